@@ -1,0 +1,93 @@
+# Shared build rules: warnings, sanitizers, precompiled Qt headers and the
+# one-library-per-subsystem helpers.
+
+set(ZR_WARNINGS -Wall -Wextra)
+if(ZR_WERROR)
+  list(APPEND ZR_WARNINGS -Werror)
+endif()
+
+if(ZR_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined
+                      -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library links the same Qt modules, so that one precompiled header
+# serves all of them (REUSE_FROM needs matching compile definitions); test
+# executables share a second one built by the test-support library.
+set(ZR_QT_LIBS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Svg Qt6::PrintSupport Qt6::Network)
+set(ZR_PCH_HEADER ${PROJECT_SOURCE_DIR}/cmake/zr_pch.h)
+add_library(zr_pch STATIC ${PROJECT_SOURCE_DIR}/cmake/zr_pch.cpp)
+target_link_libraries(zr_pch PUBLIC ${ZR_QT_LIBS})
+target_compile_options(zr_pch PRIVATE ${ZR_WARNINGS})
+target_precompile_headers(zr_pch PRIVATE ${ZR_PCH_HEADER})
+
+# zr_apply_project_flags(target [PCH_FROM t]): warnings and the precompiled
+# header, taken from zr_pch unless another target is named.
+function(zr_apply_project_flags target)
+  cmake_parse_arguments(ARG "" "PCH_FROM" "" ${ARGN})
+  if(NOT ARG_PCH_FROM)
+    set(ARG_PCH_FROM zr_pch)
+  endif()
+  target_compile_options(${target} PRIVATE ${ZR_WARNINGS})
+  target_precompile_headers(${target} REUSE_FROM ${ARG_PCH_FROM})
+endfunction()
+
+# zr_add_library(name LIBS deps...): a static library of every source file
+# in the current folder and its sub-folders named in SUBDIRS.
+function(zr_add_library name)
+  cmake_parse_arguments(ARG "" "" "LIBS;SUBDIRS" ${ARGN})
+  set(patterns *.cpp *.h *.qrc *.ui)
+  foreach(sub ${ARG_SUBDIRS})
+    list(APPEND patterns ${sub}/*.cpp ${sub}/*.h ${sub}/*.qrc ${sub}/*.ui)
+  endforeach()
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS} ${ZR_QT_LIBS})
+  zr_apply_project_flags(${name})
+endfunction()
+
+# zr_add_tests(LIBS deps...): one Qt Test executable and CTest test per
+# tst_*.cpp in the current folder.
+function(zr_add_tests)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS tst_*.cpp)
+  file(GLOB extras CONFIGURE_DEPENDS *.qrc)
+  foreach(src ${tests})
+    get_filename_component(test_name ${src} NAME_WE)
+    add_executable(${test_name} ${src} ${extras})
+    target_link_libraries(${test_name} PRIVATE zr_testsupport ${ARG_LIBS} Qt6::Test)
+    zr_apply_project_flags(${test_name})
+    add_test(NAME ${test_name} COMMAND ${test_name})
+    set_tests_properties(${test_name} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests"
+      TIMEOUT 300)
+  endforeach()
+endfunction()
+
+# zr_add_benchmarks(LIBS deps...): one executable per bench_*.cpp.
+function(zr_add_benchmarks)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB benches CONFIGURE_DEPENDS bench_*.cpp)
+  foreach(src ${benches})
+    get_filename_component(bench_name ${src} NAME_WE)
+    add_executable(${bench_name} ${src})
+    target_link_libraries(${bench_name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
+    zr_apply_project_flags(${bench_name})
+  endforeach()
+endfunction()
+
+# zr_add_fuzzer(name SOURCES ... LIBS ...): a libFuzzer target, built only
+# with ZR_FUZZ under clang.
+function(zr_add_fuzzer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT ZR_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    return()
+  endif()
+  add_executable(${name} ${ARG_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  zr_apply_project_flags(${name})
+endfunction()

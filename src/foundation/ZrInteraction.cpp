@@ -1,0 +1,59 @@
+#include "ZrInteraction.h"
+
+#include <QApplication>
+#include <QColorDialog>
+
+namespace {
+ZrInteraction defaultInteraction;
+ZrInteraction *activeInteraction = nullptr;
+} // namespace
+
+QMessageBox::StandardButton ZrInteraction::message(QWidget *parent, QMessageBox::Icon icon,
+    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QColor ZrInteraction::chooseColor(QWidget *parent, const QColor &initial, const QString &title)
+{
+    return QColorDialog::getColor(initial, parent, title);
+}
+
+void ZrInteraction::beep()
+{
+    QApplication::beep();
+}
+
+ZrInteraction &ZrInteraction::instance()
+{
+    return activeInteraction ? *activeInteraction : defaultInteraction;
+}
+
+void ZrInteraction::setInstance(ZrInteraction *replacement)
+{
+    activeInteraction = replacement;
+}
+
+QMessageBox::StandardButton ZrInteraction::information(
+    QWidget *parent, const QString &title, const QString &text)
+{
+    return instance().message(
+        parent, QMessageBox::Information, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton ZrInteraction::warning(
+    QWidget *parent, const QString &title, const QString &text)
+{
+    return instance().message(
+        parent, QMessageBox::Warning, title, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton ZrInteraction::question(QWidget *parent, const QString &title,
+    const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
+{
+    return instance().message(parent, QMessageBox::Question, title, text, buttons, defaultButton);
+}

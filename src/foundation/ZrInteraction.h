@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+/// The one door through which code asks the user something modal or beeps.
+/// Production code never calls QMessageBox, QColorDialog or
+/// QApplication::beep directly; tests install a scripted replacement.
+class ZrInteraction
+{
+public:
+    virtual ~ZrInteraction() = default;
+
+    /// A message box; returns the button pressed.
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+        const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton);
+    /// The colour dialog; returns an invalid colour when cancelled.
+    virtual QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title);
+    virtual void beep();
+
+    /// The active instance (a process-wide default that shows real dialogs).
+    static ZrInteraction &instance();
+    /// Replaces the active instance; null restores the default. Not owned.
+    static void setInstance(ZrInteraction *replacement);
+
+    // Shorthands over instance().
+    static QMessageBox::StandardButton information(
+        QWidget *parent, const QString &title, const QString &text);
+    static QMessageBox::StandardButton warning(
+        QWidget *parent, const QString &title, const QString &text);
+    static QMessageBox::StandardButton question(QWidget *parent, const QString &title,
+        const QString &text,
+        QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+};

@@ -1,0 +1,42 @@
+#include "ZrFakeInteraction.h"
+
+QMessageBox::StandardButton ZrFakeInteraction::message(QWidget *, QMessageBox::Icon icon,
+    const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton defaultButton)
+{
+    messages.append({icon, title, text, buttons});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    if (defaultButton != QMessageBox::NoButton)
+        return defaultButton;
+    for (unsigned bit = 1; bit != 0; bit <<= 1) {
+        if (buttons.testFlag(static_cast<QMessageBox::StandardButton>(bit)))
+            return static_cast<QMessageBox::StandardButton>(bit);
+    }
+    return QMessageBox::NoButton;
+}
+
+QColor ZrFakeInteraction::chooseColor(QWidget *, const QColor &initial, const QString &)
+{
+    colourRequests.append(initial);
+    return colourAnswers.isEmpty() ? QColor() : colourAnswers.takeFirst();
+}
+
+void ZrFakeInteraction::beep()
+{
+    ++beeps;
+}
+
+ZrFakeInteraction &ZrFakeInteraction::active()
+{
+    return static_cast<ZrFakeInteraction &>(ZrInteraction::instance());
+}
+
+void ZrFakeInteraction::reset()
+{
+    answers.clear();
+    colourAnswers.clear();
+    messages.clear();
+    colourRequests.clear();
+    beeps = 0;
+}

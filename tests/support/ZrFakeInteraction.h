@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ZrInteraction.h"
+
+#include <QList>
+#include <QStringList>
+
+/// Scripted stand-in for the dialog seam: answers from queues, records
+/// every request. With an empty queue a message is answered by its default
+/// button (or the first of its buttons) and a colour request is cancelled.
+class ZrFakeInteraction : public ZrInteraction
+{
+public:
+    struct Message
+    {
+        QMessageBox::Icon icon;
+        QString title;
+        QString text;
+        QMessageBox::StandardButtons buttons;
+    };
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+        const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
+        QMessageBox::StandardButton defaultButton) override;
+    QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title) override;
+    void beep() override;
+
+    /// The fake that the test application installed.
+    static ZrFakeInteraction &active();
+    /// Forgets the queues and the records.
+    void reset();
+
+    QList<QMessageBox::StandardButton> answers;
+    QList<QColor> colourAnswers;
+    QList<Message> messages;
+    QList<QColor> colourRequests;
+    int beeps = 0;
+};
