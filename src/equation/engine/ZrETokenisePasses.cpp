@@ -1,0 +1,211 @@
+#include "ZrETokenisePasses.h"
+
+#include "ZrEToken.h"
+#include "ZrETokenFactory.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrTextTable.h"
+
+#include <functional>
+
+namespace {
+
+constexpr char16_t tabMark = 0x00BB;
+
+/// One piece taken out of a raw text. Pieces are never scanned again by
+/// the pass that made them, so a TK_RAW keyword value is expanded once.
+struct Piece
+{
+    int first = -1; ///< -1: none
+    int last = -1;
+    int kind = TK_RAW;
+    QString text; ///< empty: the characters first..last
+    QString sourceText;
+};
+
+/// Returns the next piece of the text at or after from.
+using Scanner = std::function<Piece(const QString &text, int from)>;
+
+void appendRaw(QList<ZrEToken *> &out, ZrETokenFactory &factory, const QString &text)
+{
+    // Empty raw texts are removed at the end of every pass anyway.
+    if (text.isEmpty())
+        return;
+    ZrEToken *raw = factory.create(TK_RAW);
+    raw->text = text;
+    out.append(raw);
+}
+
+void runSplitPass(ZrETokenList &list, ZrETokenFactory &factory, const Scanner &scan)
+{
+    QList<ZrEToken *> out;
+    out.reserve(list.size() + 4);
+    for (ZrEToken *token : list.tokens) {
+        if (token->kind != TK_RAW) {
+            out.append(token);
+            continue;
+        }
+        const QString &text = token->text;
+        int pos = 0;
+        bool changed = false;
+        while (pos < text.size()) {
+            const Piece piece = scan(text, pos);
+            if (piece.first < 0)
+                break;
+            changed = true;
+            appendRaw(out, factory, text.mid(pos, piece.first - pos));
+            ZrEToken *made = factory.create(piece.kind);
+            made->text = piece.text.isEmpty() ? text.mid(piece.first, piece.last - piece.first + 1)
+                                              : piece.text;
+            made->sourceText = piece.sourceText;
+            out.append(made);
+            pos = piece.last + 1;
+        }
+        if (!changed) {
+            if (!text.isEmpty())
+                out.append(token);
+            continue;
+        }
+        appendRaw(out, factory, text.mid(pos));
+    }
+    list.tokens = out;
+}
+
+Piece tablePiece(const ZrTextTable &table, const QString &text, int from, bool wholeWord)
+{
+    for (int j = from; j < text.size(); ++j) {
+        const int i = table.matchAt(text, j);
+        if (i < 0)
+            continue;
+        const ZrTextEntry &e = table.entry(i);
+        const int last = j + int(e.key.size()) - 1;
+        if (wholeWord) {
+            const bool spaceBefore
+                = j == 0 || text.at(j - 1) == QLatin1Char(' ') || text.at(j - 1) == QChar(tabMark);
+            const bool spaceAfter = last + 1 >= text.size() || text.at(last + 1) == QLatin1Char(' ')
+                || text.at(last + 1) == QChar(tabMark);
+            if (!spaceBefore || !spaceAfter)
+                continue;
+        }
+        Piece p;
+        p.first = j;
+        p.last = last;
+        p.kind = e.kind;
+        p.text = e.value;
+        p.sourceText = text.mid(j);
+        return p;
+    }
+    return Piece();
+}
+
+} // namespace
+
+void splitQuotedText(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    runSplitPass(list, factory, [](const QString &text, int from) {
+        Piece p;
+        const int open = text.indexOf(QLatin1Char('"'), from);
+        if (open < 0)
+            return p;
+        const int close = text.indexOf(QLatin1Char('"'), open + 1);
+        p.first = open;
+        p.last = close < 0 ? int(text.size()) - 1 : close;
+        p.kind = TK_TEXT;
+        return p;
+    });
+}
+
+void splitTableKeywords(ZrETokenList &list, ZrETokenFactory &factory, const ZrTextTable &table)
+{
+    if (table.count() == 0) {
+        runSplitPass(list, factory, [](const QString &, int) { return Piece(); });
+        return;
+    }
+    runSplitPass(list, factory,
+        [&table](const QString &text, int from) { return tablePiece(table, text, from, false); });
+}
+
+void splitWholeWordKeywords(ZrETokenList &list, ZrETokenFactory &factory, const ZrTextTable &table)
+{
+    runSplitPass(list, factory,
+        [&table](const QString &text, int from) { return tablePiece(table, text, from, true); });
+}
+
+void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    // The system locale's decimal point, not the options' DecimalPoint.
+    const QChar point = ZrLocaleSeparators().decimalPoint;
+    runSplitPass(list, factory, [point](const QString &text, int from) {
+        Piece p;
+        auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        int start = from;
+        while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
+            ++start;
+        if (start >= text.size())
+            return p;
+        int end = start;
+        bool pointTaken = false;
+        while (end < text.size()) {
+            const QChar c = text.at(end);
+            if (isDigit(c)) {
+                ++end;
+            } else if (c == point && !pointTaken) {
+                pointTaken = true;
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (end - start > 1 && text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        p.first = start;
+        p.last = end - 1;
+        p.kind = (end - start == 1 && text.at(start) == QLatin1Char('.')) ? TK_TEXT : TK_NUMBER;
+        return p;
+    });
+}
+
+void splitAtCharacters(
+    ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind)
+{
+    runSplitPass(list, factory, [&characters, kind](const QString &text, int from) {
+        Piece p;
+        for (int j = from; j < text.size(); ++j) {
+            if (characters.contains(text.at(j))) {
+                p.first = p.last = j;
+                p.kind = kind;
+                break;
+            }
+        }
+        return p;
+    });
+}
+
+void pairBars(ZrETokenList &list)
+{
+    int depth = 0;
+    bool lastClosed = true;
+    for (int i = 0; i < list.size(); ++i) {
+        ZrEToken *token = list.tokens.at(i);
+        if (token->kind != TK_BAR)
+            continue;
+        const int before = list.kindAt(i - 1);
+        // A bar directly after another bar token (already paired or not).
+        const bool afterBar = i > 0
+            && (before == TK_BAR || list.textAt(i - 1) == QLatin1String("|"))
+            && (before == TK_BAR || before == TK_OPEN || before == TK_CLOSE);
+        bool opens;
+        if (afterBar)
+            opens = depth == 0 || !lastClosed;
+        else
+            opens = depth == 0;
+        if (opens) {
+            ++depth;
+            lastClosed = false;
+        } else {
+            --depth;
+            lastClosed = true;
+        }
+        token->kind = opens ? TK_OPEN : TK_CLOSE;
+        token->text = QStringLiteral("|");
+    }
+}
