@@ -118,9 +118,11 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             if (isBodyOperator(op->text) && close >= 0) {
                 // The body runs from after the bracket (one space skipped) to
                 // the next space.
-                int first = close + 1;
-                if (list.kindAt(first) == TK_SPACE)
-                    ++first;
+                // The space that separates the bracket from the body goes:
+                // the body is drawn in the operator's child list.
+                if (list.kindAt(close + 1) == TK_SPACE)
+                    list.tokens.removeAt(close + 1);
+                const int first = close + 1;
                 int end = first;
                 while (end < list.size() && list.kindAt(end) != TK_SPACE)
                     ++end;
@@ -163,9 +165,9 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             op->children[0].tokens.append(space);
         }
         if (!bounded && isBodyOperator(op->text)) {
-            int first = k + 1;
-            if (list.kindAt(first) == TK_SPACE)
-                ++first;
+            if (list.kindAt(k + 1) == TK_SPACE)
+                list.tokens.removeAt(k + 1);
+            const int first = k + 1;
             int end = first;
             int open = 0;
             while (end < list.size()) {
