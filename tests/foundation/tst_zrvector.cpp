@@ -184,7 +184,7 @@ private slots:
         QVERIFY(ZrVector(1, 1) == ZrVector(1 + 0.5e-8, 1 - 0.5e-8));
         QVERIFY(ZrVector(1, 1) != ZrVector(1 + 2e-8, 1));
         QVERIFY(ZrVector(1e-8, -1e-8).isZero());
-        QVERIFY(fuzzyEqual(1.0, 1.05, 0.05));
+        QVERIFY(fuzzyEqual(1.0, 1.25, 0.25));
         QCOMPARE(distanceBetween(ZrVector(0, 0), ZrVector(3, 4)), 5.0);
     }
 };
