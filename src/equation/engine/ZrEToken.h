@@ -54,6 +54,21 @@ public:
     int matrixColumnWidth[MatrixSlots] = {};
     int matrixColumnX[MatrixSlots] = {};
     int sourceRun = -1; ///< rich-text source run, -1 none
+
+    // ---- Text exports (ZrELatex.cpp, ZrEStarMath.cpp). previous is the
+    // text of the token before that the list walk has not written yet;
+    // absorbed is set when the result already contains it.
+    QString toLaTeX(const QString &previous, bool &absorbed, const ZrEOptions &options) const;
+    QString matrixToLaTeX(const ZrEOptions &options) const;
+    QString sumToLaTeX(const ZrEOptions &options) const;
+    QString productToLaTeX(const ZrEOptions &options) const;
+    QString integralToLaTeX(const ZrEOptions &options) const;
+    QString limitToLaTeX(const ZrEOptions &options) const;
+    QString sumToStarMath(const ZrEOptions &options) const;
+    QString productToStarMath(const ZrEOptions &options) const;
+    QString integralToStarMath(const ZrEOptions &options) const;
+    QString limitToStarMath(const ZrEOptions &options) const;
+    QString matrixToStarMath(const ZrEOptions &options) const;
 };
 
 /// With from 0 the token's kind becomes to; otherwise every token of the

@@ -73,6 +73,20 @@ public:
     /// their source runs.
     QStringList runTexts;
 
+    // ---- Exports and equation texts (ZrELatex.cpp, ZrEStarMath.cpp,
+    // ZrEMathML.cpp, ZrEEvalText.cpp); they read the tree and the engine's
+    // own options copy.
+    QString toLaTeX() const;
+    QString toStarMath() const;
+    /// Presentation MathML with the prefix "mml:" and no root element; the
+    /// caller binds the prefix. Well-formed for every tree.
+    QString toMathML() const;
+    /// The evaluable text for the expression compiler; with negate every
+    /// "-" becomes "-1*".
+    QString rewriteForEvaluation(bool negate) const;
+    /// The equation written again in the input syntax.
+    QString reemitText(bool textFlag, bool skipTimes) const;
+
 private:
     void runParsePasses(const ZrEOptions &o);
     /// The lists and switches the tables were last filled from; equal
