@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+class ZrConstantSet;
+
 /// Font and colour of one rich-text run an equation was typed in.
 struct ZrERunStyle
 {
@@ -86,6 +88,9 @@ public:
     QString rewriteForEvaluation(bool negate) const;
     /// The equation written again in the input syntax.
     QString reemitText(bool textFlag, bool skipTimes) const;
+    /// text with the constant letters replaced by the constants' values,
+    /// parsed under the profile with quoted text on; unchanged without a set.
+    static QString substituteConstants(const QString &text, ZrConstantSet *constants, int profile);
 
 private:
     void runParsePasses(const ZrEOptions &o);
