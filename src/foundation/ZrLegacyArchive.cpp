@@ -1,5 +1,7 @@
 #include "ZrLegacyArchive.h"
 
+#include "ZrPen.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QSettings>
@@ -294,6 +296,20 @@ void readLegacyLogFont(QDataStream &stream, QFont &font, QColor &colour)
     colour = colorRefAt(bytes, 64);
     const int pointSize = int32At(bytes, 68) / 47;
     font = legacyFont(int32At(bytes, 20), bytes.data() + 24, faceNameAt(bytes, 32), pointSize);
+}
+
+void readLegacyPenStyleGdi(QDataStream &stream, ZrPen &pen)
+{
+    QPen qpen;
+    readLegacyPenGdi(stream, qpen);
+    pen = qpen;
+}
+
+void readLegacyPenStyleGdiplus(QDataStream &stream, ZrPen &pen)
+{
+    QPen qpen;
+    readLegacyPenGdiplus(stream, qpen);
+    pen = qpen;
 }
 
 QPen penFromLegacyCommand(int command, const QColor &colour)

@@ -9,6 +9,8 @@
 #include <QRect>
 #include <QString>
 
+class ZrPen;
+
 /// Readers of the older binary archive format, used by every importer of old
 /// documents. They read from the same QDataStream that carries the current
 /// big-endian format, but take each multi-byte value from the raw bytes in
@@ -54,6 +56,9 @@ void readLegacySolidBrush(QDataStream &stream, QBrush &brush);
 void readLegacyFont(QDataStream &stream, QFont &font, QColor &colour);
 /// Full font record (72 bytes); the point size is size / 47, truncated.
 void readLegacyLogFont(QDataStream &stream, QFont &font, QColor &colour);
+/// A GDI or GDI+ pen record stored into a ZrPen through its QPen assignment.
+void readLegacyPenStyleGdi(QDataStream &stream, ZrPen &pen);
+void readLegacyPenStyleGdiplus(QDataStream &stream, ZrPen &pen);
 
 /// Colour and width of an old style record; the width is in 1/47 units.
 struct ZrLegacyPenRecord
