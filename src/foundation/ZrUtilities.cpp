@@ -1,5 +1,7 @@
 #include "ZrUtilities.h"
 
+#include "ZrNumberText.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -89,6 +91,12 @@ QString propertyStringValue(const QString &props, const QString &key)
     return QString();
 }
 
+double propertyStringNumber(const QString &props, const QString &key)
+{
+    // A missing key gives the empty text, which reads as the sentinel.
+    return parseFractionText(propertyStringValue(props, key), true);
+}
+
 void setPropertyStringValue(QString &props, const QString &key, const QString &value)
 {
     QStringList pairs = props.split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -120,4 +128,9 @@ QString propertyStringType(const QString &props)
 void setPropertyStringType(QString &props, const QString &type)
 {
     setPropertyStringValue(props, QStringLiteral("*PST*"), type);
+}
+
+void setPropertyStringNumber(QString &props, const QString &key, double x)
+{
+    setPropertyStringValue(props, key, formatPlainNumber(x, -1));
 }

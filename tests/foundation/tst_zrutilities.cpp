@@ -1,4 +1,5 @@
 #include "ZrIntStack.h"
+#include "ZrLocaleScope.h"
 #include "ZrTestApp.h"
 #include "ZrUtilities.h"
 
@@ -183,6 +184,46 @@ private slots:
         QFETCH(QString, result);
         setPropertyStringValue(props, key, value);
         QCOMPARE(props, result);
+    }
+
+    void propertyNumbers_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("props");
+        QTest::addColumn<double>("number");
+        QTest::newRow("decimal") << "C"
+                                 << "a:x;w:2.5" << 2.5;
+        QTest::newRow("fraction with pi") << "C"
+                                          << "w:pi/2" << 1.5707963267948966;
+        QTest::newRow("comma") << "C"
+                               << "w:2,5" << 2.5;
+        QTest::newRow("missing key") << "C"
+                                     << "a:1" << 1000000000001.2;
+        QTest::newRow("empty value") << "C"
+                                     << "w:" << 1000000000001.2;
+        QTest::newRow("unreadable") << "C"
+                                    << "w:x" << 1000000000001.2;
+        QTest::newRow("comma locale") << "de_DE"
+                                      << "w:0,25" << 0.25;
+    }
+    void propertyNumbers()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, props);
+        QFETCH(double, number);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        QCOMPARE(propertyStringNumber(props, "w"), number);
+    }
+
+    void setPropertyNumberRoundTrips()
+    {
+        QString props = "a:1";
+        setPropertyStringNumber(props, "w", 0.1 + 0.2);
+        QCOMPARE(props, QString("a:1;w:0.3"));
+        ZrLocaleScope scope("de_DE");
+        setPropertyStringNumber(props, "w", 1234.5);
+        QCOMPARE(props, QString("a:1;w:1234,5"));
+        QCOMPARE(propertyStringNumber(props, "w"), 1234.5);
     }
 
     void propertyType()
