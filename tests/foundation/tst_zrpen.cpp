@@ -136,7 +136,7 @@ private slots:
             // QPen: style | cap | join, cosmetic, width 4/3
             + "0051" + "00"
             + "3ff5555555555555"
-            // brush: solid, black (spec, alpha, red, green, blue, pad), identity transform
+            // brush: solid, black (colour model, alpha, red, green, blue, pad), identity transform
             + "01" + "01ffff0000000000000000" + "3ff0000000000000" + QByteArray(48, '0')
             + "3ff0000000000000" + QByteArray(48, '0')
             + "3ff0000000000000"
