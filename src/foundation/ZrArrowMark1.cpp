@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 void ZrArrowMark1::setPen(const ZrPen &newPen)
 {
@@ -23,6 +25,17 @@ void ZrArrowMark1::setFillColor(QColor colour, int alpha)
 namespace {
 
 enum class Head { Open, Filled, Notched };
+
+// Truncation towards zero that stays defined for the missing-point sentinel
+// (about 1e12) and other values beyond int: those are clamped, NaN gives 0.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return int(std::clamp(value, low, high));
+}
 
 ZrVector scaled(ZrVector v, double factor)
 {
@@ -77,7 +90,9 @@ void drawSectorHead(QPainter *painter, ZrVector q, ZrVector from, double r)
         span -= 360;
     else if (span <= -180)
         span += 360;
-    const QRect bounds(int(q.x - r), int(q.y - r), int(2 * r), int(2 * r));
+    // Whole-pixel bounds, held as doubles so that far-off anchors cannot
+    // overflow the corner arithmetic of QRect.
+    const QRectF bounds(truncated(q.x - r), truncated(q.y - r), truncated(2 * r), truncated(2 * r));
     painter->drawPie(bounds, int(start * 16), int(span * 16));
 }
 
@@ -107,8 +122,8 @@ QRect ZrArrowMark1::paint(
     const ZrVector e = directionTo(point, from);
     const ZrVector v = scaled(e, size / 2); // integer halving
     const ZrVector t = advance ? point + v : point;
-    const QRect bounds(
-        QPoint(int(t.x - size), int(t.y - size)), QPoint(int(t.x + size), int(t.y + size)));
+    const QRect bounds(QPoint(truncated(t.x - size), truncated(t.y - size)),
+        QPoint(truncated(t.x + size), truncated(t.y + size)));
     if (!painter)
         return bounds;
 

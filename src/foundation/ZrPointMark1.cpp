@@ -6,6 +6,10 @@
 #include <QPainter>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 void ZrPointMark1::setPenWithSolidBrush(const ZrPen &newPen)
 {
     pen = newPen;
@@ -16,15 +20,26 @@ void ZrPointMark1::setPenWithSolidBrush(const ZrPen &newPen)
 
 namespace {
 
+// Truncation towards zero, clamped to int so that absurd sizes from a file
+// stay defined (the guarded ellipse then refuses them); NaN gives 0.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return int(std::clamp(value, low, high));
+}
+
 // Lines from the centre to four ends, each end truncated to whole pixels.
 void drawSpokes(
     QPainter *painter, ZrVector centre, const ZrVector (&offsets)[4], bool truncateCentre)
 {
     const QPointF from
-        = truncateCentre ? QPointF(int(centre.x), int(centre.y)) : centre.toQPointF();
+        = truncateCentre ? QPointF(truncated(centre.x), truncated(centre.y)) : centre.toQPointF();
     for (const ZrVector &offset : offsets) {
         const ZrVector end = centre + offset;
-        painter->drawLine(QLineF(from, QPointF(int(end.x), int(end.y))));
+        painter->drawLine(QLineF(from, QPointF(truncated(end.x), truncated(end.y))));
     }
 }
 
@@ -37,7 +52,7 @@ void drawPlus(QPainter *painter, ZrVector centre, double unit)
 
 void drawCross(QPainter *painter, ZrVector centre, double unit)
 {
-    const double d = int(3 * unit);
+    const double d = truncated(3 * unit);
     const ZrVector offsets[4] = {{-d, -d}, {d, -d}, {d, d}, {-d, d}};
     drawSpokes(painter, centre, offsets, true);
 }
@@ -63,7 +78,7 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
     painter->setBrush(fill);
 
     const QPointF centre = position.toQPointF();
-    const int circleRadius = int(4 * unit);
+    const int circleRadius = truncated(4 * unit);
     switch (style) {
     case 0:
         break;
@@ -103,7 +118,7 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
     default: // 2, 7 and every unknown style: the dot
-        safeDrawEllipseCentred(painter, centre, int(2 * unit), int(2 * unit));
+        safeDrawEllipseCentred(painter, centre, truncated(2 * unit), truncated(2 * unit));
         break;
     }
 }

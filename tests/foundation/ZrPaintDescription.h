@@ -4,12 +4,14 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 /// Compact text of recorded primitives for table-driven painting tests:
 /// "Line 10,10 6,10; Ellipse 6,6 8x8 white", coordinates rounded to 0.01,
 /// the brush colour named for filled primitives ("none" without a brush).
 inline QString describePaintRecords(const ZrRecordingPaintDevice &device)
 {
-    auto number = [](qreal v) { return QString::number(qRound(v * 100) / 100.0); };
+    auto number = [](qreal v) { return QString::number(std::round(v * 100) / 100.0); };
     auto point = [&](QPointF p) { return number(p.x()) + QLatin1Char(',') + number(p.y()); };
     auto rect = [&](const QRectF &r) {
         return point(r.topLeft()) + QLatin1Char(' ') + number(r.width()) + QLatin1Char('x')

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <limits>
+
 /// Line-end symbols: what each style draws where, the pen and brush, and
 /// the rectangle returned.
 class TestZrArrowMark1 : public QObject
@@ -164,6 +166,16 @@ private slots:
             = blueMark().paint(nullptr, ZrVector(100, 100), ZrVector(0, 100), 1, 10, true);
         QCOMPARE(bounds.topLeft(), QPoint(95, 90));
         QCOMPARE(bounds.bottomRight(), QPoint(115, 110));
+    }
+
+    void missingPointsStayDefined()
+    {
+        // The missing-point sentinel lies beyond int: the rectangle is
+        // clamped instead of overflowing, and painting does not fail.
+        const ZrVector missing(1000000000001.2, 1000000000001.2);
+        const Painted painted = paintedWith(missing, ZrVector(0, 0), 4, 10, true);
+        QCOMPARE(painted.bounds.right(), std::numeric_limits<int>::max());
+        QCOMPARE(paintedWith(ZrVector(qQNaN(), 5), ZrVector(0, 0), 1, 10, false).bounds.left(), 0);
     }
 
     void setFillColorMakesASolidBrush()

@@ -108,6 +108,13 @@ private slots:
         QCOMPARE(paintedWith(greenMark(), ZrVector(10, 10), 5, 2), "Rect 9.2,9.2 1.6x1.6 #00ff00");
     }
 
+    void absurdSizesStayDefined()
+    {
+        // Radii beyond int are clamped, then refused by the guarded ellipse.
+        QCOMPARE(paintedWith(greenMark(), ZrVector(10, 10), 3, 1e300), QString());
+        QCOMPARE(paintedWith(greenMark(), ZrVector(10, 10), 3, qQNaN()), QString());
+    }
+
     void nullPainterIsIgnored() { greenMark().paint(nullptr, ZrVector(10, 10), 3, 5); }
 
     void setPenWithSolidBrushMakesAnOpaqueFill()
