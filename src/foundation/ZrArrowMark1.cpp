@@ -1,6 +1,6 @@
 #include "ZrArrowMark1.h"
 
-#include "ZrUtilities.h"
+#include "ZrPaintUtilities.h"
 
 #include <QLineF>
 #include <QPainter>

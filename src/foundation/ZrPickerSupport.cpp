@@ -1,6 +1,6 @@
 #include "ZrPickerSupport.h"
 
-#include "ZrUtilities.h"
+#include "ZrPaintUtilities.h"
 
 #include <QComboBox>
 #include <QIcon>

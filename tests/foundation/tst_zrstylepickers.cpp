@@ -5,6 +5,7 @@
 #include "ZrColorButton.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrGlobals.h"
 #include "ZrLineEndCombo.h"
 #include "ZrLineMidCombo.h"
 #include "ZrLineStartCombo.h"
@@ -14,7 +15,6 @@
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShadeStyleCombo.h"
 #include "ZrTestApp.h"
-#include "ZrUtilities.h"
 #include "ZrZoomCombo.h"
 
 #include <QApplication>
