@@ -1,5 +1,8 @@
 #include "ZrVector.h"
 
+#include "ZrLegacyArchive.h"
+#include "ZrNumberText.h"
+
 #include <QDataStream>
 
 #include <algorithm>
@@ -128,7 +131,7 @@ double ZrVector::cosAngleTo(ZrVector other) const
 
 void ZrVector::snapDirection(int stepDegrees)
 {
-    const double k = std::floor(angle() * 360.0 / (stepDegrees * 6.283185307179586) + 0.5);
+    const double k = roundToDecimals(angle() * 360.0 / (stepDegrees * 6.283185307179586), 0);
     setAngle(-(k * stepDegrees * 2.0 * 3.141592653589793 / 360.0));
 }
 
@@ -151,6 +154,13 @@ QPair<QPointF, QPointF> ZrVector::lineThroughRect(ZrVector p, const QRect &r) co
             t2 = -t2;
     }
     return qMakePair(QPointF(p.x + t1 * x, p.y + t1 * y), QPointF(p.x + t2 * x, p.y + t2 * y));
+}
+
+bool ZrVector::readLegacy(QDataStream &stream)
+{
+    readLegacyDouble(stream, x);
+    readLegacyDouble(stream, y);
+    return true;
 }
 
 QDataStream &operator<<(QDataStream &stream, const ZrVector &vector)
