@@ -1,0 +1,124 @@
+#include "ZrUndoList.h"
+
+ZrUndoList::ZrUndoList() = default;
+
+ZrUndoList::~ZrUndoList()
+{
+    clearRedo();
+    clearUndo();
+}
+
+int ZrUndoList::beginGroup()
+{
+    if (recording || undoing || redoing)
+        return 1;
+    ++group;
+    recording = true;
+    groupCount = 0;
+    clearRedo();
+    return 0;
+}
+
+bool ZrUndoList::push(ZrUndoRec *record)
+{
+    if (!recording || !record)
+        return false;
+    record->groupId = group;
+    undoStack.emplace_back(record);
+    ++groupCount;
+    return true;
+}
+
+int ZrUndoList::endGroup()
+{
+    if (!recording)
+        return 2;
+    recording = false;
+    if (groupCount == 0)
+        --group; // an empty group leaves no trace
+    return 0;
+}
+
+int ZrUndoList::redoDepth() const
+{
+    return redoStack.empty() ? 0 : redoGroup - group;
+}
+
+int ZrUndoList::beginUndo()
+{
+    if (recording || undoing || redoing)
+        return 1;
+    // Entered even with nothing to undo, so that the caller's endUndo() pairs up.
+    undoing = true;
+    return group == 0 ? 4 : 0;
+}
+
+ZrUndoRec *ZrUndoList::nextUndo()
+{
+    if (!undoing || undoStack.empty() || undoStack.back()->groupId != group)
+        return nullptr;
+    redoStack.push_back(std::move(undoStack.back()));
+    undoStack.pop_back();
+    ZrUndoRec *record = redoStack.back().get();
+    redoGroup = record->groupId;
+    return record;
+}
+
+int ZrUndoList::endUndo()
+{
+    if (!undoing)
+        return 2;
+    undoing = false;
+    // Group 0 stays 0: at -1 the next group would get the id 0, which
+    // currentGroup() reports as nothing to undo.
+    if (group > 0)
+        --group;
+    return 0;
+}
+
+int ZrUndoList::beginRedo()
+{
+    if (!recording && !undoing && !redoing)
+        redoing = true;
+    return 0;
+}
+
+ZrUndoRec *ZrUndoList::nextRedo()
+{
+    if (!redoing || redoStack.empty() || redoStack.back()->groupId != redoGroup)
+        return nullptr;
+    undoStack.push_back(std::move(redoStack.back()));
+    redoStack.pop_back();
+    ZrUndoRec *record = undoStack.back().get();
+    group = record->groupId;
+    return record;
+}
+
+int ZrUndoList::endRedo()
+{
+    if (redoing) {
+        ++redoGroup;
+        redoing = false;
+    }
+    return 0;
+}
+
+void ZrUndoList::dropLast()
+{
+    if (undoStack.empty() || undoStack.back()->groupId != group)
+        return;
+    std::unique_ptr<ZrUndoRec> record = std::move(undoStack.back());
+    undoStack.pop_back();
+    if (group > 0)
+        --group;
+}
+
+void ZrUndoList::clearRedo()
+{
+    redoStack.clear();
+}
+
+void ZrUndoList::clearUndo()
+{
+    undoStack.clear();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ZrUndoRec.h"
+
+#include <memory>
+#include <vector>
+
+/// Undo and redo stacks of records kept in numbered groups; one user action
+/// is one group. Group ids are consecutive from 1; 0 means nothing to undo.
+///
+/// Recording: beginGroup(), push() each record (edit records are built
+/// before the change), endGroup(), then perform the change. Undo of a group:
+/// beginUndo(), undo() every record nextUndo() hands out, endUndo(); redo
+/// likewise. Recording, undoing and redoing exclude each other.
+///
+/// Return codes: 0 done, 1 refused because the list is busy, 2 nothing to
+/// end, 4 beginUndo() with nothing to undo.
+class ZrUndoList
+{
+public:
+    ZrUndoList();
+    ZrUndoList(const ZrUndoList &) = delete;
+    ZrUndoList &operator=(const ZrUndoList &) = delete;
+    ~ZrUndoList();
+
+    int beginGroup();
+    /// Takes the record into the open group and owns it from then on. Without
+    /// an open group (or for null) nothing is stored and false is returned:
+    /// the record stays the caller's to delete.
+    bool push(ZrUndoRec *record);
+    int endGroup();
+
+    /// Id of the newest group on the undo stack; 0 when there is nothing to undo.
+    int currentGroup() const { return group; }
+    /// Positive when a redo is possible, else 0.
+    int redoDepth() const;
+
+    int beginUndo();
+    /// The next record of the group being undone, newest first; null when the
+    /// group is exhausted. The list keeps owning it (it moves to the redo stack).
+    ZrUndoRec *nextUndo();
+    int endUndo();
+
+    int beginRedo();
+    /// The next record of the group being redone, oldest first; null when done.
+    ZrUndoRec *nextRedo();
+    int endRedo();
+
+    /// Deletes the newest record when it belongs to the current group; the
+    /// group id is given back, as if that record had never been recorded.
+    void dropLast();
+    void clearRedo();
+    void clearUndo();
+
+private:
+    using Stack = std::vector<std::unique_ptr<ZrUndoRec>>;
+
+    bool recording = false;
+    bool undoing = false;
+    bool redoing = false;
+    int group = 0; ///< newest group on the undo stack; never below 0
+    int redoGroup = 0; ///< the group that the next redo brings back
+    int groupCount = 0; ///< records pushed into the open group
+    Stack undoStack; ///< oldest first
+    Stack redoStack; ///< the group to redo next at the end
+};
