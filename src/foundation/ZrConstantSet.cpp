@@ -1,0 +1,102 @@
+#include "ZrConstantSet.h"
+
+#include "ZrGlobals.h"
+
+#include <QDataStream>
+
+namespace {
+constexpr char16_t constantLetters[ZrConstantSet::constantCount] = {u'a', u'b', u'c', u'd', u'm'};
+
+/// What a format-5 read may change in one constant, kept to undo a short read.
+struct ConstantSnapshot
+{
+    double value, delta, centre;
+    bool reserved, visible;
+    QString name;
+};
+} // namespace
+
+ZrConstantSet::ZrConstantSet()
+{
+    for (int i = 0; i < constantCount; ++i)
+        constants[i] = std::make_unique<ZrConstant>(QString(QChar(constantLetters[i])), this);
+}
+
+// The constants go first, in the order a .. m.
+ZrConstantSet::~ZrConstantSet()
+{
+    for (auto &constant : constants)
+        constant.reset();
+}
+
+ZrConstant *ZrConstantSet::constant(int index) const
+{
+    return index >= 0 && index < constantCount ? constants[index].get() : nullptr;
+}
+
+int ZrConstantSet::indexOfLetter(QChar letter)
+{
+    for (int i = 0; i < constantCount; ++i) {
+        if (letter.unicode() == constantLetters[i])
+            return i;
+    }
+    return -1;
+}
+
+ZrConstant *ZrConstantSet::constantForLetter(QChar letter) const
+{
+    return constant(indexOfLetter(letter));
+}
+
+bool ZrConstantSet::write(QDataStream &stream) const
+{
+    stream << QStringLiteral("ZrConstantSet");
+    for (const auto &constant : constants)
+        constant->write(stream);
+    stream << step << descending << fadeRatio << speed << steps << reversing << graded
+           << familyIndex << animatedIndex;
+    return true;
+}
+
+bool ZrConstantSet::read(QDataStream &stream)
+{
+    if (documentFormatVersion != 5)
+        return false;
+    std::array<ConstantSnapshot, constantCount> before;
+    for (int i = 0; i < constantCount; ++i) {
+        const ZrConstant &c = *constants[i];
+        before[i] = {c.value(), c.delta(), c.centre(), c.isReserved(), c.isVisible(), c.name()};
+    }
+    QString tag; // read, not compared
+    stream >> tag;
+    for (auto &constant : constants)
+        stream >> *constant;
+    qint32 newStep = 0, newSpeed = 0, newSteps = 0, newFamily = 0, newAnimated = 0;
+    bool newDescending = false, newReversing = false, newGraded = false;
+    double newFade = 0.0;
+    stream >> newStep >> newDescending >> newFade >> newSpeed >> newSteps >> newReversing
+        >> newGraded >> newFamily >> newAnimated;
+    if (stream.status() != QDataStream::Ok) {
+        for (int i = 0; i < constantCount; ++i) {
+            ZrConstant &c = *constants[i];
+            const ConstantSnapshot &s = before[i];
+            c.setValue(s.value);
+            c.setDelta(s.delta);
+            c.setCentre(s.centre);
+            c.setReserved(s.reserved);
+            c.setVisible(s.visible);
+            c.setName(s.name);
+        }
+        return false;
+    }
+    step = newStep;
+    descending = newDescending;
+    fadeRatio = newFade;
+    speed = newSpeed;
+    steps = newSteps;
+    reversing = newReversing;
+    graded = newGraded;
+    familyIndex = newFamily;
+    animatedIndex = newAnimated;
+    return true;
+}

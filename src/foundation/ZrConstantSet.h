@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ZrConstant.h"
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+class QDataStream;
+
+/// The five slider constants of a page or graph, in the fixed order a, b, c,
+/// d, m (index 0..4 everywhere), with the stored settings of their panel and
+/// animation. Held by value by its owner; owns its constants.
+class ZrConstantSet : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int constantCount = 5;
+
+    ZrConstantSet();
+    ~ZrConstantSet() override;
+
+    /// The constant with that index (0..4), or null.
+    ZrConstant *constant(int index) const;
+    /// The constant of a lower-case letter a, b, c, d or m, or null.
+    ZrConstant *constantForLetter(QChar letter) const;
+    /// Index 0..4 of a constant letter, -1 for any other character.
+    static int indexOfLetter(QChar letter);
+
+    /// Writes the "ZrConstantSet" block; always true.
+    bool write(QDataStream &stream) const;
+    /// Format 5 only. A short stream restores every value and gives false.
+    bool read(QDataStream &stream);
+
+    /// Animation position, in steps from the centre.
+    qint32 step = 0;
+    /// The animation currently counts down.
+    bool descending = false;
+    /// The timer runs for animatedIndex; never stored.
+    bool animating = false;
+    /// Graded families draw the curve k steps from the centre with weight fadeRatio^k.
+    double fadeRatio = 0.5;
+    /// Speed step 1..8 (timer interval 750 .. 25 ms).
+    qint32 speed = 4;
+    /// Half-width of the range: centre - steps*delta .. centre + steps*delta.
+    qint32 steps = 5;
+    /// Back and forth; false runs one way and jumps back to the low end.
+    bool reversing = true;
+    /// Families of curves graded; false solid.
+    bool graded = true;
+    /// Constant whose family of curves is drawn, -1 none.
+    qint32 familyIndex = -1;
+    /// Constant that is animated, -1 none.
+    qint32 animatedIndex = -1;
+
+signals:
+    /// After every animation tick, with the animated constant's index.
+    void animateTick(int index);
+
+private:
+    std::array<std::unique_ptr<ZrConstant>, constantCount> constants;
+};

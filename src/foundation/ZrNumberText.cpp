@@ -1,0 +1,566 @@
+#include "ZrNumberText.h"
+
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
+#include "ZrLocaleSeparators.h"
+
+#include <QLocale>
+#include <QVarLengthArray>
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+
+namespace {
+using CharBuffer = QVarLengthArray<char, 48>;
+
+bool isCSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Number text works on ASCII; any other character only ends a number.
+char narrow(QChar c)
+{
+    return c.unicode() < 0x80 ? char(c.unicode()) : '\x7f';
+}
+
+/// The longest leading decimal number in the C locale (what strtod reads of
+/// decimal forms: blanks, sign, digits with an optional '.', exponent);
+/// 0 when there is none. Independent of the process locale.
+double leadingDecimal(const CharBuffer &text)
+{
+    const char *s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && isCSpace(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const qsizetype start = i;
+    int digits = 0;
+    while (i < n && isDigit(s[i])) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && s[i] == '.') {
+        ++i;
+        while (i < n && isDigit(s[i])) {
+            ++i;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (s[j] == '+' || s[j] == '-'))
+            ++j;
+        if (j < n && isDigit(s[j])) {
+            while (j < n && isDigit(s[j]))
+                ++j;
+            i = j;
+        }
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(s + start, s + i, value, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Overflow gives infinity, underflow zero, as strtod does.
+        value = QLocale::c().toDouble(QLatin1String(s + start, int(i - start)));
+    }
+    return negative ? -value : value;
+}
+
+/// What strtol in base 10 reads: blanks, sign, digits; 0 when none.
+/// Saturates at the 32-bit range.
+qint64 leadingInteger(const CharBuffer &text)
+{
+    const char *s = text.constData();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && isCSpace(s[i]))
+        ++i;
+    bool negative = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    qint64 value = 0;
+    while (i < n && isDigit(s[i])) {
+        value = std::min<qint64>(value * 10 + (s[i] - '0'), qint64(INT_MAX) + 1);
+        ++i;
+    }
+    value = negative ? -value : value;
+    return std::clamp<qint64>(value, INT_MIN, INT_MAX);
+}
+
+bool isEmptyOrMinus(const CharBuffer &text)
+{
+    return text.isEmpty() || (text.size() == 1 && text[0] == '-');
+}
+
+/// Factor flags in their fixed order pi, e, a, b, c, d, m.
+struct Factors
+{
+    bool pi = false;
+    bool e = false;
+    std::array<bool, ZrConstantSet::constantCount> constant {};
+};
+
+/// Splits a number text into coefficient and denominator texts and factor
+/// flags. lowerCase applies the lower-casing and ',' to '.' of the locale
+/// reader character by character (the text must then be ASCII).
+void splitNumberText(QStringView text, bool lowerCase, CharBuffer &coefficient,
+    CharBuffer &denominator, Factors &factors)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        char c = narrow(text[i]);
+        if (lowerCase) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+            else if (c == ',')
+                c = '.';
+        }
+        if (c == '/')
+            break;
+        switch (c) {
+        case 'p':
+            factors.pi = true;
+            ++i; // the 'i' of "pi"
+            break;
+        case 'e':
+            factors.e = true;
+            break;
+        case 'a':
+        case 'b':
+        case 'c':
+        case 'd':
+        case 'm':
+            factors.constant[ZrConstantSet::indexOfLetter(QChar(c))] = true;
+            break;
+        default:
+            coefficient.append(c);
+            break;
+        }
+    }
+    for (++i; i < n; ++i) {
+        char c = narrow(text[i]);
+        if (lowerCase && c == ',')
+            c = '.';
+        denominator.append(c);
+    }
+}
+
+double evaluateSplit(QStringView text, bool lowerCase, const ZrConstantSet *constants)
+{
+    CharBuffer coefficientText;
+    CharBuffer denominatorText;
+    Factors factors;
+    splitNumberText(text, lowerCase, coefficientText, denominatorText, factors);
+    double coefficient = 1.0;
+    if (!coefficientText.isEmpty())
+        coefficient = isEmptyOrMinus(coefficientText) ? -1.0 : leadingDecimal(coefficientText);
+    const double denominator = denominatorText.isEmpty() ? 1.0 : leadingDecimal(denominatorText);
+    double value = (factors.pi ? zrPi : 1.0);
+    if (factors.e)
+        value *= zrE;
+    value = value * coefficient / denominator;
+    if (constants) {
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+            if (factors.constant[i])
+                value *= constants->constant(i)->value();
+        }
+    }
+    return value;
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+/// An exact number text read with its factors kept as flags.
+struct ExactText
+{
+    qint64 numerator = 1;
+    qint64 denominator = 1;
+    Factors factors;
+};
+
+ExactText readExactText(const QString &text)
+{
+    CharBuffer coefficientText;
+    CharBuffer denominatorText;
+    ExactText exact;
+    splitNumberText(text, false, coefficientText, denominatorText, exact.factors);
+    if (!coefficientText.isEmpty())
+        exact.numerator = isEmptyOrMinus(coefficientText) ? -1 : leadingInteger(coefficientText);
+    exact.denominator = denominatorText.isEmpty() ? 1 : leadingInteger(denominatorText);
+    return exact;
+}
+
+const std::array<int, 168> &primesBelow1000()
+{
+    static const std::array<int, 168> primes = [] {
+        std::array<int, 168> list {};
+        int count = 0;
+        for (int candidate = 2; candidate < 1000; ++candidate) {
+            bool prime = true;
+            for (int k = 0; k < count && list[k] * list[k] <= candidate; ++k) {
+                if (candidate % list[k] == 0) {
+                    prime = false;
+                    break;
+                }
+            }
+            if (prime)
+                list[count++] = candidate;
+        }
+        return list;
+    }();
+    return primes;
+}
+
+/// reduceFraction on 64-bit values, so that sums of exact texts cannot
+/// overflow before they are reduced. A zero denominator is left alone
+/// (0/0 would divide forever).
+void reduceFraction64(qint64 &numerator, qint64 &denominator)
+{
+    const bool negative = numerator < 0;
+    qint64 n = negative ? -numerator : numerator;
+    qint64 d = denominator;
+    for (int q : primesBelow1000()) {
+        if (d == 1 || (q >= 10 && qint64(q) * q > n && qint64(q) * q > d))
+            break;
+        while (d != 0 && n % q == 0 && d % q == 0) {
+            n /= q;
+            d /= q;
+        }
+    }
+    numerator = negative ? -n : n;
+    denominator = d;
+}
+
+bool fitsInt(qint64 value)
+{
+    return value >= INT_MIN && value <= INT_MAX;
+}
+
+QString buildExact(qint64 numerator, qint64 denominator, const Factors &f)
+{
+    return buildNumberText(int(numerator), int(denominator), f.pi, f.e, f.constant[0],
+        f.constant[1], f.constant[2], f.constant[3], f.constant[4]);
+}
+
+/// Powers of ten by repeated squaring over the bits of |n|, inverted for negative n.
+double powerOfTen(int n)
+{
+    unsigned bits = n < 0 ? 0u - unsigned(n) : unsigned(n);
+    double result = 1.0;
+    double square = 10.0;
+    while (bits) {
+        if (bits & 1u)
+            result *= square;
+        square *= square;
+        bits >>= 1;
+    }
+    return n < 0 ? 1.0 / result : result;
+}
+
+/// Two characters wide with a leading "0".
+QString twoDigits(QString text)
+{
+    return text.size() == 1 ? QLatin1Char('0') + text : text;
+}
+} // namespace
+
+QString formatPlainNumber(double x, int decimals)
+{
+    if (decimals == -1)
+        decimals = 6;
+    const ZrNumberLocale::Data &locale = ZrNumberLocale::current();
+    QString text = locale.locale.toString(x, 'f', decimals);
+    if (!locale.groupSeparator.isEmpty())
+        text.remove(locale.groupSeparator);
+    if (text.contains(locale.decimalPointText))
+        stripTrailingChar(text, u'0');
+    stripTrailingChar(text, locale.decimalPoint);
+    if (text == QLatin1String("-0") || text == locale.negativeZero)
+        text = QStringLiteral("0");
+    return text;
+}
+
+void stripTrailingChar(QString &text, QChar c)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == c)
+        --end;
+    text.truncate(end);
+}
+
+int roundHalfUp(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    const double whole = std::floor(x);
+    const double rounded = x - whole >= 0.5 ? whole + 1.0 : whole;
+    if (rounded >= 2147483647.0)
+        return INT_MAX;
+    if (rounded <= -2147483648.0)
+        return INT_MIN;
+    return int(rounded);
+}
+
+double roundToDecimals(double x, int n)
+{
+    const double scale = powerOfTen(n);
+    return std::floor(x * scale + 0.5) / scale;
+}
+
+QChar digitAt(double x, int n)
+{
+    const double q = x / powerOfTen(n);
+    double r = std::fmod(q, 10.0);
+    r += x >= 0 ? 1e-9 : -1e-9;
+    r = std::fabs(r);
+    if (!(r < 10.0))
+        return QChar(u'0');
+    return QChar(char16_t(u'0' + int(r)));
+}
+
+double parseLocaleNumber(QString text, const ZrConstantSet *constants)
+{
+    if (isAscii(text))
+        return evaluateSplit(text, true, constants);
+    text = text.toLower();
+    text.replace(u',', u'.');
+    return evaluateSplit(text, false, constants);
+}
+
+double numberFromText(const QString *text)
+{
+    return text ? parseLocaleNumber(*text, nullptr) : 0.0;
+}
+
+double evaluateNumberText(const QString &text, const ZrConstantSet *constants)
+{
+    return evaluateSplit(text, false, constants);
+}
+
+double parseFractionText(QString text, bool errorAsSentinel)
+{
+    const double error = errorAsSentinel ? zrMissingValue : 0.0;
+    text.replace(QLatin1String("pi"), QLatin1String("p"));
+    if (text.isEmpty())
+        return error;
+    QString coefficientText;
+    bool pi = false;
+    bool e = false;
+    qsizetype i = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'/')
+            break;
+        if (c == u',')
+            coefficientText.append(u'.');
+        else if (c == u'e')
+            e = true;
+        else if (c == u'p')
+            pi = true;
+        else
+            coefficientText.append(c);
+    }
+    double coefficient = 1.0;
+    if (coefficientText == QLatin1String("-")) {
+        coefficient = -1.0;
+    } else if (!coefficientText.isEmpty()) {
+        bool ok = false;
+        coefficient = coefficientText.toDouble(&ok);
+        if (!ok)
+            return error;
+    }
+    double denominator = 1.0;
+    const QString denominatorText = i < text.size() ? text.mid(i + 1) : QString();
+    if (!denominatorText.isEmpty()) {
+        bool ok = false;
+        denominator = denominatorText.toDouble(&ok);
+        if (!ok)
+            return error;
+    }
+    double value = coefficient;
+    if (pi)
+        value *= zrPi;
+    if (e)
+        value *= zrE;
+    return value / denominator;
+}
+
+int classifyNumberText(const QString &text)
+{
+    const QChar decimalPoint = ZrNumberLocale::current().decimalPoint;
+    int result = 2;
+    int slashes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool piStarts = c == u'p' && i + 1 < text.size() && text.at(i + 1) == u'i';
+        const bool acceptable = (c >= u'0' && c <= u'9') || c == u'.' || c == u'/' || piStarts
+            || c == u'e' || c == u'a' || c == u'b' || c == u'c' || c == u'd' || c == u'm'
+            || c == u'-' || c == u'\u07de' || c == u'\u00af' || c == decimalPoint;
+        if (!acceptable)
+            result = 0;
+        if (piStarts) {
+            ++i;
+            continue;
+        }
+        if (c == u'/')
+            ++slashes;
+        if ((c == u',' || c == u'.' || c == u'\u00b7') && result == 2)
+            result = 1;
+    }
+    return slashes > 1 ? 0 : result;
+}
+
+void reduceFraction(int pair[2])
+{
+    qint64 numerator = pair[0];
+    qint64 denominator = pair[1];
+    reduceFraction64(numerator, denominator);
+    pair[0] = int(numerator);
+    pair[1] = int(denominator);
+}
+
+QString buildNumberText(
+    int numerator, int denominator, bool pi, bool e, bool a, bool b, bool c, bool d, bool m)
+{
+    QString text;
+    if (numerator != 1 && numerator != -1)
+        text = QString::number(numerator);
+    else if (!pi && !e)
+        text = numerator == 1 ? QStringLiteral("1") : QStringLiteral("-1");
+    else if (numerator == -1)
+        text = QStringLiteral("-");
+    if (pi)
+        text += QLatin1String("pi");
+    if (e)
+        text += QLatin1Char('e');
+    if (a)
+        text += QLatin1Char('a');
+    if (b)
+        text += QLatin1Char('b');
+    if (c)
+        text += QLatin1Char('c');
+    if (d)
+        text += QLatin1Char('d');
+    if (m)
+        text += QLatin1Char('m');
+    if (denominator != 1) {
+        text += QLatin1Char('/');
+        text += QString::number(denominator);
+    }
+    return text;
+}
+
+bool addNumberTexts(QString &text, QString addend)
+{
+    const QChar decimalPoint = ZrNumberLocale::current().decimalPoint;
+    for (QChar &c : addend) {
+        if (c == u',' || c == u'.')
+            c = decimalPoint;
+    }
+    const int textKind = classifyNumberText(text);
+    const int addendKind = classifyNumberText(addend);
+    if (textKind == 0 || addendKind == 0) {
+        text.clear();
+        return false;
+    }
+    if (textKind == 2 && addendKind == 2) {
+        const ExactText first = readExactText(text);
+        const ExactText second = readExactText(addend);
+        // Different slider-constant letters cannot be summed exactly either.
+        if ((first.factors.pi == second.factors.pi && first.factors.e == second.factors.e
+                && first.factors.constant == second.factors.constant)
+            || text == QLatin1String("0") || addend == QLatin1String("0")) {
+            qint64 numerator
+                = first.numerator * second.denominator + first.denominator * second.numerator;
+            qint64 denominator = first.denominator * second.denominator;
+            Factors factors;
+            factors.pi = first.factors.pi || second.factors.pi;
+            factors.e = first.factors.e || second.factors.e;
+            for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+                factors.constant[i] = first.factors.constant[i] || second.factors.constant[i];
+            reduceFraction64(numerator, denominator);
+            // A sum too large for the 32-bit exact form is added numerically.
+            if (fitsInt(numerator) && fitsInt(denominator)) {
+                text = buildExact(numerator, denominator, factors);
+                return true;
+            }
+        }
+    }
+    text = formatPlainNumber(parseLocaleNumber(addend, nullptr) + parseLocaleNumber(text, nullptr));
+    return true;
+}
+
+bool multiplyNumberText(QString &text, int factor)
+{
+    switch (classifyNumberText(text)) {
+    case 2: {
+        ExactText exact = readExactText(text);
+        qint64 numerator = exact.numerator * factor;
+        qint64 denominator = exact.denominator;
+        reduceFraction64(numerator, denominator);
+        if (fitsInt(numerator) && fitsInt(denominator)) {
+            text = buildExact(numerator, denominator, exact.factors);
+            return true;
+        }
+        break;
+    }
+    case 1:
+        break;
+    default:
+        text.clear();
+        return false;
+    }
+    text = formatPlainNumber(parseLocaleNumber(text, nullptr) * factor);
+    return true;
+}
+
+QString ZrNumberText::displayText() const
+{
+    if (!asTime)
+        return text;
+    const double h = parseLocaleNumber(text, nullptr);
+    double hours = std::floor(h);
+    const double minutes = std::floor((h - hours) * 60.0);
+    const double seconds = std::floor(((h - hours) * 60.0 - minutes) * 60.0);
+    hours = std::fmod(hours, 24.0);
+    if (hours < 0)
+        hours += 24.0;
+    const QString minutesText = twoDigits(formatPlainNumber(minutes));
+    const QString secondsText = twoDigits(formatPlainNumber(seconds));
+    QString result;
+    if (use24Hour) {
+        result = twoDigits(formatPlainNumber(hours)) + QLatin1Char(':') + minutesText;
+        if (showSeconds)
+            result += QLatin1Char(':') + secondsText;
+    } else {
+        result = formatPlainNumber(std::fmod(hours, 12.0)) + QLatin1Char(':') + minutesText;
+        if (showSeconds)
+            result += QLatin1Char(':') + secondsText;
+        result += hours >= 12.0 ? QLatin1String(" pm") : QLatin1String(" am");
+    }
+    return result;
+}

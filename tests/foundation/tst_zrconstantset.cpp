@@ -1,0 +1,229 @@
+#include "ZrConstantSet.h"
+#include "ZrGlobals.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDataStream>
+
+namespace {
+QByteArray written(const ZrConstantSet &set)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    set.write(stream);
+    return bytes;
+}
+
+/// Restores the program-wide format version after a test changes it.
+struct FormatVersionScope
+{
+    explicit FormatVersionScope(int version) { documentFormatVersion = version; }
+    ~FormatVersionScope() { documentFormatVersion = 5; }
+};
+
+// QString as Qt 4.8 streams it: byte length, then UTF-16 big-endian.
+const char constantTagHex[] = "00000014005a00720043006f006e007300740061006e0074";
+} // namespace
+
+/// The slider constants: defaults, copy, letter look-up and stream form.
+class TestZrConstantSet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newSetDefaults()
+    {
+        ZrConstantSet set;
+        const char *names[] = {"a", "b", "c", "d", "m"};
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+            const ZrConstant *c = set.constant(i);
+            QVERIFY(c);
+            QCOMPARE(c->name(), QString(names[i]));
+            QCOMPARE(c->value(), 1.0);
+            QCOMPARE(c->delta(), 1.0);
+            QCOMPARE(c->centre(), 1.0);
+            QVERIFY(c->isReserved());
+            QVERIFY(!c->isVisible());
+            QCOMPARE(c->owner(), &set);
+        }
+        QVERIFY(!set.constant(5));
+        QVERIFY(!set.constant(-1));
+        QCOMPARE(set.step, 0);
+        QVERIFY(!set.descending);
+        QVERIFY(!set.animating);
+        QCOMPARE(set.fadeRatio, 0.5);
+        QCOMPARE(set.speed, 4);
+        QCOMPARE(set.steps, 5);
+        QVERIFY(set.reversing);
+        QVERIFY(set.graded);
+        QCOMPARE(set.familyIndex, -1);
+        QCOMPARE(set.animatedIndex, -1);
+        QCOMPARE(set.constant(0)->rangeMin(), -4.0);
+        QCOMPARE(set.constant(0)->rangeMax(), 6.0);
+        QCOMPARE(ZrConstant("a").rangeMax(), 0.0); // no owner
+    }
+
+    void letterLookUp_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("index");
+        QTest::newRow("a") << QChar('a') << 0;
+        QTest::newRow("b") << QChar('b') << 1;
+        QTest::newRow("c") << QChar('c') << 2;
+        QTest::newRow("d") << QChar('d') << 3;
+        QTest::newRow("m") << QChar('m') << 4;
+        QTest::newRow("e") << QChar('e') << -1;
+        QTest::newRow("upper A") << QChar('A') << -1;
+        QTest::newRow("zero") << QChar() << -1;
+    }
+    void letterLookUp()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, index);
+        ZrConstantSet set;
+        QCOMPARE(ZrConstantSet::indexOfLetter(letter), index);
+        QCOMPARE(set.constantForLetter(letter), set.constant(index));
+    }
+
+    void copyFromKeepsCentreAndName()
+    {
+        ZrConstantSet source;
+        ZrConstant *from = source.constant(1);
+        from->setValue(2.5);
+        from->setDelta(0.25);
+        from->setCentre(7);
+        from->setReserved(false);
+        from->setVisible(true);
+        ZrConstantSet target;
+        ZrConstant *to = target.constant(0);
+        QCOMPARE(&to->copyFrom(*from), to);
+        QCOMPARE(to->value(), 2.5);
+        QCOMPARE(to->delta(), 0.25);
+        QVERIFY(!to->isReserved());
+        QVERIFY(to->isVisible());
+        QCOMPARE(to->owner(), &source);
+        QCOMPARE(to->centre(), 1.0);
+        QCOMPARE(to->name(), QString("a"));
+    }
+
+    void constantStreamBytes()
+    {
+        ZrConstant constant("m");
+        constant.setDelta(0.5);
+        constant.setValue(2.5);
+        constant.setCentre(-1);
+        constant.setReserved(false);
+        constant.setVisible(true);
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream << constant;
+        QCOMPARE(bytes.toHex(),
+            QByteArray(constantTagHex)
+                + "3fe0000000000000"
+                  "4004000000000000"
+                  "bff0000000000000"
+                  "00"
+                  "01"
+                  "00000002006d");
+    }
+
+    void setStreamBytes()
+    {
+        ZrConstantSet set;
+        set.step = -3;
+        set.descending = true;
+        set.fadeRatio = 0.75;
+        set.speed = 8;
+        set.steps = 30;
+        set.reversing = false;
+        set.graded = false;
+        set.familyIndex = 2;
+        set.animatedIndex = -1;
+        QByteArray expected = "0000001a005a00720043006f006e007300740061006e0074005300650074";
+        for (const char *letterHex : {"0061", "0062", "0063", "0064", "006d"}) {
+            expected += QByteArray(constantTagHex)
+                + "3ff0000000000000"
+                  "3ff0000000000000"
+                  "3ff0000000000000"
+                  "01"
+                  "00"
+                  "00000002"
+                + letterHex;
+        }
+        expected += "fffffffd"
+                    "01"
+                    "3fe8000000000000"
+                    "00000008"
+                    "0000001e"
+                    "00"
+                    "00"
+                    "00000002"
+                    "ffffffff";
+        QCOMPARE(written(set).toHex(), expected);
+    }
+
+    void roundTrip()
+    {
+        ZrConstantSet set;
+        set.constant(3)->setValue(-0.125);
+        set.constant(3)->setCentre(2);
+        set.constant(3)->setVisible(true);
+        set.constant(4)->setReserved(false);
+        set.speed = 1;
+        set.familyIndex = 4;
+        set.animatedIndex = 3;
+        const QByteArray bytes = written(set);
+        ZrConstantSet copy;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(copy.read(in));
+        QVERIFY(in.atEnd());
+        QCOMPARE(written(copy), bytes);
+        QCOMPARE(copy.constant(3)->value(), -0.125);
+        QCOMPARE(copy.constant(3)->owner(), &copy);
+        QVERIFY(!copy.animating); // reading never starts an animation
+    }
+
+    void readRefusesOtherFormats()
+    {
+        ZrConstantSet set;
+        set.constant(0)->setValue(9);
+        const QByteArray bytes = written(set);
+        FormatVersionScope format(4);
+        ZrConstantSet target;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(!target.read(in));
+        QCOMPARE(in.device()->pos(), 0);
+        QCOMPARE(target.constant(0)->value(), 1.0);
+    }
+
+    void shortStreamChangesNothing_data()
+    {
+        QTest::addColumn<int>("cut"); // bytes cut from the end
+        QTest::newRow("last field") << 2;
+        QTest::newRow("inside constants") << 200;
+    }
+    void shortStreamChangesNothing()
+    {
+        QFETCH(int, cut);
+        ZrConstantSet source;
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+            source.constant(i)->setValue(10 + i);
+        source.speed = 7;
+        QByteArray bytes = written(source);
+        bytes.chop(cut);
+        ZrConstantSet target;
+        const QByteArray before = written(target);
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(!target.read(in));
+        QCOMPARE(written(target), before);
+    }
+};
+
+ZR_TEST_MAIN(TestZrConstantSet)
+#include "tst_zrconstantset.moc"
