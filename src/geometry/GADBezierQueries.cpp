@@ -58,6 +58,8 @@ int solveCubic(double a0, double a1, double a2, double a3, double roots[3])
 namespace {
 constexpr double farDistance = 1000000.0;
 constexpr double circleTension = 0.5522847498;
+// Crossings of a refinement line considered.
+constexpr int maxRefinementCrossings = 20;
 
 // Roots of a0 + a1 t + a2 t^2 + a3 t^3 in 0..1, in the solver's order: ends
 // within 1e-8 become exactly 0 and 1; others outside (and NaN) are dropped.
@@ -346,9 +348,21 @@ int GADBezierCurve::intersectCurve(const GADBezierCurve &other, ZrVector *out, i
             ZrAttachmentTarget ahead = onThis;
             ahead.parameter += 0.0001;
             const GADLine tangent = GADLine(q, pointAt(ahead)).parallelThrough(q);
-            ZrVector next;
-            if (other.intersectLine(tangent, &next, 1, false) > 0 && isFinite(next))
-                v = next;
+            // The crossing nearest the estimate: the first one the other
+            // curve's scan meets may be another crossing, and every chord
+            // near this one would then converge there.
+            ZrVector crossings[maxRefinementCrossings];
+            const int count
+                = other.intersectLine(tangent, crossings, maxRefinementCrossings, false);
+            const ZrVector *nearest = nullptr;
+            for (int c = 0; c < count; ++c) {
+                if (isFinite(crossings[c])
+                    && (!nearest
+                        || distanceBetween(crossings[c], v) < distanceBetween(*nearest, v)))
+                    nearest = &crossings[c];
+            }
+            if (nearest)
+                v = *nearest;
         }
         const ZrVector found = project(v, nullptr, false);
         if (isFinite(found))

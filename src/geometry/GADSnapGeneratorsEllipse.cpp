@@ -18,6 +18,8 @@ constexpr int lineChords = 100;
 constexpr int pairChords = 20;
 // Parameter distance to the second point of a refinement chord.
 constexpr double refinementStep = 0.0001;
+// Crossings of a refinement chord with a curve considered.
+constexpr int maxRefinementCrossings = 20;
 
 ZrVector pointAtParameter(const GADEllipse &shape, double t)
 {
@@ -203,9 +205,20 @@ void GADEllipse::addCurveIntersections(
             ZrVector foot;
             const GADLine shortChord = refinementChord(*this, x, &foot);
             const GADLine longChord = shortChord.parallelThrough(foot);
-            ZrVector next;
-            if (curve.intersectLine(longChord, &next, 1, true) > 0 && usable(next))
-                x = next;
+            // The crossing nearest the estimate, not the first of the
+            // curve's scan, which may be another crossing.
+            ZrVector crossings[maxRefinementCrossings];
+            const int count
+                = curve.intersectLine(longChord, crossings, maxRefinementCrossings, true);
+            const ZrVector *nearest = nullptr;
+            for (int c = 0; c < count; ++c) {
+                if (usable(crossings[c])
+                    && (!nearest
+                        || distanceBetween(crossings[c], x) < distanceBetween(*nearest, x)))
+                    nearest = &crossings[c];
+            }
+            if (nearest)
+                x = *nearest;
         }
         appendProjected(*this, x, working, out);
     }

@@ -76,7 +76,7 @@ private slots:
     void polylineReportsEndPieces()
     {
         ZrRecordingPaintDevice device;
-        const ZrPen pen{QColor(Qt::red)};
+        const ZrPen pen {QColor(Qt::red)};
         const ZrVector centre(500, 500);
         const ZrVector start(600, 500);
         const ZrVector stop(400, 500);
@@ -205,8 +205,7 @@ private slots:
         QTest::newRow("straight, p on the side between")
             << ZrVector(-10, 10) << x << ZrVector(10, -10) << x << ZrVector(5, 5) << 1 << M_PI;
         QTest::newRow("straight, p on the other side")
-            << ZrVector(-10, 10) << x << ZrVector(10, -10) << x << ZrVector(-5, -5) << -1
-            << M_PI;
+            << ZrVector(-10, 10) << x << ZrVector(10, -10) << x << ZrVector(-5, -5) << -1 << M_PI;
         QTest::newRow("segments that do not cross")
             << ZrVector(0, 0) << ZrVector(10, 0) << ZrVector(0, 5) << ZrVector(10, 5)
             << ZrVector(5, 2) << 0 << 7.0;
@@ -232,8 +231,8 @@ private slots:
     {
         GADArc arc;
         double size = -1;
-        QCOMPARE(GADLine::angleSectorAt(arc, GADLine(ZrVector(0, 0), ZrVector(1, 1)),
-                     ZrVector(1, 0), size),
+        QCOMPARE(GADLine::angleSectorAt(
+                     arc, GADLine(ZrVector(0, 0), ZrVector(1, 1)), ZrVector(1, 0), size),
             0);
         QCOMPARE(size, -1.0);
     }
@@ -295,7 +294,8 @@ private slots:
         const QVector<ZrVector> expected = {ZrVector(1, 0), ZrVector(1, -k), ZrVector(k, -1),
             ZrVector(0, -1), ZrVector(-k, -1), ZrVector(-1, -k), ZrVector(-1, 0)};
         for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(close(curve.nodes.at(i), expected.at(i), 1e-8), qPrintable(QString::number(i)));
+            QVERIFY2(
+                close(curve.nodes.at(i), expected.at(i), 1e-8), qPrintable(QString::number(i)));
         QVERIFY(!arc.curveReversed);
         QVERIFY(close(curve.startTangent, ZrVector(0, k), 1e-8));
         QVERIFY(close(curve.endTangent, ZrVector(0, k), 1e-8));
@@ -311,7 +311,8 @@ private slots:
         const QVector<ZrVector> expected
             = {ZrVector(1, 0), ZrVector(1, -k), ZrVector(k, -1), ZrVector(0, -1)};
         for (int i = 0; i < expected.size(); ++i)
-            QVERIFY2(close(curve.nodes.at(i), expected.at(i), 1e-8), qPrintable(QString::number(i)));
+            QVERIFY2(
+                close(curve.nodes.at(i), expected.at(i), 1e-8), qPrintable(QString::number(i)));
     }
 
     void reversedCurve()
