@@ -1,5 +1,7 @@
 #include "ZrVector.h"
 
+#include "ZrNumberText.h"
+
 #include <QDataStream>
 
 #include <algorithm>
@@ -128,7 +130,7 @@ double ZrVector::cosAngleTo(ZrVector other) const
 
 void ZrVector::snapDirection(int stepDegrees)
 {
-    const double k = std::floor(angle() * 360.0 / (stepDegrees * 6.283185307179586) + 0.5);
+    const double k = roundToDecimals(angle() * 360.0 / (stepDegrees * 6.283185307179586), 0);
     setAngle(-(k * stepDegrees * 2.0 * 3.141592653589793 / 360.0));
 }
 
