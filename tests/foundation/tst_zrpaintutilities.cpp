@@ -1,0 +1,164 @@
+#include "ZrGlobals.h"
+#include "ZrPaintUtilities.h"
+#include "ZrPen.h"
+#include "ZrRecordingPaintDevice.h"
+#include "ZrTestApp.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cmath>
+#include <limits>
+
+class TestZrPaintUtilities : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dpiScaling_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("square");
+        QTest::newRow("96") << 96 << QSize(55, 19) << QSize(24, 24);
+        QTest::newRow("144 truncates") << 144 << QSize(82, 28) << QSize(36, 36);
+        QTest::newRow("120") << 120 << QSize(68, 23) << QSize(30, 30);
+    }
+    void dpiScaling()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QSize, size);
+        QFETCH(QSize, square);
+        const int saved = deviceDpi;
+        deviceDpi = dpi;
+        const QSize scaled = dpiScaledSize(55, 19);
+        const QSize scaledSquare = dpiScaledSquare(24);
+        deviceDpi = saved;
+        QCOMPARE(scaled, size);
+        QCOMPARE(scaledSquare, square);
+    }
+
+    void pensFontsAndRects()
+    {
+        QPen qpen(QColor(10, 20, 30, 255));
+        setPenAlpha(qpen, 77);
+        QCOMPARE(qpen.color(), QColor(10, 20, 30, 77));
+
+        ZrPen pen;
+        setPenProperties(pen, Qt::DashLine, 0.5, QColor(1, 2, 3, 200), 40);
+        QCOMPARE(pen.pen.style(), Qt::DashLine);
+        QCOMPARE(pen.widthPt, 0.5);
+        QCOMPARE(pen.widthText, QString("0.5pt"));
+        QCOMPARE(pen.pen.widthF(), 0.5 / 72 * 96);
+        QCOMPARE(pen.pen.color(), QColor(1, 2, 3, 40));
+        setPenProperties(pen, Qt::SolidLine, 4, QColor(1, 2, 3, 200), -1);
+        QCOMPARE(pen.pen.color(), QColor(1, 2, 3, 200)); // alpha -1 keeps the colour's
+
+        const QFont font = defaultFont();
+        QCOMPARE(font.family(), QString("Times New Roman"));
+        QCOMPARE(font.pointSize(), 12);
+        QVERIFY(!font.italic());
+        QVERIFY(!font.bold());
+
+        QRect rect(10, 20, 30, 40);
+        inflateRect(rect, 5);
+        QCOMPARE(rect, QRect(5, 15, 40, 50));
+    }
+
+    void safeEllipses_data()
+    {
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("ordinary") << QRect(0, 0, 10, 10) << true;
+        QTest::newRow("at the limits") << QRect(1000000, 1000000, 1000000, 1000000) << true;
+        QTest::newRow("negative x") << QRect(-1, 0, 10, 10) << false;
+        QTest::newRow("far away") << QRect(1000001, 0, 10, 10) << false;
+        QTest::newRow("zero width") << QRect(0, 0, 0, 10) << false;
+        QTest::newRow("huge height") << QRect(0, 0, 10, 1000001) << false;
+    }
+    void safeEllipses()
+    {
+        QFETCH(QRect, rect);
+        QFETCH(bool, drawn);
+        ZrRecordingPaintDevice device;
+        {
+            QPainter painter(&device);
+            safeDrawEllipse(&painter, rect.x(), rect.y(), rect.width(), rect.height());
+        }
+        QCOMPARE(device.recordsOf(ZrPaintRecord::Ellipse).size(), drawn ? 1 : 0);
+    }
+
+    void safeCentredEllipses()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        ZrRecordingPaintDevice device;
+        {
+            QPainter painter(&device);
+            safeDrawEllipseCentred(&painter, QPointF(50, 60), 10, 5);
+            safeDrawEllipseCentred(&painter, QPointF(nan, 60), 10, 5);
+            safeDrawEllipseCentred(&painter, QPointF(50, -0.5), 10, 5);
+            safeDrawEllipseCentred(&painter, QPointF(50, 60), 0, 5);
+            safeDrawEllipseCentred(&painter, QPointF(50, 60), 10, 1000001);
+        }
+        const auto ellipses = device.recordsOf(ZrPaintRecord::Ellipse);
+        QCOMPARE(ellipses.size(), 1);
+        QCOMPARE(ellipses.at(0).rect, QRectF(40, 55, 20, 10));
+    }
+
+    void rotatedText_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<double>("angle");
+        // Expected top-left of the text box relative to the anchor, in
+        // multiples of the text's width and height (x), or with the baseline
+        // at the anchor (y = NaN).
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("top");
+        const double baseline = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("centred") << 0 << 0.0 << -0.5 << -0.5;
+        QTest::newRow("left") << int(Qt::AlignLeft) << 0.0 << 0.0 << -0.5;
+        QTest::newRow("right") << int(Qt::AlignRight) << 0.0 << -1.0 << -0.5;
+        QTest::newRow("top") << int(Qt::AlignTop) << 0.0 << -0.5 << 0.0;
+        QTest::newRow("bottom") << int(Qt::AlignBottom) << 0.0 << -0.5 << -1.0;
+        QTest::newRow("bottom wins over top")
+            << int(Qt::AlignTop | Qt::AlignBottom) << 0.0 << -0.5 << -1.0;
+        QTest::newRow("baseline") << rotatedTextBaseline << 0.0 << -0.5 << baseline;
+        QTest::newRow("baseline over bottom")
+            << (rotatedTextBaseline | int(Qt::AlignBottom) | int(Qt::AlignLeft)) << 30.0 << 0.0
+            << baseline;
+        QTest::newRow("left, turned") << int(Qt::AlignLeft) << 90.0 << 0.0 << -0.5;
+    }
+    void rotatedText()
+    {
+        QFETCH(int, flags);
+        QFETCH(double, angle);
+        QFETCH(double, left);
+        QFETCH(double, top);
+        ZrRecordingPaintDevice device;
+        QSizeF size;
+        QFont font("DejaVu Sans", 20);
+        {
+            QPainter painter(&device);
+            painter.setFont(font);
+            size = drawRotatedText(&painter, 200, 100, flags, "Angle", angle);
+            QCOMPARE(painter.transform(), QTransform()); // restored
+        }
+        const QFontMetrics metrics(font, &device);
+        QCOMPARE(size, QSizeF(metrics.size(0, "Angle")));
+        const auto texts = device.recordsOf(ZrPaintRecord::Text);
+        QCOMPARE(texts.size(), 1);
+        const ZrPaintRecord &text = texts.at(0);
+        QCOMPARE(text.text, QString("Angle"));
+        const double baselineY = std::isnan(top) ? 0.0 : top * size.height() + metrics.ascent();
+        // Layout places glyphs by fractional metrics, the box by whole pixels.
+        QVERIFY2(std::fabs(text.position.x() - left * size.width()) <= 1,
+            qPrintable(QString::number(text.position.x())));
+        QVERIFY2(std::fabs(text.position.y() - baselineY) <= 1,
+            qPrintable(QString::number(text.position.y())));
+        const QTransform expected = QTransform().translate(200, 100).rotate(angle);
+        QCOMPARE(text.transform, expected);
+    }
+};
+
+ZR_TEST_MAIN(TestZrPaintUtilities)
+#include "tst_zrpaintutilities.moc"
