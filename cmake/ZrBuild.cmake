@@ -89,5 +89,7 @@ function(zr_add_fuzzer name)
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
-  zr_apply_project_flags(${name})
+  # The shared precompiled header is built without -fsanitize=fuzzer, which
+  # clang refuses to mix with a fuzzer translation unit.
+  target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
 endfunction()

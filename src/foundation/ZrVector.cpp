@@ -1,5 +1,6 @@
 #include "ZrVector.h"
 
+#include "ZrLegacyArchive.h"
 #include "ZrNumberText.h"
 
 #include <QDataStream>
@@ -153,6 +154,13 @@ QPair<QPointF, QPointF> ZrVector::lineThroughRect(ZrVector p, const QRect &r) co
             t2 = -t2;
     }
     return qMakePair(QPointF(p.x + t1 * x, p.y + t1 * y), QPointF(p.x + t2 * x, p.y + t2 * y));
+}
+
+bool ZrVector::readLegacy(QDataStream &stream)
+{
+    readLegacyDouble(stream, x);
+    readLegacyDouble(stream, y);
+    return true;
 }
 
 QDataStream &operator<<(QDataStream &stream, const ZrVector &vector)

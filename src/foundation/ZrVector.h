@@ -66,6 +66,10 @@ public:
     /// The line along this direction through p, cut at the edges of r.
     QPair<QPointF, QPointF> lineThroughRect(ZrVector p, const QRect &r) const;
 
+    /// Older archive form: x then y as raw little-endian doubles; a
+    /// coordinate whose bytes are short becomes 0. Always true.
+    bool readLegacy(QDataStream &stream);
+
     double x = 0.0;
     double y = 0.0;
 };

@@ -179,6 +179,18 @@ private slots:
         QCOMPARE(back.y, 1e300);
     }
 
+    void readLegacyShortStream()
+    {
+        // x = 2.5 little-endian, then only 4 of y's 8 bytes.
+        QByteArray bytes = QByteArray::fromHex("00000000000004400000f03f");
+        QDataStream in(bytes);
+        in.setByteOrder(QDataStream::BigEndian);
+        ZrVector v(7, 7);
+        QVERIFY(v.readLegacy(in));
+        QCOMPARE(v.x, 2.5);
+        QCOMPARE(v.y, 0.0);
+    }
+
     void toleranceComparison()
     {
         QVERIFY(ZrVector(1, 1) == ZrVector(1 + 0.5e-8, 1 - 0.5e-8));

@@ -5,6 +5,7 @@
 #include "ZrNumberText.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using namespace ZrEPass;
@@ -16,7 +17,7 @@ void forChildLists(ZrETokenList &list, int depth, Pass &&pass, std::initializer_
 {
     if (depth >= maxDepth)
         return;
-    for (ZrEToken *token : list.tokens)
+    for (ZrEToken *token : std::as_const(list.tokens))
         for (int l : lists)
             pass(token->children[l], depth + 1);
 }
@@ -251,7 +252,7 @@ void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     forChildLists(list, depth,
         [&](ZrETokenList &child, int d) { groupBracketsAt(child, factory, d); }, {0, 1, 2});
     bool anyOpen = false;
-    for (const ZrEToken *token : list.tokens)
+    for (const ZrEToken *token : std::as_const(list.tokens))
         anyOpen = anyOpen || token->kind == TK_OPEN;
     if (!anyOpen)
         return;
@@ -266,7 +267,7 @@ void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     QList<ZrEToken *> out;
     auto current
         = [&]() -> QList<ZrEToken *> & { return stack.empty() ? out : stack.back().content; };
-    for (ZrEToken *token : list.tokens) {
+    for (ZrEToken *token : std::as_const(list.tokens)) {
         if (token->kind == TK_OPEN) {
             stack.push_back({token, {}});
         } else if (token->kind == TK_CLOSE && !stack.empty()) {
@@ -288,7 +289,7 @@ void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
 
 void hideSubscriptBracketsAt(ZrETokenList &list, int depth)
 {
-    for (ZrEToken *token : list.tokens) {
+    for (ZrEToken *token : std::as_const(list.tokens)) {
         if (token->kind == TK_GROUP && token->children[0].kindAt(0) == TK_LETTER
             && token->children[0].kindAt(1) == TK_SUBSCRIPT)
             token->text.clear();
@@ -407,7 +408,7 @@ void shrinkMixedNumeralsAt(ZrETokenList &list, const ZrEOptions &options, int de
 
 void assignStackDepthsAt(ZrETokenList &list, int stackDepth, int depth)
 {
-    for (ZrEToken *token : list.tokens) {
+    for (ZrEToken *token : std::as_const(list.tokens)) {
         token->stackDepth = stackDepth;
         if (depth >= maxDepth)
             continue;
@@ -420,7 +421,7 @@ void assignStackDepthsAt(ZrETokenList &list, int stackDepth, int depth)
 void markTreeDirtyAt(ZrETokenList &list, int depth)
 {
     list.dirty = true;
-    for (ZrEToken *token : list.tokens) {
+    for (ZrEToken *token : std::as_const(list.tokens)) {
         token->dirty = true;
         if (depth < maxDepth)
             for (ZrETokenList &child : token->children)

@@ -4,6 +4,8 @@
 #include "ZrEPassSupport.h"
 #include "ZrUtilities.h"
 
+#include <utility>
+
 using namespace ZrEPass;
 
 namespace {
@@ -40,7 +42,7 @@ void attachModifiersAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
         }
     }
     if (depth < maxDepth)
-        for (ZrEToken *token : list.tokens)
+        for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
                 attachModifiersAt(child, factory, depth + 1);
 }
@@ -67,7 +69,7 @@ void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
         letter->text = QStringLiteral("*");
     }
     if (depth < maxDepth)
-        for (ZrEToken *token : list.tokens)
+        for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
                 groupENotationAt(child, factory, depth + 1);
 }
@@ -94,7 +96,7 @@ void markCombinationsAt(ZrETokenList &list, int depth)
             letter->kind = letter->text == QLatin1String("C") ? TK_COMB : TK_PERM;
     }
     if (depth < maxDepth)
-        for (ZrEToken *token : list.tokens)
+        for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
                 markCombinationsAt(child, depth + 1);
 }
@@ -131,16 +133,25 @@ int rightRunEnd(const ZrETokenList &list, int r, int op)
 int leftRunStart(const ZrETokenList &list, int l, int op)
 {
     int j = l;
+    bool powerBase = false;
     while (j >= 0) {
         const int kind = list.kindAt(j);
         if (kind == TK_CLOSE) {
             const int open = list.matchingOpen(j);
             if (open > 0 && list.kindAt(open - 1) == TK_POWER) {
                 j = open - 2;
+                powerBase = true;
+                continue;
+            }
+            if (powerBase && open >= 0) {
+                // A bracket group that carries the power: (a+b)^2/2.
+                j = open - 1;
+                powerBase = false;
                 continue;
             }
             break;
         }
+        powerBase = false;
         if (isRunKind(kind, op) || (kind == TK_MINUS && op == TK_LISTSEP))
             --j;
         else
@@ -161,7 +172,7 @@ void detectVectorLettersAt(ZrETokenList &list, const ZrEOptions &options, int de
         bool afterEquals = false;
         bool enabled = false;
         bool forbidden = false;
-        for (ZrEToken *token : list.tokens) {
+        for (ZrEToken *token : std::as_const(list.tokens)) {
             if (token->kind == TK_EQUALS) {
                 afterEquals = true;
             } else if (token->kind == TK_LETTER && token->text.size() == 1) {
@@ -178,12 +189,12 @@ void detectVectorLettersAt(ZrETokenList &list, const ZrEOptions &options, int de
                     detectVectorLettersAt(child, options, depth + 1);
         }
         if (enabled && !forbidden)
-            for (ZrEToken *token : list.tokens)
+            for (ZrEToken *token : std::as_const(list.tokens))
                 if (token->kind == TK_LETTER && token->text.size() == 1
                     && isLowercaseWord(token->text))
                     token->kind = TK_VECTOR;
     } else if (options.LowerCase == 2) {
-        for (ZrEToken *token : list.tokens) {
+        for (ZrEToken *token : std::as_const(list.tokens)) {
             if (token->kind == TK_LETTER && token->text.size() == 1 && isLowercaseWord(token->text)
                 && options.Letters[token->text.at(0).unicode() - 'a'])
                 token->kind = TK_VECTOR;
@@ -218,7 +229,7 @@ void joinNegativeNumbersAt(ZrETokenList &list, int depth)
             fuse(m);
     }
     if (depth < maxDepth)
-        for (ZrEToken *token : list.tokens)
+        for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
                 joinNegativeNumbersAt(child, depth + 1);
 }

@@ -2,6 +2,8 @@
 
 #include "ZrETokenFactory.h"
 
+#include <utility>
+
 namespace {
 
 // Trees deeper than this are not walked further: every input must be
@@ -15,7 +17,7 @@ void retagSubtree(ZrEToken *token, int from, int to, int depth)
     if (depth >= maxWalkDepth)
         return;
     for (ZrETokenList &list : token->children)
-        for (ZrEToken *child : list.tokens)
+        for (ZrEToken *child : std::as_const(list.tokens))
             retagSubtree(child, from, to, depth + 1);
 }
 

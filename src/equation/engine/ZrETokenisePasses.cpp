@@ -6,6 +6,7 @@
 #include "ZrTextTable.h"
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -37,37 +38,55 @@ void appendRaw(QList<ZrEToken *> &out, ZrETokenFactory &factory, const QString &
 
 void runSplitPass(ZrETokenList &list, ZrETokenFactory &factory, const Scanner &scan)
 {
+    // The output list is built only once a raw token is cut or dropped, so a
+    // pass that finds nothing costs no allocation.
     QList<ZrEToken *> out;
-    out.reserve(list.size() + 4);
-    for (ZrEToken *token : list.tokens) {
-        if (token->kind != TK_RAW) {
+    bool building = false;
+    for (int t = 0; t < list.size(); ++t) {
+        ZrEToken *token = list.tokens.at(t);
+        Piece piece;
+        if (token->kind == TK_RAW && !token->text.isEmpty())
+            piece = scan(token->text, 0);
+        const bool drop = token->kind == TK_RAW && token->text.isEmpty();
+        if (!building) {
+            if (piece.first < 0 && !drop)
+                continue;
+            building = true;
+            out.reserve(list.size() + 8);
+            out.append(list.tokens.mid(0, t));
+        }
+        if (drop)
+            continue;
+        if (piece.first < 0) {
             out.append(token);
             continue;
         }
-        const QString &text = token->text;
+        const QString text = token->text;
         int pos = 0;
-        bool changed = false;
-        while (pos < text.size()) {
-            const Piece piece = scan(text, pos);
-            if (piece.first < 0)
-                break;
-            changed = true;
-            appendRaw(out, factory, text.mid(pos, piece.first - pos));
+        bool first = true;
+        while (piece.first >= 0) {
+            if (piece.first > pos) {
+                if (first) {
+                    // The raw token keeps the text before the first piece.
+                    token->text = text.mid(pos, piece.first - pos);
+                    out.append(token);
+                } else {
+                    appendRaw(out, factory, text.mid(pos, piece.first - pos));
+                }
+            }
+            first = false;
             ZrEToken *made = factory.create(piece.kind);
             made->text = piece.text.isEmpty() ? text.mid(piece.first, piece.last - piece.first + 1)
                                               : piece.text;
             made->sourceText = piece.sourceText;
             out.append(made);
             pos = piece.last + 1;
-        }
-        if (!changed) {
-            if (!text.isEmpty())
-                out.append(token);
-            continue;
+            piece = pos < text.size() ? scan(text, pos) : Piece();
         }
         appendRaw(out, factory, text.mid(pos));
     }
-    list.tokens = out;
+    if (building)
+        list.tokens = out;
 }
 
 Piece tablePiece(const ZrTextTable &table, const QString &text, int from, bool wholeWord)
@@ -167,10 +186,35 @@ void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory)
 void splitAtCharacters(
     ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind)
 {
-    runSplitPass(list, factory, [&characters, kind](const QString &text, int from) {
+    // Membership of Latin-1 characters by table: the letter split tests 52.
+    bool latin1[256] = {};
+    bool others = false;
+    for (QChar c : characters) {
+        if (c.unicode() < 256)
+            latin1[c.unicode()] = true;
+        else
+            others = true;
+    }
+    auto inSet = [&](QChar c) {
+        return c.unicode() < 256 ? latin1[c.unicode()] : others && characters.contains(c);
+    };
+    bool any = false;
+    for (const ZrEToken *token : std::as_const(list.tokens)) {
+        if (token->kind != TK_RAW)
+            continue;
+        if (token->text.isEmpty())
+            any = true;
+        for (QChar c : token->text)
+            any = any || inSet(c);
+        if (any)
+            break;
+    }
+    if (!any)
+        return;
+    runSplitPass(list, factory, [&inSet, kind](const QString &text, int from) {
         Piece p;
         for (int j = from; j < text.size(); ++j) {
-            if (characters.contains(text.at(j))) {
+            if (inSet(text.at(j))) {
                 p.first = p.last = j;
                 p.kind = kind;
                 break;

@@ -5,6 +5,8 @@
 #include "ZrEToken.h"
 #include "ZrETokenisePasses.h"
 
+#include <utility>
+
 namespace {
 
 constexpr char16_t quotePlaceholder = 0x07AD;
@@ -219,7 +221,7 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
     if (o.ShrinkNonAlgebraicFractions)
         shrinkMixedNumerals(list, o);
     assignStackDepths(list);
-    for (ZrEToken *token : list.tokens)
+    for (ZrEToken *token : std::as_const(list.tokens))
         token->assignLevel(0.0, o);
 }
 

@@ -1,0 +1,13 @@
+#include "ZrAnchorStyleCombo.h"
+
+#include "ZrPickerSupport.h"
+
+#include <QIcon>
+
+ZrAnchorStyleCombo::ZrAnchorStyleCombo(QWidget *parent) : QComboBox(parent)
+{
+    setUpIconCombo(this, 55, 19);
+    addItem(tr("None"), 0);
+    for (int style = 1; style <= 7; ++style)
+        addItem(QIcon(QStringLiteral(":/ZrAnchorCombo/Anchor%1.png").arg(style)), QString(), style);
+}

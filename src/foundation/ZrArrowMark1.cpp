@@ -1,0 +1,221 @@
+#include "ZrArrowMark1.h"
+
+#include "ZrPaintUtilities.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+void ZrArrowMark1::setPen(const ZrPen &newPen)
+{
+    pen = newPen;
+}
+
+void ZrArrowMark1::setFillColor(QColor colour, int alpha)
+{
+    colour.setAlpha(alpha);
+    brush.setStyle(Qt::SolidPattern);
+    brush.setColor(colour);
+}
+
+namespace {
+
+enum class Head { Open, Filled, Notched };
+
+// Truncation towards zero that stays defined for the missing-point sentinel
+// (about 1e12) and other values beyond int: those are clamped, NaN gives 0.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return int(std::clamp(value, low, high));
+}
+
+ZrVector scaled(ZrVector v, double factor)
+{
+    return ZrVector(v.x * factor, v.y * factor);
+}
+
+// Unit vector from the from point towards the anchor; (0, 0) when they meet.
+ZrVector directionTo(ZrVector anchor, ZrVector from)
+{
+    ZrVector e = anchor - from;
+    e.normalize();
+    return e;
+}
+
+// A head r long and r wide with its tip at q; a negative r points it back.
+void drawHead(QPainter *painter, Head kind, ZrVector q, ZrVector from, double r)
+{
+    const ZrVector a = scaled(directionTo(q, from), r);
+    ZrVector w(-a.y, a.x);
+    w.setLength(r / 2);
+    const QPointF left = (q - a + w).toQPointF();
+    const QPointF right = (q - a - w).toQPointF();
+    const QPointF tip = q.toQPointF();
+    switch (kind) {
+    case Head::Open:
+        painter->drawLine(QLineF(left, tip));
+        painter->drawLine(QLineF(tip, right));
+        break;
+    case Head::Filled:
+        painter->drawPolygon(QPolygonF({left, tip, right}));
+        break;
+    case Head::Notched:
+        painter->drawPolygon(QPolygonF({left, tip, right, (q - scaled(a, 0.5)).toQPointF()}));
+        break;
+    }
+}
+
+// A pie of radius r at q opening back along the line over 2·atan(1/2).
+void drawSectorHead(QPainter *painter, ZrVector q, ZrVector from, double r)
+{
+    if (q.equals(from))
+        return;
+    const ZrVector a = scaled(directionTo(q, from), r);
+    ZrVector w(-a.y, a.x);
+    w.setLength(r / 2);
+    const ZrVector first = ZrVector(0, 0) - a - w;
+    const ZrVector second = ZrVector(0, 0) - a + w;
+    const double degreesPerRadian = 180.0 / M_PI;
+    const double start = first.angle() * degreesPerRadian;
+    double span = (second.angle() - first.angle()) * degreesPerRadian;
+    if (span > 180)
+        span -= 360;
+    else if (span <= -180)
+        span += 360;
+    // Whole-pixel bounds, held as doubles so that far-off anchors cannot
+    // overflow the corner arithmetic of QRect.
+    const QRectF bounds(truncated(q.x - r), truncated(q.y - r), truncated(2 * r), truncated(2 * r));
+    painter->drawPie(bounds, int(start * 16), int(span * 16));
+}
+
+// A stroke r long across the line at q.
+void drawBar(QPainter *painter, ZrVector q, ZrVector from, double r)
+{
+    const ZrVector e = directionTo(q, from);
+    ZrVector w(-e.y, e.x);
+    w.setLength(r / 2);
+    painter->drawLine(QLineF((q + w).toQPointF(), (q - w).toQPointF()));
+}
+
+// A slanted stroke through q, r/2 long across the line and r/2 along it.
+void drawSlash(QPainter *painter, ZrVector q, ZrVector from, double r)
+{
+    const ZrVector a = scaled(directionTo(q, from), r / 4);
+    ZrVector w(a.y, -a.x);
+    w.setLength(r / 2);
+    painter->drawLine(QLineF((q - a + w).toQPointF(), (q + a - w).toQPointF()));
+}
+
+} // namespace
+
+QRect ZrArrowMark1::paint(
+    QPainter *painter, ZrVector point, ZrVector from, int style, int size, bool advance) const
+{
+    const ZrVector e = directionTo(point, from);
+    const ZrVector v = scaled(e, size / 2); // integer halving
+    const ZrVector t = advance ? point + v : point;
+    const QRect bounds(QPoint(truncated(t.x - size), truncated(t.y - size)),
+        QPoint(truncated(t.x + size), truncated(t.y + size)));
+    if (!painter)
+        return bounds;
+
+    ZrPen outline = pen;
+    outline.pen.setStyle(Qt::SolidLine);
+    outline.pen.setCapStyle(Qt::RoundCap);
+    QBrush fill = brush;
+    fill.setStyle(Qt::SolidPattern);
+    painter->setPen(outline.pen);
+    painter->setBrush(fill);
+
+    const double s = size;
+    const ZrVector p = point;
+    const QPointF centre = point.toQPointF();
+    switch (style) {
+    case 1:
+        drawHead(painter, Head::Open, t, from, s);
+        break;
+    case 2:
+        drawHead(painter, Head::Filled, t, from, s);
+        break;
+    case 3:
+        drawHead(painter, Head::Notched, t, from, s);
+        break;
+    case 4:
+        drawSectorHead(painter, t, from, s);
+        break;
+    case 5:
+        drawBar(painter, p, from, s);
+        break;
+    case 6:
+        safeDrawEllipseCentred(painter, centre, size, size);
+        break;
+    case 7:
+        painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
+        safeDrawEllipseCentred(painter, centre, size, size);
+        break;
+    case 8:
+        painter->setBrush(Qt::NoBrush);
+        safeDrawEllipseCentred(painter, centre, size, size);
+        break;
+    case 9:
+        drawHead(painter, Head::Open, t - v, from, s);
+        drawHead(painter, Head::Open, t, from, s);
+        break;
+    case 10:
+        drawSlash(painter, p, from, s);
+        break;
+    case 11:
+        drawSlash(painter, p - scaled(v, 0.4), from, s);
+        drawSlash(painter, p + scaled(v, 0.4), from, s);
+        break;
+    case 12:
+        drawSlash(painter, p - scaled(v, 0.8), from, s);
+        drawSlash(painter, p, from, s);
+        drawSlash(painter, p + scaled(v, 0.8), from, s);
+        break;
+    case 13:
+        drawHead(painter, Head::Filled, t - v, from, s);
+        drawHead(painter, Head::Filled, t, from, s);
+        break;
+    case 14:
+        drawHead(painter, Head::Notched, t - v, from, s);
+        drawHead(painter, Head::Notched, t, from, s);
+        break;
+    case 15:
+    case 16:
+    case 17: {
+        const Head kind = style == 15 ? Head::Open : style == 16 ? Head::Filled : Head::Notched;
+        drawHead(painter, kind, t - scaled(v, 3), from, -s);
+        drawHead(painter, kind, t + scaled(v, 2), from, s);
+        break;
+    }
+    case 18:
+        drawHead(painter, Head::Open, t, from, s);
+        drawBar(painter, t, from, s);
+        break;
+    case 19:
+        drawBar(painter, p - scaled(v, 0.25), from, s);
+        drawBar(painter, p + scaled(v, 0.25), from, s);
+        break;
+    case 20:
+        drawBar(painter, p, from, s);
+        drawBar(painter, p - scaled(v, 0.5), from, s);
+        drawBar(painter, p + scaled(v, 0.5), from, s);
+        break;
+    case 21:
+        drawHead(painter, Head::Filled, t - scaled(v, 2), from, s);
+        drawHead(painter, Head::Filled, t, from, s);
+        break;
+    default:
+        break;
+    }
+    return bounds;
+}

@@ -1,0 +1,124 @@
+#include "ZrPointMark1.h"
+
+#include "ZrPaintUtilities.h"
+
+#include <QLineF>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+void ZrPointMark1::setPenWithSolidBrush(const ZrPen &newPen)
+{
+    pen = newPen;
+    QColor colour = newPen.pen.color();
+    colour.setAlpha(255);
+    brush = QBrush(colour, Qt::SolidPattern);
+}
+
+namespace {
+
+// Truncation towards zero, clamped to int so that absurd sizes from a file
+// stay defined (the guarded ellipse then refuses them); NaN gives 0.
+int truncated(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double low = std::numeric_limits<int>::min();
+    constexpr double high = std::numeric_limits<int>::max();
+    return int(std::clamp(value, low, high));
+}
+
+// Lines from the centre to four ends, each end truncated to whole pixels.
+void drawSpokes(
+    QPainter *painter, ZrVector centre, const ZrVector (&offsets)[4], bool truncateCentre)
+{
+    const QPointF from
+        = truncateCentre ? QPointF(truncated(centre.x), truncated(centre.y)) : centre.toQPointF();
+    for (const ZrVector &offset : offsets) {
+        const ZrVector end = centre + offset;
+        painter->drawLine(QLineF(from, QPointF(truncated(end.x), truncated(end.y))));
+    }
+}
+
+void drawPlus(QPainter *painter, ZrVector centre, double unit)
+{
+    const double arm = 3.5 * unit;
+    const ZrVector offsets[4] = {{-arm, 0}, {0, -arm}, {arm, 0}, {0, arm}};
+    drawSpokes(painter, centre, offsets, false);
+}
+
+void drawCross(QPainter *painter, ZrVector centre, double unit)
+{
+    const double d = truncated(3 * unit);
+    const ZrVector offsets[4] = {{-d, -d}, {d, -d}, {d, d}, {-d, d}};
+    drawSpokes(painter, centre, offsets, true);
+}
+
+} // namespace
+
+void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double markSize) const
+{
+    if (!painter)
+        return;
+    if (!(position.x > 0 && position.x < 50000 && position.y > 0 && position.y < 50000))
+        return;
+    const double unit = markSize / 5;
+
+    // Assigning to a fresh pen keeps its 96 dpi, so 0.75 pt is a width of 1.
+    ZrPen outline;
+    outline = pen;
+    outline.pen.setStyle(Qt::SolidLine);
+    outline.setWidthPt(0.75);
+    QBrush fill = brush;
+    fill.setStyle(Qt::SolidPattern);
+    painter->setPen(outline.pen);
+    painter->setBrush(fill);
+
+    const QPointF centre = position.toQPointF();
+    const int circleRadius = truncated(4 * unit);
+    switch (style) {
+    case 0:
+        break;
+    case 1:
+        drawPlus(painter, position, unit);
+        break;
+    case 3:
+        safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
+        break;
+    case 4:
+        drawCross(painter, position, unit);
+        break;
+    case 5:
+        painter->drawRect(QRectF(position.x - 2 * unit, position.y - 2 * unit, 4 * unit, 4 * unit));
+        break;
+    case 6: {
+        const double d = 3 * unit;
+        const QPolygonF diamond(
+            {QPointF(position.x - d, position.y), QPointF(position.x, position.y - d),
+                QPointF(position.x + d, position.y), QPointF(position.x, position.y + d)});
+        painter->drawPolygon(diamond);
+        break;
+    }
+    case 8:
+        drawPlus(painter, position, unit);
+        drawCross(painter, position, unit);
+        break;
+    case 9:
+        fill.setColor(Qt::white);
+        painter->setBrush(fill);
+        painter->setPen(outline.pen);
+        safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
+        break;
+    case 10:
+        fill.setColor(Qt::transparent);
+        painter->setBrush(fill);
+        safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
+        break;
+    default: // 2, 7 and every unknown style: the dot
+        safeDrawEllipseCentred(painter, centre, truncated(2 * unit), truncated(2 * unit));
+        break;
+    }
+}
