@@ -78,7 +78,7 @@ void paintVector(ZrEToken &t, ZrEContext &ctx, int x, int y)
 {
     const ZrEMetrics &p = ctx.metrics();
     int w = p.width(t.text);
-    int h = t.height;
+    int h = p.height;
     if (w == 0) {
         w = p.averageWidth;
         h = p.height;
