@@ -34,7 +34,11 @@ struct ZrETreeFixture
         image.fill(Qt::white);
         painter.begin(&image);
     }
-    ~ZrETreeFixture() { painter.end(); }
+    ~ZrETreeFixture()
+    {
+        if (painter.isActive())
+            painter.end();
+    }
 
     ZrEToken *make(int kind, const QString &text = QString())
     {
