@@ -239,6 +239,11 @@ void computeAlignColumns(const QList<ZrEquationEngine *> &lines)
             if (line->alignFirst.index >= 0 && line->alignSecond.index < 0) {
                 line->alignSecond = line->alignFirst;
                 line->alignSecond.fillerIndex = 0;
+                // Nothing stands before a moved sign: it starts at 0, not
+                // at the "none" value -1, or it would end a pixel off.
+                line->alignSecond.prevEnd = 0;
+                line->alignSecond.gapBefore = 0;
+                line->alignSecond.offset = 0;
                 line->alignFirst = ZrEAlignAnchor();
                 moved = true;
             }
