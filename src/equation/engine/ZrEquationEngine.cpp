@@ -5,6 +5,8 @@
 #include "ZrEToken.h"
 #include "ZrETokenisePasses.h"
 
+#include <array>
+
 #include <utility>
 
 namespace {
@@ -13,6 +15,25 @@ constexpr char16_t quotePlaceholder = 0x07AD;
 constexpr char16_t ringOperator = 0x2218;
 
 } // namespace
+
+/// The inputs of a table load other than MinimalSyntax (implicitly shared
+/// copies, so keeping and comparing them is cheap).
+struct ZrEquationEngine::LoadedFrom
+{
+    explicit LoadedFrom(const ZrEOptions &o)
+        : lists {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList, o.NumberSetList,
+            o.MiscList, o.SpecialList, o.CircledList, o.CheckList, o.GreekList, o.UnitsList,
+            o.FunctionList, o.InverseFunctionList, o.BigOperatorList, o.ModifierList, o.logicAnd,
+            o.logicOr, o.logicImplies, o.logicIff, o.logicNot, o.logicNor, o.logicQed},
+          switches {o.ArcKeyword, o.DivKeyword, o.PlusMinusKeyword}
+    { }
+    bool operator==(const LoadedFrom &other) const
+    {
+        return switches == other.switches && lists == other.lists;
+    }
+    std::array<QString, 22> lists;
+    std::array<bool, 3> switches;
+};
 
 ZrEquationEngine::ZrEquationEngine() = default;
 
@@ -29,17 +50,12 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
         return;
     if (!o.MinimalSyntax) {
         // Equal lists and switches fill equal tables: skip the work.
-        const QStringList from = {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList,
-            o.NumberSetList, o.MiscList, o.SpecialList, o.logicSymbolList(), o.CircledList,
-            o.CheckList, o.GreekList, o.UnitsList, o.FunctionList, o.InverseFunctionList,
-            o.BigOperatorList, o.ModifierList,
-            QString::number(
-                int(o.ArcKeyword) | int(o.DivKeyword) << 1 | int(o.PlusMinusKeyword) << 2)};
-        if (tablesLoaded && from == m_loadedFrom)
+        const LoadedFrom from(o);
+        if (tablesLoaded && m_loadedFrom && *m_loadedFrom == from)
             return;
-        m_loadedFrom = from;
+        m_loadedFrom = std::make_unique<LoadedFrom>(from);
     } else {
-        m_loadedFrom.clear();
+        m_loadedFrom.reset();
     }
     tablesLoaded = 1;
     const QChar comma = QLatin1Char(',');
