@@ -2,6 +2,8 @@
 
 #include "ZrEOptions.h"
 
+#include <vector>
+
 ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics)
     : height(qRound(metrics.height())),
       ascent(qRound(metrics.ascent())),
@@ -12,9 +14,43 @@ ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics)
 
 namespace {
 
-QFontMetricsF deviceMetrics(const QFont &font, QPainter *painter)
+// Metrics of a stored font on a device of the given resolution. Layout
+// measures the same few fonts over and over; looking up a font engine for
+// each new metrics object costs more than the layout itself, so metrics are
+// kept per font and resolution (one GUI thread; bounded).
+ZrEMetrics cachedMetrics(const QFont &font, const QPaintDevice *device)
 {
-    return QFontMetricsF(ZrEFonts::deviceFont(font), painter ? painter->device() : nullptr);
+    struct Entry
+    {
+        QString family;
+        double pointSize;
+        int pixelSize;
+        int weight;
+        bool italic;
+        int dpi;
+        ZrEMetrics metrics;
+    };
+    static std::vector<Entry> cache;
+    const int dpi = device ? device->logicalDpiY() : 0;
+    const QString family = font.family();
+    const double pointSize = font.pointSizeF();
+    const int pixelSize = font.pixelSize();
+    const int weight = font.weight();
+    const bool italic = font.italic();
+    for (const Entry &e : cache)
+        if (e.pointSize == pointSize && e.pixelSize == pixelSize && e.weight == weight
+            && e.italic == italic && e.dpi == dpi && e.family == family)
+            return e.metrics;
+    if (cache.size() > 256)
+        cache.clear();
+    const ZrEMetrics m(QFontMetricsF(ZrEFonts::deviceFont(font), device));
+    cache.push_back({family, pointSize, pixelSize, weight, italic, dpi, m});
+    return m;
+}
+
+ZrEMetrics deviceMetrics(const QFont &font, QPainter *painter)
+{
+    return cachedMetrics(font, painter ? painter->device() : nullptr);
 }
 
 } // namespace
@@ -33,14 +69,21 @@ ZrEContext::ZrEContext(
 
 void ZrEContext::setFont(const QFont &font)
 {
-    if (font == m_font && font.family() == m_font.family()) {
-        painter->setFont(ZrEFonts::deviceFont(font));
-        return;
+    if (!(font == m_font && font.family() == m_font.family())) {
+        m_font = font;
+        m_deviceFont = ZrEFonts::deviceFont(font);
+        m_metricsValid = false;
     }
-    m_font = font;
-    const QFont used = ZrEFonts::deviceFont(font);
-    painter->setFont(used);
-    m_metrics = ZrEMetrics(QFontMetricsF(used, painter->device()));
+    painter->setFont(m_deviceFont);
+}
+
+const ZrEMetrics &ZrEContext::metrics() const
+{
+    if (!m_metricsValid) {
+        m_metrics = deviceMetrics(m_font, painter);
+        m_metricsValid = true;
+    }
+    return m_metrics;
 }
 
 ZrEMetrics ZrEContext::heightMetrics() const

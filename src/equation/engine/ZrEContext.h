@@ -48,7 +48,7 @@ public:
     void setFont(const QFont &font);
     const QFont &font() const { return m_font; }
     /// Metrics of the painter's current font.
-    const ZrEMetrics &metrics() const { return m_metrics; }
+    const ZrEMetrics &metrics() const;
     /// Metrics for heights and descents of text: "Cambria Math" as "Cambria".
     ZrEMetrics heightMetrics() const;
     /// Metrics of the options' equation font.
@@ -66,6 +66,9 @@ public:
 
 private:
     QFont m_font;
-    ZrEMetrics m_metrics;
+    QFont m_deviceFont; ///< m_font with an installed family
+    // Measured on first use: painting most tokens needs no metrics.
+    mutable ZrEMetrics m_metrics;
+    mutable bool m_metricsValid = false;
     ZrEMetrics m_base;
 };
