@@ -100,12 +100,12 @@ ZrEBox stretchyGlyphBox(
 
 void fitFontToAscent(ZrEContext &ctx, int target)
 {
+    // Searched on metrics alone; the painter gets the font found, once.
     QFont f0 = ctx.font();
-    auto ascent = [&ctx] { return ctx.heightMetrics().ascent; };
-    auto step = [&ctx, &f0](double by) {
+    auto ascent = [&ctx, &f0] { return ctx.metricsOf(ZrEFonts::heightFont(f0)).ascent; };
+    auto step = [&f0](double by) {
         f0.setPointSizeF(f0.pointSizeF() + by);
         f0.setWeight(QFont::Black);
-        ctx.setFont(f0);
     };
     int a = ascent();
     if (target < a) {
@@ -115,26 +115,28 @@ void fitFontToAscent(ZrEContext &ctx, int target)
             a = ascent();
         }
         step(0.25);
-        return;
+    } else {
+        for (int i = 0; i < 10 && a < target; ++i) {
+            step(0.25);
+            a = ascent();
+        }
     }
-    for (int i = 0; i < 10 && a < target; ++i) {
-        step(0.25);
-        a = ascent();
-    }
+    ctx.setFont(f0);
 }
 
 bool paintFence(
     ZrEContext &ctx, int x, int y, QString &symbol, const ZrEBox &content, const QFont &font)
 {
     const QFont f = ZrEFonts::symbolFont(font);
-    ctx.setFont(f);
-    const ZrEMetrics m2 = ctx.metrics();
-    const ZrEBox g = stretchyGlyphBox(ctx, symbol, content, f);
+    const ZrEMetrics m2 = ctx.metricsOf(f);
+    // The plain glyph is the common case: decided before the painter changes.
     if (plainLimit * m2.height >= content.height && !isDoubleBracket(symbol)) {
         if (symbol == QLatin1String("]|") || symbol == QLatin1String("|["))
             symbol = QStringLiteral("|");
         return false;
     }
+    ctx.setFont(f);
+    const ZrEBox g = stretchyGlyphBox(ctx, symbol, content, f);
     const ZrEFencePieces pieces = fencePieces(symbol);
     if (!pieces.known)
         return true;

@@ -2,7 +2,7 @@
 
 #include "ZrEOptions.h"
 
-#include <vector>
+#include <QHash>
 
 ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics)
     : height(qRound(metrics.height())),
@@ -18,33 +18,39 @@ namespace {
 // measures the same few fonts over and over; looking up a font engine for
 // each new metrics object costs more than the layout itself, so metrics are
 // kept per font and resolution (one GUI thread; bounded).
+struct MetricsKey
+{
+    QString family;
+    double pointSize;
+    int pixelSize;
+    int weight;
+    bool italic;
+    int dpi;
+
+    bool operator==(const MetricsKey &o) const
+    {
+        return pointSize == o.pointSize && pixelSize == o.pixelSize && weight == o.weight
+            && italic == o.italic && dpi == o.dpi && family == o.family;
+    }
+};
+
+size_t qHash(const MetricsKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.family, k.pointSize, k.pixelSize, k.weight, k.italic, k.dpi);
+}
+
 ZrEMetrics cachedMetrics(const QFont &font, const QPaintDevice *device)
 {
-    struct Entry
-    {
-        QString family;
-        double pointSize;
-        int pixelSize;
-        int weight;
-        bool italic;
-        int dpi;
-        ZrEMetrics metrics;
-    };
-    static std::vector<Entry> cache;
-    const int dpi = device ? device->logicalDpiY() : 0;
-    const QString family = font.family();
-    const double pointSize = font.pointSizeF();
-    const int pixelSize = font.pixelSize();
-    const int weight = font.weight();
-    const bool italic = font.italic();
-    for (const Entry &e : cache)
-        if (e.pointSize == pointSize && e.pixelSize == pixelSize && e.weight == weight
-            && e.italic == italic && e.dpi == dpi && e.family == family)
-            return e.metrics;
-    if (cache.size() > 256)
+    static QHash<MetricsKey, ZrEMetrics> cache;
+    const MetricsKey key {font.family(), font.pointSizeF(), font.pixelSize(), font.weight(),
+        font.italic(), device ? device->logicalDpiY() : 0};
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return it.value();
+    if (cache.size() > 1024)
         cache.clear();
     const ZrEMetrics m(QFontMetricsF(ZrEFonts::deviceFont(font), device));
-    cache.push_back({family, pointSize, pixelSize, weight, italic, dpi, m});
+    cache.insert(key, m);
     return m;
 }
 

@@ -261,13 +261,13 @@ void paintGroup(
     if (!invisible) {
         applyPaintStyle(style, ctx);
         QString symbol = closing;
-        const ZrEBox closeBox = stretchyGlyphBox(ctx, closing, inner, font);
-        applyPaintStyle(style, ctx);
         if (!paintFence(ctx, cursor, y, symbol, inner, font)) {
             applyPaintStyle(style, ctx);
             ctx.drawText(cursor, y, plainGlyph(symbol));
         }
-        cursor += closeBox.width;
+        // Only limits and the overline need the right edge.
+        if (limits || t.style == 4)
+            cursor += stretchyGlyphBox(ctx, closing, inner, font).width;
     }
     if (limits) {
         const ZrEBox sized = stretchyGlyphBox(ctx, opening, bracketBox, font);
