@@ -49,7 +49,7 @@ ZrEMetrics cachedMetrics(const QFont &font, const QPaintDevice *device)
         return it.value();
     if (cache.size() > 1024)
         cache.clear();
-    const ZrEMetrics m(QFontMetricsF(ZrEFonts::deviceFont(font), device));
+    const ZrEMetrics m(QFontMetricsF(ZrEFonts::deviceFont(font), device), ZrEFonts::mapsText(font));
     cache.insert(key, m);
     return m;
 }

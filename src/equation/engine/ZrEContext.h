@@ -18,9 +18,13 @@ struct ZrERunStyle;
 class ZrEMetrics
 {
 public:
-    explicit ZrEMetrics(const QFontMetricsF &metrics);
+    /// wingdings: the text is measured as ZrEFonts::deviceText draws it.
+    explicit ZrEMetrics(const QFontMetricsF &metrics, bool wingdings = false);
 
-    int width(const QString &text) const { return qRound(m_metrics.horizontalAdvance(text)); }
+    int width(const QString &text) const
+    {
+        return qRound(m_metrics.horizontalAdvance(m_wingdings ? wingdingsText(text) : text));
+    }
     /// Width of the text and the font's line height.
     ZrEBox size(const QString &text) const { return {width(text), height, 0, 0, 0}; }
 
@@ -30,7 +34,10 @@ public:
     int averageWidth;
 
 private:
+    static QString wingdingsText(const QString &text);
+
     QFontMetricsF m_metrics;
+    bool m_wingdings;
 };
 
 /// What layout and painting of one equation share: the painter measured

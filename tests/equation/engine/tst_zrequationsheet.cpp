@@ -3,6 +3,8 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -100,6 +102,39 @@ private slots:
                                    .arg(text)
                                    .arg(baseline)
                                    .arg(spans.at(i).first)));
+        }
+    }
+
+    void everyCorpusTextLaysOutAndPaints()
+    {
+        // The parse fuzzer's seeds and some hostile shapes, in every profile:
+        // layout and painting must return for whatever tree the parse builds.
+        QStringList texts {"((((((((((((((((((((x))))))))))))))))))))",
+            "1&2&3&4&5&6&7&8&9&10&11&12",
+            "{a&b c&d e&f g&h i&j k&l m&n o&p q&r s&t u&v w&x y&z a&b c&d e&f g&h i&j k&l}",
+            "int(int(int(x,y),z),w)", "sqrt(sqrt(sqrt()))", "|[x]|^2", "x^^^^::__", "sin-1sin-1",
+            "2 1/2 3 4/5", "\"unclosed", "-->()<--()<->()"};
+        const QDir corpus(
+            qEnvironmentVariable("ZR_TEST_SOURCE_DIR") + "/fuzz/corpus/equationparse");
+        for (const QString &name : corpus.entryList(QDir::Files)) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            texts << QString::fromUtf8(bytes);
+        }
+        QImage image(400, 200, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        for (int profile = 0; profile <= 6; ++profile) {
+            ZrEOptions o(profile);
+            o.DetectMatrices = true;
+            o.TwoRowGroups = true;
+            for (const QString &text : texts) {
+                ZrEquationEngine engine;
+                engine.setText(text, o);
+                engine.paint(&painter, 10, 100, o);
+                ZrEquationEngine::paintRotated(&painter, 200, 100, 0x11, &engine, o, 30);
+                QVERIFY(engine.size(&painter, o).width >= 0);
+            }
         }
     }
 };
