@@ -4,13 +4,19 @@
 
 #include <QHash>
 
-ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics)
+ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics, bool wingdings)
     : height(qRound(metrics.height())),
       ascent(qRound(metrics.ascent())),
       descent(qRound(metrics.descent())),
       averageWidth(qRound(metrics.averageCharWidth())),
-      m_metrics(metrics)
+      m_metrics(metrics),
+      m_wingdings(wingdings)
 { }
+
+QString ZrEMetrics::wingdingsText(const QString &text)
+{
+    return ZrEFonts::deviceText(QFont(QStringLiteral("Wingdings")), text);
+}
 
 namespace {
 
