@@ -152,39 +152,40 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
         splitTableKeywords(list, factory, abbreviationTable);
     splitNumbers(list, factory);
 
-    splitAtCharacters(list, factory, QStringLiteral(" "), TK_SPACE);
-    splitAtCharacters(list, factory, QString(QChar(0x00A0)), TK_JOIN);
+    // The single-character splits in their order of precedence. Only the
+    // bar pairing needs the bars split before the rest; the others are
+    // one pass with the same result as one split after another.
+    splitAtCharacterKinds(
+        list, factory, {{QStringLiteral(" "), TK_SPACE}, {QString(QChar(0x00A0)), TK_JOIN}});
+    QList<QPair<QString, int>> sets;
+    sets.reserve(16);
     if (full) {
         splitAtCharacters(list, factory, QStringLiteral("|"), TK_BAR);
         pairBars(list);
-        splitAtCharacters(list, factory, QStringLiteral("[{("), TK_OPEN);
-        splitAtCharacters(list, factory, QStringLiteral(")}]#"), TK_CLOSE);
-        splitAtCharacters(list, factory, QStringLiteral("+"), TK_PLUS);
-        splitAtCharacters(list, factory, QStringLiteral("-"), TK_MINUS);
-        splitAtCharacters(list, factory, QStringLiteral("*"), TK_TIMES);
-        splitAtCharacters(list, factory, QString(o.ListSeparator), TK_LISTSEP);
-        splitAtCharacters(list, factory, QStringLiteral("&"), TK_AMP);
-        splitAtCharacters(list, factory, QStringLiteral("="), TK_EQUALS);
-        splitAtCharacters(list, factory, QStringLiteral(">"), TK_GREATER);
-        splitAtCharacters(list, factory, QStringLiteral("<"), TK_LESS);
+        sets = {{QStringLiteral("[{("), TK_OPEN}, {QStringLiteral(")}]#"), TK_CLOSE},
+            {QStringLiteral("+"), TK_PLUS}, {QStringLiteral("-"), TK_MINUS},
+            {QStringLiteral("*"), TK_TIMES}, {QString(o.ListSeparator), TK_LISTSEP},
+            {QStringLiteral("&"), TK_AMP}, {QStringLiteral("="), TK_EQUALS},
+            {QStringLiteral(">"), TK_GREATER}, {QStringLiteral("<"), TK_LESS}};
         if (o.DegreeLetterO)
-            splitAtCharacters(list, factory, QStringLiteral("o"), TK_DEGREE);
+            sets.append({QStringLiteral("o"), TK_DEGREE});
         if (o.TabCharacter)
-            splitAtCharacters(list, factory, QString(QChar(0x00BB)), TK_TAB);
+            sets.append({QString(QChar(0x00BB)), TK_TAB});
         if (o.HashToken)
-            splitAtCharacters(list, factory, QStringLiteral("#"), TK_HASH);
+            sets.append({QStringLiteral("#"), TK_HASH});
     }
     if (o.DegreeBackquote)
-        splitAtCharacters(list, factory, QStringLiteral("`"), TK_DEGREE);
-    splitAtCharacters(list, factory, QStringLiteral("/"), TK_SLASH);
+        sets.append({QStringLiteral("`"), TK_DEGREE});
+    sets.append({QStringLiteral("/"), TK_SLASH});
     if (full) {
-        splitAtCharacters(list, factory, QStringLiteral("^"), TK_POWER);
+        sets.append({QStringLiteral("^"), TK_POWER});
         if (o.BackslashSubscripts)
-            splitAtCharacters(
-                list, factory, QString(QStringLiteral("\\")) + QChar(0x00A7), TK_SUBSCRIPT);
-        splitAtCharacters(list, factory,
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER);
-
+            sets.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
+        sets.append(
+            {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER});
+    }
+    splitAtCharacterKinds(list, factory, sets);
+    if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)
             groupENotation(list, factory);
