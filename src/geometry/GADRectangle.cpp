@@ -2,7 +2,7 @@
 
 #include "GADAttractedPoint.h"
 #include "GADMath.h"
-#include "ZrAOptionArray.h"
+#include "GADSnapRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,17 +10,10 @@
 using namespace GADMath;
 
 namespace {
-bool offers(int row, int shapeCount)
-{
-    return row < gSnapKinds.size() && shapeCount <= gSnapKinds.at(row).effectiveLimit();
-}
-
 void takeRow(GADAttractedPoint &candidate, int row)
 {
-    const ZrAOption &option = gSnapKinds.at(row);
     candidate.snapKind = row;
-    candidate.weight = option.weight;
-    candidate.label = option.name;
+    GADSnapRows::setWeightAndLabel(candidate, row);
 }
 
 ZrVector withLength(ZrVector v, double length)
@@ -393,7 +386,7 @@ void GADRectangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeC
     const ZrVector h1 = withLength(corner2 - corner0, 353.5);
     const ZrVector h2 = withLength(corner3 - corner1, 353.5);
     GADAttractedPoint candidate;
-    if (offers(19, shapeCount)) {
+    if (GADSnapRows::offered(19, shapeCount)) {
         takeRow(candidate, 19);
         candidate.attachment.kind = 8;
         const ZrVector corners[] = {corner0, corner1, corner2, corner3};
@@ -404,7 +397,7 @@ void GADRectangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeC
             out->push_back(candidate);
         }
     }
-    if (offers(20, shapeCount)) {
+    if (GADSnapRows::offered(20, shapeCount)) {
         takeRow(candidate, 20);
         candidate.attachment.kind = 8;
         const ZrVector midpoints[] = {corner0 + scaled(side1, 0.5), corner1 + scaled(side2, 0.5),

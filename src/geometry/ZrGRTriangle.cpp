@@ -2,7 +2,7 @@
 
 #include "GADAttractedPoint.h"
 #include "GADMath.h"
-#include "ZrAOptionArray.h"
+#include "GADSnapRows.h"
 #include "ZrGlobals.h"
 
 #include <cmath>
@@ -10,17 +10,10 @@
 using namespace GADMath;
 
 namespace {
-bool offers(int row, int shapeCount)
-{
-    return row < gSnapKinds.size() && shapeCount <= gSnapKinds.at(row).effectiveLimit();
-}
-
 void takeRow(GADAttractedPoint &candidate, int row)
 {
-    const ZrAOption &option = gSnapKinds.at(row);
     candidate.snapKind = row;
-    candidate.weight = option.weight;
-    candidate.label = option.name;
+    GADSnapRows::setWeightAndLabel(candidate, row);
 }
 
 // Candidate label offsets point away from the centroid, 353.5 long.
@@ -105,13 +98,13 @@ void ZrGRTriangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeC
     candidate.attachment.kind = 8;
     for (int k = 0; k < 3; ++k) {
         const ZrVector vertex = vertices[k];
-        if (offers(21, shapeCount)) {
+        if (GADSnapRows::offered(21, shapeCount)) {
             takeRow(candidate, 21);
             candidate.position = vertex;
             candidate.labelOffset = outwards(centroid, vertex);
             out->push_back(candidate);
         }
-        if (offers(22, shapeCount)) {
+        if (GADSnapRows::offered(22, shapeCount)) {
             takeRow(candidate, 22);
             candidate.position = vertex + scaled(vertices[(k + 1) % 3] - vertex, 0.5);
             out->push_back(candidate);
@@ -119,7 +112,7 @@ void ZrGRTriangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeC
     }
     const ZrVector centres[] = {centroid, circumcentre, incentre, orthocentre};
     for (int k = 0; k < 4; ++k) {
-        if (!offers(35 + k, shapeCount))
+        if (!GADSnapRows::offered(35 + k, shapeCount))
             continue;
         takeRow(candidate, 35 + k);
         candidate.position = centres[k];
