@@ -366,6 +366,36 @@ private slots:
         r.addSnapPoints(&out, 1000001);
         QVERIFY(out.empty());
     }
+
+    void edgesGoToTheLineGenerators()
+    {
+        GADRectangle r = upright(0, 0, 1000, 500);
+        fillEdges(r);
+        GADLine across(ZrVector(500, -100), ZrVector(500, 700));
+        std::vector<GADAttractedPoint> out;
+        r.edge2.id = 9;
+        r.addIntersections(&across, &out, 0);
+        QCOMPARE(r.edge2.id, -1);
+        QCOMPARE(out.size(), size_t(2));
+        QCOMPARE(out[0].position, ZrVector(500, 0));
+        QCOMPARE(out[1].position, ZrVector(500, 500));
+        QCOMPARE(out[0].label, QString("Intersection"));
+        QCOMPARE(out[0].weight, 300);
+
+        out.clear();
+        const ZrVector point(2000, 3000);
+        r.addConstructionsWith(&point, &out, 1, 0);
+        QCOMPARE(r.edge1.id, 1);
+        QCOMPARE(r.edge4.id, 4);
+        const ZrVector feet[] = {{2000, 0}, {1000, 3000}, {2000, 500}, {0, 3000}};
+        QCOMPARE(out.size(), std::size(feet));
+        for (size_t k = 0; k < out.size(); ++k) {
+            QCOMPARE(out[k].position, feet[k]);
+            QCOMPARE(out[k].snapKind, 7);
+            QCOMPARE(out[k].label, QString("Perpendicular to line"));
+            QCOMPARE(out[k].weight, 170);
+        }
+    }
 };
 
 ZR_TEST_MAIN(TestGADRectangle)

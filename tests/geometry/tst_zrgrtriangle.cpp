@@ -398,6 +398,24 @@ private slots:
         QCOMPARE(c->givenCount, 0);
         QVERIFY(c->pattern.isEmpty());
     }
+
+    void edgesGoToTheLineGenerators()
+    {
+        ZrGRTriangle t;
+        t.vertices = {ZrVector(0, 0), ZrVector(1000, 0), ZrVector(0, 1000)};
+        GADLine across(ZrVector(-100, 200), ZrVector(1100, 200));
+        std::vector<GADAttractedPoint> out;
+        t.addIntersections(&across, &out, 0);
+        // Edge 1 (V1 to V2) then edge 2 (V2 to V0); edge 0 is parallel.
+        QCOMPARE(out.size(), size_t(2));
+        QCOMPARE(out[0].position, ZrVector(800, 200));
+        QCOMPARE(out[1].position, ZrVector(0, 200));
+        QCOMPARE(out[1].label, QString("Intersection"));
+        out.clear();
+        t.addExtendedIntersections(&across, &out, 0);
+        QCOMPARE(out.size(), size_t(3));
+        QVERIFY(GADMath::isMissing(out[0].position));
+    }
 };
 
 ZR_TEST_MAIN(TestZrGRTriangle)
