@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZrNumberText.h"
 #include "ZrVector.h"
 
 #include <QPoint>
@@ -52,18 +53,10 @@ inline ZrVector unit(ZrVector v)
     v.normalize();
     return v;
 }
-/// Truncation towards zero that stays defined for values beyond the int
-/// range (the missing sentinel) and for NaN, which become the nearest bound
-/// and 0.
+/// Truncation towards zero, defined for the missing sentinel and NaN.
 inline int truncated(double value)
 {
-    if (!(value == value))
-        return 0;
-    if (value >= double(std::numeric_limits<int>::max()))
-        return std::numeric_limits<int>::max();
-    if (value <= double(std::numeric_limits<int>::min()))
-        return std::numeric_limits<int>::min();
-    return int(value);
+    return truncatedToInt(value);
 }
 inline QPoint truncatedPoint(ZrVector p)
 {

@@ -1,0 +1,548 @@
+#include "ZrECollapsePasses.h"
+
+#include "ZrEOptions.h"
+#include "ZrEPassSupport.h"
+#include "ZrNumberText.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+using namespace ZrEPass;
+
+namespace {
+
+template<typename Pass>
+void forChildLists(ZrETokenList &list, int depth, Pass &&pass, std::initializer_list<int> lists)
+{
+    if (depth >= maxDepth)
+        return;
+    for (ZrEToken *token : std::as_const(list.tokens))
+        for (int l : lists)
+            pass(token->children[l], depth + 1);
+}
+
+/// Moves the group at i into child list 0 of the operator (brackets made
+/// invisible when asked); returns the number of tokens taken.
+int takeGroupInto(ZrETokenList &list, int i, ZrETokenList &target, bool invisible)
+{
+    const int end = groupEnd(list, i);
+    if (end < 0)
+        return 0;
+    if (invisible)
+        makeRangeInvisible(list, i, end);
+    target.tokens = takeRange(list, i, end);
+    return end - i + 1;
+}
+
+/// Moves the bracket group that ends at the token before i into the
+/// target; returns the number of tokens taken (0 when there is none).
+int takeLeftGroupInto(ZrETokenList &list, int i, ZrETokenList &target)
+{
+    if (i <= 0 || list.kindAt(i - 1) != TK_CLOSE)
+        return 0;
+    const int open = list.matchingOpen(i - 1);
+    if (open < 0)
+        return 0;
+    makeRangeInvisible(list, open, i - 1);
+    target.tokens = takeRange(list, open, i - 1);
+    return i - open;
+}
+
+void collapsePrefixAt(ZrETokenList &list, int kind, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { collapsePrefixAt(child, kind, factory, d); }, {0, 1, 2});
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.kindAt(i) != kind)
+            continue;
+        // Subscripts and arcs get an empty text; roots keep "sqrt" or "sr".
+        const QString text = kind == TK_SQRT ? list.textAt(i) : QString();
+        ZrEToken *fresh = replaceAt(list, i, kind, text, factory);
+        takeGroupInto(list, i + 1, fresh->children[0], kind != TK_SUBSCRIPT);
+    }
+}
+
+void collapseRootsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { collapseRootsAt(child, factory, d); }, {0, 1, 2});
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.kindAt(i) != TK_ROOT)
+            continue;
+        ZrEToken *fresh = replaceAt(list, i, TK_ROOT, list.textAt(i), factory);
+        takeGroupInto(list, i + 1, fresh->children[0], true);
+        i -= takeLeftGroupInto(list, i, fresh->children[1]);
+    }
+}
+
+void collapseBinaryAt(ZrETokenList &list, int kind, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { collapseBinaryAt(child, kind, factory, d); }, {0, 1, 2});
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.kindAt(i) != kind)
+            continue;
+        ZrEToken *fresh = replaceAt(list, i, kind, list.textAt(i), factory);
+        takeGroupInto(list, i + 1, fresh->children[0], true);
+        i -= takeLeftGroupInto(list, i, fresh->children[1]);
+        ZrETokenList &right = fresh->children[0];
+        auto space = [&factory]() {
+            ZrEToken *s = factory.create(TK_SPACE);
+            s->text = QStringLiteral(" ");
+            return s;
+        };
+        if (right.size() == 2 && right.kindAt(0) == TK_OPEN && right.kindAt(1) == TK_CLOSE)
+            right.tokens.insert(1, space());
+        if (fresh->children[1].isEmpty())
+            fresh->children[1].tokens.append(space());
+    }
+}
+
+bool isBodyOperator(const QString &text)
+{
+    return text == QLatin1String("int") || text == QLatin1String("sigma")
+        || text == QLatin1String("sum") || text == QLatin1String("product");
+}
+
+void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { collapseBigOperatorsAt(child, factory, d); }, {0, 1, 2});
+    for (int k = list.size() - 1; k >= 0; --k) {
+        ZrEToken *op = list.tokenAt(k);
+        if (op->kind != TK_BIGOP)
+            continue;
+        const bool bounded = list.kindAt(k + 1) == TK_OPEN && !list.textAt(k + 1).isEmpty();
+        if (bounded) {
+            const int close = list.matchingClose(k + 1);
+            if (isBodyOperator(op->text) && close >= 0) {
+                // The body runs from after the bracket (one space skipped) to
+                // the next space.
+                // The space that separates the bracket from the body goes:
+                // the body is drawn in the operator's child list.
+                if (list.kindAt(close + 1) == TK_SPACE)
+                    list.tokens.removeAt(close + 1);
+                const int first = close + 1;
+                int end = first;
+                while (end < list.size() && list.kindAt(end) != TK_SPACE)
+                    ++end;
+                op->children[2].tokens = takeRange(list, first, end - 1);
+            }
+            const int groupLast = close < 0 ? list.size() - 1 : close;
+            QList<ZrEToken *> inner = takeRange(list, k + 1, groupLast);
+            inner.removeFirst();
+            if (close >= 0)
+                inner.removeLast();
+            int separator = -1;
+            for (int j = int(inner.size()) - 1; j >= 0 && separator < 0; --j)
+                if (inner.at(j)->kind == TK_LISTSEP)
+                    separator = j;
+            if (separator < 0) {
+                op->children[0].tokens = inner;
+            } else {
+                op->children[0].tokens = inner.mid(0, separator);
+                op->children[1].tokens = inner.mid(separator + 1);
+            }
+            ZrETokenList &lower = op->children[0];
+            const int lastKind = lower.kindAt(lower.size() - 1);
+            if (op->text == QLatin1String("lim") && (lastKind == TK_PLUS || lastKind == TK_MINUS)) {
+                // A one-sided limit: the sign is drawn raised.
+                ZrEToken *power = factory.create(TK_POWER);
+                ZrEToken *sign = factory.create(lastKind);
+                if (lastKind == TK_PLUS)
+                    sign->text = QStringLiteral("+");
+                power->children[0].tokens.append(sign);
+                lower.tokens.last() = power;
+            }
+            for (int l = 0; l < 3; ++l)
+                if (depth < maxDepth)
+                    collapseBigOperatorsAt(op->children[l], factory, depth + 1);
+        }
+        if ((op->text == QLatin1String("box") || op->text == QLatin1String("so"))
+            && op->children[0].isEmpty()) {
+            ZrEToken *space = factory.create(TK_SPACE);
+            space->text = QStringLiteral(" ");
+            op->children[0].tokens.append(space);
+        }
+        if (!bounded && isBodyOperator(op->text)) {
+            if (list.kindAt(k + 1) == TK_SPACE)
+                list.tokens.removeAt(k + 1);
+            const int first = k + 1;
+            int end = first;
+            int open = 0;
+            while (end < list.size()) {
+                const int kind = list.kindAt(end);
+                if (kind == TK_SPACE)
+                    break;
+                if (kind == TK_OPEN) {
+                    ++open;
+                } else if (kind == TK_CLOSE) {
+                    if (open == 0)
+                        break;
+                    --open;
+                }
+                ++end;
+            }
+            op->children[2].tokens = takeRange(list, first, end - 1);
+        }
+    }
+}
+
+void collapseFractionsAt(ZrETokenList &list, int op, ZrETokenFactory &factory, int depth)
+{
+    for (int d = list.size() - 1; d >= 0; --d) {
+        ZrEToken *token = list.tokens.at(d);
+        if (token->kind != op) {
+            if (depth < maxDepth)
+                for (ZrETokenList &child : token->children)
+                    collapseFractionsAt(child, op, factory, depth + 1);
+            continue;
+        }
+        int leftStart = d;
+        if (d > 0) {
+            const int open = list.kindAt(d - 1) == TK_CLOSE ? list.matchingOpen(d - 1) : -1;
+            leftStart = open >= 0 ? open : d - 1;
+        }
+        const int rightEnd = groupEnd(list, d + 1);
+        const int rightLast = rightEnd < 0 ? d : rightEnd;
+        int removeFirst = leftStart;
+        int removeLast = rightLast;
+        // The enclosing invisible pair of the operand grouping goes too.
+        if (list.kindAt(leftStart - 1) == TK_OPEN
+            && list.matchingClose(leftStart - 1) == rightLast + 1) {
+            --removeFirst;
+            ++removeLast;
+        }
+        const bool fraction = op == TK_SLASH;
+        ZrEToken *fresh = factory.create(fraction ? TK_FRACTION : TK_STACK);
+        if (fraction)
+            fresh->text = QStringLiteral("/");
+        fresh->children[0].tokens = list.tokens.mid(leftStart, d - leftStart);
+        fresh->children[1].tokens = list.tokens.mid(d + 1, rightLast - d);
+        list.tokens.remove(removeFirst, removeLast - removeFirst + 1);
+        list.tokens.insert(removeFirst, fresh);
+        if (fraction) {
+            insertInvisible(list, removeFirst + 1, TK_CLOSE, factory);
+            insertInvisible(list, removeFirst, TK_OPEN, factory);
+        }
+        if (depth < maxDepth)
+            for (ZrETokenList &child : fresh->children)
+                collapseFractionsAt(child, op, factory, depth + 1);
+        d = removeFirst;
+    }
+}
+
+ZrEToken *makeGroup(ZrETokenFactory &factory, const QString &text, const QList<ZrEToken *> &content)
+{
+    ZrEToken *group = factory.create(TK_GROUP);
+    group->text = text;
+    if (content.isEmpty()) {
+        ZrEToken *space = factory.create(TK_SPACE);
+        space->text = QStringLiteral(" ");
+        group->children[0].tokens.append(space);
+    } else {
+        group->children[0].tokens = content;
+    }
+    return group;
+}
+
+void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { groupBracketsAt(child, factory, d); }, {0, 1, 2});
+    bool anyOpen = false;
+    for (const ZrEToken *token : std::as_const(list.tokens))
+        anyOpen = anyOpen || token->kind == TK_OPEN;
+    if (!anyOpen)
+        return;
+    // Left to right with a stack of open brackets: the same groups as
+    // taking the first innermost pair again and again, in linear time.
+    struct Frame
+    {
+        ZrEToken *open;
+        QList<ZrEToken *> content;
+    };
+    std::vector<Frame> stack;
+    QList<ZrEToken *> out;
+    auto current
+        = [&]() -> QList<ZrEToken *> & { return stack.empty() ? out : stack.back().content; };
+    for (ZrEToken *token : std::as_const(list.tokens)) {
+        if (token->kind == TK_OPEN) {
+            stack.push_back({token, {}});
+        } else if (token->kind == TK_CLOSE && !stack.empty()) {
+            Frame frame = std::move(stack.back());
+            stack.pop_back();
+            current().append(makeGroup(
+                factory, frame.open->text + QLatin1Char(',') + token->text, frame.content));
+        } else {
+            current().append(token);
+        }
+    }
+    while (!stack.empty()) {
+        Frame frame = std::move(stack.back());
+        stack.pop_back();
+        current().append(makeGroup(factory, frame.open->text + QLatin1Char(','), frame.content));
+    }
+    list.tokens = out;
+}
+
+void hideSubscriptBracketsAt(ZrETokenList &list, int depth)
+{
+    for (ZrEToken *token : std::as_const(list.tokens)) {
+        if (token->kind == TK_GROUP && token->children[0].kindAt(0) == TK_LETTER
+            && token->children[0].kindAt(1) == TK_SUBSCRIPT)
+            token->text.clear();
+        if (depth < maxDepth)
+            hideSubscriptBracketsAt(token->children[0], depth + 1);
+    }
+}
+
+void buildTwoRowGroupsAt(ZrETokenList &list, int depth)
+{
+    forChildLists(list, depth, buildTwoRowGroupsAt, {0});
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        ZrEToken *group = list.tokens.at(i);
+        ZrEToken *stack = list.tokens.at(i + 1);
+        if (group->kind != TK_GROUP || stack->kind != TK_STACK || stackRows(stack) != 2)
+            continue;
+        ZrEToken *upper = stack->children[0].tokenAt(0);
+        const bool useUpper = upper && (upper->kind == TK_GROUP || upper->kind == TK_FRACTION);
+        if (useUpper) {
+            ZrEToken *found = upper->children[0].tokenAt(0);
+            if (found && found->kind == TK_POWER)
+                found = found->children[0].tokenAt(0);
+            if (found && found->kind == TK_GROUP)
+                found = found->children[0].tokenAt(0);
+            if (found)
+                upper->children[0].tokens[0] = found;
+        }
+        ZrEToken *lower = stack->children[1].tokenAt(0);
+        retagKind(lower, TK_FRACTION, TK_SMALLFRACTION);
+        if (useUpper)
+            retagKind(upper, TK_FRACTION, TK_SMALLFRACTION);
+        if (lower)
+            group->children[1].tokens.append(lower);
+        if (useUpper)
+            group->children[1].tokens.append(upper);
+        list.tokens.removeAt(i + 1);
+    }
+}
+
+void detectMatricesAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+{
+    forChildLists(list, depth,
+        [&](ZrETokenList &child, int d) { detectMatricesAt(child, factory, d); }, {0, 1});
+    for (int i = 0; i < list.size(); ++i) {
+        if (list.kindAt(i) != TK_STACK)
+            continue;
+        int end = i + 1;
+        while (isOneOf(list.kindAt(end), {TK_STACK, TK_SPACE, TK_JOIN}))
+            ++end;
+        if (end - i < 2)
+            continue;
+        int rows = 0;
+        for (int j = i; j < end; ++j)
+            if (list.kindAt(j) == TK_STACK)
+                rows = qMax(rows, stackRows(list.tokens.at(j)));
+        rows = qMin(rows, int(ZrEToken::MatrixSlots));
+        ZrEToken *matrix = factory.create(TK_MATRIX);
+        QList<ZrEToken *> &cells = matrix->children[0].tokens;
+        for (int j = i; j < end; ++j) {
+            ZrEToken *token = list.tokens.at(j);
+            if (token->kind != TK_STACK) {
+                cells.append(token);
+                continue;
+            }
+            const int own = stackRows(token);
+            for (int r = 0; r < own; ++r)
+                if (ZrEToken *cell = stackCell(token, r))
+                    cells.append(cell);
+            for (int r = own; r < rows; ++r)
+                cells.append(factory.create(TK_GROUP));
+        }
+        list.tokens.remove(i, end - i);
+        list.tokens.insert(i, matrix);
+    }
+}
+
+/// The fraction of a mixed numeral: the token itself, or the fraction an
+/// invisible group holds alone (fractions are wrapped in invisible pairs).
+ZrEToken *mixedFraction(ZrEToken *token)
+{
+    if (token->kind == TK_FRACTION)
+        return token;
+    if (token->kind == TK_GROUP && token->text == QLatin1String(",")
+        && token->children[0].size() == 1 && token->children[0].kindAt(0) == TK_FRACTION)
+        return token->children[0].tokenAt(0);
+    return nullptr;
+}
+
+void shrinkMixedNumeralsAt(ZrETokenList &list, const ZrEOptions &options, int depth)
+{
+    for (int i = list.size() - 1; i >= 0; --i) {
+        ZrEToken *token = list.tokens.at(i);
+        if (depth < maxDepth)
+            for (ZrETokenList &child : token->children)
+                shrinkMixedNumeralsAt(child, options, depth + 1);
+        if (i < 2 || list.kindAt(i - 2) != TK_NUMBER
+            || !isOneOf(list.kindAt(i - 1), {TK_SPACE, TK_JOIN}))
+            continue;
+        ZrEToken *fraction = mixedFraction(token);
+        if (!fraction)
+            continue;
+        ZrEToken *whole = list.tokens.at(i - 2);
+        const double value = parseFractionText(whole->text, true);
+        if (std::fabs(value - std::round(value)) > 1e-8 || !isNumericList(fraction->children[0])
+            || !isNumericList(fraction->children[1]))
+            continue;
+        if (options.MixedNumberSpacing)
+            whole->kind = TK_WHOLE;
+        else
+            retagKind(fraction, TK_FRACTION, TK_SMALLFRACTION);
+        ZrEToken *separator = list.tokens.at(i - 1);
+        separator->kind = TK_NONE;
+        separator->text.clear();
+    }
+}
+
+void assignStackDepthsAt(ZrETokenList &list, int stackDepth, int depth)
+{
+    for (ZrEToken *token : std::as_const(list.tokens)) {
+        token->stackDepth = stackDepth;
+        if (depth >= maxDepth)
+            continue;
+        const int inner = stackDepth + (token->kind == TK_SMALLFRACTION ? 1 : 0);
+        assignStackDepthsAt(token->children[0], inner, depth + 1);
+        assignStackDepthsAt(token->children[1], inner, depth + 1);
+    }
+}
+
+void markTreeDirtyAt(ZrETokenList &list, int depth)
+{
+    list.dirty = true;
+    for (ZrEToken *token : std::as_const(list.tokens)) {
+        token->dirty = true;
+        if (depth < maxDepth)
+            for (ZrETokenList &child : token->children)
+                markTreeDirtyAt(child, depth + 1);
+    }
+}
+
+void collapseArrowsAt(ZrETokenList &list, int depth)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        ZrEToken *arrow = list.tokens.at(i);
+        if (isOneOf(arrow->kind, {TK_ARROWRIGHT, TK_ARROWLEFT, TK_ARROWBOTH})) {
+            const int next = list.kindAt(i + 1);
+            if (isOneOf(next, {TK_NUMBER, TK_GREEK, TK_LETTER}))
+                arrow->children[0].tokens = takeRange(list, i + 1, i + 1);
+            else if (next == TK_OPEN)
+                takeGroupInto(list, i + 1, arrow->children[0], true);
+        }
+        if (depth < maxDepth)
+            for (ZrETokenList &child : arrow->children)
+                collapseArrowsAt(child, depth + 1);
+    }
+}
+
+} // namespace
+
+void collapsePowers(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    for (int i = list.size() - 1; i >= 0; --i) {
+        if (list.kindAt(i) != TK_POWER)
+            continue;
+        ZrEToken *fresh = replaceAt(list, i, TK_POWER, QString(), factory);
+        takeGroupInto(list, i + 1, fresh->children[0], false);
+    }
+}
+
+void collapseArrows(ZrETokenList &list)
+{
+    collapseArrowsAt(list, 0);
+}
+
+void collapsePrefixOperator(ZrETokenList &list, int kind, ZrETokenFactory &factory)
+{
+    collapsePrefixAt(list, kind, factory, 0);
+}
+
+void collapseRoots(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    collapseRootsAt(list, factory, 0);
+}
+
+void collapseBigOperators(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    collapseBigOperatorsAt(list, factory, 0);
+}
+
+void collapseBinaryOperator(ZrETokenList &list, int kind, ZrETokenFactory &factory)
+{
+    collapseBinaryAt(list, kind, factory, 0);
+}
+
+void collapseFractions(ZrETokenList &list, int operatorKind, ZrETokenFactory &factory)
+{
+    collapseFractionsAt(list, operatorKind, factory, 0);
+}
+
+void groupBrackets(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    groupBracketsAt(list, factory, 0);
+}
+
+void wrapGroupPowers(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        if (list.kindAt(i) != TK_GROUP || list.kindAt(i + 1) != TK_POWER)
+            continue;
+        insertInvisible(list, i + 2, TK_CLOSE, factory);
+        insertInvisible(list, i, TK_OPEN, factory);
+        i += 3;
+    }
+}
+
+void overlineGroups(ZrETokenList &list)
+{
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        ZrEToken *group = list.tokens.at(i);
+        if (group->kind == TK_GROUP && list.kindAt(i + 1) == TK_MODIFIER
+            && list.textAt(i + 1) == QLatin1String("_")) {
+            list.tokens.removeAt(i + 1);
+            group->text.clear();
+            group->style = 4;
+        }
+    }
+}
+
+void hideSubscriptBrackets(ZrETokenList &list)
+{
+    hideSubscriptBracketsAt(list, 0);
+}
+
+void buildTwoRowGroups(ZrETokenList &list)
+{
+    buildTwoRowGroupsAt(list, 0);
+}
+
+void detectMatrices(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    detectMatricesAt(list, factory, 0);
+}
+
+void shrinkMixedNumerals(ZrETokenList &list, const ZrEOptions &options)
+{
+    shrinkMixedNumeralsAt(list, options, 0);
+}
+
+void assignStackDepths(ZrETokenList &list)
+{
+    assignStackDepthsAt(list, 0, 0);
+}
+
+void markTreeDirty(ZrETokenList &list)
+{
+    markTreeDirtyAt(list, 0);
+}

@@ -1,0 +1,184 @@
+#pragma once
+
+#include "ZrPen.h"
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+/// The seven built-in option profiles that a record starts from.
+enum ZrEOptionsProfile {
+    ProfileStandard = 0, ///< ordinary equations, the default of every record
+    ProfileSymbolFont = 1, ///< Symbol-encoded font: codes are Symbol-font positions
+    ProfileSymbolFontStatistics = 2, ///< as 1 with the statistics function names
+    ProfileBasicFunction = 3, ///< small function texts
+    ProfileMinimal = 4, ///< plain labels (tables of values, axis labels)
+    ProfileFunction = 5, ///< typed functions, integrals and formula entry
+    ProfileStatistics = 6 ///< the statistics column formula language
+};
+
+/// Everything that governs how one equation is read and drawn: separators,
+/// keyword lists, the switches that decide which parse passes run, and the
+/// look of the result. A plain value record copied by assignment; its
+/// equality is deliberately narrow (see operator==) and assignment leaves
+/// the profile, the mark style and a few switches of the target alone.
+///
+/// Field names are the settings keys where the field is stored there. Lists
+/// are "," separated; pairs lists alternate a typed key and its value (a
+/// value of decimal digits is the Unicode code of the character shown).
+class ZrEOptions
+{
+public:
+    ZrEOptions();
+    explicit ZrEOptions(int profile);
+    ZrEOptions(const ZrEOptions &other);
+    ~ZrEOptions();
+
+    /// Applies a built-in profile; a number outside 0..6 applies only the
+    /// values common to every profile.
+    void setDefaults(int profile);
+    ZrEOptions &operator=(const ZrEOptions &other);
+    /// True when Font, VerticalSpacing, DetectColumnVectors, AlignEquals and
+    /// RefreshToggle are equal; nothing else is compared.
+    bool operator==(const ZrEOptions &other) const;
+    bool operator!=(const ZrEOptions &other) const { return !(*this == other); }
+
+    /// MacroList split at "%", empty parts kept; entries alternate typed
+    /// text and replacement.
+    QStringList macroEntries() const;
+    /// The pairs list "_and,<code>,_or,<code>,..." of the logic keywords.
+    QString logicSymbolList() const;
+
+    // Fields in declaration order.
+    QChar DecimalPoint;
+    QChar ListSeparator;
+    int LowerCase = 0; ///< 0 ignore, 1 best guess, 2 the flagged Letters
+    int DisplayVect = 0; ///< 0 bold, 1 line below, 2 tilde below, 3 arrow
+    int DoubleCaps = 0; ///< 0 ignore, 1 vectors, 2 line segments, 3 lines
+    int TabWidth = 80; ///< pixels
+    int VerticalSpacing = 1000;
+    bool RaiseDecimal = false;
+    bool RefreshToggle = false; ///< flipped by owners to force a rebuild
+    bool DetectColumnVectors = false;
+    bool FunctionsItalic = false;
+    bool FunctionsBold = false;
+    bool VariablesItalic = true;
+    bool VariablesBold = false;
+    bool GreekItalic = false;
+    bool GreekBold = false;
+    /// Settings keys "Letters_A" .. "Letters_Z": with LowerCase 2 the
+    /// lowercase letter a + i is a vector.
+    std::array<bool, 26> Letters {};
+    QFont Font;
+    QColor FontColor;
+    bool UsePhiVariant = false;
+    bool UseSigmaVariant = false;
+    bool UseThetaVariant = false;
+    bool UseUpsilonVariant = false;
+    bool UsePiVariant = false;
+    double PowerRaise = 0.6;
+    int FractionGap = 0;
+    int SqrtGap = 6;
+    int BoxGap = 5;
+    int SqrtThickness1 = 30;
+    int SqrtThickness2 = 90;
+    int MultiplyStyle = 0;
+    int FracLevelMax = 4;
+    int PowerLevelMax = 2;
+    double FracLevelRatio = 0.3;
+    double PowerLevelRatio = 0.3;
+    int VectorArrowSize = 5;
+    ZrPen GeneralPen;
+    int IntegralStyle = 0;
+    int PermCombStyle = 2;
+    bool UseZodevevovEntry = false; ///< the abbreviation list is active
+    bool UseIndicatedVectors = false;
+    bool UseAutomaticVectors = false;
+    bool UseOneFont = false;
+    bool UnitsBold = true;
+    bool UnitsItalic = true;
+    bool QuoteBold = false;
+    bool QuoteItalic = true;
+    bool redTicks = false;
+    QString UnitsFont;
+    QString QuoteFont;
+    QString FunctionFont;
+    QString VectorFont;
+    QColor GreekColor;
+    QColor VariableColor;
+    QColor FunctionColor;
+    QColor UnitColor;
+    QColor QuoteColor;
+    QColor VectorColor;
+    QString UnitsList;
+    QString MacroList; ///< "%"-separated pairs
+    bool ShrinkNonAlgebraicFractions = true;
+    bool ExpandSubtract = true;
+    int NegativeNumberStyle = 0;
+    int MatrixVerticalSpacing = 500; ///< hundredths of a millimetre
+    int MatrixHorizontalSpacing = 500; ///< hundredths of a millimetre
+    int MatrixAlign = 1; ///< 0 left, 1 centre, 2 right
+    bool UseWordFont = false;
+    bool useStandardFont = false;
+    bool useStandardFontSize = false;
+    bool UseWingdings = false; ///< "(1)", "(2)" ... become circled numbers
+    bool WipeBackground = false;
+    int VerticalAlignStyle = 0;
+    bool AlignEquals = false;
+    int ArrowHeadStyle = 0;
+    bool MinimalSyntax = false;
+    bool ExpandMacros = false;
+    bool SpacedOperators = false;
+    bool ENotation = false;
+    bool BackslashSubscripts = false;
+    bool GroupSubscripts = false;
+    bool DetectMatrices = false;
+    bool QuotedText = false;
+    bool PlusMinusKeyword = false;
+    bool DegreeLetterO = false;
+    bool DegreeBackquote = true;
+    bool TabCharacter = true;
+    bool DivKeyword = false;
+    bool ArcKeyword = false;
+    bool CombPermLetters = false;
+    bool ReloadTables = false;
+    bool TwoRowGroups = false;
+    bool MixedNumberSpacing = false;
+    /// Decimal Unicode codes of the logic symbols of "_and" ... "_qed".
+    QString logicAnd;
+    QString logicOr;
+    QString logicImplies;
+    QString logicIff;
+    QString logicNot;
+    QString logicNor;
+    QString logicQed;
+    QString ComparisonList;
+    QString SymbolList;
+    QString SpecialList;
+    QString CircledList;
+    QString CheckList;
+    QString NumberSetList;
+    QString MiscList;
+    QString GreekList;
+    QString FunctionList;
+    QString InverseFunctionList;
+    QString AbbreviationList;
+    QString BigOperatorList;
+    QString ModifierList;
+    int Profile = 0; ///< the profile last applied
+    bool MarkBold = false;
+    bool MarkItalic = false;
+    bool MarkColored = false;
+    QColor MarkColor;
+    /// Stored and copied; "#" is always split as a closing bracket first.
+    bool HashToken = false;
+    bool ThickVinculum = true;
+
+private:
+    void initMembers();
+    void applyProfileValues(int profile);
+};

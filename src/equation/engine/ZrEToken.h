@@ -1,0 +1,70 @@
+#pragma once
+
+#include "ZrEBox.h"
+#include "ZrETokenKind.h"
+#include "ZrETokenList.h"
+
+#include <QRect>
+#include <QString>
+
+class ZrEOptions;
+class ZrETokenFactory;
+
+/// One node of the equation tree. Its three child lists hold pointers to
+/// tokens owned by the engine's factory; the token never frees them.
+class ZrEToken
+{
+public:
+    static constexpr int MatrixSlots = 20; ///< rows and columns a matrix lays out
+
+    ZrEToken();
+
+    /// Assigns the four fields and marks the token dirty.
+    void set(int kind, const QString &text, const QString &sourceText, int style);
+    /// Creates a token of the kind (text "^" for TK_POWER, "+" for TK_PLUS)
+    /// and appends it to child list 0.
+    ZrEToken *appendNew(int kind, ZrETokenFactory &factory);
+    /// Sets the script level of this token and, by kind, of its children.
+    void assignLevel(double level, const ZrEOptions &options);
+
+    ZrEBox box() const { return {width, height, descent, shift, raise}; }
+    void setBox(const ZrEBox &b);
+
+    ZrETokenList children[3];
+    int style = 0; ///< 4 marks an overlined TK_GROUP
+    int width = 0;
+    int height = 0;
+    int descent = 0;
+    int shift = 0;
+    int raise = 0;
+    ZrEBox signBox; ///< a big operator's sign
+    int auxSize = 0; ///< a measure kept by layout; the filler width of TK_ALIGN
+    int x = 0; ///< offset from the start of its list (line alignment)
+    int kind = TK_NONE;
+    QString text;
+    /// For keyword tokens: the raw text from the keyword to the end of the
+    /// raw piece it was found in.
+    QString sourceText;
+    int stackDepth = 0; ///< enclosing TK_SMALLFRACTION tokens
+    double level = 0.0; ///< script level, 0 at top
+    QRect rect; ///< where the token was last painted
+    bool dirty = true;
+    bool cambriaFont = false;
+    int matrixRowBase[MatrixSlots] = {};
+    int matrixColumnWidth[MatrixSlots] = {};
+    int matrixColumnX[MatrixSlots] = {};
+    int sourceRun = -1; ///< rich-text source run, -1 none
+};
+
+/// With from 0 the token's kind becomes to; otherwise every token of the
+/// subtree (all three lists, any depth) of kind from gets kind to.
+void retagKind(ZrEToken *token, int from, int to);
+/// True when every token of the list and of their child lists is a
+/// TK_NUMBER or TK_GROUP; an empty list is numeric.
+bool isNumericList(const ZrETokenList &list);
+/// Rows of a TK_STACK: 0 without a lower row, else 2 plus the rows of a
+/// stack chained in child list 1.
+int stackRows(const ZrEToken *token);
+/// Row r of a stack: the first token of child list 0 for row 0, then down
+/// the chain of stacks in child list 1; null past the last row.
+ZrEToken *stackCell(const ZrEToken *token, int row);

@@ -1,0 +1,255 @@
+#include "ZrETokenisePasses.h"
+
+#include "ZrEToken.h"
+#include "ZrETokenFactory.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrTextTable.h"
+
+#include <QHash>
+
+#include <functional>
+#include <utility>
+
+namespace {
+
+constexpr char16_t tabMark = 0x00BB;
+
+/// One piece taken out of a raw text. Pieces are never scanned again by
+/// the pass that made them, so a TK_RAW keyword value is expanded once.
+struct Piece
+{
+    int first = -1; ///< -1: none
+    int last = -1;
+    int kind = TK_RAW;
+    QString text; ///< empty: the characters first..last
+    QString sourceText;
+};
+
+/// Returns the next piece of the text at or after from.
+using Scanner = std::function<Piece(const QString &text, int from)>;
+
+void appendRaw(QList<ZrEToken *> &out, ZrETokenFactory &factory, const QString &text)
+{
+    // Empty raw texts are removed at the end of every pass anyway.
+    if (text.isEmpty())
+        return;
+    ZrEToken *raw = factory.create(TK_RAW);
+    raw->text = text;
+    out.append(raw);
+}
+
+void runSplitPass(ZrETokenList &list, ZrETokenFactory &factory, const Scanner &scan)
+{
+    // The output list is built only once a raw token is cut or dropped, so a
+    // pass that finds nothing costs no allocation.
+    QList<ZrEToken *> out;
+    bool building = false;
+    for (int t = 0; t < list.size(); ++t) {
+        ZrEToken *token = list.tokens.at(t);
+        Piece piece;
+        if (token->kind == TK_RAW && !token->text.isEmpty())
+            piece = scan(token->text, 0);
+        const bool drop = token->kind == TK_RAW && token->text.isEmpty();
+        if (!building) {
+            if (piece.first < 0 && !drop)
+                continue;
+            building = true;
+            out.reserve(list.size() + 8);
+            out.append(list.tokens.mid(0, t));
+        }
+        if (drop)
+            continue;
+        if (piece.first < 0) {
+            out.append(token);
+            continue;
+        }
+        const QString text = token->text;
+        int pos = 0;
+        bool first = true;
+        while (piece.first >= 0) {
+            if (piece.first > pos) {
+                if (first) {
+                    // The raw token keeps the text before the first piece.
+                    token->text = text.mid(pos, piece.first - pos);
+                    out.append(token);
+                } else {
+                    appendRaw(out, factory, text.mid(pos, piece.first - pos));
+                }
+            }
+            first = false;
+            ZrEToken *made = factory.create(piece.kind);
+            made->text = piece.text.isEmpty() ? text.mid(piece.first, piece.last - piece.first + 1)
+                                              : piece.text;
+            made->sourceText = piece.sourceText;
+            out.append(made);
+            pos = piece.last + 1;
+            piece = pos < text.size() ? scan(text, pos) : Piece();
+        }
+        appendRaw(out, factory, text.mid(pos));
+    }
+    if (building)
+        list.tokens = out;
+}
+
+Piece tablePiece(const ZrTextTable &table, const QString &text, int from, bool wholeWord)
+{
+    for (int j = from; j < text.size(); ++j) {
+        const int i = table.matchAt(text, j);
+        if (i < 0)
+            continue;
+        const ZrTextEntry &e = table.entry(i);
+        const int last = j + int(e.key.size()) - 1;
+        if (wholeWord) {
+            const bool spaceBefore
+                = j == 0 || text.at(j - 1) == QLatin1Char(' ') || text.at(j - 1) == QChar(tabMark);
+            const bool spaceAfter = last + 1 >= text.size() || text.at(last + 1) == QLatin1Char(' ')
+                || text.at(last + 1) == QChar(tabMark);
+            if (!spaceBefore || !spaceAfter)
+                continue;
+        }
+        Piece p;
+        p.first = j;
+        p.last = last;
+        p.kind = e.kind;
+        p.text = e.value;
+        p.sourceText = text.mid(j);
+        return p;
+    }
+    return Piece();
+}
+
+} // namespace
+
+void splitQuotedText(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    runSplitPass(list, factory, [](const QString &text, int from) {
+        Piece p;
+        const int open = text.indexOf(QLatin1Char('"'), from);
+        if (open < 0)
+            return p;
+        const int close = text.indexOf(QLatin1Char('"'), open + 1);
+        p.first = open;
+        p.last = close < 0 ? int(text.size()) - 1 : close;
+        p.kind = TK_TEXT;
+        return p;
+    });
+}
+
+void splitTableKeywords(ZrETokenList &list, ZrETokenFactory &factory, const ZrTextTable &table)
+{
+    if (table.count() == 0) {
+        runSplitPass(list, factory, [](const QString &, int) { return Piece(); });
+        return;
+    }
+    runSplitPass(list, factory,
+        [&table](const QString &text, int from) { return tablePiece(table, text, from, false); });
+}
+
+void splitWholeWordKeywords(ZrETokenList &list, ZrETokenFactory &factory, const ZrTextTable &table)
+{
+    runSplitPass(list, factory,
+        [&table](const QString &text, int from) { return tablePiece(table, text, from, true); });
+}
+
+void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory)
+{
+    // The system locale's decimal point, not the options' DecimalPoint.
+    const QChar point = ZrLocaleSeparators().decimalPoint;
+    runSplitPass(list, factory, [point](const QString &text, int from) {
+        Piece p;
+        auto isDigit = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+        int start = from;
+        while (start < text.size() && !isDigit(text.at(start)) && text.at(start) != point)
+            ++start;
+        if (start >= text.size())
+            return p;
+        int end = start;
+        bool pointTaken = false;
+        while (end < text.size()) {
+            const QChar c = text.at(end);
+            if (isDigit(c)) {
+                ++end;
+            } else if (c == point && !pointTaken) {
+                pointTaken = true;
+                ++end;
+            } else {
+                break;
+            }
+        }
+        if (end - start > 1 && text.at(end - 1) == QLatin1Char('.'))
+            --end;
+        p.first = start;
+        p.last = end - 1;
+        p.kind = (end - start == 1 && text.at(start) == QLatin1Char('.')) ? TK_TEXT : TK_NUMBER;
+        return p;
+    });
+}
+
+void splitAtCharacters(
+    ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind)
+{
+    splitAtCharacterKinds(list, factory, {{characters, kind}});
+}
+
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets)
+{
+    // Kind by character; the first set holding a character wins, as when
+    // the splits run one after another in the order of the sets.
+    int latin1[256] = {};
+    QHash<char16_t, int> others;
+    for (const QPair<QString, int> &set : sets) {
+        for (QChar c : set.first) {
+            if (c.unicode() < 256) {
+                if (!latin1[c.unicode()])
+                    latin1[c.unicode()] = set.second;
+            } else if (!others.contains(c.unicode())) {
+                others.insert(c.unicode(), set.second);
+            }
+        }
+    }
+    auto kindOf = [&](QChar c) {
+        return c.unicode() < 256 ? latin1[c.unicode()] : others.value(c.unicode(), 0);
+    };
+    runSplitPass(list, factory, [&kindOf](const QString &text, int from) {
+        Piece p;
+        for (int j = from; j < text.size(); ++j) {
+            if (const int kind = kindOf(text.at(j))) {
+                p.first = p.last = j;
+                p.kind = kind;
+                break;
+            }
+        }
+        return p;
+    });
+}
+
+void pairBars(ZrETokenList &list)
+{
+    int depth = 0;
+    bool lastClosed = true;
+    for (int i = 0; i < list.size(); ++i) {
+        ZrEToken *token = list.tokens.at(i);
+        if (token->kind != TK_BAR)
+            continue;
+        const int before = list.kindAt(i - 1);
+        // A bar directly after another bar token (already paired or not).
+        const bool afterBar = i > 0
+            && (before == TK_BAR || list.textAt(i - 1) == QLatin1String("|"))
+            && (before == TK_BAR || before == TK_OPEN || before == TK_CLOSE);
+        bool opens;
+        if (afterBar)
+            opens = depth == 0 || !lastClosed;
+        else
+            opens = depth == 0;
+        if (opens) {
+            ++depth;
+            lastClosed = false;
+        } else {
+            --depth;
+            lastClosed = true;
+        }
+        token->kind = opens ? TK_OPEN : TK_CLOSE;
+        token->text = QStringLiteral("|");
+    }
+}

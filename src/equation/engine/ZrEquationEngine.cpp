@@ -1,0 +1,306 @@
+#include "ZrEquationEngine.h"
+
+#include "ZrECollapsePasses.h"
+#include "ZrEGroupingPasses.h"
+#include "ZrEToken.h"
+#include "ZrETokenisePasses.h"
+
+#include <array>
+
+#include <utility>
+
+namespace {
+
+constexpr char16_t quotePlaceholder = 0x07AD;
+constexpr char16_t ringOperator = 0x2218;
+
+} // namespace
+
+/// The inputs of a table load other than MinimalSyntax (implicitly shared
+/// copies, so keeping and comparing them is cheap).
+struct ZrEquationEngine::LoadedFrom
+{
+    explicit LoadedFrom(const ZrEOptions &o)
+        : lists {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList, o.NumberSetList,
+            o.MiscList, o.SpecialList, o.CircledList, o.CheckList, o.GreekList, o.UnitsList,
+            o.FunctionList, o.InverseFunctionList, o.BigOperatorList, o.ModifierList, o.logicAnd,
+            o.logicOr, o.logicImplies, o.logicIff, o.logicNot, o.logicNor, o.logicQed},
+          switches {o.ArcKeyword, o.DivKeyword, o.PlusMinusKeyword}
+    { }
+    bool operator==(const LoadedFrom &other) const
+    {
+        return switches == other.switches && lists == other.lists;
+    }
+    std::array<QString, 22> lists;
+    std::array<bool, 3> switches;
+};
+
+ZrEquationEngine::ZrEquationEngine() = default;
+
+ZrEquationEngine::~ZrEquationEngine()
+{
+    runStyles.clear();
+    root.tokens.clear();
+    factory.reset();
+}
+
+void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
+{
+    if (tablesLoaded && !o.ReloadTables)
+        return;
+    if (!o.MinimalSyntax) {
+        // Equal lists and switches fill equal tables: skip the work.
+        const LoadedFrom from(o);
+        if (tablesLoaded && m_loadedFrom && *m_loadedFrom == from)
+            return;
+        m_loadedFrom = std::make_unique<LoadedFrom>(from);
+    } else {
+        m_loadedFrom.reset();
+    }
+    tablesLoaded = 1;
+    const QChar comma = QLatin1Char(',');
+    if (!o.MinimalSyntax) {
+        macroTable.clear();
+        macroTable.splitAtSeparator(o.MacroList, TK_RAW, true, QLatin1Char('%'));
+        macroTable.sortByKeyLength();
+        abbreviationTable.clear();
+        abbreviationTable.splitAtSeparator(o.AbbreviationList, TK_RAW, true, comma);
+        abbreviationTable.sortByKeyLength();
+        arrowTable.clear();
+        arrowTable.splitAtSeparator(QStringLiteral("-->"), TK_ARROWRIGHT, false, comma);
+        arrowTable.splitAtSeparator(QStringLiteral("<--"), TK_ARROWLEFT, false, comma);
+        arrowTable.splitAtSeparator(QStringLiteral("<->"), TK_ARROWBOTH, false, comma);
+        arrowTable.sortByKeyLength();
+        keywordTable.clear();
+        keywordTable.splitAtSeparator(o.ComparisonList, TK_COMPARISON, true, comma);
+        keywordTable.splitAtSeparator(o.SymbolList, TK_SYMBOL, true, comma);
+        keywordTable.splitAtSeparator(o.NumberSetList, TK_NUMBERSET, true, comma);
+        keywordTable.splitAtSeparator(o.MiscList, TK_MISC, true, comma);
+        keywordTable.splitAtSeparator(o.SpecialList, TK_SPECIAL, true, comma);
+        keywordTable.splitAtSeparator(o.logicSymbolList(), TK_SPECIAL, true, comma);
+        circledTable.clear();
+        circledTable.splitAtSeparator(o.CircledList, TK_CIRCLED, true, comma);
+        keywordTable.splitAtSeparator(o.CheckList, TK_CHECK, true, comma);
+    }
+    // With MinimalSyntax nothing is emptied first: earlier entries stay.
+    keywordTable.splitAtSeparator(o.GreekList, TK_GREEK, true, comma);
+    if (!o.MinimalSyntax) {
+        keywordTable.splitAtSeparator(o.UnitsList, TK_UNIT, false, comma);
+        keywordTable.splitAtSeparator(o.FunctionList, TK_FUNCTION, false, comma);
+        keywordTable.splitAtSeparator(o.InverseFunctionList, TK_INVFUNCTION, false, comma);
+        keywordTable.splitAtSeparator(QStringLiteral("sqrt,sr"), TK_SQRT, false, comma);
+        keywordTable.splitAtSeparator(QStringLiteral("root"), TK_ROOT, false, comma);
+        if (o.ArcKeyword)
+            keywordTable.splitAtSeparator(QStringLiteral("arc"), TK_ARC, false, comma);
+        if (o.DivKeyword)
+            keywordTable.splitAtSeparator(QStringLiteral("div"), TK_DIV, false, comma);
+        keywordTable.splitAtSeparator(o.BigOperatorList, TK_BIGOP, false, comma);
+        keywordTable.splitAtSeparator(o.ModifierList, TK_MODIFIER, false, comma);
+        if (o.PlusMinusKeyword)
+            keywordTable.splitAtSeparator(QStringLiteral("+-,177"), TK_RAW, true, comma);
+        keywordTable.splitAtSeparator(QStringLiteral("|[,[|"), TK_OPEN, false, comma);
+        keywordTable.splitAtSeparator(QStringLiteral("]|,|]"), TK_CLOSE, false, comma);
+        keywordTable.splitAtSeparator(QStringLiteral("!!"), TK_JOIN, false, comma);
+        keywordTable.splitAtSeparator(QStringLiteral(" :, :"), TK_RATIO, true, comma);
+    }
+    keywordTable.sortByKeyLength();
+    circledTable.sortByKeyLength();
+    spareTable.sortByKeyLength();
+}
+
+bool ZrEquationEngine::setText(const QString &newText, const ZrEOptions &o)
+{
+    runsMapped = false;
+    if (newText == text && o == options && !forceRebuild)
+        return false;
+    // Every token of the old tree is freed before the new one is built.
+    root.tokens.clear();
+    factory.reset();
+    loadKeywordTables(o);
+    options = o;
+    text = newText;
+    ZrEToken *raw = factory.create(TK_RAW);
+    raw->text = newText;
+    root.tokens.append(raw);
+    root.dirty = true;
+    runParsePasses(o);
+    sizeDirty = true;
+    forceRebuild = false;
+    markTreeDirty(root);
+    return true;
+}
+
+void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
+{
+    // Every switch comes from the caller's record o, never from the copy.
+    ZrETokenList &list = root;
+    const bool full = !o.MinimalSyntax;
+    if (full) {
+        if (o.QuotedText)
+            splitQuotedText(list, factory);
+        if (o.ExpandMacros)
+            splitTableKeywords(list, factory, macroTable);
+        if (o.UseIndicatedVectors || o.Profile == ProfileStandard)
+            splitTableKeywords(list, factory, arrowTable);
+    }
+    if (o.UseWingdings) {
+        splitWholeWordKeywords(list, factory, circledTable);
+        splitWholeWordKeywords(list, factory, spareTable);
+    }
+    splitTableKeywords(list, factory, keywordTable);
+    if (full && o.UseZodevevovEntry)
+        splitTableKeywords(list, factory, abbreviationTable);
+    splitNumbers(list, factory);
+
+    // The single-character splits in their order of precedence. Only the
+    // bar pairing needs the bars split before the rest; the others are
+    // one pass with the same result as one split after another.
+    splitAtCharacterKinds(
+        list, factory, {{QStringLiteral(" "), TK_SPACE}, {QString(QChar(0x00A0)), TK_JOIN}});
+    QList<QPair<QString, int>> sets;
+    sets.reserve(16);
+    if (full) {
+        splitAtCharacters(list, factory, QStringLiteral("|"), TK_BAR);
+        pairBars(list);
+        sets = {{QStringLiteral("[{("), TK_OPEN}, {QStringLiteral(")}]#"), TK_CLOSE},
+            {QStringLiteral("+"), TK_PLUS}, {QStringLiteral("-"), TK_MINUS},
+            {QStringLiteral("*"), TK_TIMES}, {QString(o.ListSeparator), TK_LISTSEP},
+            {QStringLiteral("&"), TK_AMP}, {QStringLiteral("="), TK_EQUALS},
+            {QStringLiteral(">"), TK_GREATER}, {QStringLiteral("<"), TK_LESS}};
+        if (o.DegreeLetterO)
+            sets.append({QStringLiteral("o"), TK_DEGREE});
+        if (o.TabCharacter)
+            sets.append({QString(QChar(0x00BB)), TK_TAB});
+        if (o.HashToken)
+            sets.append({QStringLiteral("#"), TK_HASH});
+    }
+    if (o.DegreeBackquote)
+        sets.append({QStringLiteral("`"), TK_DEGREE});
+    sets.append({QStringLiteral("/"), TK_SLASH});
+    if (full) {
+        sets.append({QStringLiteral("^"), TK_POWER});
+        if (o.BackslashSubscripts)
+            sets.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
+        sets.append(
+            {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER});
+    }
+    splitAtCharacterKinds(list, factory, sets);
+    if (full) {
+        attachModifiers(list, factory);
+        if (o.ENotation)
+            groupENotation(list, factory);
+        if (o.CombPermLetters)
+            markCombinations(list);
+        bracketScriptArguments(list, factory);
+    }
+    groupOperatorOperands(list, TK_SLASH, factory);
+    groupOperatorOperands(list, TK_AMP, factory);
+    if (o.DetectColumnVectors)
+        groupOperatorOperands(list, TK_LISTSEP, factory);
+    joinNegativeNumbers(list);
+    if (full) {
+        insertImplicitPowers(list, factory);
+        bracketFunctionArguments(list, factory);
+        bracketOperatorOperands(list, factory);
+        if (o.UseAutomaticVectors) {
+            detectDoubleCapitals(list);
+            detectVectorLetters(list, o);
+        }
+        collapsePowers(list, factory);
+        collapseArrows(list);
+        if (o.BackslashSubscripts || o.GroupSubscripts)
+            collapsePrefixOperator(list, TK_SUBSCRIPT, factory);
+        collapsePrefixOperator(list, TK_SQRT, factory);
+        collapseRoots(list, factory);
+        collapseBigOperators(list, factory);
+        if (o.ArcKeyword)
+            collapsePrefixOperator(list, TK_ARC, factory);
+        if (o.DivKeyword)
+            collapseBinaryOperator(list, TK_DIV, factory);
+        if (o.CombPermLetters) {
+            collapseBinaryOperator(list, TK_COMB, factory);
+            collapseBinaryOperator(list, TK_PERM, factory);
+        }
+    }
+    if (o.DetectColumnVectors)
+        collapseFractions(list, TK_LISTSEP, factory);
+    collapseFractions(list, TK_SLASH, factory);
+    collapseFractions(list, TK_AMP, factory);
+    groupBrackets(list, factory);
+    wrapGroupPowers(list, factory);
+    groupBrackets(list, factory);
+    overlineGroups(list);
+    hideSubscriptBrackets(list);
+    if (o.TwoRowGroups)
+        buildTwoRowGroups(list);
+    if (o.DetectMatrices)
+        detectMatrices(list, factory);
+    if (o.ShrinkNonAlgebraicFractions)
+        shrinkMixedNumerals(list, o);
+    assignStackDepths(list);
+    for (ZrEToken *token : std::as_const(list.tokens))
+        token->assignLevel(0.0, o);
+}
+
+bool ZrEquationEngine::setTextWithContext(const QString &newText, const QStringList &contextTexts,
+    const QList<ZrERunStyle> &styles, const ZrEOptions &o)
+{
+    if (newText == text && !forceRebuild)
+        return false;
+    runStyles = styles;
+    // setText stores the text itself: storing it first would make setText
+    // skip the parse whenever the options are unchanged.
+    const bool rebuilt = setText(newText, o);
+    runTexts = prepareRunTexts(newText, contextTexts);
+    runsMapped = true;
+    return rebuilt;
+}
+
+QStringList ZrEquationEngine::prepareRunTexts(
+    const QString &newText, const QStringList &contextTexts) const
+{
+    QStringList texts = QStringList(newText) + contextTexts;
+    // Quoted characters are set aside so that no keyword is found in them.
+    QStringList quoted;
+    for (QString &t : texts) {
+        int from = 0;
+        for (;;) {
+            const int open = t.indexOf(QLatin1Char('"'), from);
+            if (open < 0)
+                break;
+            const int close = t.indexOf(QLatin1Char('"'), open + 1);
+            if (close < 0)
+                break;
+            if (close > open + 1)
+                quoted.append(t.mid(open + 1, close - open - 1));
+            for (int i = open + 1; i < close; ++i)
+                t[i] = QChar(quotePlaceholder);
+            from = close + 1;
+        }
+    }
+    for (const ZrTextTable *table :
+        {&macroTable, &arrowTable, &spareTable, &keywordTable, &abbreviationTable})
+        for (QString &t : texts)
+            table->applyReplacements(t);
+    // The protection marks that the replacements inserted go again.
+    for (QString &t : texts) {
+        t.remove(QChar(protectMark));
+        const QString ring = QString(QChar(ringOperator));
+        t.replace(QLatin1Char('c') + ring + QLatin1Char('s'), QStringLiteral("cos"));
+        t.replace(QLatin1Char('c') + ring + QLatin1Char('t'), QStringLiteral("cot"));
+        t.replace(QLatin1Char('m') + ring + QLatin1Char('d'), QStringLiteral("mod"));
+        t.replace(QLatin1Char('l') + ring + QLatin1Char('g'), QStringLiteral("log"));
+    }
+    int next = 0;
+    for (QString &t : texts) {
+        for (int at = t.indexOf(QChar(quotePlaceholder)); at >= 0 && next < quoted.size();
+             at = t.indexOf(QChar(quotePlaceholder), at)) {
+            const QString &q = quoted.at(next++);
+            t.replace(at, q.size(), q);
+            at += int(q.size());
+        }
+        // Placeholders without a string left (none in practice) go too.
+        t.remove(QChar(quotePlaceholder));
+    }
+    return texts;
+}

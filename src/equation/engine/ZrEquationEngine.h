@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ZrEAlignAnchor.h"
+#include "ZrEBox.h"
+#include "ZrEOptions.h"
+#include "ZrETokenFactory.h"
+#include "ZrETokenList.h"
+#include "ZrTextTable.h"
+
+#include <QColor>
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+/// Font and colour of one rich-text run an equation was typed in.
+struct ZrERunStyle
+{
+    QFont font;
+    QColor color;
+};
+
+/// Parses one equation text into a token tree and holds it. Embedded by
+/// value in every owner of an equation and never copied; the factory owns
+/// every token of the current tree and frees the old tree on each rebuild.
+class ZrEquationEngine
+{
+public:
+    ZrEquationEngine();
+    ~ZrEquationEngine();
+    ZrEquationEngine(const ZrEquationEngine &) = delete;
+    ZrEquationEngine &operator=(const ZrEquationEngine &) = delete;
+
+    /// Rebuilds the tree from text under options and returns true, unless
+    /// the text is unchanged, the options compare equal to the engine's
+    /// copy and forceRebuild is off (then false and nothing changes). Every
+    /// parse switch is read from options, not from the engine's copy.
+    bool setText(const QString &text, const ZrEOptions &options);
+    /// The text setter of an equation run of rich text: setText, then the
+    /// run texts prepared for mapping tokens to their source runs.
+    bool setTextWithContext(const QString &text, const QStringList &contextTexts,
+        const QList<ZrERunStyle> &styles, const ZrEOptions &options);
+    /// Fills the six keyword tables from options (once, or on every call
+    /// while ReloadTables is on).
+    void loadKeywordTables(const ZrEOptions &options);
+    /// The run texts (the text, then each context text) with quoted text
+    /// kept, keywords replaced by their values and protection marks removed:
+    /// the characters that the tokens' texts are matched against.
+    QStringList prepareRunTexts(const QString &text, const QStringList &contextTexts) const;
+
+    ZrEAlignAnchor alignFirst;
+    ZrEAlignAnchor alignSecond;
+    int alignColumns[5] = {};
+    int tablesLoaded = 0;
+    ZrETokenList root;
+    QString text;
+    ZrEBox cachedSize;
+    int hAnchor = 1; ///< 1 left, 2 right, 4 centre
+    int vAnchor = -1; ///< 32 top, 64 bottom, 128 centre, else the baseline
+    ZrTextTable macroTable; ///< MacroList, kind TK_RAW
+    ZrTextTable abbreviationTable; ///< AbbreviationList, kind TK_RAW
+    ZrTextTable arrowTable; ///< "-->", "<--", "<->"
+    ZrTextTable keywordTable; ///< every other keyword
+    ZrTextTable circledTable; ///< CircledList, matched as whole words
+    ZrTextTable spareTable; ///< never filled; matched as whole words after circledTable
+    ZrEOptions options; ///< copy of the options last set
+    bool forceRebuild = false;
+    bool sizeDirty = false;
+    ZrETokenFactory factory;
+    QList<ZrERunStyle> runStyles;
+    bool runsMapped = false;
+    /// The run texts prepared by setTextWithContext for mapping tokens to
+    /// their source runs.
+    QStringList runTexts;
+
+private:
+    void runParsePasses(const ZrEOptions &o);
+    struct LoadedFrom;
+    /// The lists and switches the tables were last filled from; equal
+    /// inputs give equal tables, so reloading them is skipped.
+    std::unique_ptr<LoadedFrom> m_loadedFrom;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <QVarLengthArray>
+
+#include <array>
+
+/// One keyword: the text typed, the text shown (empty: show the key as
+/// typed) and the token kind made.
+struct ZrTextEntry
+{
+    QString key;
+    QString value;
+    int kind = 0;
+};
+
+/// A keyword table of at most 200 entries, looked up in table order; after
+/// sortByKeyLength the longest key is found first.
+class ZrTextTable
+{
+public:
+    static constexpr int Capacity = 200;
+
+    ZrTextTable();
+
+    int count() const { return m_count; }
+    int capacity() const { return Capacity; }
+    const ZrTextEntry &entry(int i) const { return m_entries[i]; }
+    /// Empties the table.
+    void clear();
+    /// Adds one entry; entries beyond the capacity are dropped.
+    void add(const QString &key, const QString &value, int kind);
+    /// Adds the entries of one list and returns count - 1. A pairs list
+    /// alternates key and value; a value of decimal digits 1..65499 (or
+    /// the trailing value reading as such a number) becomes that character.
+    int splitAtSeparator(const QString &text, int kind, bool pairs, QChar separator);
+    /// Longest key first; keys of equal length end in reverse loading order.
+    void sortByKeyLength();
+    /// Length - 1 of the first non-empty key that is a prefix of text; -1
+    /// when none.
+    int matchLength(const QString &text) const;
+    /// The first entry whose key (possibly empty) is a prefix of text; text
+    /// is cut to the key. No match: an empty entry, text unchanged.
+    ZrTextEntry lookup(QString &text) const;
+    /// Replaces every occurrence of each key, in table order, by its value
+    /// (by protectText of the key when the value is empty).
+    void applyReplacements(QString &text) const;
+    /// Index of the first entry, in table order, whose non-empty key starts
+    /// at position pos of text; -1 when none. The scan of the table passes.
+    int matchAt(const QString &text, int pos) const;
+
+private:
+    void rebuildIndex();
+
+    std::array<ZrTextEntry, Capacity> m_entries;
+    int m_count = 0;
+    /// Entry indexes by the first character of their key, in table order.
+    QHash<char16_t, QVarLengthArray<int, 4>> m_byFirstChar;
+};
+
+/// U+07AC before each character, so that later replacements and keyword
+/// searches no longer find the text as written.
+QString protectText(const QString &text);
+/// The mark that protectText inserts.
+constexpr char16_t protectMark = 0x07AC;
