@@ -2,6 +2,7 @@
 
 #include "GADArc.h"
 #include "GADMath.h"
+#include "ZrArrowMark1.h"
 #include "ZrPen.h"
 
 #include <QBrush>
@@ -100,4 +101,29 @@ void paintArcSector(QPainter *painter, const ZrPen &pen, const QBrush &brush, Zr
     painter->setBrush(fill);
     painter->setPen(pen.pen);
     painter->drawPolygon(polygon, Qt::OddEvenFill);
+}
+
+void paintArcArrowHeads(QPainter *painter, const ZrPen &pen, ZrVector centre, ZrVector start,
+    ZrVector stop, ZrVector middle, int ends, int size, int style)
+{
+    ZrVector first;
+    ZrVector second;
+    ZrVector beforeLast;
+    ZrVector last;
+    const int count
+        = drawPolyline(painter, pen, GADArcPainting::sampleArc(centre, start, stop, middle), &first,
+            &second, &beforeLast, &last);
+    if (!painter || ends < 1)
+        return;
+    // Below pi the figure's points run anticlockwise from start to stop.
+    const bool anticlockwise = (start - centre).angleTo(middle - centre) < pi;
+    const bool atStart = ends == 3 || (ends == 1 && anticlockwise) || (ends == 2 && !anticlockwise);
+    const bool atEnd = ends == 3 || (ends == 2 && anticlockwise) || (ends == 1 && !anticlockwise);
+    ZrArrowMark1 mark;
+    mark.setPen(pen);
+    mark.setFillColor(pen.pen.color(), 255);
+    if (atStart)
+        mark.paint(painter, first, second, style, size, false);
+    if (atEnd && count > 4)
+        mark.paint(painter, last, beforeLast, style, size, false);
 }

@@ -144,6 +144,49 @@ private slots:
         QVERIFY(close(ZrVector(points.at(200)), ZrVector(500, 400), 1e-9));
     }
 
+    void arrowHeads_data()
+    {
+        QTest::addColumn<double>("radius");
+        QTest::addColumn<bool>("clockwise");
+        QTest::addColumn<int>("ends");
+        // The heads in drawing order: true at the start, false at the end.
+        QTest::addColumn<QVector<bool>>("heads");
+        QTest::newRow("none") << 100.0 << false << 0 << QVector<bool> {};
+        QTest::newRow("both") << 100.0 << false << 3 << QVector<bool> {true, false};
+        QTest::newRow("anticlockwise, 1: the start") << 100.0 << false << 1 << QVector<bool> {true};
+        QTest::newRow("anticlockwise, 2: the end") << 100.0 << false << 2 << QVector<bool> {false};
+        QTest::newRow("clockwise, 1: the end") << 100.0 << true << 1 << QVector<bool> {false};
+        QTest::newRow("clockwise, 2: the start") << 100.0 << true << 2 << QVector<bool> {true};
+        QTest::newRow("three samples: no end head") << 1.0 << false << 3 << QVector<bool> {true};
+    }
+    void arrowHeads()
+    {
+        QFETCH(double, radius);
+        QFETCH(bool, clockwise);
+        QFETCH(int, ends);
+        QFETCH(QVector<bool>, heads);
+        const ZrVector centre(500, 500);
+        const ZrVector start = centre + ZrVector(radius, 0);
+        const ZrVector stop = centre + ZrVector(-radius, 0);
+        const ZrVector middle = centre + ZrVector(0, clockwise ? radius : -radius);
+        ZrRecordingPaintDevice device;
+        {
+            QPainter painter(&device);
+            paintArcArrowHeads(
+                &painter, ZrPen {QColor(Qt::darkGreen)}, centre, start, stop, middle, ends, 10, 2);
+        }
+        QCOMPARE(device.recordsOf(ZrPaintRecord::Polyline).size(), 1);
+        const QVector<ZrPaintRecord> polygons = device.recordsOf(ZrPaintRecord::Polygon);
+        QCOMPARE(polygons.size(), heads.size());
+        for (int i = 0; i < polygons.size(); ++i) {
+            // The filled head's tip is its second vertex: a sampled end.
+            const ZrVector tip = polygons[i].points.at(1);
+            QVERIFY(close(tip, heads[i] ? start : stop, 1e-6));
+            QCOMPARE(polygons[i].brush.color(), QColor(Qt::darkGreen));
+            QCOMPARE(polygons[i].brush.style(), Qt::SolidPattern);
+        }
+    }
+
     void classify_data()
     {
         QTest::addColumn<double>("a1");
