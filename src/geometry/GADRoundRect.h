@@ -53,6 +53,6 @@ public:
     GADBezierCurve cornerArc4;
 
 private:
-    /// Part 1..8, or null.
+    /// The part numbered 1..8, or null.
     const GADBase *part(int number) const;
 };
