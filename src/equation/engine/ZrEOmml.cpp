@@ -160,13 +160,16 @@ QString numberSetLetter(const QString &text)
     }
 }
 
+/// The keyword table gives these tokens the texts U+2113 and U+2213; the
+/// symbol-font codes "l" and "m" name the same symbols.
 QString miscSymbol(const Context &c, const ZrEToken &t)
 {
+    const QString &text = t.text;
     QString body;
-    if (t.text == QLatin1String("l"))
+    if (text == QLatin1String("l") || text == QString(QChar(0x2113)))
         body = QStringLiteral("<m:r><m:rPr>") + ommlValued("m:scr", QStringLiteral("script"))
             + ommlValued("m:sty", QStringLiteral("i")) + QStringLiteral("</m:rPr>l</m:r>");
-    else if (t.text == QLatin1String("m"))
+    else if (text == QLatin1String("m") || text == QString(QChar(0x2213)))
         body = runOpen + QChar(0x2213) + runClose;
     return c.open(t) + body + c.close(t);
 }
