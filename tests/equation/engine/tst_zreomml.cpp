@@ -648,6 +648,19 @@ private slots:
                            "</m:sSup></span></b>"));
     }
 
+    /// Nesting far beyond any typed equation is cut off, and the markup
+    /// stays balanced.
+    void deepNesting()
+    {
+        Tree tree;
+        ZrEToken *inner = tree.letter("x");
+        for (int level = 0; level < 3000; ++level)
+            inner = tree.token(TK_GROUP, QStringLiteral("(,)"), {inner});
+        const QString omml = tree.omml({inner});
+        QCOMPARE(xmlError(omml), QString());
+        QCOMPARE(omml.count(QLatin1String("<m:d>")), 250);
+    }
+
     /// Texts reach content and attribute values escaped; characters that
     /// XML does not allow become U+FFFD.
     void escaping()
