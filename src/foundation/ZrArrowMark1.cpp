@@ -1,5 +1,6 @@
 #include "ZrArrowMark1.h"
 
+#include "ZrNumberText.h"
 #include "ZrPaintUtilities.h"
 
 #include <QLineF>
@@ -25,17 +26,6 @@ void ZrArrowMark1::setFillColor(QColor colour, int alpha)
 namespace {
 
 enum class Head { Open, Filled, Notched };
-
-// Truncation towards zero that stays defined for the missing-point sentinel
-// (about 1e12) and other values beyond int: those are clamped, NaN gives 0.
-int truncated(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double low = std::numeric_limits<int>::min();
-    constexpr double high = std::numeric_limits<int>::max();
-    return int(std::clamp(value, low, high));
-}
 
 ZrVector scaled(ZrVector v, double factor)
 {
@@ -92,7 +82,8 @@ void drawSectorHead(QPainter *painter, ZrVector q, ZrVector from, double r)
         span += 360;
     // Whole-pixel bounds, held as doubles so that far-off anchors cannot
     // overflow the corner arithmetic of QRect.
-    const QRectF bounds(truncated(q.x - r), truncated(q.y - r), truncated(2 * r), truncated(2 * r));
+    const QRectF bounds(truncatedToInt(q.x - r), truncatedToInt(q.y - r), truncatedToInt(2 * r),
+        truncatedToInt(2 * r));
     painter->drawPie(bounds, int(start * 16), int(span * 16));
 }
 
@@ -122,8 +113,8 @@ QRect ZrArrowMark1::paint(
     const ZrVector e = directionTo(point, from);
     const ZrVector v = scaled(e, size / 2); // integer halving
     const ZrVector t = advance ? point + v : point;
-    const QRect bounds(QPoint(truncated(t.x - size), truncated(t.y - size)),
-        QPoint(truncated(t.x + size), truncated(t.y + size)));
+    const QRect bounds(QPoint(truncatedToInt(t.x - size), truncatedToInt(t.y - size)),
+        QPoint(truncatedToInt(t.x + size), truncatedToInt(t.y + size)));
     if (!painter)
         return bounds;
 

@@ -2,8 +2,10 @@
 
 #include "ZrConstantSet.h"
 #include "ZrGlobals.h"
+#include "ZrLegacyArchive.h"
 
 #include <QDataStream>
+#include <QIODevice>
 
 ZrConstant::ZrConstant(const QString &name, ZrConstantSet *owner) : m_owner(owner), m_name(name)
 { }
@@ -58,6 +60,39 @@ bool ZrConstant::read(QDataStream &stream)
     return true;
 }
 
+bool ZrConstant::readV4(QDataStream &stream)
+{
+    if (documentFormatVersion != 4)
+        return false;
+    if (!stream.device() || stream.device()->bytesAvailable() < 4 * qint64(sizeof(double)))
+        return false;
+    double skipped = 0.0;
+    readLegacyDouble(stream, skipped);
+    readLegacyDouble(stream, skipped);
+    readLegacyDouble(stream, m_delta);
+    readLegacyDouble(stream, m_value);
+    return true;
+}
+
+bool ZrConstant::readLegacy(QDataStream &stream)
+{
+    if (documentFormatVersion != 3)
+        return false;
+    qint32 dropped32 = 0;
+    bool droppedFlag = false;
+    QString droppedText;
+    double droppedValue = 0.0;
+    readLegacyInt32(stream, dropped32);
+    readLegacyBool8(stream, droppedFlag);
+    readLegacyBool8(stream, droppedFlag);
+    for (int i = 0; i < 5; ++i) {
+        readLegacyString(stream, droppedText);
+        readLegacyDouble(stream, droppedValue);
+        readLegacyBool8(stream, droppedFlag);
+    }
+    return true;
+}
+
 QDataStream &operator<<(QDataStream &stream, const ZrConstant &constant)
 {
     constant.write(stream);
@@ -66,6 +101,7 @@ QDataStream &operator<<(QDataStream &stream, const ZrConstant &constant)
 
 QDataStream &operator>>(QDataStream &stream, ZrConstant &constant)
 {
-    constant.read(stream);
+    if (!constant.read(stream) && !constant.readV4(stream))
+        constant.readLegacy(stream);
     return stream;
 }

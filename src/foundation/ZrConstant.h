@@ -51,6 +51,11 @@ public:
     /// Format 5 only (documentFormatVersion); otherwise false, nothing read.
     /// A short stream leaves the constant unchanged and gives false.
     bool read(QDataStream &stream);
+    /// Format 4 only: four legacy doubles, the third is delta, the fourth
+    /// value. Fewer than 32 bytes left: false, nothing read.
+    bool readV4(QDataStream &stream);
+    /// Format 3 only: reads and drops the old record; the constant keeps its values.
+    bool readLegacy(QDataStream &stream);
 
 signals:
     /// Declared for the animation; never emitted.
@@ -67,5 +72,6 @@ private:
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrConstant &constant);
-/// Reads the block of the format being read (documentFormatVersion).
+/// Tries the format-5 reader, then the format-4 one, then the format-3 one;
+/// only the one of documentFormatVersion reads.
 QDataStream &operator>>(QDataStream &stream, ZrConstant &constant);

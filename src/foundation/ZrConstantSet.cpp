@@ -100,3 +100,21 @@ bool ZrConstantSet::read(QDataStream &stream)
     animatedIndex = newAnimated;
     return true;
 }
+
+bool ZrConstantSet::readV4(QDataStream &stream)
+{
+    if (documentFormatVersion != 4)
+        return false;
+    for (auto &constant : constants)
+        stream >> *constant;
+    return true;
+}
+
+bool ZrConstantSet::readV3(QDataStream &stream)
+{
+    if (documentFormatVersion != 3)
+        return false;
+    for (auto &constant : constants)
+        stream >> *constant;
+    return true;
+}

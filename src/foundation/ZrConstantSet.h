@@ -33,6 +33,11 @@ public:
     bool write(QDataStream &stream) const;
     /// Format 5 only. A short stream restores every value and gives false.
     bool read(QDataStream &stream);
+    /// Format 4 only: the five constants in their format-4 form; the other
+    /// fields keep their values.
+    bool readV4(QDataStream &stream);
+    /// Format 3 only: the five constants in their format-3 form.
+    bool readV3(QDataStream &stream);
 
     /// Animation position, in steps from the centre.
     qint32 step = 0;

@@ -16,27 +16,8 @@ constexpr std::array<int, 125> candidateDenominators = {1, 2, 3, 4, 5, 6, 7, 8, 
     59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 71, 72, 73, 74, 76, 77, 78, 79, 81, 82, 83, 84, 85, 86,
     87, 88, 89, 91, 92, 93, 94, 95, 96, 97, 98, 99, 110, 120, 125, 130, 140, 160, 170, 180, 190};
 
-/// The first 100 primes, 2 to 541.
-const std::array<int, 100> &firstHundredPrimes()
-{
-    static const std::array<int, 100> primes = [] {
-        std::array<int, 100> list {};
-        int count = 0;
-        for (int candidate = 2; count < 100; ++candidate) {
-            bool prime = true;
-            for (int k = 0; k < count && list[k] * list[k] <= candidate; ++k) {
-                if (candidate % list[k] == 0) {
-                    prime = false;
-                    break;
-                }
-            }
-            if (prime)
-                list[count++] = candidate;
-        }
-        return list;
-    }();
-    return primes;
-}
+/// The first 100 primes, 2 to 541, as surds and square factors use them.
+constexpr int surdPrimeCount = 100;
 
 /// findFraction of a square, then simplifySurd; false when the surd does not fit.
 bool findSurd(double square, ZrExactNumber &out)
@@ -77,7 +58,8 @@ void simplifySurd(ZrExactNumber &value)
         denominator = q;
     }
     qint64 outer = 1;
-    for (int f : firstHundredPrimes()) {
+    for (int index = 0; index < surdPrimeCount; ++index) {
+        const int f = primesBelow1000()[index];
         const qint64 square = qint64(f) * f;
         if (!(radicand > 1 && radicand > square))
             break;
@@ -158,7 +140,8 @@ QString surdFactorsText(quint16 radicand)
 {
     QString text;
     int rest = radicand;
-    for (int p : firstHundredPrimes()) {
+    for (int index = 0; index < surdPrimeCount; ++index) {
+        const int p = primesBelow1000()[index];
         if (rest < p)
             break;
         if (rest % p == 0) {

@@ -214,27 +214,6 @@ ExactText readExactText(const QString &text)
     return exact;
 }
 
-const std::array<int, 168> &primesBelow1000()
-{
-    static const std::array<int, 168> primes = [] {
-        std::array<int, 168> list {};
-        int count = 0;
-        for (int candidate = 2; candidate < 1000; ++candidate) {
-            bool prime = true;
-            for (int k = 0; k < count && list[k] * list[k] <= candidate; ++k) {
-                if (candidate % list[k] == 0) {
-                    prime = false;
-                    break;
-                }
-            }
-            if (prime)
-                list[count++] = candidate;
-        }
-        return list;
-    }();
-    return primes;
-}
-
 /// reduceFraction on 64-bit values, so that sums of exact texts cannot
 /// overflow before they are reduced. A zero denominator is left alone
 /// (0/0 would divide forever).
@@ -323,6 +302,38 @@ int roundHalfUp(double x)
     if (rounded <= -2147483648.0)
         return INT_MIN;
     return int(rounded);
+}
+
+const std::array<int, 168> &primesBelow1000()
+{
+    static const std::array<int, 168> primes = [] {
+        std::array<int, 168> list {};
+        int count = 0;
+        for (int candidate = 2; candidate < 1000; ++candidate) {
+            bool prime = true;
+            for (int k = 0; k < count && list[k] * list[k] <= candidate; ++k) {
+                if (candidate % list[k] == 0) {
+                    prime = false;
+                    break;
+                }
+            }
+            if (prime)
+                list[count++] = candidate;
+        }
+        return list;
+    }();
+    return primes;
+}
+
+int truncatedToInt(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= 2147483647.0)
+        return INT_MAX;
+    if (x <= -2147483648.0)
+        return INT_MIN;
+    return int(x);
 }
 
 double roundToDecimals(double x, int n)

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include <array>
+
 class ZrConstantSet;
 
 // Number text: numbers shown to and typed by the user. Two kinds exist:
@@ -26,6 +28,11 @@ void stripTrailingChar(QString &text, QChar c);
 /// floor(x) + 1 when the fraction is at least 0.5, else floor(x) (halves go
 /// towards +infinity). Saturates outside the int range; NaN gives 0.
 int roundHalfUp(double x);
+/// Truncation towards zero that stays defined beyond the int range (the
+/// missing-value sentinel reaches painters): clamped to the range, NaN gives 0.
+int truncatedToInt(double x);
+/// The 168 primes below 1000, ascending; the first 100 run from 2 to 541.
+const std::array<int, 168> &primesBelow1000();
 /// floor(x * 10^n + 0.5) / 10^n; n may be negative (-2 rounds to hundreds).
 double roundToDecimals(double x, int n);
 /// The decimal digit of |x| at the power-of-ten position n (0 units, 1 tens,

@@ -1,5 +1,6 @@
 #include "ZrPointMark1.h"
 
+#include "ZrNumberText.h"
 #include "ZrPaintUtilities.h"
 
 #include <QLineF>
@@ -20,26 +21,16 @@ void ZrPointMark1::setPenWithSolidBrush(const ZrPen &newPen)
 
 namespace {
 
-// Truncation towards zero, clamped to int so that absurd sizes from a file
-// stay defined (the guarded ellipse then refuses them); NaN gives 0.
-int truncated(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    constexpr double low = std::numeric_limits<int>::min();
-    constexpr double high = std::numeric_limits<int>::max();
-    return int(std::clamp(value, low, high));
-}
-
 // Lines from the centre to four ends, each end truncated to whole pixels.
 void drawSpokes(
     QPainter *painter, ZrVector centre, const ZrVector (&offsets)[4], bool truncateCentre)
 {
-    const QPointF from
-        = truncateCentre ? QPointF(truncated(centre.x), truncated(centre.y)) : centre.toQPointF();
+    const QPointF from = truncateCentre
+        ? QPointF(truncatedToInt(centre.x), truncatedToInt(centre.y))
+        : centre.toQPointF();
     for (const ZrVector &offset : offsets) {
         const ZrVector end = centre + offset;
-        painter->drawLine(QLineF(from, QPointF(truncated(end.x), truncated(end.y))));
+        painter->drawLine(QLineF(from, QPointF(truncatedToInt(end.x), truncatedToInt(end.y))));
     }
 }
 
@@ -52,7 +43,7 @@ void drawPlus(QPainter *painter, ZrVector centre, double unit)
 
 void drawCross(QPainter *painter, ZrVector centre, double unit)
 {
-    const double d = truncated(3 * unit);
+    const double d = truncatedToInt(3 * unit);
     const ZrVector offsets[4] = {{-d, -d}, {d, -d}, {d, d}, {-d, d}};
     drawSpokes(painter, centre, offsets, true);
 }
@@ -78,7 +69,7 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
     painter->setBrush(fill);
 
     const QPointF centre = position.toQPointF();
-    const int circleRadius = truncated(4 * unit);
+    const int circleRadius = truncatedToInt(4 * unit);
     switch (style) {
     case 0:
         break;
@@ -118,7 +109,7 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
     default: // 2, 7 and every unknown style: the dot
-        safeDrawEllipseCentred(painter, centre, truncated(2 * unit), truncated(2 * unit));
+        safeDrawEllipseCentred(painter, centre, truncatedToInt(2 * unit), truncatedToInt(2 * unit));
         break;
     }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QtEndian>
 
 namespace {
 QByteArray written(const ZrConstantSet &set)
@@ -22,6 +23,14 @@ struct FormatVersionScope
     explicit FormatVersionScope(int version) { documentFormatVersion = version; }
     ~FormatVersionScope() { documentFormatVersion = 5; }
 };
+
+/// Little-endian bytes of a double, as the older archive format stores it.
+QByteArray legacyDouble(double value)
+{
+    QByteArray bytes(8, 0);
+    qToLittleEndian(value, bytes.data());
+    return bytes;
+}
 
 // QString as Qt 4.8 streams it: byte length, then UTF-16 big-endian.
 const char constantTagHex[] = "00000014005a00720043006f006e007300740061006e0074";
@@ -199,6 +208,59 @@ private slots:
         QVERIFY(!target.read(in));
         QCOMPARE(in.device()->pos(), 0);
         QCOMPARE(target.constant(0)->value(), 1.0);
+    }
+
+    void readsFormat4Constants()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+            bytes += legacyDouble(-7) + legacyDouble(-8) + legacyDouble(0.5 + i)
+                + legacyDouble(10 + i);
+        FormatVersionScope format(4);
+        ZrConstantSet set;
+        set.speed = 6;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(!set.read(in));
+        QVERIFY(!set.readV3(in));
+        QVERIFY(set.readV4(in));
+        QVERIFY(in.atEnd());
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+            QCOMPARE(set.constant(i)->delta(), 0.5 + i);
+            QCOMPARE(set.constant(i)->value(), 10.0 + i);
+            QCOMPARE(set.constant(i)->centre(), 1.0);
+            QVERIFY(set.constant(i)->isReserved());
+        }
+        QCOMPARE(set.speed, 6);
+        // A short record reads nothing.
+        ZrConstant constant;
+        QDataStream shortIn(legacyDouble(1) + legacyDouble(2) + legacyDouble(3));
+        shortIn >> constant;
+        QCOMPARE(constant.delta(), 1.0);
+        QCOMPARE(shortIn.device()->pos(), 0);
+    }
+
+    void format3ConstantsAreReadAndDropped()
+    {
+        QByteArray record = QByteArray::fromHex("07000000"
+                                                "01"
+                                                "00");
+        for (int i = 0; i < 5; ++i)
+            record
+                += QByteArray::fromHex("03") + "abc" + legacyDouble(42) + QByteArray::fromHex("01");
+        QByteArray bytes;
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+            bytes += record;
+        FormatVersionScope format(3);
+        ZrConstantSet set;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(!set.readV4(in));
+        QVERIFY(set.readV3(in));
+        QVERIFY(in.atEnd());
+        QCOMPARE(set.constant(4)->value(), 1.0);
+        QCOMPARE(set.constant(4)->delta(), 1.0);
+        QCOMPARE(set.constant(4)->name(), QString("m"));
     }
 
     void shortStreamChangesNothing_data()

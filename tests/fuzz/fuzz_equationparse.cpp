@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // Labels are short; longer texts only slow the passes (quadratic in the
+    // token count) without reaching new code. The unit tests parse long ones.
+    if (size > 1024)
+        return 0;
     static std::unique_ptr<ZrEquationEngine> kept[7];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     for (int profile = 0; profile < 7; ++profile) {

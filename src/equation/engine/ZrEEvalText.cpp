@@ -25,6 +25,35 @@ struct DepthGuard
     bool tooDeep() const { return walkDepth > ZrEExportWalk::maxListDepth; }
 };
 
+/// The engine whose tree is being written: its keyword tables tell how long
+/// the typed keyword at the start of a token's source text is.
+const ZrEquationEngine *keywordSource = nullptr;
+
+struct KeywordSourceScope
+{
+    explicit KeywordSourceScope(const ZrEquationEngine *engine) : previous(keywordSource)
+    {
+        keywordSource = engine;
+    }
+    ~KeywordSourceScope() { keywordSource = previous; }
+    const ZrEquationEngine *previous;
+};
+
+/// The keyword as typed. A keyword token's source text runs from the keyword
+/// to the end of the raw piece it was found in, and the tokens after it
+/// write that rest again; the engine's table gives the keyword's length
+/// (its longest key that starts the source text, the one the tokeniser
+/// matched). Without an engine the whole source text is written.
+QString typedKeyword(const ZrEToken &t)
+{
+    if (!keywordSource || t.sourceText.isEmpty())
+        return t.sourceText;
+    const ZrTextTable &table
+        = t.kind == TK_CIRCLED ? keywordSource->circledTable : keywordSource->keywordTable;
+    const int last = table.matchLength(t.sourceText);
+    return last >= 0 ? t.sourceText.left(last + 1) : t.sourceText;
+}
+
 bool isImplicitProduct(int previous, int next)
 {
     const bool nextFactor
@@ -88,10 +117,10 @@ bool commonText(const ZrEToken &t, bool textFlag, QString &out)
     case TK_NUMBERSET:
     case TK_MISC:
     case TK_CIRCLED:
-        out = t.sourceText;
+        out = typedKeyword(t);
         return true;
     case TK_COMPARISON:
-        out = textFlag ? t.text : t.sourceText;
+        out = textFlag ? t.text : typedKeyword(t);
         return true;
     case TK_MODIFIER:
         out = QStringLiteral("TK_MODIFIER");
@@ -436,6 +465,7 @@ bool substituteConstantsInTree(
 
 QString ZrEquationEngine::rewriteForEvaluation(bool negate) const
 {
+    const KeywordSourceScope scope(this);
     QString text = evaluableListText(root, true);
     rewriteFunctionPowers(text);
     rewriteLogarithms(text);
@@ -446,6 +476,7 @@ QString ZrEquationEngine::rewriteForEvaluation(bool negate) const
 
 QString ZrEquationEngine::reemitText(bool textFlag, bool skipTimes) const
 {
+    const KeywordSourceScope scope(this);
     QString text = reemitListText(root, textFlag, skipTimes);
     if (options.GroupSubscripts)
         text.remove(QLatin1Char('\\'));

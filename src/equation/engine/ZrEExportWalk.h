@@ -28,7 +28,7 @@ public:
     /// maxListDepth give only open and close, so no tree exhausts the stack.
     QString writeList(const ZrETokenList &list, const QString &open, const QString &close);
 
-    static constexpr int maxListDepth = 1000;
+    static constexpr int maxListDepth = 250;
 
     /// The columns of a TK_MATRIX's cell list (cells column by column, runs
     /// of TK_SPACE between the columns): the index where each column starts

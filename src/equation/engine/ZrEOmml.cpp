@@ -16,7 +16,6 @@ namespace {
 const QString nbsp = QStringLiteral("&#160;");
 const QString runOpen = QStringLiteral("<m:r>");
 const QString runClose = QStringLiteral("</m:r>");
-constexpr int maxOmmlListDepth = 250;
 
 class OmmlWalk : public ZrEExportWalk
 {
@@ -441,17 +440,6 @@ QString ZrEquationEngine::toOMML(double fontScale) const
 QString renderOmmlList(const ZrETokenList &list, const QString &opening, const QString &closing,
     const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale)
 {
-    // Exports run on the GUI thread only. A level of lists costs several
-    // writer frames, so OMML stops well before the walk's own limit; no
-    // typed equation comes near it.
-    static int depth = 0;
-    if (depth >= maxOmmlListDepth)
-        return opening + closing;
-    struct DepthGuard
-    {
-        DepthGuard() { ++depth; }
-        ~DepthGuard() { --depth; }
-    } guard;
     const ZrETokenList *written = &list;
     // Bounded: every step goes one level down the tree.
     while (const ZrEToken *group = loneInvisibleGroup(*written))

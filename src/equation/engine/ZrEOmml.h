@@ -23,8 +23,8 @@ struct ZrERunStyle;
 /// opening, the markup of the list's tokens, closing. A list whose only
 /// written token is one invisible group (text ",", no overline, no scripts)
 /// is written as that group's content, so a script, fraction part, limit or
-/// root holds its operand's runs directly. Lists nested more than 250 deep
-/// give only opening and closing, so no tree exhausts the stack.
+/// root holds its operand's runs directly. Lists nested deeper than the
+/// export walk's maxListDepth give only opening and closing.
 QString renderOmmlList(const ZrETokenList &list, const QString &opening, const QString &closing,
     const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale);
 /// The markup of one token. previous is the markup of the token before it

@@ -70,7 +70,7 @@ void assignLevelAt(ZrEToken *token, double level, const ZrEOptions &options, int
         break;
     }
     for (int l = 0; l < (visitThird ? 3 : 2); ++l)
-        for (ZrEToken *child : token->children[l].tokens)
+        for (ZrEToken *child : std::as_const(token->children[l].tokens))
             assignLevelAt(child, levels[l], options, depth + 1);
 }
 

@@ -5,6 +5,8 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrTextTable.h"
 
+#include <QHash>
+
 #include <functional>
 #include <utility>
 
@@ -186,35 +188,33 @@ void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory)
 void splitAtCharacters(
     ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind)
 {
-    // Membership of Latin-1 characters by table: the letter split tests 52.
-    bool latin1[256] = {};
-    bool others = false;
-    for (QChar c : characters) {
-        if (c.unicode() < 256)
-            latin1[c.unicode()] = true;
-        else
-            others = true;
+    splitAtCharacterKinds(list, factory, {{characters, kind}});
+}
+
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets)
+{
+    // Kind by character; the first set holding a character wins, as when
+    // the splits run one after another in the order of the sets.
+    int latin1[256] = {};
+    QHash<char16_t, int> others;
+    for (const QPair<QString, int> &set : sets) {
+        for (QChar c : set.first) {
+            if (c.unicode() < 256) {
+                if (!latin1[c.unicode()])
+                    latin1[c.unicode()] = set.second;
+            } else if (!others.contains(c.unicode())) {
+                others.insert(c.unicode(), set.second);
+            }
+        }
     }
-    auto inSet = [&](QChar c) {
-        return c.unicode() < 256 ? latin1[c.unicode()] : others && characters.contains(c);
+    auto kindOf = [&](QChar c) {
+        return c.unicode() < 256 ? latin1[c.unicode()] : others.value(c.unicode(), 0);
     };
-    bool any = false;
-    for (const ZrEToken *token : std::as_const(list.tokens)) {
-        if (token->kind != TK_RAW)
-            continue;
-        if (token->text.isEmpty())
-            any = true;
-        for (QChar c : token->text)
-            any = any || inSet(c);
-        if (any)
-            break;
-    }
-    if (!any)
-        return;
-    runSplitPass(list, factory, [&inSet, kind](const QString &text, int from) {
+    runSplitPass(list, factory, [&kindOf](const QString &text, int from) {
         Piece p;
         for (int j = from; j < text.size(); ++j) {
-            if (inSet(text.at(j))) {
+            if (const int kind = kindOf(text.at(j))) {
                 p.first = p.last = j;
                 p.kind = kind;
                 break;

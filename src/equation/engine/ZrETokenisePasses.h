@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 class ZrETokenList;
@@ -26,5 +28,9 @@ void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory);
 /// Every character of the set becomes its own token of the kind.
 void splitAtCharacters(
     ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind);
+/// The character splits of several sets in one pass, with the result of
+/// running them one after another in the given order.
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets);
 /// TK_BAR tokens become opening or closing "|" brackets, paired left to right.
 void pairBars(ZrETokenList &list);

@@ -5,6 +5,8 @@
 #include "ZrEToken.h"
 #include "ZrETokenisePasses.h"
 
+#include <array>
+
 #include <utility>
 
 namespace {
@@ -13,6 +15,25 @@ constexpr char16_t quotePlaceholder = 0x07AD;
 constexpr char16_t ringOperator = 0x2218;
 
 } // namespace
+
+/// The inputs of a table load other than MinimalSyntax (implicitly shared
+/// copies, so keeping and comparing them is cheap).
+struct ZrEquationEngine::LoadedFrom
+{
+    explicit LoadedFrom(const ZrEOptions &o)
+        : lists {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList, o.NumberSetList,
+            o.MiscList, o.SpecialList, o.CircledList, o.CheckList, o.GreekList, o.UnitsList,
+            o.FunctionList, o.InverseFunctionList, o.BigOperatorList, o.ModifierList, o.logicAnd,
+            o.logicOr, o.logicImplies, o.logicIff, o.logicNot, o.logicNor, o.logicQed},
+          switches {o.ArcKeyword, o.DivKeyword, o.PlusMinusKeyword}
+    { }
+    bool operator==(const LoadedFrom &other) const
+    {
+        return switches == other.switches && lists == other.lists;
+    }
+    std::array<QString, 22> lists;
+    std::array<bool, 3> switches;
+};
 
 ZrEquationEngine::ZrEquationEngine() = default;
 
@@ -29,17 +50,12 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
         return;
     if (!o.MinimalSyntax) {
         // Equal lists and switches fill equal tables: skip the work.
-        const QStringList from = {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList,
-            o.NumberSetList, o.MiscList, o.SpecialList, o.logicSymbolList(), o.CircledList,
-            o.CheckList, o.GreekList, o.UnitsList, o.FunctionList, o.InverseFunctionList,
-            o.BigOperatorList, o.ModifierList,
-            QString::number(
-                int(o.ArcKeyword) | int(o.DivKeyword) << 1 | int(o.PlusMinusKeyword) << 2)};
-        if (tablesLoaded && from == m_loadedFrom)
+        const LoadedFrom from(o);
+        if (tablesLoaded && m_loadedFrom && *m_loadedFrom == from)
             return;
-        m_loadedFrom = from;
+        m_loadedFrom = std::make_unique<LoadedFrom>(from);
     } else {
-        m_loadedFrom.clear();
+        m_loadedFrom.reset();
     }
     tablesLoaded = 1;
     const QChar comma = QLatin1Char(',');
@@ -136,39 +152,40 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
         splitTableKeywords(list, factory, abbreviationTable);
     splitNumbers(list, factory);
 
-    splitAtCharacters(list, factory, QStringLiteral(" "), TK_SPACE);
-    splitAtCharacters(list, factory, QString(QChar(0x00A0)), TK_JOIN);
+    // The single-character splits in their order of precedence. Only the
+    // bar pairing needs the bars split before the rest; the others are
+    // one pass with the same result as one split after another.
+    splitAtCharacterKinds(
+        list, factory, {{QStringLiteral(" "), TK_SPACE}, {QString(QChar(0x00A0)), TK_JOIN}});
+    QList<QPair<QString, int>> sets;
+    sets.reserve(16);
     if (full) {
         splitAtCharacters(list, factory, QStringLiteral("|"), TK_BAR);
         pairBars(list);
-        splitAtCharacters(list, factory, QStringLiteral("[{("), TK_OPEN);
-        splitAtCharacters(list, factory, QStringLiteral(")}]#"), TK_CLOSE);
-        splitAtCharacters(list, factory, QStringLiteral("+"), TK_PLUS);
-        splitAtCharacters(list, factory, QStringLiteral("-"), TK_MINUS);
-        splitAtCharacters(list, factory, QStringLiteral("*"), TK_TIMES);
-        splitAtCharacters(list, factory, QString(o.ListSeparator), TK_LISTSEP);
-        splitAtCharacters(list, factory, QStringLiteral("&"), TK_AMP);
-        splitAtCharacters(list, factory, QStringLiteral("="), TK_EQUALS);
-        splitAtCharacters(list, factory, QStringLiteral(">"), TK_GREATER);
-        splitAtCharacters(list, factory, QStringLiteral("<"), TK_LESS);
+        sets = {{QStringLiteral("[{("), TK_OPEN}, {QStringLiteral(")}]#"), TK_CLOSE},
+            {QStringLiteral("+"), TK_PLUS}, {QStringLiteral("-"), TK_MINUS},
+            {QStringLiteral("*"), TK_TIMES}, {QString(o.ListSeparator), TK_LISTSEP},
+            {QStringLiteral("&"), TK_AMP}, {QStringLiteral("="), TK_EQUALS},
+            {QStringLiteral(">"), TK_GREATER}, {QStringLiteral("<"), TK_LESS}};
         if (o.DegreeLetterO)
-            splitAtCharacters(list, factory, QStringLiteral("o"), TK_DEGREE);
+            sets.append({QStringLiteral("o"), TK_DEGREE});
         if (o.TabCharacter)
-            splitAtCharacters(list, factory, QString(QChar(0x00BB)), TK_TAB);
+            sets.append({QString(QChar(0x00BB)), TK_TAB});
         if (o.HashToken)
-            splitAtCharacters(list, factory, QStringLiteral("#"), TK_HASH);
+            sets.append({QStringLiteral("#"), TK_HASH});
     }
     if (o.DegreeBackquote)
-        splitAtCharacters(list, factory, QStringLiteral("`"), TK_DEGREE);
-    splitAtCharacters(list, factory, QStringLiteral("/"), TK_SLASH);
+        sets.append({QStringLiteral("`"), TK_DEGREE});
+    sets.append({QStringLiteral("/"), TK_SLASH});
     if (full) {
-        splitAtCharacters(list, factory, QStringLiteral("^"), TK_POWER);
+        sets.append({QStringLiteral("^"), TK_POWER});
         if (o.BackslashSubscripts)
-            splitAtCharacters(
-                list, factory, QString(QStringLiteral("\\")) + QChar(0x00A7), TK_SUBSCRIPT);
-        splitAtCharacters(list, factory,
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER);
-
+            sets.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
+        sets.append(
+            {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER});
+    }
+    splitAtCharacterKinds(list, factory, sets);
+    if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)
             groupENotation(list, factory);

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class ZrConstantSet;
 
 /// Font and colour of one rich-text run an equation was typed in.
@@ -99,7 +101,8 @@ public:
 
 private:
     void runParsePasses(const ZrEOptions &o);
+    struct LoadedFrom;
     /// The lists and switches the tables were last filled from; equal
     /// inputs give equal tables, so reloading them is skipped.
-    QStringList m_loadedFrom;
+    std::unique_ptr<LoadedFrom> m_loadedFrom;
 };

@@ -1,3 +1,4 @@
+#include "ZrEExportWalk.h"
 #include "ZrEOmml.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
@@ -658,7 +659,7 @@ private slots:
             inner = tree.token(TK_GROUP, QStringLiteral("(,)"), {inner});
         const QString omml = tree.omml({inner});
         QCOMPARE(xmlError(omml), QString());
-        QCOMPARE(omml.count(QLatin1String("<m:d>")), 250);
+        QCOMPARE(omml.count(QLatin1String("<m:d>")), ZrEExportWalk::maxListDepth);
     }
 
     /// Texts reach content and attribute values escaped; characters that

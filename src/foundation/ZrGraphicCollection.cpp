@@ -1,0 +1,303 @@
+#include "ZrGraphicCollection.h"
+
+#include "ZrGlobals.h"
+#include "ZrGraphicBase.h"
+#include "ZrImageUtilities.h"
+
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSettings>
+#include <QSvgGenerator>
+
+#include <algorithm>
+
+namespace {
+const char *const settingsGroup = "BaseDoc";
+
+/// An int setting clamped to min ... max; a missing or unreadable value
+/// takes the default.
+int readClampedInt(const QSettings &settings, const char *key, int fallback, int min, int max)
+{
+    bool ok = false;
+    const int value = settings.value(key, fallback).toInt(&ok);
+    return std::clamp(ok ? value : fallback, min, max);
+}
+} // namespace
+
+ZrGraphicCollection::ZrGraphicCollection(QWidget *parent) : QWidget(parent, Qt::WindowFlags())
+{
+    baseDpi = 96;
+    loadSettings();
+}
+
+ZrGraphicCollection::~ZrGraphicCollection() = default;
+
+void ZrGraphicCollection::addGraphic(ZrGraphicBase *g)
+{
+    m_graphics.append(g);
+    m_currentIndex = m_graphics.size() - 1;
+    g->setOwner(this);
+    emit updateSelection();
+}
+
+void ZrGraphicCollection::setCurrent(int index)
+{
+    if (index >= 0 && index < m_graphics.size())
+        m_currentIndex = index;
+    emit updateSelection();
+}
+
+bool ZrGraphicCollection::saveAsSvg(QString fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    // Written through a save file: a failed export leaves an existing file whole.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    ZrGraphicBase *g = currentGraphic();
+    if (g) {
+        const QRect page = g->pageRect();
+        generator.setSize(page.size());
+        generator.setViewBox(page);
+        generator.setResolution(baseDpi);
+    }
+    generator.setTitle(tr("Ostrel"));
+
+    // Without a current graphic the file holds an empty drawing.
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return false;
+    if (g) {
+        g->setScreenMode(false);
+        g->drawPage(&painter, g->pageRect());
+    }
+    if (!painter.end())
+        return false;
+    return file.commit();
+}
+
+bool ZrGraphicCollection::exportImage(
+    QString fileName, QString /*ignored*/, bool whiteBackground, bool crop)
+{
+    if (fileName.isEmpty() || !currentGraphic())
+        return false;
+    const std::unique_ptr<QImage> image
+        = currentImage(m_exportResolution, whiteBackground, crop, false);
+    if (!image || image->isNull())
+        return false;
+
+    const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(*image))
+        return false;
+    return file.commit();
+}
+
+void ZrGraphicCollection::stringHook(QString)
+{ }
+
+void ZrGraphicCollection::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    for (ZrGraphicBase *g : qAsConst(m_graphics))
+        g->setZoom(zoom);
+}
+
+void ZrGraphicCollection::setScale(double scale)
+{
+    m_scale = scale;
+    for (ZrGraphicBase *g : qAsConst(m_graphics))
+        g->setScale(scale);
+}
+
+void ZrGraphicCollection::changeSelection(ZrGraphicBase *g)
+{
+    if (g) {
+        m_currentIndex = m_graphics.indexOf(g);
+        emit updateSelection();
+    }
+    QWidget::update();
+}
+
+void ZrGraphicCollection::update()
+{
+    QWidget::update();
+}
+
+void ZrGraphicCollection::deleteWidget(ZrGraphicBase *g)
+{
+    const int index = m_graphics.indexOf(g);
+    if (index < 0)
+        return;
+    m_graphics.remove(index);
+    if (m_currentIndex >= index)
+        --m_currentIndex;
+    QWidget::update();
+}
+
+void ZrGraphicCollection::movingFocus()
+{
+    emit uiMovingFocus();
+}
+
+ZrGraphicBase *ZrGraphicCollection::currentGraphic() const
+{
+    if (m_currentIndex < 0 || m_currentIndex >= m_graphics.size())
+        return nullptr;
+    return m_graphics.at(m_currentIndex);
+}
+
+bool ZrGraphicCollection::isModified() const
+{
+    if (m_modified)
+        return true;
+    return std::any_of(m_graphics.cbegin(), m_graphics.cend(),
+        [](const ZrGraphicBase *g) { return g->isModified(); });
+}
+
+void ZrGraphicCollection::saveSettings()
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    settings.setValue("copyResolution", m_copyResolution);
+    settings.setValue("exportResolution", m_exportResolution);
+    settings.setValue("oleResolution", m_oleResolution);
+    settings.setValue("cropMargin", m_cropMargin);
+    settings.setValue("transparentPNG", m_transparentPNG);
+    settings.setValue("viewZoom", m_zoom);
+    settings.setValue("interviewed", m_interviewed);
+    settings.endGroup();
+    settings.sync();
+}
+
+void ZrGraphicCollection::loadSettings()
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    m_copyResolution = readClampedInt(settings, "copyResolution", 300, 36, 1200);
+    m_exportResolution = readClampedInt(settings, "exportResolution", 300, 36, 1200);
+    m_oleResolution = readClampedInt(settings, "oleResolution", 300, 36, 1200);
+    m_cropMargin = readClampedInt(settings, "cropMargin", 5, 0, 1000);
+    m_transparentPNG = settings.value("transparentPNG", true).toBool();
+    bool ok = false;
+    const double zoom = settings.value("viewZoom", 1.5).toDouble(&ok);
+    setZoom(ok ? zoom : 1.5);
+    m_interviewed = settings.value("interviewed", false).toBool();
+}
+
+bool ZrGraphicCollection::isCopiedImage(const QImage &image) const
+{
+    return image == m_copiedImage;
+}
+
+void ZrGraphicCollection::setCopiedImage(const QImage &image)
+{
+    m_copiedImage = image;
+}
+
+std::unique_ptr<QImage> ZrGraphicCollection::currentImage(
+    int dpi, bool whiteBackground, bool crop, bool screenModeValue)
+{
+    ZrGraphicBase *g = currentGraphic();
+    if (!g)
+        return nullptr;
+    return g->renderAtResolution(dpi, m_cropMargin, whiteBackground, crop, screenModeValue);
+}
+
+QImage ZrGraphicCollection::graphicFingerprint(int i)
+{
+    if (i < 0 || i >= m_graphics.size())
+        return QImage();
+    ZrGraphicBase *g = m_graphics.at(i);
+    if (g->isModified() || g->fingerprint().isNull())
+        g->updateFingerprint();
+    return g->fingerprint();
+}
+
+bool ZrGraphicCollection::selectMatchingGraphic(QImage *image)
+{
+    if (!image || image->isNull() || m_graphics.isEmpty())
+        return false;
+    scaleToFingerprint(*image);
+    // The limit lies above any difference of two fingerprints
+    // (30 x 30 x 4 bytes x 255^2 = 234090000): the closest graphic wins,
+    // however different. A graphic without a fingerprint (a blank page
+    // crops to nothing) has nothing to compare and never matches.
+    int best = -1;
+    unsigned limit = 1569325056u;
+    for (int i = 0; i < m_graphics.size(); ++i) {
+        const QImage print = graphicFingerprint(i);
+        if (print.isNull())
+            continue;
+        const unsigned difference = imageDifference(*image, print, limit);
+        if (difference < limit) {
+            best = i;
+            limit = difference;
+        }
+    }
+    if (best < 0)
+        return false;
+    setCurrent(best);
+    return true;
+}
+
+void ZrGraphicCollection::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    ZrGraphicBase *g = currentGraphic();
+    QRect r;
+    if (g) {
+        r = rect();
+        r.setWidth(static_cast<int>(r.width() / m_zoom));
+        r.setHeight(static_cast<int>(r.height() / m_zoom));
+    }
+    painter.setWorldTransform(QTransform::fromScale(m_zoom, m_zoom));
+    painter.setRenderHint(QPainter::Antialiasing);
+    deviceDpi = painter.device()->logicalDpiX();
+    setScale(2540.0 / deviceDpi);
+    painter.setBrush(QBrush(m_background));
+    painter.setPen(QPen(m_background, 0)); // cosmetic, as Qt 4's default pen
+    painter.drawRect(r);
+    if (g)
+        g->drawPage(&painter, r);
+}
+
+void ZrGraphicCollection::mousePressEvent(QMouseEvent *event)
+{
+    if (ZrGraphicBase *g = currentGraphic())
+        g->mousePressEvent(event);
+}
+
+void ZrGraphicCollection::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (ZrGraphicBase *g = currentGraphic())
+        g->mouseReleaseEvent(event);
+}
+
+void ZrGraphicCollection::mouseMoveEvent(QMouseEvent *event)
+{
+    if (ZrGraphicBase *g = currentGraphic())
+        g->mouseMoveEvent(event);
+}
+
+void ZrGraphicCollection::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (ZrGraphicBase *g = currentGraphic())
+        g->mouseDoubleClickEvent(event);
+}
+
+void ZrGraphicCollection::keyPressEvent(QKeyEvent *event)
+{
+    if (ZrGraphicBase *g = currentGraphic())
+        g->keyPressEvent(event);
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "GADBase.h"
+
+#include <QPointF>
+#include <QVector>
+
+class QBrush;
+class QPainter;
+class QPainterPath;
+class QPen;
+
+/// A chain of cubic Bezier segments. Each appended point P_k sits at node 3k,
+/// followed by the control after it (3k+1) and the control before P_{k+1}
+/// (3k+2); segment k is nodes 3k to 3k+3. Figures clear the curve, append
+/// points, build it (`setSegment` or `smoothControlPoints`) and then use the
+/// flattened polyline, which is cached until the next build.
+class GADBezierCurve : public GADBase
+{
+public:
+    GADBezierCurve();
+
+    std::unique_ptr<GADBase> clone() const override;
+    /// A curve is never null.
+    bool isNull() const override;
+    void update() override;
+
+    /// Copies counts, flags, tangents and the (shared) node vector; not the
+    /// polyline, its count or isClosed.
+    virtual void copyFrom(const GADBezierCurve &other);
+
+    /// Empties the curve; isClosed is kept.
+    void clear();
+    /// Appends a point and its two control nodes; nothing once built.
+    void appendNode(ZrVector p);
+    /// One explicit segment [start, control1, control2, end].
+    void setSegment(ZrVector start, ZrVector end, ZrVector control1, ZrVector control2);
+    /// Computes every control node from the points; a closed curve gets four
+    /// copies of P_0 appended so that its last segment ends at P_0.
+    void smoothControlPoints(bool closed, double tension);
+    /// The i-th appended point; (0, 0) beyond the points.
+    ZrVector nodePoint(int i) const;
+
+    void stroke(QPainter &painter, const QPen &pen, double scale);
+    void fill(QPainter &painter, const QBrush &brush, double scale);
+    void appendToPath(QPainterPath &path, double scale);
+    /// Refills the polyline with the node positions, flattens on demand with
+    /// the scale 1 / zoom and makes *path the polyline.
+    void updatePolyline(QPainterPath *path, double zoom);
+    /// Paths at plus and minus offset along the polyline's normals; the last
+    /// polyline point is left out of both.
+    void offsetPaths(QPainterPath &left, QPainterPath &right, double offset) const;
+    /// Sum of 299 chords per segment (the last 1/300 is not measured); 0 when
+    /// not built.
+    double length() const;
+    /// The point at fraction of `length`, divided by scale, found by walking
+    /// 29 chords per segment; sets fractionDirection. When the coarser walk
+    /// ends short of the target (fractions near 1) the end of the curve and
+    /// the direction of its last chord are the answer.
+    ZrVector pointAtFraction(double fraction, double scale);
+
+    /// Number of appended (on-curve) points.
+    int pointCount = 0;
+    /// Control points computed; appending is refused from then on.
+    bool isBuilt = false;
+    /// The polyline holds the flattening of the current nodes.
+    bool isFlattened = false;
+    int polylineCount = 0;
+    /// node 0 - node 1: points backwards out of the start.
+    ZrVector startTangent;
+    /// Last point - the control before it.
+    ZrVector endTangent;
+    /// Direction at the point last found by `pointAtFraction`.
+    ZrVector fractionDirection;
+    QVector<ZrVector> nodes;
+    QVector<QPointF> polyline;
+    /// Smoothed as a closed curve: the flattening ends at its first point.
+    bool isClosed = false;
+
+    /// Cubic coefficients of the segment starting at node k:
+    /// B(t) = ((a t + b) t + c) t + s.
+    struct Segment
+    {
+        ZrVector s, c, b, a;
+        ZrVector at(double t) const;
+    };
+    Segment segmentAt(int k) const;
+    /// Start nodes of the segments that flattening and distances visit.
+    QVector<int> flatteningSegments() const;
+    /// Start nodes of the segments that length, fractions and projection
+    /// visit (for a closed curve one more, degenerate, at the end).
+    QVector<int> walkingSegments() const;
+
+private:
+    void updateTangents();
+    void flattenOnDemand(double scale);
+    void flatten(double scale, double t0, double t1, QVector<QPointF> &out, int &count) const;
+};

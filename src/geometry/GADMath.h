@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ZrNumberText.h"
+#include "ZrVector.h"
+
+#include <QPoint>
+
+#include <cmath>
+#include <limits>
+
+/// Shared constants and small vector helpers of the geometry kernel. All
+/// coordinates are page units (hundredths of a millimetre, y downwards).
+namespace GADMath {
+/// Tolerance of the "equal", "zero" and "vertical" tests.
+constexpr double tolerance = 1e-8;
+/// Sentinel for a missing distance, point coordinate or intercept.
+constexpr double missing = 1000000000001.2;
+/// Slope that stands for a vertical line.
+constexpr double verticalSlope = 9733245097332460.0;
+/// Half extent of every construction line built through a point.
+constexpr double constructionReach = 60000.0;
+/// The two short forms of pi that several steps use as written.
+constexpr double shortPi = 3.141592654;
+constexpr double shortTwoPi = 6.283185307;
+/// Full-precision forms.
+constexpr double pi = 3.141592653589793;
+constexpr double twoPi = 6.283185307179586;
+
+/// (missing, missing): no point.
+inline ZrVector missingPoint()
+{
+    return ZrVector(missing, missing);
+}
+inline bool isMissing(ZrVector p)
+{
+    return p.x == missing && p.y == missing;
+}
+inline ZrVector scaled(ZrVector v, double s)
+{
+    return ZrVector(v.x * s, v.y * s);
+}
+inline double dot(ZrVector a, ZrVector b)
+{
+    return a.x * b.x + a.y * b.y;
+}
+inline double norm(ZrVector v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+/// The unit vector of v; (0, 0) for an exactly zero vector.
+inline ZrVector unit(ZrVector v)
+{
+    v.normalize();
+    return v;
+}
+/// Truncation towards zero, defined for the missing sentinel and NaN.
+inline int truncated(double value)
+{
+    return truncatedToInt(value);
+}
+inline QPoint truncatedPoint(ZrVector p)
+{
+    return QPoint(truncated(p.x), truncated(p.y));
+}
+} // namespace GADMath
