@@ -1,8 +1,10 @@
 #include "GADArc.h"
 #include "GADAttractedPoint.h"
+#include "GADBezierCurve.h"
 #include "GADCircle.h"
 #include "GADEllipse.h"
 #include "GADLine.h"
+#include "GADPoint.h"
 #include "ZrAOptionArray.h"
 
 #include <benchmark/benchmark.h>
@@ -110,7 +112,112 @@ void BM_SnapScore(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
+// A page of mixed shapes as their figures would hold them: lines, circles,
+// ellipses, arcs, smooth curves and points, overlapping enough to cross.
+std::vector<std::unique_ptr<GADBase>> mixedShapes(int count)
+{
+    std::vector<std::unique_ptr<GADBase>> shapes;
+    for (int i = 0; i < count; ++i) {
+        const ZrVector origin(1000.0 + (i * 7919) % 6000, 1000.0 + (i * 104729) % 6000);
+        switch (i % 6) {
+        case 0:
+            shapes.push_back(std::make_unique<GADLine>(origin, origin + ZrVector(1500, 700)));
+            break;
+        case 1:
+            shapes.push_back(std::make_unique<GADCircle>(origin, 600));
+            break;
+        case 2: {
+            auto ellipse = std::make_unique<GADEllipse>();
+            ellipse->centre = origin;
+            ellipse->semiAxisA = 700;
+            ellipse->semiAxisB = 300;
+            ellipse->axisDirection = ZrVector(1, 1);
+            shapes.push_back(std::move(ellipse));
+            break;
+        }
+        case 3: {
+            auto arc = std::make_unique<GADArc>();
+            arc->centre = origin;
+            arc->semiAxisA = arc->semiAxisB = 500;
+            arc->startPoint = origin + ZrVector(500, 0);
+            arc->middlePoint = origin + ZrVector(0, -500);
+            arc->stopPoint = origin + ZrVector(-500, 0);
+            arc->closure = i % 2 == 0 ? GADArc::Segment : GADArc::OpenArc;
+            arc->updateAngles();
+            shapes.push_back(std::move(arc));
+            break;
+        }
+        case 4: {
+            auto curve = std::make_unique<GADBezierCurve>();
+            curve->appendNode(origin);
+            curve->appendNode(origin + ZrVector(500, -400));
+            curve->appendNode(origin + ZrVector(1000, 300));
+            curve->appendNode(origin + ZrVector(1500, 0));
+            curve->smoothControlPoints(false, 0.35);
+            shapes.push_back(std::move(curve));
+            break;
+        }
+        default:
+            shapes.push_back(std::make_unique<GADPoint>(origin + ZrVector(300, 300)));
+            break;
+        }
+    }
+    return shapes;
+}
+
+// One snap-cache rebuild of a crowded page, then the best candidate for one
+// mouse position: every shape's characteristic points and every pair's
+// intersections, which the snap-kind limits switch off on such a page.
+void BM_SnapCandidates(benchmark::State &state)
+{
+    if (gSnapKinds.size() == 0)
+        gSnapKinds.fill();
+    const std::vector<std::unique_ptr<GADBase>> shapes = mixedShapes(int(state.range(0)));
+    const int shapeCount = int(shapes.size()) - 1;
+    std::vector<GADAttractedPoint> candidates;
+    int move = 0;
+    for (auto _ : state) {
+        candidates.clear();
+        for (const auto &shape : shapes)
+            shape->addSnapPoints(&candidates, shapeCount);
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            for (size_t j = i + 1; j < shapes.size(); ++j)
+                shapes[i]->addIntersections(shapes[j].get(), &candidates, shapeCount);
+        }
+        const ZrVector mouse(2000.0 + (move * 37) % 5000, 2000.0 + (move * 53) % 5000);
+        ++move;
+        GADAttractedPoint best;
+        double bestScore = 0;
+        bestAttractedPointIndex(candidates, mouse, &best, &bestScore, nullptr);
+        benchmark::DoNotOptimize(best.position);
+    }
+    state.counters["candidates"] = double(candidates.size());
+    state.SetComplexityN(state.range(0));
+}
+
+// The numeric searches: every pair of a page small enough (at most 61 snap
+// shapes) for intersections to be offered.
+void BM_PairIntersections(benchmark::State &state)
+{
+    if (gSnapKinds.size() == 0)
+        gSnapKinds.fill();
+    const std::vector<std::unique_ptr<GADBase>> shapes = mixedShapes(int(state.range(0)));
+    const int shapeCount = int(shapes.size()) - 1;
+    std::vector<GADAttractedPoint> candidates;
+    for (auto _ : state) {
+        candidates.clear();
+        for (size_t i = 0; i < shapes.size(); ++i) {
+            for (size_t j = i + 1; j < shapes.size(); ++j)
+                shapes[i]->addIntersections(shapes[j].get(), &candidates, shapeCount);
+        }
+        benchmark::DoNotOptimize(candidates.data());
+    }
+    state.counters["candidates"] = double(candidates.size());
+}
 } // namespace
+
+BENCHMARK(BM_SnapCandidates)->Arg(300)->Arg(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairIntersections)->Arg(12)->Arg(60)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_SnapScore)
     ->Arg(100)

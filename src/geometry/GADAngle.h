@@ -25,4 +25,9 @@ public:
     virtual void copyFrom(const GADAngle *other);
 
     std::array<ZrVector, 4> points;
+
+    // ---- Snap generators (GADSnapGeneratorsPoint.cpp)
+public:
+    /// The first three points.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
 };

@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QVector>
 
+class GADBezierCurve;
+
 /// A piece of an ellipse from startPoint to stopPoint through middlePoint.
 /// Figures set the ellipse, the three points and the closure, then call
 /// `updateAngles`; every other operation reads the angles as last computed.
@@ -74,4 +76,21 @@ public:
     double startAngle = 0.0;
     double middleAngle = 0.0;
     double stopAngle = 0.0;
+
+    // ---- Conversion to a curve (GADArcCurve.cpp) and snap generators
+    // (GADSnapGeneratorsEllipse.cpp)
+public:
+    /// Rebuilds curve as a smooth cubic through points every stepAngle
+    /// (eccentric angle, at most about 1000 points) from one end of the arc
+    /// to the other; with stepAngle >= 1.57 the end pieces get exact quarter
+    /// handles, curveReversed is set and the curve's start tangent belongs to
+    /// the arc's start.
+    void toBezierCurve(GADBezierCurve &curve, double stepAngle);
+    /// Centre, the two ends, the middle of the arc, and for a segment the
+    /// middle of the chord.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// Lines and circles met on the arc's circle of radius semiAxisA and kept
+    /// when on the arc; curves, ellipses and arcs by the numeric searches.
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
 };

@@ -9,6 +9,7 @@ class QBrush;
 class QPainter;
 class QPainterPath;
 class QPen;
+class GADLine;
 
 /// A chain of cubic Bezier segments. Each appended point P_k sits at node 3k,
 /// followed by the control after it (3k+1) and the control before P_{k+1}
@@ -91,8 +92,47 @@ public:
     /// visit (for a closed curve one more, degenerate, at the end).
     QVector<int> walkingSegments() const;
 
+    // ---- Shape queries and intersections (GADBezierQueries.cpp). A point
+    // on the curve is recorded as one parameter T = (s / 3 + t) / floor(N / 3),
+    // s the start node of its segment, t the segment's own parameter and N
+    // the node count; part 0.
+public:
+    /// Closed form per segment from the crossings of the horizontal and
+    /// vertical lines through p; 1000000 when not built.
+    double distance(ZrVector p) const override;
+    /// distance(p) < tol, strictly.
+    bool isNear(ZrVector p, double tol) const override;
+    bool isOn(ZrVector p) const override;
+    /// Nearest point found from the crossings and refined at most ten times;
+    /// option is not used. A curve that is not built returns p with the
+    /// missing parameter.
+    ZrVector project(ZrVector p, ZrAttachmentTarget *target, bool option) const override;
+    /// The point at the target's parameter; below 0 the first point, from 1
+    /// on the last; the missing point for a NaN parameter or no nodes.
+    ZrVector pointAt(ZrAttachmentTarget target) const override;
+    /// "Intersection" candidates with lines, circles, curves, ellipses and
+    /// arcs.
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+
+    /// The segment number holding the target's parameter, -1 when none.
+    int segmentAt(ZrAttachmentTarget target) const;
+    /// Where the curve meets the line (infinite, or with segmentOnly only on
+    /// the segment), at most maxCount points into out; returns their number.
+    int intersectLine(const GADLine &line, ZrVector *out, int maxCount, bool segmentOnly) const;
+    /// Where this curve meets the other, found by 200 chords of this curve
+    /// and two refinements each; at most maxCount points.
+    int intersectCurve(const GADBezierCurve &other, ZrVector *out, int maxCount) const;
+
 private:
+    ZrVector lastPoint() const;
     void updateTangents();
     void flattenOnDemand(double scale);
     void flatten(double scale, double t0, double t1, QVector<QPointF> &out, int &count) const;
 };
+
+/// Real roots of a0 + a1 x + a2 x^2 + a3 x^3 into roots, 0 to 3 of them,
+/// each polished by one Newton step. Order: a quadratic gives
+/// -sqrt(D) - e before sqrt(D) - e (two roots even when equal); three real
+/// roots come as 2f cos((phi + 2k pi) / 3) - c for k = 0, 1, 2.
+int solveCubic(double a0, double a1, double a2, double a3, double roots[3]);

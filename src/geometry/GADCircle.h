@@ -64,6 +64,24 @@ public:
     /// `project` turns the direction to the nearest multiple of 5 degrees.
     bool snapDirection = false;
 
+    // ---- Snap generators (GADSnapGeneratorsCircle.cpp)
+public:
+    /// The centre.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// Where the circle meets lines, circles, curves, ellipses and arcs (an
+    /// arc as its whole ellipse).
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// The same with extended lines; ellipses give nothing here.
+    void addExtendedIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// Tangent points from the point being placed.
+    void addConstructionsWith(const ZrVector *point, std::vector<GADAttractedPoint> *out,
+        int otherKind, int shapeCount) override;
+    /// Tangent lines through the point and the line through the centre.
+    void addConstructionsFromPoint(
+        const ZrVector *point, ZrIntersectionList *out, GADBase *other, int shapeCount) override;
+
 private:
     ZrVector circleIntersection(
         const GADCircle &other, bool extended, bool nudge, bool first, bool exchanged) const;

@@ -2,6 +2,10 @@
 
 #include "GADBase.h"
 
+class GADBezierCurve;
+class GADCircle;
+class GADLine;
+
 /// The shape of the ellipse figures. A = semiAxisA along axisDirection,
 /// B = semiAxisB along A turned a quarter turn anticlockwise on screen.
 class GADEllipse : public GADBase
@@ -44,6 +48,25 @@ public:
     double semiAxisB = 0.0;
     /// Direction of the A axis; only its direction counts.
     ZrVector axisDirection;
+
+    // ---- Snap generators and intersection searches
+    // (GADSnapGeneratorsEllipse.cpp). The searches reach the shape only
+    // through its virtual `pointAt` and `project`, so an arc is searched
+    // along its own range; they append "Intersection" candidates without
+    // testing the snap-kind limit.
+public:
+    /// Centre, the four ends of the axes, the two foci.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// Lines, circles, curves, ellipses and arcs (an arc as its whole
+    /// ellipse), by the numeric searches.
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    void addLineIntersections(const GADLine &line, std::vector<GADAttractedPoint> *out) const;
+    void addCircleIntersections(const GADCircle &circle, std::vector<GADAttractedPoint> *out) const;
+    void addCurveIntersections(
+        const GADBezierCurve &curve, std::vector<GADAttractedPoint> *out) const;
+    void addEllipseIntersections(
+        const GADEllipse &other, std::vector<GADAttractedPoint> *out) const;
 
 protected:
     explicit GADEllipse(qint32 shapeKind) : GADBase(shapeKind) { }

@@ -59,4 +59,41 @@ public:
     ZrVector p2;
     /// |p2 - p1| as of the last `update`.
     double cachedLength = 0.0;
+
+    // ---- Snap generators (GADSnapGeneratorsLine.cpp) and angle sectors
+    // (GADAngleSector.cpp)
+public:
+    /// End points, mid point, thirds and quarters.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// Where the segment meets lines, circles, curves, ellipses and arcs.
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// The same for the infinite line; may append the missing point.
+    void addExtendedIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// The foot of the perpendicular from the point being placed.
+    void addConstructionsWith(const ZrVector *point, std::vector<GADAttractedPoint> *out,
+        int otherKind, int shapeCount) override;
+    /// Perpendicular and parallel through the point, and the "Equal length"
+    /// circle about a point on an end.
+    void addConstructionsFromPoint(
+        const ZrVector *point, ZrIntersectionList *out, GADBase *other, int shapeCount) override;
+    /// The two angle bisectors with another segment that it meets.
+    void addBisectors(GADBase *other, ZrIntersectionList *out, int shapeCount) override;
+
+    /// Which angle between two crossing line shapes holds p: 1 to 4 name the
+    /// rays (1, 3), (1, 4), (2, 4) and (2, 3) (ray 1 towards first.p1, 2
+    /// towards first.p2, 3 and 4 the same for second), negative on the reflex
+    /// side, 0 none. size receives the angle; 7 when the lines do not cross;
+    /// untouched when a shape is not a line.
+    static int angleSectorAt(const GADBase &first, const GADBase &second, ZrVector p, double &size);
+    /// Bisector of the two directions p1 to p2, 500 long; (0, 0) for
+    /// opposite directions.
+    ZrVector bisectorDirection(const GADLine &other) const;
 };
+
+/// Where direction ap lies against the ray directions a1 and a2 (radians,
+/// 1000 for a zero ray): 0 in the convex angle, 1 in the reflex angle, 3 and
+/// 4 on either side of a straight angle, 2 none. size gets the angle that
+/// holds ap (0 when none).
+int classifyAngleSector(double a1, double a2, double ap, double &size);

@@ -22,4 +22,12 @@ public:
     virtual void copyFrom(const GADPoint *other);
 
     ZrVector point;
+
+    // ---- Snap generators (GADSnapGeneratorsPoint.cpp)
+public:
+    /// The point itself.
+    void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;
+    /// The point, when it lies on the other shape.
+    void addIntersections(
+        GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount) override;
 };

@@ -1,6 +1,7 @@
 #include "ZrEOmml.h"
 
 #include "ZrEExportWalk.h"
+#include "ZrEFonts.h"
 #include "ZrEMathML.h"
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
@@ -79,20 +80,6 @@ const ZrEToken *loneInvisibleGroup(const ZrETokenList &list)
     if (found && (found->text != QLatin1String(",") || found->style == 4 || isScripted(*found)))
         return nullptr;
     return found;
-}
-
-/// The font and colour of a token with a source run, as layout draws it
-/// but without the reduction for script level and stack depth.
-ZrERunStyle ommlTokenStyle(
-    const ZrEToken &token, const ZrEOptions &options, const QList<ZrERunStyle> &formats)
-{
-    ZrERunStyle style {options.Font, options.FontColor};
-    if (token.sourceRun >= 0 && token.sourceRun < formats.size()) {
-        style = formats.at(token.sourceRun);
-        style.font.setUnderline(false);
-    }
-    style.font.setStrikeOut(false);
-    return style;
 }
 
 struct Context
@@ -453,7 +440,7 @@ QString renderOmmlSpanOpening(const ZrEToken &token, const ZrEOptions &options,
 {
     if (token.sourceRun == -1)
         return QString();
-    const ZrERunStyle style = ommlTokenStyle(token, options, formats);
+    const ZrETokenStyle style = tokenFont(token, options, formats, false);
     QString out;
     if (style.font.bold())
         out += QStringLiteral("<b>");
@@ -473,7 +460,7 @@ QString renderOmmlSpanClosing(
 {
     if (token.sourceRun == -1)
         return QString();
-    const ZrERunStyle style = ommlTokenStyle(token, options, formats);
+    const ZrETokenStyle style = tokenFont(token, options, formats, false);
     QString out = QStringLiteral("</span>");
     if (style.font.italic())
         out += QStringLiteral("</i>");

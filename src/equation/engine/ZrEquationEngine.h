@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class QPainter;
 class ZrConstantSet;
 
 /// Font and colour of one rich-text run an equation was typed in.
@@ -105,4 +106,24 @@ private:
     /// The lists and switches the tables were last filled from; equal
     /// inputs give equal tables, so reloading them is skipped.
     std::unique_ptr<LoadedFrom> m_loadedFrom;
+
+    // Layout, painting and line alignment.
+public:
+    /// The equation's box, measured when sizeDirty is set and the painter is
+    /// active; otherwise the box last measured (zero before the first).
+    ZrEBox size(QPainter *painter, const ZrEOptions &options);
+    /// As size, but measures whatever the painter's state (an inactive or
+    /// missing painter measures against a 96-dpi image).
+    ZrEBox sizeAnyDevice(QPainter *painter, const ZrEOptions &options);
+    /// Paints the equation with the point (x, y) at the place the anchors
+    /// name. The options are read only.
+    void paint(QPainter *painter, int x, int y, const ZrEOptions &options);
+    /// Paints an engine's equation turned by angle degrees about (x, y);
+    /// flags choose the edge placed on the point (0 the centre). Leaves the
+    /// engine's anchors at 1 and 32.
+    static void paintRotated(QPainter *painter, int x, int y, int flags, ZrEquationEngine *engine,
+        const ZrEOptions &options, double angle);
+    /// Fills alignFirst and alignSecond of a laid-out line and resets alignColumns.
+    void findAlignAnchors(int lineNumber);
+    bool wipeRequested = false; ///< WipeBackground of the current paint
 };

@@ -1,0 +1,350 @@
+#include "GADArc.h"
+#include "GADAttractedPoint.h"
+#include "GADBezierCurve.h"
+#include "GADCircle.h"
+#include "GADEllipse.h"
+#include "GADLine.h"
+#include "GADMath.h"
+#include "GADSnapRows.h"
+
+#include <cmath>
+
+using namespace GADMath;
+using namespace GADSnapRows;
+
+namespace {
+// Chords per search (per shape for a pair of ellipses).
+constexpr int lineChords = 100;
+constexpr int pairChords = 20;
+// Parameter distance to the second point of a refinement chord.
+constexpr double refinementStep = 0.0001;
+// Crossings of a refinement chord with a curve considered.
+constexpr int maxRefinementCrossings = 20;
+
+ZrVector pointAtParameter(const GADEllipse &shape, double t)
+{
+    ZrAttachmentTarget target;
+    target.parameter = t;
+    return shape.pointAt(target);
+}
+
+// The chord from shape.project(x) a little way on along the shape; *foot
+// receives the projection.
+GADLine refinementChord(const GADEllipse &shape, ZrVector x, ZrVector *foot = nullptr)
+{
+    ZrAttachmentTarget target;
+    const ZrVector p = shape.project(x, &target, true);
+    if (foot)
+        *foot = p;
+    return GADLine(p, pointAtParameter(shape, target.parameter + refinementStep));
+}
+
+// A point a refinement can go on from: not the missing point, not NaN or
+// infinite.
+bool usable(ZrVector p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && !isMissing(p);
+}
+
+GADAttractedPoint intersectionCandidate()
+{
+    GADAttractedPoint candidate;
+    setWeightAndLabel(candidate, Intersection);
+    return candidate;
+}
+
+// The candidate at the shape's projection of x, unless that is no point.
+void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoint &working,
+    std::vector<GADAttractedPoint> *out)
+{
+    ZrAttachmentTarget scratch;
+    const ZrVector position = shape.project(x, &scratch, true);
+    if (!usable(position))
+        return;
+    GADAttractedPoint candidate = working;
+    candidate.position = position;
+    out->push_back(candidate);
+}
+} // namespace
+
+void GADEllipse::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!out)
+        return;
+    GADAttractedPoint candidate;
+    candidate.snapKind = EllipseCentre;
+    candidate.attachment.kind = 8;
+    auto append = [&](ZrVector position) {
+        candidate.position = position;
+        out->push_back(candidate);
+    };
+    if (offered(EllipseCentre, shapeCount)) {
+        setWeightAndLabel(candidate, EllipseCentre);
+        append(centre);
+    }
+    const ZrVector a
+        = norm(axisDirection) == 0.0 ? ZrVector() : scaled(unit(axisDirection), semiAxisA);
+    // Turned the other way from axisB: it fixes the order of the axis ends.
+    const ZrVector across(-axisDirection.y, axisDirection.x);
+    const ZrVector b = norm(across) == 0.0 ? ZrVector() : scaled(unit(across), semiAxisB);
+    if (offered(EndOfAxis, shapeCount)) {
+        setWeightAndLabel(candidate, EndOfAxis);
+        append(centre + b);
+        append(centre - b);
+        append(centre - a);
+        append(centre + a);
+    }
+    if (offered(Focus, shapeCount)) {
+        const ZrVector major = unit(semiAxisB < semiAxisA ? a : b);
+        const ZrVector focus
+            = scaled(major, std::sqrt(std::fabs(semiAxisA * semiAxisA - semiAxisB * semiAxisB)));
+        setWeightAndLabel(candidate, Focus);
+        append(centre + focus);
+        append(centre - focus);
+    }
+}
+
+void GADEllipse::addIntersections(
+    GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!other || !out || !offered(Intersection, shapeCount))
+        return;
+    switch (other->kind) {
+    case LineKind:
+        if (const auto *line = dynamic_cast<const GADLine *>(other))
+            addLineIntersections(*line, out);
+        break;
+    case CircleKind:
+        if (const auto *circle = dynamic_cast<const GADCircle *>(other))
+            addCircleIntersections(*circle, out);
+        break;
+    case BezierCurveKind:
+        if (const auto *curve = dynamic_cast<const GADBezierCurve *>(other))
+            addCurveIntersections(*curve, out);
+        break;
+    case EllipseKind:
+        if (const auto *ellipse = dynamic_cast<const GADEllipse *>(other))
+            addEllipseIntersections(*ellipse, out);
+        break;
+    case ArcKind:
+        if (const auto *arc = dynamic_cast<const GADArc *>(other))
+            addEllipseIntersections(GADEllipse(*arc), out);
+        break;
+    default:
+        break;
+    }
+}
+
+void GADEllipse::addLineIntersections(
+    const GADLine &line, std::vector<GADAttractedPoint> *out) const
+{
+    if (!out)
+        return;
+    const GADAttractedPoint working = intersectionCandidate();
+    ZrVector from = pointAtParameter(*this, 0.0);
+    for (int i = 0; i < lineChords; ++i) {
+        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
+        ZrVector x = GADLine(from, to).segmentIntersection(line);
+        from = to;
+        if (!usable(x))
+            continue;
+        for (int step = 0; step < 2; ++step) {
+            const ZrVector next = refinementChord(*this, x).lineIntersection(line);
+            // Parallel chords meet nowhere: keep the estimate so far.
+            if (!usable(next))
+                break;
+            x = next;
+        }
+        appendProjected(*this, x, working, out);
+    }
+}
+
+void GADEllipse::addCircleIntersections(
+    const GADCircle &circle, std::vector<GADAttractedPoint> *out) const
+{
+    if (!out)
+        return;
+    const GADAttractedPoint working = intersectionCandidate();
+    ZrVector from = pointAtParameter(*this, 0.0);
+    for (int i = 0; i < lineChords; ++i) {
+        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
+        const GADLine chord(from, to);
+        from = to;
+        ZrVector x = circle.nearestLineIntersection(chord, chord.p1);
+        if (!usable(x))
+            continue;
+        for (int step = 0; step < 2; ++step) {
+            ZrVector foot;
+            const GADLine shortChord = refinementChord(*this, x, &foot);
+            const GADLine longChord = shortChord.parallelThrough(foot);
+            const ZrVector next = circle.nearestLineIntersection(longChord, foot);
+            if (!usable(next))
+                break;
+            x = next;
+        }
+        appendProjected(*this, x, working, out);
+    }
+}
+
+void GADEllipse::addCurveIntersections(
+    const GADBezierCurve &curve, std::vector<GADAttractedPoint> *out) const
+{
+    if (!out)
+        return;
+    const GADAttractedPoint working = intersectionCandidate();
+    ZrVector from = pointAtParameter(*this, 0.0);
+    for (int i = 0; i < lineChords; ++i) {
+        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
+        const GADLine chord(from, to);
+        from = to;
+        // Only the first point of the curve's own scan counts.
+        ZrVector x;
+        if (curve.intersectLine(chord, &x, 1, false) == 0 || !chord.isNear(x, 0.1) || !usable(x))
+            continue;
+        for (int step = 0; step < 2; ++step) {
+            ZrVector foot;
+            const GADLine shortChord = refinementChord(*this, x, &foot);
+            const GADLine longChord = shortChord.parallelThrough(foot);
+            // The crossing nearest the estimate, not the first of the
+            // curve's scan, which may be another crossing.
+            ZrVector crossings[maxRefinementCrossings];
+            const int count
+                = curve.intersectLine(longChord, crossings, maxRefinementCrossings, true);
+            const ZrVector *nearest = nullptr;
+            for (int c = 0; c < count; ++c) {
+                if (usable(crossings[c])
+                    && (!nearest
+                        || distanceBetween(crossings[c], x) < distanceBetween(*nearest, x)))
+                    nearest = &crossings[c];
+            }
+            if (nearest)
+                x = *nearest;
+        }
+        appendProjected(*this, x, working, out);
+    }
+}
+
+void GADEllipse::addEllipseIntersections(
+    const GADEllipse &other, std::vector<GADAttractedPoint> *out) const
+{
+    if (!out)
+        return;
+    const GADAttractedPoint working = intersectionCandidate();
+    ZrVector own[pairChords + 1];
+    ZrVector others[pairChords + 1];
+    for (int i = 0; i <= pairChords; ++i) {
+        own[i] = pointAtParameter(*this, i * 0.05);
+        others[i] = pointAtParameter(other, i * 0.05);
+    }
+    for (int i = 0; i < pairChords; ++i) {
+        const GADLine chord(own[i], own[i + 1]);
+        for (int j = 0; j < pairChords; ++j) {
+            ZrVector x = chord.segmentIntersection(GADLine(others[j], others[j + 1]));
+            if (!usable(x))
+                continue;
+            for (int step = 0; step < 2; ++step) {
+                ZrVector foot;
+                const GADLine ownChord = refinementChord(*this, x, &foot);
+                const GADLine otherChord = refinementChord(other, foot);
+                const ZrVector next = ownChord.lineIntersection(otherChord);
+                if (!usable(next))
+                    break;
+                x = next;
+            }
+            appendProjected(*this, x, working, out);
+        }
+    }
+}
+
+void GADArc::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!out)
+        return;
+    GADAttractedPoint candidate;
+    candidate.snapKind = CentreOfCurvature;
+    candidate.attachment.kind = 8;
+    auto append = [&](ZrVector position) {
+        candidate.position = position;
+        out->push_back(candidate);
+    };
+    if (offered(CentreOfCurvature, shapeCount)) {
+        setWeightAndLabel(candidate, CentreOfCurvature);
+        append(centre);
+    }
+    const ZrVector start = pointAtAngle(startAngle);
+    const ZrVector stop = pointAtAngle(stopAngle);
+    if (offered(EndOfArc, shapeCount)) {
+        setWeightAndLabel(candidate, EndOfArc);
+        append(start);
+        append(stop);
+    }
+    if (offered(MidPointOfArc, shapeCount)) {
+        double middle = (startAngle + stopAngle) / 2.0;
+        if (!direct)
+            middle += shortPi;
+        setWeightAndLabel(candidate, MidPointOfArc);
+        append(pointAtAngle(middle));
+    }
+    if (offered(MidPointOfChord, shapeCount) && closure == Segment) {
+        setWeightAndLabel(candidate, MidPointOfChord);
+        append(scaled(start + stop, 0.5));
+    }
+}
+
+void GADArc::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!other || !out || !offered(Intersection, shapeCount))
+        return;
+    GADAttractedPoint candidate = intersectionCandidate();
+    auto appendIfOnArc = [&](ZrVector x) {
+        if (isWithin(x, tolerance) && !isMissing(x)) {
+            candidate.position = x;
+            out->push_back(candidate);
+        }
+    };
+    const GADCircle ownCircle(centre, semiAxisA);
+    switch (other->kind) {
+    case LineKind:
+        if (const auto *line = dynamic_cast<const GADLine *>(other)) {
+            appendIfOnArc(ownCircle.lineIntersection1(*line, false, false));
+            appendIfOnArc(ownCircle.lineIntersection2(*line, false, false));
+        }
+        break;
+    case CircleKind:
+        if (const auto *circle = dynamic_cast<const GADCircle *>(other)) {
+            appendIfOnArc(circle->circleIntersection1(ownCircle, false, false));
+            appendIfOnArc(circle->circleIntersection2(ownCircle, false, false));
+        }
+        break;
+    case BezierCurveKind:
+        if (const auto *curve = dynamic_cast<const GADBezierCurve *>(other)) {
+            // Converted as a copy so that this arc's direction flag stays as
+            // its figure left it.
+            GADArc copy(*this);
+            GADBezierCurve approximation;
+            copy.toBezierCurve(approximation, 1.570796327);
+            ZrVector points[20];
+            const int count = curve->intersectCurve(approximation, points, 20);
+            for (int i = 0; i < count; ++i) {
+                candidate.position = points[i];
+                out->push_back(candidate);
+            }
+        }
+        break;
+    case EllipseKind:
+        if (const auto *ellipse = dynamic_cast<const GADEllipse *>(other)) {
+            std::vector<GADAttractedPoint> found;
+            ellipse->addCircleIntersections(ownCircle, &found);
+            for (const GADAttractedPoint &each : found)
+                appendIfOnArc(each.position);
+        }
+        break;
+    case ArcKind:
+        // The two whole ellipses: neither arc's range is tested.
+        if (const auto *arc = dynamic_cast<const GADArc *>(other))
+            GADEllipse(*arc).addEllipseIntersections(GADEllipse(*this), out);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,40 @@
+#include "GADAngle.h"
+#include "GADAttractedPoint.h"
+#include "GADPoint.h"
+#include "GADSnapRows.h"
+
+using namespace GADSnapRows;
+
+void GADPoint::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!out || !offered(Point, shapeCount))
+        return;
+    GADAttractedPoint candidate(point);
+    candidate.snapKind = Point;
+    setWeightAndLabel(candidate, Point);
+    candidate.attachment.kind = 8;
+    out->push_back(candidate);
+}
+
+void GADPoint::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!other || !out || !offered(Intersection, shapeCount) || !other->isOn(point))
+        return;
+    GADAttractedPoint candidate(point);
+    setWeightAndLabel(candidate, Intersection);
+    out->push_back(candidate);
+}
+
+void GADAngle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!out || !offered(AngleMark, shapeCount))
+        return;
+    GADAttractedPoint candidate;
+    candidate.snapKind = AngleMark;
+    setWeightAndLabel(candidate, AngleMark);
+    candidate.attachment.kind = 8;
+    for (int i = 0; i < 3; ++i) {
+        candidate.position = points[size_t(i)];
+        out->push_back(candidate);
+    }
+}
