@@ -634,6 +634,14 @@ private slots:
                     .arg(tree.options.Font.pointSize())
                     .arg(tree.options.Font.family())
                 + run1 + "</span>");
+        // The token's kind adjusts the run's font as layout does: symbols are
+        // bold in the maths font.
+        ZrEToken *symbol = tree.token(TK_SYMBOL, QString(QChar(0x221E)));
+        symbol->sourceRun = 0;
+        checkOmml(tree.omml({symbol}),
+            QStringLiteral("<b><span style='font-size:20pt;font-family:\"Cambria Math\";"
+                           "color:#0000ff;'><m:r>")
+                + QChar(0x221E) + QStringLiteral("</m:r></span></b>"));
         // Structures put the formatting around their control properties.
         ZrEToken *box = tree.token(TK_BIGOP, QStringLiteral("box"), {tree.number("1")});
         box->sourceRun = 0;
