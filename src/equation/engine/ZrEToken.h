@@ -9,6 +9,7 @@
 
 class ZrEOptions;
 class ZrETokenFactory;
+struct ZrERunStyle;
 
 /// One node of the equation tree. Its three child lists hold pointers to
 /// tokens owned by the engine's factory; the token never frees them.
@@ -69,6 +70,22 @@ public:
     QString integralToStarMath(const ZrEOptions &options) const;
     QString limitToStarMath(const ZrEOptions &options) const;
     QString matrixToStarMath(const ZrEOptions &options) const;
+
+    // ---- OMML export (ZrEOmmlOperators.cpp). formats are the engine's run
+    // styles; fontScale divides every point size written.
+    QString renderOmmlSum(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlProduct(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    /// Empty unless IntegralStyle is 0 (limits beside) or 1 (above and below).
+    QString renderOmmlIntegral(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlLimit(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlBox(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlMatrix(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
 };
 
 /// With from 0 the token's kind becomes to; otherwise every token of the

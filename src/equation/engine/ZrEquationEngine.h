@@ -95,6 +95,11 @@ public:
     /// parsed under the profile with quoted text on; unchanged without a set.
     static QString substituteConstants(const QString &text, ZrConstantSet *constants, int profile);
 
+    // ---- OMML export (ZrEOmml.cpp).
+    /// The OMML fragment of the tree, prefix "m:" unbound; fontScale (> 0)
+    /// divides the point sizes of the run styles. Well-formed for every tree.
+    QString toOMML(double fontScale) const;
+
 private:
     void runParsePasses(const ZrEOptions &o);
     struct LoadedFrom;
