@@ -3,6 +3,8 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include <functional>
 
@@ -210,6 +212,41 @@ private slots:
                 }
             }
             QCOMPARE(record.largestFiller, texts.size() < 2 ? 0 : largest);
+        }
+    }
+
+    void everyCorpusTextAligns()
+    {
+        // The parse fuzzer's seeds as the lines of one paragraph, in every
+        // profile: alignment and the layout after it return for any tree.
+        const QDir corpus(
+            qEnvironmentVariable("ZR_TEST_SOURCE_DIR") + "/fuzz/corpus/equationparse");
+        QStringList texts {"=", "", "=>x", "tf y=1", "x=>y<=z"};
+        for (const QString &name : corpus.entryList(QDir::Files)) {
+            QFile file(corpus.filePath(name));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            texts << QString::fromUtf8(file.readAll());
+        }
+        QVERIFY(texts.size() > 20);
+        ZrETreeFixture f;
+        for (int profile = 0; profile <= 6; ++profile) {
+            const ZrEOptions o(profile);
+            std::vector<std::unique_ptr<ZrEquationEngine>> engines;
+            ZrEAlignLines record;
+            for (const QString &text : texts) {
+                engines.push_back(std::make_unique<ZrEquationEngine>());
+                engines.back()->setText(text, o);
+                engines.back()->sizeAnyDevice(&f.painter, o);
+                record.engines << engines.back().get();
+            }
+            for (int pass = 0; pass < 2; ++pass) {
+                ZrEquationEngine::alignEqualSigns(record);
+                for (ZrEquationEngine *engine : std::as_const(record.engines)) {
+                    QVERIFY(engine->sizeAnyDevice(&f.painter, o).width >= 0);
+                    engine->paint(&f.painter, 10, 100, o);
+                }
+            }
+            QVERIFY(record.largestFiller >= 0);
         }
     }
 
