@@ -14,8 +14,7 @@ GADAttractedPoint::GADAttractedPoint(QPoint p) : position(p)
 GADAttractedPoint::GADAttractedPoint(ZrVector p) : position(p)
 { }
 
-void GADAttractedPoint::paintHint(QPainter *, double, double)
-{ }
+// paintHint is in GADSnapHint.cpp.
 
 double GADAttractedPoint::score(ZrVector q) const
 {

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QColor>
+#include <QDataStream>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -178,7 +179,26 @@ public:
     bool HashToken = false;
     bool ThickVinculum = true;
 
+    // ---- Persistence (ZrEOptionsIO.cpp): the settings group and the
+    // "ZrEOptions" stream block.
+    /// Reads the 104 keys of a settings group (callers pass "Default
+    /// Equation Options"); a missing key gives its load default, ints and
+    /// doubles are clamped to their ranges.
+    void load(const QString &group);
+    void save(const QString &group) const;
+    /// A block of the current generation (versions 5 to 8 and newer); only
+    /// while currentFormatReading is set. True when the end tag matched.
+    virtual bool readCurrent(QDataStream &stream);
+    /// A block of the older archive generation; only while
+    /// currentFormatReading is clear. True when the end tag matched.
+    virtual bool readLegacy(QDataStream &stream);
+
 private:
     void initMembers();
     void applyProfileValues(int profile);
 };
+
+/// Writes the version-8 "ZrEOptions" block.
+QDataStream &operator<<(QDataStream &stream, const ZrEOptions &options);
+/// readCurrent, and readLegacy when that fails.
+QDataStream &operator>>(QDataStream &stream, ZrEOptions &options);

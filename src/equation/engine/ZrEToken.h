@@ -9,6 +9,7 @@
 
 class ZrEOptions;
 class ZrETokenFactory;
+struct ZrERunStyle;
 
 /// One node of the equation tree. Its three child lists hold pointers to
 /// tokens owned by the engine's factory; the token never frees them.
@@ -54,6 +55,37 @@ public:
     int matrixColumnWidth[MatrixSlots] = {};
     int matrixColumnX[MatrixSlots] = {};
     int sourceRun = -1; ///< rich-text source run, -1 none
+
+    // ---- Text exports (ZrELatex.cpp, ZrEStarMath.cpp). previous is the
+    // text of the token before that the list walk has not written yet;
+    // absorbed is set when the result already contains it.
+    QString toLaTeX(const QString &previous, bool &absorbed, const ZrEOptions &options) const;
+    QString matrixToLaTeX(const ZrEOptions &options) const;
+    QString sumToLaTeX(const ZrEOptions &options) const;
+    QString productToLaTeX(const ZrEOptions &options) const;
+    QString integralToLaTeX(const ZrEOptions &options) const;
+    QString limitToLaTeX(const ZrEOptions &options) const;
+    QString sumToStarMath(const ZrEOptions &options) const;
+    QString productToStarMath(const ZrEOptions &options) const;
+    QString integralToStarMath(const ZrEOptions &options) const;
+    QString limitToStarMath(const ZrEOptions &options) const;
+    QString matrixToStarMath(const ZrEOptions &options) const;
+
+    // ---- OMML export (ZrEOmmlOperators.cpp). formats are the engine's run
+    // styles; fontScale divides every point size written.
+    QString renderOmmlSum(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlProduct(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    /// Empty unless IntegralStyle is 0 (limits beside) or 1 (above and below).
+    QString renderOmmlIntegral(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlLimit(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlBox(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
+    QString renderOmmlMatrix(
+        const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;
 };
 
 /// With from 0 the token's kind becomes to; otherwise every token of the

@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 
+class ZrEOptions;
 class ZrEToken;
 class ZrETokenFactory;
 
@@ -39,4 +40,8 @@ public:
     QPair<int, int> innermostPair(int from) const;
     /// Creates a token of the kind (text "^" for TK_POWER) and inserts it.
     ZrEToken *insertNew(int i, int kind, ZrETokenFactory &factory);
+
+    // ---- Text exports (ZrELatex.cpp).
+    /// prefix, the LaTeX text of the tokens, suffix.
+    QString toLaTeX(const QString &prefix, const QString &suffix, const ZrEOptions &options) const;
 };

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QPainter;
+class ZrConstantSet;
 struct ZrEAlignLines;
 
 /// Font and colour of one rich-text run an equation was typed in.
@@ -78,6 +79,28 @@ public:
     /// The run texts prepared by setTextWithContext for mapping tokens to
     /// their source runs.
     QStringList runTexts;
+
+    // ---- Exports and equation texts (ZrELatex.cpp, ZrEStarMath.cpp,
+    // ZrEMathML.cpp, ZrEEvalText.cpp); they read the tree and the engine's
+    // own options copy.
+    QString toLaTeX() const;
+    QString toStarMath() const;
+    /// Presentation MathML with the prefix "mml:" and no root element; the
+    /// caller binds the prefix. Well-formed for every tree.
+    QString toMathML() const;
+    /// The evaluable text for the expression compiler; with negate every
+    /// "-" becomes "-1*".
+    QString rewriteForEvaluation(bool negate) const;
+    /// The equation written again in the input syntax.
+    QString reemitText(bool textFlag, bool skipTimes) const;
+    /// text with the constant letters replaced by the constants' values,
+    /// parsed under the profile with quoted text on; unchanged without a set.
+    static QString substituteConstants(const QString &text, ZrConstantSet *constants, int profile);
+
+    // ---- OMML export (ZrEOmml.cpp).
+    /// The OMML fragment of the tree, prefix "m:" unbound; fontScale (> 0)
+    /// divides the point sizes of the run styles. Well-formed for every tree.
+    QString toOMML(double fontScale) const;
 
 private:
     void runParsePasses(const ZrEOptions &o);
