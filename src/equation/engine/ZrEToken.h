@@ -100,3 +100,16 @@ int stackRows(const ZrEToken *token);
 /// Row r of a stack: the first token of child list 0 for row 0, then down
 /// the chain of stacks in child list 1; null past the last row.
 ZrEToken *stackCell(const ZrEToken *token, int row);
+
+// The list queries read the token, so they are defined here, inline: the
+// passes call them for nearly every token they look at.
+inline int ZrETokenList::kindAt(int i) const
+{
+    return i >= 0 && i < size() ? tokens.at(i)->kind : TK_NONE;
+}
+
+inline const QString &ZrETokenList::textAt(int i) const
+{
+    static const QString none;
+    return i >= 0 && i < size() ? tokens.at(i)->text : none;
+}

@@ -6,7 +6,8 @@
 class ZrEToken;
 
 /// Creates and owns every token of one engine. Tokens are never freed one
-/// by one; reset frees all of them together.
+/// by one; reset frees all of them together. Tokens live in blocks that a
+/// reset keeps for the next tree, so a rebuild allocates no tokens.
 class ZrETokenFactory
 {
 public:
@@ -17,10 +18,16 @@ public:
 
     /// A new token of the kind with empty texts and style 0, kept here.
     ZrEToken *create(int kind);
-    /// Frees every token; the capacity stays.
+    /// Frees every token (their texts and child lists with them); the
+    /// blocks of an ordinary equation stay for the next tree.
     void reset();
-    int count() const { return int(m_tokens.size()); }
+    int count() const { return m_count; }
 
 private:
-    std::vector<std::unique_ptr<ZrEToken>> m_tokens;
+    static constexpr int BlockSize = 32; ///< tokens per block
+    static constexpr int KeptBlocks = 8; ///< blocks a reset keeps
+
+    /// Tokens never move: a block is allocated whole and freed whole.
+    std::vector<std::unique_ptr<ZrEToken[]>> m_blocks;
+    int m_count = 0; ///< tokens in use, from the first block on
 };

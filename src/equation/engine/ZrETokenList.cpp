@@ -3,21 +3,6 @@
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
 
-int ZrETokenList::kindAt(int i) const
-{
-    return i >= 0 && i < size() ? tokens.at(i)->kind : TK_NONE;
-}
-
-QString ZrETokenList::textAt(int i) const
-{
-    return i >= 0 && i < size() ? tokens.at(i)->text : QString();
-}
-
-ZrEToken *ZrETokenList::tokenAt(int i) const
-{
-    return i >= 0 && i < size() ? tokens.at(i) : nullptr;
-}
-
 int ZrETokenList::matchingClose(int i) const
 {
     if (i < 0 || i >= size())

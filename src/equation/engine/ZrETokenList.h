@@ -23,11 +23,11 @@ public:
     int size() const { return int(tokens.size()); }
     bool isEmpty() const { return tokens.isEmpty(); }
     /// Kind at i; 0 (TK_NONE) outside the list.
-    int kindAt(int i) const;
+    inline int kindAt(int i) const;
     /// Text at i; empty outside the list.
-    QString textAt(int i) const;
+    inline const QString &textAt(int i) const;
     /// Token at i; null outside the list.
-    ZrEToken *tokenAt(int i) const;
+    ZrEToken *tokenAt(int i) const { return i >= 0 && i < size() ? tokens.at(i) : nullptr; }
     /// For a TK_OPEN at i the balancing TK_CLOSE, or -1 when the list ends
     /// first; for any other token i itself; -1 outside the list.
     int matchingClose(int i) const;

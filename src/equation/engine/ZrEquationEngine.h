@@ -4,6 +4,7 @@
 #include "ZrEBox.h"
 #include "ZrEOptions.h"
 #include "ZrETokenFactory.h"
+#include "ZrEToken.h"
 #include "ZrETokenList.h"
 #include "ZrTextTable.h"
 
