@@ -7,7 +7,7 @@
 
 #include <QHash>
 
-#include <functional>
+#include <array>
 #include <utility>
 
 namespace {
@@ -25,19 +25,37 @@ struct Piece
     QString sourceText;
 };
 
-/// Returns the next piece of the text at or after from.
-using Scanner = std::function<Piece(const QString &text, int from)>;
+/// The characters first..first + length - 1 of text. A one-character
+/// Latin-1 text shares static data, so the many one-character tokens (each
+/// letter, digit, sign and bracket) allocate nothing; writing to such a
+/// text detaches it as usual.
+QString pieceText(const QString &text, int first, int length)
+{
+    if (length == 1 && text.at(first).unicode() < 256) {
+        static const std::array<QChar, 256> latin1 = [] {
+            std::array<QChar, 256> characters;
+            for (int c = 0; c < 256; ++c)
+                characters[c] = QChar(c);
+            return characters;
+        }();
+        return QString::fromRawData(&latin1[text.at(first).unicode()], 1);
+    }
+    return text.mid(first, length);
+}
 
-void appendRaw(QList<ZrEToken *> &out, ZrETokenFactory &factory, const QString &text)
+void appendRaw(QList<ZrEToken *> &out, ZrETokenFactory &factory, const QString &text, int first)
 {
     // Empty raw texts are removed at the end of every pass anyway.
-    if (text.isEmpty())
+    if (first >= text.size())
         return;
     ZrEToken *raw = factory.create(TK_RAW);
-    raw->text = text;
+    raw->text = pieceText(text, first, int(text.size()) - first);
     out.append(raw);
 }
 
+/// Cuts every raw token into the pieces that scan finds. scan(text, from)
+/// returns the next piece of the text at or after from.
+template<typename Scanner>
 void runSplitPass(ZrETokenList &list, ZrETokenFactory &factory, const Scanner &scan)
 {
     // The output list is built only once a raw token is cut or dropped, so a
@@ -70,22 +88,25 @@ void runSplitPass(ZrETokenList &list, ZrETokenFactory &factory, const Scanner &s
             if (piece.first > pos) {
                 if (first) {
                     // The raw token keeps the text before the first piece.
-                    token->text = text.mid(pos, piece.first - pos);
+                    token->text = pieceText(text, pos, piece.first - pos);
                     out.append(token);
                 } else {
-                    appendRaw(out, factory, text.mid(pos, piece.first - pos));
+                    ZrEToken *raw = factory.create(TK_RAW);
+                    raw->text = pieceText(text, pos, piece.first - pos);
+                    out.append(raw);
                 }
             }
             first = false;
             ZrEToken *made = factory.create(piece.kind);
-            made->text = piece.text.isEmpty() ? text.mid(piece.first, piece.last - piece.first + 1)
-                                              : piece.text;
+            made->text = piece.text.isEmpty()
+                ? pieceText(text, piece.first, piece.last - piece.first + 1)
+                : piece.text;
             made->sourceText = piece.sourceText;
             out.append(made);
             pos = piece.last + 1;
             piece = pos < text.size() ? scan(text, pos) : Piece();
         }
-        appendRaw(out, factory, text.mid(pos));
+        appendRaw(out, factory, text, pos);
     }
     if (building)
         list.tokens = out;

@@ -40,6 +40,7 @@ void ZrTextTable::clear()
         m_entries[i] = ZrTextEntry();
     m_count = 0;
     m_byFirstChar.clear();
+    m_latin1First.reset();
 }
 
 void ZrTextTable::add(const QString &key, const QString &value, int kind)
@@ -47,8 +48,11 @@ void ZrTextTable::add(const QString &key, const QString &value, int kind)
     if (m_count >= Capacity)
         return;
     m_entries[m_count] = {key, value, kind};
-    if (!key.isEmpty())
+    if (!key.isEmpty()) {
         m_byFirstChar[key.at(0).unicode()].append(m_count);
+        if (key.at(0).unicode() < 256)
+            m_latin1First.set(key.at(0).unicode());
+    }
     ++m_count;
 }
 
@@ -98,9 +102,15 @@ void ZrTextTable::sortByKeyLength()
 void ZrTextTable::rebuildIndex()
 {
     m_byFirstChar.clear();
-    for (int i = 0; i < m_count; ++i)
-        if (!m_entries[i].key.isEmpty())
-            m_byFirstChar[m_entries[i].key.at(0).unicode()].append(i);
+    m_latin1First.reset();
+    for (int i = 0; i < m_count; ++i) {
+        if (m_entries[i].key.isEmpty())
+            continue;
+        const char16_t first = m_entries[i].key.at(0).unicode();
+        m_byFirstChar[first].append(i);
+        if (first < 256)
+            m_latin1First.set(first);
+    }
 }
 
 int ZrTextTable::matchLength(const QString &text) const
@@ -134,7 +144,10 @@ int ZrTextTable::matchAt(const QString &text, int pos) const
 {
     if (pos < 0 || pos >= text.size())
         return -1;
-    const auto it = m_byFirstChar.constFind(text.at(pos).unicode());
+    const char16_t first = text.at(pos).unicode();
+    if (first < 256 && !m_latin1First.test(first))
+        return -1;
+    const auto it = m_byFirstChar.constFind(first);
     if (it == m_byFirstChar.cend())
         return -1;
     const QStringView rest = QStringView(text).mid(pos);

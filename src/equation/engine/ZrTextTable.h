@@ -6,6 +6,7 @@
 #include <QVarLengthArray>
 
 #include <array>
+#include <bitset>
 
 /// One keyword: the text typed, the text shown (empty: show the key as
 /// typed) and the token kind made.
@@ -58,6 +59,9 @@ private:
     int m_count = 0;
     /// Entry indexes by the first character of their key, in table order.
     QHash<char16_t, QVarLengthArray<int, 4>> m_byFirstChar;
+    /// The Latin-1 first characters of the keys: most characters of a text
+    /// start no key, and this answers them without a hash lookup.
+    std::bitset<256> m_latin1First;
 };
 
 /// U+07AC before each character, so that later replacements and keyword
