@@ -446,7 +446,26 @@ void collapseArrowsAt(ZrETokenList &list, int depth)
     }
 }
 
+bool collectKinds(const ZrETokenList &list, std::uint64_t &kinds, int depth)
+{
+    if (depth > maxDepth)
+        return false;
+    for (const ZrEToken *token : list.tokens) {
+        kinds |= token->kind >= 0 && token->kind < 64 ? std::uint64_t(1) << token->kind : ~0ULL;
+        for (const ZrETokenList &child : token->children)
+            if (!collectKinds(child, kinds, depth + 1))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
+
+std::uint64_t treeKinds(const ZrETokenList &list)
+{
+    std::uint64_t kinds = 0;
+    return collectKinds(list, kinds, 0) ? kinds : ~0ULL;
+}
 
 void collapsePowers(ZrETokenList &list, ZrETokenFactory &factory)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class ZrEOptions;
 class ZrETokenList;
 class ZrETokenFactory;
@@ -8,6 +10,9 @@ class ZrETokenFactory;
 // lists of their operators, bracket pairs become TK_GROUP tokens, and
 // two-row groups, matrices and mixed numerals are built.
 
+/// The kinds of the tree's tokens, bit k for kind k; every bit when the
+/// tree is deeper than the passes go (then no pass may be skipped).
+std::uint64_t treeKinds(const ZrETokenList &list);
 /// Each "^" takes the group after it as its exponent (root list only).
 void collapsePowers(ZrETokenList &list, ZrETokenFactory &factory);
 /// An arrow keyword takes the letter, number, Greek letter or group after it.

@@ -7,7 +7,8 @@
 #include "ZrETokenisePasses.h"
 
 #include <array>
-
+#include <cstdint>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -15,25 +16,43 @@ namespace {
 constexpr char16_t quotePlaceholder = 0x07AD;
 constexpr char16_t ringOperator = 0x2218;
 
+/// The option fields a table load reads, other than MinimalSyntax.
+constexpr QString ZrEOptions::*tableLists[] = {&ZrEOptions::MacroList,
+    &ZrEOptions::AbbreviationList, &ZrEOptions::ComparisonList, &ZrEOptions::SymbolList,
+    &ZrEOptions::NumberSetList, &ZrEOptions::MiscList, &ZrEOptions::SpecialList,
+    &ZrEOptions::CircledList, &ZrEOptions::CheckList, &ZrEOptions::GreekList,
+    &ZrEOptions::UnitsList, &ZrEOptions::FunctionList, &ZrEOptions::InverseFunctionList,
+    &ZrEOptions::BigOperatorList, &ZrEOptions::ModifierList, &ZrEOptions::logicAnd,
+    &ZrEOptions::logicOr, &ZrEOptions::logicImplies, &ZrEOptions::logicIff, &ZrEOptions::logicNot,
+    &ZrEOptions::logicNor, &ZrEOptions::logicQed};
+constexpr bool ZrEOptions::*tableSwitches[]
+    = {&ZrEOptions::ArcKeyword, &ZrEOptions::DivKeyword, &ZrEOptions::PlusMinusKeyword};
+
 } // namespace
 
 /// The inputs of a table load other than MinimalSyntax (implicitly shared
-/// copies, so keeping and comparing them is cheap).
+/// copies, so keeping them is cheap; comparing needs no copy).
 struct ZrEquationEngine::LoadedFrom
 {
     explicit LoadedFrom(const ZrEOptions &o)
-        : lists {o.MacroList, o.AbbreviationList, o.ComparisonList, o.SymbolList, o.NumberSetList,
-            o.MiscList, o.SpecialList, o.CircledList, o.CheckList, o.GreekList, o.UnitsList,
-            o.FunctionList, o.InverseFunctionList, o.BigOperatorList, o.ModifierList, o.logicAnd,
-            o.logicOr, o.logicImplies, o.logicIff, o.logicNot, o.logicNor, o.logicQed},
-          switches {o.ArcKeyword, o.DivKeyword, o.PlusMinusKeyword}
-    { }
-    bool operator==(const LoadedFrom &other) const
     {
-        return switches == other.switches && lists == other.lists;
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            lists[i] = o.*tableLists[i];
+        for (std::size_t i = 0; i < switches.size(); ++i)
+            switches[i] = o.*tableSwitches[i];
     }
-    std::array<QString, 22> lists;
-    std::array<bool, 3> switches;
+    bool matches(const ZrEOptions &o) const
+    {
+        for (std::size_t i = 0; i < switches.size(); ++i)
+            if (switches[i] != o.*tableSwitches[i])
+                return false;
+        for (std::size_t i = 0; i < lists.size(); ++i)
+            if (lists[i] != o.*tableLists[i])
+                return false;
+        return true;
+    }
+    std::array<QString, std::size(tableLists)> lists;
+    std::array<bool, std::size(tableSwitches)> switches;
 };
 
 ZrEquationEngine::ZrEquationEngine() = default;
@@ -51,10 +70,9 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
         return;
     if (!o.MinimalSyntax) {
         // Equal lists and switches fill equal tables: skip the work.
-        const LoadedFrom from(o);
-        if (tablesLoaded && m_loadedFrom && *m_loadedFrom == from)
+        if (tablesLoaded && m_loadedFrom && m_loadedFrom->matches(o))
             return;
-        m_loadedFrom = std::make_unique<LoadedFrom>(from);
+        m_loadedFrom = std::make_unique<LoadedFrom>(o);
     } else {
         m_loadedFrom.reset();
     }
@@ -163,11 +181,18 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
     if (full) {
         splitAtCharacters(list, factory, QStringLiteral("|"), TK_BAR);
         pairBars(list);
-        sets = {{QStringLiteral("[{("), TK_OPEN}, {QStringLiteral(")}]#"), TK_CLOSE},
-            {QStringLiteral("+"), TK_PLUS}, {QStringLiteral("-"), TK_MINUS},
-            {QStringLiteral("*"), TK_TIMES}, {QString(o.ListSeparator), TK_LISTSEP},
-            {QStringLiteral("&"), TK_AMP}, {QStringLiteral("="), TK_EQUALS},
-            {QStringLiteral(">"), TK_GREATER}, {QStringLiteral("<"), TK_LESS}};
+        // Appended one by one: assigning a braced list would drop the
+        // reserved room.
+        sets.append({QStringLiteral("[{("), TK_OPEN});
+        sets.append({QStringLiteral(")}]#"), TK_CLOSE});
+        sets.append({QStringLiteral("+"), TK_PLUS});
+        sets.append({QStringLiteral("-"), TK_MINUS});
+        sets.append({QStringLiteral("*"), TK_TIMES});
+        sets.append({QString(o.ListSeparator), TK_LISTSEP});
+        sets.append({QStringLiteral("&"), TK_AMP});
+        sets.append({QStringLiteral("="), TK_EQUALS});
+        sets.append({QStringLiteral(">"), TK_GREATER});
+        sets.append({QStringLiteral("<"), TK_LESS});
         if (o.DegreeLetterO)
             sets.append({QStringLiteral("o"), TK_DEGREE});
         if (o.TabCharacter)
@@ -207,26 +232,42 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
             detectDoubleCapitals(list);
             detectVectorLetters(list, o);
         }
+    }
+    // Each pass below acts only on tokens of its own kind, and none of them
+    // makes a token of a kind tested here: a pass whose kind no token has
+    // would change nothing and is skipped (most texts hold no roots, big
+    // operators or stacks).
+    const std::uint64_t present = treeKinds(list);
+    auto has = [present](int kind) { return (present >> kind & 1) != 0; };
+    if (full) {
         collapsePowers(list, factory);
-        collapseArrows(list);
-        if (o.BackslashSubscripts || o.GroupSubscripts)
+        if (has(TK_ARROWRIGHT) || has(TK_ARROWLEFT) || has(TK_ARROWBOTH))
+            collapseArrows(list);
+        if ((o.BackslashSubscripts || o.GroupSubscripts) && has(TK_SUBSCRIPT))
             collapsePrefixOperator(list, TK_SUBSCRIPT, factory);
-        collapsePrefixOperator(list, TK_SQRT, factory);
-        collapseRoots(list, factory);
-        collapseBigOperators(list, factory);
-        if (o.ArcKeyword)
+        if (has(TK_SQRT))
+            collapsePrefixOperator(list, TK_SQRT, factory);
+        if (has(TK_ROOT))
+            collapseRoots(list, factory);
+        if (has(TK_BIGOP))
+            collapseBigOperators(list, factory);
+        if (o.ArcKeyword && has(TK_ARC))
             collapsePrefixOperator(list, TK_ARC, factory);
-        if (o.DivKeyword)
+        if (o.DivKeyword && has(TK_DIV))
             collapseBinaryOperator(list, TK_DIV, factory);
         if (o.CombPermLetters) {
-            collapseBinaryOperator(list, TK_COMB, factory);
-            collapseBinaryOperator(list, TK_PERM, factory);
+            if (has(TK_COMB))
+                collapseBinaryOperator(list, TK_COMB, factory);
+            if (has(TK_PERM))
+                collapseBinaryOperator(list, TK_PERM, factory);
         }
     }
-    if (o.DetectColumnVectors)
+    if (o.DetectColumnVectors && has(TK_LISTSEP))
         collapseFractions(list, TK_LISTSEP, factory);
-    collapseFractions(list, TK_SLASH, factory);
-    collapseFractions(list, TK_AMP, factory);
+    if (has(TK_SLASH))
+        collapseFractions(list, TK_SLASH, factory);
+    if (has(TK_AMP))
+        collapseFractions(list, TK_AMP, factory);
     groupBrackets(list, factory);
     wrapGroupPowers(list, factory);
     groupBrackets(list, factory);
