@@ -4,9 +4,10 @@
 #include "ZrEPassSupport.h"
 #include "ZrNumberText.h"
 
+#include <QVarLengthArray>
+
 #include <cmath>
 #include <utility>
-#include <vector>
 
 using namespace ZrEPass;
 
@@ -233,10 +234,13 @@ void collapseFractionsAt(ZrETokenList &list, int op, ZrETokenFactory &factory, i
     }
 }
 
-ZrEToken *makeGroup(ZrETokenFactory &factory, const QString &text, const QList<ZrEToken *> &content)
+ZrEToken *makeGroup(ZrETokenFactory &factory, const QString &open, const QString &close,
+    const QList<ZrEToken *> &content)
 {
     ZrEToken *group = factory.create(TK_GROUP);
-    group->text = text;
+    // Most groups are invisible pairs: their text needs no allocation.
+    group->text
+        = open.isEmpty() && close.isEmpty() ? QStringLiteral(",") : open + QLatin1Char(',') + close;
     if (content.isEmpty()) {
         ZrEToken *space = factory.create(TK_SPACE);
         space->text = QStringLiteral(" ");
@@ -257,33 +261,33 @@ void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     if (!anyOpen)
         return;
     // Left to right with a stack of open brackets: the same groups as
-    // taking the first innermost pair again and again, in linear time.
-    struct Frame
+    // taking the first innermost pair again and again, in linear time. The
+    // content of an open group is the tail of out after its position.
+    struct Open
     {
-        ZrEToken *open;
-        QList<ZrEToken *> content;
+        int position;
+        const ZrEToken *bracket;
     };
-    std::vector<Frame> stack;
+    QVarLengthArray<Open, 16> opens;
     QList<ZrEToken *> out;
-    auto current
-        = [&]() -> QList<ZrEToken *> & { return stack.empty() ? out : stack.back().content; };
+    out.reserve(list.size());
+    auto closeGroup = [&](const QString &closeText) {
+        const Open open = opens.last();
+        opens.removeLast();
+        const QList<ZrEToken *> content = out.mid(open.position);
+        out.resize(open.position);
+        out.append(makeGroup(factory, open.bracket->text, closeText, content));
+    };
     for (ZrEToken *token : std::as_const(list.tokens)) {
-        if (token->kind == TK_OPEN) {
-            stack.push_back({token, {}});
-        } else if (token->kind == TK_CLOSE && !stack.empty()) {
-            Frame frame = std::move(stack.back());
-            stack.pop_back();
-            current().append(makeGroup(
-                factory, frame.open->text + QLatin1Char(',') + token->text, frame.content));
-        } else {
-            current().append(token);
-        }
+        if (token->kind == TK_OPEN)
+            opens.append({int(out.size()), token});
+        else if (token->kind == TK_CLOSE && !opens.isEmpty())
+            closeGroup(token->text);
+        else
+            out.append(token);
     }
-    while (!stack.empty()) {
-        Frame frame = std::move(stack.back());
-        stack.pop_back();
-        current().append(makeGroup(factory, frame.open->text + QLatin1Char(','), frame.content));
-    }
+    while (!opens.isEmpty())
+        closeGroup(QString());
     list.tokens = out;
 }
 

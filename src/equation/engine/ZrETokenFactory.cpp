@@ -2,19 +2,36 @@
 
 #include "ZrEToken.h"
 
+#include <memory>
+#include <new>
+
+/// Storage for BlockSize tokens; a token is constructed in its cell by
+/// create and destroyed there by reset.
+struct ZrETokenFactory::Block
+{
+    alignas(ZrEToken) unsigned char cells[BlockSize][sizeof(ZrEToken)];
+};
+
 ZrETokenFactory::ZrETokenFactory() = default;
 
-ZrETokenFactory::~ZrETokenFactory() = default;
+ZrETokenFactory::~ZrETokenFactory()
+{
+    reset();
+}
+
+ZrEToken *ZrETokenFactory::slot(int index) const
+{
+    return std::launder(
+        reinterpret_cast<ZrEToken *>(m_blocks[index / BlockSize]->cells[index % BlockSize]));
+}
 
 ZrEToken *ZrETokenFactory::create(int kind)
 {
-    const int block = m_count / BlockSize;
-    if (block == int(m_blocks.size()))
-        m_blocks.push_back(std::make_unique<ZrEToken[]>(BlockSize));
-    ZrEToken *token = &m_blocks[block][m_count % BlockSize];
+    if (m_count / BlockSize == int(m_blocks.size()))
+        m_blocks.push_back(std::make_unique<Block>());
+    void *storage = m_blocks[m_count / BlockSize]->cells[m_count % BlockSize];
+    ZrEToken *token = ::new (storage) ZrEToken;
     ++m_count;
-    // A token in use is always fresh: reset gave every used slot back as
-    // a default token.
     token->kind = kind;
     return token;
 }
@@ -22,7 +39,7 @@ ZrEToken *ZrETokenFactory::create(int kind)
 void ZrETokenFactory::reset()
 {
     for (int i = 0; i < m_count; ++i)
-        m_blocks[i / BlockSize][i % BlockSize] = ZrEToken();
+        std::destroy_at(slot(i));
     m_count = 0;
     // A long text's blocks go again; an ordinary equation's stay.
     if (m_blocks.size() > KeptBlocks)

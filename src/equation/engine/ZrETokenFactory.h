@@ -6,8 +6,9 @@
 class ZrEToken;
 
 /// Creates and owns every token of one engine. Tokens are never freed one
-/// by one; reset frees all of them together. Tokens live in blocks that a
-/// reset keeps for the next tree, so a rebuild allocates no tokens.
+/// by one; reset frees all of them together. The tokens live in blocks of
+/// storage that a reset keeps for the next tree, so a rebuild allocates no
+/// tokens.
 class ZrETokenFactory
 {
 public:
@@ -18,8 +19,7 @@ public:
 
     /// A new token of the kind with empty texts and style 0, kept here.
     ZrEToken *create(int kind);
-    /// Frees every token (their texts and child lists with them); the
-    /// blocks of an ordinary equation stay for the next tree.
+    /// Frees every token; the blocks of an ordinary equation stay.
     void reset();
     int count() const { return m_count; }
 
@@ -27,7 +27,10 @@ private:
     static constexpr int BlockSize = 32; ///< tokens per block
     static constexpr int KeptBlocks = 8; ///< blocks a reset keeps
 
+    struct Block;
+    ZrEToken *slot(int index) const;
+
     /// Tokens never move: a block is allocated whole and freed whole.
-    std::vector<std::unique_ptr<ZrEToken[]>> m_blocks;
-    int m_count = 0; ///< tokens in use, from the first block on
+    std::vector<std::unique_ptr<Block>> m_blocks;
+    int m_count = 0; ///< tokens alive: slots 0 .. m_count - 1
 };

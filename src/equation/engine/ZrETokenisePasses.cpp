@@ -5,8 +5,6 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrTextTable.h"
 
-#include <QHash>
-
 #include <array>
 #include <utility>
 
@@ -212,30 +210,33 @@ void splitAtCharacters(
     splitAtCharacterKinds(list, factory, {{characters, kind}});
 }
 
-void splitAtCharacterKinds(
-    ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets)
+ZrECharacterKinds::ZrECharacterKinds(const QList<QPair<QString, int>> &sets)
 {
-    // Kind by character; the first set holding a character wins, as when
-    // the splits run one after another in the order of the sets.
-    int latin1[256] = {};
-    QHash<char16_t, int> others;
     for (const QPair<QString, int> &set : sets) {
         for (QChar c : set.first) {
             if (c.unicode() < 256) {
-                if (!latin1[c.unicode()])
-                    latin1[c.unicode()] = set.second;
-            } else if (!others.contains(c.unicode())) {
-                others.insert(c.unicode(), set.second);
+                if (!m_latin1[c.unicode()])
+                    m_latin1[c.unicode()] = set.second;
+            } else if (!m_others.contains(c.unicode())) {
+                m_others.insert(c.unicode(), set.second);
             }
         }
     }
-    auto kindOf = [&](QChar c) {
-        return c.unicode() < 256 ? latin1[c.unicode()] : others.value(c.unicode(), 0);
-    };
-    runSplitPass(list, factory, [&kindOf](const QString &text, int from) {
+}
+
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets)
+{
+    splitAtCharacterKinds(list, factory, ZrECharacterKinds(sets));
+}
+
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const ZrECharacterKinds &kinds)
+{
+    runSplitPass(list, factory, [&kinds](const QString &text, int from) {
         Piece p;
         for (int j = from; j < text.size(); ++j) {
-            if (const int kind = kindOf(text.at(j))) {
+            if (const int kind = kinds.kindOf(text.at(j))) {
                 p.first = p.last = j;
                 p.kind = kind;
                 break;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include <array>
 
 class ZrETokenList;
 class ZrETokenFactory;
@@ -25,6 +28,25 @@ void splitWholeWordKeywords(ZrETokenList &list, ZrETokenFactory &factory, const 
 /// Runs of digits with at most one decimal point (the system locale's)
 /// become TK_NUMBER; a trailing full stop is left out; a lone "." is TK_TEXT.
 void splitNumbers(ZrETokenList &list, ZrETokenFactory &factory);
+/// The token kind of each character for the single-character splits of
+/// several sets: a character of more than one set gets the kind of the
+/// first, as when the splits run one after another in the order of the sets.
+class ZrECharacterKinds
+{
+public:
+    ZrECharacterKinds() = default;
+    explicit ZrECharacterKinds(const QList<QPair<QString, int>> &sets);
+    /// 0 (TK_NONE) for a character of no set.
+    int kindOf(QChar c) const
+    {
+        return c.unicode() < 256 ? m_latin1[c.unicode()] : m_others.value(c.unicode(), 0);
+    }
+
+private:
+    std::array<int, 256> m_latin1 {};
+    QHash<char16_t, int> m_others;
+};
+
 /// Every character of the set becomes its own token of the kind.
 void splitAtCharacters(
     ZrETokenList &list, ZrETokenFactory &factory, const QString &characters, int kind);
@@ -32,5 +54,8 @@ void splitAtCharacters(
 /// running them one after another in the given order.
 void splitAtCharacterKinds(
     ZrETokenList &list, ZrETokenFactory &factory, const QList<QPair<QString, int>> &sets);
+/// The same with the kinds made from the sets beforehand.
+void splitAtCharacterKinds(
+    ZrETokenList &list, ZrETokenFactory &factory, const ZrECharacterKinds &kinds);
 /// TK_BAR tokens become opening or closing "|" brackets, paired left to right.
 void pairBars(ZrETokenList &list);

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -17,14 +18,14 @@ constexpr char16_t quotePlaceholder = 0x07AD;
 constexpr char16_t ringOperator = 0x2218;
 
 /// The option fields a table load reads, other than MinimalSyntax.
-constexpr QString ZrEOptions::*tableLists[] = {&ZrEOptions::MacroList,
-    &ZrEOptions::AbbreviationList, &ZrEOptions::ComparisonList, &ZrEOptions::SymbolList,
-    &ZrEOptions::NumberSetList, &ZrEOptions::MiscList, &ZrEOptions::SpecialList,
-    &ZrEOptions::CircledList, &ZrEOptions::CheckList, &ZrEOptions::GreekList,
-    &ZrEOptions::UnitsList, &ZrEOptions::FunctionList, &ZrEOptions::InverseFunctionList,
-    &ZrEOptions::BigOperatorList, &ZrEOptions::ModifierList, &ZrEOptions::logicAnd,
-    &ZrEOptions::logicOr, &ZrEOptions::logicImplies, &ZrEOptions::logicIff, &ZrEOptions::logicNot,
-    &ZrEOptions::logicNor, &ZrEOptions::logicQed};
+constexpr QString ZrEOptions::*tableLists[]
+    = {&ZrEOptions::MacroList, &ZrEOptions::AbbreviationList, &ZrEOptions::ComparisonList,
+        &ZrEOptions::SymbolList, &ZrEOptions::NumberSetList, &ZrEOptions::MiscList,
+        &ZrEOptions::SpecialList, &ZrEOptions::CircledList, &ZrEOptions::CheckList,
+        &ZrEOptions::GreekList, &ZrEOptions::UnitsList, &ZrEOptions::FunctionList,
+        &ZrEOptions::InverseFunctionList, &ZrEOptions::BigOperatorList, &ZrEOptions::ModifierList,
+        &ZrEOptions::logicAnd, &ZrEOptions::logicOr, &ZrEOptions::logicImplies,
+        &ZrEOptions::logicIff, &ZrEOptions::logicNot, &ZrEOptions::logicNor, &ZrEOptions::logicQed};
 constexpr bool ZrEOptions::*tableSwitches[]
     = {&ZrEOptions::ArcKeyword, &ZrEOptions::DivKeyword, &ZrEOptions::PlusMinusKeyword};
 
@@ -53,6 +54,57 @@ struct ZrEquationEngine::LoadedFrom
     }
     std::array<QString, std::size(tableLists)> lists;
     std::array<bool, std::size(tableSwitches)> switches;
+};
+
+/// The kinds of the single-character splits under one set of options,
+/// made once for as long as the options they read stay the same.
+struct ZrEquationEngine::CharacterSplits
+{
+    /// Every option field that the sets below read.
+    using Inputs = std::tuple<bool, QChar, bool, bool, bool, bool, bool>;
+    static Inputs inputsOf(const ZrEOptions &o)
+    {
+        return {o.MinimalSyntax, o.ListSeparator, o.DegreeLetterO, o.TabCharacter, o.HashToken,
+            o.DegreeBackquote, o.BackslashSubscripts};
+    }
+
+    explicit CharacterSplits(const ZrEOptions &o)
+        : inputs(inputsOf(o)),
+          spaces({{QStringLiteral(" "), TK_SPACE}, {QString(QChar(0x00A0)), TK_JOIN}}),
+          bars({{QStringLiteral("|"), TK_BAR}})
+    {
+        const bool full = !o.MinimalSyntax;
+        QList<QPair<QString, int>> sets;
+        if (full) {
+            sets = {{QStringLiteral("[{("), TK_OPEN}, {QStringLiteral(")}]#"), TK_CLOSE},
+                {QStringLiteral("+"), TK_PLUS}, {QStringLiteral("-"), TK_MINUS},
+                {QStringLiteral("*"), TK_TIMES}, {QString(o.ListSeparator), TK_LISTSEP},
+                {QStringLiteral("&"), TK_AMP}, {QStringLiteral("="), TK_EQUALS},
+                {QStringLiteral(">"), TK_GREATER}, {QStringLiteral("<"), TK_LESS}};
+            if (o.DegreeLetterO)
+                sets.append({QStringLiteral("o"), TK_DEGREE});
+            if (o.TabCharacter)
+                sets.append({QString(QChar(0x00BB)), TK_TAB});
+            if (o.HashToken)
+                sets.append({QStringLiteral("#"), TK_HASH});
+        }
+        if (o.DegreeBackquote)
+            sets.append({QStringLiteral("`"), TK_DEGREE});
+        sets.append({QStringLiteral("/"), TK_SLASH});
+        if (full) {
+            sets.append({QStringLiteral("^"), TK_POWER});
+            if (o.BackslashSubscripts)
+                sets.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
+            sets.append({QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                TK_LETTER});
+        }
+        others = ZrECharacterKinds(sets);
+    }
+
+    Inputs inputs;
+    ZrECharacterKinds spaces; ///< " " and U+00A0
+    ZrECharacterKinds bars; ///< "|", split before the bars are paired
+    ZrECharacterKinds others; ///< every other single-character token
 };
 
 ZrEquationEngine::ZrEquationEngine() = default;
@@ -149,6 +201,13 @@ bool ZrEquationEngine::setText(const QString &newText, const ZrEOptions &o)
     return true;
 }
 
+const ZrEquationEngine::CharacterSplits &ZrEquationEngine::characterSplits(const ZrEOptions &o)
+{
+    if (!m_characterSplits || m_characterSplits->inputs != CharacterSplits::inputsOf(o))
+        m_characterSplits = std::make_unique<CharacterSplits>(o);
+    return *m_characterSplits;
+}
+
 void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
 {
     // Every switch comes from the caller's record o, never from the copy.
@@ -174,43 +233,13 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
     // The single-character splits in their order of precedence. Only the
     // bar pairing needs the bars split before the rest; the others are
     // one pass with the same result as one split after another.
-    splitAtCharacterKinds(
-        list, factory, {{QStringLiteral(" "), TK_SPACE}, {QString(QChar(0x00A0)), TK_JOIN}});
-    QList<QPair<QString, int>> sets;
-    sets.reserve(16);
+    const CharacterSplits &splits = characterSplits(o);
+    splitAtCharacterKinds(list, factory, splits.spaces);
     if (full) {
-        splitAtCharacters(list, factory, QStringLiteral("|"), TK_BAR);
+        splitAtCharacterKinds(list, factory, splits.bars);
         pairBars(list);
-        // Appended one by one: assigning a braced list would drop the
-        // reserved room.
-        sets.append({QStringLiteral("[{("), TK_OPEN});
-        sets.append({QStringLiteral(")}]#"), TK_CLOSE});
-        sets.append({QStringLiteral("+"), TK_PLUS});
-        sets.append({QStringLiteral("-"), TK_MINUS});
-        sets.append({QStringLiteral("*"), TK_TIMES});
-        sets.append({QString(o.ListSeparator), TK_LISTSEP});
-        sets.append({QStringLiteral("&"), TK_AMP});
-        sets.append({QStringLiteral("="), TK_EQUALS});
-        sets.append({QStringLiteral(">"), TK_GREATER});
-        sets.append({QStringLiteral("<"), TK_LESS});
-        if (o.DegreeLetterO)
-            sets.append({QStringLiteral("o"), TK_DEGREE});
-        if (o.TabCharacter)
-            sets.append({QString(QChar(0x00BB)), TK_TAB});
-        if (o.HashToken)
-            sets.append({QStringLiteral("#"), TK_HASH});
     }
-    if (o.DegreeBackquote)
-        sets.append({QStringLiteral("`"), TK_DEGREE});
-    sets.append({QStringLiteral("/"), TK_SLASH});
-    if (full) {
-        sets.append({QStringLiteral("^"), TK_POWER});
-        if (o.BackslashSubscripts)
-            sets.append({QStringLiteral("\\") + QChar(0x00A7), TK_SUBSCRIPT});
-        sets.append(
-            {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), TK_LETTER});
-    }
-    splitAtCharacterKinds(list, factory, sets);
+    splitAtCharacterKinds(list, factory, splits.others);
     if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)

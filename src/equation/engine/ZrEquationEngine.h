@@ -3,8 +3,8 @@
 #include "ZrEAlignAnchor.h"
 #include "ZrEBox.h"
 #include "ZrEOptions.h"
-#include "ZrETokenFactory.h"
 #include "ZrEToken.h"
+#include "ZrETokenFactory.h"
 #include "ZrETokenList.h"
 #include "ZrTextTable.h"
 
@@ -105,6 +105,11 @@ public:
 
 private:
     void runParsePasses(const ZrEOptions &o);
+    struct CharacterSplits;
+    const CharacterSplits &characterSplits(const ZrEOptions &o);
+    /// The character kinds of the single-character splits, kept while the
+    /// options they are made from stay the same.
+    std::unique_ptr<CharacterSplits> m_characterSplits;
     struct LoadedFrom;
     /// The lists and switches the tables were last filled from; equal
     /// inputs give equal tables, so reloading them is skipped.
