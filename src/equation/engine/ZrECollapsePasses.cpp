@@ -18,9 +18,11 @@ void forChildLists(ZrETokenList &list, int depth, Pass &&pass, std::initializer_
 {
     if (depth >= maxDepth)
         return;
+    // A pass changes nothing in an empty list.
     for (ZrEToken *token : std::as_const(list.tokens))
         for (int l : lists)
-            pass(token->children[l], depth + 1);
+            if (!token->children[l].isEmpty())
+                pass(token->children[l], depth + 1);
 }
 
 /// Moves the group at i into child list 0 of the operator (brackets made
@@ -197,7 +199,8 @@ void collapseFractionsAt(ZrETokenList &list, int op, ZrETokenFactory &factory, i
         if (token->kind != op) {
             if (depth < maxDepth)
                 for (ZrETokenList &child : token->children)
-                    collapseFractionsAt(child, op, factory, depth + 1);
+                    if (!child.isEmpty())
+                        collapseFractionsAt(child, op, factory, depth + 1);
             continue;
         }
         int leftStart = d;
@@ -229,7 +232,8 @@ void collapseFractionsAt(ZrETokenList &list, int op, ZrETokenFactory &factory, i
         }
         if (depth < maxDepth)
             for (ZrETokenList &child : fresh->children)
-                collapseFractionsAt(child, op, factory, depth + 1);
+                if (!child.isEmpty())
+                    collapseFractionsAt(child, op, factory, depth + 1);
         d = removeFirst;
     }
 }
@@ -297,7 +301,7 @@ void hideSubscriptBracketsAt(ZrETokenList &list, int depth)
         if (token->kind == TK_GROUP && token->children[0].kindAt(0) == TK_LETTER
             && token->children[0].kindAt(1) == TK_SUBSCRIPT)
             token->text.clear();
-        if (depth < maxDepth)
+        if (depth < maxDepth && !token->children[0].isEmpty())
             hideSubscriptBracketsAt(token->children[0], depth + 1);
     }
 }
@@ -388,7 +392,8 @@ void shrinkMixedNumeralsAt(ZrETokenList &list, const ZrEOptions &options, int de
         ZrEToken *token = list.tokens.at(i);
         if (depth < maxDepth)
             for (ZrETokenList &child : token->children)
-                shrinkMixedNumeralsAt(child, options, depth + 1);
+                if (!child.isEmpty())
+                    shrinkMixedNumeralsAt(child, options, depth + 1);
         if (i < 2 || list.kindAt(i - 2) != TK_NUMBER
             || !isOneOf(list.kindAt(i - 1), {TK_SPACE, TK_JOIN}))
             continue;
@@ -417,8 +422,9 @@ void assignStackDepthsAt(ZrETokenList &list, int stackDepth, int depth)
         if (depth >= maxDepth)
             continue;
         const int inner = stackDepth + (token->kind == TK_SMALLFRACTION ? 1 : 0);
-        assignStackDepthsAt(token->children[0], inner, depth + 1);
-        assignStackDepthsAt(token->children[1], inner, depth + 1);
+        for (int l = 0; l < 2; ++l)
+            if (!token->children[l].isEmpty())
+                assignStackDepthsAt(token->children[l], inner, depth + 1);
     }
 }
 
@@ -446,7 +452,8 @@ void collapseArrowsAt(ZrETokenList &list, int depth)
         }
         if (depth < maxDepth)
             for (ZrETokenList &child : arrow->children)
-                collapseArrowsAt(child, depth + 1);
+                if (!child.isEmpty())
+                    collapseArrowsAt(child, depth + 1);
     }
 }
 

@@ -44,7 +44,8 @@ void attachModifiersAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     if (depth < maxDepth)
         for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
-                attachModifiersAt(child, factory, depth + 1);
+                if (!child.isEmpty())
+                    attachModifiersAt(child, factory, depth + 1);
 }
 
 void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
@@ -71,7 +72,8 @@ void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     if (depth < maxDepth)
         for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
-                groupENotationAt(child, factory, depth + 1);
+                if (!child.isEmpty())
+                    groupENotationAt(child, factory, depth + 1);
 }
 
 bool isLowercaseLetter(const ZrETokenList &list, int i)
@@ -98,7 +100,8 @@ void markCombinationsAt(ZrETokenList &list, int depth)
     if (depth < maxDepth)
         for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
-                markCombinationsAt(child, depth + 1);
+                if (!child.isEmpty())
+                    markCombinationsAt(child, depth + 1);
 }
 
 bool isRunKind(int kind, int op)
@@ -186,7 +189,8 @@ void detectVectorLettersAt(ZrETokenList &list, const ZrEOptions &options, int de
             }
             if (depth < maxDepth)
                 for (ZrETokenList &child : token->children)
-                    detectVectorLettersAt(child, options, depth + 1);
+                    if (!child.isEmpty())
+                        detectVectorLettersAt(child, options, depth + 1);
         }
         if (enabled && !forbidden)
             for (ZrEToken *token : std::as_const(list.tokens))
@@ -200,7 +204,8 @@ void detectVectorLettersAt(ZrETokenList &list, const ZrEOptions &options, int de
                 token->kind = TK_VECTOR;
             if (depth < maxDepth)
                 for (ZrETokenList &child : token->children)
-                    detectVectorLettersAt(child, options, depth + 1);
+                    if (!child.isEmpty())
+                        detectVectorLettersAt(child, options, depth + 1);
         }
     }
 }
@@ -231,7 +236,8 @@ void joinNegativeNumbersAt(ZrETokenList &list, int depth)
     if (depth < maxDepth)
         for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
-                joinNegativeNumbersAt(child, depth + 1);
+                if (!child.isEmpty())
+                    joinNegativeNumbersAt(child, depth + 1);
 }
 
 } // namespace

@@ -47,9 +47,14 @@ struct ZrEquationEngine::LoadedFrom
         for (std::size_t i = 0; i < switches.size(); ++i)
             if (switches[i] != o.*tableSwitches[i])
                 return false;
-        for (std::size_t i = 0; i < lists.size(); ++i)
-            if (lists[i] != o.*tableLists[i])
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            // Usually the very same shared text: then no character is compared.
+            const QString &now = o.*tableLists[i];
+            const bool shared
+                = lists[i].constData() == now.constData() && lists[i].size() == now.size();
+            if (!shared && lists[i] != now)
                 return false;
+        }
         return true;
     }
     std::array<QString, std::size(tableLists)> lists;

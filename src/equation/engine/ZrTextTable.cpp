@@ -22,6 +22,18 @@ QString codeCharacter(const QString &value, double code)
     return value;
 }
 
+/// rest.startsWith(key) for a key whose first character is known to match:
+/// keys are short, and most differ from the text in the next character.
+bool startsWithKey(QStringView rest, const QString &key)
+{
+    if (key.size() > rest.size())
+        return false;
+    for (qsizetype i = 1; i < key.size(); ++i)
+        if (key.at(i) != rest.at(i))
+            return false;
+    return true;
+}
+
 double digitsValue(const QString &digits)
 {
     double v = 0;
@@ -140,19 +152,14 @@ void ZrTextTable::applyReplacements(QString &text) const
     }
 }
 
-int ZrTextTable::matchAt(const QString &text, int pos) const
+int ZrTextTable::matchCandidates(const QString &text, int pos) const
 {
-    if (pos < 0 || pos >= text.size())
-        return -1;
-    const char16_t first = text.at(pos).unicode();
-    if (first < 256 && !m_latin1First.test(first))
-        return -1;
-    const auto it = m_byFirstChar.constFind(first);
+    const auto it = m_byFirstChar.constFind(text.at(pos).unicode());
     if (it == m_byFirstChar.cend())
         return -1;
     const QStringView rest = QStringView(text).mid(pos);
     for (int i : *it)
-        if (rest.startsWith(m_entries[i].key))
+        if (startsWithKey(rest, m_entries[i].key))
             return i;
     return -1;
 }

@@ -50,17 +50,28 @@ public:
     void applyReplacements(QString &text) const;
     /// Index of the first entry, in table order, whose non-empty key starts
     /// at position pos of text; -1 when none. The scan of the table passes.
-    int matchAt(const QString &text, int pos) const;
+    int matchAt(const QString &text, int pos) const
+    {
+        if (pos < 0 || pos >= text.size())
+            return -1;
+        // Most characters start no key: answered here, without a hash lookup.
+        const char16_t first = text.at(pos).unicode();
+        if (first < 256 && !m_latin1First.test(first))
+            return -1;
+        return matchCandidates(text, pos);
+    }
 
 private:
     void rebuildIndex();
+    /// matchAt past the cheap checks: the entries whose key starts with
+    /// the character at pos.
+    int matchCandidates(const QString &text, int pos) const;
 
     std::array<ZrTextEntry, Capacity> m_entries;
     int m_count = 0;
     /// Entry indexes by the first character of their key, in table order.
     QHash<char16_t, QVarLengthArray<int, 4>> m_byFirstChar;
-    /// The Latin-1 first characters of the keys: most characters of a text
-    /// start no key, and this answers them without a hash lookup.
+    /// The Latin-1 first characters of the keys.
     std::bitset<256> m_latin1First;
 };
 
