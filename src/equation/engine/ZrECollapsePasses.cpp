@@ -464,7 +464,7 @@ bool collectKinds(const ZrETokenList &list, std::uint64_t &kinds, int depth)
     for (const ZrEToken *token : list.tokens) {
         kinds |= token->kind >= 0 && token->kind < 64 ? std::uint64_t(1) << token->kind : ~0ULL;
         for (const ZrETokenList &child : token->children)
-            if (!collectKinds(child, kinds, depth + 1))
+            if (!child.isEmpty() && !collectKinds(child, kinds, depth + 1))
                 return false;
     }
     return true;
