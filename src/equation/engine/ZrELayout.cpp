@@ -471,7 +471,10 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
     case TK_ARROWLEFT:
     case TK_ARROWBOTH: {
         const ZrEMetrics own = p;
+        const QFont ownFont = ctx.font();
         b = orPlaceholder(measureList(t.children[0], ctx), own);
+        // The mark is sized in the token's font, as its painter draws it.
+        ctx.setFont(ownFont);
         const ZrEBox m = markSize(QStringLiteral("IVLEFT"), b, ctx, false);
         b.width = m.width;
         b.height = m.height;
@@ -486,7 +489,9 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
         break;
     case TK_ARC: {
         const ZrEMetrics own = p;
+        const QFont ownFont = ctx.font();
         b = orPlaceholder(measureList(t.children[0], ctx), own);
+        ctx.setFont(ownFont);
         const ZrEBox m = markSize(QStringLiteral("arc"), b, ctx, false);
         b.width = m.width;
         b.height = m.height;

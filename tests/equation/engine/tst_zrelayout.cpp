@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(overNothing->height, p.height() + p.descent());
     }
 
+    void marksOverContentUseTheTokensFont_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("arrow right") << int(TK_ARROWRIGHT);
+        QTest::newRow("arrow both") << int(TK_ARROWBOTH);
+        QTest::newRow("arc") << int(TK_ARC);
+    }
+
+    void marksOverContentUseTheTokensFont()
+    {
+        // A Greek letter is drawn in another font than the mark's token (a
+        // narrow iota, narrower than either font's average character): the
+        // mark is sized with the token's own metrics, as it is painted.
+        QFETCH(int, kind);
+        ZrETreeFixture f;
+        ZrEToken *mark = f.make(kind);
+        mark->children[0].tokens = {f.make(TK_GREEK, QString(QChar(0x03B9)))};
+        f.layout({mark});
+        const ZrETestMetrics p = f.metrics(f.base());
+        const ZrEBox content = mark->children[0].extent;
+        QVERIFY(content.width > 0 && content.width < p.average());
+        QCOMPARE(mark->width, std::max(content.width, p.average()));
+        QCOMPARE(mark->height, content.height + std::max(p.descent(), int(1.33 * p.descent())));
+        QCOMPARE(mark->descent, content.descent);
+    }
+
     void inverseFunctionMakesNewMinusOneEachLayout()
     {
         ZrETreeFixture f;
