@@ -344,7 +344,8 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
             cellRows.emplace_back(cell, r);
         },
         [&](int c) {
-            if (c < n + 1)
+            // Spaces after the last column of the arrays count as none.
+            if (c < n)
                 ++extraSpaces[c];
         });
     const int maxD = *std::max_element(rowDescent, rowDescent + n);

@@ -323,6 +323,22 @@ private slots:
         };
         const double u = 2540.0 / 96;
         QCOMPARE(matrixWidth(2) - matrixWidth(1), int(500 / (2 * u)));
+
+        // Extra spaces after the twentieth column widen nothing: the
+        // column past the arrays takes no place.
+        auto wideMatrixWidth = [](int spaces) {
+            ZrETreeFixture f;
+            ZrEToken *m = f.make(TK_MATRIX);
+            for (int c = 0; c < 21; ++c) {
+                if (c > 0)
+                    for (int i = 0; i < (c == 20 ? spaces : 1); ++i)
+                        m->children[0].tokens << f.make(TK_SPACE, " ");
+                m->children[0].tokens << f.make(TK_NUMBER, "1");
+            }
+            f.layout({m});
+            return m->width;
+        };
+        QCOMPARE(wideMatrixWidth(3), wideMatrixWidth(1));
     }
 
     void tallBracketThreshold()
