@@ -4,6 +4,7 @@
 #include "ZrEPassSupport.h"
 #include "ZrNumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -99,6 +100,33 @@ void collapseBinaryAt(ZrETokenList &list, int kind, ZrETokenFactory &factory, in
     }
 }
 
+/// With DetectColumnVectors the operand grouping has already wrapped the
+/// separator that splits a big operator's bounds: the invisible pairs that
+/// straddle it would leave an unclosed group in the lower bound and a stray
+/// close in the upper one, so they are dropped. Typed brackets stay.
+void dropStraddlingPairs(QList<ZrEToken *> &tokens, int separator)
+{
+    std::vector<int> opens;
+    std::vector<int> dropped;
+    for (int j = 0; j < tokens.size(); ++j) {
+        const int kind = tokens.at(j)->kind;
+        if (kind == TK_OPEN) {
+            opens.push_back(j);
+        } else if (kind == TK_CLOSE && !opens.empty()) {
+            const int open = opens.back();
+            opens.pop_back();
+            if (open < separator && j > separator && tokens.at(open)->text.isEmpty()
+                && tokens.at(j)->text.isEmpty()) {
+                dropped.push_back(open);
+                dropped.push_back(j);
+            }
+        }
+    }
+    std::sort(dropped.begin(), dropped.end());
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        tokens.removeAt(*it);
+}
+
 bool isBodyOperator(const QString &text)
 {
     return text == QLatin1String("int") || text == QLatin1String("sigma")
@@ -141,6 +169,10 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             if (separator < 0) {
                 op->children[0].tokens = inner;
             } else {
+                const int before = int(inner.size());
+                dropStraddlingPairs(inner, separator);
+                // Half of the dropped brackets stood before the separator.
+                separator -= (before - int(inner.size())) / 2;
                 op->children[0].tokens = inner.mid(0, separator);
                 op->children[1].tokens = inner.mid(separator + 1);
             }

@@ -171,7 +171,9 @@ bool commonText(const ZrEToken &t, bool textFlag, QString &out)
 /// nothing or "()".
 QString rootAsPower(const QString &radicand, QString index)
 {
-    if (index.isEmpty() || index == QLatin1String("()"))
+    // A root typed first gets an empty index group, which holds one space
+    // and re-emits as " ".
+    if (index.trimmed().isEmpty() || index == QLatin1String("()"))
         index = QStringLiteral("(2)");
     return radicand + QStringLiteral("^((1)/") + index + QLatin1Char(')');
 }
