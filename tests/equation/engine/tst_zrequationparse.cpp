@@ -188,6 +188,19 @@ private slots:
             "BIGOP\"sum\"{LETTER\"i\"@1 EQUALS\"=\"@1 GROUP\",\"@1{NUMBER\"1\"@1}}"
             "{GROUP\",\"@1{LETTER\"n\"@1}}{LETTER\"i\"}");
         row(0, "int x dx", "BIGOP\"int\"{}{}{LETTER\"x\"} SPACE\" \" LETTER\"d\" LETTER\"x\"");
+        // A space inside a bracket of the body does not end the body.
+        row(0, "int sin x dx",
+            "BIGOP\"int\"{}{}{GROUP\",\"{FUNCTION\"sin\" SPACE\" \" GROUP\",\"{LETTER\"x\"}}} "
+            "SPACE\" \" "
+            "LETTER\"d\" LETTER\"x\"");
+        row(0, "int(0,1)(a + b) dx",
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}{GROUP\"(,)\"{"
+            "LETTER\"a\" SPACE\" \" PLUS\"+\" SPACE\" \" LETTER\"b\"}} SPACE\" \" LETTER\"d\" "
+            "LETTER\"x\"");
+        // An operator in another's body keeps its own body.
+        row(0, "int(0,1)int(0,2)x",
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}{BIGOP\"int\"{"
+            "GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"2\"@1}}{LETTER\"x\"}}");
         row(0, "sum(i=1,2,3) i",
             "BIGOP\"sum\"{VECTOR\"i\"@1 EQUALS\"=\"@1 STACK\"\"@1{GROUP\",\"@1{NUMBER\"1\"@1}}"
             "{GROUP\",\"@1{NUMBER\"2\"@1}}}{GROUP\",\"@1{NUMBER\"3\"@1}}{VECTOR\"i\"}");
