@@ -77,8 +77,13 @@ QString groupToMathML(const ZrEToken &t, const ZrEOptions &options)
         out = fence(t, QString(QChar(0x27E6)), QString(QChar(0x27E7)), options);
     else if (t.text == QLatin1String(","))
         out = listRow(t, 0, options);
-    else
-        out = fence(t, t.text.left(1), t.text.right(1), options);
+    else {
+        // A group without a closing bracket ("(," unclosed, "{,#" opening
+        // only) has an empty closing fence, as it is drawn.
+        const bool unclosed
+            = t.text.endsWith(QLatin1Char(',')) || t.text.endsWith(QLatin1Char('#'));
+        out = fence(t, t.text.left(1), unclosed ? QString() : t.text.right(1), options);
+    }
     if (t.style == 4)
         out = accentOver(out, QStringLiteral("-"));
     return out;

@@ -289,6 +289,14 @@ private slots:
             << ""
             << "<mml:mrow><mml:menclose notation=\"box\"><mml:mi>x</mml:mi></mml:menclose>"
                "</mml:mrow>";
+        // "(a" and "{b#": the comma and the "#" of the texts are no brackets.
+        QTest::newRow("unclosed groups")
+            << 9 << "{\\left({a}\\right.}{\\left \\{ {b}\\right.}"
+            << "{left({a},{left lbrace {b}#"
+            << "<mml:mrow><mml:mfenced open=\"(\" close=\"\" separators=\"|\">\r\n<mml:mrow>"
+               "<mml:mi>a</mml:mi></mml:mrow></mml:mfenced>\r\n<mml:mfenced open=\"{\" close=\"\" "
+               "separators=\"|\">\r\n<mml:mrow><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n"
+               "</mml:mrow>";
     }
     void handBuiltShapes()
     {
@@ -326,6 +334,10 @@ private slots:
             break;
         case 8:
             list = listOf({t.token(TK_BIGOP, "box", {t.letter("x")})});
+            break;
+        case 9:
+            list = listOf({t.token(TK_GROUP, "(,", {t.letter("a")}),
+                t.token(TK_GROUP, "{,#", {t.letter("b")})});
             break;
         }
         const Exports e = exportsOf(list, ZrEOptions());
