@@ -24,11 +24,13 @@ protected:
         return mathMLToken(token, pending, consumed, options);
     }
     /// A product is written as its factors side by side: "*" gives no element
-    /// and leaves the pending element to the next token.
+    /// and leaves the pending element to the next token. It is not the
+    /// previous kind either, so two numbers around it still get the "*"
+    /// of adjacent numbers (2*3 must not read 23).
     TokenAction tokenAction(int kind) const override
     {
         if (kind == TK_TIMES)
-            return SkipTokenKeepKind;
+            return SkipToken;
         return ZrEExportWalk::tokenAction(kind);
     }
 

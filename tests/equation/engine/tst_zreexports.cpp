@@ -297,6 +297,11 @@ private slots:
                "<mml:mi>a</mml:mi></mml:mrow></mml:mfenced>\r\n<mml:mfenced open=\"{\" close=\"\" "
                "separators=\"|\">\r\n<mml:mrow><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n"
                "</mml:mrow>";
+        // MathML drops the "*" but keeps the numbers apart.
+        QTest::newRow("numbers around a times")
+            << 10 << "2\\times3"
+            << "2 times 3"
+            << "<mml:mrow><mml:mn>2</mml:mn>*<mml:mn>3</mml:mn></mml:mrow>";
     }
     void handBuiltShapes()
     {
@@ -334,6 +339,10 @@ private slots:
             break;
         case 8:
             list = listOf({t.token(TK_BIGOP, "box", {t.letter("x")})});
+            break;
+        case 10:
+            list = listOf(
+                {t.token(TK_NUMBER, "2"), t.token(TK_TIMES, "*"), t.token(TK_NUMBER, "3")});
             break;
         case 9:
             list = listOf({t.token(TK_GROUP, "(,", {t.letter("a")}),
