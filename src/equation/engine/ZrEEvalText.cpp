@@ -366,7 +366,10 @@ QString reemittedTokenText(const ZrEToken &t, bool textFlag, bool skipTimes)
             return QStringLiteral("[|") + l(0) + QStringLiteral("|]");
         if (t.text == QLatin1String(","))
             return l(0);
-        return t.text.left(1) + l(0) + t.text.right(1);
+        // An unclosed group's text ends in the comma: it has no closing
+        // bracket, and the comma must not come back as a list separator.
+        return t.text.left(1) + l(0)
+            + (t.text.endsWith(QLatin1Char(',')) ? QString() : t.text.right(1));
     case TK_FRACTION:
     case TK_SMALLFRACTION:
         if (t.children[0].isEmpty())

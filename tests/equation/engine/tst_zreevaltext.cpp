@@ -104,6 +104,14 @@ private slots:
             QCOMPARE(reemittedTokenText(*sum, false, false), QStringLiteral("sum(a;b)x"));
         }
 
+        // Groups without a closing bracket keep their texts' brackets only.
+        ZrEToken *unclosed = group("x");
+        unclosed->text = QStringLiteral("(,");
+        QCOMPARE(reemittedTokenText(*unclosed, false, false), QStringLiteral("(x"));
+        unclosed->text = QStringLiteral("{,#");
+        QCOMPARE(reemittedTokenText(*unclosed, false, false), QStringLiteral("{x#"));
+        QCOMPARE(evaluableTokenText(*unclosed, true), QStringLiteral("(x)"));
+
         ZrEToken *amp = make(TK_AMP, QStringLiteral("&"));
         QCOMPARE(evaluableTokenText(*amp, true), QStringLiteral("TK_CONFUSED"));
         QCOMPARE(reemittedTokenText(*make(70), false, false), QStringLiteral("TK_CONFUSED"));
