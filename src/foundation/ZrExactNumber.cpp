@@ -19,13 +19,16 @@ constexpr std::array<int, 125> candidateDenominators = {1, 2, 3, 4, 5, 6, 7, 8, 
 /// The first 100 primes, 2 to 541, as surds and square factors use them.
 constexpr int surdPrimeCount = 100;
 
-/// findFraction of a square, then simplifySurd; false when the surd does not fit.
+/// findFraction of a square, then simplifySurd; false when the surd does not
+/// fit. A square found as 0 decides the recognition with numerator 0, so the
+/// value is shown plain rather than as a later form.
 bool findSurd(double square, ZrExactNumber &out)
 {
     if (!findFraction(square, recognitionTolerance, out))
         return false;
+    const bool zeroSquare = out.numerator == 0;
     simplifySurd(out);
-    return out.numerator != 0;
+    return zeroSquare || out.numerator != 0;
 }
 } // namespace
 

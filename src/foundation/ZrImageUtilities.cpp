@@ -131,7 +131,11 @@ void floodFillImage(QImage *image, int x, int y, QColor colour, int fillStyle)
     const QRgb start = image->pixel(x, y);
     if (start == fill || start == marker)
         return;
-    if (isIndexed(*image))
+    // Formats that cannot hold the fill and marker colours exactly (indexed,
+    // 16-bit and the like) would repaint the start colour and never finish.
+    const QImage::Format format = image->format();
+    if (format != QImage::Format_ARGB32 && format != QImage::Format_RGB32
+        && format != QImage::Format_ARGB32_Premultiplied)
         *image = image->convertToFormat(QImage::Format_ARGB32);
     const int width = image->width();
     const int height = image->height();

@@ -27,6 +27,11 @@ ZrVector &ZrVector::operator=(const QPoint &point)
     return *this;
 }
 
+QPoint ZrVector::toQPoint() const
+{
+    return QPoint(truncatedToInt(x), truncatedToInt(y));
+}
+
 bool ZrVector::equals(ZrVector other) const
 {
     return std::fabs(other.x - x) <= tolerance && std::fabs(other.y - y) <= tolerance;

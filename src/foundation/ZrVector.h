@@ -28,8 +28,9 @@ public:
     ZrVector &operator=(const QPoint &point);
 
     QPointF toQPointF() const { return QPointF(x, y); }
-    /// Coordinates truncated towards zero.
-    QPoint toQPoint() const { return QPoint(int(x), int(y)); }
+    /// Coordinates truncated towards zero (clamped to the int range, so the
+    /// missing-point sentinel stays defined).
+    QPoint toQPoint() const;
 
     bool equals(ZrVector other) const;
     bool operator==(ZrVector other) const { return equals(other); }

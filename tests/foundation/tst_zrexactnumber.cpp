@@ -38,6 +38,9 @@ private slots:
         QTest::newRow("large prime") << std::sqrt(547.0) << -1 << true << "sr(547)";
         QTest::newRow("large cofactor") << std::sqrt(1094.0) << -1 << true << "sr(2)sr(547)";
         // A radicand beyond 16 bits is not recognised.
+        // A square that rounds to 0 decides the surd step: nothing exact.
+        QTest::newRow("tiny square, pi/1000") << M_PI / 1000 << -1 << true << "0.003142";
+        QTest::newRow("tiny square over pi, e/500") << M_E / 500 << -1 << true << "0.005437";
         QTest::newRow("radicand too large") << std::sqrt(70001.0) << 4 << true << "264.577";
     }
     void formatExactNumber()

@@ -159,6 +159,15 @@ private slots:
         }
     }
 
+    void floodFillSixteenBitImageFinishes()
+    {
+        // 16-bit pixels cannot hold the marker colour; the fill must still end.
+        QImage image = filledImage(16, 16, Qt::white, QImage::Format_RGB16);
+        floodFillImage(&image, 3, 3, Qt::blue, Qt::HorPattern);
+        QCOMPARE(image.pixel(3, 0), qRgb(0, 0, 255));
+        QCOMPARE(image.pixel(3, 5), imageMarkerRgb());
+    }
+
     void floodFillRegionAndRefusals()
     {
         // A wall of black keeps the fill on its side.

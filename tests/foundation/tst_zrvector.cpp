@@ -119,7 +119,12 @@ private slots:
         QVERIFY(std::fabs(std::hypot(v.x, v.y) - 1.0) < 1e-12);
     }
 
-    void truncatesToQPoint() { QCOMPARE(ZrVector(-1.7, 2.9).toQPoint(), QPoint(-1, 2)); }
+    void truncatesToQPoint()
+    {
+        QCOMPARE(ZrVector(-1.7, 2.9).toQPoint(), QPoint(-1, 2));
+        QCOMPARE(ZrVector(1000000000001.2, -1000000000001.2).toQPoint(),
+            QPoint(2147483647, -2147483647 - 1));
+    }
 
     void lineThroughRect()
     {

@@ -1,5 +1,6 @@
 #include "ZrEAlignment.h"
 
+#include "ZrECollapsePasses.h"
 #include "ZrEToken.h"
 #include "ZrETokenList.h"
 #include "ZrEquationEngine.h"
@@ -119,6 +120,17 @@ void fillNext(ZrEAlignAnchor &a, const ZrETokenList &root, int s)
     a.nextIndex = s + 1;
     a.nextX = anchorEnd;
     a.gapAfter = 0;
+}
+
+// A filler of width pixels before index, only where index lies inside the
+// list (its end is outside).
+void insertFiller(ZrEquationEngine &line, int index, int width)
+{
+    if (index < 0 || index >= line.root.size())
+        return;
+    ZrEToken *filler = line.factory.create(TK_ALIGN);
+    filler->auxSize = width;
+    line.root.tokens.insert(index, filler);
 }
 
 } // namespace
@@ -291,4 +303,34 @@ void computeAlignColumns(const QList<ZrEquationEngine *> &lines)
         for (ZrEquationEngine *line : lines)
             if (line->alignSecond.index >= 0)
                 line->alignColumns[2] = o - line->alignSecond.offset;
+}
+
+void ZrEquationEngine::alignEqualSigns(ZrEAlignLines &lines)
+{
+    const QList<ZrEquationEngine *> &engines = lines.engines;
+    if (engines.size() < 2)
+        return;
+    for (int i = 0; i < engines.size(); ++i) {
+        removeAlignTokens(engines.at(i)->root);
+        engines.at(i)->findAlignAnchors(i);
+    }
+    computeAlignColumns(engines);
+    for (ZrEquationEngine *line : engines) {
+        const int *pad = line->alignColumns;
+        lines.largestFiller = std::max(lines.largestFiller, pad[2]);
+        // Inserted from the right so that the anchor indexes stay valid:
+        // offset, gap before, sign, gap after.
+        const ZrEAlignAnchor &second = line->alignSecond;
+        if (second.index >= 0) {
+            insertFiller(*line, second.index + 1, pad[4]);
+            insertFiller(*line, second.index, pad[3]);
+            insertFiller(*line, second.fillerIndex, pad[2]);
+        }
+        // Lead width, then lead gap: at the start, or after a leading sign.
+        const int lead = line->alignFirst.index < 0 ? 0 : 1;
+        insertFiller(*line, lead, pad[1]);
+        insertFiller(*line, lead, pad[0]);
+        markTreeDirty(line->root);
+        line->sizeDirty = true;
+    }
 }

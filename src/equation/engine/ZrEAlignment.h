@@ -11,6 +11,15 @@ class ZrEToken;
 class ZrETokenList;
 class ZrEquationEngine;
 
+/// The lines of a paragraph whose relation signs are aligned, and the
+/// largest offset filler of the lines (raised, never lowered, by
+/// ZrEquationEngine::alignEqualSigns).
+struct ZrEAlignLines
+{
+    QList<ZrEquationEngine *> engines; ///< one per line, in order; not owned
+    int largestFiller = 0; ///< pixels
+};
+
 /// Maps every token of the list (in reading order) to the source run its
 /// text came from. source is the run texts joined, used marks the source
 /// characters already matched, currentRun (-1 at the start) the run of the

@@ -1,5 +1,6 @@
 #include "ZrEquationEngine.h"
 
+#include "ZrEAlignment.h"
 #include "ZrECollapsePasses.h"
 #include "ZrEGroupingPasses.h"
 #include "ZrEToken.h"
@@ -252,6 +253,13 @@ bool ZrEquationEngine::setTextWithContext(const QString &newText, const QStringL
     // skip the parse whenever the options are unchanged.
     const bool rebuilt = setText(newText, o);
     runTexts = prepareRunTexts(newText, contextTexts);
+    // The tokens are found in the prepared runs (all but the text itself,
+    // which holds them all): a token's source run indexes styles.
+    const QStringList runs = runTexts.mid(1);
+    QBitArray used;
+    int run = -1;
+    int end = 0;
+    mapSourceRuns(root, runs.join(QString()), used, runs, run, end);
     runsMapped = true;
     return rebuilt;
 }

@@ -17,6 +17,7 @@
 
 class QPainter;
 class ZrConstantSet;
+struct ZrEAlignLines;
 
 /// Font and colour of one rich-text run an equation was typed in.
 struct ZrERunStyle
@@ -41,8 +42,9 @@ public:
     /// copy and forceRebuild is off (then false and nothing changes). Every
     /// parse switch is read from options, not from the engine's copy.
     bool setText(const QString &text, const ZrEOptions &options);
-    /// The text setter of an equation run of rich text: setText, then the
-    /// run texts prepared for mapping tokens to their source runs.
+    /// The text setter of an equation run of rich text (contextTexts: the
+    /// texts of the runs that make up text, styles: their font and colour):
+    /// setText, then every token mapped to the run its characters came from.
     bool setTextWithContext(const QString &text, const QStringList &contextTexts,
         const QList<ZrERunStyle> &styles, const ZrEOptions &options);
     /// Fills the six keyword tables from options (once, or on every call
@@ -125,5 +127,9 @@ public:
         const ZrEOptions &options, double angle);
     /// Fills alignFirst and alignSecond of a laid-out line and resets alignColumns.
     void findAlignAnchors(int lineNumber);
+    /// Aligns the relation signs of laid-out lines by inserting TK_ALIGN
+    /// fillers (fillers of an earlier call are replaced); the trees are
+    /// marked dirty for the next layout. Fewer than two lines: nothing.
+    static void alignEqualSigns(ZrEAlignLines &lines);
     bool wipeRequested = false; ///< WipeBackground of the current paint
 };

@@ -138,6 +138,12 @@ private slots:
             "VECTOR\"a\" SPACE\" \" EQUALS\"=\" SPACE\" \" NUMBER\"3\" VECTOR\"i\" SPACE\" \" "
             "PLUS\"+\" SPACE\" \" NUMBER\"2\" VECTOR\"j\"");
         row(0, "x = 3i", "LETTER\"x\" SPACE\" \" EQUALS\"=\" SPACE\" \" NUMBER\"3\" LETTER\"i\"");
+        // Best-guess vectors: a lone i enables them, a lone e does not; the
+        // root list decides before the power takes its exponent away.
+        row(0, "i", "VECTOR\"i\"");
+        row(0, "e", "LETTER\"e\"");
+        row(0, "e^(i pi)",
+            "VECTOR\"e\" POWER\"\"{GROUP\",\"@1{VECTOR\"i\"@1 SPACE\" \"@1 GREEK\"\u03c0\"@1}}");
         row(0, "1/x^2",
             "GROUP\",\"{FRACTION\"/\"{GROUP\",\"{NUMBER\"1\"}}{GROUP\",\"{LETTER\"x\" "
             "POWER\"\"{GROUP\",\"@1{NUMBER\"2\"@1}}}}}");
@@ -171,6 +177,9 @@ private slots:
         row(0, "x^(2)", "LETTER\"x\" POWER\"\"{GROUP\",\"@1{NUMBER\"2\"@1}}");
         row(0, "-->v", "ARROWRIGHT\"-->\"{LETTER\"v\"}");
         row(0, "-->(AB)", "ARROWRIGHT\"-->\"{GROUP\",\"{SEGMENT\"AB\"}}");
+        // A segment is no arrow operand: the arrow stays empty.
+        row(0, "-->AB", "ARROWRIGHT\"-->\" SEGMENT\"AB\"");
+        row(0, "-->ABC", "ARROWRIGHT\"-->\"{LETTER\"A\"} LETTER\"B\" LETTER\"C\"");
         row(0, "x\\1", "LETTER\"x\" SUBSCRIPT\"\"{GROUP\",\"@1.5{NUMBER\"1\"@1.5}}");
         row(0, "sr(x)", "GROUP\",\"{SQRT\"sr\"{GROUP\",\"{LETTER\"x\"}}}");
         row(0, "3root8",
