@@ -14,31 +14,13 @@
 
 namespace {
 
+using ZrELayoutHelpers::orPlaceholder;
+using ZrELayoutHelpers::truncated;
+
 // Lists nested deeper than this are laid out as empty, so that no input
 // exhausts the stack.
 constexpr int maxLayoutDepth = 200;
 int layoutDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++layoutDepth; }
-    ~DepthGuard() { --layoutDepth; }
-};
-
-int truncated(double v)
-{
-    return int(v);
-}
-
-// A box with the placeholder size of empty content.
-ZrEBox orPlaceholder(ZrEBox box, const ZrEMetrics &p)
-{
-    if (box.width == 0) {
-        box.width = p.averageWidth;
-        box.height = p.height;
-    }
-    return box;
-}
 
 bool isOneOf(const QString &text, std::initializer_list<const char *> texts)
 {
@@ -654,7 +636,7 @@ ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
 {
     if (!t.dirty)
         return t.box();
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
     ZrEBox b;
     if (layoutDepth <= maxLayoutDepth && t.kind >= 1 && t.kind <= 59) {
         applyTokenStyle(t, ctx);
@@ -669,7 +651,7 @@ ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
 {
     if (!list.dirty)
         return list.extent;
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
     ctx.setFont(ZrEFonts::heightFont(ctx.options->Font));
     ZrEBox size;
     size.descent = ctx.metrics().descent;

@@ -15,28 +15,11 @@
 
 namespace {
 
+using ZrELayoutHelpers::orPlaceholder;
+using ZrELayoutHelpers::truncated;
+
 constexpr int maxPaintDepth = 200; // as layout: deeper lists stay unpainted
 int paintDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++paintDepth; }
-    ~DepthGuard() { --paintDepth; }
-};
-
-int truncated(double v)
-{
-    return int(v);
-}
-
-ZrEBox orPlaceholder(ZrEBox box, const ZrEMetrics &p)
-{
-    if (box.width == 0) {
-        box.width = p.averageWidth;
-        box.height = p.height;
-    }
-    return box;
-}
 
 bool struckOut(const ZrEToken &t, const ZrEContext &ctx)
 {
@@ -595,7 +578,7 @@ void closeStrike(ZrEContext &ctx, ZrEStrikeState &strike)
 
 ZrEBox paintToken(ZrEToken &t, ZrEContext &ctx, int x, int y, bool isFirst, ZrEStrikeState &strike)
 {
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(paintDepth);
     if (paintDepth > maxPaintDepth)
         return t.box();
     const ZrEPaintStyle style = applyTokenStyle(t, ctx);
@@ -608,7 +591,7 @@ void paintList(ZrETokenList &list, ZrEContext &ctx, int x, int y, ZrEStrikeState
 {
     if (!ctx.painter || !ctx.painter->isActive())
         return;
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(paintDepth);
     if (paintDepth > maxPaintDepth)
         return;
     int at = x;
