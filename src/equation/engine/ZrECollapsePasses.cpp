@@ -4,10 +4,13 @@
 #include "ZrEPassSupport.h"
 #include "ZrNumberText.h"
 
+#include <QSet>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 using namespace ZrEPass;
 
@@ -102,35 +105,87 @@ void collapseBinaryAt(ZrETokenList &list, int kind, ZrETokenFactory &factory, in
     }
 }
 
+/// With DetectColumnVectors the operand grouping has already wrapped the
+/// separator that splits a big operator's bounds: the invisible pairs that
+/// straddle it would leave an unclosed group in the lower bound and a stray
+/// close in the upper one, so they are dropped. Typed brackets stay.
+void dropStraddlingPairs(QList<ZrEToken *> &tokens, int separator)
+{
+    std::vector<int> opens;
+    std::vector<int> dropped;
+    for (int j = 0; j < tokens.size(); ++j) {
+        const int kind = tokens.at(j)->kind;
+        if (kind == TK_OPEN) {
+            opens.push_back(j);
+        } else if (kind == TK_CLOSE && !opens.empty()) {
+            const int open = opens.back();
+            opens.pop_back();
+            if (open < separator && j > separator && tokens.at(open)->text.isEmpty()
+                && tokens.at(j)->text.isEmpty()) {
+                dropped.push_back(open);
+                dropped.push_back(j);
+            }
+        }
+    }
+    std::sort(dropped.begin(), dropped.end());
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        tokens.removeAt(*it);
+}
+
 bool isBodyOperator(const QString &text)
 {
     return text == QLatin1String("int") || text == QLatin1String("sigma")
         || text == QLatin1String("sum") || text == QLatin1String("product");
 }
 
-void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+/// End (exclusive) of a big operator's body that starts at first: the next
+/// space or a close that balances no bracket opened in the body. A space
+/// inside such a bracket (the invisible pairs around "sin x", or typed
+/// "(a + b)") does not end it, or the pair would be split between the body
+/// and the list.
+int bodyEnd(const ZrETokenList &list, int first)
+{
+    int end = first;
+    int open = 0;
+    for (; end < list.size(); ++end) {
+        const int kind = list.kindAt(end);
+        if (kind == TK_SPACE && open == 0)
+            break;
+        if (kind == TK_OPEN) {
+            ++open;
+        } else if (kind == TK_CLOSE) {
+            if (open == 0)
+                break;
+            --open;
+        }
+    }
+    return end;
+}
+
+/// done holds the operators already collapsed: the operator's child lists
+/// are processed again, and a second pass over a finished operator would
+/// replace its body by the (empty) run after it.
+void collapseBigOperatorsAt(
+    ZrETokenList &list, ZrETokenFactory &factory, int depth, QSet<const ZrEToken *> &done)
 {
     forChildLists(list, depth,
-        [&](ZrETokenList &child, int d) { collapseBigOperatorsAt(child, factory, d); }, {0, 1, 2});
+        [&](ZrETokenList &child, int d) { collapseBigOperatorsAt(child, factory, d, done); },
+        {0, 1, 2});
     for (int k = list.size() - 1; k >= 0; --k) {
         ZrEToken *op = list.tokenAt(k);
-        if (op->kind != TK_BIGOP)
+        if (op->kind != TK_BIGOP || done.contains(op))
             continue;
+        done.insert(op);
         const bool bounded = list.kindAt(k + 1) == TK_OPEN && !list.textAt(k + 1).isEmpty();
         if (bounded) {
             const int close = list.matchingClose(k + 1);
             if (isBodyOperator(op->text) && close >= 0) {
-                // The body runs from after the bracket (one space skipped) to
-                // the next space.
                 // The space that separates the bracket from the body goes:
                 // the body is drawn in the operator's child list.
                 if (list.kindAt(close + 1) == TK_SPACE)
                     list.tokens.removeAt(close + 1);
                 const int first = close + 1;
-                int end = first;
-                while (end < list.size() && list.kindAt(end) != TK_SPACE)
-                    ++end;
-                op->children[2].tokens = takeRange(list, first, end - 1);
+                op->children[2].tokens = takeRange(list, first, bodyEnd(list, first) - 1);
             }
             const int groupLast = close < 0 ? list.size() - 1 : close;
             QList<ZrEToken *> inner = takeRange(list, k + 1, groupLast);
@@ -144,6 +199,10 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             if (separator < 0) {
                 op->children[0].tokens = inner;
             } else {
+                const int before = int(inner.size());
+                dropStraddlingPairs(inner, separator);
+                // Half of the dropped brackets stood before the separator.
+                separator -= (before - int(inner.size())) / 2;
                 op->children[0].tokens = inner.mid(0, separator);
                 op->children[1].tokens = inner.mid(separator + 1);
             }
@@ -160,7 +219,7 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             }
             for (int l = 0; l < 3; ++l)
                 if (depth < maxDepth)
-                    collapseBigOperatorsAt(op->children[l], factory, depth + 1);
+                    collapseBigOperatorsAt(op->children[l], factory, depth + 1, done);
         }
         if ((op->text == QLatin1String("box") || op->text == QLatin1String("so"))
             && op->children[0].isEmpty()) {
@@ -172,22 +231,7 @@ void collapseBigOperatorsAt(ZrETokenList &list, ZrETokenFactory &factory, int de
             if (list.kindAt(k + 1) == TK_SPACE)
                 list.tokens.removeAt(k + 1);
             const int first = k + 1;
-            int end = first;
-            int open = 0;
-            while (end < list.size()) {
-                const int kind = list.kindAt(end);
-                if (kind == TK_SPACE)
-                    break;
-                if (kind == TK_OPEN) {
-                    ++open;
-                } else if (kind == TK_CLOSE) {
-                    if (open == 0)
-                        break;
-                    --open;
-                }
-                ++end;
-            }
-            op->children[2].tokens = takeRange(list, first, end - 1);
+            op->children[2].tokens = takeRange(list, first, bodyEnd(list, first) - 1);
         }
     }
 }
@@ -505,7 +549,8 @@ void collapseRoots(ZrETokenList &list, ZrETokenFactory &factory)
 
 void collapseBigOperators(ZrETokenList &list, ZrETokenFactory &factory)
 {
-    collapseBigOperatorsAt(list, factory, 0);
+    QSet<const ZrEToken *> done;
+    collapseBigOperatorsAt(list, factory, 0, done);
 }
 
 void collapseBinaryOperator(ZrETokenList &list, int kind, ZrETokenFactory &factory)

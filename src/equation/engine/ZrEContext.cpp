@@ -101,7 +101,7 @@ const ZrEMetrics &ZrEContext::metrics() const
 ZrEMetrics ZrEContext::heightMetrics() const
 {
     if (m_font.family() != QLatin1String("Cambria Math"))
-        return m_metrics;
+        return metrics();
     return metricsOf(ZrEFonts::heightFont(m_font));
 }
 

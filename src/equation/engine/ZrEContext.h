@@ -2,6 +2,7 @@
 
 #include "ZrEBox.h"
 #include "ZrEFonts.h"
+#include "ZrNumberText.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -39,6 +40,39 @@ private:
     QFontMetricsF m_metrics;
     bool m_wingdings;
 };
+
+/// Small rules that layout and painting share.
+namespace ZrELayoutHelpers {
+/// Pixel positions truncate towards zero (defined beyond the int range).
+inline int truncated(double v)
+{
+    return truncatedToInt(v);
+}
+
+/// A box with the placeholder size of empty content.
+inline ZrEBox orPlaceholder(ZrEBox box, const ZrEMetrics &p)
+{
+    if (box.width == 0) {
+        box.width = p.averageWidth;
+        box.height = p.height;
+    }
+    return box;
+}
+
+/// Counts the nesting of a recursive walk while it lives, so that no input
+/// exhausts the stack.
+class DepthGuard
+{
+public:
+    explicit DepthGuard(int &depth) : m_depth(depth) { ++m_depth; }
+    ~DepthGuard() { --m_depth; }
+    DepthGuard(const DepthGuard &) = delete;
+    DepthGuard &operator=(const DepthGuard &) = delete;
+
+private:
+    int &m_depth;
+};
+} // namespace ZrELayoutHelpers
 
 /// What layout and painting of one equation share: the painter measured
 /// and drawn on, the options (read only), the factory that owns tokens that

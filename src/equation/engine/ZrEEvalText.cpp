@@ -171,7 +171,9 @@ bool commonText(const ZrEToken &t, bool textFlag, QString &out)
 /// nothing or "()".
 QString rootAsPower(const QString &radicand, QString index)
 {
-    if (index.isEmpty() || index == QLatin1String("()"))
+    // A root typed first gets an empty index group, which holds one space
+    // and re-emits as " ".
+    if (index.trimmed().isEmpty() || index == QLatin1String("()"))
         index = QStringLiteral("(2)");
     return radicand + QStringLiteral("^((1)/") + index + QLatin1Char(')');
 }
@@ -364,7 +366,10 @@ QString reemittedTokenText(const ZrEToken &t, bool textFlag, bool skipTimes)
             return QStringLiteral("[|") + l(0) + QStringLiteral("|]");
         if (t.text == QLatin1String(","))
             return l(0);
-        return t.text.left(1) + l(0) + t.text.right(1);
+        // An unclosed group's text ends in the comma: it has no closing
+        // bracket, and the comma must not come back as a list separator.
+        return t.text.left(1) + l(0)
+            + (t.text.endsWith(QLatin1Char(',')) ? QString() : t.text.right(1));
     case TK_FRACTION:
     case TK_SMALLFRACTION:
         if (t.children[0].isEmpty())

@@ -30,10 +30,6 @@ QString ZrEExportWalk::writeList(
         const TokenAction action = tokenAction(token->kind);
         if (action == SkipToken)
             continue;
-        if (action == SkipTokenKeepKind) {
-            previousKind = token->kind;
-            continue;
-        }
         bool consumed = false;
         QString text = writeToken(*token, pending, consumed);
         if (consumed) {

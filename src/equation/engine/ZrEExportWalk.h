@@ -18,8 +18,7 @@ public:
     /// What the walk does with a token before asking for its text.
     enum TokenAction {
         WriteToken, ///< ask writeToken for its text
-        SkipToken, ///< pass over it; the previous kind stays (TK_JOIN)
-        SkipTokenKeepKind ///< pass over it, but it becomes the previous kind
+        SkipToken ///< pass over it; the previous kind stays (TK_JOIN)
     };
 
     virtual ~ZrEExportWalk();

@@ -14,31 +14,13 @@
 
 namespace {
 
+using ZrELayoutHelpers::orPlaceholder;
+using ZrELayoutHelpers::truncated;
+
 // Lists nested deeper than this are laid out as empty, so that no input
 // exhausts the stack.
 constexpr int maxLayoutDepth = 200;
 int layoutDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++layoutDepth; }
-    ~DepthGuard() { --layoutDepth; }
-};
-
-int truncated(double v)
-{
-    return int(v);
-}
-
-// A box with the placeholder size of empty content.
-ZrEBox orPlaceholder(ZrEBox box, const ZrEMetrics &p)
-{
-    if (box.width == 0) {
-        box.width = p.averageWidth;
-        box.height = p.height;
-    }
-    return box;
-}
 
 bool isOneOf(const QString &text, std::initializer_list<const char *> texts)
 {
@@ -344,7 +326,8 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
             cellRows.emplace_back(cell, r);
         },
         [&](int c) {
-            if (c < n + 1)
+            // Spaces after the last column of the arrays count as none.
+            if (c < n)
                 ++extraSpaces[c];
         });
     const int maxD = *std::max_element(rowDescent, rowDescent + n);
@@ -471,7 +454,10 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
     case TK_ARROWLEFT:
     case TK_ARROWBOTH: {
         const ZrEMetrics own = p;
+        const QFont ownFont = ctx.font();
         b = orPlaceholder(measureList(t.children[0], ctx), own);
+        // The mark is sized in the token's font, as its painter draws it.
+        ctx.setFont(ownFont);
         const ZrEBox m = markSize(QStringLiteral("IVLEFT"), b, ctx, false);
         b.width = m.width;
         b.height = m.height;
@@ -486,7 +472,9 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
         break;
     case TK_ARC: {
         const ZrEMetrics own = p;
+        const QFont ownFont = ctx.font();
         b = orPlaceholder(measureList(t.children[0], ctx), own);
+        ctx.setFont(ownFont);
         const ZrEBox m = markSize(QStringLiteral("arc"), b, ctx, false);
         b.width = m.width;
         b.height = m.height;
@@ -648,7 +636,7 @@ ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
 {
     if (!t.dirty)
         return t.box();
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
     ZrEBox b;
     if (layoutDepth <= maxLayoutDepth && t.kind >= 1 && t.kind <= 59) {
         applyTokenStyle(t, ctx);
@@ -663,7 +651,7 @@ ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
 {
     if (!list.dirty)
         return list.extent;
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
     ctx.setFont(ZrEFonts::heightFont(ctx.options->Font));
     ZrEBox size;
     size.descent = ctx.metrics().descent;

@@ -24,11 +24,13 @@ protected:
         return mathMLToken(token, pending, consumed, options);
     }
     /// A product is written as its factors side by side: "*" gives no element
-    /// and leaves the pending element to the next token.
+    /// and leaves the pending element to the next token. It is not the
+    /// previous kind either, so two numbers around it still get the "*"
+    /// of adjacent numbers (2*3 must not read 23).
     TokenAction tokenAction(int kind) const override
     {
         if (kind == TK_TIMES)
-            return SkipTokenKeepKind;
+            return SkipToken;
         return ZrEExportWalk::tokenAction(kind);
     }
 
@@ -77,8 +79,13 @@ QString groupToMathML(const ZrEToken &t, const ZrEOptions &options)
         out = fence(t, QString(QChar(0x27E6)), QString(QChar(0x27E7)), options);
     else if (t.text == QLatin1String(","))
         out = listRow(t, 0, options);
-    else
-        out = fence(t, t.text.left(1), t.text.right(1), options);
+    else {
+        // A group without a closing bracket ("(," unclosed, "{,#" opening
+        // only) has an empty closing fence, as it is drawn.
+        const bool unclosed
+            = t.text.endsWith(QLatin1Char(',')) || t.text.endsWith(QLatin1Char('#'));
+        out = fence(t, t.text.left(1), unclosed ? QString() : t.text.right(1), options);
+    }
     if (t.style == 4)
         out = accentOver(out, QStringLiteral("-"));
     return out;

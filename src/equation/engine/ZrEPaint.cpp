@@ -15,28 +15,11 @@
 
 namespace {
 
+using ZrELayoutHelpers::orPlaceholder;
+using ZrELayoutHelpers::truncated;
+
 constexpr int maxPaintDepth = 200; // as layout: deeper lists stay unpainted
 int paintDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++paintDepth; }
-    ~DepthGuard() { --paintDepth; }
-};
-
-int truncated(double v)
-{
-    return int(v);
-}
-
-ZrEBox orPlaceholder(ZrEBox box, const ZrEMetrics &p)
-{
-    if (box.width == 0) {
-        box.width = p.averageWidth;
-        box.height = p.height;
-    }
-    return box;
-}
 
 bool struckOut(const ZrEToken &t, const ZrEContext &ctx)
 {
@@ -203,9 +186,10 @@ void paintBigOperator(
             paintList(t.children[0], ctx, x + gap, y, strike);
             applyPaintStyle(style, ctx);
             ctx.painter->setBrush(Qt::NoBrush);
-            const QPoint first(x, truncated(y + a.descent + gap / 2.0));
-            const QPoint second(x + cw + 2 * gap, truncated(y + a.descent - ch - 1.5 * gap));
-            ctx.painter->drawRect(QRect(first, second).normalized());
+            const QPointF first(x, truncated(y + a.descent + gap / 2.0));
+            const QPointF second(x + cw + 2 * gap, truncated(y + a.descent - ch - 1.5 * gap));
+            // Through both corners (a QRect of two points would reach a pixel past them).
+            ctx.painter->drawRect(QRectF(first, second).normalized());
         } else {
             paintList(t.children[0], ctx, x, y, strike);
             applyPaintStyle(style, ctx);
@@ -300,13 +284,13 @@ void paintLongDivision(
     paintList(t.children[0], ctx, x + divisor.width + b, y, strike);
 }
 
-void paintPermComb(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &strike)
+void paintPermComb(
+    ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &own, int x, int y, ZrEStrikeState &strike)
 {
     const QString letter(QLatin1Char(t.kind == TK_PERM ? 'P' : 'C'));
     const int l = ctx.metrics().width(letter);
     const ZrEBox s0 = measureList(t.children[0], ctx);
     const ZrEBox s1 = measureList(t.children[1], ctx);
-    const QFont own = ctx.font();
     const int h = t.height;
     const int d = t.descent;
     const int style = ctx.options->PermCombStyle;
@@ -317,7 +301,8 @@ void paintPermComb(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &s
     } else if (style == 1 || style == 2) {
         const int f = style == 1 ? d - s0.descent : d + s0.height - h - s0.descent;
         paintList(t.children[1], ctx, x, y + f, strike);
-        ctx.setFont(own);
+        // The letter is the token's own, in its font and colour.
+        applyPaintStyle(own, ctx);
         ctx.drawText(x + s1.width, y, letter);
         paintList(t.children[0], ctx, x + s1.width + l, y + d - s0.descent, strike);
     }
@@ -475,7 +460,7 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
         break;
     case TK_PERM:
     case TK_COMB:
-        paintPermComb(t, ctx, x, y, strike);
+        paintPermComb(t, ctx, style, x, y, strike);
         break;
     default:
         // Grouping leftovers, tabs and alignment fillers leave their room empty.
@@ -593,7 +578,7 @@ void closeStrike(ZrEContext &ctx, ZrEStrikeState &strike)
 
 ZrEBox paintToken(ZrEToken &t, ZrEContext &ctx, int x, int y, bool isFirst, ZrEStrikeState &strike)
 {
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(paintDepth);
     if (paintDepth > maxPaintDepth)
         return t.box();
     const ZrEPaintStyle style = applyTokenStyle(t, ctx);
@@ -606,7 +591,7 @@ void paintList(ZrETokenList &list, ZrEContext &ctx, int x, int y, ZrEStrikeState
 {
     if (!ctx.painter || !ctx.painter->isActive())
         return;
-    DepthGuard guard;
+    ZrELayoutHelpers::DepthGuard guard(paintDepth);
     if (paintDepth > maxPaintDepth)
         return;
     int at = x;

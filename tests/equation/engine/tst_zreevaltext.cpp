@@ -33,6 +33,8 @@ private slots:
         row("integer part", "[|x|]", 0, "(gint(x))", "[|x|]");
         row("fraction", "3/4", 0, "(((3)/(4)))", "(3)/(4)");
         row("square root", "sqrt(x+1)", 0, "(sqrt(x+1))", "sqrt(x+1)");
+        row("root without an index", "root(3)x", 0, "((3)^((1)/(2)))*x", "3^((1)/(2))x");
+        row("integral bounds", "int(0,1)x", 0, "int((0),(1))", "int(0,1)x");
         row("square of the sine", "sin^2 x", 5, "((sin(x))^(2))", "sin^(2) x");
         row("cosec", "cosec^2(x)", 5, "((cosec(x))^(2))", "cosec^(2)(x)");
         row("inverse power", "tan^(-1)(x)", 5, "((tan(x))^(-1))", "tan^(-1)(x)");
@@ -101,6 +103,14 @@ private slots:
             QCOMPARE(reemittedTokenText(*perm, false, false), QStringLiteral("permutation(n;r)"));
             QCOMPARE(reemittedTokenText(*sum, false, false), QStringLiteral("sum(a;b)x"));
         }
+
+        // Groups without a closing bracket keep their texts' brackets only.
+        ZrEToken *unclosed = group("x");
+        unclosed->text = QStringLiteral("(,");
+        QCOMPARE(reemittedTokenText(*unclosed, false, false), QStringLiteral("(x"));
+        unclosed->text = QStringLiteral("{,#");
+        QCOMPARE(reemittedTokenText(*unclosed, false, false), QStringLiteral("{x#"));
+        QCOMPARE(evaluableTokenText(*unclosed, true), QStringLiteral("(x)"));
 
         ZrEToken *amp = make(TK_AMP, QStringLiteral("&"));
         QCOMPARE(evaluableTokenText(*amp, true), QStringLiteral("TK_CONFUSED"));

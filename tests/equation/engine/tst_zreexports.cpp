@@ -289,6 +289,19 @@ private slots:
             << ""
             << "<mml:mrow><mml:menclose notation=\"box\"><mml:mi>x</mml:mi></mml:menclose>"
                "</mml:mrow>";
+        // "(a" and "{b#": the comma and the "#" of the texts are no brackets.
+        QTest::newRow("unclosed groups")
+            << 9 << "{\\left({a}\\right.}{\\left \\{ {b}\\right.}"
+            << "{left({a},{left lbrace {b}#"
+            << "<mml:mrow><mml:mfenced open=\"(\" close=\"\" separators=\"|\">\r\n<mml:mrow>"
+               "<mml:mi>a</mml:mi></mml:mrow></mml:mfenced>\r\n<mml:mfenced open=\"{\" close=\"\" "
+               "separators=\"|\">\r\n<mml:mrow><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n"
+               "</mml:mrow>";
+        // MathML drops the "*" but keeps the numbers apart.
+        QTest::newRow("numbers around a times")
+            << 10 << "2\\times3"
+            << "2 times 3"
+            << "<mml:mrow><mml:mn>2</mml:mn>*<mml:mn>3</mml:mn></mml:mrow>";
     }
     void handBuiltShapes()
     {
@@ -326,6 +339,14 @@ private slots:
             break;
         case 8:
             list = listOf({t.token(TK_BIGOP, "box", {t.letter("x")})});
+            break;
+        case 10:
+            list = listOf(
+                {t.token(TK_NUMBER, "2"), t.token(TK_TIMES, "*"), t.token(TK_NUMBER, "3")});
+            break;
+        case 9:
+            list = listOf({t.token(TK_GROUP, "(,", {t.letter("a")}),
+                t.token(TK_GROUP, "{,#", {t.letter("b")})});
             break;
         }
         const Exports e = exportsOf(list, ZrEOptions());

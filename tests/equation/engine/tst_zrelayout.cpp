@@ -265,6 +265,32 @@ private slots:
         QCOMPARE(overNothing->height, p.height() + p.descent());
     }
 
+    void marksOverContentUseTheTokensFont_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("arrow right") << int(TK_ARROWRIGHT);
+        QTest::newRow("arrow both") << int(TK_ARROWBOTH);
+        QTest::newRow("arc") << int(TK_ARC);
+    }
+
+    void marksOverContentUseTheTokensFont()
+    {
+        // A Greek letter is drawn in another font than the mark's token (a
+        // narrow iota, narrower than either font's average character): the
+        // mark is sized with the token's own metrics, as it is painted.
+        QFETCH(int, kind);
+        ZrETreeFixture f;
+        ZrEToken *mark = f.make(kind);
+        mark->children[0].tokens = {f.make(TK_GREEK, QString(QChar(0x03B9)))};
+        f.layout({mark});
+        const ZrETestMetrics p = f.metrics(f.base());
+        const ZrEBox content = mark->children[0].extent;
+        QVERIFY(content.width > 0 && content.width < p.average());
+        QCOMPARE(mark->width, std::max(content.width, p.average()));
+        QCOMPARE(mark->height, content.height + std::max(p.descent(), int(1.33 * p.descent())));
+        QCOMPARE(mark->descent, content.descent);
+    }
+
     void inverseFunctionMakesNewMinusOneEachLayout()
     {
         ZrETreeFixture f;
@@ -297,6 +323,22 @@ private slots:
         };
         const double u = 2540.0 / 96;
         QCOMPARE(matrixWidth(2) - matrixWidth(1), int(500 / (2 * u)));
+
+        // Extra spaces after the twentieth column widen nothing: the
+        // column past the arrays takes no place.
+        auto wideMatrixWidth = [](int spaces) {
+            ZrETreeFixture f;
+            ZrEToken *m = f.make(TK_MATRIX);
+            for (int c = 0; c < 21; ++c) {
+                if (c > 0)
+                    for (int i = 0; i < (c == 20 ? spaces : 1); ++i)
+                        m->children[0].tokens << f.make(TK_SPACE, " ");
+                m->children[0].tokens << f.make(TK_NUMBER, "1");
+            }
+            f.layout({m});
+            return m->width;
+        };
+        QCOMPARE(wideMatrixWidth(3), wideMatrixWidth(1));
     }
 
     void tallBracketThreshold()

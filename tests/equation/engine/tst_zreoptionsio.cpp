@@ -28,7 +28,7 @@ QByteArray currentBlock(int version, const QString &endTag = QStringLiteral("/Zr
     QDataStream s(&bytes, QIODevice::WriteOnly);
     s.setVersion(QDataStream::Qt_4_8);
     s << QStringLiteral("ZrEOptions") << quint8(version);
-    s << qint32(2) << qint32(2) << qint32(3) << qint32(40) << qint32(1200);
+    s << qint32(2) << qint32(1) << qint32(3) << qint32(40) << qint32(1200);
     s << true << false;
     for (int i = 0; i < 6; ++i)
         s << true;
@@ -38,7 +38,7 @@ QByteArray currentBlock(int version, const QString &endTag = QStringLiteral("/Zr
     for (int i = 0; i < 4; ++i)
         s << true;
     s << 0.5;
-    s << qint32(1) << qint32(7) << qint32(31) << qint32(91) << qint32(1) << qint32(3) << qint32(3);
+    s << qint32(1) << qint32(7) << qint32(31) << qint32(91) << qint32(2) << qint32(5) << qint32(3);
     s << 0.4 << 0.45 << qint32(6);
     if (version <= 6)
         s << QPen(Qt::red, 4);
@@ -48,11 +48,11 @@ QByteArray currentBlock(int version, const QString &endTag = QStringLiteral("/Zr
     for (int i = 0; i < 8; ++i)
         s << false;
     s << QStringLiteral("A") << QStringLiteral("B") << QStringLiteral("C") << QStringLiteral("D");
-    for (int i = 0; i < 6; ++i)
-        s << QColor(Qt::red);
+    for (Qt::GlobalColor c : {Qt::darkRed, Qt::green, Qt::blue, Qt::cyan, Qt::magenta, Qt::red})
+        s << QColor(c);
     s << QStringLiteral("cm") << QStringLiteral("zz%x%");
     s << false << false;
-    s << qint32(2) << qint32(700) << qint32(800) << qint32(2);
+    s << qint32(2) << qint32(700) << qint32(800) << qint32(0);
     s << true << qint32(7);
     s << qint32(1) << true << qint32(1) << true << false << qint32(1);
     if (version >= 6)
@@ -276,12 +276,14 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("boxGap");
         QTest::addColumn<bool>("standardFont");
-        QTest::addColumn<QString>("logicAnd");
-        QTest::newRow("5") << 5 << 5 << false << "";
-        QTest::newRow("6") << 6 << 5 << true << "";
-        QTest::newRow("7") << 7 << 7 << true << "";
-        QTest::newRow("8") << 8 << 7 << true << "1";
-        QTest::newRow("9 reads like 8") << 9 << 7 << true << "1";
+        // logicAnd, logicOr, logicImplies, logicNot, logicQed, logicIff, logicNor:
+        // the block's order, which is not the declaration order.
+        QTest::addColumn<QString>("logicCodes");
+        QTest::newRow("5") << 5 << 5 << false << ",,,,,,";
+        QTest::newRow("6") << 6 << 5 << true << ",,,,,,";
+        QTest::newRow("7") << 7 << 7 << true << ",,,,,,";
+        QTest::newRow("8") << 8 << 7 << true << "1,2,3,4,5,6,7";
+        QTest::newRow("9 reads like 8") << 9 << 7 << true << "1,2,3,4,5,6,7";
     }
     void currentBlockVersions()
     {
@@ -295,11 +297,44 @@ private slots:
         verifyBlockFields(o);
         QTEST(o.BoxGap, "boxGap");
         QTEST(o.useStandardFont, "standardFont");
-        QTEST(o.logicAnd, "logicAnd");
+        QTEST(QStringList({o.logicAnd, o.logicOr, o.logicImplies, o.logicNot, o.logicQed,
+                              o.logicIff, o.logicNor})
+                  .join(QLatin1Char(',')),
+            "logicCodes");
         QCOMPARE(o.ArrowHeadStyle, 1);
         QCOMPARE(o.GeneralPen.pen.color(), QColor(Qt::red));
         // A plain 4-unit QPen is 3pt at 96 dpi, as the ZrPen form says.
         QCOMPARE(o.GeneralPen.widthPt, 3.0);
+    }
+
+    void blockWrittenInTheOrderItIsRead()
+    {
+        // A hand-made version-8 block, read and written again, comes back
+        // byte for byte: the writer keeps the field order of the block.
+        const QByteArray bytes = currentBlock(8);
+        QDataStream s(bytes);
+        s.setVersion(QDataStream::Qt_4_8);
+        ZrEOptions o(0);
+        QVERIFY(o.readCurrent(s));
+        QCOMPARE(hex(blockOf(o)), hex(bytes));
+        // Neighbours of one type hold different values in the block.
+        QCOMPARE(o.DisplayVect, 1);
+        QCOMPARE(o.DoubleCaps, 3);
+        QCOMPARE(o.FractionGap, 1);
+        QCOMPARE(o.SqrtThickness1, 31);
+        QCOMPARE(o.SqrtThickness2, 91);
+        QCOMPARE(o.MultiplyStyle, 2);
+        QCOMPARE(o.FracLevelMax, 5);
+        QCOMPARE(o.FracLevelRatio, 0.4);
+        QCOMPARE(o.GreekColor, QColor(Qt::darkRed));
+        QCOMPARE(o.UnitColor, QColor(Qt::cyan));
+        QCOMPARE(o.UnitsFont, QStringLiteral("A"));
+        QCOMPARE(o.UnitsList, QStringLiteral("cm"));
+        QCOMPARE(o.NegativeNumberStyle, 2);
+        QCOMPARE(o.MatrixVerticalSpacing, 700);
+        QCOMPARE(o.MatrixAlign, 0);
+        QCOMPARE(o.PermCombStyle, 1);
+        QVERIFY(o.WipeBackground && !o.AlignEquals);
     }
 
     void currentBlockRefusals()
@@ -411,7 +446,30 @@ private slots:
         {
             QSettings settings;
             settings.beginGroup(group);
-            QCOMPARE(settings.childKeys().size(), 104);
+            QStringList keys = QStringLiteral(
+                "PowerRaise FractionGap SqrtGap BoxGap SqrtThickness1 SqrtThickness2 "
+                "MultiplyStyle FracLevelMax PowerLevelMax FracLevelRatio PowerLevelRatio "
+                "VectorArrowSize GeneralPen IntegralStyle PermCombStyle UnitsBold UnitsItalic "
+                "QuoteBold QuoteItalic UnitsFont QuoteFont FunctionFont VectorFont GreekColor "
+                "VariableColor FunctionColor UnitColor QuoteColor VectorColor redTicks "
+                "ShrinkNonAlgebraicFractions ExpandSubtract NegativeNumberStyle "
+                "MatrixVerticalSpacing MatrixHorizontalSpacing MatrixAlign UseWordFont "
+                "useStandardFont useStandardFontSize FunctionsItalic FunctionsBold "
+                "VariablesItalic VariablesBold GreekItalic GreekBold UsePhiVariant "
+                "UseSigmaVariant UseThetaVariant UseUpsilonVariant UsePiVariant Font FontColor "
+                "TabWidth VerticalSpacing LowerCase DisplayVect DoubleCaps DetectColumnVectors "
+                "UnitsList MacroList RaiseDecimal UseZodevevovEntry ThickVinculum "
+                "UseIndicatedVectors UseAutomaticVectors UseWingdings WipeBackground "
+                "VerticalAlignStyle AlignEquals UseOneFont ArrowHeadStyle logicAnd logicOr "
+                "logicImplies logicIff logicNot logicQed logicNor")
+                                   .split(QLatin1Char(' '));
+            for (char letter = 'A'; letter <= 'Z'; ++letter)
+                keys << QStringLiteral("Letters_") + QLatin1Char(letter);
+            keys.sort();
+            QStringList stored = settings.childKeys();
+            stored.sort();
+            QCOMPARE(stored.size(), 104);
+            QCOMPARE(stored, keys);
         }
         ZrEOptions loaded(4);
         loaded.load(group);

@@ -118,6 +118,53 @@ private slots:
         QCOMPARE(f.device.recordsOf(ZrPaintRecord::Polygon).size(), 1);
     }
 
+    void boxFramesItsContentThroughBothCorners()
+    {
+        PaintFixture f;
+        ZrEToken *box = f.make(TK_BIGOP, "box");
+        box->children[0].tokens = {f.make(TK_LETTER, "x")};
+        f.paint({box});
+        const ZrEBox a = box->children[0].extent;
+        const ZrETestMetrics p = f.metrics(f.base());
+        const int gap = f.options.BoxGap;
+        const int w = std::max(p.width("2"), a.width);
+        const int h = std::max(p.height(), a.height);
+        const QList<ZrPaintRecord> rects = f.device.recordsOf(ZrPaintRecord::Rect);
+        QCOMPARE(rects.size(), 1);
+        const int bottom = int(200 + a.descent + gap / 2.0);
+        const int top = int(200 + a.descent - h - 1.5 * gap);
+        QCOMPARE(rects.at(0).rect, QRectF(100, top, w + 2 * gap, bottom - top));
+        QCOMPARE(f.texts().at(0).position, QPointF(100 + gap, 200));
+    }
+
+    void permCombLetterKeepsItsOwnStyle_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("lower row first") << 1;
+        QTest::newRow("upper row first") << 2;
+    }
+
+    void permCombLetterKeepsItsOwnStyle()
+    {
+        // The letter is drawn after a row in another colour and font.
+        QFETCH(int, style);
+        PaintFixture f;
+        f.options.PermCombStyle = style;
+        f.options.UseOneFont = false;
+        f.options.VariableColor = Qt::red;
+        ZrEToken *comb = f.make(TK_COMB, "C");
+        comb->children[0].tokens = {f.make(TK_LETTER, "r")};
+        comb->children[1].tokens = {f.make(TK_LETTER, "n")};
+        f.paint({comb});
+        const QList<ZrPaintRecord> t = f.texts();
+        QCOMPARE(f.device.textDrawn(), QString("n|C|r"));
+        QCOMPARE(t.at(0).pen.color(), QColor(Qt::red));
+        QCOMPARE(t.at(1).pen.color(), f.options.FontColor);
+        QVERIFY(t.at(1).font.bold());
+        QVERIFY(!t.at(1).font.italic());
+        QCOMPARE(t.at(1).position.x(), 100.0 + comb->children[1].extent.width);
+    }
+
     void fractionPlacesRowsAndBar()
     {
         PaintFixture f;

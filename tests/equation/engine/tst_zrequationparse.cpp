@@ -184,21 +184,45 @@ private slots:
         row(0, "sr(x)", "GROUP\",\"{SQRT\"sr\"{GROUP\",\"{LETTER\"x\"}}}");
         row(0, "3root8",
             "GROUP\",\"{ROOT\"root\"{GROUP\",\"{NUMBER\"8\"}}{GROUP\",\"@1{NUMBER\"3\"@1}}}");
+        // A root typed first has an empty index (a group holding one space).
+        row(0, "root(3)x",
+            "GROUP\",\"{ROOT\"root\"{GROUP\",\"{NUMBER\"3\"}}{GROUP\",\"@1{SPACE\" \"@1}}} "
+            "LETTER\"x\"");
         row(0, "int(0,1) x^2 dx",
-            "BIGOP\"int\"{GROUP\",\"@1{GROUP\",\"@1{NUMBER\"0\"@1}}}{GROUP\",\"@1{NUMBER\"1\"@1} "
-            "CLOSE\"\"@1}{LETTER\"x\" POWER\"\"{GROUP\",\"@1{NUMBER\"2\"@1}}} SPACE\" \" "
-            "LETTER\"d\" LETTER\"x\"");
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}{LETTER\"x\" "
+            "POWER\"\"{GROUP\",\"@1{NUMBER\"2\"@1}}} SPACE\" \" LETTER\"d\" LETTER\"x\"");
+        row(0, "int(0,1)",
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}");
+        row(0, "sum(i=1,n)i",
+            "BIGOP\"sum\"{LETTER\"i\"@1 EQUALS\"=\"@1 GROUP\",\"@1{NUMBER\"1\"@1}}"
+            "{GROUP\",\"@1{LETTER\"n\"@1}}{LETTER\"i\"}");
         row(0, "int x dx", "BIGOP\"int\"{}{}{LETTER\"x\"} SPACE\" \" LETTER\"d\" LETTER\"x\"");
+        // A space inside a bracket of the body does not end the body.
+        row(0, "int sin x dx",
+            "BIGOP\"int\"{}{}{GROUP\",\"{FUNCTION\"sin\" SPACE\" \" GROUP\",\"{LETTER\"x\"}}} "
+            "SPACE\" \" "
+            "LETTER\"d\" LETTER\"x\"");
+        row(0, "int(0,1)(a + b) dx",
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}{GROUP\"(,)\"{"
+            "LETTER\"a\" SPACE\" \" PLUS\"+\" SPACE\" \" LETTER\"b\"}} SPACE\" \" LETTER\"d\" "
+            "LETTER\"x\"");
+        // An operator in another's body keeps its own body.
+        row(0, "int(0,1)int(0,2)x",
+            "BIGOP\"int\"{GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"1\"@1}}{BIGOP\"int\"{"
+            "GROUP\",\"@1{NUMBER\"0\"@1}}{GROUP\",\"@1{NUMBER\"2\"@1}}{LETTER\"x\"}}");
         row(0, "sum(i=1,2,3) i",
-            "BIGOP\"sum\"{VECTOR\"i\"@1 EQUALS\"=\"@1 "
-            "GROUP\",\"@1{STACK\"\"@1{GROUP\",\"@1{NUMBER\"1\"@1}}{GROUP\",\"@1{GROUP\",\"@1{"
-            "NUMBER\"2\"@1}}}}}{GROUP\",\"@1{NUMBER\"3\"@1} CLOSE\"\"@1 CLOSE\"\"@1}{VECTOR\"i\"}");
+            "BIGOP\"sum\"{VECTOR\"i\"@1 EQUALS\"=\"@1 STACK\"\"@1{GROUP\",\"@1{NUMBER\"1\"@1}}"
+            "{GROUP\",\"@1{NUMBER\"2\"@1}}}{GROUP\",\"@1{NUMBER\"3\"@1}}{VECTOR\"i\"}");
         row(0, "lim(x->0+) f",
             "BIGOP\"lim\"{LETTER\"x\"@1 COMPARISON\"→\"@1 NUMBER\"0\"@1 POWER\"\"@1{PLUS\"+\"@2}} "
             "SPACE\" \" LETTER\"f\"");
         row(0, "lim(x->0-)",
             "BIGOP\"lim\"{LETTER\"x\"@1 COMPARISON\"→\"@1 NUMBER\"0\"@1 POWER\"\"@1{MINUS\"\"@2}}");
         row(0, "box", "BIGOP\"box\"{SPACE\" \"}");
+        // The evaluation bar takes its content from a typed bracket only.
+        row(0, "x@(x=2)",
+            "LETTER\"x\" BIGOP\"@\"{LETTER\"x\"@1.25 EQUALS\"=\"@1.25 NUMBER\"2\"@1.25}");
+        row(0, "(x+1)@2", "GROUP\"(,)\"{LETTER\"x\" PLUS\"+\" NUMBER\"1\"} BIGOP\"@\" NUMBER\"2\"");
         row(0, "12div144",
             "GROUP\",\"{DIV\"div\"{GROUP\",\"{NUMBER\"144\"}}{GROUP\",\"{NUMBER\"12\"}}}");
         row(0, "arc(AB)", "GROUP\",\"{ARC\"\"{GROUP\",\"{SEGMENT\"AB\"}}}");
@@ -212,6 +236,10 @@ private slots:
             "GROUP\",\"{NUMBER\"0\"} GROUP\",\"{NUMBER\"1\"}}");
         row(0, "1&0", "STACK\"\"{GROUP\",\"{NUMBER\"1\"}}{GROUP\",\"{NUMBER\"0\"}}");
         row(0, "1&0 ", "MATRIX\"\"{GROUP\",\"{NUMBER\"1\"} GROUP\",\"{NUMBER\"0\"} SPACE\" \"}");
+        // Operand runs stop at spaces: "&" between spaces stacks two empty rows.
+        row(0, "b & c",
+            "LETTER\"b\" SPACE\" \" MATRIX\"\"{GROUP\",\"{SPACE\" \"} GROUP\",\"{SPACE\" \"} "
+            "SPACE\" \"} LETTER\"c\"");
         row(0, "a&b&c",
             "STACK\"\"{GROUP\",\"{LETTER\"a\"}}{STACK\"\"{GROUP\",\"{LETTER\"b\"}}{GROUP\",\"{"
             "LETTER\"c\"}}}");
@@ -239,6 +267,7 @@ private slots:
             "NUMBER\"2\" SPACE\" \" "
             "GROUP\",\"{FRACTION\"/\"{GROUP\",\"{NUMBER\"1\"}}{GROUP\",\"{NUMBER\"2\"}}}");
         row(5, "int x", "BIGOP\"int\"{}{}{LETTER\"x\"}");
+        row(5, "int(0,1)x", "BIGOP\"int\"{NUMBER\"0\"@1}{NUMBER\"1\"@1}{LETTER\"x\"}");
         row(6, "(x)b&a",
             "GROUP\"(,)\"{LETTER\"x\"} "
             "STACK\"\"{GROUP\",\"{LETTER\"b\"}}{GROUP\",\"{LETTER\"a\"}}");
