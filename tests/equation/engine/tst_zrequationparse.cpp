@@ -362,6 +362,47 @@ private slots:
         QCOMPARE(ZrETreeDump::dumpList(engine.root), ZrETreeDump::dumpList(fresh.root));
     }
 
+    void keptEngineParsesAsAFreshOne()
+    {
+        // An engine keeps its token storage and the character kinds of its
+        // last options between parses: after any change of text or of a
+        // switch that the splits read, it must build the tree a fresh
+        // engine builds.
+        struct Change
+        {
+            const char *name;
+            std::function<void(ZrEOptions &)> apply;
+            const char *text;
+        };
+        const QString longText = QStringLiteral("(a+b)^2/2 + ").repeated(40);
+        const Change changes[] = {
+            {"list separator", [](ZrEOptions &o) { o.ListSeparator = QLatin1Char(';'); },
+                "(1;2) (1,2)"},
+            {"degree letter o", [](ZrEOptions &o) { o.DegreeLetterO = true; }, "30o + go"},
+            {"backquote", [](ZrEOptions &o) { o.DegreeBackquote = false; }, "30`"},
+            {"tab", [](ZrEOptions &o) { o.TabCharacter = false; }, "a\u00bbb"},
+            {"hash", [](ZrEOptions &o) { o.HashToken = true; }, "a#b"},
+            {"backslash", [](ZrEOptions &o) { o.BackslashSubscripts = true; }, "x\\1 + y\u00a72"},
+            {"minimal", [](ZrEOptions &o) { o.MinimalSyntax = true; }, "x^2 + |y| - a/b"},
+            {"column vectors", [](ZrEOptions &o) { o.DetectColumnVectors = true; }, "(1,2) + a/b"},
+            {"greek list", [](ZrEOptions &o) { o.GreekList = QStringLiteral("alpha,a"); },
+                "alpha + beta"},
+        };
+        ZrEquationEngine kept;
+        for (const Change &change : changes) {
+            ZrEOptions options(ProfileStandard);
+            kept.setText(longText, options);
+            change.apply(options);
+            const QString text = QString::fromUtf8(change.text);
+            kept.setText(text, options);
+            ZrEquationEngine fresh;
+            fresh.setText(text, options);
+            QVERIFY2(
+                ZrETreeDump::dumpList(kept.root) == ZrETreeDump::dumpList(fresh.root), change.name);
+            QCOMPARE(kept.factory.count(), fresh.factory.count());
+        }
+    }
+
     void treeIsMarkedDirty()
     {
         ZrEquationEngine engine;
