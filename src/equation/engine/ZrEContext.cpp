@@ -10,8 +10,21 @@ ZrEMetrics::ZrEMetrics(const QFontMetricsF &metrics, bool wingdings)
       descent(qRound(metrics.descent())),
       averageWidth(qRound(metrics.averageCharWidth())),
       m_metrics(metrics),
-      m_wingdings(wingdings)
+      m_wingdings(wingdings),
+      m_widths(std::make_shared<QHash<QString, int>>())
 { }
+
+int ZrEMetrics::width(const QString &text) const
+{
+    auto it = m_widths->constFind(text);
+    if (it != m_widths->constEnd())
+        return it.value();
+    if (m_widths->size() > 4096)
+        m_widths->clear();
+    const int w = qRound(m_metrics.horizontalAdvance(m_wingdings ? wingdingsText(text) : text));
+    m_widths->insert(text, w);
+    return w;
+}
 
 QString ZrEMetrics::wingdingsText(const QString &text)
 {
@@ -75,6 +88,7 @@ ZrEContext::ZrEContext(
       runStyles(&styles),
       matrixAlign(o.MatrixAlign),
       m_font(o.Font),
+      m_deviceFont(ZrEFonts::deviceFont(o.Font)),
       m_metrics(deviceMetrics(o.Font, p)),
       m_base(deviceMetrics(o.Font, p))
 { }
@@ -85,8 +99,14 @@ void ZrEContext::setFont(const QFont &font)
         m_font = font;
         m_deviceFont = ZrEFonts::deviceFont(font);
         m_metricsValid = false;
+        m_painterFont = false;
     }
-    painter->setFont(m_deviceFont);
+    // QPainter::setFont resolves the font against the device each time;
+    // only this context sets the painter's font while it lives.
+    if (!m_painterFont) {
+        painter->setFont(m_deviceFont);
+        m_painterFont = true;
+    }
 }
 
 const ZrEMetrics &ZrEContext::metrics() const

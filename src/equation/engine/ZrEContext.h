@@ -6,9 +6,12 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPainter>
 #include <QString>
+
+#include <memory>
 
 class ZrEOptions;
 class ZrETokenFactory;
@@ -22,10 +25,7 @@ public:
     /// wingdings: the text is measured as ZrEFonts::deviceText draws it.
     explicit ZrEMetrics(const QFontMetricsF &metrics, bool wingdings = false);
 
-    int width(const QString &text) const
-    {
-        return qRound(m_metrics.horizontalAdvance(m_wingdings ? wingdingsText(text) : text));
-    }
+    int width(const QString &text) const;
     /// Width of the text and the font's line height.
     ZrEBox size(const QString &text) const { return {width(text), height, 0, 0, 0}; }
 
@@ -39,6 +39,9 @@ private:
 
     QFontMetricsF m_metrics;
     bool m_wingdings;
+    // Widths already measured, shared by the copies of one cached metrics
+    // object: layout measures the same texts on every repaint.
+    std::shared_ptr<QHash<QString, int>> m_widths;
 };
 
 /// Small rules that layout and painting share.
@@ -108,6 +111,7 @@ public:
 private:
     QFont m_font;
     QFont m_deviceFont; ///< m_font with an installed family
+    bool m_painterFont = false; ///< the painter holds m_deviceFont
     // Measured on first use: painting most tokens needs no metrics.
     mutable ZrEMetrics m_metrics;
     mutable bool m_metricsValid = false;

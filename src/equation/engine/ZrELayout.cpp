@@ -629,7 +629,11 @@ void applyPaintStyle(const ZrEPaintStyle &style, ZrEContext &ctx)
 {
     ctx.setFont(style.font);
     ctx.painter->setPen(style.pen);
-    ctx.painter->setBrush(QBrush(style.color, Qt::SolidPattern));
+    // QPainter compares brushes by identity only: an equal new brush would
+    // still mark the state dirty for every token.
+    const QBrush brush(style.color, Qt::SolidPattern);
+    if (ctx.painter->brush() != brush)
+        ctx.painter->setBrush(brush);
 }
 
 ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
