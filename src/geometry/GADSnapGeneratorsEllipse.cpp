@@ -65,6 +65,30 @@ void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoin
     candidate.position = position;
     out->push_back(candidate);
 }
+
+// Walks the shape in lineChords chords. Where firstEstimate finds a crossing
+// of a chord with the other shape, refine improves it twice (false keeps the
+// estimate so far) and the projected candidate is appended.
+template<typename FirstEstimate, typename Refine>
+void searchAlongChords(const GADEllipse &shape, FirstEstimate firstEstimate, Refine refine,
+    std::vector<GADAttractedPoint> *out)
+{
+    const GADAttractedPoint working = intersectionCandidate();
+    ZrVector from = pointAtParameter(shape, 0.0);
+    for (int i = 0; i < lineChords; ++i) {
+        const ZrVector to = pointAtParameter(shape, (i + 1) * 0.01);
+        const GADLine chord(from, to);
+        from = to;
+        ZrVector x;
+        if (!firstEstimate(chord, x))
+            continue;
+        for (int step = 0; step < 2; ++step) {
+            if (!refine(x))
+                break;
+        }
+        appendProjected(shape, x, working, out);
+    }
+}
 } // namespace
 
 void GADEllipse::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
@@ -140,23 +164,19 @@ void GADEllipse::addLineIntersections(
 {
     if (!out)
         return;
-    const GADAttractedPoint working = intersectionCandidate();
-    ZrVector from = pointAtParameter(*this, 0.0);
-    for (int i = 0; i < lineChords; ++i) {
-        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
-        ZrVector x = GADLine(from, to).segmentIntersection(line);
-        from = to;
-        if (!usable(x))
-            continue;
-        for (int step = 0; step < 2; ++step) {
-            const ZrVector next = refinementChord(*this, x).lineIntersection(line);
-            // Parallel chords meet nowhere: keep the estimate so far.
-            if (!usable(next))
-                break;
-            x = next;
-        }
-        appendProjected(*this, x, working, out);
-    }
+    auto firstEstimate = [&line](const GADLine &chord, ZrVector &x) {
+        x = chord.segmentIntersection(line);
+        return usable(x);
+    };
+    auto refine = [this, &line](ZrVector &x) {
+        const ZrVector next = refinementChord(*this, x).lineIntersection(line);
+        // Parallel chords meet nowhere: keep the estimate so far.
+        if (!usable(next))
+            return false;
+        x = next;
+        return true;
+    };
+    searchAlongChords(*this, firstEstimate, refine, out);
 }
 
 void GADEllipse::addCircleIntersections(
@@ -164,26 +184,21 @@ void GADEllipse::addCircleIntersections(
 {
     if (!out)
         return;
-    const GADAttractedPoint working = intersectionCandidate();
-    ZrVector from = pointAtParameter(*this, 0.0);
-    for (int i = 0; i < lineChords; ++i) {
-        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
-        const GADLine chord(from, to);
-        from = to;
-        ZrVector x = circle.nearestLineIntersection(chord, chord.p1);
-        if (!usable(x))
-            continue;
-        for (int step = 0; step < 2; ++step) {
-            ZrVector foot;
-            const GADLine shortChord = refinementChord(*this, x, &foot);
-            const GADLine longChord = shortChord.parallelThrough(foot);
-            const ZrVector next = circle.nearestLineIntersection(longChord, foot);
-            if (!usable(next))
-                break;
-            x = next;
-        }
-        appendProjected(*this, x, working, out);
-    }
+    auto firstEstimate = [&circle](const GADLine &chord, ZrVector &x) {
+        x = circle.nearestLineIntersection(chord, chord.p1);
+        return usable(x);
+    };
+    auto refine = [this, &circle](ZrVector &x) {
+        ZrVector foot;
+        const GADLine shortChord = refinementChord(*this, x, &foot);
+        const GADLine longChord = shortChord.parallelThrough(foot);
+        const ZrVector next = circle.nearestLineIntersection(longChord, foot);
+        if (!usable(next))
+            return false;
+        x = next;
+        return true;
+    };
+    searchAlongChords(*this, firstEstimate, refine, out);
 }
 
 void GADEllipse::addCurveIntersections(
@@ -191,37 +206,29 @@ void GADEllipse::addCurveIntersections(
 {
     if (!out)
         return;
-    const GADAttractedPoint working = intersectionCandidate();
-    ZrVector from = pointAtParameter(*this, 0.0);
-    for (int i = 0; i < lineChords; ++i) {
-        const ZrVector to = pointAtParameter(*this, (i + 1) * 0.01);
-        const GADLine chord(from, to);
-        from = to;
+    auto firstEstimate = [&curve](const GADLine &chord, ZrVector &x) {
         // Only the first point of the curve's own scan counts.
-        ZrVector x;
-        if (curve.intersectLine(chord, &x, 1, false) == 0 || !chord.isNear(x, 0.1) || !usable(x))
-            continue;
-        for (int step = 0; step < 2; ++step) {
-            ZrVector foot;
-            const GADLine shortChord = refinementChord(*this, x, &foot);
-            const GADLine longChord = shortChord.parallelThrough(foot);
-            // The crossing nearest the estimate, not the first of the
-            // curve's scan, which may be another crossing.
-            ZrVector crossings[maxRefinementCrossings];
-            const int count
-                = curve.intersectLine(longChord, crossings, maxRefinementCrossings, true);
-            const ZrVector *nearest = nullptr;
-            for (int c = 0; c < count; ++c) {
-                if (usable(crossings[c])
-                    && (!nearest
-                        || distanceBetween(crossings[c], x) < distanceBetween(*nearest, x)))
-                    nearest = &crossings[c];
-            }
-            if (nearest)
-                x = *nearest;
+        return curve.intersectLine(chord, &x, 1, false) != 0 && chord.isNear(x, 0.1) && usable(x);
+    };
+    auto refine = [this, &curve](ZrVector &x) {
+        ZrVector foot;
+        const GADLine shortChord = refinementChord(*this, x, &foot);
+        const GADLine longChord = shortChord.parallelThrough(foot);
+        // The crossing nearest the estimate, not the first of the curve's
+        // scan, which may be another crossing.
+        ZrVector crossings[maxRefinementCrossings];
+        const int count = curve.intersectLine(longChord, crossings, maxRefinementCrossings, true);
+        const ZrVector *nearest = nullptr;
+        for (int c = 0; c < count; ++c) {
+            if (usable(crossings[c])
+                && (!nearest || distanceBetween(crossings[c], x) < distanceBetween(*nearest, x)))
+                nearest = &crossings[c];
         }
-        appendProjected(*this, x, working, out);
-    }
+        if (nearest)
+            x = *nearest;
+        return true;
+    };
+    searchAlongChords(*this, firstEstimate, refine, out);
 }
 
 void GADEllipse::addEllipseIntersections(
