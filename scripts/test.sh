@@ -8,7 +8,7 @@ cd "$root"
 bash scripts/setup.sh
 
 build="${ZR_TEST_BUILD:-$root/build/test}"
-jobs="$(nproc)"
+jobs="${ZR_JOBS:-$(nproc)}"
 
 cmake -S . -B "$build" -G Ninja \
   -DCMAKE_BUILD_TYPE=Debug \
