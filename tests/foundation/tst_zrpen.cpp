@@ -47,7 +47,9 @@ QByteArray gdiRecord(quint32 style, double width)
 /// GDI+ pen record: style, ARGB 0x40302010, width.
 QByteArray plusRecord(quint8 style, double width)
 {
-    return QByteArray(1, char(style)) + QByteArray::fromHex("000000" "30201040")
+    return QByteArray(1, char(style))
+        + QByteArray::fromHex("000000"
+                              "30201040")
         + littleEndianDouble(width);
 }
 
@@ -252,8 +254,8 @@ private slots:
         // GDI+: style, ARGB, width in hundredths of a millimetre.
         QTest::newRow("gdi+ 1pt") << plusRecord(2, 35.27777777777777) << true << int(Qt::DotLine)
                                   << argb << 1.0 << "1pt";
-        QTest::newRow("gdi+ 10pt") << plusRecord(1, 352.7777777777777) << true
-                                   << int(Qt::DashLine) << argb << 10.0 << "10pt";
+        QTest::newRow("gdi+ 10pt") << plusRecord(1, 352.7777777777777) << true << int(Qt::DashLine)
+                                   << argb << 10.0 << "10pt";
         QTest::newRow("gdi+ 0 is cosmetic")
             << plusRecord(0, 0) << true << int(Qt::SolidLine) << argb << 0.0 << "0pt";
         QTest::newRow("gdi+ huge clamps")
