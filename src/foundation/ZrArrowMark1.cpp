@@ -73,7 +73,7 @@ void drawSectorHead(QPainter *painter, ZrVector q, ZrVector from, double r)
     w.setLength(r / 2);
     const ZrVector first = ZrVector(0, 0) - a - w;
     const ZrVector second = ZrVector(0, 0) - a + w;
-    const double degreesPerRadian = 180.0 / M_PI;
+    const double degreesPerRadian = 180.0 / zrPi;
     const double start = first.angle() * degreesPerRadian;
     double span = (second.angle() - first.angle()) * degreesPerRadian;
     if (span > 180)

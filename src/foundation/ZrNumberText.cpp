@@ -291,19 +291,6 @@ void stripTrailingChar(QString &text, QChar c)
     text.truncate(end);
 }
 
-int roundHalfUp(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double whole = std::floor(x);
-    const double rounded = x - whole >= 0.5 ? whole + 1.0 : whole;
-    if (rounded >= 2147483647.0)
-        return INT_MAX;
-    if (rounded <= -2147483648.0)
-        return INT_MIN;
-    return int(rounded);
-}
-
 const std::array<int, 168> &primesBelow1000()
 {
     static const std::array<int, 168> primes = [] {
@@ -323,17 +310,6 @@ const std::array<int, 168> &primesBelow1000()
         return list;
     }();
     return primes;
-}
-
-int truncatedToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return INT_MAX;
-    if (x <= -2147483648.0)
-        return INT_MIN;
-    return int(x);
 }
 
 double roundToDecimals(double x, int n)

@@ -140,7 +140,7 @@ void GADPolygon::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCou
             takeRow(candidate, 21);
             candidate.position = vertex;
             ZrVector offset = vertex - centroid;
-            offset.setLength(353.5);
+            offset.setLength(labelOffset);
             candidate.labelOffset = offset;
             out->push_back(candidate);
         }

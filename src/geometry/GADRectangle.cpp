@@ -383,8 +383,8 @@ bool GADRectangle::isNull() const
 
 void GADRectangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
 {
-    const ZrVector h1 = withLength(corner2 - corner0, 353.5);
-    const ZrVector h2 = withLength(corner3 - corner1, 353.5);
+    const ZrVector h1 = withLength(corner2 - corner0, labelOffset);
+    const ZrVector h2 = withLength(corner3 - corner1, labelOffset);
     GADAttractedPoint candidate;
     if (GADSnapRows::offered(19, shapeCount)) {
         takeRow(candidate, 19);

@@ -16,11 +16,11 @@ void takeRow(GADAttractedPoint &candidate, int row)
     GADSnapRows::setWeightAndLabel(candidate, row);
 }
 
-// Candidate label offsets point away from the centroid, 353.5 long.
+// Candidate label offsets point away from the centroid, labelOffset long.
 ZrVector outwards(ZrVector from, ZrVector to)
 {
     ZrVector offset = to - from;
-    offset.setLength(353.5);
+    offset.setLength(labelOffset);
     return offset;
 }
 

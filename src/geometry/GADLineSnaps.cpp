@@ -19,12 +19,6 @@ namespace {
 // Curve crossings offered per line.
 constexpr int maxCurvePoints = 100;
 
-// The missing point, compared coordinate by coordinate.
-bool isMissingPoint(ZrVector p)
-{
-    return std::fabs(p.x - missing) <= 1e-12 && std::fabs(p.y - missing) <= 1e-12;
-}
-
 // Curves, ellipses and arcs meet the line the same way whether or not it is
 // extended; an arc counts as its whole ellipse.
 void addCurvedIntersections(const GADLine &line, GADBase *other, const GADAttractedPoint &working,
@@ -77,7 +71,7 @@ void GADLine::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
         return;
     const ZrVector d = p2 - p1;
     ZrVector h = d;
-    h.setLength(353.5);
+    h.setLength(labelOffset);
     // Each step changes some fields of one working candidate and appends a
     // copy; the rest carry over from the steps before.
     GADAttractedPoint candidate;
@@ -129,7 +123,7 @@ void GADLine::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *o
         if (const auto *line = dynamic_cast<const GADLine *>(other)) {
             candidate.position = segmentIntersection(*line);
             candidate.labelOffset = bisectorDirection(*line);
-            if (!isMissingPoint(candidate.position))
+            if (!isMissing(candidate.position))
                 out->push_back(candidate);
         }
         break;

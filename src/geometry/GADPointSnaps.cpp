@@ -1,4 +1,3 @@
-#include "GADAngle.h"
 #include "GADAttractedPoint.h"
 #include "GADPoint.h"
 #include "GADSnapRows.h"
@@ -23,18 +22,4 @@ void GADPoint::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *
     GADAttractedPoint candidate(point);
     setWeightAndLabel(candidate, Intersection);
     out->push_back(candidate);
-}
-
-void GADAngle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
-{
-    if (!out || !offered(AngleMark, shapeCount))
-        return;
-    GADAttractedPoint candidate;
-    candidate.snapKind = AngleMark;
-    setWeightAndLabel(candidate, AngleMark);
-    candidate.attachment.kind = 8;
-    for (int i = 0; i < 3; ++i) {
-        candidate.position = points[size_t(i)];
-        out->push_back(candidate);
-    }
 }
