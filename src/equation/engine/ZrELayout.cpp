@@ -573,8 +573,8 @@ ZrEBox markSize(const QString &type, const ZrEBox &content, const ZrEContext &ct
 
 ZrEBox radicalSize(const ZrEMetrics &p, int contentWidth, int contentHeight)
 {
-    return {
-        truncated(contentWidth + zrRadicalSlope * contentHeight), contentHeight + p.descent, 0, 0, 0};
+    return {truncated(contentWidth + zrRadicalSlope * contentHeight), contentHeight + p.descent, 0,
+        0, 0};
 }
 
 ZrEBox longDivisionSize(const ZrEMetrics &p, int width, int height, int fallbackHeight)
