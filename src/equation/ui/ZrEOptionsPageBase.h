@@ -43,15 +43,13 @@ void selectIndex(const QList<QAbstractButton *> &buttons, int value);
 /// The index of the checked button; -1 when none is checked.
 int checkedIndex(const QList<QAbstractButton *> &buttons);
 
-template<typename Field>
-void select(const QList<QAbstractButton *> &buttons, Field value)
+template<typename Field> void select(const QList<QAbstractButton *> &buttons, Field value)
 {
     selectIndex(buttons, static_cast<int>(value));
 }
 
 /// Stores the value of the checked button in field; none checked keeps it.
-template<typename Field>
-void store(const QList<QAbstractButton *> &buttons, Field &field)
+template<typename Field> void store(const QList<QAbstractButton *> &buttons, Field &field)
 {
     const int index = checkedIndex(buttons);
     if (index >= 0)
