@@ -106,7 +106,7 @@ bool ZrOptionAxes2::readLegacy(QDataStream &stream)
 {
     if (!streamOk(stream))
         return true;
-    LegacyReader in{stream};
+    LegacyReader in {stream};
     const qint16 version = in.int16();
     if (version < LegacyFirst)
         return true;
@@ -171,7 +171,7 @@ bool ZrOptionGrid::readLegacy(QDataStream &stream)
 {
     if (!streamOk(stream))
         return true;
-    LegacyReader in{stream};
+    LegacyReader in {stream};
     if (in.int16() < LegacyFirst)
         return true;
     ZrOptionGrid g(*this);
@@ -198,7 +198,7 @@ bool ZrOptionPlane5::readLegacyPlane4(QDataStream &stream)
 {
     if (!streamOk(stream))
         return false;
-    LegacyReader in{stream};
+    LegacyReader in {stream};
     if (in.text() != QLatin1String("ZrOptionPlane4") || in.int16() < LegacyFirst)
         return false;
     ZrOptionPlane5 p(*this);
@@ -244,7 +244,7 @@ bool ZrOptionPlane5::readLegacyAxesRecord(QDataStream &stream, bool statistics)
 {
     if (!streamOk(stream))
         return false;
-    LegacyReader in{stream};
+    LegacyReader in {stream};
     if (in.text() != QLatin1String("ZrOptionAxes2"))
         return false;
     const qint16 version = in.int16();

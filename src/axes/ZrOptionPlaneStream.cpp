@@ -2,6 +2,7 @@
 // block's items are listed once, in stream order, and walked by a writer or
 // a reader.
 #include "ZrOptionPlane5.h"
+#include "ZrPenStreamCheck.h"
 
 #include <QDataStream>
 #include <QPen>
@@ -36,9 +37,20 @@ struct ItemReader
     /// A plain QPen is assigned to the ZrPen (its width in points from 96
     /// dpi, rounded to a quarter point).
     bool plainPens;
-    template<typename T> void operator()(T &value) { stream >> value; }
+    /// Once the stream has failed nothing more is read.
+    template<typename T> void operator()(T &value)
+    {
+        if (stream.status() == QDataStream::Ok)
+            stream >> value;
+    }
     void pen(ZrPen &pen)
     {
+        if (stream.status() != QDataStream::Ok)
+            return;
+        if (!penFitsStream(stream)) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return;
+        }
         if (plainPens) {
             QPen qpen;
             stream >> qpen;
@@ -159,7 +171,7 @@ void markCorrupt(QDataStream &stream)
 QDataStream &operator<<(QDataStream &stream, const ZrOptionAxes2 &options)
 {
     stream << quint8(AxisCurrent);
-    axisItems(options, ItemWriter{stream});
+    axisItems(options, ItemWriter {stream});
     stream << options.swapEnds;
     return stream;
 }
@@ -177,7 +189,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionAxes2 &options)
         return stream;
     }
     ZrOptionAxes2 read(options);
-    axisItems(read, ItemReader{stream, version < AxisZrPens});
+    axisItems(read, ItemReader {stream, version < AxisZrPens});
     if (version == AxisCurrent)
         stream >> read.swapEnds;
     if (streamOk(stream))
@@ -188,7 +200,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionAxes2 &options)
 QDataStream &operator<<(QDataStream &stream, const ZrOptionGrid &grid)
 {
     stream << quint8(GridCurrent);
-    gridItems(grid, ItemWriter{stream});
+    gridItems(grid, ItemWriter {stream});
     return stream;
 }
 
@@ -205,7 +217,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionGrid &grid)
         return stream;
     }
     ZrOptionGrid read(grid);
-    gridItems(read, ItemReader{stream, version == GridPlainPens});
+    gridItems(read, ItemReader {stream, version == GridPlainPens});
     if (streamOk(stream))
         grid = read;
     return stream;
@@ -215,7 +227,7 @@ QDataStream &ZrOptionPlane5::write(QDataStream &stream, const ZrOptionPlane5 &op
 {
     stream << planeTag << quint8(PlaneCurrent);
     stream << options.xAxis << options.yAxis << options.sAxis << options.grid;
-    planeItems(options, ItemWriter{stream});
+    planeItems(options, ItemWriter {stream});
     stream << planeEndTag;
     return stream;
 }
@@ -242,7 +254,7 @@ QDataStream &ZrOptionPlane5::read(QDataStream &stream, ZrOptionPlane5 &options)
     }
     ZrOptionPlane5 read(options);
     stream >> read.xAxis >> read.yAxis >> read.sAxis >> read.grid;
-    planeItems(read, ItemReader{stream, version == PlanePlainPens});
+    planeItems(read, ItemReader {stream, version == PlanePlainPens});
     QString endTag; // read, not compared
     stream >> endTag;
     if (streamOk(stream))

@@ -34,7 +34,10 @@ struct LegacyBytes
         bytes.append(v.toLatin1());
         return *this;
     }
-    LegacyBytes &colour(int r, int g, int b) { return raw(quint8(r)).raw(quint8(g)).raw(quint8(b)).raw(quint8(0)); }
+    LegacyBytes &colour(int r, int g, int b)
+    {
+        return raw(quint8(r)).raw(quint8(g)).raw(quint8(b)).raw(quint8(0));
+    }
     /// The 52-byte font record: weight at 4, flags at 8, face at 12,
     /// colour at 44, size in 1/47 points at 48.
     LegacyBytes &font(const char *face, int points, bool italic, int red = 0)
@@ -97,7 +100,7 @@ struct LegacyBytes
     }
     /// The axes record of old graph (statistics false) or statistics files.
     LegacyBytes &axes2(qint16 version, bool statistics, bool originByte = false,
-                       const QString &endTag = "/ZrOptionAxes2/")
+        const QString &endTag = "/ZrOptionAxes2/")
     {
         text("ZrOptionAxes2").i16(version).text("t").text("w").text("time").text("width");
         font("Arial", 10, false).font("Courier", 11, false).font("Times", 12, true, 200);
@@ -138,7 +141,7 @@ enum Reader { Plane4, Axes2, StatAxes2 };
 
 /// Runs one reader over the bytes; consumed receives the bytes read.
 bool readLegacy(Reader reader, const QByteArray &bytes, ZrOptionPlane5 &options,
-                qint64 *consumed = nullptr, QDataStream::Status *status = nullptr)
+    qint64 *consumed = nullptr, QDataStream::Status *status = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -203,14 +206,14 @@ private slots:
         QCOMPARE(x.min, QString("-5"));
         QCOMPARE(x.major, QString("4"));
         QCOMPARE(x.tickStyle, 2);
-        QCOMPARE(x.axisPipSize, 5);   // 100 / 20
-        QCOMPARE(x.arrowSize, 10);    // 200 / 20
+        QCOMPARE(x.axisPipSize, 5); // 100 / 20
+        QCOMPARE(x.arrowSize, 10); // 200 / 20
         QCOMPARE(x.arrowRatio, 3.5);
         QCOMPARE(x.arrowType, 7);
-        QCOMPARE(x.breakWidth, -1);   // -30 / 20, towards zero
+        QCOMPARE(x.breakWidth, -1); // -30 / 20, towards zero
         QCOMPARE(x.breakHeight, 3);
         QCOMPARE(x.standardGap, 4);
-        QCOMPARE(x.scaleGap, 5);      // 55 / 10
+        QCOMPARE(x.scaleGap, 5); // 55 / 10
         QVERIFY(x.logScale && !x.showAxis);
         QCOMPARE(x.axisPen.widthPt, 1.5);
         QCOMPARE(x.axisPen.pen.style(), Qt::DashLine);
@@ -270,9 +273,9 @@ private slots:
         const ZrOptionAxes2 &y = options.yAxis;
         // Each axis's own texts, flags and pen.
         QCOMPARE(QStringList({x.notateEnd, y.notateEnd, x.notateMid, y.notateMid}),
-                 QStringList({"t", "w", "time", "width"}));
+            QStringList({"t", "w", "time", "width"}));
         QCOMPARE(QStringList({x.max, y.max, x.min, y.min, x.major, y.major, x.minor, y.minor}),
-                 QStringList({"9", "8", "-1", "-2", "3", "4", "0.5", "0.25"}));
+            QStringList({"9", "8", "-1", "-2", "3", "4", "0.5", "0.25"}));
         QVERIFY(x.autoMax && !y.autoMax && !x.autoMin && y.autoMin);
         // The step flags come x, y, x, y in graph files, x, x, y, y in statistics files.
         if (statistics)

@@ -1,7 +1,10 @@
 #include "ZrOptionPlane5.h"
+#include "ZrPenStreamCheck.h"
 #include "ZrTestApp.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QLinearGradient>
 
 namespace {
 /// Builds a plane block item by item from the format's tables with Qt's own
@@ -64,7 +67,7 @@ struct BlockBuilder
         s << quint8(gridVersion) << g.showGrid << g.showGridDots << g.usePolarGrid
           << qint32(g.polarRays);
         for (const ZrPen *pen :
-             {&g.xGridMajorPen, &g.xGridMinorPen, &g.yGridMajorPen, &g.yGridMinorPen})
+            {&g.xGridMajorPen, &g.xGridMinorPen, &g.yGridMajorPen, &g.yGridMinorPen})
             writePen(s, *pen, gridVersion == 2);
         s << qint32(g.minorDot) << qint32(g.majorDot) << g.minorDotColor << g.majorDotColor
           << qint32(g.minorDotSize) << qint32(g.majorDotSize);
@@ -89,8 +92,8 @@ QByteArray written(const ZrOptionPlane5 &options)
 
 /// Reads the bytes into options; returns the stream status and how many
 /// bytes were consumed.
-QDataStream::Status readInto(const QByteArray &bytes, ZrOptionPlane5 &options,
-                             qint64 *consumed = nullptr)
+QDataStream::Status readInto(
+    const QByteArray &bytes, ZrOptionPlane5 &options, qint64 *consumed = nullptr)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -236,13 +239,14 @@ private slots:
             + QByteArray::fromHex("000000020078");
         QCOMPARE(bytes.left(start.size()).toHex(), start.toHex());
         QVERIFY(bytes.startsWith(QByteArray::fromHex("0000001c")));
-        QVERIFY(bytes.endsWith(QByteArray::fromHex("00000020") + utf16String("/ZrOptionPlane5/").mid(4)));
+        QVERIFY(bytes.endsWith(
+            QByteArray::fromHex("00000020") + utf16String("/ZrOptionPlane5/").mid(4)));
         // The empty middle notation is written as an empty, not a null text.
         QCOMPARE(bytes.mid(start.size(), 4).toHex(), QByteArray("00000000"));
 
         // x items 9 to 12 follow the three fonts: autoMin, autoMax, "10", "-10".
-        const QByteArray rangeItems =
-            QByteArray::fromHex("0100") + utf16String("10") + utf16String("-10");
+        const QByteArray rangeItems
+            = QByteArray::fromHex("0100") + utf16String("10") + utf16String("-10");
         QVERIFY(bytes.contains(QByteArray::fromHex("0100") + utf16String("10")));
         QCOMPARE(bytes.count(rangeItems), 1);
     }
@@ -270,7 +274,7 @@ private slots:
         // Members the block does not carry keep their values.
         QCOMPARE(target.xAxis.notateEndColor, QColor(9, 9, 9));
         QCOMPARE(target.yAxis.scaleColor, QColor(8, 8, 8));
-        QCOMPARE(target.xAxis.labels, QStringList{"kept"});
+        QCOMPARE(target.xAxis.labels, QStringList {"kept"});
         QCOMPARE(target.xAxis.sizeScale, 3.0);
         QCOMPARE(target.sizeScale, 2.0);
         QVERIFY(target.xAxis.unsignedLabels);
@@ -315,7 +319,7 @@ private slots:
         QCOMPARE(target.xAxis.axisPen.widthPt, axisPlain ? 1.5 : source.xAxis.axisPen.widthPt);
         QCOMPARE(target.xAxis.axisPen.pen.style(), Qt::DashLine);
         QCOMPARE(target.grid.xGridMajorPen.widthPt,
-                 gridVersion == 2 ? 1.0 : source.grid.xGridMajorPen.widthPt);
+            gridVersion == 2 ? 1.0 : source.grid.xGridMajorPen.widthPt);
         QCOMPARE(target.showOriginPen.widthPt, planeVersion == 2 ? 1.5 : 4.0);
     }
 
@@ -339,6 +343,16 @@ private slots:
         builder.gridVersion = 4;
         QTest::newRow("grid version 4") << builder.build(source) << qint64(-1);
         QTest::newRow("empty") << QByteArray() << qint64(0);
+
+        // A dash count far beyond the bytes left fails the stream before Qt
+        // reserves room for it.
+        ZrOptionPlane5 dashed = source;
+        dashed.yAxis.majorTickPen.pen.setDashPattern({7.25, 9.5});
+        QByteArray bytes = BlockBuilder().build(dashed);
+        const QByteArray dashes = QByteArray::fromHex("00000002401d000000000000");
+        QVERIFY(bytes.contains(dashes));
+        bytes.replace(dashes, QByteArray::fromHex("7ffffff0401d000000000000"));
+        QTest::newRow("huge dash count") << bytes << qint64(-1);
     }
     void damagedBlocksChangeNothing()
     {
@@ -353,6 +367,58 @@ private slots:
             QCOMPARE(read, consumed);
     }
 
+    void penCountsAgainstBytesLeft_data()
+    {
+        QTest::addColumn<QBrush>("brush");
+        QTest::addColumn<QByteArray>("count"); // the count's bytes as written
+        QTest::addColumn<QByteArray>("patched");
+        QTest::addColumn<bool>("fits");
+        const QByteArray two = QByteArray::fromHex("00000002401d0000");
+        const QByteArray huge = QByteArray::fromHex("ffffff00401d0000");
+        QTest::newRow("dashes") << QBrush(Qt::red) << two << two << true;
+        QTest::newRow("huge dash count") << QBrush(Qt::red) << two << huge << false;
+        QLinearGradient gradient(0, 0, 1, 1);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        const QByteArray stops = QByteArray::fromHex("000000020000000000000000");
+        QTest::newRow("gradient") << QBrush(gradient) << stops << stops << true;
+        QTest::newRow("huge stop count")
+            << QBrush(gradient) << stops << QByteArray::fromHex("100000020000000000000000")
+            << false;
+        QTest::newRow("huge dash count after a gradient")
+            << QBrush(gradient) << two << huge << false;
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QTest::newRow("texture") << QBrush(image) << two << two << false;
+    }
+    void penCountsAgainstBytesLeft()
+    {
+        QFETCH(QBrush, brush);
+        QFETCH(QByteArray, count);
+        QFETCH(QByteArray, patched);
+        QFETCH(bool, fits);
+        QPen pen(brush, 2);
+        pen.setDashPattern({7.25, 9.5});
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_8);
+            out << pen;
+        }
+        QCOMPARE(bytes.count(count), 1);
+        bytes.replace(count, patched);
+        for (int size : {int(bytes.size()), 5}) {
+            QBuffer buffer;
+            buffer.setData(bytes.left(size));
+            buffer.open(QIODevice::ReadOnly);
+            QDataStream stream(&buffer);
+            stream.setVersion(QDataStream::Qt_4_8);
+            // Too short for the fixed parts: Qt's reader fails by itself.
+            QCOMPARE(penFitsStream(stream), size == 5 || fits);
+            QCOMPARE(buffer.pos(), qint64(0));
+        }
+    }
+
     void truncationAtEveryByte()
     {
         const QByteArray bytes = written(everyMemberChanged());
@@ -360,7 +426,7 @@ private slots:
         const QByteArray before = written(target);
         for (int size = 0; size < bytes.size(); ++size) {
             QVERIFY2(readInto(bytes.left(size), target) != QDataStream::Ok,
-                     qPrintable(QString::number(size)));
+                qPrintable(QString::number(size)));
             if (written(target) != before)
                 QFAIL(qPrintable(QString("changed at %1 bytes").arg(size)));
         }

@@ -5,9 +5,18 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    // Texture brushes in pens read pixmaps, which need the application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
