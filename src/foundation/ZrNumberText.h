@@ -38,7 +38,9 @@ double numberFromText(const QString *text);
 /// factors, ',' is the decimal point, an optional "/" brings a denominator.
 /// Empty or unreadable text gives zrMissingValue when errorAsSentinel, else 0.
 double parseFractionText(QString text, bool errorAsSentinel);
-/// 0 not a number text, 1 decimal number text, 2 exact number text.
+/// What classifyNumberText finds.
+enum ZrNumberTextKind { NotNumberText = 0, DecimalNumberText = 1, ExactNumberText = 2 };
+/// A ZrNumberTextKind.
 int classifyNumberText(const QString &text);
 /// Reads a lower-case number text: 'p' is pi (the next character is skipped),
 /// 'e' is e, a b c d m the constants of the set (factor 1 with a null set);

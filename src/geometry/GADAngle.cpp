@@ -61,9 +61,8 @@ void GADAngle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount
     if (!out || !GADSnapRows::offered(GADSnapRows::AngleMark, shapeCount))
         return;
     GADAttractedPoint candidate;
-    candidate.snapKind = GADSnapRows::AngleMark;
-    GADSnapRows::setWeightAndLabel(candidate, GADSnapRows::AngleMark);
-    candidate.attachment.kind = 8;
+    GADSnapRows::takeRow(candidate, GADSnapRows::AngleMark);
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     for (int i = 0; i < 3; ++i) {
         candidate.position = points[size_t(i)];
         out->push_back(candidate);

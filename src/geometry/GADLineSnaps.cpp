@@ -80,31 +80,27 @@ void GADLine::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
         out->push_back(candidate);
     };
     if (offered(EndOfLine, shapeCount)) {
-        candidate.snapKind = EndOfLine;
-        setWeightAndLabel(candidate, EndOfLine);
-        candidate.attachment.kind = 8;
+        takeRow(candidate, EndOfLine);
+        candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
         candidate.labelOffset = scaled(h, -1.0);
         append(p1);
         candidate.labelOffset = h;
         append(p2);
     }
     if (offered(MidPoint, shapeCount)) {
-        candidate.snapKind = MidPoint;
-        setWeightAndLabel(candidate, MidPoint);
+        takeRow(candidate, MidPoint);
         append(p1 + scaled(d, 0.5));
     }
     if (offered(Third, shapeCount)) {
-        candidate.snapKind = Third;
-        setWeightAndLabel(candidate, Third);
-        candidate.attachment.kind = 1;
+        takeRow(candidate, Third);
+        candidate.attachment.kind = ZrAttachmentKind::OnFigure;
         candidate.attachment.target.parameter = 1.0 / 3.0;
         append(p1 + scaled(d, 1.0 / 3.0));
         candidate.attachment.target.parameter = 2.0 / 3.0;
         append(p1 + scaled(d, 2.0 / 3.0));
     }
     if (offered(Quarter, shapeCount)) {
-        candidate.snapKind = Quarter;
-        setWeightAndLabel(candidate, Quarter);
+        takeRow(candidate, Quarter);
         candidate.attachment.target.parameter = 0.25;
         append(p1 + scaled(d, 0.25));
         candidate.attachment.target.parameter = 0.75;
@@ -181,8 +177,7 @@ void GADLine::addConstructionsWith(
         return;
     GADAttractedPoint candidate;
     candidate.position = project(*point, &candidate.attachment.target, false);
-    candidate.snapKind = Perpendicular;
-    setWeightAndLabel(candidate, Perpendicular);
+    takeRow(candidate, Perpendicular);
     out->push_back(candidate);
 }
 

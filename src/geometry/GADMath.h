@@ -49,6 +49,12 @@ inline double norm(ZrVector v)
 {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
+/// v scaled to the given length; (0, 0) stays (0, 0).
+inline ZrVector withLength(ZrVector v, double length)
+{
+    v.setLength(length);
+    return v;
+}
 /// The unit vector of v; (0, 0) for an exactly zero vector.
 inline ZrVector unit(ZrVector v)
 {

@@ -9,9 +9,8 @@ void GADPoint::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount
     if (!out || !offered(Point, shapeCount))
         return;
     GADAttractedPoint candidate(point);
-    candidate.snapKind = Point;
-    setWeightAndLabel(candidate, Point);
-    candidate.attachment.kind = 8;
+    takeRow(candidate, Point);
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     out->push_back(candidate);
 }
 
