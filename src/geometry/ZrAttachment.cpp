@@ -26,7 +26,7 @@ bool ZrAttachment::write(QDataStream &stream) const
 
 bool ZrAttachment::readV5(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     eachInteger(*this, [&](qint32 &value) { stream >> value; });
     target.readV5(stream);
@@ -36,7 +36,7 @@ bool ZrAttachment::readV5(QDataStream &stream)
 
 bool ZrAttachment::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV4(stream);
@@ -46,7 +46,7 @@ bool ZrAttachment::readV4(QDataStream &stream)
 
 bool ZrAttachment::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV3(stream);
