@@ -305,7 +305,7 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
     constexpr int n = ZrEToken::MatrixSlots;
     measureList(t.children[0], ctx);
     const int dpi = ctx.painter->device() ? ctx.painter->device()->logicalDpiX() : 96;
-    const double u = 2540.0 / (dpi > 0 ? dpi : 96);
+    const double u = zrPageUnitsPerInch / (dpi > 0 ? dpi : 96);
     int rowDescent[n] = {};
     int extraSpaces[n + 1] = {};
     std::fill(t.matrixRowBase, t.matrixRowBase + n, 0);
@@ -573,8 +573,8 @@ ZrEBox markSize(const QString &type, const ZrEBox &content, const ZrEContext &ct
 
 ZrEBox radicalSize(const ZrEMetrics &p, int contentWidth, int contentHeight)
 {
-    return {
-        truncated(contentWidth + 0.46799365 * contentHeight), contentHeight + p.descent, 0, 0, 0};
+    return {truncated(contentWidth + zrRadicalSlope * contentHeight), contentHeight + p.descent, 0,
+        0, 0};
 }
 
 ZrEBox longDivisionSize(const ZrEMetrics &p, int width, int height, int fallbackHeight)

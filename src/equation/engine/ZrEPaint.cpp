@@ -116,7 +116,7 @@ void paintRoot(
     }
     const ZrEBox index = measureList(t.children[1], ctx);
     paintList(t.children[1], ctx, x, y - r.height / 3, strike);
-    const int k = truncated(index.height * 0.46799365);
+    const int k = truncated(index.height * zrRadicalSlope);
     const int offset = truncated(index.width - 0.75 * k);
     applyPaintStyle(style, ctx);
     const int s = paintRadical(ctx, x + offset, y + t.descent, r.width, r.height);
@@ -485,7 +485,7 @@ int paintRadical(ZrEContext &ctx, int x, int y, int w, int h)
     const QPointF p2(x + 0.29166667 * h, yy - 0.04166667 * h);
     const QPointF p3(x + 0.304158019 * h, yy - 0.112508647 * h);
     const QPointF p4(x + 0.08333333 * h, yy - 0.33333333 * h);
-    const QPointF p5(x + 0.46799365 * h, y - d - h);
+    const QPointF p5(x + zrRadicalSlope * h, y - d - h);
     const QPointF p6(p5.x() + w, p5.y());
     const QPointF tick[] = {p0, p1, p2, p3, p4};
     ctx.painter->drawPolygon(tick, 5, Qt::OddEvenFill);
