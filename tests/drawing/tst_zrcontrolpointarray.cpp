@@ -100,8 +100,8 @@ QByteArray legacyAttachment(int version)
 // discarded double.
 QByteArray legacyArray(int version)
 {
-    return le32(2) + leDouble(10) + leDouble(1000) + char(1) + char(1) + leDouble(20)
-        + leDouble(0) + char(0) + char(0) + legacyAttachment(version) + leDouble(99);
+    return le32(2) + leDouble(10) + leDouble(1000) + char(1) + char(1) + leDouble(20) + leDouble(0)
+        + char(0) + char(0) + legacyAttachment(version) + leDouble(99);
 }
 } // namespace
 
@@ -124,8 +124,8 @@ private slots:
     {
         ZrControlPointArray array;
         array.editPoint(6);
-        const ZrReadResult result = readBytes(QByteArray::fromHex(sampleHex), 5,
-            [&](QDataStream &s) { return array.readV5(s); });
+        const ZrReadResult result = readBytes(
+            QByteArray::fromHex(sampleHex), 5, [&](QDataStream &s) { return array.readV5(s); });
         QVERIFY(result.ok);
         QCOMPARE(result.consumed, qint64(sampleHex.size() / 2));
         QCOMPARE(array.count(), 3);
@@ -158,10 +158,8 @@ private slots:
         QFETCH(QString, text);
         ZrControlPointArray array = sampleArray();
         const QByteArray bytes = legacyArray(version);
-        const ZrReadResult result =
-            readBytes(bytes, version, [&](QDataStream &s) {
-                return version == 4 ? array.readV4(s) : array.readV3(s);
-            });
+        const ZrReadResult result = readBytes(bytes, version,
+            [&](QDataStream &s) { return version == 4 ? array.readV4(s) : array.readV3(s); });
         QVERIFY(result.ok);
         QCOMPARE(result.consumed, qint64(bytes.size()));
         QCOMPARE(array.count(), 2);
@@ -185,8 +183,8 @@ private slots:
         ZrControlPointArray array = sampleArray();
         const QByteArray bytes = QByteArray::fromHex(sampleHex);
         for (int version : {3, 4}) {
-            const ZrReadResult result =
-                readBytes(bytes, version, [&](QDataStream &s) { return array.readV5(s); });
+            const ZrReadResult result
+                = readBytes(bytes, version, [&](QDataStream &s) { return array.readV5(s); });
             QVERIFY(!result.ok);
             QCOMPARE(result.consumed, qint64(0));
         }
@@ -198,7 +196,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("version");
         const QByteArray v5 = QByteArray::fromHex(sampleHex);
-        QTest::newRow("v5 count past the bytes") << QByteArray::fromHex("7fffffff") + v5.mid(4) << 5;
+        QTest::newRow("v5 count past the bytes")
+            << QByteArray::fromHex("7fffffff") + v5.mid(4) << 5;
         QTest::newRow("v5 negative count") << QByteArray::fromHex("ffffffff") + v5.mid(4) << 5;
         QTest::newRow("v5 without the frame") << v5.left(v5.size() - 1) << 5;
         QTest::newRow("v5 cut in an attachment") << v5.left(40) << 5;
@@ -214,9 +213,8 @@ private slots:
         QFETCH(int, version);
         ZrControlPointArray array;
         array.editPoint(0)->position = ZrVector(7, 7);
-        const ZrReadResult result = readBytes(bytes, version, [&](QDataStream &s) {
-            return version == 5 ? array.readV5(s) : array.readV4(s);
-        });
+        const ZrReadResult result = readBytes(bytes, version,
+            [&](QDataStream &s) { return version == 5 ? array.readV5(s) : array.readV4(s); });
         QVERIFY(!result.ok);
         QVERIFY(result.status != QDataStream::Ok);
         QCOMPARE(array.count(), 1);

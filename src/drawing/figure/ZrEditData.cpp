@@ -49,12 +49,22 @@ bool ZrEditData::readV5(QDataStream &stream)
         stream >> layout;
         if (layout != recordLayout)
             return ZrStreamChecks::isOk(stream);
-        stream >> readPen >> readBrush >> readWidth >> readLocked;
+        if (!ZrStreamChecks::qtPenFits(stream))
+            return false;
+        stream >> readPen;
+        if (!ZrStreamChecks::qtBrushFits(stream))
+            return false;
+        stream >> readBrush >> readWidth >> readLocked;
     } else {
         // The older layout has no magic and starts with a plain QPen.
         rewindLegacyStream(stream, 2);
         QPen plainPen;
-        stream >> plainPen >> readBrush >> readWidth >> readLocked;
+        if (!ZrStreamChecks::qtPenFits(stream))
+            return false;
+        stream >> plainPen;
+        if (!ZrStreamChecks::qtBrushFits(stream))
+            return false;
+        stream >> readBrush >> readWidth >> readLocked;
         readPen = plainPen;
     }
     if (!ZrStreamChecks::isOk(stream))

@@ -32,18 +32,22 @@ ZrFigure &ZrFigure::operator=(const ZrFigure &other)
     return *this;
 }
 
-void ZrFigure::setCompassLink(int) { }
+void ZrFigure::setCompassLink(int)
+{ }
 
-void ZrFigure::applyAttachmentTarget(const ZrAttachmentTarget &) { }
+void ZrFigure::applyAttachmentTarget(const ZrAttachmentTarget &)
+{ }
 
 void ZrFigure::updateTransform(bool flag)
 {
     transformFlag = flag;
 }
 
-void ZrFigure::drawFill(QPainter *, const ZrPen &, const QBrush &) { }
+void ZrFigure::drawFill(QPainter *, const ZrPen &, const QBrush &)
+{ }
 
-void ZrFigure::draw(QPainter *, const ZrPen &, const QBrush &, void *) { }
+void ZrFigure::draw(QPainter *, const ZrPen &, const QBrush &, void *)
+{ }
 
 void ZrFigure::setRenderImage(QImage *image)
 {
@@ -115,9 +119,11 @@ double ZrFigure::hitTestShape(ZrVector pos, ZrFigure **hit)
     return shape ? shape->boundedDistance(pos) : GADMath::missing;
 }
 
-void ZrFigure::shrinkFont() { }
+void ZrFigure::shrinkFont()
+{ }
 
-void ZrFigure::samplePoint(QPoint *, double, double, bool, int, int *, int) { }
+void ZrFigure::samplePoint(QPoint *, double, double, bool, int, int *, int)
+{ }
 
 bool ZrFigure::handlesGraphTool(int) const
 {
@@ -233,14 +239,16 @@ bool ZrFigure::initialize()
     return true;
 }
 
-void ZrFigure::legacyFixup() { }
+void ZrFigure::legacyFixup()
+{ }
 
 bool ZrFigure::postAddDialog(QPoint)
 {
     return true;
 }
 
-void ZrFigure::deselected() { }
+void ZrFigure::deselected()
+{ }
 
 std::unique_ptr<GADBase> ZrFigure::newGadShape()
 {
@@ -273,7 +281,8 @@ bool ZrFigure::isOnFigure(ZrVector pos)
     return distanceTest(pos, onFigureTolerance);
 }
 
-void ZrFigure::dragControlPoint(int, const GADAttractedPoint &, ZrVector, bool, bool) { }
+void ZrFigure::dragControlPoint(int, const GADAttractedPoint &, ZrVector, bool, bool)
+{ }
 
 QString ZrFigure::emptyText()
 {
@@ -285,7 +294,8 @@ bool ZrFigure::nextCreationStep()
     return true;
 }
 
-void ZrFigure::recompute() { }
+void ZrFigure::recompute()
+{ }
 
 void ZrFigure::setLineColor(const QColor &colour)
 {
@@ -331,9 +341,11 @@ void ZrFigure::setConstantSet(ZrConstantSet *constants)
     constantSet = constants;
 }
 
-void ZrFigure::refresh() { }
+void ZrFigure::refresh()
+{ }
 
-void ZrFigure::setGraphOption(int) { }
+void ZrFigure::setGraphOption(int)
+{ }
 
 ZrVector ZrFigure::pagePoint(int index)
 {
@@ -400,7 +412,8 @@ QBrush ZrFigure::defaultBrush()
     return QBrush();
 }
 
-void ZrFigure::afterPaste() { }
+void ZrFigure::afterPaste()
+{ }
 
 ZrPen &ZrFigure::drawingPen()
 {

@@ -119,8 +119,8 @@ bool ZrFigureVector::readV4(QDataStream &stream, GADFactory &factory)
     for (qint32 i = 0; i < count && ZrStreamChecks::isOk(stream); ++i) {
         qint32 old = 0;
         readLegacyInt32(stream, old);
-        ZrFigure *figure =
-            ZrStreamChecks::isOk(stream) ? factory.create(oldTypeCode(old), 0) : nullptr;
+        ZrFigure *figure
+            = ZrStreamChecks::isOk(stream) ? factory.create(oldTypeCode(old), 0) : nullptr;
         if (!figure) {
             ZrStreamChecks::markDamaged(stream);
             break;
@@ -227,7 +227,6 @@ int ZrFigureVector::oldTypeCode(int old)
         {32931, 50}, {32932, 51}, {32933, 48}, {32937, 21}, {32940, 47}, {32941, 30}, {32942, 12},
         {32970, 68}, {32993, 37}, {32995, 38}, {32998, 61}, {33000, 62}, {33001, 28}, {33011, 3},
         {33023, 27}, {33057, 14}, {34005, 31}, {34006, 32}, {34007, 33}, {34008, 34}, {34009, 35},
-        {34010, 15}, {34011, 16}, {34012, 17}, {34013, 18}, {34014, 19}, {34206, 52},
-        {34207, 63}};
+        {34010, 15}, {34011, 16}, {34012, 17}, {34013, 18}, {34014, 19}, {34206, 52}, {34207, 63}};
     return table.value(old, 1);
 }

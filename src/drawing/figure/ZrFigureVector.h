@@ -40,6 +40,6 @@ public:
     static int oldTypeCode(int old);
 
 private:
-    static void copyInto(QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from,
-        GADFactory &factory);
+    static void copyInto(
+        QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory);
 };
