@@ -31,6 +31,22 @@ public:
     }
 };
 
+// Records what reaches setText.
+class TextFigure : public ZrFigure
+{
+public:
+    void setText(const QString &html, const QString &plain, ZrEquationMode mode, bool flag) override
+    {
+        received = QStringList {html, plain, QString::number(mode), QString::number(flag)};
+    }
+    QString variableValue(const QString &name) override
+    {
+        return name == QLatin1String("$length") ? QStringLiteral("<5>")
+                                                : ZrFigure::variableValue(name);
+    }
+    QStringList received;
+};
+
 ZrTestFigure *twoPointFigure(GADFactory &registry, ZrVector a, ZrVector b)
 {
     auto *figure = static_cast<ZrTestFigure *>(registry.create(1, 0));
@@ -231,6 +247,40 @@ private slots:
         PrefixFigure figure;
         // "$a" is replaced first, so "$ab" is already "Xb" when its turn comes.
         QCOMPARE(figure.substituteTemplate(), QStringLiteral("X Xb mm mm") + QChar(0x00B2));
+        setMeasurementUnit(QVariant());
+    }
+
+    void updateDataReachesSetText()
+    {
+        TextFigure figure;
+        QMetaObject::invokeMethod(&figure, "updateData", Q_ARG(QString, "<b>x</b>"),
+            Q_ARG(QString, "x"), Q_ARG(ZrEquationMode, EquationModeAuto), Q_ARG(bool, true));
+        QCOMPARE(figure.received, (QStringList {"<b>x</b>", "x", "2", "1"}));
+        ZrFigure plain;
+        plain.updateData("a", "a", EquationModeText, false);
+    }
+
+    void expandVariableList()
+    {
+        setMeasurementUnit(1);
+        TextFigure figure;
+        figure.labelVariables = QStringLiteral("$length,,$u");
+        ZrAnnotation annotation;
+        figure.expandVariableList(&annotation);
+        QStringList names;
+        QStringList values;
+        for (const ZrAnnotationParameter &p : annotation.parameters) {
+            names << p.name;
+            values << p.value;
+        }
+        QCOMPARE(names, (QStringList {"$length", "", "$u", "$u", "$su", "$cu"}));
+        // Values go through the annotation's escaping; every "$u" gets one.
+        ZrAnnotation escaped;
+        escaped.addParameter("$length", "<5>");
+        QCOMPARE(values.at(0), escaped.parameters.at(0).value);
+        QCOMPARE(values.at(2), QStringLiteral("mm"));
+        QCOMPARE(values.at(3), QStringLiteral("mm"));
+        QCOMPARE(values.at(4), QStringLiteral("mm") + QChar(0x00B2));
         setMeasurementUnit(QVariant());
     }
 

@@ -3,17 +3,21 @@
 
 #include "ZrFigure.h"
 
-#include "GADMath.h"
 #include "ZrLength.h"
+#include "ZrNumeric.h"
 #include "ZrPlainShape.h"
 #include "ZrUndoEdit.h"
 
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 constexpr int candidateCapacity = 10;
 constexpr int floodFillRenderMode = 3;
 constexpr double onFigureTolerance = 1e-8;
+// The unit variables every figure offers after its own.
+constexpr const char *unitVariables[] = {"$u", "$su", "$cu"};
 } // namespace
 
 ZrFigure::ZrFigure()
@@ -116,7 +120,7 @@ double ZrFigure::hitTestShape(ZrVector pos, ZrFigure **hit)
 {
     if (hit)
         *hit = this;
-    return shape ? shape->boundedDistance(pos) : GADMath::missing;
+    return shape ? shape->boundedDistance(pos) : zrMissingValue;
 }
 
 void ZrFigure::shrinkFont()
@@ -188,6 +192,37 @@ QString ZrFigure::variableValue(const QString &name)
 int ZrFigure::figureCategory() const
 {
     return 0;
+}
+
+void ZrFigure::evaluateVariables(ZrAnnotation *annotation)
+{
+    if (!annotation)
+        return;
+    QVector<ZrAnnotationParameter> &parameters = annotation->parameters;
+    for (int i = 0; i < parameters.size(); ++i) {
+        const QString name = parameters.at(i).name;
+        // The annotation escapes the value and sets the first parameter of
+        // the name; the later ones of that name take the same text.
+        annotation->setParameter(name, variableValue(name));
+        const int first = int(std::find_if(parameters.cbegin(), parameters.cend(),
+                                  [&](const ZrAnnotationParameter &p) { return p.name == name; })
+            - parameters.cbegin());
+        for (int j = first + 1; j < parameters.size(); ++j) {
+            if (parameters.at(j).name == name)
+                parameters[j].value = parameters.at(first).value;
+        }
+    }
+}
+
+void ZrFigure::expandVariableList(ZrAnnotation *annotation)
+{
+    if (!annotation)
+        return;
+    for (const QString &name : labelVariables.split(QLatin1Char(',')))
+        annotation->addParameter(name, QString());
+    for (const char *unit : unitVariables)
+        annotation->addParameter(QLatin1String(unit), QString());
+    evaluateVariables(annotation);
 }
 
 bool ZrFigure::setGraphContext(ZrConstantSet *)
@@ -395,7 +430,7 @@ QString ZrFigure::substituteTemplate()
         if (!name.isEmpty())
             text.replace(name, variableValue(name));
     }
-    for (const char *unit : {"$u", "$su", "$cu"}) {
+    for (const char *unit : unitVariables) {
         const QString name = QLatin1String(unit);
         text.replace(name, unitSuffix(name));
     }
@@ -413,6 +448,9 @@ QBrush ZrFigure::defaultBrush()
 }
 
 void ZrFigure::afterPaste()
+{ }
+
+void ZrFigure::setText(const QString &, const QString &, ZrEquationMode, bool)
 { }
 
 ZrPen &ZrFigure::drawingPen()
@@ -449,4 +487,9 @@ QString ZrFigure::unitSuffix(const QString &variable)
 void ZrFigure::setNeedUpdate()
 {
     needsUpdate = true;
+}
+
+void ZrFigure::updateData(QString html, QString plainText, ZrEquationMode mode, bool flag)
+{
+    setText(html, plainText, mode, flag);
 }

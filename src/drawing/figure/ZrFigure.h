@@ -2,8 +2,10 @@
 
 #include "GADAttractedPoint.h"
 #include "GADBase.h"
+#include "ZrAnnotation.h"
 #include "ZrControlPointArray.h"
 #include "ZrEditData.h"
+#include "ZrEquationMode.h"
 #include "ZrFigureStyle.h"
 #include "ZrIntersectionList.h"
 #include "ZrPen.h"
@@ -25,7 +27,6 @@ class QImage;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
-class ZrAnnotation;
 class ZrConstantSet;
 class ZrUndoList;
 class ZrUndoRec;
@@ -111,6 +112,12 @@ public:
     /// The value of a "$" variable as text; here only the unit variables.
     virtual QString variableValue(const QString &name);
     virtual int figureCategory() const;
+    /// Every parameter of the annotation gets `variableValue` of its name
+    /// (all parameters sharing that name alike).
+    virtual void evaluateVariables(ZrAnnotation *annotation);
+    /// Adds an empty parameter for each name of `labelVariables` (empty
+    /// names kept), then "$u", "$su" and "$cu", and evaluates them.
+    virtual void expandVariableList(ZrAnnotation *annotation);
     /// The graph marks which constants it shows; false (none) here.
     virtual bool setGraphContext(ZrConstantSet *constants);
     virtual bool isCircle() const;
@@ -183,6 +190,9 @@ public:
     virtual ZrPen defaultPen();
     virtual QBrush defaultBrush();
     virtual void afterPaste();
+    /// The text editor's new text; figures without text ignore it.
+    virtual void setText(
+        const QString &html, const QString &plainText, ZrEquationMode mode, bool flag);
     /// The version-5 figure record. Always true.
     virtual bool save(QDataStream &stream);
     /// Read a figure record of their generation into this figure; false
@@ -271,8 +281,11 @@ public:
 signals:
     /// Text-bearing figures announce a changed text.
     void needUpdate();
+    void addAnnotation(ZrAnnotation annotation);
 
 public slots:
     /// Sets `needsUpdate`.
     void setNeedUpdate();
+    /// Hands the editor's text on to `setText` unchanged.
+    void updateData(QString html, QString plainText, ZrEquationMode mode, bool flag);
 };
