@@ -56,7 +56,7 @@ bool ZrAttachment::write(QDataStream &stream) const
 
 bool ZrAttachment::readV5(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     eachInteger(*this, [&](qint32 &value) { stream >> value; });
     target.readV5(stream);
@@ -66,7 +66,7 @@ bool ZrAttachment::readV5(QDataStream &stream)
 
 bool ZrAttachment::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV4(stream);
@@ -76,7 +76,7 @@ bool ZrAttachment::readV4(QDataStream &stream)
 
 bool ZrAttachment::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV3(stream);

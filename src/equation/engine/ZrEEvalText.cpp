@@ -159,7 +159,7 @@ bool commonText(const ZrEToken &t, bool textFlag, QString &out)
         out = QStringLiteral("TK_CONFUSED");
         return true;
     default:
-        if (t.kind > 59) {
+        if (t.kind > TK_LAST) {
             out = QStringLiteral("TK_CONFUSED");
             return true;
         }
