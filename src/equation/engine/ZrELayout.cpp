@@ -1,6 +1,7 @@
 #include "ZrELayout.h"
 
 #include "ZrEBrackets.h"
+#include "ZrELimits.h"
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
@@ -17,10 +18,7 @@ namespace {
 using ZrELayoutHelpers::orPlaceholder;
 using ZrELayoutHelpers::truncated;
 
-// Lists nested deeper than this are laid out as empty, so that no input
-// exhausts the stack.
-constexpr int maxLayoutDepth = 200;
-int layoutDepth = 0;
+using ZrELimits::maxLayoutDepth;
 
 bool isOneOf(const QString &text, std::initializer_list<const char *> texts)
 {
@@ -642,9 +640,9 @@ ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
 {
     if (!t.dirty)
         return t.box();
-    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
+    ZrELayoutHelpers::DepthGuard guard(ctx.layoutDepth);
     ZrEBox b;
-    if (layoutDepth <= maxLayoutDepth && isKnownKind(t.kind)) {
+    if (ctx.layoutDepth <= maxLayoutDepth && isKnownKind(t.kind)) {
         applyTokenStyle(t, ctx);
         b = layoutKind(t, ctx, x, previous);
     }
@@ -657,14 +655,14 @@ ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
 {
     if (!list.dirty)
         return list.extent;
-    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
+    ZrELayoutHelpers::DepthGuard guard(ctx.layoutDepth);
     ctx.setFont(ZrEFonts::heightFont(ctx.options->Font));
     ZrEBox size;
     size.descent = ctx.metrics().descent;
     int maxAscent = 0;
     int maxDescent = 0;
     ZrEBox previous;
-    if (layoutDepth <= maxLayoutDepth) {
+    if (ctx.layoutDepth <= maxLayoutDepth) {
         for (ZrEToken *token : list.tokens) {
             const ZrEBox r = measureToken(*token, ctx, size.width, previous);
             size.width += r.width;

@@ -3,6 +3,7 @@
 #include "ZrEBrackets.h"
 #include "ZrEContext.h"
 #include "ZrELayout.h"
+#include "ZrELimits.h"
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
 #include "ZrETokenList.h"
@@ -18,8 +19,7 @@ namespace {
 using ZrELayoutHelpers::orPlaceholder;
 using ZrELayoutHelpers::truncated;
 
-constexpr int maxPaintDepth = 200; // as layout: deeper lists stay unpainted
-int paintDepth = 0;
+using ZrELimits::maxLayoutDepth;
 
 bool struckOut(const ZrEToken &t, const ZrEContext &ctx)
 {
@@ -579,8 +579,8 @@ void closeStrike(ZrEContext &ctx, ZrEStrikeState &strike)
 
 ZrEBox paintToken(ZrEToken &t, ZrEContext &ctx, int x, int y, bool isFirst, ZrEStrikeState &strike)
 {
-    ZrELayoutHelpers::DepthGuard guard(paintDepth);
-    if (paintDepth > maxPaintDepth)
+    ZrELayoutHelpers::DepthGuard guard(ctx.paintDepth);
+    if (ctx.paintDepth > maxLayoutDepth)
         return t.box();
     const ZrEPaintStyle style = applyTokenStyle(t, ctx);
     paintKind(t, ctx, style, x, y, isFirst, strike);
@@ -592,8 +592,8 @@ void paintList(ZrETokenList &list, ZrEContext &ctx, int x, int y, ZrEStrikeState
 {
     if (!ctx.painter || !ctx.painter->isActive())
         return;
-    ZrELayoutHelpers::DepthGuard guard(paintDepth);
-    if (paintDepth > maxPaintDepth)
+    ZrELayoutHelpers::DepthGuard guard(ctx.paintDepth);
+    if (ctx.paintDepth > maxLayoutDepth)
         return;
     int at = x;
     ZrEBox previous;
