@@ -33,8 +33,9 @@ function(zr_apply_project_flags target)
   target_precompile_headers(${target} REUSE_FROM ${ARG_PCH_FROM})
 endfunction()
 
-# zr_add_library(name LIBS deps...): a static library of every source file
-# in the current folder and its sub-folders named in SUBDIRS.
+# zr_add_library(name LIBS deps... SUBDIRS folders...): a static library of
+# every source file in the current folder and its sub-folders named in
+# SUBDIRS; the folder and each sub-folder are on its public include path.
 function(zr_add_library name)
   cmake_parse_arguments(ARG "" "" "LIBS;SUBDIRS" ${ARGN})
   set(patterns *.cpp *.h *.qrc *.ui)
@@ -44,6 +45,9 @@ function(zr_add_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(sub ${ARG_SUBDIRS})
+    target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/${sub})
+  endforeach()
   target_link_libraries(${name} PUBLIC ${ARG_LIBS} ${ZR_QT_LIBS})
   zr_apply_project_flags(${name})
 endfunction()

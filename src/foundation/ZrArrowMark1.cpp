@@ -73,7 +73,7 @@ void drawSectorHead(QPainter *painter, ZrVector q, ZrVector from, double r)
     w.setLength(r / 2);
     const ZrVector first = ZrVector(0, 0) - a - w;
     const ZrVector second = ZrVector(0, 0) - a + w;
-    const double degreesPerRadian = 180.0 / M_PI;
+    const double degreesPerRadian = 180.0 / zrPi;
     const double start = first.angle() * degreesPerRadian;
     double span = (second.angle() - first.angle()) * degreesPerRadian;
     if (span > 180)
@@ -130,78 +130,80 @@ QRect ZrArrowMark1::paint(
     const ZrVector p = point;
     const QPointF centre = point.toQPointF();
     switch (style) {
-    case 1:
+    case OpenHead:
         drawHead(painter, Head::Open, t, from, s);
         break;
-    case 2:
+    case FilledHead:
         drawHead(painter, Head::Filled, t, from, s);
         break;
-    case 3:
+    case NotchedHead:
         drawHead(painter, Head::Notched, t, from, s);
         break;
-    case 4:
+    case SectorHead:
         drawSectorHead(painter, t, from, s);
         break;
-    case 5:
+    case Bar:
         drawBar(painter, p, from, s);
         break;
-    case 6:
+    case Disc:
         safeDrawEllipseCentred(painter, centre, size, size);
         break;
-    case 7:
+    case WhiteCircle:
         painter->setBrush(QBrush(Qt::white, Qt::SolidPattern));
         safeDrawEllipseCentred(painter, centre, size, size);
         break;
-    case 8:
+    case Circle:
         painter->setBrush(Qt::NoBrush);
         safeDrawEllipseCentred(painter, centre, size, size);
         break;
-    case 9:
+    case TwoOpenHeads:
         drawHead(painter, Head::Open, t - v, from, s);
         drawHead(painter, Head::Open, t, from, s);
         break;
-    case 10:
+    case Slash:
         drawSlash(painter, p, from, s);
         break;
-    case 11:
+    case TwoSlashes:
         drawSlash(painter, p - scaled(v, 0.4), from, s);
         drawSlash(painter, p + scaled(v, 0.4), from, s);
         break;
-    case 12:
+    case ThreeSlashes:
         drawSlash(painter, p - scaled(v, 0.8), from, s);
         drawSlash(painter, p, from, s);
         drawSlash(painter, p + scaled(v, 0.8), from, s);
         break;
-    case 13:
+    case TwoFilledHeads:
         drawHead(painter, Head::Filled, t - v, from, s);
         drawHead(painter, Head::Filled, t, from, s);
         break;
-    case 14:
+    case TwoNotchedHeads:
         drawHead(painter, Head::Notched, t - v, from, s);
         drawHead(painter, Head::Notched, t, from, s);
         break;
-    case 15:
-    case 16:
-    case 17: {
-        const Head kind = style == 15 ? Head::Open : style == 16 ? Head::Filled : Head::Notched;
+    case OpenHeadsApart:
+    case FilledHeadsApart:
+    case NotchedHeadsApart: {
+        const Head kind = style == OpenHeadsApart ? Head::Open
+            : style == FilledHeadsApart           ? Head::Filled
+                                                  : Head::Notched;
         drawHead(painter, kind, t - scaled(v, 3), from, -s);
         drawHead(painter, kind, t + scaled(v, 2), from, s);
         break;
     }
-    case 18:
+    case OpenHeadAndBar:
         drawHead(painter, Head::Open, t, from, s);
         drawBar(painter, t, from, s);
         break;
-    case 19:
+    case TwoBars:
         drawBar(painter, p - scaled(v, 0.25), from, s);
         drawBar(painter, p + scaled(v, 0.25), from, s);
         break;
-    case 20:
+    case ThreeBars:
         drawBar(painter, p, from, s);
         drawBar(painter, p - scaled(v, 0.5), from, s);
         drawBar(painter, p + scaled(v, 0.5), from, s);
         break;
-    case 21:
+    case FilledHeadsSpaced:
         drawHead(painter, Head::Filled, t - scaled(v, 2), from, s);
         drawHead(painter, Head::Filled, t, from, s);
         break;

@@ -15,6 +15,34 @@ class QPainter;
 class ZrArrowMark1
 {
 public:
+    /// The stored line-end styles: heads at the anchor (advanced by half the
+    /// size when asked), other symbols at the point.
+    enum Style {
+        NoSymbol = 0,
+        OpenHead = 1,
+        FilledHead = 2,
+        NotchedHead = 3,
+        SectorHead = 4,
+        Bar = 5,
+        Disc = 6,
+        WhiteCircle = 7,
+        Circle = 8, ///< not filled
+        TwoOpenHeads = 9,
+        Slash = 10,
+        TwoSlashes = 11,
+        ThreeSlashes = 12,
+        TwoFilledHeads = 13,
+        TwoNotchedHeads = 14,
+        OpenHeadsApart = 15, ///< pointing away from each other
+        FilledHeadsApart = 16,
+        NotchedHeadsApart = 17,
+        OpenHeadAndBar = 18,
+        TwoBars = 19,
+        ThreeBars = 20,
+        FilledHeadsSpaced = 21, ///< two heads, one size apart
+        StyleCount = 22
+    };
+
     ZrArrowMark1() = default;
     virtual ~ZrArrowMark1() = default;
     ZrArrowMark1(const ZrArrowMark1 &) = default;

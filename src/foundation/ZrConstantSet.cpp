@@ -207,8 +207,8 @@ void ZrConstantSet::animateTimer()
     } else if (position <= -half) {
         descending = false;
     }
-    step = qint32(std::clamp<qint64>(position, std::numeric_limits<qint32>::min(),
-                                     std::numeric_limits<qint32>::max()));
+    step = qint32(std::clamp<qint64>(
+        position, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
     emit animateTick(animatedIndex);
 }
 

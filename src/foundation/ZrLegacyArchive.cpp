@@ -83,8 +83,16 @@ QPen legacyPen(Qt::PenStyle style, const QColor &colour, double width)
 {
     QPen pen(colour);
     pen.setStyle(style);
-    pen.setWidthF(width);
+    // The widths are points: the widest pen a stream may give bounds them.
+    pen.setWidthF(qPenWidth(std::min(width, ZrPen::maxWidthPt)));
     return pen;
+}
+
+/// The record's style and colour, and its width taken as points.
+void storeLegacyPen(const QPen &record, ZrPen &pen)
+{
+    pen.pen = record;
+    pen.setClampedWidthPt(record.widthF());
 }
 
 /// The flags, face name and size shared by both font records.
@@ -302,14 +310,14 @@ void readLegacyPenStyleGdi(QDataStream &stream, ZrPen &pen)
 {
     QPen qpen;
     readLegacyPenGdi(stream, qpen);
-    pen = qpen;
+    storeLegacyPen(qpen, pen);
 }
 
 void readLegacyPenStyleGdiplus(QDataStream &stream, ZrPen &pen)
 {
     QPen qpen;
     readLegacyPenGdiplus(stream, qpen);
-    pen = qpen;
+    storeLegacyPen(qpen, pen);
 }
 
 QPen penFromLegacyCommand(int command, const QColor &colour)

@@ -56,7 +56,8 @@ void readLegacySolidBrush(QDataStream &stream, QBrush &brush);
 void readLegacyFont(QDataStream &stream, QFont &font, QColor &colour);
 /// Full font record (72 bytes); the point size is size / 47, truncated.
 void readLegacyLogFont(QDataStream &stream, QFont &font, QColor &colour);
-/// A GDI or GDI+ pen record stored into a ZrPen through its QPen assignment.
+/// A GDI or GDI+ pen record stored into a ZrPen: the record's style and
+/// colour, and its width in points (clamped to 0 to 25pt) at the pen's dpi.
 void readLegacyPenStyleGdi(QDataStream &stream, ZrPen &pen);
 void readLegacyPenStyleGdiplus(QDataStream &stream, ZrPen &pen);
 

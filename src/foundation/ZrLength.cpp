@@ -28,7 +28,7 @@ double ZrLength::unitFactor(int unit)
     case Point:
         return 35.2777777777;
     case Inch:
-        return 2540;
+        return zrPageUnitsPerInch;
     default:
         return 0;
     }

@@ -291,19 +291,6 @@ void stripTrailingChar(QString &text, QChar c)
     text.truncate(end);
 }
 
-int roundHalfUp(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    const double whole = std::floor(x);
-    const double rounded = x - whole >= 0.5 ? whole + 1.0 : whole;
-    if (rounded >= 2147483647.0)
-        return INT_MAX;
-    if (rounded <= -2147483648.0)
-        return INT_MIN;
-    return int(rounded);
-}
-
 const std::array<int, 168> &primesBelow1000()
 {
     static const std::array<int, 168> primes = [] {
@@ -323,17 +310,6 @@ const std::array<int, 168> &primesBelow1000()
         return list;
     }();
     return primes;
-}
-
-int truncatedToInt(double x)
-{
-    if (std::isnan(x))
-        return 0;
-    if (x >= 2147483647.0)
-        return INT_MAX;
-    if (x <= -2147483648.0)
-        return INT_MIN;
-    return int(x);
 }
 
 double roundToDecimals(double x, int n)
@@ -423,7 +399,7 @@ double parseFractionText(QString text, bool errorAsSentinel)
 int classifyNumberText(const QString &text)
 {
     const QChar decimalPoint = ZrNumberLocale::current().decimalPoint;
-    int result = 2;
+    int result = ExactNumberText;
     int slashes = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -432,17 +408,17 @@ int classifyNumberText(const QString &text)
             || c == u'e' || c == u'a' || c == u'b' || c == u'c' || c == u'd' || c == u'm'
             || c == u'-' || c == u'\u07de' || c == u'\u00af' || c == decimalPoint;
         if (!acceptable)
-            result = 0;
+            result = NotNumberText;
         if (piStarts) {
             ++i;
             continue;
         }
         if (c == u'/')
             ++slashes;
-        if ((c == u',' || c == u'.' || c == u'\u00b7') && result == 2)
-            result = 1;
+        if ((c == u',' || c == u'.' || c == u'\u00b7') && result == ExactNumberText)
+            result = DecimalNumberText;
     }
-    return slashes > 1 ? 0 : result;
+    return slashes > 1 ? NotNumberText : result;
 }
 
 void reduceFraction(int pair[2])
@@ -494,11 +470,11 @@ bool addNumberTexts(QString &text, QString addend)
     }
     const int textKind = classifyNumberText(text);
     const int addendKind = classifyNumberText(addend);
-    if (textKind == 0 || addendKind == 0) {
+    if (textKind == NotNumberText || addendKind == NotNumberText) {
         text.clear();
         return false;
     }
-    if (textKind == 2 && addendKind == 2) {
+    if (textKind == ExactNumberText && addendKind == ExactNumberText) {
         const ExactText first = readExactText(text);
         const ExactText second = readExactText(addend);
         // Different slider-constant letters cannot be summed exactly either.
@@ -528,7 +504,7 @@ bool addNumberTexts(QString &text, QString addend)
 bool multiplyNumberText(QString &text, int factor)
 {
     switch (classifyNumberText(text)) {
-    case 2: {
+    case ExactNumberText: {
         ExactText exact = readExactText(text);
         qint64 numerator = exact.numerator * factor;
         qint64 denominator = exact.denominator;
@@ -539,7 +515,7 @@ bool multiplyNumberText(QString &text, int factor)
         }
         break;
     }
-    case 1:
+    case DecimalNumberText:
         break;
     default:
         text.clear();

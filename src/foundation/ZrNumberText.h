@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrNumeric.h"
+
 #include <QChar>
 #include <QString>
 
@@ -13,24 +15,12 @@ class ZrConstantSet;
 // and integer denominator) and a decimal number text ("1.5"). Formatting uses
 // the default locale; reading never depends on the process locale.
 
-/// pi and e as number text reads them.
-inline constexpr double zrPi = 3.141592653589793;
-inline constexpr double zrE = 2.718281828459045;
-/// The program-wide missing-value sentinel.
-inline constexpr double zrMissingValue = 1000000000001.2;
-
 /// The double in fixed notation with decimals places (-1 means 6) in the
 /// default locale, without group separators, trailing zeros or a trailing
 /// decimal point; "-0" becomes "0".
 QString formatPlainNumber(double x, int decimals = -1);
 /// Removes every trailing occurrence of c.
 void stripTrailingChar(QString &text, QChar c);
-/// floor(x) + 1 when the fraction is at least 0.5, else floor(x) (halves go
-/// towards +infinity). Saturates outside the int range; NaN gives 0.
-int roundHalfUp(double x);
-/// Truncation towards zero that stays defined beyond the int range (the
-/// missing-value sentinel reaches painters): clamped to the range, NaN gives 0.
-int truncatedToInt(double x);
 /// The 168 primes below 1000, ascending; the first 100 run from 2 to 541.
 const std::array<int, 168> &primesBelow1000();
 /// floor(x * 10^n + 0.5) / 10^n; n may be negative (-2 rounds to hundreds).
@@ -48,7 +38,9 @@ double numberFromText(const QString *text);
 /// factors, ',' is the decimal point, an optional "/" brings a denominator.
 /// Empty or unreadable text gives zrMissingValue when errorAsSentinel, else 0.
 double parseFractionText(QString text, bool errorAsSentinel);
-/// 0 not a number text, 1 decimal number text, 2 exact number text.
+/// What classifyNumberText finds.
+enum ZrNumberTextKind { NotNumberText = 0, DecimalNumberText = 1, ExactNumberText = 2 };
+/// A ZrNumberTextKind.
 int classifyNumberText(const QString &text);
 /// Reads a lower-case number text: 'p' is pi (the next character is skipped),
 /// 'e' is e, a b c d m the constants of the set (factor 1 with a null set);

@@ -3,11 +3,21 @@
 #include "ZrLength.h"
 #include "ZrNumberText.h"
 
+#include <algorithm>
+
 namespace {
 /// Pen units at 96 dpi to points, rounded to a quarter point.
 double quarterPoints(double penWidth)
 {
     return roundHalfUp(penWidth * 72 / 96 * 4) * 0.25;
+}
+
+/// Points at a resolution to pen units. QPen refuses (and warns about) a
+/// width that is negative, not a number or 32768 and wider, so such a width
+/// becomes 0 or the widest QPen takes.
+double penUnits(double points, double dpi)
+{
+    return qPenWidth(points / 72 * dpi);
 }
 
 /// A pen of the given colour or style as Qt 4 made it: width 0 (Qt 6 gives 1).
@@ -17,6 +27,12 @@ QPen zeroWidthPen(QPen pen)
     return pen;
 }
 } // namespace
+
+double qPenWidth(double width)
+{
+    constexpr double widest = 32767;
+    return width > 0 ? std::min(width, widest) : 0.0; // NaN gives 0
+}
 
 ZrPen::ZrPen()
 {
@@ -67,14 +83,19 @@ void ZrPen::setWidthText(const QString &text)
     widthPt = length.toPoints();
     if (widthPt > 1e8) // the parse-error sentinel
         widthPt = 0.25;
-    pen.setWidthF(widthPt / 72 * dpi);
+    pen.setWidthF(penUnits(widthPt, dpi));
 }
 
 void ZrPen::setWidthPt(double w)
 {
     widthPt = w;
-    pen.setWidthF(w / 72 * dpi);
+    pen.setWidthF(penUnits(w, dpi));
     updateWidthText();
+}
+
+void ZrPen::setClampedWidthPt(double w)
+{
+    setWidthPt(w > 0 ? std::min(w, maxWidthPt) : 0.0); // NaN gives 0
 }
 
 void ZrPen::setWidthPt(int w)
@@ -103,14 +124,17 @@ QDataStream &operator>>(QDataStream &stream, ZrPen &pen)
     pen.pen = qpen;
     pen.widthPt = widthPt;
     pen.widthText = widthText;
-    if (pen.widthPt < 0) {
+    if (!(pen.widthPt >= 0)) { // also a width that is not a number
         pen.widthPt = 0;
         pen.pen.setWidthF(0);
         pen.updateWidthText();
-    } else if (pen.widthPt > 25) {
-        pen.widthPt = 25;
-        pen.pen.setWidthF(pen.dpi * 0.3472222222222222); // 25 / 72
+    } else if (pen.widthPt > ZrPen::maxWidthPt) {
+        pen.widthPt = ZrPen::maxWidthPt;
+        pen.pen.setWidthF(penUnits(ZrPen::maxWidthPt, pen.dpi));
         pen.updateWidthText();
+    } else if (qPenWidth(pen.pen.widthF()) != pen.pen.widthF()) {
+        // A pen width no painter can use follows widthPt instead.
+        pen.pen.setWidthF(penUnits(pen.widthPt, pen.dpi));
     }
     // Otherwise the pen width stays as read, not recomputed from widthPt.
     return stream;

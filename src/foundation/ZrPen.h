@@ -11,6 +11,9 @@
 class ZrPen
 {
 public:
+    /// The widest pen a stream may give, in points.
+    static constexpr double maxWidthPt = 25;
+
     /// Default pen, 1pt.
     ZrPen();
     ZrPen(const ZrPen &other) = default;
@@ -31,6 +34,9 @@ public:
     void setWidthText(const QString &text);
     void setWidthPt(double w);
     void setWidthPt(int w);
+    /// setWidthPt with w clamped to 0 to maxWidthPt; a width that is not a
+    /// number gives 0. Used for widths read from files.
+    void setClampedWidthPt(double w);
     /// widthText = the formatted widthPt followed by "pt".
     void updateWidthText();
 
@@ -42,8 +48,13 @@ public:
     double dpi = 96;
 };
 
+/// A width that QPen accepts: negative and NaN give 0, widths past QPen's
+/// limit (32768) the widest it takes.
+double qPenWidth(double width);
+
 /// Pen, widthPt, widthText (Qt's stream form of each).
 QDataStream &operator<<(QDataStream &stream, const ZrPen &pen);
-/// Reads pen, widthPt and widthText and clamps the width to 0 to 25pt. A
-/// stream that fails leaves the pen unchanged.
+/// Reads pen, widthPt and widthText and clamps the width to 0 to 25pt (a
+/// width that is not a number gives 0). A stream that fails, or a dash
+/// pattern or gradient longer than the bytes left, leaves the pen unchanged.
 QDataStream &operator>>(QDataStream &stream, ZrPen &pen);

@@ -71,21 +71,21 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
     const QPointF centre = position.toQPointF();
     const int circleRadius = truncatedToInt(4 * unit);
     switch (style) {
-    case 0:
+    case NoMark:
         break;
-    case 1:
+    case Plus:
         drawPlus(painter, position, unit);
         break;
-    case 3:
+    case Circle:
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
-    case 4:
+    case Cross:
         drawCross(painter, position, unit);
         break;
-    case 5:
+    case Square:
         painter->drawRect(QRectF(position.x - 2 * unit, position.y - 2 * unit, 4 * unit, 4 * unit));
         break;
-    case 6: {
+    case Diamond: {
         const double d = 3 * unit;
         const QPolygonF diamond(
             {QPointF(position.x - d, position.y), QPointF(position.x, position.y - d),
@@ -93,22 +93,22 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
         painter->drawPolygon(diamond);
         break;
     }
-    case 8:
+    case PlusAndCross:
         drawPlus(painter, position, unit);
         drawCross(painter, position, unit);
         break;
-    case 9:
+    case WhiteCircle:
         fill.setColor(Qt::white);
         painter->setBrush(fill);
         painter->setPen(outline.pen);
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
-    case 10:
+    case Ring:
         fill.setColor(Qt::transparent);
         painter->setBrush(fill);
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
-    default: // 2, 7 and every unknown style: the dot
+    default: // Dot, SecondDot and every unknown style
         safeDrawEllipseCentred(painter, centre, truncatedToInt(2 * unit), truncatedToInt(2 * unit));
         break;
     }

@@ -14,6 +14,21 @@ class QPainter;
 class ZrPointMark1
 {
 public:
+    /// The stored point styles.
+    enum Style {
+        NoMark = 0,
+        Plus = 1,
+        Dot = 2,
+        Circle = 3,
+        Cross = 4,
+        Square = 5,
+        Diamond = 6,
+        SecondDot = 7, ///< drawn as Dot
+        PlusAndCross = 8,
+        WhiteCircle = 9,
+        Ring = 10
+    };
+
     ZrPointMark1() = default;
     virtual ~ZrPointMark1() = default;
     ZrPointMark1(const ZrPointMark1 &) = default;

@@ -11,12 +11,12 @@ ZrUndoList::~ZrUndoList()
 int ZrUndoList::beginGroup()
 {
     if (recording || undoing || redoing)
-        return 1;
+        return Busy;
     ++group;
     recording = true;
     groupCount = 0;
     clearRedo();
-    return 0;
+    return Done;
 }
 
 bool ZrUndoList::push(ZrUndoRec *record)
@@ -32,11 +32,11 @@ bool ZrUndoList::push(ZrUndoRec *record)
 int ZrUndoList::endGroup()
 {
     if (!recording)
-        return 2;
+        return NothingToEnd;
     recording = false;
     if (groupCount == 0)
         --group; // an empty group leaves no trace
-    return 0;
+    return Done;
 }
 
 int ZrUndoList::redoDepth() const
@@ -47,10 +47,10 @@ int ZrUndoList::redoDepth() const
 int ZrUndoList::beginUndo()
 {
     if (recording || undoing || redoing)
-        return 1;
+        return Busy;
     // Entered even with nothing to undo, so that the caller's endUndo() pairs up.
     undoing = true;
-    return group == 0 ? 4 : 0;
+    return group == 0 ? NothingToUndo : Done;
 }
 
 ZrUndoRec *ZrUndoList::nextUndo()
@@ -67,20 +67,20 @@ ZrUndoRec *ZrUndoList::nextUndo()
 int ZrUndoList::endUndo()
 {
     if (!undoing)
-        return 2;
+        return NothingToEnd;
     undoing = false;
     // Group 0 stays 0: at -1 the next group would get the id 0, which
     // currentGroup() reports as nothing to undo.
     if (group > 0)
         --group;
-    return 0;
+    return Done;
 }
 
 int ZrUndoList::beginRedo()
 {
     if (!recording && !undoing && !redoing)
         redoing = true;
-    return 0;
+    return Done;
 }
 
 ZrUndoRec *ZrUndoList::nextRedo()
@@ -100,7 +100,7 @@ int ZrUndoList::endRedo()
         ++redoGroup;
         redoing = false;
     }
-    return 0;
+    return Done;
 }
 
 void ZrUndoList::dropLast()

@@ -12,12 +12,17 @@
 /// before the change), endGroup(), then perform the change. Undo of a group:
 /// beginUndo(), undo() every record nextUndo() hands out, endUndo(); redo
 /// likewise. Recording, undoing and redoing exclude each other.
-///
-/// Return codes: 0 done, 1 refused because the list is busy, 2 nothing to
-/// end, 4 beginUndo() with nothing to undo.
+/// The begin and end calls answer a Result as int.
 class ZrUndoList
 {
 public:
+    enum Result {
+        Done = 0,
+        Busy = 1, ///< refused: recording, undoing or redoing already
+        NothingToEnd = 2, ///< an end call without its begin
+        NothingToUndo = 4 ///< beginUndo() at group 0 (undoing is entered anyway)
+    };
+
     ZrUndoList();
     ZrUndoList(const ZrUndoList &) = delete;
     ZrUndoList &operator=(const ZrUndoList &) = delete;

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr double twoPiTenDigits = 6.283185307;
-constexpr double degreesPerRadian = 57.29577951;
+constexpr double degreesPerRadian = zrShortDegreesPerRadian;
 } // namespace
 
 ZrVector &ZrVector::operator=(const QPointF &point)
@@ -137,7 +137,7 @@ double ZrVector::cosAngleTo(ZrVector other) const
 void ZrVector::snapDirection(int stepDegrees)
 {
     const double k = roundToDecimals(angle() * 360.0 / (stepDegrees * 6.283185307179586), 0);
-    setAngle(-(k * stepDegrees * 2.0 * 3.141592653589793 / 360.0));
+    setAngle(-(k * stepDegrees * 2.0 * zrPi / 360.0));
 }
 
 QPair<QPointF, QPointF> ZrVector::lineThroughRect(ZrVector p, const QRect &r) const

@@ -1,6 +1,8 @@
 #include "GADAngle.h"
 
+#include "GADAttractedPoint.h"
 #include "GADMath.h"
+#include "GADSnapRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,4 +54,17 @@ bool GADAngle::isOnExtended(ZrVector p) const
 void GADAngle::copyFrom(const GADAngle *other)
 {
     points = other->points;
+}
+
+void GADAngle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
+{
+    if (!out || !GADSnapRows::offered(GADSnapRows::AngleMark, shapeCount))
+        return;
+    GADAttractedPoint candidate;
+    GADSnapRows::takeRow(candidate, GADSnapRows::AngleMark);
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
+    for (int i = 0; i < 3; ++i) {
+        candidate.position = points[size_t(i)];
+        out->push_back(candidate);
+    }
 }

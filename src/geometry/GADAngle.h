@@ -26,7 +26,7 @@ public:
 
     std::array<ZrVector, 4> points;
 
-    // ---- Snap generators (GADSnapGeneratorsPoint.cpp)
+    // ---- Snap generators
 public:
     /// The first three points.
     void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;

@@ -254,7 +254,7 @@ double GADArc::angleSpan() const
 
 ZrVector GADArc::degreeSpan()
 {
-    const double toDegrees = 57.29577951;
+    const double toDegrees = zrShortDegreesPerRadian;
     double s = std::fabs(startAngle - stopAngle) * toDegrees;
     if (!direct)
         s = 360.0 - s;

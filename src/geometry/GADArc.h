@@ -78,7 +78,7 @@ public:
     double stopAngle = 0.0;
 
     // ---- Conversion to a curve (GADArcCurve.cpp) and snap generators
-    // (GADSnapGeneratorsEllipse.cpp)
+    // (GADEllipseSnaps.cpp)
 public:
     /// Rebuilds curve as a smooth cubic through points every stepAngle
     /// (eccentric angle, at most about 1000 points) from one end of the arc

@@ -14,7 +14,7 @@ GADAttractedPoint::GADAttractedPoint(QPoint p) : position(p)
 GADAttractedPoint::GADAttractedPoint(ZrVector p) : position(p)
 { }
 
-// paintHint is in GADSnapHint.cpp.
+// paintHint is in GADAttractedPointHint.cpp.
 
 double GADAttractedPoint::score(ZrVector q) const
 {

@@ -27,7 +27,8 @@ public:
     GADAttractedPoint &operator=(const GADAttractedPoint &) = default;
     virtual ~GADAttractedPoint() = default;
 
-    /// The construction hint of the candidate's snap kind.
+    /// The construction hint of the candidate's snap kind
+    /// (GADAttractedPointHint.cpp).
     virtual void paintHint(QPainter *painter, double divisor, double scale);
     /// weight² / (dx² + dy² + 0.05), (dx, dy) = q - position.
     virtual double score(ZrVector q) const;

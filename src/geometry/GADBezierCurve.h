@@ -92,7 +92,7 @@ public:
     /// visit (for a closed curve one more, degenerate, at the end).
     QVector<int> walkingSegments() const;
 
-    // ---- Shape queries and intersections (GADBezierQueries.cpp). A point
+    // ---- Shape queries and intersections (GADBezierCurveQueries.cpp). A point
     // on the curve is recorded as one parameter T = (s / 3 + t) / floor(N / 3),
     // s the start node of its segment, t the segment's own parameter and N
     // the node count; part 0.

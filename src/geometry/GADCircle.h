@@ -64,7 +64,7 @@ public:
     /// `project` turns the direction to the nearest multiple of 5 degrees.
     bool snapDirection = false;
 
-    // ---- Snap generators (GADSnapGeneratorsCircle.cpp)
+    // ---- Snap generators (GADCircleSnaps.cpp)
 public:
     /// The centre.
     void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;

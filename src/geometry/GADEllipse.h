@@ -50,7 +50,7 @@ public:
     ZrVector axisDirection;
 
     // ---- Snap generators and intersection searches
-    // (GADSnapGeneratorsEllipse.cpp). The searches reach the shape only
+    // (GADEllipseSnaps.cpp). The searches reach the shape only
     // through its virtual `pointAt` and `project`, so an arc is searched
     // along its own range; they append "Intersection" candidates without
     // testing the snap-kind limit.

@@ -60,8 +60,8 @@ public:
     /// |p2 - p1| as of the last `update`.
     double cachedLength = 0.0;
 
-    // ---- Snap generators (GADSnapGeneratorsLine.cpp) and angle sectors
-    // (GADAngleSector.cpp)
+    // ---- Snap generators (GADLineSnaps.cpp) and angle sectors
+    // (GADLineAngleSector.cpp)
 public:
     /// End points, mid point, thirds and quarters.
     void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ZrNumberText.h"
+#include "ZrNumeric.h"
 #include "ZrVector.h"
 
 #include <QPoint>
@@ -14,17 +14,19 @@ namespace GADMath {
 /// Tolerance of the "equal", "zero" and "vertical" tests.
 constexpr double tolerance = 1e-8;
 /// Sentinel for a missing distance, point coordinate or intercept.
-constexpr double missing = 1000000000001.2;
+constexpr double missing = zrMissingValue;
 /// Slope that stands for a vertical line.
 constexpr double verticalSlope = 9733245097332460.0;
 /// Half extent of every construction line built through a point.
 constexpr double constructionReach = 60000.0;
+/// Length of a candidate's or a vertex's label offset.
+constexpr double labelOffset = 353.5;
 /// The two short forms of pi that several steps use as written.
 constexpr double shortPi = 3.141592654;
 constexpr double shortTwoPi = 6.283185307;
 /// Full-precision forms.
-constexpr double pi = 3.141592653589793;
-constexpr double twoPi = 6.283185307179586;
+constexpr double pi = zrPi;
+constexpr double twoPi = zrTwoPi;
 
 /// (missing, missing): no point.
 inline ZrVector missingPoint()
@@ -46,6 +48,12 @@ inline double dot(ZrVector a, ZrVector b)
 inline double norm(ZrVector v)
 {
     return std::sqrt(v.x * v.x + v.y * v.y);
+}
+/// v scaled to the given length; (0, 0) stays (0, 0).
+inline ZrVector withLength(ZrVector v, double length)
+{
+    v.setLength(length);
+    return v;
 }
 /// The unit vector of v; (0, 0) for an exactly zero vector.
 inline ZrVector unit(ZrVector v)

@@ -23,7 +23,7 @@ public:
 
     ZrVector point;
 
-    // ---- Snap generators (GADSnapGeneratorsPoint.cpp)
+    // ---- Snap generators (GADPointSnaps.cpp)
 public:
     /// The point itself.
     void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;

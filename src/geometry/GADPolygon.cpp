@@ -9,14 +9,6 @@
 
 using namespace GADMath;
 
-namespace {
-void takeRow(GADAttractedPoint &candidate, int row)
-{
-    candidate.snapKind = row;
-    GADSnapRows::setWeightAndLabel(candidate, row);
-}
-} // namespace
-
 GADPolygon::GADPolygon() : GADBase(PolygonKind)
 { }
 
@@ -132,26 +124,24 @@ bool GADPolygon::isNull() const
 void GADPolygon::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
 {
     GADAttractedPoint candidate;
-    candidate.attachment.kind = 8;
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     const int n = vertices.size();
     for (int i = 0; i < n; ++i) {
         const ZrVector vertex = vertices.at(i);
-        if (GADSnapRows::offered(21, shapeCount)) {
-            takeRow(candidate, 21);
+        if (GADSnapRows::offered(GADSnapRows::PolygonVertex, shapeCount)) {
+            GADSnapRows::takeRow(candidate, GADSnapRows::PolygonVertex);
             candidate.position = vertex;
-            ZrVector offset = vertex - centroid;
-            offset.setLength(353.5);
-            candidate.labelOffset = offset;
+            candidate.labelOffset = withLength(vertex - centroid, labelOffset);
             out->push_back(candidate);
         }
-        if (GADSnapRows::offered(22, shapeCount)) {
-            takeRow(candidate, 22);
+        if (GADSnapRows::offered(GADSnapRows::PolygonMidPoint, shapeCount)) {
+            GADSnapRows::takeRow(candidate, GADSnapRows::PolygonMidPoint);
             candidate.position = vertex + scaled(vertices.at((i + 1) % n) - vertex, 0.5);
             out->push_back(candidate);
         }
     }
-    if (GADSnapRows::offered(35, shapeCount)) {
-        takeRow(candidate, 35);
+    if (GADSnapRows::offered(GADSnapRows::Centroid, shapeCount)) {
+        GADSnapRows::takeRow(candidate, GADSnapRows::Centroid);
         candidate.position = centroid;
         out->push_back(candidate);
     }

@@ -10,18 +10,6 @@
 using namespace GADMath;
 
 namespace {
-void takeRow(GADAttractedPoint &candidate, int row)
-{
-    candidate.snapKind = row;
-    GADSnapRows::setWeightAndLabel(candidate, row);
-}
-
-ZrVector withLength(ZrVector v, double length)
-{
-    v.setLength(length);
-    return v;
-}
-
 // A value that is exactly 0 would flatten the rectangle.
 double nonZero(double value)
 {
@@ -383,12 +371,12 @@ bool GADRectangle::isNull() const
 
 void GADRectangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
 {
-    const ZrVector h1 = withLength(corner2 - corner0, 353.5);
-    const ZrVector h2 = withLength(corner3 - corner1, 353.5);
+    const ZrVector h1 = withLength(corner2 - corner0, labelOffset);
+    const ZrVector h2 = withLength(corner3 - corner1, labelOffset);
     GADAttractedPoint candidate;
-    if (GADSnapRows::offered(19, shapeCount)) {
-        takeRow(candidate, 19);
-        candidate.attachment.kind = 8;
+    if (GADSnapRows::offered(GADSnapRows::RectangleVertex, shapeCount)) {
+        GADSnapRows::takeRow(candidate, GADSnapRows::RectangleVertex);
+        candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
         const ZrVector corners[] = {corner0, corner1, corner2, corner3};
         const ZrVector offsets[] = {scaled(h1, -1.0), scaled(h2, -1.0), h1, h2};
         for (int k = 0; k < 4; ++k) {
@@ -397,9 +385,9 @@ void GADRectangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeC
             out->push_back(candidate);
         }
     }
-    if (GADSnapRows::offered(20, shapeCount)) {
-        takeRow(candidate, 20);
-        candidate.attachment.kind = 8;
+    if (GADSnapRows::offered(GADSnapRows::RectangleMidPoint, shapeCount)) {
+        GADSnapRows::takeRow(candidate, GADSnapRows::RectangleMidPoint);
+        candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
         const ZrVector midpoints[] = {corner0 + scaled(side1, 0.5), corner1 + scaled(side2, 0.5),
             corner3 + scaled(side1, 0.5), corner0 + scaled(side2, 0.5)};
         for (const ZrVector &midpoint : midpoints) {

@@ -22,3 +22,9 @@ void GADSnapRows::setWeightAndLabel(GADAttractedPoint &candidate, int k)
     candidate.weight = option.weight;
     candidate.label = option.name;
 }
+
+void GADSnapRows::takeRow(GADAttractedPoint &candidate, int k)
+{
+    candidate.snapKind = k;
+    setWeightAndLabel(candidate, k);
+}

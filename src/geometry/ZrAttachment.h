@@ -5,6 +5,30 @@
 class QDataStream;
 class ZrFigure;
 
+/// The constraint of an attachment (`ZrAttachment::kind`, stored as qint32).
+/// "The other end" is the opposite control point of the dependent line.
+namespace ZrAttachmentKind {
+enum Kind : qint32 {
+    None = 0, ///< the point is free
+    OnFigure = 1, ///< on the first figure's outline at `target`
+    Perpendicular = 2, ///< dependent line perpendicular to the first's line
+    EqualLength = 3, ///< dependent line as long as the first's line
+    Bisector = 4, ///< dependent line along a bisector of two lines
+    Parallel = 5, ///< dependent line parallel to the first's line
+    Radial = 6, ///< dependent line through the first circle's centre
+    Tangent = 7, ///< dependent line tangent to the first's circle
+    FeaturePoint = 8, ///< characteristic point `selector` of the first figure
+    Intersection = 9, ///< nearest intersection of two figures' sub-shapes
+    TangentPoint = 10, ///< where the tangent from the other end touches
+    CommonTangentPoint = 11, ///< where a common tangent touches the first circle
+    PerpendicularOnto = 12, ///< perpendicular to the second line, on the first
+    ParallelOnto = 13, ///< parallel to the second line, on the first
+    BisectorOnto = 14, ///< bisector of two lines, on the third figure's line
+    RadialOnto = 15, ///< line through the centre, on the second figure
+    Keep = 16 ///< where it is; the dependent figure is only refreshed
+};
+} // namespace ZrAttachmentKind
+
 /// How a placed point is tied to figures. The same record serves as a
 /// control point's own attachment, as an entry of a figure's dependents list
 /// and inside snap candidates and intersection records.
@@ -15,9 +39,8 @@ class ZrFigure;
 class ZrAttachment
 {
 public:
-    /// 0 none, 1 on a figure at `target`, 8 at a characteristic point,
-    /// 10 at a tangent point; the other kinds are the drawing's constraints.
-    qint32 kind = 0;
+    /// A ZrAttachmentKind.
+    qint32 kind = ZrAttachmentKind::None;
     qint32 firstFigureId = -1;
     qint32 secondFigureId = -1;
     qint32 thirdFigureId = -1;

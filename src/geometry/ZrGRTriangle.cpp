@@ -10,18 +10,10 @@
 using namespace GADMath;
 
 namespace {
-void takeRow(GADAttractedPoint &candidate, int row)
-{
-    candidate.snapKind = row;
-    GADSnapRows::setWeightAndLabel(candidate, row);
-}
-
-// Candidate label offsets point away from the centroid, 353.5 long.
+// Candidate label offsets point away from the centroid, labelOffset long.
 ZrVector outwards(ZrVector from, ZrVector to)
 {
-    ZrVector offset = to - from;
-    offset.setLength(353.5);
-    return offset;
+    return withLength(to - from, labelOffset);
 }
 
 ZrVector perpendicular(ZrVector v)
@@ -29,11 +21,6 @@ ZrVector perpendicular(ZrVector v)
     return ZrVector(-v.y, v.x);
 }
 
-ZrVector withLength(ZrVector v, double length)
-{
-    v.setLength(length);
-    return v;
-}
 } // namespace
 
 ZrGRTriangle::ZrGRTriangle() : GADBase(LineKind)
@@ -95,26 +82,26 @@ std::unique_ptr<GADBase> ZrGRTriangle::clone() const
 void ZrGRTriangle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
 {
     GADAttractedPoint candidate;
-    candidate.attachment.kind = 8;
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     for (int k = 0; k < 3; ++k) {
         const ZrVector vertex = vertices[k];
-        if (GADSnapRows::offered(21, shapeCount)) {
-            takeRow(candidate, 21);
+        if (GADSnapRows::offered(GADSnapRows::PolygonVertex, shapeCount)) {
+            GADSnapRows::takeRow(candidate, GADSnapRows::PolygonVertex);
             candidate.position = vertex;
             candidate.labelOffset = outwards(centroid, vertex);
             out->push_back(candidate);
         }
-        if (GADSnapRows::offered(22, shapeCount)) {
-            takeRow(candidate, 22);
+        if (GADSnapRows::offered(GADSnapRows::PolygonMidPoint, shapeCount)) {
+            GADSnapRows::takeRow(candidate, GADSnapRows::PolygonMidPoint);
             candidate.position = vertex + scaled(vertices[(k + 1) % 3] - vertex, 0.5);
             out->push_back(candidate);
         }
     }
     const ZrVector centres[] = {centroid, circumcentre, incentre, orthocentre};
     for (int k = 0; k < 4; ++k) {
-        if (!GADSnapRows::offered(35 + k, shapeCount))
+        if (!GADSnapRows::offered(GADSnapRows::Centroid + k, shapeCount))
             continue;
-        takeRow(candidate, 35 + k);
+        GADSnapRows::takeRow(candidate, GADSnapRows::Centroid + k);
         candidate.position = centres[k];
         out->push_back(candidate);
     }

@@ -2,6 +2,7 @@
 
 #include "GADBase.h"
 #include "GADLine.h"
+#include "ZrNumeric.h"
 
 #include <QString>
 
@@ -98,7 +99,7 @@ public:
     QString pattern;
 
     /// Degrees per radian as the solver uses it.
-    static constexpr double degreesPerRadian = 57.29577951;
+    static constexpr double degreesPerRadian = zrShortDegreesPerRadian;
 
 private:
     GADLine edgeLine(int index, qint32 lineId) const;

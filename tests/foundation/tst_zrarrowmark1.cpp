@@ -1,4 +1,5 @@
 #include "ZrArrowMark1.h"
+#include "ZrNumeric.h"
 #include "ZrPaintDescription.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
@@ -172,7 +173,7 @@ private slots:
     {
         // The missing-point sentinel lies beyond int: the rectangle is
         // clamped instead of overflowing, and painting does not fail.
-        const ZrVector missing(1000000000001.2, 1000000000001.2);
+        const ZrVector missing(zrMissingValue, zrMissingValue);
         const Painted painted = paintedWith(missing, ZrVector(0, 0), 4, 10, true);
         QCOMPARE(painted.bounds.right(), std::numeric_limits<int>::max());
         QCOMPARE(paintedWith(ZrVector(qQNaN(), 5), ZrVector(0, 0), 1, 10, false).bounds.left(), 0);

@@ -1,13 +1,14 @@
 #include "ZrAngle.h"
 #include "ZrLength.h"
 #include "ZrLocaleScope.h"
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 
 #include <cmath>
 
 namespace {
-const double sentinel = 1000000000001.2;
-const double pi = 3.141592653589793;
+const double sentinel = zrMissingValue;
+const double pi = zrPi;
 const QString degree = QString(QChar(0x00B0));
 } // namespace
 

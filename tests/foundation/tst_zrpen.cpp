@@ -3,6 +3,8 @@
 #include "ZrPen.h"
 #include "ZrTestApp.h"
 
+#include <QRegularExpression>
+
 namespace {
 QByteArray written(const ZrPen &pen)
 {
@@ -21,6 +23,34 @@ ZrPen readBack(const QByteArray &bytes, double dpi = 96)
     stream.setVersion(QDataStream::Qt_4_8);
     stream >> pen;
     return pen;
+}
+
+QByteArray littleEndianDouble(double value)
+{
+    QByteArray bytes(8, '\0');
+    quint64 raw;
+    memcpy(&raw, &value, 8);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = char((raw >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+/// GDI pen record: 4 ignored bytes, style, blue, width.
+QByteArray gdiRecord(quint32 style, double width)
+{
+    QByteArray bytes = QByteArray::fromHex("00000000");
+    for (int i = 0; i < 4; ++i)
+        bytes += char((style >> (8 * i)) & 0xFF);
+    return bytes + QByteArray::fromHex("0000ff00") + littleEndianDouble(width);
+}
+
+/// GDI+ pen record: style, ARGB 0x40302010, width.
+QByteArray plusRecord(quint8 style, double width)
+{
+    return QByteArray(1, char(style))
+        + QByteArray::fromHex("000000"
+                              "30201040")
+        + littleEndianDouble(width);
 }
 
 /// Writes a pen whose stored widthPt is forced to w.
@@ -170,6 +200,7 @@ private slots:
         QTest::addColumn<QString>("widthText");
         QTest::newRow("too wide") << 30.0 << 25.0 << 96 * 0.3472222222222222 << "25pt";
         QTest::newRow("negative") << -1.0 << 0.0 << 0.0 << "0pt";
+        QTest::newRow("not a number") << qQNaN() << 0.0 << 0.0 << "0pt";
         QTest::newRow("in range keeps text") << 25.0 << 25.0 << 96 / 72.0 << "1pt";
     }
     void streamClampsWidth()
@@ -197,34 +228,66 @@ private slots:
         QCOMPARE(pen.pen.color(), QColor(Qt::black));
     }
 
+    void legacyPenRecords_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<bool>("gdiplus");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<double>("widthPt");
+        QTest::addColumn<QString>("widthText");
+        const QColor blue(0, 0, 255);
+        const QColor argb(0x10, 0x20, 0x30, 0x40);
+        // GDI: 4 ignored bytes, style, COLORREF, width in 1/47 pt.
+        QTest::newRow("gdi 47 is 1pt")
+            << gdiRecord(0x10001, 47) << false << int(Qt::DashLine) << blue << 1.0 << "1pt";
+        QTest::newRow("gdi 94 is 2pt")
+            << gdiRecord(0x10003, 94) << false << int(Qt::DashDotLine) << blue << 2.0 << "2pt";
+        QTest::newRow("gdi 0 is cosmetic")
+            << gdiRecord(0, 0) << false << int(Qt::SolidLine) << blue << 0.0 << "0pt";
+        QTest::newRow("gdi huge clamps")
+            << gdiRecord(0x10002, 1e300) << false << int(Qt::DotLine) << blue << 25.0 << "25pt";
+        QTest::newRow("gdi negative")
+            << gdiRecord(0, -47) << false << int(Qt::SolidLine) << blue << 0.0 << "0pt";
+        QTest::newRow("gdi not a number")
+            << gdiRecord(0, qQNaN()) << false << int(Qt::SolidLine) << blue << 0.0 << "0pt";
+        // GDI+: style, ARGB, width in hundredths of a millimetre.
+        QTest::newRow("gdi+ 1pt") << plusRecord(2, 35.27777777777777) << true << int(Qt::DotLine)
+                                  << argb << 1.0 << "1pt";
+        QTest::newRow("gdi+ 10pt") << plusRecord(1, 352.7777777777777) << true << int(Qt::DashLine)
+                                   << argb << 10.0 << "10pt";
+        QTest::newRow("gdi+ 0 is cosmetic")
+            << plusRecord(0, 0) << true << int(Qt::SolidLine) << argb << 0.0 << "0pt";
+        QTest::newRow("gdi+ huge clamps")
+            << plusRecord(4, 1e12) << true << int(Qt::DashDotDotLine) << argb << 25.0 << "25pt";
+        QTest::newRow("gdi+ infinite clamps")
+            << plusRecord(0, qInf()) << true << int(Qt::SolidLine) << argb << 25.0 << "25pt";
+    }
     void legacyPenRecords()
     {
-        // GDI record: 4 ignored bytes, dash style, blue, width 94 (2 after / 47).
-        QByteArray gdi = QByteArray::fromHex("00000000"
-                                             "01000100"
-                                             "0000ff00"
-                                             "0000000000805740");
-        QDataStream gdiStream(gdi);
+        QFETCH(QByteArray, record);
+        QFETCH(bool, gdiplus);
+        QFETCH(int, style);
+        QFETCH(QColor, colour);
+        QFETCH(double, widthPt);
+        QFETCH(QString, widthText);
+        QTest::failOnWarning(QRegularExpression("QPen"));
+        QByteArray bytes = record + "tail";
+        QDataStream stream(bytes);
         ZrPen pen;
         pen.dpi = 300;
-        readLegacyPenStyleGdi(gdiStream, pen);
-        QCOMPARE(pen.pen.style(), Qt::DashLine);
-        QCOMPARE(pen.pen.color(), QColor(0, 0, 255));
-        QCOMPARE(pen.pen.widthF(), 2.0);
-        QCOMPARE(pen.widthPt, 1.5); // from the QPen assignment
-        QCOMPARE(pen.dpi, 96.0);
-
-        // GDI+ record: dot style, ARGB, 10pt in hundredths of a millimetre.
-        QByteArray plus = QByteArray::fromHex("02000000"
-                                              "30201040")
-            + QByteArray(8, '\0');
-        double width = 352.7777777777777;
-        memcpy(plus.data() + 8, &width, 8); // little-endian host
-        QDataStream plusStream(plus);
-        readLegacyPenStyleGdiplus(plusStream, pen);
-        QCOMPARE(pen.pen.style(), Qt::DotLine);
-        QCOMPARE(pen.pen.color(), QColor(0x10, 0x20, 0x30, 0x40));
-        QCOMPARE(pen.widthPt, 7.5);
+        if (gdiplus)
+            readLegacyPenStyleGdiplus(stream, pen);
+        else
+            readLegacyPenStyleGdi(stream, pen);
+        QCOMPARE(stream.device()->pos(), qint64(record.size()));
+        QCOMPARE(int(pen.pen.style()), style);
+        QCOMPARE(pen.pen.color(), colour);
+        QCOMPARE(pen.widthPt, widthPt);
+        QCOMPARE(pen.widthText, widthText);
+        QCOMPARE(pen.dpi, 300.0); // the width follows the pen's own resolution
+        QCOMPARE(pen.pen.widthF(), widthPt / 72 * 300);
+        QCOMPARE(pen.pen.isCosmetic(), widthPt == 0);
     }
 };
 

@@ -16,7 +16,7 @@ namespace {
 // The pickers' pictures are drawn by the program's own painters. This table
 // draws each of them; the test checks the compiled-in resources against it,
 // and with ZR_WRITE_PICKER_ICONS=<folder> it writes them there instead
-// (src/foundation/resources).
+// (src/foundation/widgets/resources).
 struct Picture
 {
     QString path; ///< resource path without the leading ":/"

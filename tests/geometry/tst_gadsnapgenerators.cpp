@@ -9,6 +9,7 @@
 #include "ZrAOptionArray.h"
 #include "ZrGlobals.h"
 #include "ZrIntersectionList.h"
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 #include <cmath>
 
 namespace {
-const double missing = 1000000000001.2;
+const double missing = zrMissingValue;
 
 ExpectedCandidate row(int k, ZrVector position)
 {

@@ -6,13 +6,11 @@
 
 namespace {
 // Indexed by opcode; opcodes above the table have no text.
-const char *const opcodeTexts[] = {
-    "",     "x",    "y",    "z",      "r",    "t",    "q",   "a",    "b",     "c",    "d",    "m",
-    "s",    "h",    "",     "",       "*",    "/",    "+",   "-",    "^",     "sin",  "cos",  "tan",
-    "asin", "acos", "atan", "abs",    "gint", "(",    ")",   "exp",  "ln",    "log",  "log\\", "sqrt",
-    "cosh", "sinh", "tanh", "sec",    "cosec", "cot", "cis", "=",    "pi",    "e",    "i",    "f",
-    "normal", ">",  ">=",   "<",      "<=",   ";",    "",    "(",    ")",     "",     "",     "sign",
-    "sgn",  "!",    "",     "k",      "asec", "acosec", "acot"};
+const char *const opcodeTexts[] = {"", "x", "y", "z", "r", "t", "q", "a", "b", "c", "d", "m", "s",
+    "h", "", "", "*", "/", "+", "-", "^", "sin", "cos", "tan", "asin", "acos", "atan", "abs",
+    "gint", "(", ")", "exp", "ln", "log", "log\\", "sqrt", "cosh", "sinh", "tanh", "sec", "cosec",
+    "cot", "cis", "=", "pi", "e", "i", "f", "normal", ">", ">=", "<", "<=", ";", "", "(", ")", "",
+    "", "sign", "sgn", "!", "", "k", "asec", "acosec", "acot"};
 constexpr int opcodeTextCount = int(sizeof(opcodeTexts) / sizeof(opcodeTexts[0]));
 static_assert(opcodeTextCount == 67, "one text per opcode 0..66");
 
@@ -98,15 +96,14 @@ void ZrExecArray::setFirstSign(int sign)
 
 int ZrExecArray::relationCount() const
 {
-    return int(std::count_if(code.begin(), code.end(),
-                             [](const ZrExec &e) { return isRelation(e.opcode); }));
+    return int(std::count_if(
+        code.begin(), code.end(), [](const ZrExec &e) { return isRelation(e.opcode); }));
 }
 
 int ZrExecArray::comparisonCount() const
 {
-    return int(std::count_if(code.begin(), code.end(), [](const ZrExec &e) {
-        return isRelation(e.opcode) || e.opcode == OpNotEqual;
-    }));
+    return int(std::count_if(code.begin(), code.end(),
+        [](const ZrExec &e) { return isRelation(e.opcode) || e.opcode == OpNotEqual; }));
 }
 
 int ZrExecArray::firstRelationIndex() const
@@ -131,9 +128,9 @@ void ZrExecArray::replaceRange(int from, int to, const ZrExecArray &replacement)
 
 void ZrExecArray::removeDeleted()
 {
-    code.erase(std::remove_if(code.begin(), code.end(),
-                              [](const ZrExec &e) { return e.opcode == OpDeleted; }),
-               code.end());
+    code.erase(std::remove_if(
+                   code.begin(), code.end(), [](const ZrExec &e) { return e.opcode == OpDeleted; }),
+        code.end());
 }
 
 QString ZrExecArray::toString() const

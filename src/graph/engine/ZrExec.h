@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrNumeric.h"
+
 #include <QString>
 
 #include <vector>
@@ -78,9 +80,6 @@ enum ZrOpcode : int {
 /// The divisor limit of the evaluator: a divisor at or above it fails the
 /// division. Also the "no value" answer of ZrFunction5::valueAt.
 inline constexpr double zrDivisorLimit = 1000000000001.1;
-/// "Argument not given": passed as y by callers without a y, and pushed by
-/// some operators as an error value.
-inline constexpr double zrArgumentNotGiven = 1000000000001.5;
 
 /// One instruction: an opcode and, for a literal, the number it pushes.
 class ZrExec

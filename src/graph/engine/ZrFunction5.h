@@ -79,7 +79,7 @@ public:
     // Evaluator (ZrFunction5Evaluate.cpp).
 
     /// (x, value of the current program); zrMissingValue when it fails.
-    /// Callers without a y pass zrArgumentNotGiven.
+    /// Callers without a y pass zrNotGivenValue.
     ZrVector evaluate(double x, double y) const;
     /// Backward difference with step 1e-10; no sentinel check.
     double derivativeAt(double x) const;
@@ -96,8 +96,7 @@ public:
     /// angles of the text; constants may be null (constant operands are then
     /// left out). failed, when given, tells whether an operator failed.
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
-                                  double radiansPerUnit, const ZrConstantSet *constants,
-                                  bool *failed = nullptr);
+        double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
 
     // Options streams (ZrFunction5Options.cpp).
 

@@ -55,8 +55,8 @@ bool staysAfterClose(int opcode)
 /// Opcodes a cis coefficient is made of.
 bool isCoefficientPart(int opcode)
 {
-    return opcode == OpLiteral || (opcode >= OpConstA && opcode <= OpConstM)
-        || opcode == OpMultiply || opcode == OpDivide;
+    return opcode == OpLiteral || (opcode >= OpConstA && opcode <= OpConstM) || opcode == OpMultiply
+        || opcode == OpDivide;
 }
 } // namespace
 
@@ -246,8 +246,8 @@ void ZrFunction5::rewriteFunctionNotation(ZrExecArray &infix)
 
 void ZrFunction5::expandCis(ZrExecArray &infix)
 {
-    const int cisCount = int(std::count_if(infix.code.begin(), infix.code.end(),
-                                           [](const ZrExec &e) { return e.opcode == OpCis; }));
+    const int cisCount = int(std::count_if(
+        infix.code.begin(), infix.code.end(), [](const ZrExec &e) { return e.opcode == OpCis; }));
     for (int n = 0; n < cisCount; ++n) {
         const int d = infix.indexOf(OpCis, 0);
         if (d < 0)
@@ -266,7 +266,7 @@ void ZrFunction5::expandCis(ZrExecArray &infix)
             while (first - 1 >= 0 && isCoefficientPart(infix.opcodeAt(first - 1)))
                 --first;
             while (first <= d - 3
-                   && (infix.opcodeAt(first) == OpMultiply || infix.opcodeAt(first) == OpDivide))
+                && (infix.opcodeAt(first) == OpMultiply || infix.opcodeAt(first) == OpDivide))
                 ++first;
             if (first <= d - 3) {
                 coefficient = ZrExecArray::slice(infix, first, d - 3);
@@ -285,18 +285,18 @@ void ZrFunction5::expandCis(ZrExecArray &infix)
         toPostfix(angleProgram, false);
         const ZrExecArray *previous = currentProgram;
         currentProgram = &angleProgram;
-        const double angle = evaluate(0.0, zrArgumentNotGiven).y / unitsPerRadian();
+        const double angle = evaluate(0.0, zrNotGivenValue).y / unitsPerRadian();
         currentProgram = previous;
 
         ZrExecArray replacement;
         replacement.append(OpOpen);
-        replacement.code.insert(replacement.code.end(), coefficient.code.begin(),
-                                coefficient.code.end());
+        replacement.code.insert(
+            replacement.code.end(), coefficient.code.begin(), coefficient.code.end());
         replacement.append(OpMultiply);
         replacement.append(OpLiteral, std::cos(angle));
         replacement.append(OpAdd);
-        replacement.code.insert(replacement.code.end(), coefficient.code.begin(),
-                                coefficient.code.end());
+        replacement.code.insert(
+            replacement.code.end(), coefficient.code.begin(), coefficient.code.end());
         replacement.append(OpMultiply);
         replacement.append(OpLiteral, std::sin(angle));
         replacement.append(OpMultiply);

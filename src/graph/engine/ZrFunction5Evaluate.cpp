@@ -10,7 +10,6 @@ namespace {
 constexpr double fuzzyZero = 1e-8;
 constexpr double derivativeStep = 1e-10;
 constexpr double hyperbolicLimit = 200.0;
-constexpr double twoPi = 6.283185307179586;
 constexpr double ln10 = 2.302585092994046;
 /// Above this n! no longer fits a double.
 constexpr int largestFactorial = 170;
@@ -31,9 +30,9 @@ double power(double a, double p, bool &failed)
         b = magnitudeBase * magnitudeBase;
     } else if (magnitudeBase == 0.0) {
         b = 0.0;
-    } else if (magnitudeExponent == zrArgumentNotGiven) {
+    } else if (magnitudeExponent == zrNotGivenValue) {
         failed = true;
-        b = zrArgumentNotGiven;
+        b = zrNotGivenValue;
     } else {
         b = std::exp(magnitudeExponent * std::log(magnitudeBase));
     }
@@ -42,7 +41,7 @@ double power(double a, double p, bool &failed)
             b = 1.0 / b;
         } else {
             failed = true;
-            b = zrArgumentNotGiven;
+            b = zrNotGivenValue;
         }
     }
     if (a >= 0)
@@ -58,7 +57,7 @@ double power(double a, double p, bool &failed)
             continue;
         const double logMagnitude = magnitudeExponent * std::log(magnitudeBase);
         if (logMagnitude > 20)
-            return zrArgumentNotGiven;
+            return zrNotGivenValue;
         double y = std::exp(logMagnitude);
         if (!fuzzyEqual(numerator, 2.0 * roundHalfUp(numerator * 0.5), fuzzyZero))
             y = -y;
@@ -67,23 +66,23 @@ double power(double a, double p, bool &failed)
                 y = 1.0 / y;
             } else {
                 failed = true;
-                y = zrArgumentNotGiven;
+                y = zrNotGivenValue;
             }
         }
         return y;
     }
-    return zrArgumentNotGiven;
+    return zrNotGivenValue;
 }
 
 double factorial(double v, bool &failed)
 {
-    if (v == zrArgumentNotGiven) {
+    if (v == zrNotGivenValue) {
         failed = true;
-        return zrArgumentNotGiven;
+        return zrNotGivenValue;
     }
     // Outside the int range (NaN included) there is no integer to take.
     if (!(v > double(std::numeric_limits<int>::min()) - 1.0
-          && v < double(std::numeric_limits<int>::max()) + 1.0)) {
+            && v < double(std::numeric_limits<int>::max()) + 1.0)) {
         failed = true;
         return zrMissingValue;
     }
@@ -114,8 +113,7 @@ int ZrFunction5::integerFactorial(int n)
 }
 
 double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double y,
-                                    double radiansPerUnit, const ZrConstantSet *constants,
-                                    bool *failedOut)
+    double radiansPerUnit, const ZrConstantSet *constants, bool *failedOut)
 {
     ZrExecStack &stack = ZrExecStack::shared();
     stack.count = 0;
@@ -196,8 +194,8 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpSin:
         case OpCos: {
             const double v = stack.popNumber();
-            if (v == zrArgumentNotGiven)
-                fail(zrArgumentNotGiven);
+            if (v == zrNotGivenValue)
+                fail(zrNotGivenValue);
             else
                 push(instruction.opcode == OpSin ? std::sin(v * u) : std::cos(v * u));
             break;
@@ -205,8 +203,8 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpTan: {
             const double v = stack.popNumber();
             const double c = std::cos(v * u);
-            if (v == zrArgumentNotGiven || nearZero(c))
-                fail(zrArgumentNotGiven);
+            if (v == zrNotGivenValue || nearZero(c))
+                fail(zrNotGivenValue);
             else
                 push(std::sin(v * u) / c);
             break;
@@ -214,7 +212,7 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpArcSin: {
             const double v = stack.popNumber();
             if (std::fabs(v) >= 1.0)
-                fail(zrArgumentNotGiven);
+                fail(zrNotGivenValue);
             else
                 push(std::atan(v / std::sqrt(1.0 - v * v)) / u);
             break;
@@ -222,7 +220,7 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpArcCos: {
             const double v = stack.popNumber();
             if (std::fabs(v) >= 1.0)
-                fail(zrArgumentNotGiven);
+                fail(zrNotGivenValue);
             else
                 push(std::acos(v) / u);
             break;
@@ -277,7 +275,7 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpTanh: {
             const double v = stack.popNumber();
             if (std::fabs(v) > hyperbolicLimit) {
-                fail(zrArgumentNotGiven);
+                fail(zrNotGivenValue);
             } else {
                 const double up = std::exp(v), down = std::exp(-v);
                 push((up - down) / (down + up));
@@ -317,7 +315,7 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
             break;
         case OpNormal: {
             const double v = stack.popNumber();
-            push(std::exp(-v * v / 2.0) / std::sqrt(twoPi));
+            push(std::exp(-v * v / 2.0) / std::sqrt(zrTwoPi));
             break;
         }
         case OpSgn: {
@@ -349,22 +347,22 @@ ZrVector ZrFunction5::evaluate(double x, double y) const
 {
     if (!currentProgram)
         return ZrVector(x, 0.0);
-    return ZrVector(x, evaluateProgram(*currentProgram, x, y, 1.0 / unitsPerRadian(),
-                                       options.constants));
+    return ZrVector(
+        x, evaluateProgram(*currentProgram, x, y, 1.0 / unitsPerRadian(), options.constants));
 }
 
 double ZrFunction5::derivativeAt(double x) const
 {
-    const double here = evaluate(x, zrArgumentNotGiven).y;
-    const double before = evaluate(x - derivativeStep, zrArgumentNotGiven).y;
+    const double here = evaluate(x, zrNotGivenValue).y;
+    const double before = evaluate(x - derivativeStep, zrNotGivenValue).y;
     return (here - before) / derivativeStep;
 }
 
 double ZrFunction5::secondDerivativeAt(double x) const
 {
-    const double far = evaluate(x + derivStepTwice, zrArgumentNotGiven).y;
-    const double near = evaluate(x + derivStep, zrArgumentNotGiven).y;
-    const double here = evaluate(x, zrArgumentNotGiven).y;
+    const double far = evaluate(x + derivStepTwice, zrNotGivenValue).y;
+    const double near = evaluate(x + derivStep, zrNotGivenValue).y;
+    const double here = evaluate(x, zrNotGivenValue).y;
     return (far - 2.0 * near + here) / derivStepSquared;
 }
 
@@ -374,11 +372,11 @@ double ZrFunction5::valueAt(double x) const
         return zrDivisorLimit;
     const int kind = components.kind();
     if (kind == KindExplicitY)
-        return evaluate(x, zrArgumentNotGiven).y;
+        return evaluate(x, zrNotGivenValue).y;
     if (kind != KindExplicitX)
         return zrDivisorLimit;
     // Newton's method on f(y) = x from y = 0, ten steps.
-    auto f = [this](double at) { return evaluate(at, zrArgumentNotGiven).y; };
+    auto f = [this](double at) { return evaluate(at, zrNotGivenValue).y; };
     double yn = 0.0;
     for (int step = 0; step < 10; ++step) {
         const double g = f(yn);

@@ -31,8 +31,7 @@ public:
     ZrFunctionComponent() = default;
     ZrFunctionComponent(const QString &text, const QString &sourceText, int type)
         : m_text(text), m_sourceText(sourceText), m_type(type)
-    {
-    }
+    { }
     virtual ~ZrFunctionComponent() = default;
     ZrFunctionComponent(const ZrFunctionComponent &) = default;
     ZrFunctionComponent &operator=(const ZrFunctionComponent &) = default;

@@ -30,10 +30,9 @@ void readSettingsPen(const QSettings &settings, const QString &key, ZrPen &pen)
 
 QColor ZrOptionFunction4::paletteColor(int n)
 {
-    static const QColor palette[paletteSize] = {
-        QColor(0, 0, 255),   QColor(255, 0, 0),     QColor(255, 0, 255), QColor(0, 255, 255),
-        QColor(127, 127, 127), QColor(0, 255, 0),   QColor(127, 0, 0),   QColor(0, 127, 0),
-        QColor(165, 203, 247), QColor(195, 195, 195)};
+    static const QColor palette[paletteSize] = {QColor(0, 0, 255), QColor(255, 0, 0),
+        QColor(255, 0, 255), QColor(0, 255, 255), QColor(127, 127, 127), QColor(0, 255, 0),
+        QColor(127, 0, 0), QColor(0, 127, 0), QColor(165, 203, 247), QColor(195, 195, 195)};
     return palette[clampInt(n, 0, paletteSize - 1)];
 }
 
@@ -128,10 +127,9 @@ void ZrOptionFunction4::write(QDataStream &stream) const
     stream << recordTag << recordVersion << text << rightHandSide << showVerticalAsymptotes
            << showHorizontalAsymptotes << showArrows << showLowEnd << showHighEnd << shadeBrush
            << pen << qint32(endCircleSize) << qint32(pointDiscontinuitySize) << qint32(pointStyle)
-           << qint32(pointSize) << firstDerivPen << secondDerivPen << visible
-           << showFirstDerivative << showSecondDerivative << plotAsPoints << pointStepText
-           << showGuideLines << qint32(vectorArrowSize) << qint32(outOfRangeArrowSize)
-           << recordEndTag;
+           << qint32(pointSize) << firstDerivPen << secondDerivPen << visible << showFirstDerivative
+           << showSecondDerivative << plotAsPoints << pointStepText << showGuideLines
+           << qint32(vectorArrowSize) << qint32(outOfRangeArrowSize) << recordEndTag;
 }
 
 void ZrOptionFunction4::read(QDataStream &stream)

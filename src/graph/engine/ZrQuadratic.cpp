@@ -1,7 +1,6 @@
 #include "ZrQuadratic.h"
 
-void ZrQuadratic::fitThroughPoints(double x1, double y1, double x2, double y2, double x3,
-                                   double y3)
+void ZrQuadratic::fitThroughPoints(double x1, double y1, double x2, double y2, double x3, double y3)
 {
     a = b = c = 0.0;
     const double d = x2 - x1;

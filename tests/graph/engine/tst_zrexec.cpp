@@ -15,14 +15,11 @@ private slots:
         QTest::addColumn<int>("opcode");
         QTest::addColumn<double>("operand");
         QTest::addColumn<QString>("text");
-        const char *texts[] = {
-            "",     "x",    "y",    "z",      "r",     "t",   "q",   "a",    "b",     "c",
-            "d",    "m",    "s",    "h",      "",      "",    "*",   "/",    "+",     "-",
-            "^",    "sin",  "cos",  "tan",    "asin",  "acos", "atan", "abs", "gint",  "(",
-            ")",    "exp",  "ln",   "log",    "log\\", "sqrt", "cosh", "sinh", "tanh", "sec",
-            "cosec", "cot", "cis",  "=",      "pi",    "e",   "i",   "f",    "normal", ">",
-            ">=",   "<",    "<=",   ";",      "",      "(",   ")",   "",     "",      "sign",
-            "sgn",  "!",    "",     "k",      "asec",  "acosec", "acot", ""};
+        const char *texts[] = {"", "x", "y", "z", "r", "t", "q", "a", "b", "c", "d", "m", "s", "h",
+            "", "", "*", "/", "+", "-", "^", "sin", "cos", "tan", "asin", "acos", "atan", "abs",
+            "gint", "(", ")", "exp", "ln", "log", "log\\", "sqrt", "cosh", "sinh", "tanh", "sec",
+            "cosec", "cot", "cis", "=", "pi", "e", "i", "f", "normal", ">", ">=", "<", "<=", ";",
+            "", "(", ")", "", "", "sign", "sgn", "!", "", "k", "asec", "acosec", "acot", ""};
         for (int op = 0; op <= 67; ++op) {
             if (op != OpLiteral)
                 QTest::addRow("op%d", op) << op << 0.0 << QString::fromLatin1(texts[op]);
@@ -43,8 +40,8 @@ private slots:
 
     void programText()
     {
-        const ZrExecArray program = makeProgram(
-            {{OpX}, {OpLiteral, 2}, {OpPower}, {OpLiteral, 1}, {OpAdd}, {OpDeleted}});
+        const ZrExecArray program
+            = makeProgram({{OpX}, {OpLiteral, 2}, {OpPower}, {OpLiteral, 1}, {OpAdd}, {OpDeleted}});
         QCOMPARE(program.toString(), QString("x2^1+"));
         QVERIFY(program.lead);
         QCOMPARE(program.sampleListIndex, -1);
@@ -82,14 +79,14 @@ private slots:
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("match");
         using V = QVector<int>;
-        QTest::newRow("nested") << V{OpOpen, OpOpen, OpX, OpClose, OpClose} << 0 << 4;
-        QTest::newRow("inner") << V{OpOpen, OpOpen, OpX, OpClose, OpClose} << 1 << 3;
-        QTest::newRow("open2 closed by 30") << V{OpOpen2, OpX, OpClose} << 0 << 2;
-        QTest::newRow("open closed by 56") << V{OpOpen, OpX, OpClose2} << 0 << 2;
-        QTest::newRow("mixed depth") << V{OpOpen2, OpOpen, OpX, OpClose2, OpClose} << 0 << 4;
-        QTest::newRow("not a bracket") << V{OpOpen, OpX, OpClose} << 1 << -1;
-        QTest::newRow("outside") << V{OpOpen, OpX, OpClose} << 7 << -1;
-        QTest::newRow("unclosed") << V{OpOpen, OpX} << 0 << 2;
+        QTest::newRow("nested") << V {OpOpen, OpOpen, OpX, OpClose, OpClose} << 0 << 4;
+        QTest::newRow("inner") << V {OpOpen, OpOpen, OpX, OpClose, OpClose} << 1 << 3;
+        QTest::newRow("open2 closed by 30") << V {OpOpen2, OpX, OpClose} << 0 << 2;
+        QTest::newRow("open closed by 56") << V {OpOpen, OpX, OpClose2} << 0 << 2;
+        QTest::newRow("mixed depth") << V {OpOpen2, OpOpen, OpX, OpClose2, OpClose} << 0 << 4;
+        QTest::newRow("not a bracket") << V {OpOpen, OpX, OpClose} << 1 << -1;
+        QTest::newRow("outside") << V {OpOpen, OpX, OpClose} << 7 << -1;
+        QTest::newRow("unclosed") << V {OpOpen, OpX} << 0 << 2;
     }
     void matchingBracket()
     {
@@ -125,8 +122,8 @@ private slots:
         noSign.setFirstSign(1);
         QCOMPARE(programWords(noSign), QString("x"));
 
-        ZrExecArray relations = makeProgram(
-            {{OpEquals}, {OpGreaterEqual}, {OpLess}, {OpLessEqual}, {OpGreater}});
+        ZrExecArray relations
+            = makeProgram({{OpEquals}, {OpGreaterEqual}, {OpLess}, {OpLessEqual}, {OpGreater}});
         QCOMPARE(relations.relationCount(), 5);
         QCOMPARE(relations.replaceOpcode(OpLess, OpEquals), 1);
         QCOMPARE(relations.relationCount(), 5);
@@ -141,7 +138,7 @@ private slots:
         QCOMPARE(programWords(program), QString("x 7 * y - x"));
 
         const ZrExecArray before = program;
-        for (auto range : {std::pair{-1, 2}, std::pair{3, 2}, std::pair{0, 6}}) {
+        for (auto range : {std::pair {-1, 2}, std::pair {3, 2}, std::pair {0, 6}}) {
             program.replaceRange(range.first, range.second, replacement);
             QCOMPARE(programWords(program), programWords(before));
         }

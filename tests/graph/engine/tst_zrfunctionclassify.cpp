@@ -27,10 +27,9 @@ ZrFunctionComponents withFlags(const QString &flags)
 QString flagsOf(const ZrFunctionComponents &c)
 {
     QString flags;
-    const std::pair<bool, char> named[] = {
-        {c.xDependent, 'X'}, {c.polar, 'P'},      {c.parametricX, 'x'}, {c.parametricY, 'y'},
-        {c.explicitForm, 'E'}, {c.vectors, 'V'}, {c.recognised, 'R'},  {c.complex, 'C'},
-        {c.slopeField, 'S'}, {c.unsupported, 'U'}};
+    const std::pair<bool, char> named[] = {{c.xDependent, 'X'}, {c.polar, 'P'},
+        {c.parametricX, 'x'}, {c.parametricY, 'y'}, {c.explicitForm, 'E'}, {c.vectors, 'V'},
+        {c.recognised, 'R'}, {c.complex, 'C'}, {c.slopeField, 'S'}, {c.unsupported, 'U'}};
     for (const auto &flag : named) {
         if (flag.first)
             flags += QLatin1Char(flag.second);
@@ -80,10 +79,10 @@ private slots:
         QFETCH(int, kind);
         const ZrFunctionComponents components = withFlags(flags);
         QCOMPARE(components.kind(), kind);
-        QCOMPARE(components.isValidWithFlag8(), flags.contains('R') && flags.contains('X')
-                                                    && !flags.contains('U'));
-        QCOMPARE(components.isValidWithFlag9(), flags.contains('R') && flags.contains('P')
-                                                    && !flags.contains('U'));
+        QCOMPARE(components.isValidWithFlag8(),
+            flags.contains('R') && flags.contains('X') && !flags.contains('U'));
+        QCOMPARE(components.isValidWithFlag9(),
+            flags.contains('R') && flags.contains('P') && !flags.contains('U'));
     }
 
     void componentList()
@@ -118,17 +117,39 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("flags");
-        QTest::newRow("polar") << "R=2Q" << "y = 2 * x" << "P";
-        QTest::newRow("parametric x") << "X=2T" << "y = 2 * x" << "x";
-        QTest::newRow("parametric y") << "Y=T^2" << "y = x ^ 2" << "y";
-        QTest::newRow("complex") << "Z=2+3I" << "y = 2 + 3 * i" << "RC";
-        QTest::newRow("complex cis") << "Z=CIS(30)" << "y = cis ( 30 )" << "PRC";
-        QTest::newRow("explicit") << "Y=X^2" << "y = x ^ 2" << "";
-        QTest::newRow("constant") << "Y=3" << "y = 3" << "";
-        QTest::newRow("t with x and y") << "Y=XT" << "y = x * t" << "RU";
-        QTest::newRow("x with theta") << "R=X*Q" << "r = x * q" << "RU";
-        QTest::newRow("no variable") << "2=3" << "2 = 3" << "RU";
-        QTest::newRow("z with x kept") << "Z=X" << "z = x" << "";
+        QTest::newRow("polar") << "R=2Q"
+                               << "y = 2 * x"
+                               << "P";
+        QTest::newRow("parametric x") << "X=2T"
+                                      << "y = 2 * x"
+                                      << "x";
+        QTest::newRow("parametric y") << "Y=T^2"
+                                      << "y = x ^ 2"
+                                      << "y";
+        QTest::newRow("complex") << "Z=2+3I"
+                                 << "y = 2 + 3 * i"
+                                 << "RC";
+        QTest::newRow("complex cis") << "Z=CIS(30)"
+                                     << "y = cis ( 30 )"
+                                     << "PRC";
+        QTest::newRow("explicit") << "Y=X^2"
+                                  << "y = x ^ 2"
+                                  << "";
+        QTest::newRow("constant") << "Y=3"
+                                  << "y = 3"
+                                  << "";
+        QTest::newRow("t with x and y") << "Y=XT"
+                                        << "y = x * t"
+                                        << "RU";
+        QTest::newRow("x with theta") << "R=X*Q"
+                                      << "r = x * q"
+                                      << "RU";
+        QTest::newRow("no variable") << "2=3"
+                                     << "2 = 3"
+                                     << "RU";
+        QTest::newRow("z with x kept") << "Z=X"
+                                       << "z = x"
+                                       << "";
     }
     void classifyVariables()
     {

@@ -83,13 +83,35 @@ private slots:
         QTest::addColumn<QString>("leftText");
         QTest::addColumn<QString>("rightText");
         QTest::addColumn<int>("saved");
-        QTest::newRow("inequality") << "Y>X^2" << "y" << "x 2 ^" << "y" << "x^2" << 49;
-        QTest::newRow("circle") << "X^2+Y^2=4" << "x 2 ^ y 2 ^ +" << "4" << "x^2+y^2" << "4" << 43;
-        QTest::newRow("less equal") << QString::fromUtf16(u"Y\u2264X") << "y" << "x" << "y" << "x"
-                                    << 52;
-        QTest::newRow("last symbol wins") << "Y=X<2" << "y x =" << "2" << "y=x" << "2" << 51;
-        QTest::newRow("no relation") << "X+1" << "" << "x 1 +" << "" << "x+1" << 43;
-        QTest::newRow("symbol first") << "=X" << "" << "x" << "" << "x" << 43;
+        QTest::newRow("inequality") << "Y>X^2"
+                                    << "y"
+                                    << "x 2 ^"
+                                    << "y"
+                                    << "x^2" << 49;
+        QTest::newRow("circle") << "X^2+Y^2=4"
+                                << "x 2 ^ y 2 ^ +"
+                                << "4"
+                                << "x^2+y^2"
+                                << "4" << 43;
+        QTest::newRow("less equal") << QString::fromUtf16(u"Y\u2264X") << "y"
+                                    << "x"
+                                    << "y"
+                                    << "x" << 52;
+        QTest::newRow("last symbol wins") << "Y=X<2"
+                                          << "y x ="
+                                          << "2"
+                                          << "y=x"
+                                          << "2" << 51;
+        QTest::newRow("no relation") << "X+1"
+                                     << ""
+                                     << "x 1 +"
+                                     << ""
+                                     << "x+1" << 43;
+        QTest::newRow("symbol first") << "=X"
+                                      << ""
+                                      << "x"
+                                      << ""
+                                      << "x" << 43;
     }
     void splitRelation()
     {
@@ -119,17 +141,28 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("words");
         QTest::addColumn<int>("relations");
-        QTest::newRow("constant") << "2" << "y = 2" << 0;
-        QTest::newRow("x") << "SIN(X)" << "y = sin ( x )" << 0;
-        QTest::newRow("y") << "Y^2+1" << "x = y ^ 2 + 1" << 0;
-        QTest::newRow("theta") << "2Q" << "r = 2 * q" << 0;
-        QTest::newRow("r") << "R+1" << "q = r + 1" << 0;
-        QTest::newRow("i") << "2+3I" << "z = 2 + 3 * i" << 0;
-        QTest::newRow("cis") << "CIS(30)" << "z = cis ( 30 )" << 0;
-        QTest::newRow("t alone") << "T^2" << "y = t ^ 2" << 0;
-        QTest::newRow("x and y") << "X+Y" << "x + y" << 0;
-        QTest::newRow("x and i") << "X+I" << "x + i" << 0;
-        QTest::newRow("has relation") << "Y>X" << "y > x" << 1;
+        QTest::newRow("constant") << "2"
+                                  << "y = 2" << 0;
+        QTest::newRow("x") << "SIN(X)"
+                           << "y = sin ( x )" << 0;
+        QTest::newRow("y") << "Y^2+1"
+                           << "x = y ^ 2 + 1" << 0;
+        QTest::newRow("theta") << "2Q"
+                               << "r = 2 * q" << 0;
+        QTest::newRow("r") << "R+1"
+                           << "q = r + 1" << 0;
+        QTest::newRow("i") << "2+3I"
+                           << "z = 2 + 3 * i" << 0;
+        QTest::newRow("cis") << "CIS(30)"
+                             << "z = cis ( 30 )" << 0;
+        QTest::newRow("t alone") << "T^2"
+                                 << "y = t ^ 2" << 0;
+        QTest::newRow("x and y") << "X+Y"
+                                 << "x + y" << 0;
+        QTest::newRow("x and i") << "X+I"
+                                 << "x + i" << 0;
+        QTest::newRow("has relation") << "Y>X"
+                                      << "y > x" << 1;
     }
     void addDependentVariable()
     {
@@ -146,12 +179,18 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("words");
-        QTest::newRow("f of x") << "F*(X)=X^2" << "y = x ^ 2";
-        QTest::newRow("f of theta") << "F*(Q)=2Q" << "r = 2 * q";
-        QTest::newRow("f of y") << "F*(Y)=Y+1" << "x = y + 1";
-        QTest::newRow("twice") << "F*(X)+F*(X)=1" << "y + y = 1";
-        QTest::newRow("alone") << "F*(X)" << "f * ( x )";
-        QTest::newRow("other argument") << "F*(T)=1" << "f * ( t ) = 1";
+        QTest::newRow("f of x") << "F*(X)=X^2"
+                                << "y = x ^ 2";
+        QTest::newRow("f of theta") << "F*(Q)=2Q"
+                                    << "r = 2 * q";
+        QTest::newRow("f of y") << "F*(Y)=Y+1"
+                                << "x = y + 1";
+        QTest::newRow("twice") << "F*(X)+F*(X)=1"
+                               << "y + y = 1";
+        QTest::newRow("alone") << "F*(X)"
+                               << "f * ( x )";
+        QTest::newRow("other argument") << "F*(T)=1"
+                                        << "f * ( t ) = 1";
     }
     void rewriteFunctionNotation()
     {
@@ -169,12 +208,18 @@ private slots:
         QTest::addColumn<QString>("expanded");
         QTest::newRow("coefficient") << "Z=2*(CIS(P/6))"
                                      << "z=(2*0.8660254+2*0.5*i)";
-        QTest::newRow("constant coefficient") << "Z=2*A*(CIS(0))" << "z=(2*a*1+2*a*0*i)";
-        QTest::newRow("enclosing bracket") << "Z=(CIS(P))" << "z=(1*-1+1*0*i)";
-        QTest::newRow("bare term keeps its relation") << "Z=CIS(P/2)" << "z=(1*0+1*1*i)";
-        QTest::newRow("first instruction") << "CIS(0)" << "(1*1+1*0*i)";
-        QTest::newRow("two terms") << "Z=CIS(0)+CIS(P)" << "z=(1*1+1*0*i)+(1*-1+1*0*i)";
-        QTest::newRow("unclosed argument") << "Z=CIS(P" << "z=cis(pi";
+        QTest::newRow("constant coefficient") << "Z=2*A*(CIS(0))"
+                                              << "z=(2*a*1+2*a*0*i)";
+        QTest::newRow("enclosing bracket") << "Z=(CIS(P))"
+                                           << "z=(1*-1+1*0*i)";
+        QTest::newRow("bare term keeps its relation") << "Z=CIS(P/2)"
+                                                      << "z=(1*0+1*1*i)";
+        QTest::newRow("first instruction") << "CIS(0)"
+                                           << "(1*1+1*0*i)";
+        QTest::newRow("two terms") << "Z=CIS(0)+CIS(P)"
+                                   << "z=(1*1+1*0*i)+(1*-1+1*0*i)";
+        QTest::newRow("unclosed argument") << "Z=CIS(P"
+                                           << "z=cis(pi";
     }
     void expandCis()
     {

@@ -1,4 +1,3 @@
-#include "GADAngle.h"
 #include "GADAttractedPoint.h"
 #include "GADPoint.h"
 #include "GADSnapRows.h"
@@ -10,9 +9,8 @@ void GADPoint::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount
     if (!out || !offered(Point, shapeCount))
         return;
     GADAttractedPoint candidate(point);
-    candidate.snapKind = Point;
-    setWeightAndLabel(candidate, Point);
-    candidate.attachment.kind = 8;
+    takeRow(candidate, Point);
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     out->push_back(candidate);
 }
 
@@ -23,18 +21,4 @@ void GADPoint::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *
     GADAttractedPoint candidate(point);
     setWeightAndLabel(candidate, Intersection);
     out->push_back(candidate);
-}
-
-void GADAngle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
-{
-    if (!out || !offered(AngleMark, shapeCount))
-        return;
-    GADAttractedPoint candidate;
-    candidate.snapKind = AngleMark;
-    setWeightAndLabel(candidate, AngleMark);
-    candidate.attachment.kind = 8;
-    for (int i = 0; i < 3; ++i) {
-        candidate.position = points[size_t(i)];
-        out->push_back(candidate);
-    }
 }

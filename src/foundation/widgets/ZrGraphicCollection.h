@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrNumeric.h"
+
 #include <QColor>
 #include <QImage>
 #include <QVector>
@@ -110,6 +112,6 @@ protected:
     QVector<ZrGraphicBase *> m_graphics; ///< not owned
     QColor m_background = QColor("white");
     double m_zoom = 1.0;
-    double m_scale = 2540.0 / 96;
+    double m_scale = zrPageUnitsPerInch / 96;
     QImage m_copiedImage;
 };

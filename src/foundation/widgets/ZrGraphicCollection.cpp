@@ -264,7 +264,7 @@ void ZrGraphicCollection::paintEvent(QPaintEvent *)
     painter.setWorldTransform(QTransform::fromScale(m_zoom, m_zoom));
     painter.setRenderHint(QPainter::Antialiasing);
     deviceDpi = painter.device()->logicalDpiX();
-    setScale(2540.0 / deviceDpi);
+    setScale(zrPageUnitsPerInch / deviceDpi);
     painter.setBrush(QBrush(m_background));
     painter.setPen(QPen(m_background, 0)); // cosmetic, as Qt 4's default pen
     painter.drawRect(r);

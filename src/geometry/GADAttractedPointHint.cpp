@@ -9,6 +9,7 @@
 #include "GADLine.h"
 #include "GADMath.h"
 #include "GADSnapFigure.h"
+#include "GADSnapRows.h"
 #include "ZrGlobals.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPen.h"
@@ -18,16 +19,11 @@
 #include <cmath>
 
 using namespace GADMath;
+using namespace GADSnapRows;
 
 namespace {
 /// Side of a right-angle mark, in drawing units.
 constexpr double rightAngleSide = 10.0;
-
-ZrVector withLength(ZrVector v, double length)
-{
-    v.setLength(length);
-    return v;
-}
 
 class HintPainter
 {
@@ -141,29 +137,29 @@ GADCircle *mainCircle(ZrFigure *figure)
 bool isMarkerOnly(int kind)
 {
     switch (kind) {
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 8:
-    case 11:
-    case 13:
-    case 14:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
-    case 23:
-    case 25:
-    case 28:
-    case 29:
-    case 30:
-    case 31:
-    case 33:
-    case 35:
-    case 36:
-    case 37:
-    case 38:
+    case EndOfLine:
+    case MidPoint:
+    case Quarter:
+    case Third:
+    case PointOnFigure:
+    case GridPointOnFigure:
+    case GridPointOnConstruction:
+    case PointOnConstruction:
+    case RectangleVertex:
+    case RectangleMidPoint:
+    case PolygonVertex:
+    case PolygonMidPoint:
+    case Point:
+    case EndOfAxis:
+    case EndOfArc:
+    case MidPointOfArc:
+    case MidPointOfChord:
+    case AngleMark:
+    case PaperPoint:
+    case Centroid:
+    case Circumcentre:
+    case Incentre:
+    case Orthocentre:
         return true;
     default:
         return false;
@@ -173,7 +169,8 @@ bool isMarkerOnly(int kind)
 
 void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scale)
 {
-    if (!painter || snapKind < 2 || snapKind > 38 || snapKind == 12)
+    if (!painter || snapKind < EndOfLine || snapKind >= RowCount
+        || snapKind == FigureOnConstruction)
         return;
     if (isMarkerOnly(snapKind)) {
         paintMarker(painter, divisor, scale);
@@ -186,7 +183,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
     const bool hasFigure3 = GADSnapFigure::of(figure3) != nullptr;
 
     switch (snapKind) {
-    case 6: { // Parallel to line
+    case Parallel: {
         if (const GADLine *line = linePart(figure, attachment.firstPart)) {
             hint.line(hint.extension(*line));
             hint.highlight(figure);
@@ -195,7 +192,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
             hint.line(hint.extension(*other));
         break;
     }
-    case 7: { // Perpendicular to line
+    case Perpendicular: {
         const GADLine *line = linePart(figure, attachment.firstPart);
         GADLine lineExtension;
         if (line) {
@@ -215,16 +212,16 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         hint.highlight(figure);
         break;
     }
-    case 9: // Intersection
-    case 15: // centres and focus
-    case 24:
-    case 26:
-    case 27:
+    case Intersection:
+    case Centre: // centres and focus
+    case EllipseCentre:
+    case Focus:
+    case CentreOfCurvature:
         hint.highlight(figure);
-        if (snapKind == 9)
+        if (snapKind == Intersection)
             hint.highlight(figure2);
         break;
-    case 10: { // Angle Bisector
+    case AngleBisector: {
         hint.highlight(figure);
         hint.highlight(figure2);
         const GADLine *first = linePart(figure, attachment.firstPart);
@@ -241,7 +238,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         }
         break;
     }
-    case 16: { // Tangent
+    case Tangent: {
         const GADLine *construction = dynamic_cast<const GADLine *>(shape1);
         if (!shape1 && hasFigure) {
             hint.highlight(figure);
@@ -276,7 +273,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         }
         break;
     }
-    case 17: { // Line through centre
+    case LineThroughCentre: {
         const GADLine *construction = dynamic_cast<const GADLine *>(shape1);
         if (!hasFigure || !construction)
             return;
@@ -284,7 +281,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         hint.line(*construction);
         break;
     }
-    case 18: { // Tangent to both circles
+    case TangentToBothCircles: {
         if (!hasFigure || !hasFigure2)
             return;
         const GADCircle *first = mainCircle(figure);
@@ -304,7 +301,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         hint.highlight(figure2);
         break;
     }
-    case 32: { // Angle: the arc only, no marker
+    case Angle: { // the arc only, no marker
         const double parameter = attachment.target.parameter;
         const int sector = attachment.spare;
         if (!(parameter < 2000.0) || sector == 0)
@@ -329,7 +326,7 @@ void GADAttractedPoint::paintHint(QPainter *painter, double divisor, double scal
         hint.darkArc(p, p + u, p + v, p + w);
         return;
     }
-    case 34: { // Equal length
+    case EqualLength: {
         hint.highlight(figure);
         if (const GADCircle *circle = dynamic_cast<const GADCircle *>(shape1))
             hint.circleOutline(*circle);

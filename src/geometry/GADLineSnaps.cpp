@@ -19,12 +19,6 @@ namespace {
 // Curve crossings offered per line.
 constexpr int maxCurvePoints = 100;
 
-// The missing point, compared coordinate by coordinate.
-bool isMissingPoint(ZrVector p)
-{
-    return std::fabs(p.x - missing) <= 1e-12 && std::fabs(p.y - missing) <= 1e-12;
-}
-
 // Curves, ellipses and arcs meet the line the same way whether or not it is
 // extended; an arc counts as its whole ellipse.
 void addCurvedIntersections(const GADLine &line, GADBase *other, const GADAttractedPoint &working,
@@ -77,7 +71,7 @@ void GADLine::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
         return;
     const ZrVector d = p2 - p1;
     ZrVector h = d;
-    h.setLength(353.5);
+    h.setLength(labelOffset);
     // Each step changes some fields of one working candidate and appends a
     // copy; the rest carry over from the steps before.
     GADAttractedPoint candidate;
@@ -86,31 +80,27 @@ void GADLine::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
         out->push_back(candidate);
     };
     if (offered(EndOfLine, shapeCount)) {
-        candidate.snapKind = EndOfLine;
-        setWeightAndLabel(candidate, EndOfLine);
-        candidate.attachment.kind = 8;
+        takeRow(candidate, EndOfLine);
+        candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
         candidate.labelOffset = scaled(h, -1.0);
         append(p1);
         candidate.labelOffset = h;
         append(p2);
     }
     if (offered(MidPoint, shapeCount)) {
-        candidate.snapKind = MidPoint;
-        setWeightAndLabel(candidate, MidPoint);
+        takeRow(candidate, MidPoint);
         append(p1 + scaled(d, 0.5));
     }
     if (offered(Third, shapeCount)) {
-        candidate.snapKind = Third;
-        setWeightAndLabel(candidate, Third);
-        candidate.attachment.kind = 1;
+        takeRow(candidate, Third);
+        candidate.attachment.kind = ZrAttachmentKind::OnFigure;
         candidate.attachment.target.parameter = 1.0 / 3.0;
         append(p1 + scaled(d, 1.0 / 3.0));
         candidate.attachment.target.parameter = 2.0 / 3.0;
         append(p1 + scaled(d, 2.0 / 3.0));
     }
     if (offered(Quarter, shapeCount)) {
-        candidate.snapKind = Quarter;
-        setWeightAndLabel(candidate, Quarter);
+        takeRow(candidate, Quarter);
         candidate.attachment.target.parameter = 0.25;
         append(p1 + scaled(d, 0.25));
         candidate.attachment.target.parameter = 0.75;
@@ -129,7 +119,7 @@ void GADLine::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *o
         if (const auto *line = dynamic_cast<const GADLine *>(other)) {
             candidate.position = segmentIntersection(*line);
             candidate.labelOffset = bisectorDirection(*line);
-            if (!isMissingPoint(candidate.position))
+            if (!isMissing(candidate.position))
                 out->push_back(candidate);
         }
         break;
@@ -187,8 +177,7 @@ void GADLine::addConstructionsWith(
         return;
     GADAttractedPoint candidate;
     candidate.position = project(*point, &candidate.attachment.target, false);
-    candidate.snapKind = Perpendicular;
-    setWeightAndLabel(candidate, Perpendicular);
+    takeRow(candidate, Perpendicular);
     out->push_back(candidate);
 }
 

@@ -88,9 +88,8 @@ void GADCircle::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCoun
     if (!out || !offered(Centre, shapeCount))
         return;
     GADAttractedPoint candidate(centre);
-    candidate.snapKind = Centre;
-    setWeightAndLabel(candidate, Centre);
-    candidate.attachment.kind = 8;
+    takeRow(candidate, Centre);
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     out->push_back(candidate);
 }
 
@@ -148,9 +147,8 @@ void GADCircle::addConstructionsWith(
         || isNear(*point, selectTolerance))
         return;
     GADAttractedPoint candidate;
-    candidate.snapKind = Tangent;
-    setWeightAndLabel(candidate, Tangent);
-    candidate.attachment.kind = 10;
+    takeRow(candidate, Tangent);
+    candidate.attachment.kind = ZrAttachmentKind::TangentPoint;
     // The tangent points are shared results: copied at once. From a point
     // inside the circle they are the point itself, which is not on it.
     const ZrVector first = tangentPoint1(*point);

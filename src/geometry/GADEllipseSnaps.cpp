@@ -97,7 +97,7 @@ void GADEllipse::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCou
         return;
     GADAttractedPoint candidate;
     candidate.snapKind = EllipseCentre;
-    candidate.attachment.kind = 8;
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     auto append = [&](ZrVector position) {
         candidate.position = position;
         out->push_back(candidate);
@@ -269,7 +269,7 @@ void GADArc::addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount)
         return;
     GADAttractedPoint candidate;
     candidate.snapKind = CentreOfCurvature;
-    candidate.attachment.kind = 8;
+    candidate.attachment.kind = ZrAttachmentKind::FeaturePoint;
     auto append = [&](ZrVector position) {
         candidate.position = position;
         out->push_back(candidate);

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+/// A stretch of characters of an analysed text.
+struct ZrAERange
+{
+    qint32 start = 0;
+    qint32 length = 0;
+
+    bool operator==(const ZrAERange &other) const
+    {
+        return start == other.start && length == other.length;
+    }
+};
+
+/// Automatic equation detection: decides word by word which words of a
+/// plain text are maths. A word scores above 1 for maths, below 1 for
+/// ordinary text; a score within 1e-8 of 1 is undecided and settled by its
+/// neighbours. Scores are products of per-character factors of a normalised
+/// copy of the word, in which maths tokens became "x" and English words
+/// that contain them "a" or "to".
+class ZrAutoMaths
+{
+public:
+    /// Fills text, words and scores.
+    void analyse(const QString &input);
+    /// The equation text: the ordinary words wrapped in double quotes, which
+    /// the equation engine sets as text.
+    QString convert(const QString &input);
+    /// One range per maths word, covering the word and the separator after it.
+    QList<ZrAERange> equationRanges(const QString &input);
+
+    /// The score of one word; the user's shortcuts come from the settings.
+    double wordScore(const QString &word) const;
+    /// The word with its maths tokens replaced; the user's shortcuts come
+    /// from the settings.
+    QString normalise(const QString &word) const;
+    static double charScore(QChar c);
+    /// "LHS" and "RHS" in lower case.
+    static QString lowerSides(QString word);
+
+    /// The last analysed text, with every "`" replaced by a degree sign.
+    QString text;
+    QStringList words;
+    QVector<double> scores;
+
+private:
+    /// The non-empty shortcut keys of "Default Equation Options".
+    static QStringList macroKeys();
+    static double wordScore(const QString &word, const QStringList &keys);
+    static QString normalise(const QString &word, const QStringList &keys);
+    void analyse(const QString &input, const QStringList &keys);
+};
