@@ -448,7 +448,7 @@ private slots:
         QCOMPARE(set.rangeText(), QString("m [-2.5 , 2.5 ] "));
         {
             ZrLocaleScope scope("de_DE");
-            QCOMPARE(set.rangeText(), QString("m [-2.5 , 2.5 ] "));
+            QCOMPARE(set.rangeText(), QString("m [-2,5 , 2,5 ] "));
         }
         // An index read from a damaged document counts as none.
         set.animatedIndex = 7;
