@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-dejavu-extra
   fonts-urw-base35 fontconfig
   mathomatic
+  texlive-latex-base libreoffice-math
 )
 
 missing=()

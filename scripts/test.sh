@@ -18,6 +18,7 @@ cmake -S . -B "$build" -G Ninja \
 cmake --build "$build" -j "$jobs"
 
 bash scripts/check-format.sh
+bash scripts/check-layering.sh
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -50,7 +50,7 @@ public:
         if (!snapFigure)
             return;
         const int mode = snapFigure->currentRenderMode();
-        snapFigure->setRenderMode(2);
+        snapFigure->setRenderMode(GADSnapFigure::HighlightRender);
         painter->save();
         snapFigure->paint(painter, 0, 0);
         painter->restore();

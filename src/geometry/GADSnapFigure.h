@@ -16,7 +16,10 @@ class GADSnapFigure
 public:
     virtual ~GADSnapFigure() = default;
 
-    /// How the figure paints itself: 0 normal, 2 highlighted.
+    /// Render modes the kernel sets (the drawing may know more).
+    enum RenderMode { NormalRender = 0, HighlightRender = 2 };
+
+    /// How the figure paints itself, a render mode.
     virtual int currentRenderMode() const = 0;
     virtual void setRenderMode(int mode) = 0;
     /// Paints the figure in its current render mode, offset by (dx, dy).

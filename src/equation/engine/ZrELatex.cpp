@@ -25,6 +25,13 @@ const SymbolName latexSymbols[]
         {8756, "\\therefore"}, {8706, "\\partial"}, {8711, "\\nabla"}, {8707, "\\exists"},
         {8704, "\\forall"}, {8709, "\\varnothing"}, {183, "\\cdot"}, {8450, "\\mathbb{C}"},
         {8484, "\\mathbb{Z}"}, {8477, "\\mathbb{R}"}, {8474, "\\mathbb{Q}"}, {8469, "\\mathbb{N}"},
+        // Check marks and circled digits, which pdfLaTeX has no glyph for.
+        {10003, "\\checkmark"}, {10007, "\\times"}, {9450, "\\text{\\textcircled{0}}"},
+        {9312, "\\text{\\textcircled{1}}"}, {9313, "\\text{\\textcircled{2}}"},
+        {9314, "\\text{\\textcircled{3}}"}, {9315, "\\text{\\textcircled{4}}"},
+        {9316, "\\text{\\textcircled{5}}"}, {9317, "\\text{\\textcircled{6}}"},
+        {9318, "\\text{\\textcircled{7}}"}, {9319, "\\text{\\textcircled{8}}"},
+        {9320, "\\text{\\textcircled{9}}"},
         // Greek letters of the Greek keyword list.
         {945, "\\alpha"}, {946, "\\beta"}, {947, "\\gamma"}, {948, "\\delta"}, {949, "\\epsilon"},
         {950, "\\zeta"}, {951, "\\eta"}, {952, "\\theta"}, {953, "\\iota"}, {954, "\\kappa"},
@@ -54,6 +61,18 @@ QString list(const ZrETokenList &l, const ZrEOptions &options)
     return l.toLaTeX(QString(), QString(), options);
 }
 
+/// A group's brackets: the tables, except that a bar stretches as "\left|"
+/// and "\right|" and an open side without a bracket (an unclosed group, an
+/// evaluation bar) is the invisible "\left." that a "\right" needs.
+QString groupBracket(const QString &bracket, bool opening)
+{
+    if (bracket == QLatin1String("|"))
+        return opening ? QStringLiteral("{\\left|") : QStringLiteral(" \\right|}");
+    if (opening && bracket == QLatin1String(","))
+        return QStringLiteral("{\\left.");
+    return latexBracket(bracket);
+}
+
 QString groupToLaTeX(const ZrEToken &t, const ZrEOptions &options)
 {
     const QString content = list(t.children[0], options);
@@ -63,13 +82,99 @@ QString groupToLaTeX(const ZrEToken &t, const ZrEOptions &options)
     else if (t.text == QLatin1String("[|,|]"))
         out = QStringLiteral("{\\lbrack\\!\\lbrack ") + content
             + QStringLiteral(" \\rbrack\\!\\rbrack}");
-    else if (t.text == QLatin1String(","))
+    else if (t.text == QLatin1String(",") || t.text.isEmpty())
         out = QLatin1Char('{') + content + QLatin1Char('}');
     else
-        out = latexBracket(t.text.left(1)) + content + latexBracket(t.text.right(1));
+        out = groupBracket(t.text.left(1), true) + content + groupBracket(t.text.right(1), false);
     if (t.style == 4)
         out = QStringLiteral("\\overline{") + out + QLatin1Char('}');
     return out;
+}
+
+/// Text in maths mode with LaTeX's special characters escaped and the
+/// signs of the symbol table written as their commands.
+QString latexMathText(const QString &text)
+{
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const QString symbol = latexSymbol(QString(c));
+        QString piece;
+        switch (c.unicode()) {
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            piece = QLatin1Char('\\') + c;
+            break;
+        case '~':
+            piece = QStringLiteral("\\sim");
+            break;
+        case '^':
+            piece = QStringLiteral("\\hat{}");
+            break;
+        case '\\':
+            piece = QStringLiteral("\\backslash");
+            break;
+        default:
+            piece = symbol;
+        }
+        // A command name must not run into a following letter.
+        if (piece.size() > 1 && piece.back().isLetter() && i + 1 < text.size()
+            && text.at(i + 1).isLetter())
+            piece += QLatin1Char(' ');
+        out += piece;
+    }
+    return out;
+}
+
+/// Quoted text as amsmath's \text{...}: without its quotes, LaTeX's
+/// special characters escaped for text mode.
+QString latexQuotedText(const QString &quoted)
+{
+    QString text = quoted;
+    if (text.startsWith(QLatin1Char('"')))
+        text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('"')))
+        text.chop(1);
+    QString out = QStringLiteral("\\text{");
+    for (const QChar c : std::as_const(text)) {
+        switch (c.unicode()) {
+        case '#':
+        case '$':
+        case '%':
+        case '&':
+        case '_':
+        case '{':
+        case '}':
+            out += QLatin1Char('\\') + c;
+            break;
+        case '~':
+            out += QStringLiteral("\\textasciitilde{}");
+            break;
+        case '^':
+            out += QStringLiteral("\\textasciicircum{}");
+            break;
+        case '\\':
+            out += QStringLiteral("\\textbackslash{}");
+            break;
+        case '<':
+            out += QStringLiteral("\\textless{}");
+            break;
+        case '>':
+            out += QStringLiteral("\\textgreater{}");
+            break;
+        case '|':
+            out += QStringLiteral("\\textbar{}");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out + QLatin1Char('}');
 }
 
 QString stackToLaTeX(const ZrEToken &stack, const ZrEOptions &options)
@@ -179,9 +284,11 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
         return QString();
     case TK_LISTSEP:
         return QString(ZrLocaleSeparators().listSeparator);
-    case TK_UNIT:
     case TK_RAW:
+        return latexMathText(text);
     case TK_TEXT:
+        return latexQuotedText(text);
+    case TK_UNIT:
     case TK_WHOLE:
     case TK_RATIO:
         return text;
@@ -251,13 +358,13 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
     case TK_VECTOR:
         switch (options.DisplayVect) {
         case 0:
-            return QStringLiteral("\\bold{") + text + QLatin1Char('}');
+            return QStringLiteral("\\mathbf{") + text + QLatin1Char('}');
         case 1:
-            return QStringLiteral("\\underline{\\bold{") + text + QStringLiteral("}}");
+            return QStringLiteral("\\underline{\\mathbf{") + text + QStringLiteral("}}");
         case 2:
-            return QStringLiteral("\\underset{\\sim}{\\bold{") + text + QStringLiteral("}}");
+            return QStringLiteral("\\underset{\\sim}{\\mathbf{") + text + QStringLiteral("}}");
         case 3:
-            return QStringLiteral("\\bold{\\vec{") + text + QStringLiteral("}}");
+            return QStringLiteral("\\mathbf{\\vec{") + text + QStringLiteral("}}");
         default:
             return QString();
         }
@@ -270,12 +377,14 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
         return QStringLiteral("\\frac") + c(0) + c(1);
     case TK_STACK:
         return stackToLaTeX(t, options);
+    // \overset takes the operand as its second argument: braced, since the
+    // operand's own text need not be.
     case TK_ARROWRIGHT:
-        return QStringLiteral("\\overset{\\rightarrow}") + c(0);
+        return QStringLiteral("\\overset{\\rightarrow}{") + c(0) + QLatin1Char('}');
     case TK_ARROWLEFT:
-        return QStringLiteral("\\overset{\\leftarrow}") + c(0);
+        return QStringLiteral("\\overset{\\leftarrow}{") + c(0) + QLatin1Char('}');
     case TK_ARROWBOTH:
-        return QStringLiteral("\\overset{\\leftrightarrow} ") + c(0);
+        return QStringLiteral("\\overset{\\leftrightarrow} {") + c(0) + QLatin1Char('}');
     case TK_DEGREE:
         return QStringLiteral("^{\\circ}");
     case TK_MATRIX:
@@ -283,7 +392,8 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
     case TK_ARC:
         return QStringLiteral("\\widehat {") + c(0) + QLatin1Char('}');
     case TK_DIV:
-        return c(0);
+        // Divisor, then the dividend under the long-division bracket.
+        return c(1) + QStringLiteral("\\overline{)") + c(0) + QLatin1Char('}');
     case TK_PERM:
     case TK_COMB: {
         const QString letter

@@ -366,8 +366,10 @@ QString mathMLToken(
                 + QStringLiteral("</mml:mo></mml:mover>"),
             options);
     case TK_DIV:
-        return mathMLList(t.children[0], QStringLiteral("<mml:menclose notation=\"longdiv\">"),
-            QStringLiteral("</mml:menclose>"), options);
+        // Divisor, then the dividend under the long-division bracket.
+        return listRow(t, 1, options)
+            + mathMLList(t.children[0], QStringLiteral("<mml:menclose notation=\"longdiv\">"),
+                QStringLiteral("</mml:menclose>"), options);
     case TK_PERM:
     case TK_COMB:
         return QStringLiteral("<mml:msubsup><mml:mrow><mml:mi mathvariant=\"bold\">")

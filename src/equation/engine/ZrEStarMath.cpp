@@ -54,21 +54,63 @@ QString slot(const ZrEToken &t, int n, const ZrEOptions &options)
     return renderStarMathList(t.children[n], QString(), QString(), options);
 }
 
+/// A group's brackets: the tables, except that a bar stretches as "left
+/// lline" and "right rline" and an open side without a bracket is the
+/// invisible "left none" that a "right" needs.
+QString groupBracket(const QString &bracket, bool opening)
+{
+    if (bracket == QLatin1String("|"))
+        return opening ? QStringLiteral("{left lline ") : QStringLiteral(" right rline}");
+    if (opening && bracket == QLatin1String(","))
+        return QStringLiteral("{left none ");
+    return starMathBracket(bracket);
+}
+
 QString bracketedToStarMath(const ZrEToken &t, const ZrEOptions &options)
 {
     const QString content = slot(t, 0, options);
     QString out;
+    // "left" and "right" make the brackets stretch around their content.
     if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
-        out = QStringLiteral("{lline ") + content + QStringLiteral(" rline}");
+        out = QStringLiteral("{left lline ") + content + QStringLiteral(" right rline}");
     else if (t.text == QLatin1String("[|,|]"))
-        out = QStringLiteral("{ldbracket ") + content + QStringLiteral(" rdbracket}");
-    else if (t.text == QLatin1String(","))
+        out = QStringLiteral("{left ldbracket ") + content + QStringLiteral(" right rdbracket}");
+    else if (t.text == QLatin1String(",") || t.text.isEmpty())
         out = QLatin1Char('{') + content + QLatin1Char('}');
     else
-        out = starMathBracket(t.text.left(1)) + content + starMathBracket(t.text.right(1));
+        out = groupBracket(t.text.left(1), true) + content + groupBracket(t.text.right(1), false);
     if (t.style == 4)
         out = QStringLiteral(" overline{") + out + QLatin1Char('}');
     return out;
+}
+
+/// The kind of the sign that a script list holds alone (TK_PLUS, TK_MINUS),
+/// also inside invisible groups; TK_NONE for any other list.
+int loneSign(const ZrETokenList &script, int depth = 0)
+{
+    const ZrEToken *only = script.size() == 1 ? script.tokenAt(0) : nullptr;
+    if (!only)
+        return TK_NONE;
+    if (only->kind == TK_PLUS || only->kind == TK_MINUS)
+        return only->kind;
+    if (only->kind == TK_GROUP && only->text == QLatin1String(",")
+        && depth < ZrEExportWalk::maxListDepth)
+        return loneSign(only->children[0], depth + 1);
+    return TK_NONE;
+}
+
+/// The text of a power's or subscript's script. A lone sign (the "+" of a
+/// one-sided limit) is no operand in StarMath, so it is written quoted.
+QString scriptToStarMath(const ZrEToken &t, const ZrEOptions &options)
+{
+    switch (loneSign(t.children[0])) {
+    case TK_PLUS:
+        return QStringLiteral("\"+\"");
+    case TK_MINUS:
+        return QStringLiteral("\"-\"");
+    default:
+        return slot(t, 0, options);
+    }
 }
 
 QString stackToStarMath(const ZrEToken &stack, const ZrEOptions &options)
@@ -120,6 +162,8 @@ QString starMathBracket(const QString &text)
         return QStringLiteral("{left lbrace ");
     if (text == QLatin1String("}"))
         return QStringLiteral(" right rbrace}");
+    if (text == QLatin1String("#") || text == QLatin1String(","))
+        return QStringLiteral(" right none}");
     return text;
 }
 
@@ -147,7 +191,7 @@ QString renderStarMathToken(
     }
     case TK_POWER:
         consumedPrevious = true;
-        return previous + QLatin1Char('^') + s(0);
+        return previous + QLatin1Char('^') + scriptToStarMath(t, options);
     case TK_FUNCTION:
     case TK_UNIT:
     case TK_RAW:
@@ -222,7 +266,7 @@ QString renderStarMathToken(
         return QLatin1Char('{') + text + QLatin1Char('}');
     case TK_SUBSCRIPT:
         consumedPrevious = true;
-        return previous + QLatin1Char('_') + s(0);
+        return previous + QLatin1Char('_') + scriptToStarMath(t, options);
     case TK_SEGMENT: {
         const QString ab = text.left(1) + text.right(1);
         switch (options.DoubleCaps) {
@@ -274,7 +318,8 @@ QString renderStarMathToken(
     case TK_ARC:
         return QStringLiteral(" widehat {") + s(0) + QLatin1Char('}');
     case TK_DIV:
-        return s(0);
+        // Divisor, then the dividend under the long-division bracket.
+        return s(1) + QStringLiteral(" \")\" overline{") + s(0) + QLatin1Char('}');
     case TK_PERM:
     case TK_COMB: {
         QString style;

@@ -114,11 +114,11 @@ private slots:
             "<mml:mi>a</mml:mi><mml:mi>b</mml:mi>");
         row("bracket group", "(a)", 0, "{\\left({a} \\right)}", "{left({a} right)}",
             fenceOpen + "<mml:mi>a</mml:mi>" + fenceClose);
-        row("absolute value", "|x|", 0, "{\\left | {x} \\right |}", "{lline {x} rline}",
+        row("absolute value", "|x|", 0, "{\\left | {x} \\right |}", "{left lline {x} right rline}",
             QStringLiteral("<mml:mfenced open=\"|\" close=\"|\" separators=\"|\">") + crlf
                 + "<mml:mrow><mml:mi>x</mml:mi>" + fenceClose);
         row("integer part", "[|x|]", 0, "{\\lbrack\\!\\lbrack {x} \\rbrack\\!\\rbrack}",
-            "{ldbracket {x} rdbracket}",
+            "{left ldbracket {x} right rdbracket}",
             QStringLiteral("<mml:mfenced open=\"") + QChar(0x27E6) + "\" close=\"" + QChar(0x27E7)
                 + "\" separators=\"|\">" + crlf + "<mml:mrow><mml:mi>x</mml:mi>" + fenceClose);
         row("bar modifier", "x_", 0, "\\bar{x}", " bar {x}",
@@ -148,9 +148,9 @@ private slots:
                 + "</mml:mi><mml:mn>1</mml:mn>");
         row("less than", "x<y", 0, "{x}<{y}", "{x}<{y}",
             "<mml:mi>x</mml:mi><mml:mo>&lt;</mml:mo><mml:mi>y</mml:mi>");
-        row("quoted markup is escaped", "a\"<&>\"", 0, "{a}\"<&>\"", "{a}\"<&>\"",
-            "<mml:mi>a</mml:mi><mml:mtext>&quot;&lt;&amp;&gt;&quot;</mml:mtext>");
-        row("raw label is escaped", "a<b&c", 4, "a<b&c", "a<b&c",
+        row("quoted markup is escaped", "a\"<&>\"", 0, "{a}\\text{\\textless{}\\&\\textgreater{}}",
+            "{a}\"<&>\"", "<mml:mi>a</mml:mi><mml:mtext>&quot;&lt;&amp;&gt;&quot;</mml:mtext>");
+        row("raw label is escaped", "a<b&c", 4, "a<b\\&c", "a<b&c",
             "<mml:mtext>a&lt;b&amp;c</mml:mtext>");
         row("function power", "sin^2 x", 5, "{\\operatorname{sin}^{2}~{{x}}}", "{sin^{2}~{{x}}}",
             QStringLiteral(
@@ -172,6 +172,54 @@ private slots:
             QTEST(engine.toMathML(), "mathML");
             QCOMPARE(xmlError(engine.toMathML()), QString());
         }
+    }
+
+    // Typed equations whose exports must open in the programs that read them.
+    void openableExports_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<QString>("latex");
+        QTest::addColumn<QString>("starMath");
+        auto row = [](const char *name, const char *text, int profile, const char *latex,
+                       const char *starMath) {
+            QTest::newRow(name) << QString::fromUtf8(text) << profile << QString::fromUtf8(latex)
+                                << QString::fromUtf8(starMath);
+        };
+        row("long division keeps its divisor", "12div144", 0, "{{12}\\overline{){144}}}",
+            "{{12} \")\" overline{{144}}}");
+        row("plus-minus", "x=a+-b", 0, "{x}={a}\\pm{b}", "{x}={a}\u00B1{b}");
+        row("signs in raw text", "x\u00B1y\u2213z", 4, "x\\pm y\\mp z", "x\u00B1y\u2213z");
+        row("quoted text", "\"Area of circle\"=pi r2", 0, "\\text{Area of circle}=\\pi~{r}^{2}",
+            "\"Area of circle\"=%pi~{r}^{2}");
+        row("quoted special characters", "\"50% & #1_$ {a} ~b^ \\c\"", 0,
+            "\\text{50\\% \\& \\#1\\_\\$ \\{a\\} \\textasciitilde{}b\\textasciicircum{} "
+            "\\textbackslash{}c}",
+            "\"50% & #1_$ {a} ~b^ \\c\"");
+        row("unclosed quote", "\"ab", 0, "\\text{ab}", "\"ab");
+        row("sign as a power", "lim(x->0+)1/x", 0, "\\lim_{{x}\\to0^+}{\\frac{1}{{x}}}",
+            " lim csub{{x} toward 0^\"+\"}{{{1} over {{x}}}}");
+        row("sign as a subscript", "x\\(-)", 0, "{x}_{-}", "{x}_\"-\"");
+        row("determinant", "|a&c b&d|", 0,
+            "{\\left | \\begin{matrix}{{a}}&{{b}}\\\\\n{{c}}&{{d}}\n\\end{matrix} \\right |}",
+            "{left lline  matrix {{{a}}#{{b}}##{{c}}#{{d}}} right rline}");
+        row("brackets hidden around subscripts", "m=(y\\2-y\\1)/4", 0,
+            "{m}={\\frac{{y}_{2}-{y}_{1}}{4}}", "{m}={{{{y}_{2}-{y}_{1}} over {4}}}");
+        row("evaluation bar", "d/dx|(x=2)", 0,
+            "{\\frac{{d}}{{d}{x}}}{\\left|{\\left({x}=2 \\right)}\\right.}",
+            "{{{{d}} over {{d}{x}}}}{left lline {left({x}=2 right)} right none}");
+        row("arrow over a letter", "-->v", 0, "\\overset{\\rightarrow}{{v}}", " widevec {v}");
+        row("check mark and circled digit", "ck (1)", 0, "\\checkmark~\\text{\\textcircled{1}}",
+            "\u2713~\u2460");
+    }
+    void openableExports()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, profile);
+        ZrEquationEngine engine;
+        engine.setText(text, ZrEOptions(profile));
+        QTEST(engine.toLaTeX(), "latex");
+        QTEST(engine.toStarMath(), "starMath");
     }
 
     void decimalPointFollowsLocale()
@@ -279,11 +327,11 @@ private slots:
             << "ConfusedConfused"
             << "<mml:mrow><mml:mtext>Confused</mml:mtext><mml:mtext>Confused</mml:mtext></"
                "mml:mrow>";
-        QTest::newRow("long division")
-            << 7 << "{x}"
-            << "{x}"
-            << "<mml:mrow><mml:menclose notation=\"longdiv\"><mml:mi>x</mml:mi></mml:menclose>"
-               "</mml:mrow>";
+        QTest::newRow("long division") << 7 << "{y}\\overline{){x}}"
+                                       << "{y} \")\" overline{{x}}"
+                                       << "<mml:mrow><mml:mrow><mml:mi>y</mml:mi></"
+                                          "mml:mrow><mml:menclose notation=\"longdiv\">"
+                                          "<mml:mi>x</mml:mi></mml:menclose></mml:mrow>";
         QTest::newRow("box operator")
             << 8 << ""
             << ""
@@ -292,7 +340,7 @@ private slots:
         // "(a" and "{b#": the comma and the "#" of the texts are no brackets.
         QTest::newRow("unclosed groups")
             << 9 << "{\\left({a}\\right.}{\\left \\{ {b}\\right.}"
-            << "{left({a},{left lbrace {b}#"
+            << "{left({a} right none}{left lbrace {b} right none}"
             << "<mml:mrow><mml:mfenced open=\"(\" close=\"\" separators=\"|\">\r\n<mml:mrow>"
                "<mml:mi>a</mml:mi></mml:mrow></mml:mfenced>\r\n<mml:mfenced open=\"{\" close=\"\" "
                "separators=\"|\">\r\n<mml:mrow><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n"
@@ -442,12 +490,14 @@ private slots:
                                    << "AB";
         QTest::newRow("segment 2") << int(TK_SEGMENT) << 2 << "\\overline{AB}"
                                    << " overline{AB}";
-        QTest::newRow("vector 0") << int(TK_VECTOR) << 0 << "\\bold{v}"
+        QTest::newRow("vector 0") << int(TK_VECTOR) << 0 << "\\mathbf{v}"
                                   << " bold{v}";
-        QTest::newRow("vector 1") << int(TK_VECTOR) << 1 << "\\underline{\\bold{v}}"
+        QTest::newRow("vector 1") << int(TK_VECTOR) << 1 << "\\underline{\\mathbf{v}}"
                                   << " underline{ bold{v}}";
-        QTest::newRow("vector 2") << int(TK_VECTOR) << 2 << "\\underset{\\sim}{\\bold{v}}"
+        QTest::newRow("vector 2") << int(TK_VECTOR) << 2 << "\\underset{\\sim}{\\mathbf{v}}"
                                   << " bold{v} csub{\"~\"}";
+        QTest::newRow("vector 3") << int(TK_VECTOR) << 3 << "\\mathbf{\\vec{v}}"
+                                  << " bold{ vec{v}}";
         QTest::newRow("permutation 0") << int(TK_PERM) << 0 << "\\textrm{P}^{n}_{r}"
                                        << "P^{n}_{r}";
         QTest::newRow("permutation 1") << int(TK_PERM) << 1 << "_{n}\\textrm{P}_{r}"
@@ -495,6 +545,9 @@ private slots:
                                        << "%DELTA";
         QTest::newRow("omega") << 969 << "\\omega"
                                << "%omega";
+        QTest::newRow("check mark") << 10003 << "\\checkmark" << QString(QChar(10003));
+        QTest::newRow("cross") << 10007 << "\\times" << QString(QChar(10007));
+        QTest::newRow("circled one") << 9312 << "\\text{\\textcircled{1}}" << QString(QChar(9312));
         QTest::newRow("omicron unchanged") << 959 << QString(QChar(959)) << QString(QChar(959));
     }
     void symbolTables()
@@ -513,7 +566,7 @@ private slots:
         QCOMPARE(latexBracket(","), QStringLiteral("\\right.}"));
         QCOMPARE(latexBracket("|"), QStringLiteral("|"));
         QCOMPARE(starMathBracket("}"), QStringLiteral(" right rbrace}"));
-        QCOMPARE(starMathBracket("#"), QStringLiteral("#"));
+        QCOMPARE(starMathBracket("#"), QStringLiteral(" right none}"));
     }
 
     void mathMLEscapesEverything()

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ZrEOptionsPageBase.h"
+
+#include <memory>
+
+namespace Ui {
+struct ZrEOptionsMatixPage;
+}
+
+/// "Matrix" page: the gaps between matrix columns and rows (held in
+/// hundredths of a millimetre, shown in millimetres) and the cell alignment.
+class ZrEOptionsMatixPage : public ZrEOptionsPageBase
+{
+    Q_OBJECT
+
+public:
+    explicit ZrEOptionsMatixPage(ZrEOptions *options, QWidget *parent = nullptr);
+    ~ZrEOptionsMatixPage() override;
+
+public slots:
+    void updateWidgets() override;
+    void updateOptions() override;
+
+private:
+    std::unique_ptr<Ui::ZrEOptionsMatixPage> ui;
+};
