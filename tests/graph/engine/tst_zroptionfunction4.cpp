@@ -282,7 +282,7 @@ private slots:
             s << QString("ZrOptionFunction3") << quint8(8) << QString("y=x") << QString("x")
               << false << true << false << true << false << QBrush(Qt::red)
               << QPen(QColor(10, 20, 30), 2.0) << qint32(7) << qint32(4) << qint32(2) << qint32(6)
-              << QPen(Qt::green, 1.0) << QPen(Qt::blue, 4.0) << true << true << false << true
+              << QPen(Qt::green, 40.0) << QPen(Qt::blue, 4.0) << true << true << false << true
               << QString("2") << true << qint32(8) << qint32(9) << QString("/anything/");
         }
         ZrOptionFunction4 record;
@@ -293,7 +293,7 @@ private slots:
         QCOMPARE(record.text, QString("y=x"));
         QCOMPARE(record.pen.pen.color(), QColor(10, 20, 30));
         QCOMPARE(record.pen.widthPt, 1.5);
-        QCOMPARE(record.firstDerivPen.widthPt, 0.75);
+        QCOMPARE(record.firstDerivPen.widthPt, 25.0); // 30 pt, kept within 25
         QCOMPARE(record.secondDerivPen.widthPt, 3.0);
         QCOMPARE(record.endCircleSize, 7);
         QCOMPARE(record.pointSize, 6);
@@ -334,6 +334,43 @@ private slots:
         record.read(stream);
         QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
         QCOMPARE(buffer.pos(), consumed);
+        QCOMPARE(describe(record), before);
+    }
+
+    void damagedCountsAreRefused_data()
+    {
+        // Offsets in a record with null texts: the shade brush starts at
+        // byte 52 and a plain one takes 84 bytes (style, colour, transform),
+        // so the curve pen starts at 136. A gradient's stops count is 28
+        // bytes into its brush, a pen's dash count 103 bytes into the pen.
+        QTest::addColumn<int>("what");
+        QTest::addColumn<int>("offset");
+        QTest::newRow("dash count") << 0 << 136 + 103;
+        QTest::newRow("gradient stops") << 1 << 52 + 28;
+        QTest::newRow("gradient pen") << 2 << -1;
+    }
+    void damagedCountsAreRefused()
+    {
+        QFETCH(int, what);
+        QFETCH(int, offset);
+        ZrOptionFunction4 source;
+        if (what == 1)
+            source.shadeBrush = QBrush(QLinearGradient(0, 0, 1, 1));
+        if (what == 2)
+            source.pen.pen.setBrush(QBrush(QLinearGradient(0, 0, 1, 1)));
+        QByteArray bytes = written(source);
+        if (offset >= 0) {
+            QCOMPARE(
+                bytes.mid(offset, 4), QByteArray::fromHex(what == 1 ? "00000002" : "00000000"));
+            bytes.replace(offset, 4, QByteArray::fromHex("40000000"));
+        }
+        ZrOptionFunction4 record;
+        record.text = "kept";
+        const QString before = describe(record);
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        record.read(stream);
+        QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
         QCOMPARE(describe(record), before);
     }
 
