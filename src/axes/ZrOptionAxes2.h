@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDataStream;
+
 /// The fields an axis writes while it lays itself out. Assignment leaves
 /// the target's values alone, so an axis keeps them when its options are
 /// refreshed from the plane's; copy construction copies them.
@@ -67,6 +69,9 @@ public:
     double effectiveMaximum() const;
     /// Sets the layout results of a fixed placement kind (axisType 1 to 6).
     void applyAxisType();
+
+    /// Reads the axis part of the older plane record; always true.
+    bool readLegacy(QDataStream &stream);
 
     QString notateEnd;
     /// Painted instead of notateEnd while useAltNotation is set.
@@ -141,3 +146,9 @@ public:
     /// histogram's working copy); not stored in settings or streams.
     bool unsignedLabels = false;
 };
+
+/// The axis block (version 6) of the plane options.
+QDataStream &operator<<(QDataStream &stream, const ZrOptionAxes2 &options);
+/// Versions 4 (plain pens) to 6 and later; a version below 4 marks the stream
+/// corrupt. A damaged block leaves the record unchanged.
+QDataStream &operator>>(QDataStream &stream, ZrOptionAxes2 &options);

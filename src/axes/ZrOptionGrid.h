@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QString>
 
+class QDataStream;
+
 /// The grid options of a coordinate plane: lines or dots, rectangular or
 /// polar. A plain value record copied by assignment.
 class ZrOptionGrid
@@ -17,6 +19,8 @@ public:
     /// Missing keys take the fixed defaults of an empty group (which differ
     /// from setDefaults in the dot colour and size); integers are clamped.
     void loadSettings(const QString &group);
+    /// Reads the grid part of the older plane record; always true.
+    bool readLegacy(QDataStream &stream);
 
     bool showGrid = false;
     /// Dots at the grid points instead of lines.
@@ -37,3 +41,9 @@ public:
     qint32 minorDotSize = 0;
     qint32 majorDotSize = 0;
 };
+
+/// The grid block (version 3).
+QDataStream &operator<<(QDataStream &stream, const ZrOptionGrid &grid);
+/// Versions 2 (plain pens) and 3; any other version marks the stream corrupt.
+/// A damaged block leaves the record unchanged.
+QDataStream &operator>>(QDataStream &stream, ZrOptionGrid &grid);

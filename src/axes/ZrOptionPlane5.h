@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QString>
 
+class QDataStream;
+
 /// Angle units of a plane (the stored angleSystem).
 enum ZrAngleSystem { AngleSystemDegrees = 0, AngleSystemRadians = 1, AngleSystemGrads = 2 };
 
@@ -78,6 +80,18 @@ public:
     void setRanges(
         const QString &xMin, const QString &xMax, const QString &yMin, const QString &yMax);
 
+    /// The plane block (tag "ZrOptionPlane5", version 3).
+    static QDataStream &write(QDataStream &stream, const ZrOptionPlane5 &options);
+    /// Versions 2 and 3. Another tag or version marks the stream corrupt; a
+    /// damaged block leaves the record unchanged.
+    static QDataStream &read(QDataStream &stream, ZrOptionPlane5 &options);
+    /// The older plane record "ZrOptionPlane4".
+    bool readLegacyPlane4(QDataStream &stream);
+    /// The older axes record "ZrOptionAxes2" of graph files.
+    bool readLegacyAxes2(QDataStream &stream);
+    /// The same record as statistics files hold it.
+    bool readLegacyStatAxes2(QDataStream &stream);
+
     ZrOptionAxes2 xAxis;
     ZrOptionAxes2 yAxis;
     /// The supplementary axis.
@@ -109,4 +123,8 @@ public:
     QString triGraphC;
     /// Factor on pixel sizes, set by the editor that paints the plane.
     double sizeScale = 1.0;
+
+private:
+    /// The legacy axes record of graph (statistics false) or statistics files.
+    bool readLegacyAxesRecord(QDataStream &stream, bool statistics);
 };

@@ -39,7 +39,7 @@ bool ZrConstant::write(QDataStream &stream) const
 
 bool ZrConstant::read(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     QString tag; // read, not compared
     double delta = 0.0;
@@ -62,7 +62,7 @@ bool ZrConstant::read(QDataStream &stream)
 
 bool ZrConstant::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     if (!stream.device() || stream.device()->bytesAvailable() < 4 * qint64(sizeof(double)))
         return false;
@@ -76,7 +76,7 @@ bool ZrConstant::readV4(QDataStream &stream)
 
 bool ZrConstant::readLegacy(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     qint32 dropped32 = 0;
     bool droppedFlag = false;

@@ -66,7 +66,7 @@ bool ZrConstantSet::write(QDataStream &stream) const
 
 bool ZrConstantSet::read(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     std::array<ConstantSnapshot, constantCount> before;
     for (int i = 0; i < constantCount; ++i) {
@@ -109,7 +109,7 @@ bool ZrConstantSet::read(QDataStream &stream)
 
 bool ZrConstantSet::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     for (auto &constant : constants)
         stream >> *constant;
@@ -118,7 +118,7 @@ bool ZrConstantSet::readV4(QDataStream &stream)
 
 bool ZrConstantSet::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     for (auto &constant : constants)
         stream >> *constant;

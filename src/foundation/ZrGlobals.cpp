@@ -21,7 +21,7 @@ int gCurrentFillStyle = 0;
 QString gCurrentLineThickness;
 double gCurrentZoom = 0.0;
 
-int documentFormatVersion = 5;
+int documentFormatVersion = zrCurrentFormat;
 bool currentFormatReading = true;
 int gFileMajorVersion = 0;
 int gFileMinorVersion = 0;

@@ -61,7 +61,14 @@ extern double gCurrentZoom;
 // ---- Reading state, set by the document and gallery readers before the
 // blocks are read
 
-/// Format generation of the stream being read: 5 current, 4 or 3 older.
+/// The document format generations: 5 current (with a version header),
+/// 4 and 3 older. Readers named readV5, readV4, readV3 read their own.
+inline constexpr int zrFormatV3 = 3;
+inline constexpr int zrFormatV4 = 4;
+inline constexpr int zrFormatV5 = 5;
+inline constexpr int zrCurrentFormat = zrFormatV5;
+
+/// Format generation of the stream being read (zrFormatV5, V4 or V3).
 /// A versioned reader for generation k reads only when this equals k.
 extern int documentFormatVersion;
 /// True while the stream being read is of the current generation (format 5,

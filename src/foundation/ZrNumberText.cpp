@@ -31,6 +31,17 @@ char narrow(QChar c)
     return c.unicode() < 0x80 ? char(c.unicode()) : '\x7f';
 }
 
+/// Moves i past leading blanks and one sign, as strtod and strtol do;
+/// true for a minus.
+bool skipBlanksAndSign(const char *s, qsizetype n, qsizetype &i)
+{
+    while (i < n && isCSpace(s[i]))
+        ++i;
+    if (i < n && (s[i] == '+' || s[i] == '-'))
+        return s[i++] == '-';
+    return false;
+}
+
 /// The longest leading decimal number in the C locale (what strtod reads of
 /// decimal forms: blanks, sign, digits with an optional '.', exponent);
 /// 0 when there is none. Independent of the process locale.
@@ -39,13 +50,7 @@ double leadingDecimal(const CharBuffer &text)
     const char *s = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && isCSpace(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(s, n, i);
     const qsizetype start = i;
     int digits = 0;
     while (i < n && isDigit(s[i])) {
@@ -87,13 +92,7 @@ qint64 leadingInteger(const CharBuffer &text)
     const char *s = text.constData();
     const qsizetype n = text.size();
     qsizetype i = 0;
-    while (i < n && isCSpace(s[i]))
-        ++i;
-    bool negative = false;
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        negative = s[i] == '-';
-        ++i;
-    }
+    const bool negative = skipBlanksAndSign(s, n, i);
     qint64 value = 0;
     while (i < n && isDigit(s[i])) {
         value = std::min<qint64>(value * 10 + (s[i] - '0'), qint64(INT_MAX) + 1);

@@ -45,7 +45,7 @@ bool GADRectangle::write(QDataStream &stream) const
 
 bool GADRectangle::readV5(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     stream >> corner0 >> corner1 >> corner2 >> corner3;
     rebuild();
@@ -54,12 +54,12 @@ bool GADRectangle::readV5(QDataStream &stream)
 
 bool GADRectangle::readV4(QDataStream &)
 {
-    return documentFormatVersion == 4;
+    return documentFormatVersion == zrFormatV4;
 }
 
 bool GADRectangle::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     corner0.readLegacy(stream);
     corner1.readLegacy(stream);

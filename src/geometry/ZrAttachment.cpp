@@ -1,5 +1,6 @@
 #include "ZrAttachment.h"
 
+#include "GADFigureLookup.h"
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
 
@@ -14,7 +15,36 @@ template<typename Attachment, typename Visit> void eachInteger(Attachment &a, Vi
              &a.selector, &a.spare})
         visit(*field);
 }
+
+ZrFigure *cachedFigure(qint32 id, ZrFigure *&cache, const GADFigureLookup &registry)
+{
+    if (id == -1)
+        return nullptr;
+    if (!cache)
+        cache = registry.figureAt(id);
+    return cache;
+}
 } // namespace
+
+ZrFigure *ZrAttachment::firstFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(firstFigureId, firstFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::secondFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(secondFigureId, secondFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::thirdFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(thirdFigureId, thirdFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::dependentFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(dependentFigureId, dependentFigureCache, registry);
+}
 
 bool ZrAttachment::write(QDataStream &stream) const
 {
@@ -26,7 +56,7 @@ bool ZrAttachment::write(QDataStream &stream) const
 
 bool ZrAttachment::readV5(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     eachInteger(*this, [&](qint32 &value) { stream >> value; });
     target.readV5(stream);
@@ -36,7 +66,7 @@ bool ZrAttachment::readV5(QDataStream &stream)
 
 bool ZrAttachment::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV4(stream);
@@ -46,7 +76,7 @@ bool ZrAttachment::readV4(QDataStream &stream)
 
 bool ZrAttachment::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
     target.readV3(stream);

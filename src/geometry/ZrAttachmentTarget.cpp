@@ -13,7 +13,7 @@ bool ZrAttachmentTarget::write(QDataStream &stream) const
 
 bool ZrAttachmentTarget::readV5(QDataStream &stream)
 {
-    if (documentFormatVersion != 5)
+    if (documentFormatVersion != zrFormatV5)
         return false;
     stream >> parameter >> parameter2 >> part >> text;
     return true;
@@ -21,7 +21,7 @@ bool ZrAttachmentTarget::readV5(QDataStream &stream)
 
 bool ZrAttachmentTarget::readV4(QDataStream &stream)
 {
-    if (documentFormatVersion != 4)
+    if (documentFormatVersion != zrFormatV4)
         return false;
     readLegacyDouble(stream, parameter);
     readLegacyDouble(stream, parameter2);
@@ -32,7 +32,7 @@ bool ZrAttachmentTarget::readV4(QDataStream &stream)
 
 bool ZrAttachmentTarget::readV3(QDataStream &stream)
 {
-    if (documentFormatVersion != 3)
+    if (documentFormatVersion != zrFormatV3)
         return false;
     readLegacyDouble(stream, parameter);
     readLegacyDouble(stream, parameter2);

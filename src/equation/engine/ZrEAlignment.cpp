@@ -1,6 +1,7 @@
 #include "ZrEAlignment.h"
 
 #include "ZrECollapsePasses.h"
+#include "ZrELimits.h"
 #include "ZrEToken.h"
 #include "ZrETokenList.h"
 #include "ZrEquationEngine.h"
@@ -8,8 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int maxMapDepth = 200;
 
 // The run holding source position pos; -1 past the last run.
 int runAt(const QStringList &runTexts, int pos)
@@ -55,7 +54,7 @@ void mapChildren(ZrEToken &t, int first, const QString &source, QBitArray &used,
 void mapListAt(ZrETokenList &list, const QString &source, QBitArray &used,
     const QStringList &runTexts, int &currentRun, int &end, int depth)
 {
-    if (depth > maxMapDepth)
+    if (depth > ZrELimits::maxRunMapDepth)
         return;
     for (ZrEToken *token : list.tokens) {
         if (token->kind == TK_GROUP) {

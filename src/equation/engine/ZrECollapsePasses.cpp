@@ -587,7 +587,7 @@ void overlineGroups(ZrETokenList &list)
             && list.textAt(i + 1) == QLatin1String("_")) {
             list.tokens.removeAt(i + 1);
             group->text.clear();
-            group->style = 4;
+            group->style = GroupOverlined;
         }
     }
 }

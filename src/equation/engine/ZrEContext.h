@@ -107,6 +107,10 @@ public:
     const QList<ZrERunStyle> *runStyles;
     /// MatrixAlign while painting; 0 inside a "{" group without a closing bracket.
     int matrixAlign;
+    /// Nesting of the layout and of the painting walks of this equation,
+    /// bounded by ZrELimits::maxLayoutDepth.
+    int layoutDepth = 0;
+    int paintDepth = 0;
 
 private:
     QFont m_font;

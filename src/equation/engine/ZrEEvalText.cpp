@@ -2,7 +2,7 @@
 
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
-#include "ZrEExportWalk.h"
+#include "ZrELimits.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
 #include "ZrETokenList.h"
@@ -14,37 +14,36 @@
 
 namespace {
 
-/// Nesting of the recursive list walks below, so that no tree exhausts the
-/// stack (GUI thread only).
-int walkDepth = 0;
-
-struct DepthGuard
-{
-    DepthGuard() { ++walkDepth; }
-    ~DepthGuard() { --walkDepth; }
-    bool tooDeep() const { return walkDepth > ZrEExportWalk::maxListDepth; }
+/// The two plain-text forms of the tree.
+enum TextForm {
+    EvaluableForm, ///< what the expression compiler reads
+    ReemittedForm ///< the input syntax again
 };
 
-/// The engine whose tree is being written: its keyword tables tell how long
-/// the typed keyword at the start of a token's source text is.
-const ZrEquationEngine *keywordSource = nullptr;
-
-struct KeywordSourceScope
+/// One writing of a tree as text: the form and its switches, the engine
+/// whose keyword tables tell how long a typed keyword is (none: the whole
+/// source text), and the nesting of the walk.
+struct TextWriter
 {
-    explicit KeywordSourceScope(const ZrEquationEngine *engine) : previous(keywordSource)
-    {
-        keywordSource = engine;
-    }
-    ~KeywordSourceScope() { keywordSource = previous; }
-    const ZrEquationEngine *previous;
+    TextForm form;
+    bool textFlag;
+    bool skipTimes;
+    const ZrEquationEngine *keywordSource;
+    int depth = 0;
+
+    QString list(const ZrETokenList &tokens);
+    QString token(const ZrEToken &t);
+    /// The rows that both forms share; false when the kind's text differs.
+    bool commonText(const ZrEToken &t, QString &out) const;
+    /// The keyword as typed. A keyword token's source text runs from the
+    /// keyword to the end of the raw piece it was found in, and the tokens
+    /// after it write that rest again; the engine's table gives the
+    /// keyword's length (its longest key that starts the source text, the
+    /// one the tokeniser matched).
+    QString typedKeyword(const ZrEToken &t) const;
 };
 
-/// The keyword as typed. A keyword token's source text runs from the keyword
-/// to the end of the raw piece it was found in, and the tokens after it
-/// write that rest again; the engine's table gives the keyword's length
-/// (its longest key that starts the source text, the one the tokeniser
-/// matched). Without an engine the whole source text is written.
-QString typedKeyword(const ZrEToken &t)
+QString TextWriter::typedKeyword(const ZrEToken &t) const
 {
     if (!keywordSource || t.sourceText.isEmpty())
         return t.sourceText;
@@ -85,8 +84,7 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + inner + QLatin1Char('"');
 }
 
-/// The form-independent rows; null when the kind's text differs by form.
-bool commonText(const ZrEToken &t, bool textFlag, QString &out)
+bool TextWriter::commonText(const ZrEToken &t, QString &out) const
 {
     switch (t.kind) {
     case TK_FUNCTION:
@@ -159,7 +157,7 @@ bool commonText(const ZrEToken &t, bool textFlag, QString &out)
         out = QStringLiteral("TK_CONFUSED");
         return true;
     default:
-        if (t.kind > 59) {
+        if (t.kind > TK_LAST) {
             out = QStringLiteral("TK_CONFUSED");
             return true;
         }
@@ -267,103 +265,64 @@ int matchingParenIndex(const QString &text, int i)
     return -1;
 }
 
-QString evaluableTokenText(const ZrEToken &t, bool textFlag)
-{
-    QString out;
-    if (commonText(t, textFlag, out))
-        return out;
-    auto l = [&](int n) { return evaluableListText(t.children[n], textFlag); };
-    switch (t.kind) {
-    case TK_NUMBER:
-        return t.text;
-    case TK_POWER:
-        return QLatin1Char('^') + l(0);
-    case TK_SQRT:
-        return QStringLiteral("sqrt") + l(0);
-    case TK_ROOT:
-        return rootAsPower(l(0), l(1));
-    case TK_BIGOP:
-        return bigOperatorArguments(t, l(0), l(1), QLatin1Char(','));
-    case TK_GREEK:
-        return t.text == QLatin1String("p") ? QString(QChar(0x03C0)) : t.text;
-    case TK_TEXT:
-    case TK_RATIO:
-        return textFlag ? QString() : quoted(t.text);
-    case 25:
-        return QStringLiteral("(");
-    case 26:
-        return QStringLiteral(")");
-    case TK_SUBSCRIPT:
-        return QLatin1Char('\\') + l(0);
-    case TK_GROUP:
-        if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
-            return QStringLiteral("(abs(") + l(0) + QStringLiteral("))");
-        if (t.text == QLatin1String("[|,|]"))
-            return QStringLiteral("(gint(") + l(0) + QStringLiteral("))");
-        return QLatin1Char('(') + l(0) + QLatin1Char(')');
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-        if (t.children[0].isEmpty())
-            return QString();
-        return QLatin1Char('(') + l(0) + QLatin1Char('/') + l(1) + QLatin1Char(')');
-    case TK_STACK:
-        return QLatin1Char('(') + l(0) + QLatin1Char(')');
-    case 35:
-        return l(0);
-    case TK_ARC:
-        return QStringLiteral("arc") + l(0);
-    case TK_DIV:
-        return l(0) + QLatin1Char('/') + l(1);
-    case TK_PERM:
-    case TK_COMB:
-        return permComb(t, l(0), l(1), QLatin1Char(','));
-    default:
-        return QString();
-    }
-}
+namespace {
 
-QString reemittedTokenText(const ZrEToken &t, bool textFlag, bool skipTimes)
+QString TextWriter::token(const ZrEToken &t)
 {
     QString out;
-    if (commonText(t, textFlag, out))
+    if (commonText(t, out))
         return out;
-    auto l = [&](int n) { return reemitListText(t.children[n], textFlag, skipTimes); };
-    const QChar listSeparator = ZrLocaleSeparators().listSeparator;
+    const bool evaluable = form == EvaluableForm;
+    auto l = [&](int n) { return list(t.children[n]); };
+    // The evaluable form separates arguments with ",", the input syntax with
+    // the locale's list separator.
+    auto separator
+        = [&] { return evaluable ? QChar(QLatin1Char(',')) : ZrLocaleSeparators().listSeparator; };
     switch (t.kind) {
     case TK_NUMBER: {
+        if (evaluable)
+            return t.text;
         QString number = t.text;
         return number.replace(QLatin1Char('.'), ZrLocaleSeparators().decimalPoint);
     }
     case TK_POWER:
-        return QStringLiteral("^(") + l(0) + QLatin1Char(')');
+        return evaluable ? QLatin1Char('^') + l(0) : QStringLiteral("^(") + l(0) + QLatin1Char(')');
     case TK_SQRT:
-        return QStringLiteral("sqrt(") + l(0) + QLatin1Char(')');
+        return evaluable ? QStringLiteral("sqrt") + l(0)
+                         : QStringLiteral("sqrt(") + l(0) + QLatin1Char(')');
     case TK_ROOT:
         return rootAsPower(l(0), l(1));
-    case TK_BIGOP: {
-        out = bigOperatorArguments(t, l(0), l(1), listSeparator);
-        if (!t.children[2].isEmpty())
+    case TK_BIGOP:
+        out = bigOperatorArguments(t, l(0), l(1), separator());
+        if (!evaluable && !t.children[2].isEmpty())
             out += l(2);
         return out;
-    }
     case TK_GREEK:
         if (t.text == QLatin1String("p"))
-            return QStringLiteral("pi");
-        if (t.text == QLatin1String("q"))
+            return evaluable ? QString(QChar(0x03C0)) : QStringLiteral("pi");
+        if (!evaluable && t.text == QLatin1String("q"))
             return QStringLiteral("th");
         return t.text;
     case TK_TEXT:
     case TK_RATIO:
-        return quoted(t.text);
+        return evaluable && textFlag ? QString() : quoted(t.text);
+    case 25:
+        return evaluable ? QStringLiteral("(") : QString();
+    case 26:
+        return evaluable ? QStringLiteral(")") : QString();
     case TK_SPACE:
-        return QStringLiteral(" ");
+        return evaluable ? QString() : QStringLiteral(" ");
     case TK_SUBSCRIPT:
         return QLatin1Char('\\') + l(0);
     case TK_GROUP:
         if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
-            return QStringLiteral("|[") + l(0) + QStringLiteral("]|");
+            return evaluable ? QStringLiteral("(abs(") + l(0) + QStringLiteral("))")
+                             : QStringLiteral("|[") + l(0) + QStringLiteral("]|");
         if (t.text == QLatin1String("[|,|]"))
-            return QStringLiteral("[|") + l(0) + QStringLiteral("|]");
+            return evaluable ? QStringLiteral("(gint(") + l(0) + QStringLiteral("))")
+                             : QStringLiteral("[|") + l(0) + QStringLiteral("|]");
+        if (evaluable)
+            return QLatin1Char('(') + l(0) + QLatin1Char(')');
         if (t.text == QLatin1String(","))
             return l(0);
         // An unclosed group's text ends in the comma: it has no closing
@@ -374,7 +333,8 @@ QString reemittedTokenText(const ZrEToken &t, bool textFlag, bool skipTimes)
     case TK_SMALLFRACTION:
         if (t.children[0].isEmpty())
             return QString();
-        return QLatin1Char('(') + l(0) + QStringLiteral(")/(") + l(1) + QLatin1Char(')');
+        return QLatin1Char('(') + l(0) + (evaluable ? QStringLiteral("/") : QStringLiteral(")/("))
+            + l(1) + QLatin1Char(')');
     case TK_STACK:
         return QLatin1Char('(') + l(0) + QLatin1Char(')');
     case 35:
@@ -385,54 +345,44 @@ QString reemittedTokenText(const ZrEToken &t, bool textFlag, bool skipTimes)
         return l(0) + QLatin1Char('/') + l(1);
     case TK_PERM:
     case TK_COMB:
-        return permComb(t, l(0), l(1), listSeparator);
+        return permComb(t, l(0), l(1), separator());
     default:
         return QString();
     }
 }
 
-QString evaluableListText(const ZrETokenList &list, bool textFlag)
+QString TextWriter::list(const ZrETokenList &tokens)
 {
-    const DepthGuard guard;
-    if (guard.tooDeep())
+    ++depth;
+    struct Leave
+    {
+        int &depth;
+        ~Leave() { --depth; }
+    } leave {depth};
+    if (depth > ZrELimits::maxExportDepth)
         return QString();
+    const bool evaluable = form == EvaluableForm;
     QString out;
     int previous = TK_NONE;
-    for (const ZrEToken *token : list.tokens) {
-        if (token->kind == TK_SPACE || token->kind == TK_JOIN)
+    for (const ZrEToken *t : tokens.tokens) {
+        if (t->kind == TK_JOIN || (evaluable && t->kind == TK_SPACE))
             continue;
-        if (isImplicitProduct(previous, token->kind))
+        // The evaluable form makes every implicit product explicit; the
+        // input syntax needs "*" only where two numbers would run together.
+        if (evaluable ? isImplicitProduct(previous, t->kind)
+                      : previous == TK_NUMBER && t->kind == TK_NUMBER)
             out += QLatin1Char('*');
-        out += evaluableTokenText(*token, textFlag);
-        previous = token->kind;
+        if (evaluable || !(skipTimes && t->kind == TK_TIMES))
+            out += token(*t);
+        previous = t->kind;
     }
     return out;
 }
 
-QString reemitListText(const ZrETokenList &list, bool textFlag, bool skipTimes)
+bool substituteConstantsAt(
+    ZrETokenList &list, ZrConstantSet *constants, ZrETokenFactory &factory, int depth)
 {
-    const DepthGuard guard;
-    if (guard.tooDeep())
-        return QString();
-    QString out;
-    int previous = TK_NONE;
-    for (const ZrEToken *token : list.tokens) {
-        if (token->kind == TK_JOIN)
-            continue;
-        if (previous == TK_NUMBER && token->kind == TK_NUMBER)
-            out += QLatin1Char('*');
-        if (!(skipTimes && token->kind == TK_TIMES))
-            out += reemittedTokenText(*token, textFlag, skipTimes);
-        previous = token->kind;
-    }
-    return out;
-}
-
-bool substituteConstantsInTree(
-    ZrETokenList &list, ZrConstantSet *constants, ZrETokenFactory &factory)
-{
-    const DepthGuard guard;
-    if (guard.tooDeep())
+    if (depth > ZrELimits::maxExportDepth)
         return false;
     bool replaced = false;
     for (int i = 0; i < list.size(); ++i) {
@@ -463,15 +413,42 @@ bool substituteConstantsInTree(
             }
         }
         for (ZrETokenList &child : list.tokens.at(i)->children)
-            replaced = substituteConstantsInTree(child, constants, factory) || replaced;
+            replaced = substituteConstantsAt(child, constants, factory, depth + 1) || replaced;
     }
     return replaced;
 }
 
+} // namespace
+
+QString evaluableTokenText(const ZrEToken &token, bool textFlag)
+{
+    return TextWriter {EvaluableForm, textFlag, false, nullptr}.token(token);
+}
+
+QString reemittedTokenText(const ZrEToken &token, bool textFlag, bool skipTimes)
+{
+    return TextWriter {ReemittedForm, textFlag, skipTimes, nullptr}.token(token);
+}
+
+QString evaluableListText(const ZrETokenList &list, bool textFlag)
+{
+    return TextWriter {EvaluableForm, textFlag, false, nullptr}.list(list);
+}
+
+QString reemitListText(const ZrETokenList &list, bool textFlag, bool skipTimes)
+{
+    return TextWriter {ReemittedForm, textFlag, skipTimes, nullptr}.list(list);
+}
+
+bool substituteConstantsInTree(
+    ZrETokenList &list, ZrConstantSet *constants, ZrETokenFactory &factory)
+{
+    return substituteConstantsAt(list, constants, factory, 1);
+}
+
 QString ZrEquationEngine::rewriteForEvaluation(bool negate) const
 {
-    const KeywordSourceScope scope(this);
-    QString text = evaluableListText(root, true);
+    QString text = TextWriter {EvaluableForm, true, false, this}.list(root);
     rewriteFunctionPowers(text);
     rewriteLogarithms(text);
     if (negate)
@@ -481,8 +458,7 @@ QString ZrEquationEngine::rewriteForEvaluation(bool negate) const
 
 QString ZrEquationEngine::reemitText(bool textFlag, bool skipTimes) const
 {
-    const KeywordSourceScope scope(this);
-    QString text = reemitListText(root, textFlag, skipTimes);
+    QString text = TextWriter {ReemittedForm, textFlag, skipTimes, this}.list(root);
     if (options.GroupSubscripts)
         text.remove(QLatin1Char('\\'));
     return text;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrELimits.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,7 +29,7 @@ public:
     /// maxListDepth give only open and close, so no tree exhausts the stack.
     QString writeList(const ZrETokenList &list, const QString &open, const QString &close);
 
-    static constexpr int maxListDepth = 250;
+    static constexpr int maxListDepth = ZrELimits::maxExportDepth;
 
     /// The columns of a TK_MATRIX's cell list (cells column by column, runs
     /// of TK_SPACE between the columns): the index where each column starts

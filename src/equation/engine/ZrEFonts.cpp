@@ -173,7 +173,7 @@ ZrETokenStyle tokenFont(
         break;
     case TK_TIMES:
         toMath();
-        if (o.MultiplyStyle == 1 && !hasRun)
+        if (o.MultiplyStyle == MultiplyDot && !hasRun)
             font.setBold(true);
         break;
     case TK_LETTER:

@@ -86,7 +86,7 @@ QString groupToLaTeX(const ZrEToken &t, const ZrEOptions &options)
         out = QLatin1Char('{') + content + QLatin1Char('}');
     else
         out = groupBracket(t.text.left(1), true) + content + groupBracket(t.text.right(1), false);
-    if (t.style == 4)
+    if (t.style == GroupOverlined)
         out = QStringLiteral("\\overline{") + out + QLatin1Char('}');
     return out;
 }
@@ -325,11 +325,11 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
         return QStringLiteral("\\div");
     case TK_TIMES:
         switch (options.MultiplyStyle) {
-        case 0:
+        case MultiplyCross:
             return QStringLiteral("\\times");
-        case 1:
+        case MultiplyDot:
             return QStringLiteral(".");
-        case 2:
+        case MultiplyAsterisk:
             return QStringLiteral("\\ast");
         default:
             return QString();
@@ -344,12 +344,12 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
     case TK_SEGMENT: {
         const QString ab = text.left(1) + text.right(1);
         switch (options.DoubleCaps) {
-        case 0:
+        case DoubleCapsIgnored:
             return ab;
-        case 1:
-        case 3:
+        case DoubleCapsVector:
+        case DoubleCapsLine:
             return QStringLiteral("\\vec{") + ab + QLatin1Char('}');
-        case 2:
+        case DoubleCapsSegment:
             return QStringLiteral("\\overline{") + ab + QLatin1Char('}');
         default:
             return QString();
@@ -357,13 +357,13 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
     }
     case TK_VECTOR:
         switch (options.DisplayVect) {
-        case 0:
+        case VectorBold:
             return QStringLiteral("\\mathbf{") + text + QLatin1Char('}');
-        case 1:
+        case VectorLineBelow:
             return QStringLiteral("\\underline{\\mathbf{") + text + QStringLiteral("}}");
-        case 2:
+        case VectorTildeBelow:
             return QStringLiteral("\\underset{\\sim}{\\mathbf{") + text + QStringLiteral("}}");
-        case 3:
+        case VectorArrow:
             return QStringLiteral("\\mathbf{\\vec{") + text + QStringLiteral("}}");
         default:
             return QString();
@@ -399,11 +399,11 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
         const QString letter
             = kind == TK_PERM ? QStringLiteral("\\textrm{P}") : QStringLiteral("\\textrm{C}");
         switch (options.PermCombStyle) {
-        case 0:
+        case PermCombScriptsRight:
             return letter + QLatin1Char('^') + c(1) + QLatin1Char('_') + c(0);
-        case 1:
+        case PermCombSubscriptLeft:
             return QLatin1Char('_') + c(1) + letter + QLatin1Char('_') + c(0);
-        case 2:
+        case PermCombSuperscriptLeft:
             return QLatin1Char('^') + c(1) + letter + QLatin1Char('_') + c(0);
         default:
             return QString();
@@ -412,7 +412,7 @@ QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOpti
     case TK_AMP:
         return QStringLiteral("Confused");
     default:
-        return kind > 59 ? QStringLiteral("Confused") : QString();
+        return kind > TK_LAST ? QStringLiteral("Confused") : QString();
     }
 }
 
@@ -457,7 +457,8 @@ QString ZrEToken::productToLaTeX(const ZrEOptions &options) const
 
 QString ZrEToken::integralToLaTeX(const ZrEOptions &options) const
 {
-    if (options.IntegralStyle == 0 || options.IntegralStyle == 1)
+    if (options.IntegralStyle == IntegralBoundsBeside
+        || options.IntegralStyle == IntegralBoundsBelowAbove)
         return boundedOperator(*this, "\\int", options);
     return QStringLiteral("\\int") + list(children[2], options);
 }

@@ -1,6 +1,7 @@
 #include "ZrELayout.h"
 
 #include "ZrEBrackets.h"
+#include "ZrELimits.h"
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
@@ -17,10 +18,7 @@ namespace {
 using ZrELayoutHelpers::orPlaceholder;
 using ZrELayoutHelpers::truncated;
 
-// Lists nested deeper than this are laid out as empty, so that no input
-// exhausts the stack.
-constexpr int maxLayoutDepth = 200;
-int layoutDepth = 0;
+using ZrELimits::maxLayoutDepth;
 
 bool isOneOf(const QString &text, std::initializer_list<const char *> texts)
 {
@@ -131,13 +129,14 @@ ZrEBox layoutBigOperator(ZrEToken &t, ZrEContext &ctx)
     ZrEBox b;
     const QString &name = t.text;
     if (name == QLatin1String("int")) {
-        if (o.IntegralStyle == 0 || o.IntegralStyle == 1) {
-            const int r = o.IntegralStyle == 0
+        if (o.IntegralStyle == IntegralBoundsBeside
+            || o.IntegralStyle == IntegralBoundsBelowAbove) {
+            const int r = o.IntegralStyle == IntegralBoundsBeside
                 ? truncated(std::max(2.0 * p.height, 1.2 * (u.height + a.height)))
                 : 2 * p.height;
             const ZrEBox g
                 = stretchyGlyphBox(ctx, integralSymbol(), ZrEBox {0, r, 0, 0, 0}, o.Font);
-            if (o.IntegralStyle == 0) {
+            if (o.IntegralStyle == IntegralBoundsBeside) {
                 b.width = g.width + std::max(a.width, u.width);
                 b.descent = truncated(0.5 * a.height + 0.3333 * g.height);
                 b.height = truncated(g.height + 0.5 * a.height + 0.2 * u.height);
@@ -195,10 +194,10 @@ ZrEBox layoutPermComb(ZrEToken &t, ZrEContext &ctx)
     b.width = g.width;
     b.height = g.height;
     const int style = ctx.options->PermCombStyle;
-    if (style == 0) {
+    if (style == PermCombScriptsRight) {
         b.width += std::max(l0.width, l1.width);
         b.height += p.descent;
-    } else if (style == 1 || style == 2) {
+    } else if (style == PermCombSubscriptLeft || style == PermCombSuperscriptLeft) {
         b.width += l0.width + l1.width;
     }
     b.descent = 2 * ctx.baseMetrics().descent;
@@ -304,7 +303,7 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
     constexpr int n = ZrEToken::MatrixSlots;
     measureList(t.children[0], ctx);
     const int dpi = ctx.painter->device() ? ctx.painter->device()->logicalDpiX() : 96;
-    const double u = 2540.0 / (dpi > 0 ? dpi : 96);
+    const double u = zrPageUnitsPerInch / (dpi > 0 ? dpi : 96);
     int rowDescent[n] = {};
     int extraSpaces[n + 1] = {};
     std::fill(t.matrixRowBase, t.matrixRowBase + n, 0);
@@ -369,7 +368,7 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
     switch (t.kind) {
     case TK_NUMBER: {
         QString shown = displayText(t, o);
-        if (o.NegativeNumberStyle == 1 && shown.startsWith(QLatin1Char('-')))
+        if (o.NegativeNumberStyle == NegativeEnDash && shown.startsWith(QLatin1Char('-')))
             shown[0] = QChar(0x2013);
         b = p.size(shown);
         b.descent = baseDescent;
@@ -446,7 +445,7 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
         const bool descender = isDescenderLetter(t.text);
         b = markSize(QStringLiteral("LC"), content, ctx, descender);
         b.descent = truncated(1.5 * baseDescent);
-        if (descender && o.DisplayVect == 2)
+        if (descender && o.DisplayVect == VectorTildeBelow)
             b.descent = truncated(1.5 * p.descent + b.descent);
         break;
     }
@@ -522,9 +521,9 @@ QString displayText(const ZrEToken &t, const ZrEOptions &o)
         }
         return t.text;
     case TK_TIMES:
-        if (o.MultiplyStyle == 0)
+        if (o.MultiplyStyle == MultiplyCross)
             return QString(QChar(0x00D7));
-        return o.MultiplyStyle == 1 ? QString(QChar(0x00B7)) : QStringLiteral("*");
+        return o.MultiplyStyle == MultiplyDot ? QString(QChar(0x00B7)) : QStringLiteral("*");
     case TK_TEXT: {
         QString shown = t.text;
         shown.remove(QLatin1Char('"'));
@@ -551,17 +550,18 @@ ZrEBox markSize(const QString &type, const ZrEBox &content, const ZrEContext &ct
     const int raised = truncated(1.33 * d);
     if (type == QLatin1String("^^"))
         extra = d + p.ascent / 2;
-    if ((type == QLatin1String("AB") && o.DoubleCaps != 0) || type == QLatin1String("IVRIGHT")
-        || type == QLatin1String("IVLEFT") || type == QLatin1String("IVBOTH"))
+    if ((type == QLatin1String("AB") && o.DoubleCaps != DoubleCapsIgnored)
+        || type == QLatin1String("IVRIGHT") || type == QLatin1String("IVLEFT")
+        || type == QLatin1String("IVBOTH"))
         extra = std::max(extra, raised);
-    if (type == QLatin1String("AB") && o.DoubleCaps == 0)
+    if (type == QLatin1String("AB") && o.DoubleCaps == DoubleCapsIgnored)
         extra = 0;
     if (type == QLatin1String("LC")) {
-        if (o.DisplayVect == 0 || o.DisplayVect == 1)
+        if (o.DisplayVect == VectorBold || o.DisplayVect == VectorLineBelow)
             extra = 0;
-        else if (o.DisplayVect == 2)
+        else if (o.DisplayVect == VectorTildeBelow)
             extra = descender ? truncated(d * 1.5) : truncated(d * 0.5);
-        else if (o.DisplayVect == 3)
+        else if (o.DisplayVect == VectorArrow)
             extra = std::max(extra, raised);
     }
     if (type == QLatin1String("arc"))
@@ -571,8 +571,8 @@ ZrEBox markSize(const QString &type, const ZrEBox &content, const ZrEContext &ct
 
 ZrEBox radicalSize(const ZrEMetrics &p, int contentWidth, int contentHeight)
 {
-    return {
-        truncated(contentWidth + 0.46799365 * contentHeight), contentHeight + p.descent, 0, 0, 0};
+    return {truncated(contentWidth + zrRadicalSlope * contentHeight), contentHeight + p.descent, 0,
+        0, 0};
 }
 
 ZrEBox longDivisionSize(const ZrEMetrics &p, int width, int height, int fallbackHeight)
@@ -640,9 +640,9 @@ ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
 {
     if (!t.dirty)
         return t.box();
-    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
+    ZrELayoutHelpers::DepthGuard guard(ctx.layoutDepth);
     ZrEBox b;
-    if (layoutDepth <= maxLayoutDepth && t.kind >= 1 && t.kind <= 59) {
+    if (ctx.layoutDepth <= maxLayoutDepth && isKnownKind(t.kind)) {
         applyTokenStyle(t, ctx);
         b = layoutKind(t, ctx, x, previous);
     }
@@ -655,14 +655,14 @@ ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
 {
     if (!list.dirty)
         return list.extent;
-    ZrELayoutHelpers::DepthGuard guard(layoutDepth);
+    ZrELayoutHelpers::DepthGuard guard(ctx.layoutDepth);
     ctx.setFont(ZrEFonts::heightFont(ctx.options->Font));
     ZrEBox size;
     size.descent = ctx.metrics().descent;
     int maxAscent = 0;
     int maxDescent = 0;
     ZrEBox previous;
-    if (layoutDepth <= maxLayoutDepth) {
+    if (ctx.layoutDepth <= maxLayoutDepth) {
         for (ZrEToken *token : list.tokens) {
             const ZrEBox r = measureToken(*token, ctx, size.width, previous);
             size.width += r.width;

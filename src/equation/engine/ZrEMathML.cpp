@@ -86,7 +86,7 @@ QString groupToMathML(const ZrEToken &t, const ZrEOptions &options)
             = t.text.endsWith(QLatin1Char(',')) || t.text.endsWith(QLatin1Char('#'));
         out = fence(t, t.text.left(1), unclosed ? QString() : t.text.right(1), options);
     }
-    if (t.style == 4)
+    if (t.style == GroupOverlined)
         out = accentOver(out, QStringLiteral("-"));
     return out;
 }
@@ -97,13 +97,13 @@ QString segmentToMathML(const ZrEToken &t, const ZrEOptions &options)
         + element("<mml:mi>", t.text.left(1), "</mml:mi>")
         + element("<mml:mi>", t.text.right(1), "</mml:mi>") + mrowClose;
     switch (options.DoubleCaps) {
-    case 0:
+    case DoubleCapsIgnored:
         return pair;
-    case 1:
+    case DoubleCapsVector:
         return accentOver(pair, QString(QChar(0x2192)));
-    case 2:
+    case DoubleCapsSegment:
         return accentOver(pair, QStringLiteral("_"));
-    case 3:
+    case DoubleCapsLine:
         return accentOver(pair, QString(QChar(0x20E1)));
     default:
         return QString();
@@ -115,15 +115,15 @@ QString vectorToMathML(const ZrEToken &t, const ZrEOptions &options)
     const QString bold
         = mrowOpen + element("<mml:mi mathvariant=\"bold\">", t.text, "</mml:mi>") + mrowClose;
     switch (options.DisplayVect) {
-    case 0:
+    case VectorBold:
         return bold;
-    case 1:
+    case VectorLineBelow:
         return QStringLiteral("<mml:munder underaccent=\"false\">") + bold
             + QStringLiteral("<mml:mo>_</mml:mo></mml:munder>");
-    case 2:
+    case VectorTildeBelow:
         return QStringLiteral("<mml:munder accent=\"true\">") + bold
             + QStringLiteral("<mml:mo>~</mml:mo></mml:munder>");
-    case 3:
+    case VectorArrow:
         return accentOver(bold, QString(QChar(0x2192)));
     default:
         return QString();
@@ -144,10 +144,10 @@ QString bigOperatorToMathML(const ZrEToken &t, const ZrEOptions &options)
     QString close = QStringLiteral("</mml:munderover>");
     if (t.text == QLatin1String("int")) {
         sign = QChar(0x222B);
-        if (options.IntegralStyle == 0) {
+        if (options.IntegralStyle == IntegralBoundsBeside) {
             open = QStringLiteral("<mml:msubsup>");
             close = QStringLiteral("</mml:msubsup>");
-        } else if (options.IntegralStyle != 1) {
+        } else if (options.IntegralStyle != IntegralBoundsBelowAbove) {
             return QString();
         }
     } else if (t.text == QLatin1String("sigma") || t.text == QLatin1String("sum")) {
@@ -380,6 +380,6 @@ QString mathMLToken(
     case TK_AMP:
         return QStringLiteral("<mml:mtext>Confused</mml:mtext>");
     default:
-        return t.kind > 59 ? QStringLiteral("<mml:mtext>Confused</mml:mtext>") : QString();
+        return t.kind > TK_LAST ? QStringLiteral("<mml:mtext>Confused</mml:mtext>") : QString();
     }
 }

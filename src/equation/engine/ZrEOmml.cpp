@@ -77,7 +77,9 @@ const ZrEToken *loneInvisibleGroup(const ZrETokenList &list)
             return nullptr;
         found = token;
     }
-    if (found && (found->text != QLatin1String(",") || found->style == 4 || isScripted(*found)))
+    if (found
+        && (found->text != QLatin1String(",") || found->style == GroupOverlined
+            || isScripted(*found)))
         return nullptr;
     return found;
 }
@@ -223,16 +225,16 @@ QString segment(const Context &c, const ZrEToken &t)
     const QString ends = ommlEscaped(t.text.left(1) + t.text.right(1));
     QString body;
     switch (c.options.DoubleCaps) {
-    case 0:
+    case DoubleCapsIgnored:
         body = runOpen + ends + runClose;
         break;
-    case 1:
+    case DoubleCapsVector:
         body = accentOver(c, t, QString(QChar(0x20D7)), ends);
         break;
-    case 2:
+    case DoubleCapsSegment:
         body = accentOver(c, t, QString(QChar(0x0305)), ends);
         break;
-    case 3:
+    case DoubleCapsLine:
         body = accentOver(c, t, QString(QChar(0x20E1)), ends);
         break;
     default:
@@ -246,17 +248,17 @@ QString vector(const Context &c, const ZrEToken &t)
     const QString bold = QStringLiteral("<b>") + ommlEscaped(t.text) + QStringLiteral("</b>");
     QString body;
     switch (c.options.DisplayVect) {
-    case 0:
+    case VectorBold:
         body = runOpen + bold + runClose;
         break;
-    case 1:
+    case VectorLineBelow:
         body = QStringLiteral("<m:bar><m:barPr>") + c.controls(t)
             + QStringLiteral("</m:barPr><m:e>") + bold + QStringLiteral("</m:e></m:bar>");
         break;
-    case 2:
+    case VectorTildeBelow:
         body = accentOver(c, t, QString(QChar(0x0330)), bold);
         break;
-    case 3:
+    case VectorArrow:
         body = accentOver(c, t, QString(QChar(0x20D7)), bold);
         break;
     default:
@@ -292,7 +294,7 @@ QString delimited(const Context &c, const ZrEToken &t, const QString &begin, con
 QString group(const Context &c, const ZrEToken &t)
 {
     const bool scripted = isScripted(t);
-    const bool overlined = t.style == 4;
+    const bool overlined = t.style == GroupOverlined;
     QString out = c.open(t);
     if (scripted)
         out += QStringLiteral("<m:sSubSup><m:sSubSupPr>") + c.controls(t)
@@ -379,16 +381,16 @@ QString permutation(const Context &c, const ZrEToken &t)
         + QStringLiteral("</m:sSubPr><m:e>") + c.open(t) + letter + c.close(t)
         + QStringLiteral("</m:e><m:sub>") + chosen + QStringLiteral("</m:sub></m:sSub></m:e>");
     switch (c.options.PermCombStyle) {
-    case 0:
+    case PermCombScriptsRight:
         return QStringLiteral("<m:sSubSup><m:sSubSupPr>") + c.controls(t)
             + QStringLiteral("</m:sSubSupPr><m:e>") + c.open(t) + letter + c.close(t)
             + QStringLiteral("</m:e><m:sub>") + chosen + QStringLiteral("</m:sub><m:sup>") + items
             + QStringLiteral("</m:sup></m:sSubSup>");
-    case 1:
+    case PermCombSubscriptLeft:
         return QStringLiteral("<m:sPre><m:sPrePr>") + c.controls(t)
             + QStringLiteral("</m:sPrePr><m:sub>") + items + QStringLiteral("</m:sub><m:sup>")
             + nbsp + QStringLiteral("</m:sup>") + rightScript + QStringLiteral("</m:sPre>");
-    case 2:
+    case PermCombSuperscriptLeft:
         return QStringLiteral("<m:sPre><m:sPrePr>") + c.controls(t)
             + QStringLiteral("</m:sPrePr><m:sup>") + items + QStringLiteral("</m:sup><m:sub>")
             + nbsp + QStringLiteral("</m:sub>") + rightScript + QStringLiteral("</m:sPre>");
@@ -572,6 +574,6 @@ QString renderOmmlToken(const ZrEToken &t, const QString &previous, const ZrEOpt
     case TK_AMP:
         return QStringLiteral("<m:r>Confused</m:r>");
     default:
-        return t.kind > TK_CIRCLED ? QStringLiteral("<m:r>Confused</m:r>") : QString();
+        return t.kind > TK_LAST ? QStringLiteral("<m:r>Confused</m:r>") : QString();
     }
 }

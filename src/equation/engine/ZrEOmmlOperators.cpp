@@ -77,9 +77,9 @@ QString ZrEToken::renderOmmlProduct(
 QString ZrEToken::renderOmmlIntegral(
     const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const
 {
-    if (options.IntegralStyle == 0)
+    if (options.IntegralStyle == IntegralBoundsBeside)
         return nary(*this, QString(), QStringLiteral("subSup"), options, formats, fontScale);
-    if (options.IntegralStyle == 1)
+    if (options.IntegralStyle == IntegralBoundsBelowAbove)
         return nary(*this, QString(), QStringLiteral("undOvr"), options, formats, fontScale);
     return QString();
 }

@@ -22,6 +22,48 @@ enum ZrEOptionsProfile {
     ProfileStatistics = 6 ///< the statistics column formula language
 };
 
+/// Values of ZrEOptions::DisplayVect: how a vector letter is drawn.
+enum ZrEVectorStyle {
+    VectorBold = 0,
+    VectorLineBelow = 1,
+    VectorTildeBelow = 2,
+    VectorArrow = 3 ///< bold with an arrow over it
+};
+
+/// Values of ZrEOptions::DoubleCaps: what two capitals in a row are.
+enum ZrEDoubleCapsStyle {
+    DoubleCapsIgnored = 0, ///< two letters
+    DoubleCapsVector = 1, ///< an arrow over them
+    DoubleCapsSegment = 2, ///< a line over them
+    DoubleCapsLine = 3 ///< a line with a head at both ends
+};
+
+/// Values of ZrEOptions::MultiplyStyle: how "*" is drawn; other values draw
+/// and export nothing.
+enum ZrEMultiplyStyle { MultiplyCross = 0, MultiplyDot = 1, MultiplyAsterisk = 2 };
+
+/// Values of ZrEOptions::IntegralStyle: where an integral's bounds go; other
+/// values leave the bounds out of the exports.
+enum ZrEIntegralStyle {
+    IntegralBoundsBeside = 0, ///< as a subscript and a superscript of the sign
+    IntegralBoundsBelowAbove = 1
+};
+
+/// Values of ZrEOptions::PermCombStyle: where the two numbers of "nCr" go
+/// around the letter; other values draw and export nothing.
+enum ZrEPermCombStyle {
+    PermCombScriptsRight = 0, ///< n raised and r lowered after the letter
+    PermCombSubscriptLeft = 1, ///< n lowered before the letter, r after it
+    PermCombSuperscriptLeft = 2 ///< n raised before the letter, r lowered after it
+};
+
+/// Values of ZrEOptions::NegativeNumberStyle: the sign of a negative number.
+enum ZrENegativeNumberStyle {
+    NegativeHyphen = 0, ///< as typed
+    NegativeEnDash = 1,
+    NegativeRaisedMinus = 2
+};
+
 /// Everything that governs how one equation is read and drawn: separators,
 /// keyword lists, the switches that decide which parse passes run, and the
 /// look of the result. A plain value record copied by assignment; its
@@ -58,8 +100,8 @@ public:
     QChar DecimalPoint;
     QChar ListSeparator;
     int LowerCase = 0; ///< 0 ignore, 1 best guess, 2 the flagged Letters
-    int DisplayVect = 0; ///< 0 bold, 1 line below, 2 tilde below, 3 arrow
-    int DoubleCaps = 0; ///< 0 ignore, 1 vectors, 2 line segments, 3 lines
+    int DisplayVect = VectorBold; ///< a ZrEVectorStyle
+    int DoubleCaps = DoubleCapsIgnored; ///< a ZrEDoubleCapsStyle
     int TabWidth = 80; ///< pixels
     int VerticalSpacing = 1000;
     bool RaiseDecimal = false;
@@ -87,15 +129,15 @@ public:
     int BoxGap = 5;
     int SqrtThickness1 = 30;
     int SqrtThickness2 = 90;
-    int MultiplyStyle = 0;
+    int MultiplyStyle = MultiplyCross; ///< a ZrEMultiplyStyle
     int FracLevelMax = 4;
     int PowerLevelMax = 2;
     double FracLevelRatio = 0.3;
     double PowerLevelRatio = 0.3;
     int VectorArrowSize = 5;
     ZrPen GeneralPen;
-    int IntegralStyle = 0;
-    int PermCombStyle = 2;
+    int IntegralStyle = IntegralBoundsBeside; ///< a ZrEIntegralStyle
+    int PermCombStyle = PermCombSuperscriptLeft; ///< a ZrEPermCombStyle
     bool UseZodevevovEntry = false; ///< the abbreviation list is active
     bool UseIndicatedVectors = false;
     bool UseAutomaticVectors = false;
@@ -119,7 +161,7 @@ public:
     QString MacroList; ///< "%"-separated pairs
     bool ShrinkNonAlgebraicFractions = true;
     bool ExpandSubtract = true;
-    int NegativeNumberStyle = 0;
+    int NegativeNumberStyle = NegativeHyphen; ///< a ZrENegativeNumberStyle
     int MatrixVerticalSpacing = 500; ///< hundredths of a millimetre
     int MatrixHorizontalSpacing = 500; ///< hundredths of a millimetre
     int MatrixAlign = 1; ///< 0 left, 1 centre, 2 right

@@ -3,6 +3,7 @@
 #include "ZrEBrackets.h"
 #include "ZrEContext.h"
 #include "ZrELayout.h"
+#include "ZrELimits.h"
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
 #include "ZrETokenList.h"
@@ -18,8 +19,7 @@ namespace {
 using ZrELayoutHelpers::orPlaceholder;
 using ZrELayoutHelpers::truncated;
 
-constexpr int maxPaintDepth = 200; // as layout: deeper lists stay unpainted
-int paintDepth = 0;
+using ZrELimits::maxLayoutDepth;
 
 bool struckOut(const ZrEToken &t, const ZrEContext &ctx)
 {
@@ -46,9 +46,9 @@ void paintNumber(ZrEToken &t, ZrEContext &ctx, int x, int y)
     const ZrEOptions &o = *ctx.options;
     const QString shown = displayText(t, o);
     const ZrEMetrics &p = ctx.metrics();
-    if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == 1) {
+    if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == NegativeEnDash) {
         ctx.drawText(x, y, QChar(0x2013) + shown.mid(1));
-    } else if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == 2) {
+    } else if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == NegativeRaisedMinus) {
         const QString minus = QStringLiteral("-");
         ctx.drawText(x, y + p.ascent - p.height, minus);
         ctx.drawText(x + p.width(minus), y, shown.mid(1));
@@ -116,7 +116,7 @@ void paintRoot(
     }
     const ZrEBox index = measureList(t.children[1], ctx);
     paintList(t.children[1], ctx, x, y - r.height / 3, strike);
-    const int k = truncated(index.height * 0.46799365);
+    const int k = truncated(index.height * zrRadicalSlope);
     const int offset = truncated(index.width - 0.75 * k);
     applyPaintStyle(style, ctx);
     const int s = paintRadical(ctx, x + offset, y + t.descent, r.width, r.height);
@@ -150,7 +150,7 @@ void paintBigOperator(
                 ctx.drawText(sx, y, plainGlyph(symbol));
             }
         };
-        if (o.IntegralStyle == 1) {
+        if (o.IntegralStyle == IntegralBoundsBelowAbove) {
             const int wide = std::max({sw, u.width, a.width});
             drawSign(truncated(x + (wide - sw) / 2 - 0.25 * sw));
             paintList(t.children[0], ctx, x + (wide - a.width) / 2, y + d - a.descent, strike);
@@ -250,7 +250,7 @@ void paintGroup(
             ctx.drawText(cursor, y, plainGlyph(symbol));
         }
         // Only limits and the overline need the right edge.
-        if (limits || t.style == 4)
+        if (limits || t.style == GroupOverlined)
             cursor += stretchyGlyphBox(ctx, closing, inner, font).width;
     }
     if (limits) {
@@ -262,7 +262,7 @@ void paintGroup(
             truncated(y + sized.descent - sized.height + upper->height / 2.0), true, none);
         paintToken(*lower, ctx, cursor, y + sized.descent, true, none);
     }
-    if (t.style == 4) {
+    if (t.style == GroupOverlined) {
         applyPaintStyle(style, ctx);
         const int top = y + t.descent - t.height;
         ctx.painter->drawLine(x, top, std::max(cursor, x + t.width), top);
@@ -294,12 +294,13 @@ void paintPermComb(
     const int h = t.height;
     const int d = t.descent;
     const int style = ctx.options->PermCombStyle;
-    if (style == 0) {
+    if (style == PermCombScriptsRight) {
         ctx.drawText(x, y, letter);
         paintList(t.children[1], ctx, x + l, y + d + s0.height - h - s0.descent, strike);
         paintList(t.children[0], ctx, x + l, y + d - s0.descent, strike);
-    } else if (style == 1 || style == 2) {
-        const int f = style == 1 ? d - s0.descent : d + s0.height - h - s0.descent;
+    } else if (style == PermCombSubscriptLeft || style == PermCombSuperscriptLeft) {
+        const int f
+            = style == PermCombSubscriptLeft ? d - s0.descent : d + s0.height - h - s0.descent;
         paintList(t.children[1], ctx, x, y + f, strike);
         // The letter is the token's own, in its font and colour.
         applyPaintStyle(own, ctx);
@@ -484,7 +485,7 @@ int paintRadical(ZrEContext &ctx, int x, int y, int w, int h)
     const QPointF p2(x + 0.29166667 * h, yy - 0.04166667 * h);
     const QPointF p3(x + 0.304158019 * h, yy - 0.112508647 * h);
     const QPointF p4(x + 0.08333333 * h, yy - 0.33333333 * h);
-    const QPointF p5(x + 0.46799365 * h, y - d - h);
+    const QPointF p5(x + zrRadicalSlope * h, y - d - h);
     const QPointF p6(p5.x() + w, p5.y());
     const QPointF tick[] = {p0, p1, p2, p3, p4};
     ctx.painter->drawPolygon(tick, 5, Qt::OddEvenFill);
@@ -512,11 +513,11 @@ void paintMark(
         painter->drawLine(x, ly, x + w, ly);
     } else if (type == QLatin1String("AB")) {
         const int ly = y + dd - h + g;
-        if (o.DoubleCaps >= 1 && o.DoubleCaps <= 3)
+        if (o.DoubleCaps >= DoubleCapsVector && o.DoubleCaps <= DoubleCapsLine)
             painter->drawLine(x, ly, x + w, ly);
-        if (o.DoubleCaps == 1 || o.DoubleCaps == 3)
+        if (o.DoubleCaps == DoubleCapsVector || o.DoubleCaps == DoubleCapsLine)
             paintHead(ctx, x + w, ly, true, b, g, heads);
-        if (o.DoubleCaps == 3)
+        if (o.DoubleCaps == DoubleCapsLine)
             paintHead(ctx, x, ly, false, b, g, heads);
     } else if (type == QLatin1String("arc")) {
         painter->drawArc(QRect(x + 1, y + dd - h - b + 1, w, 2 * b), 0, 180 * 16);
@@ -540,14 +541,14 @@ void paintMark(
         const QString hat = QStringLiteral("^");
         ctx.drawText(x + w / 2 - p.width(hat) / 2, y + dd - h + bigD, hat);
     } else if (type == QLatin1String("LC")) {
-        if (o.DisplayVect == 1) {
+        if (o.DisplayVect == VectorLineBelow) {
             const int k = descender ? 4 * bigD : 2 * bigD;
             painter->drawLine(x, y + k / 3, x + c, y + k / 3);
-        } else if (o.DisplayVect == 2) {
+        } else if (o.DisplayVect == VectorTildeBelow) {
             const QString tilde = QStringLiteral("~");
             ctx.drawText(x + w / 2 - p.width(tilde) / 2,
                 descender ? truncated(y + 3.5 * bigD) : truncated(y + 2.5 * bigD), tilde);
-        } else if (o.DisplayVect == 3) {
+        } else if (o.DisplayVect == VectorArrow) {
             const int ly = y + dd - h + b;
             painter->drawLine(x, ly, x + w, ly);
             paintHead(ctx, x + w, ly, true, b, g, 0);
@@ -578,8 +579,8 @@ void closeStrike(ZrEContext &ctx, ZrEStrikeState &strike)
 
 ZrEBox paintToken(ZrEToken &t, ZrEContext &ctx, int x, int y, bool isFirst, ZrEStrikeState &strike)
 {
-    ZrELayoutHelpers::DepthGuard guard(paintDepth);
-    if (paintDepth > maxPaintDepth)
+    ZrELayoutHelpers::DepthGuard guard(ctx.paintDepth);
+    if (ctx.paintDepth > maxLayoutDepth)
         return t.box();
     const ZrEPaintStyle style = applyTokenStyle(t, ctx);
     paintKind(t, ctx, style, x, y, isFirst, strike);
@@ -591,8 +592,8 @@ void paintList(ZrETokenList &list, ZrEContext &ctx, int x, int y, ZrEStrikeState
 {
     if (!ctx.painter || !ctx.painter->isActive())
         return;
-    ZrELayoutHelpers::DepthGuard guard(paintDepth);
-    if (paintDepth > maxPaintDepth)
+    ZrELayoutHelpers::DepthGuard guard(ctx.paintDepth);
+    if (ctx.paintDepth > maxLayoutDepth)
         return;
     int at = x;
     ZrEBox previous;

@@ -79,7 +79,7 @@ QString bracketedToStarMath(const ZrEToken &t, const ZrEOptions &options)
         out = QLatin1Char('{') + content + QLatin1Char('}');
     else
         out = groupBracket(t.text.left(1), true) + content + groupBracket(t.text.right(1), false);
-    if (t.style == 4)
+    if (t.style == GroupOverlined)
         out = QStringLiteral(" overline{") + out + QLatin1Char('}');
     return out;
 }
@@ -251,11 +251,11 @@ QString renderStarMathToken(
         return QStringLiteral(" div ");
     case TK_TIMES:
         switch (options.MultiplyStyle) {
-        case 0:
+        case MultiplyCross:
             return QStringLiteral(" times ");
-        case 1:
+        case MultiplyDot:
             return QStringLiteral(".");
-        case 2:
+        case MultiplyAsterisk:
             return QStringLiteral("*");
         default:
             return QString();
@@ -270,12 +270,12 @@ QString renderStarMathToken(
     case TK_SEGMENT: {
         const QString ab = text.left(1) + text.right(1);
         switch (options.DoubleCaps) {
-        case 0:
+        case DoubleCapsIgnored:
             return ab;
-        case 1:
-        case 3:
+        case DoubleCapsVector:
+        case DoubleCapsLine:
             return QStringLiteral(" widevec{") + ab + QLatin1Char('}');
-        case 2:
+        case DoubleCapsSegment:
             return QStringLiteral(" overline{") + ab + QLatin1Char('}');
         default:
             return QString();
@@ -289,13 +289,13 @@ QString renderStarMathToken(
         return QStringLiteral("<");
     case TK_VECTOR:
         switch (options.DisplayVect) {
-        case 0:
+        case VectorBold:
             return QStringLiteral(" bold{") + text + QLatin1Char('}');
-        case 1:
+        case VectorLineBelow:
             return QStringLiteral(" underline{ bold{") + text + QStringLiteral("}}");
-        case 2:
+        case VectorTildeBelow:
             return QStringLiteral(" bold{") + text + QStringLiteral("} csub{\"~\"}");
-        case 3:
+        case VectorArrow:
             return QStringLiteral(" bold{ vec{") + text + QStringLiteral("}}");
         default:
             return QString();
@@ -324,13 +324,13 @@ QString renderStarMathToken(
     case TK_COMB: {
         QString style;
         switch (options.PermCombStyle) {
-        case 0:
+        case PermCombScriptsRight:
             style = QStringLiteral("^");
             break;
-        case 1:
+        case PermCombSubscriptLeft:
             style = QStringLiteral(" lsub");
             break;
-        case 2:
+        case PermCombSuperscriptLeft:
             style = QStringLiteral(" lsup");
             break;
         default:
@@ -342,7 +342,7 @@ QString renderStarMathToken(
     case TK_AMP:
         return QStringLiteral("Confused");
     default:
-        return t.kind > 59 ? QStringLiteral("Confused") : QString();
+        return t.kind > TK_LAST ? QStringLiteral("Confused") : QString();
     }
 }
 
@@ -358,10 +358,10 @@ QString ZrEToken::productToStarMath(const ZrEOptions &options) const
 
 QString ZrEToken::integralToStarMath(const ZrEOptions &options) const
 {
-    if (options.IntegralStyle == 1)
+    if (options.IntegralStyle == IntegralBoundsBelowAbove)
         return boundedBelowAbove(*this, " int ", options);
     QString out = QStringLiteral(" int ");
-    if (options.IntegralStyle == 0) {
+    if (options.IntegralStyle == IntegralBoundsBeside) {
         if (!children[0].isEmpty())
             out += QStringLiteral("_{") + slot(*this, 0, options) + QStringLiteral("} ");
         if (!children[1].isEmpty())

@@ -1,20 +1,19 @@
 #include "ZrEToken.h"
 
+#include "ZrELimits.h"
 #include "ZrETokenFactory.h"
 
 #include <utility>
 
 namespace {
 
-// Trees deeper than this are not walked further: every input must be
-// handled without exhausting the stack.
-constexpr int maxWalkDepth = 400;
+using ZrELimits::maxTokenWalkDepth;
 
 void retagSubtree(ZrEToken *token, int from, int to, int depth)
 {
     if (token->kind == from)
         token->kind = to;
-    if (depth >= maxWalkDepth)
+    if (depth >= maxTokenWalkDepth)
         return;
     for (ZrETokenList &list : token->children)
         for (ZrEToken *child : std::as_const(list.tokens))
@@ -26,7 +25,7 @@ bool isNumericAt(const ZrETokenList &list, int depth)
     for (const ZrEToken *token : list.tokens) {
         if (token->kind != TK_NUMBER && token->kind != TK_GROUP)
             return false;
-        if (depth < maxWalkDepth)
+        if (depth < maxTokenWalkDepth)
             for (const ZrETokenList &child : token->children)
                 if (!isNumericAt(child, depth + 1))
                     return false;
@@ -37,7 +36,7 @@ bool isNumericAt(const ZrETokenList &list, int depth)
 void assignLevelAt(ZrEToken *token, double level, const ZrEOptions &options, int depth)
 {
     token->level = level;
-    if (depth >= maxWalkDepth)
+    if (depth >= maxTokenWalkDepth)
         return;
     double levels[3] = {level, level, level};
     bool visitThird = false;

@@ -7,6 +7,12 @@
 #include <QRect>
 #include <QString>
 
+/// Values of ZrEToken::style of a TK_GROUP.
+enum ZrEGroupStyle {
+    GroupPlain = 0,
+    GroupOverlined = 4 ///< "(...)_": the content overlined, the brackets not drawn
+};
+
 class ZrEOptions;
 class ZrETokenFactory;
 struct ZrERunStyle;
@@ -32,7 +38,7 @@ public:
     void setBox(const ZrEBox &b);
 
     ZrETokenList children[3];
-    int style = 0; ///< 4 marks an overlined TK_GROUP
+    int style = 0; ///< a ZrEGroupStyle for TK_GROUP
     int width = 0;
     int height = 0;
     int descent = 0;

@@ -61,3 +61,12 @@ enum ZrETokenKind {
     TK_RATIO = 58,
     TK_CIRCLED = 59
 };
+
+/// The last kind of the table; a kind above it comes from a damaged tree.
+constexpr int TK_LAST = TK_CIRCLED;
+
+/// Whether a kind is one of the table that has a layout (TK_NUMBER..TK_LAST).
+constexpr bool isKnownKind(int kind)
+{
+    return kind >= TK_NUMBER && kind <= TK_LAST;
+}

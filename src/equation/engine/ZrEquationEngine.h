@@ -27,6 +27,19 @@ struct ZrERunStyle
     QColor color;
 };
 
+/// Anchor codes: the point of an equation that a paint position gives.
+/// ZrEquationEngine::hAnchor takes a horizontal one, vAnchor a vertical one,
+/// and paintRotated's flags combine them (its baseline flag included).
+enum ZrEAnchor {
+    AnchorLeft = 0x01,
+    AnchorRight = 0x02,
+    AnchorHCentre = 0x04,
+    AnchorBaseline = 0x10,
+    AnchorTop = 0x20,
+    AnchorBottom = 0x40,
+    AnchorVCentre = 0x80
+};
+
 /// Parses one equation text into a token tree and holds it. Embedded by
 /// value in every owner of an equation and never copied; the factory owns
 /// every token of the current tree and frees the old tree on each rebuild.
@@ -63,8 +76,9 @@ public:
     ZrETokenList root;
     QString text;
     ZrEBox cachedSize;
-    int hAnchor = 1; ///< 1 left, 2 right, 4 centre
-    int vAnchor = -1; ///< 32 top, 64 bottom, 128 centre, else the baseline
+    int hAnchor = AnchorLeft; ///< AnchorLeft, AnchorRight or AnchorHCentre
+    /// AnchorTop, AnchorBottom or AnchorVCentre; any other value the baseline
+    int vAnchor = -1;
     ZrTextTable macroTable; ///< MacroList, kind TK_RAW
     ZrTextTable abbreviationTable; ///< AbbreviationList, kind TK_RAW
     ZrTextTable arrowTable; ///< "-->", "<--", "<->"
@@ -128,7 +142,7 @@ public:
     void paint(QPainter *painter, int x, int y, const ZrEOptions &options);
     /// Paints an engine's equation turned by angle degrees about (x, y);
     /// flags choose the edge placed on the point (0 the centre). Leaves the
-    /// engine's anchors at 1 and 32.
+    /// engine's anchors at AnchorLeft and AnchorTop.
     static void paintRotated(QPainter *painter, int x, int y, int flags, ZrEquationEngine *engine,
         const ZrEOptions &options, double angle);
     /// Fills alignFirst and alignSecond of a laid-out line and resets alignColumns.

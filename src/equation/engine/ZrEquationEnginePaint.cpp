@@ -52,16 +52,16 @@ void ZrEquationEngine::paint(QPainter *painter, int x, int y, const ZrEOptions &
     const int h = box.height;
     const int d = box.descent;
     int e = 0;
-    if (vAnchor == 32)
+    if (vAnchor == AnchorTop)
         e = h - d;
-    else if (vAnchor == 64)
+    else if (vAnchor == AnchorBottom)
         e = -d;
-    else if (vAnchor == 128)
+    else if (vAnchor == AnchorVCentre)
         e = int(h * 0.5 - d);
     int g = 0;
-    if (hAnchor == 2)
+    if (hAnchor == AnchorRight)
         g = -w;
-    else if (hAnchor == 4)
+    else if (hAnchor == AnchorHCentre)
         g = int(-w * 0.5);
     wipeRequested = o.WipeBackground;
     painter->setBackgroundMode(Qt::TransparentMode);
@@ -88,22 +88,22 @@ void ZrEquationEngine::paintRotated(QPainter *painter, int x, int y, int flags,
     const int h = box.height;
     int ox = 0;
     int oy = 0;
-    if (flags & 0x20)
+    if (flags & AnchorTop)
         oy = -h / 2;
-    if (flags & 0x40)
+    if (flags & AnchorBottom)
         oy = h / 2;
-    if (flags & 0x01)
+    if (flags & AnchorLeft)
         ox = -w / 2;
-    if (flags & 0x02)
+    if (flags & AnchorRight)
         ox = w / 2;
-    if (flags & 0x10)
+    if (flags & AnchorBaseline)
         oy = h / 2 - box.descent;
     painter->save();
     painter->translate(x, y);
     painter->rotate(angle);
     painter->setBrush(Qt::NoBrush);
-    engine->hAnchor = 1;
-    engine->vAnchor = 32;
+    engine->hAnchor = AnchorLeft;
+    engine->vAnchor = AnchorTop;
     engine->paint(painter, -w / 2 - ox, -h / 2 + oy, o);
     painter->restore();
 }

@@ -36,7 +36,7 @@ void ZrEOptionsPageBase::setDefaultFocus()
 void ZrEOptionsPageBase::updateOptions()
 { }
 
-void ZrEChoice::select(const QList<QAbstractButton *> &buttons, int value)
+void ZrEChoice::selectIndex(const QList<QAbstractButton *> &buttons, int value)
 {
     for (int index = 0; index < buttons.size(); ++index) {
         QAbstractButton *button = buttons[index];
@@ -48,14 +48,13 @@ void ZrEChoice::select(const QList<QAbstractButton *> &buttons, int value)
     }
 }
 
-void ZrEChoice::store(const QList<QAbstractButton *> &buttons, int &field)
+int ZrEChoice::checkedIndex(const QList<QAbstractButton *> &buttons)
 {
     for (int index = 0; index < buttons.size(); ++index) {
-        if (buttons[index]->isChecked()) {
-            field = index;
-            return;
-        }
+        if (buttons[index]->isChecked())
+            return index;
     }
+    return -1;
 }
 
 void storeTypedNumber(const QLineEdit *edit, double scale, int &field)

@@ -36,12 +36,25 @@ protected:
 };
 
 /// Exclusive choice buttons that stand for the values 0, 1, 2 ... of one
-/// record field, in order.
+/// record field (an int or a named code), in order.
 namespace ZrEChoice {
 /// Checks the button of value; a value without a button leaves none checked.
-void select(const QList<QAbstractButton *> &buttons, int value);
+void selectIndex(const QList<QAbstractButton *> &buttons, int value);
+/// The index of the checked button; -1 when none is checked.
+int checkedIndex(const QList<QAbstractButton *> &buttons);
+
+template<typename Field> void select(const QList<QAbstractButton *> &buttons, Field value)
+{
+    selectIndex(buttons, static_cast<int>(value));
+}
+
 /// Stores the value of the checked button in field; none checked keeps it.
-void store(const QList<QAbstractButton *> &buttons, int &field);
+template<typename Field> void store(const QList<QAbstractButton *> &buttons, Field &field)
+{
+    const int index = checkedIndex(buttons);
+    if (index >= 0)
+        field = static_cast<Field>(index);
+}
 } // namespace ZrEChoice
 
 /// Reads a number typed into a line edit (a comma or a point as the decimal

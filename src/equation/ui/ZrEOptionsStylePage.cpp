@@ -13,8 +13,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <array>
-
 namespace Ui {
 struct ZrEOptionsStylePage
 {
@@ -115,14 +113,6 @@ struct ZrEOptionsStylePage
 };
 } // namespace Ui
 
-namespace {
-/// The record's fields of the four picture groups, in the groups' order.
-std::array<int *, 4> choiceFields(ZrEOptions &o)
-{
-    return {&o.MultiplyStyle, &o.NegativeNumberStyle, &o.PermCombStyle, &o.IntegralStyle};
-}
-} // namespace
-
 ZrEOptionsStylePage::ZrEOptionsStylePage(ZrEOptions *options, QWidget *parent)
     : ZrEOptionsPageBase(options, parent), ui(std::make_unique<Ui::ZrEOptionsStylePage>())
 {
@@ -136,9 +126,10 @@ void ZrEOptionsStylePage::updateWidgets()
 {
     if (!options)
         return;
-    const std::array<int *, 4> fields = choiceFields(*options);
-    for (int g = 0; g < 4; ++g)
-        ZrEChoice::select(ui->choices[g], *fields[g]);
+    ZrEChoice::select(ui->choices[0], options->MultiplyStyle);
+    ZrEChoice::select(ui->choices[1], options->NegativeNumberStyle);
+    ZrEChoice::select(ui->choices[2], options->PermCombStyle);
+    ZrEChoice::select(ui->choices[3], options->IntegralStyle);
     ui->alignEqual->setChecked(options->AlignEquals);
     ui->formatMixedNumerals->setChecked(options->ShrinkNonAlgebraicFractions);
     ui->raiseDecimalPoint->setChecked(options->RaiseDecimal);
@@ -157,7 +148,8 @@ void ZrEOptionsStylePage::updateOptions()
     options->WipeBackground = ui->wipeBackground->isChecked();
     options->UseWingdings = ui->convertEquationNumbers->isChecked();
     storeTypedNumber(ui->tabWidth, 1, options->TabWidth);
-    const std::array<int *, 4> fields = choiceFields(*options);
-    for (int g = 0; g < 4; ++g)
-        ZrEChoice::store(ui->choices[g], *fields[g]);
+    ZrEChoice::store(ui->choices[0], options->MultiplyStyle);
+    ZrEChoice::store(ui->choices[1], options->NegativeNumberStyle);
+    ZrEChoice::store(ui->choices[2], options->PermCombStyle);
+    ZrEChoice::store(ui->choices[3], options->IntegralStyle);
 }

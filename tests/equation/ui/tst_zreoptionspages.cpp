@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -29,40 +30,45 @@ template<typename T> T *child(QWidget *page, const QString &name)
     return widget;
 }
 
-/// One exclusive choice: the radio button that stands for value of field.
-struct Choice
+/// One exclusive group of radio buttons: button i stands for value i of a
+/// record field (an int or a named code).
+struct ChoiceGroup
 {
-    const char *button;
-    int ZrEOptions::*field;
-    int value;
+    std::function<void(ZrEOptions &, int)> set;
+    std::function<int(const ZrEOptions &)> get;
+    QStringList buttons;
 };
 
-/// Every button shows its value checked (the others of its field clear),
+template<typename Field> ChoiceGroup group(Field ZrEOptions::*field, const QStringList &buttons)
+{
+    return {[field](ZrEOptions &o, int value) { o.*field = static_cast<Field>(value); },
+        [field](const ZrEOptions &o) { return static_cast<int>(o.*field); }, buttons};
+}
+
+/// Every button shows its value checked (the others of its group clear),
 /// and checking it commits its value; a value without a button checks none
 /// and survives a commit.
-void checkChoices(ZrEOptionsPageBase &page, ZrEOptions &record, const QList<Choice> &choices)
+void checkChoices(ZrEOptionsPageBase &page, ZrEOptions &record, const QList<ChoiceGroup> &groups)
 {
-    for (const Choice &choice : choices) {
-        record.*choice.field = choice.value;
-        page.updateWidgets();
-        for (const Choice &other : choices) {
-            if (other.field == choice.field)
-                QCOMPARE(child<QRadioButton>(&page, QLatin1String(other.button))->isChecked(),
-                    other.value == choice.value);
+    for (const ChoiceGroup &g : groups) {
+        auto button = [&](int index) { return child<QRadioButton>(&page, g.buttons[index]); };
+        for (int value = 0; value < g.buttons.size(); ++value) {
+            g.set(record, value);
+            page.updateWidgets();
+            for (int index = 0; index < g.buttons.size(); ++index)
+                QCOMPARE(button(index)->isChecked(), index == value);
         }
-    }
-    for (const Choice &choice : choices) {
-        record.*choice.field = 5;
+        g.set(record, 5);
         page.updateWidgets();
-        for (const Choice &other : choices) {
-            if (other.field == choice.field)
-                QVERIFY(!child<QRadioButton>(&page, QLatin1String(other.button))->isChecked());
+        for (int index = 0; index < g.buttons.size(); ++index)
+            QVERIFY(!button(index)->isChecked());
+        page.updateOptions();
+        QCOMPARE(g.get(record), 5);
+        for (int value = g.buttons.size() - 1; value >= 0; --value) {
+            button(value)->setChecked(true);
+            page.updateOptions();
+            QCOMPARE(g.get(record), value);
         }
-        page.updateOptions();
-        QCOMPARE(record.*choice.field, 5);
-        child<QRadioButton>(&page, QLatin1String(choice.button))->setChecked(true);
-        page.updateOptions();
-        QCOMPARE(record.*choice.field, choice.value);
     }
 }
 
@@ -295,17 +301,11 @@ void TestEOptionsPages::styleChoices()
     ZrEOptions record;
     ZrEOptionsStylePage page(&record);
     checkChoices(page, record,
-        {{"multiplication0", &ZrEOptions::MultiplyStyle, 0},
-            {"multiplication1", &ZrEOptions::MultiplyStyle, 1},
-            {"multiplication2", &ZrEOptions::MultiplyStyle, 2},
-            {"negative0", &ZrEOptions::NegativeNumberStyle, 0},
-            {"negative1", &ZrEOptions::NegativeNumberStyle, 1},
-            {"negative2", &ZrEOptions::NegativeNumberStyle, 2},
-            {"combperm0", &ZrEOptions::PermCombStyle, 0},
-            {"combperm1", &ZrEOptions::PermCombStyle, 1},
-            {"combperm2", &ZrEOptions::PermCombStyle, 2},
-            {"integral0", &ZrEOptions::IntegralStyle, 0},
-            {"integral1", &ZrEOptions::IntegralStyle, 1}});
+        {group(
+             &ZrEOptions::MultiplyStyle, {"multiplication0", "multiplication1", "multiplication2"}),
+            group(&ZrEOptions::NegativeNumberStyle, {"negative0", "negative1", "negative2"}),
+            group(&ZrEOptions::PermCombStyle, {"combperm0", "combperm1", "combperm2"}),
+            group(&ZrEOptions::IntegralStyle, {"integral0", "integral1"})});
 }
 
 void TestEOptionsPages::styleSwitches()
@@ -363,14 +363,10 @@ void TestEOptionsPages::vectorChoices()
     ZrEOptions record;
     ZrEOptionsVectorPage page(&record);
     checkChoices(page, record,
-        {{"DCIgnore", &ZrEOptions::DoubleCaps, 0}, {"DCVectors", &ZrEOptions::DoubleCaps, 1},
-            {"DCLineSegments", &ZrEOptions::DoubleCaps, 2}, {"DCLines", &ZrEOptions::DoubleCaps, 3},
-            {"LCBold", &ZrEOptions::DisplayVect, 0}, {"LCLineBelow", &ZrEOptions::DisplayVect, 1},
-            {"LCTildeBelow", &ZrEOptions::DisplayVect, 2}, {"LCArrow", &ZrEOptions::DisplayVect, 3},
-            {"arrowTriangle", &ZrEOptions::ArrowHeadStyle, 0},
-            {"arrowLines", &ZrEOptions::ArrowHeadStyle, 1}, {"LCIgnore", &ZrEOptions::LowerCase, 0},
-            {"LCBestGuess", &ZrEOptions::LowerCase, 1},
-            {"LCSelectLetters", &ZrEOptions::LowerCase, 2}});
+        {group(&ZrEOptions::DoubleCaps, {"DCIgnore", "DCVectors", "DCLineSegments", "DCLines"}),
+            group(&ZrEOptions::DisplayVect, {"LCBold", "LCLineBelow", "LCTildeBelow", "LCArrow"}),
+            group(&ZrEOptions::ArrowHeadStyle, {"arrowTriangle", "arrowLines"}),
+            group(&ZrEOptions::LowerCase, {"LCIgnore", "LCBestGuess", "LCSelectLetters"})});
     checkBoxes(page, record,
         {{"autorecognition", &ZrEOptions::UseAutomaticVectors},
             {"detectColumnVectors", &ZrEOptions::DetectColumnVectors}});
@@ -540,9 +536,7 @@ void TestEOptionsPages::matrixAlignment()
 {
     ZrEOptions record;
     ZrEOptionsMatixPage page(&record);
-    checkChoices(page, record,
-        {{"left", &ZrEOptions::MatrixAlign, 0}, {"center", &ZrEOptions::MatrixAlign, 1},
-            {"right", &ZrEOptions::MatrixAlign, 2}});
+    checkChoices(page, record, {group(&ZrEOptions::MatrixAlign, {"left", "center", "right"})});
 }
 
 // ---- Logic symbols

@@ -1,0 +1,23 @@
+#pragma once
+
+/// The bounds of the equation engine's recursive walks, so that no input
+/// exhausts the stack. A walk stops descending at its bound and treats what
+/// lies deeper as empty (not laid out, not painted, not written).
+namespace ZrELimits {
+
+/// List nesting that layout and painting descend to; one bound, since
+/// painting draws what layout measured.
+constexpr int maxLayoutDepth = 200;
+
+/// List nesting that the text exports (LaTeX, StarMath, MathML, OMML) and
+/// the evaluable and re-emitted texts write.
+constexpr int maxExportDepth = 250;
+
+/// Token nesting of ZrEToken's whole-subtree walks (levels, kind changes,
+/// numeric checks).
+constexpr int maxTokenWalkDepth = 400;
+
+/// List nesting of the map from tokens to the rich-text runs they came from.
+constexpr int maxRunMapDepth = 200;
+
+} // namespace ZrELimits

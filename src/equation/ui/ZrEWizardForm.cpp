@@ -1,0 +1,93 @@
+#include "ZrEWizardForm.h"
+
+#include "ZrEquationEngine.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// Share of the preview box that the symbol fills.
+constexpr double previewFill = 0.9;
+} // namespace
+
+QVBoxLayout *ZrEWizardForm::outerLayout(QDialog *dialog)
+{
+    auto *outer = new QVBoxLayout(dialog);
+    outer->setSpacing(6);
+    outer->setContentsMargins(11, 11, 11, 11);
+    return outer;
+}
+
+QDialogButtonBox *ZrEWizardForm::addButtonBox(QDialog *dialog, QVBoxLayout *outer)
+{
+    auto *buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    outer->addWidget(buttonBox);
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    return buttonBox;
+}
+
+QLineEdit *ZrEWizardForm::field(QWidget *parent, const char *name, int maxWidth)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    if (maxWidth > 0)
+        edit->setMaximumWidth(maxWidth);
+    return edit;
+}
+
+QLabel *ZrEWizardForm::symbol(QWidget *parent, const char *name, const QString &text, int pointSize)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    QFont font = label->font();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    return label;
+}
+
+QSpacerItem *ZrEWizardForm::verticalSpacer()
+{
+    return new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding);
+}
+
+QSpacerItem *ZrEWizardForm::horizontalSpacer()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+QString ZrEWizardForm::translated(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+void ZrEWizardForm::paintPreview(QPainter *painter, const QRect &box, const QString &text)
+{
+    if (!painter || !painter->isActive())
+        return;
+    ZrEquationEngine engine;
+    ZrEOptions options(ProfileStandard);
+    engine.setText(text, options);
+    const ZrEBox measured = engine.size(painter, options);
+    if (measured.width <= 0 || measured.height <= 0)
+        return;
+    const double factor = previewFill
+        * std::min(double(box.width()) / measured.width, double(box.height()) / measured.height);
+    const double pointSize = options.Font.pointSizeF() * factor;
+    if (!std::isfinite(pointSize) || pointSize <= 0)
+        return;
+    options.Font.setPointSizeF(pointSize);
+    engine.setText(text, options);
+    engine.hAnchor = 4; // centre
+    engine.vAnchor = 128; // centre
+    engine.paint(painter, box.x() + box.width() / 2, box.y() + box.height() / 2, options);
+}
