@@ -1,7 +1,9 @@
 #include "ZrAttachment.h"
 
 #include "GADFigureLookup.h"
+#include "GADSnapFigure.h"
 #include "ZrGlobals.h"
+#include "ZrIntersectionList.h"
 #include "ZrLegacyArchive.h"
 
 #include <QDataStream>
@@ -24,6 +26,14 @@ ZrFigure *cachedFigure(qint32 id, ZrFigure *&cache, const GADFigureLookup &regis
         cache = registry.figureAt(id);
     return cache;
 }
+
+GADBase *onlyShape(ZrFigure *figure, int part, ZrIntersectionList &list)
+{
+    list.clear();
+    if (GADSnapFigure *snap = GADSnapFigure::of(figure))
+        snap->addShapeToList(&list, part);
+    return list.size() == 1 ? list.at(0).shape.get() : nullptr;
+}
 } // namespace
 
 bool ZrAttachment::take(const QDataStream &stream, const ZrAttachment &read)
@@ -32,6 +42,18 @@ bool ZrAttachment::take(const QDataStream &stream, const ZrAttachment &read)
         return false;
     *this = read;
     return true;
+}
+
+GADBase *ZrAttachment::firstShape(const GADFigureLookup &registry)
+{
+    static ZrIntersectionList list;
+    return onlyShape(firstFigure(registry), firstPart, list);
+}
+
+GADBase *ZrAttachment::secondShape(const GADFigureLookup &registry)
+{
+    static ZrIntersectionList list;
+    return onlyShape(secondFigure(registry), secondPart, list);
 }
 
 ZrFigure *ZrAttachment::firstFigure(const GADFigureLookup &registry)
