@@ -376,8 +376,7 @@ void GADBezierCurve::addIntersections(
 {
     if (!other || !out || !GADSnapRows::offered(GADSnapRows::Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    GADSnapRows::setWeightAndLabel(candidate, GADSnapRows::Intersection);
+    GADAttractedPoint candidate = GADSnapRows::intersectionCandidate();
     ZrVector points[20];
     int count = 0;
     switch (other->kind) {
@@ -412,7 +411,7 @@ void GADBezierCurve::addIntersections(
             // flag, which belong to its figure.
             GADArc copy(*arc);
             GADBezierCurve approximation;
-            copy.toBezierCurve(approximation, 1.570796327);
+            copy.toBezierCurve(approximation, shortHalfPi);
             count = intersectCurve(approximation, points, 20);
         }
         break;

@@ -46,13 +46,6 @@ bool usable(ZrVector p)
     return std::isfinite(p.x) && std::isfinite(p.y) && !isMissing(p);
 }
 
-GADAttractedPoint intersectionCandidate()
-{
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
-    return candidate;
-}
-
 // The candidate at the shape's projection of x, unless that is no point.
 void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoint &working,
     std::vector<GADAttractedPoint> *out)
@@ -329,7 +322,7 @@ void GADArc::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *ou
             // its figure left it.
             GADArc copy(*this);
             GADBezierCurve approximation;
-            copy.toBezierCurve(approximation, 1.570796327);
+            copy.toBezierCurve(approximation, shortHalfPi);
             ZrVector points[20];
             const int count = curve->intersectCurve(approximation, points, 20);
             for (int i = 0; i < count; ++i) {

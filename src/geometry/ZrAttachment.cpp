@@ -1,5 +1,6 @@
 #include "ZrAttachment.h"
 
+#include "GADFigureLookup.h"
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
 
@@ -14,7 +15,36 @@ template<typename Attachment, typename Visit> void eachInteger(Attachment &a, Vi
              &a.selector, &a.spare})
         visit(*field);
 }
+
+ZrFigure *cachedFigure(qint32 id, ZrFigure *&cache, const GADFigureLookup &registry)
+{
+    if (id == -1)
+        return nullptr;
+    if (!cache)
+        cache = registry.figureAt(id);
+    return cache;
+}
 } // namespace
+
+ZrFigure *ZrAttachment::firstFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(firstFigureId, firstFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::secondFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(secondFigureId, secondFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::thirdFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(thirdFigureId, thirdFigureCache, registry);
+}
+
+ZrFigure *ZrAttachment::dependentFigure(const GADFigureLookup &registry)
+{
+    return cachedFigure(dependentFigureId, dependentFigureCache, registry);
+}
 
 bool ZrAttachment::write(QDataStream &stream) const
 {

@@ -2,6 +2,7 @@
 
 #include "ZrAttachmentTarget.h"
 
+class GADFigureLookup;
 class QDataStream;
 class ZrFigure;
 
@@ -65,6 +66,14 @@ public:
     ZrFigure *secondFigureCache = nullptr;
     ZrFigure *thirdFigureCache = nullptr;
     ZrFigure *dependentFigureCache = nullptr;
+
+    /// The figure of each id: null for id -1; otherwise the cache, filled on
+    /// first use from the registry (null for an id it does not hold). A
+    /// filled cache is never refreshed.
+    ZrFigure *firstFigure(const GADFigureLookup &registry);
+    ZrFigure *secondFigure(const GADFigureLookup &registry);
+    ZrFigure *thirdFigure(const GADFigureLookup &registry);
+    ZrFigure *dependentFigure(const GADFigureLookup &registry);
 
     /// Eleven qint32 in field order, the target, then `mode`. Returns true.
     bool write(QDataStream &stream) const;

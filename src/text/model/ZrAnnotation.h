@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ZrAERichText.h"
 #include "ZrAnnotationParameter.h"
-#include "ZrEBox.h"
 #include "ZrEquationMode.h"
 #include "ZrOptionsAnnotation.h"
 #include "ZrVector.h"
@@ -13,10 +13,6 @@
 #include <QRectF>
 #include <QString>
 #include <QVector>
-
-/// Width, height, descent and two further values of a laid-out run,
-/// paragraph or rich text: the equation engine's box.
-using ZrAESize = ZrEBox;
 
 /// A labelled box of rich text that may point at a spot through an anchor:
 /// a line from the box to the anchor point with an optional mark there.
@@ -82,6 +78,16 @@ public:
     bool hitTest(const QPoint &point);
     void moveLabelBy(double dx, double dy);
 
+    // ---- Painting; every holder passes scale 1.0.
+    /// Lays out the text with the parameters substituted, places the box
+    /// and paints box, anchor line, anchor mark and text (when shown and
+    /// placed). Returns true.
+    bool paint(QPainter *painter, double atScale);
+    void paintBox(QPainter *painter);
+    /// Computes and draws the anchor line; records its end points.
+    void paintAnchorLine(QPainter *painter);
+    void paintAnchorMark(QPainter *painter);
+
     // ---- Streams
     /// The current "ZrAnnotation" block, version 5. Returns true.
     bool write(QDataStream &stream) const;
@@ -126,6 +132,8 @@ public:
     ZrVector anchorLineEnd;
     bool shown = false;
     ZrEquationMode equationMode = EquationModeAuto;
+    /// Laid out from text at paint; never copied.
+    ZrAERichText richText;
     ZrAESize textSize;
 
 private:

@@ -1,8 +1,10 @@
 #include "ZrAnnotation.h"
 #include "ZrGlobals.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -75,6 +77,42 @@ ZrAnnotation filledAnnotation()
     a.options.rectBrush = QBrush(QColor(1, 2, 3), Qt::SolidPattern);
     a.shown = true;
     return a;
+}
+
+/// A shown annotation anchored at (100, 100) whose box starts at (150, 140).
+ZrAnnotation placedAnnotation(int anchorType)
+{
+    ZrAnnotation a;
+    a.setPlainText(QStringLiteral("Hi"));
+    a.setPlacement(ZrVector(), QPointF(100, 100), anchorType, 1.0);
+    a.labelPosition = ZrVector(50, 40);
+    a.showAnchorMark = true;
+    a.setVisible(true);
+    return a;
+}
+
+QVector<ZrPaintRecord> paintOf(ZrAnnotation &a)
+{
+    ZrRecordingPaintDevice device;
+    QPainter painter(&device);
+    a.paint(&painter, 1.0);
+    painter.end();
+    return device.records();
+}
+
+QVector<ZrPaintRecord> only(const QVector<ZrPaintRecord> &records, ZrPaintRecord::Kind kind)
+{
+    QVector<ZrPaintRecord> result;
+    for (const ZrPaintRecord &r : records) {
+        if (r.kind == kind)
+            result.append(r);
+    }
+    return result;
+}
+
+double distance(ZrVector a, ZrVector b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
 }
 
 } // namespace
@@ -468,6 +506,161 @@ private slots:
         QCOMPARE(a.reservedValue, 77);
         QVERIFY(!a.options.moveWithPoint);
         QCOMPARE(a.ownerTag, QStringLiteral("ZrG4"));
+    }
+
+    void paintNothingUnlessShownAndPlaced()
+    {
+        ZrAnnotation a;
+        a.setPlainText(QStringLiteral("Hi"));
+        QVERIFY(paintOf(a).isEmpty());
+        a.placed = true;
+        QVERIFY(paintOf(a).isEmpty());
+        a.scale = 3;
+        paintOf(a);
+        QCOMPARE(a.scale, 1.0);
+    }
+
+    void paintBoxAndText()
+    {
+        ZrAnnotation a = placedAnnotation(ZrOptionsAnnotation::AnchorLineWhenSelected);
+        a.addParameter(QStringLiteral("Hi"), QStringLiteral("Hello"));
+        a.options.rectBrush = QBrush(Qt::yellow);
+        const auto records = paintOf(a);
+        QCOMPARE(a.boxRect.topLeft(), QPointF(150, 140));
+        QCOMPARE(a.boxRect.size(), QSizeF(14 + a.textSize.width, 14 + a.textSize.height));
+        QVERIFY(a.textSize.width > 0);
+        const auto rects = only(records, ZrPaintRecord::Rect);
+        QCOMPARE(rects.size(), 2);
+        QCOMPARE(rects[0].rect, a.boxRect);
+        QCOMPARE(rects[0].brush.color(), QColor(Qt::yellow));
+        QCOMPARE(rects[1].pen.widthF(), a.options.rectPen.pen.widthF());
+        // Parameters are substituted; the text starts half a margin in.
+        const auto texts = only(records, ZrPaintRecord::Text);
+        QCOMPARE(texts.size(), 1);
+        QCOMPARE(texts[0].text, QStringLiteral("Hello"));
+        QCOMPARE(texts[0].position.x(), 0.0);
+        QCOMPARE(texts[0].transform.dx(), 157.0);
+        QCOMPARE(texts[0].transform.dy(), 147.0);
+        // Anchor type 0 draws no line unless selected.
+        QVERIFY(only(records, ZrPaintRecord::Line).isEmpty());
+        QVERIFY(a.hitTest(QPoint(160, 150)));
+        QVERIFY(!a.hitTest(QPoint(120, 120)));
+    }
+
+    void outlineRule_data()
+    {
+        QTest::addColumn<double>("widthPt");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<double>("outlinePt");
+        QTest::addColumn<QColor>("outlineColour");
+        QTest::newRow("no width") << 0.0 << QColor(Qt::black) << false << -1.0 << QColor();
+        QTest::newRow("width") << 1.0 << QColor(Qt::black) << false << 1.0 << QColor(Qt::black);
+        QTest::newRow("selected") << 0.0 << QColor(Qt::blue) << true << 4.0 << QColor(Qt::blue);
+        QTest::newRow("selected white")
+            << 1.0 << QColor(Qt::white) << true << 4.0 << QColor(QStringLiteral("lightgrey"));
+        QTest::newRow("selected grey 200")
+            << 1.0 << QColor(200, 200, 200) << true << 4.0 << QColor(200, 200, 200);
+    }
+
+    void outlineRule()
+    {
+        QFETCH(double, widthPt);
+        QFETCH(QColor, colour);
+        QFETCH(bool, selected);
+        QFETCH(double, outlinePt);
+        QFETCH(QColor, outlineColour);
+        ZrAnnotation a = placedAnnotation(ZrOptionsAnnotation::NoAnchor);
+        a.options.rectPen.pen.setColor(colour);
+        a.options.rectPen.setWidthPt(widthPt);
+        a.selected = selected;
+        const auto rects = only(paintOf(a), ZrPaintRecord::Rect);
+        if (outlinePt < 0) {
+            QVERIFY(rects.isEmpty());
+            return;
+        }
+        QCOMPARE(rects.size(), 1);
+        QCOMPARE(rects[0].pen.widthF(), outlinePt / 72 * 96);
+        QCOMPARE(rects[0].pen.color(), outlineColour);
+    }
+
+    void anchorLine_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<bool>("fromGap");
+        QTest::addColumn<int>("circles");
+        QTest::addColumn<int>("arrows");
+        QTest::newRow("0") << 0 << false << false << false << 0 << 0;
+        QTest::newRow("0 selected") << 0 << true << true << false << 0 << 0;
+        QTest::newRow("1 circle unselected") << 1 << false << false << false << 1 << 0;
+        QTest::newRow("1 selected") << 1 << true << true << false << 1 << 0;
+        QTest::newRow("2") << 2 << false << true << false << 0 << 0;
+        QTest::newRow("3") << 3 << false << true << false << 1 << 0;
+        QTest::newRow("4 arrow at anchor") << 4 << false << true << false << 0 << 1;
+        QTest::newRow("5") << 5 << false << true << true << 0 << 0;
+        QTest::newRow("6") << 6 << false << true << true << 1 << 0;
+        QTest::newRow("7 arrow at gap") << 7 << false << true << true << 0 << 1;
+        QTest::newRow("8 selected") << 8 << true << false << false << 0 << 0;
+    }
+
+    void anchorLine()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, selected);
+        QFETCH(bool, line);
+        QFETCH(bool, fromGap);
+        QFETCH(int, circles);
+        QFETCH(int, arrows);
+        ZrAnnotation a = placedAnnotation(type);
+        a.selected = selected;
+        a.options.anchorPen.pen.setColor(Qt::red);
+        const auto records = paintOf(a);
+        const auto lines = only(records, ZrPaintRecord::Line);
+        QCOMPARE(lines.size(), line ? 1 : 0);
+        const ZrVector anchor(100, 100);
+        if (line) {
+            const ZrVector start(lines[0].points[0]);
+            const ZrVector end(lines[0].points[1]);
+            QCOMPARE(lines[0].pen.color(), QColor(Qt::red));
+            QCOMPARE(a.anchorLineStart, start);
+            QCOMPARE(a.anchorLineEnd, end);
+            QCOMPARE(a.lineEdgePoint, end);
+            // The line ends just outside the box, 5% short of the last
+            // point inside.
+            QVERIFY(!a.boxRect.contains(end.toQPointF()));
+            const ZrVector inside(
+                anchor.x + (end.x - anchor.x) / 0.95, anchor.y + (end.y - anchor.y) / 0.95);
+            QVERIFY(a.boxRect.contains(inside.toQPointF()));
+            QCOMPARE(distance(a.anchorGapPoint, anchor), 10.0);
+            QCOMPARE(start, fromGap ? a.anchorGapPoint : anchor);
+            QVERIFY(a.hitTest(QPoint(int((start.x + end.x) / 2), int((start.y + end.y) / 2))));
+        }
+        QCOMPARE(only(records, ZrPaintRecord::Ellipse).size(), circles);
+        if (circles) {
+            const auto circle = only(records, ZrPaintRecord::Ellipse).first();
+            QCOMPARE(circle.rect.center(), QPointF(100, 100));
+            QCOMPARE(circle.brush.color(), QColor(255, 0, 0, 180));
+        }
+        const auto polygons = only(records, ZrPaintRecord::Polygon);
+        QCOMPARE(polygons.size(), arrows);
+        if (arrows) {
+            const ZrVector tip = type == 4 ? anchor : a.anchorGapPoint;
+            QVERIFY(polygons[0].points.contains(tip.toQPointF()));
+            QCOMPARE(polygons[0].brush.color(), QColor(Qt::red));
+        }
+    }
+
+    void anchorInsideBox()
+    {
+        ZrAnnotation a = placedAnnotation(ZrOptionsAnnotation::AnchorLine);
+        a.labelPosition = ZrVector(-5, -5);
+        const auto lines = only(paintOf(a), ZrPaintRecord::Line);
+        QCOMPARE(lines.size(), 1);
+        // The walk stops once 1 unit or less remains.
+        QVERIFY(distance(ZrVector(lines[0].points[1]), ZrVector(100, 100)) <= 1.0);
+        QVERIFY(a.boxRect.contains(QPointF(100, 100)));
     }
 
     void damagedBlocks_data()

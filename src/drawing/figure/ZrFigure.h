@@ -1,0 +1,291 @@
+#pragma once
+
+#include "GADAttractedPoint.h"
+#include "GADBase.h"
+#include "ZrAnnotation.h"
+#include "ZrControlPointArray.h"
+#include "ZrEditData.h"
+#include "ZrEquationMode.h"
+#include "ZrFigureStyle.h"
+#include "ZrIntersectionList.h"
+#include "ZrPen.h"
+#include "ZrVector.h"
+
+#include <QBrush>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class GADFactory;
+class QDataStream;
+class QImage;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class ZrConstantSet;
+class ZrUndoList;
+class ZrUndoRec;
+
+/// Base of every object placed on a drawing page. A figure is defined by
+/// its control points, derives a geometry shape from them and carries a
+/// style record. Every figure is made by the factory and owned by the
+/// figure registry, which gives it its id; figures refer to each other by
+/// id. No operation is abstract: a bare figure (an undo snapshot, the
+/// oldest-generation reader's probe) has no style record and no shape, and
+/// every base operation tolerates that.
+///
+/// Copy assignment copies figure state through `copyFrom` (never QObject
+/// state: no connections, no registration); undo snapshots rely on it.
+class ZrFigure : public QObject
+{
+    Q_OBJECT
+
+public:
+    ZrFigure();
+    ~ZrFigure() override;
+    ZrFigure(const ZrFigure &) = delete;
+    ZrFigure &operator=(const ZrFigure &other);
+
+    // ---- Virtual operations (the base behaviour; figure classes replace
+    // what their family does differently)
+
+    /// The compass re-derives its points from point index; nothing here.
+    virtual void setCompassLink(int index);
+    virtual void applyAttachmentTarget(const ZrAttachmentTarget &target);
+    /// Stores the flag in `transformFlag`.
+    virtual void updateTransform(bool flag);
+    /// Closed shapes fill their interior; nothing here.
+    virtual void drawFill(QPainter *painter, const ZrPen &pen, const QBrush &brush);
+    /// Outline, marks and labels; nothing here. context is null when the
+    /// page paints.
+    virtual void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context);
+    virtual void setRenderImage(QImage *image);
+    /// The flood-fill region (type code 53).
+    virtual bool isClickRegion() const;
+    /// Line style, line colour, fill style, fill colour, line thickness, in
+    /// that order.
+    virtual void setStyle(const ZrFigureStyle &value);
+    virtual ZrFigureStyle getStyle() const;
+    /// Counts, type code, group state and control points (deep, with
+    /// attachments), then the style record through `assignStyleRecord`;
+    /// `copySource` becomes source.
+    virtual void copyFrom(const ZrFigure *source);
+    /// A snapshot record of this figure (of the figure's own class in each
+    /// figure class).
+    virtual std::unique_ptr<ZrUndoRec> newUndoEdit();
+    /// The style record's base assignment from the other figure's record.
+    virtual void copyStyleFrom(const ZrFigure *other);
+    /// The main shape's point at the target; (0, 0) without a shape.
+    virtual ZrVector pointForTarget(const ZrAttachmentTarget &target);
+    /// hit = this figure; the main shape's bounded distance to pos (the
+    /// missing value without a shape).
+    virtual double hitTestShape(ZrVector pos, ZrFigure **hit);
+    virtual void shrinkFont();
+    /// Families append the point of their outline at a parameter (or an arc
+    /// of them) to points[*count], *count growing while below the capacity
+    /// limit; nothing here.
+    virtual void samplePoint(
+        QPoint *points, double start, double end, bool forward, int edge, int *count, int capacity);
+    virtual bool handlesGraphTool(int tool) const;
+    virtual bool isGraphLike() const;
+    virtual bool isGraph() const;
+    /// A page that receives such a figure switches its background grid off.
+    virtual bool hasOwnGrid() const;
+    virtual bool isRotatable() const;
+    /// The graph tools' mouse and key handling; false (not handled) here.
+    virtual bool graphPress(QMouseEvent *event, ZrUndoList *undoList, int tool,
+        ZrAnnotation *annotation, bool *pressFlag, double zoom);
+    virtual bool graphDrag(QMouseEvent *event, ZrUndoList *undoList, int tool,
+        ZrAnnotation *annotation, bool *pressFlag, double zoom);
+    virtual bool graphRelease(QMouseEvent *event, ZrUndoList *undoList, int tool,
+        ZrAnnotation *annotation, bool *pressFlag, double zoom);
+    virtual bool graphHover(
+        QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation, double zoom);
+    virtual bool graphDoubleClick(
+        QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation, double zoom);
+    virtual bool graphKeyEvent(QKeyEvent *event, ZrUndoList *undoList, ZrAnnotation *annotation);
+    /// The value of a "$" variable as text; here only the unit variables.
+    virtual QString variableValue(const QString &name);
+    virtual int figureCategory() const;
+    /// Every parameter of the annotation gets `variableValue` of its name
+    /// (all parameters sharing that name alike).
+    virtual void evaluateVariables(ZrAnnotation *annotation);
+    /// Adds an empty parameter for each name of `labelVariables` (empty
+    /// names kept), then "$u", "$su" and "$cu", and evaluates them.
+    virtual void expandVariableList(ZrAnnotation *annotation);
+    /// The graph marks which constants it shows; false (none) here.
+    virtual bool setGraphContext(ZrConstantSet *constants);
+    virtual bool isCircle() const;
+    virtual void setRenderMode(int mode);
+    /// Groups also search their children.
+    virtual bool contains(const ZrFigure *figure) const;
+    /// This figure for its own id, null for any other.
+    virtual ZrFigure *findById(int figureId);
+    virtual bool isValid() const;
+    /// The base assignment when both are non-null.
+    virtual void assignStyleRecord(ZrEditData *to, const ZrEditData *from);
+    /// A new base record (current style) assigned from `style`; the caller
+    /// owns it.
+    virtual std::unique_ptr<ZrEditData> newEditData();
+    /// Called by the factory after construction; true.
+    virtual bool initialize();
+    /// No operation of the system calls it.
+    virtual void legacyFixup();
+    /// A dialog shown right after creation; false cancels it. True here.
+    virtual bool postAddDialog(QPoint pressPosition);
+    virtual void deselected();
+    /// The family's property dialog; the base beeps and answers 0.
+    virtual int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos);
+    /// A copy of the main shape; here a plain shape of its kind, null
+    /// without a shape.
+    virtual std::unique_ptr<GADBase> newGadShape();
+    /// The points' scale; positions refreshed, `needsUpdate` set, then
+    /// `recompute`.
+    virtual void setScale(double scale);
+    /// The rectangle of a label or part; empty here.
+    virtual QRect partRect(int part);
+    /// Whether pos lies within tolerance of the figure; false here.
+    virtual bool distanceTest(ZrVector pos, double tolerance);
+    /// `distanceTest` within 1e-8.
+    virtual bool isOnFigure(ZrVector pos);
+    virtual void dragControlPoint(
+        int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool skip);
+    virtual QString emptyText();
+    /// Advances the creation; true when the figure is complete (the base is
+    /// complete at once).
+    virtual bool nextCreationStep();
+    /// Rebuilds the shape from the points when `needsUpdate` is set.
+    virtual void recompute();
+    virtual void setLineColor(const QColor &colour);
+    virtual void setLineStyle(Qt::PenStyle penStyle);
+    virtual void setLineThickness(const QString &widthText);
+    virtual void setFillColor(const QColor &colour);
+    /// The brush colour's alpha; its other channels stay.
+    virtual void setFillTransparency(int alpha);
+    virtual void setFillStyle(Qt::BrushStyle brushStyle);
+    virtual void setConstantSet(ZrConstantSet *constants);
+    virtual void refresh();
+    virtual void setGraphOption(int option);
+    /// Control point index mapped through the frame.
+    virtual ZrVector pagePoint(int index);
+    /// 1 for 0, 0 for anything else.
+    virtual int oppositeControlPoint(int index);
+    /// The style record is not locked.
+    virtual bool canTransform();
+    virtual int shapeCount();
+    virtual int snapShapeCount();
+    /// Refreshes the cached page positions; the rectangle is not used here.
+    virtual void fitToRect(const QRect &rect);
+    /// The status-bar and label texts with "$" variables; empty here.
+    virtual QString statusTemplate();
+    virtual QString labelTemplate();
+    /// `statusTemplate` with every variable replaced: the names of
+    /// `labelVariables` in list order, then "$u", "$su", "$cu".
+    virtual QString substituteTemplate();
+    virtual ZrPen defaultPen();
+    virtual QBrush defaultBrush();
+    virtual void afterPaste();
+    /// The text editor's new text; figures without text ignore it.
+    virtual void setText(
+        const QString &html, const QString &plainText, ZrEquationMode mode, bool flag);
+    /// The version-5 figure record. Always true.
+    virtual bool save(QDataStream &stream);
+    /// Read a figure record of their generation into this figure; false
+    /// for another generation or a damaged record (the stream is then
+    /// marked damaged).
+    virtual bool readV5(QDataStream &stream);
+    virtual bool readV4(QDataStream &stream);
+    virtual bool readV3(QDataStream &stream);
+
+    // ---- Non-virtual members
+
+    /// `pen` rebuilt from the style record (width from its width text);
+    /// 0.5pt "snow" in render mode 3.
+    ZrPen &drawingPen();
+    /// Unit text of "$u", with U+00B2 for "$su" and U+00B3 for "$cu", in
+    /// the unit of the setting "Measurement"/"Length" (default 2); empty
+    /// for any other text.
+    static QString unitSuffix(const QString &variable);
+
+    // ---- Fields
+
+    /// The figure's own snap candidates (end points, midpoints, centres).
+    std::vector<GADAttractedPoint> characteristicPoints;
+    /// Candidates that depend on a position (perpendicular feet, tangents).
+    std::vector<GADAttractedPoint> relatedPoints;
+    /// Candidates that depend on another figure.
+    std::vector<GADAttractedPoint> constructionPoints;
+    ZrIntersectionList intersections;
+    /// 0 normal, 1 under construction, 2 attracted, 3 flood-fill image.
+    int renderMode = 0;
+    bool rotating = false;
+    /// Degrees.
+    double rotationAngle = 0.0;
+    ZrVector rotationCentre;
+    /// 0: 1 degree steps, 1: 15 degree steps.
+    quint8 rotationStep = 0;
+    /// The page's flood-fill image; not owned.
+    QImage *fillImage = nullptr;
+    /// The pen of the last paint.
+    ZrPen pen;
+    bool transformFlag = false;
+    /// Comma-separated "$" variables the figure's labels offer.
+    QString labelVariables;
+    /// The registry that holds the figure; resolves figure ids.
+    GADFactory *factory = nullptr;
+    /// Index in the registry; -1 until registered. A figure just read
+    /// holds its stored id until it is registered again.
+    int id = -1;
+    /// Trailing points drawn as auxiliary handles.
+    int auxPointCount = 0;
+    /// The point the next click places while the figure is created.
+    int creationStep = 0;
+    int pointCount = 0;
+    /// Number of groups that contain the figure.
+    quint8 groupDepth = 0;
+    /// A `ZrDrawTool` number.
+    int typeCode = 0;
+    /// The figure holds children that ungrouping releases.
+    bool isGroup = false;
+    /// What `copyFrom` last copied from; not owned.
+    const ZrFigure *copySource = nullptr;
+    /// Contributes no shape to the page's intersection list.
+    bool noSnapShape = false;
+    QString kindName = QStringLiteral("Figure");
+    QString familyName = QStringLiteral("Generic");
+    /// Anchor kind of an annotation made from the figure; 8 has no pointer line.
+    int annotationAnchor = 0;
+    /// Points may be attached to other figures when placed or dragged.
+    bool attachable = true;
+    /// Snapping level while the figure is placed; 3 keeps the page's.
+    int snapLevelLimit = 3;
+    bool showControlPoints = true;
+    /// The page's constants; not owned.
+    ZrConstantSet *constantSet = nullptr;
+    ZrControlPointArray points;
+    /// The family's style record; null only in a bare figure.
+    std::unique_ptr<ZrEditData> style;
+    /// The main shape, held by value by the figure class; never deleted
+    /// through this pointer.
+    GADBase *shape = nullptr;
+    /// One record per control point of another figure attached to this one.
+    QVector<ZrAttachment> dependents;
+    /// The control points changed since the shape was last rebuilt.
+    bool needsUpdate = false;
+
+signals:
+    /// Text-bearing figures announce a changed text.
+    void needUpdate();
+    void addAnnotation(ZrAnnotation annotation);
+
+public slots:
+    /// Sets `needsUpdate`.
+    void setNeedUpdate();
+    /// Hands the editor's text on to `setText` unchanged.
+    void updateData(QString html, QString plainText, ZrEquationMode mode, bool flag);
+};

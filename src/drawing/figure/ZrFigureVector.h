@@ -1,0 +1,45 @@
+#pragma once
+
+#include "GADFactory.h"
+#include "ZrFigure.h"
+#include "ZrObjectVector.h"
+
+class QDataStream;
+class ZrConstantSet;
+
+/// A page's figures (also its selection and the document's clipboard):
+/// pointers into the registry, which owns the figures. Its block holds the
+/// live figures, each as its type code and figure record.
+class ZrFigureVector : public ZrObjectVector<ZrFigure>
+{
+public:
+    /// Tag, block version 1, count, per figure its code and record, end tag.
+    /// Only live figures are written. Always true.
+    bool write(QDataStream &stream) const;
+    /// Each reader reads only its own document format generation (false
+    /// otherwise, reading nothing) and replaces the live figures by those
+    /// of the block, made by the factory. A damaged block (wrong tag or
+    /// version, a count the bytes left cannot hold, an unknown type code,
+    /// a damaged record) marks the stream damaged, answers false and
+    /// leaves the live list as it was; the figures made so far stay in the
+    /// registry.
+    bool readV5(QDataStream &stream, GADFactory &factory = gFigureRegistry);
+    /// Little-endian block with old type codes.
+    bool readV4(QDataStream &stream, GADFactory &factory = gFigureRegistry);
+    /// The oldest generation's list of class-tagged records.
+    bool readV3(QDataStream &stream, GADFactory &factory = gFigureRegistry);
+
+    /// New copies of the source's live and removed figures replace this
+    /// vector's, in order.
+    void copyFrom(const ZrFigureVector &source, GADFactory &factory = gFigureRegistry);
+    /// Every figure, live and removed, gets the constants.
+    void setConstantSet(ZrConstantSet *constants);
+
+    /// The current type code of an old generation's code; 1 (a line) for
+    /// every code not listed.
+    static int oldTypeCode(int old);
+
+private:
+    static void copyInto(
+        QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory);
+};

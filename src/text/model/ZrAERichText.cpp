@@ -1,0 +1,178 @@
+#include "ZrAERichText.h"
+
+#include "ZrAEEquationString.h"
+
+#include <QPainter>
+#include <QSettings>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+
+namespace {
+
+/// The colour of the baseline marker.
+const QColor baselineMarkerColour(255, 255, 254);
+
+} // namespace
+
+ZrAERichText::ZrAERichText() : viewZoom(readViewZoom())
+{ }
+
+ZrAERichText::~ZrAERichText() = default;
+
+double ZrAERichText::readViewZoom()
+{
+    return QSettings().value(QStringLiteral("BaseDoc/viewZoom"), 1.5).toDouble();
+}
+
+QTextDocument &ZrAERichText::editor()
+{
+    if (!m_editor)
+        m_editor = std::make_unique<QTextDocument>();
+    return *m_editor;
+}
+
+bool ZrAERichText::aligning() const
+{
+    return optionsReceived.AlignEquals && paragraphs.size() > 1;
+}
+
+bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bool newAutoMaths,
+    bool force, bool fromEditor)
+{
+    static const ZrEOptions noOptions;
+    const ZrEOptions &given = options ? *options : noOptions;
+    const bool unchanged
+        = newHtml == html && newAutoMaths == autoMaths && given == optionsReceived && !force;
+    if (unchanged && !fromEditor)
+        return true;
+    // Only the rebuild uses the zoom: the short cut above reads nothing.
+    viewZoom = readViewZoom();
+
+    const QString input = fromEditor ? ZrAEHtml::unzoomFontSizes(newHtml, viewZoom) : newHtml;
+    html = input;
+    // Assignment leaves the change marker alone; the comparison needs it.
+    optionsReceived = given;
+    optionsReceived.RefreshToggle = given.RefreshToggle;
+    optionsForRuns = given;
+    optionsForRuns.RefreshToggle = given.RefreshToggle;
+    if (!fromEditor && optionsForRuns.Font.pointSizeF() > 0)
+        optionsForRuns.Font.setPointSizeF(optionsForRuns.Font.pointSizeF() * viewZoom);
+    autoMaths = newAutoMaths;
+
+    QTextDocument &document = editor();
+    if (!input.isEmpty())
+        document.setHtml(input);
+    if (autoMaths) {
+        plainText = document.toPlainText();
+        plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QTextCursor cursor(&document);
+        QTextCharFormat underline;
+        underline.setFontUnderline(true);
+        const int length = int(plainText.size());
+        for (const ZrAERange &range : analyser.equationRanges(plainText)) {
+            cursor.setPosition(range.start);
+            cursor.setPosition(
+                std::min(range.start + range.length, length), QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(underline);
+        }
+    }
+    const QString working = document.toHtml();
+
+    paragraphs.clear();
+    const ZrAEElement body = ZrAEHtml::extractElement(working, QStringLiteral("body"));
+    const ZrAEStyle bodyStyle = ZrAEHtml::parseBodyStyle(body.attributes);
+    font = bodyStyle.font;
+    color = bodyStyle.color;
+    equationLines.engines.clear();
+    equationLines.largestFiller = 0;
+    for (QString piece : ZrAEHtml::splitElements(body.inner, QStringLiteral("p"))) {
+        // A paragraph is laid out as one line.
+        piece.remove(QLatin1String("<br />"));
+        auto paragraph = std::make_unique<ZrAEParagraph>();
+        paragraph->build(piece, bodyStyle, equationLines, optionsForRuns);
+        paragraphs.push_back(std::move(paragraph));
+    }
+    ++buildCount;
+    if (aligning())
+        alignLines(nullptr);
+    return true;
+}
+
+void ZrAERichText::alignLines(QPainter *painter)
+{
+    for (const auto &paragraph : paragraphs) {
+        for (const auto &run : paragraph->runs) {
+            if (auto *equation = dynamic_cast<ZrAEEquationString *>(run.get())) {
+                equation->prepare();
+                equation->engine.sizeAnyDevice(painter, equation->options);
+            }
+        }
+    }
+    // The engine only raises the filler: start from 0 on every device.
+    equationLines.largestFiller = 0;
+    ZrEquationEngine::alignEqualSigns(equationLines);
+}
+
+ZrAESize ZrAERichText::measure(QPainter *painter)
+{
+    ZrAESize size;
+    painter->save();
+    for (std::size_t i = 0; i < paragraphs.size(); ++i) {
+        const ZrAESize line = paragraphs[i]->measure(painter);
+        size.width = std::max(size.width, line.width);
+        size.height += line.height;
+        size.descent += i == 0 ? line.descent : line.height;
+    }
+    if (aligning()) {
+        alignLines(painter);
+        size.width += equationLines.largestFiller;
+    }
+    painter->restore();
+    return size;
+}
+
+void ZrAERichText::paint(
+    QPainter *painter, int x, int y, int anchor, double angle, bool baselineMarker)
+{
+    const ZrAESize size = measure(painter);
+    const double w = size.width;
+    const double h = size.height;
+    const double d = size.descent;
+    QPointF offset;
+    if (anchor & AnchorTop)
+        offset.setY(-h / 2);
+    if (anchor & AnchorBottom)
+        offset.setY(h / 2);
+    if (anchor & AnchorLeft)
+        offset.setX(-w / 2);
+    if (anchor & AnchorRight)
+        offset.setX(w / 2);
+    if (anchor & AnchorBaseline)
+        offset.setY(h / 2 - d);
+
+    painter->save();
+    painter->translate(x, y);
+    QRectF block(0, 0, w, h);
+    block.moveCenter(-offset);
+    painter->rotate(angle);
+    if (baselineMarker) {
+        QPen marker(baselineMarkerColour);
+        marker.setCosmetic(true);
+        painter->setPen(marker);
+        const double baseline = block.bottom() - d;
+        painter->drawLine(QPointF(block.left(), baseline), QPointF(block.right(), baseline));
+    }
+    linePositions.clear();
+    linePositions.append(0);
+    double lineY = block.top();
+    for (const auto &paragraph : paragraphs) {
+        double lineX = block.left();
+        lineY += paragraph->size.height;
+        linePositions.append(int(lineY));
+        paragraph->paint(painter, lineX, lineY, w);
+    }
+    painter->restore();
+}

@@ -1,0 +1,130 @@
+#include "ZrTestFigure.h"
+
+#include "GADFactory.h"
+#include "ZrLegacyArchive.h"
+#include "ZrUndoEdit.h"
+
+#include <QDataStream>
+
+void ZrTestEditData::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    stream << version << label;
+}
+
+bool ZrTestEditData::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    stream >> version >> label;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool ZrTestEditData::readV4(QDataStream &stream)
+{
+    if (!ZrEditData::readV4(stream))
+        return false;
+    readLegacyInt16(stream, version);
+    readLegacyString(stream, label);
+    return stream.status() == QDataStream::Ok;
+}
+
+bool ZrTestEditData::readV3(QDataStream &stream)
+{
+    if (!ZrEditData::readV3(stream))
+        return false;
+    readLegacyInt16(stream, version);
+    return stream.status() == QDataStream::Ok;
+}
+
+void ZrTestEditData::assignFrom(const ZrTestEditData &other)
+{
+    assign(other);
+    version = other.version;
+    label = other.label;
+    mode = other.mode;
+}
+
+ZrTestFigure::ZrTestFigure()
+{
+    pointCount = 2;
+    points.resize(2);
+    familyName = QStringLiteral("Test");
+    labelVariables = QStringLiteral("$length");
+    style = std::make_unique<ZrTestEditData>();
+    shape = &line;
+}
+
+ZrTestFigure &ZrTestFigure::operator=(const ZrTestFigure &other)
+{
+    ZrFigure::operator=(other);
+    return *this;
+}
+
+void ZrTestFigure::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
+{
+    auto *target = dynamic_cast<ZrTestEditData *>(to);
+    auto *source = dynamic_cast<const ZrTestEditData *>(from);
+    if (target && source)
+        target->assignFrom(*source);
+    else
+        ZrFigure::assignStyleRecord(to, from);
+}
+
+std::unique_ptr<ZrUndoRec> ZrTestFigure::newUndoEdit()
+{
+    return std::make_unique<ZrUndoEdit<ZrTestFigure>>(this);
+}
+
+void ZrTestFigure::recompute()
+{
+    ++recomputeCount;
+    if (!needsUpdate || points.count() < 2)
+        return;
+    line = GADLine(points.mappedPoint(0), points.mappedPoint(1));
+    needsUpdate = false;
+}
+
+namespace {
+template<typename Figure> std::unique_ptr<ZrFigure> make()
+{
+    return std::make_unique<Figure>();
+}
+
+void setMode(ZrFigure *figure, int mode)
+{
+    static_cast<ZrTestFigure *>(figure)->testData()->mode = mode;
+}
+} // namespace
+
+void registerTestFigures()
+{
+    GADFactory::Entry line;
+    line.construct = make<ZrTestFigure>;
+    line.familyStep = setMode;
+    line.storedCode = 1;
+    line.noBrush = true;
+    GADFactory::registerType(1, line);
+
+    GADFactory::Entry mid = line;
+    mid.construct = make<ZrTestFigureMid>;
+    mid.storedCode = 2;
+    GADFactory::registerType(2, mid);
+
+    GADFactory::Entry ray = line;
+    ray.construct = make<ZrTestFigureRay>;
+    ray.storedCode = 3;
+    GADFactory::registerType(3, ray);
+
+    const int modes[] = {2, 0, 1, 0, 1};
+    for (int code = 22; code <= 26; ++code) {
+        GADFactory::Entry text;
+        text.construct = make<ZrTestFigure>;
+        const int mode = modes[code - 22];
+        text.familyStep = [mode](ZrFigure *figure, int) { setMode(figure, mode); };
+        text.storedCode = 23;
+        text.noBrush = code <= 24;
+        text.noPen = code <= 24;
+        GADFactory::registerType(code, text);
+    }
+}
