@@ -10,7 +10,11 @@
 inline constexpr double zrPi = 3.141592653589793;
 inline constexpr double zrTwoPi = 6.283185307179586;
 inline constexpr double zrE = 2.718281828459045;
-/// Degrees per radian in the short form several steps use as written.
+/// The ten-digit forms that several steps use as written (results and
+/// stored values depend on them).
+inline constexpr double zrShortPi = 3.141592654;
+inline constexpr double zrShortTwoPi = 6.283185307;
+inline constexpr double zrShortHalfPi = 1.570796327;
 inline constexpr double zrShortDegreesPerRadian = 57.29577951;
 
 /// The missing-value sentinel: no value, no point, unreadable text.

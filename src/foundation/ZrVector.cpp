@@ -8,11 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double twoPiTenDigits = 6.283185307;
-constexpr double degreesPerRadian = zrShortDegreesPerRadian;
-} // namespace
-
 ZrVector &ZrVector::operator=(const QPointF &point)
 {
     x = point.x();
@@ -109,7 +104,7 @@ ZrVector ZrVector::toPolar(bool radians) const
     const double length = std::sqrt(x * x + y * y);
     if (isZero())
         return ZrVector(length, noAngle);
-    return ZrVector(length, std::atan2(y, x) * (radians ? 1.0 : degreesPerRadian));
+    return ZrVector(length, std::atan2(y, x) * (radians ? 1.0 : zrShortDegreesPerRadian));
 }
 
 double ZrVector::angleTo(ZrVector other) const
@@ -117,12 +112,12 @@ double ZrVector::angleTo(ZrVector other) const
     const double a1 = angle();
     const double a2 = other.angle();
     if (a1 >= 0 && a2 < 0)
-        return a2 + (twoPiTenDigits - a1);
+        return a2 + (zrShortTwoPi - a1);
     if (a1 < 0 && a2 >= 0)
         return a2 - a1;
     if (a1 < a2)
         return a2 - a1;
-    return a2 + twoPiTenDigits - a1;
+    return a2 + zrShortTwoPi - a1;
 }
 
 double ZrVector::cosAngleTo(ZrVector other) const

@@ -221,9 +221,9 @@ double GADArc::angleAt(ZrVector p) const
         cosineAngle = std::acos(std::clamp(g, -1.0, 1.0));
     double sineAngle;
     if (near(x, -1.0))
-        sineAngle = -1.570796327;
+        sineAngle = -shortHalfPi;
     else if (near(x, 1.0))
-        sineAngle = 1.570796327;
+        sineAngle = shortHalfPi;
     else
         sineAngle = std::asin(std::clamp(x, -1.0, 1.0));
     double result;

@@ -412,7 +412,7 @@ void GADBezierCurve::addIntersections(
             // flag, which belong to its figure.
             GADArc copy(*arc);
             GADBezierCurve approximation;
-            copy.toBezierCurve(approximation, 1.570796327);
+            copy.toBezierCurve(approximation, shortHalfPi);
             count = intersectCurve(approximation, points, 20);
         }
         break;

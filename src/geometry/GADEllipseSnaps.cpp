@@ -329,7 +329,7 @@ void GADArc::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *ou
             // its figure left it.
             GADArc copy(*this);
             GADBezierCurve approximation;
-            copy.toBezierCurve(approximation, 1.570796327);
+            copy.toBezierCurve(approximation, shortHalfPi);
             ZrVector points[20];
             const int count = curve->intersectCurve(approximation, points, 20);
             for (int i = 0; i < count; ++i) {

@@ -22,8 +22,9 @@ constexpr double constructionReach = 60000.0;
 /// Length of a candidate's or a vertex's label offset.
 constexpr double labelOffset = 353.5;
 /// The two short forms of pi that several steps use as written.
-constexpr double shortPi = 3.141592654;
-constexpr double shortTwoPi = 6.283185307;
+constexpr double shortPi = zrShortPi;
+constexpr double shortTwoPi = zrShortTwoPi;
+constexpr double shortHalfPi = zrShortHalfPi;
 /// Full-precision forms.
 constexpr double pi = zrPi;
 constexpr double twoPi = zrTwoPi;

@@ -318,109 +318,27 @@ void ZrEOptions::applyProfileValues(int p)
     InverseFunctionList = p == ProfileMinimal ? QString() : QStringLiteral("sin-1,cos-1,tan-1");
 }
 
+const std::vector<ZrEOptions::KeptField> &ZrEOptions::keptOnAssignment()
+{
+    static const std::vector<KeptField> fields
+        = {&ZrEOptions::RefreshToggle, &ZrEOptions::UsePiVariant, &ZrEOptions::DegreeLetterO,
+            &ZrEOptions::DegreeBackquote, &ZrEOptions::TabCharacter, &ZrEOptions::DivKeyword,
+            &ZrEOptions::ArcKeyword, &ZrEOptions::CombPermLetters, &ZrEOptions::ReloadTables,
+            &ZrEOptions::TwoRowGroups, &ZrEOptions::MixedNumberSpacing, &ZrEOptions::CircledList,
+            &ZrEOptions::CheckList, &ZrEOptions::NumberSetList, &ZrEOptions::MiscList,
+            &ZrEOptions::Profile, &ZrEOptions::MarkBold, &ZrEOptions::MarkItalic,
+            &ZrEOptions::MarkColored, &ZrEOptions::MarkColor};
+    return fields;
+}
+
 ZrEOptions &ZrEOptions::operator=(const ZrEOptions &o)
 {
     if (this == &o)
         return *this;
-    DecimalPoint = o.DecimalPoint;
-    ListSeparator = o.ListSeparator;
-    LowerCase = o.LowerCase;
-    DisplayVect = o.DisplayVect;
-    DoubleCaps = o.DoubleCaps;
-    TabWidth = o.TabWidth;
-    VerticalSpacing = o.VerticalSpacing;
-    HashToken = o.HashToken;
-    MinimalSyntax = o.MinimalSyntax;
-    RaiseDecimal = o.RaiseDecimal;
-    DetectColumnVectors = o.DetectColumnVectors;
-    FunctionsItalic = o.FunctionsItalic;
-    FunctionsBold = o.FunctionsBold;
-    VariablesItalic = o.VariablesItalic;
-    VariablesBold = o.VariablesBold;
-    GreekItalic = o.GreekItalic;
-    GreekBold = o.GreekBold;
-    Letters = o.Letters;
-    Font = o.Font;
-    FontColor = o.FontColor;
-    UsePhiVariant = o.UsePhiVariant;
-    UseSigmaVariant = o.UseSigmaVariant;
-    UseThetaVariant = o.UseThetaVariant;
-    UseUpsilonVariant = o.UseUpsilonVariant;
-    PowerRaise = o.PowerRaise;
-    FractionGap = o.FractionGap;
-    SqrtGap = o.SqrtGap;
-    BoxGap = o.BoxGap;
-    SqrtThickness1 = o.SqrtThickness1;
-    SqrtThickness2 = o.SqrtThickness2;
-    MultiplyStyle = o.MultiplyStyle;
-    FracLevelMax = o.FracLevelMax;
-    PowerLevelMax = o.PowerLevelMax;
-    FracLevelRatio = o.FracLevelRatio;
-    PowerLevelRatio = o.PowerLevelRatio;
-    VectorArrowSize = o.VectorArrowSize;
-    GeneralPen = o.GeneralPen;
-    IntegralStyle = o.IntegralStyle;
-    PermCombStyle = o.PermCombStyle;
-    UseZodevevovEntry = o.UseZodevevovEntry;
-    UseIndicatedVectors = o.UseIndicatedVectors;
-    UseAutomaticVectors = o.UseAutomaticVectors;
-    UseWingdings = o.UseWingdings;
-    WipeBackground = o.WipeBackground;
-    VerticalAlignStyle = o.VerticalAlignStyle;
-    AlignEquals = o.AlignEquals;
-    UseOneFont = o.UseOneFont;
-    UnitsBold = o.UnitsBold;
-    UnitsItalic = o.UnitsItalic;
-    QuoteBold = o.QuoteBold;
-    QuoteItalic = o.QuoteItalic;
-    UnitsFont = o.UnitsFont;
-    QuoteFont = o.QuoteFont;
-    FunctionFont = o.FunctionFont;
-    VectorFont = o.VectorFont;
-    ThickVinculum = o.ThickVinculum;
-    GreekColor = o.GreekColor;
-    VariableColor = o.VariableColor;
-    FunctionColor = o.FunctionColor;
-    UnitColor = o.UnitColor;
-    QuoteColor = o.QuoteColor;
-    VectorColor = o.VectorColor;
-    UnitsList = o.UnitsList;
-    MacroList = o.MacroList;
-    ShrinkNonAlgebraicFractions = o.ShrinkNonAlgebraicFractions;
-    ExpandSubtract = o.ExpandSubtract;
-    NegativeNumberStyle = o.NegativeNumberStyle;
-    MatrixVerticalSpacing = o.MatrixVerticalSpacing;
-    MatrixHorizontalSpacing = o.MatrixHorizontalSpacing;
-    MatrixAlign = o.MatrixAlign;
-    UseWordFont = o.UseWordFont;
-    ArrowHeadStyle = o.ArrowHeadStyle;
-    useStandardFont = o.useStandardFont;
-    useStandardFontSize = o.useStandardFontSize;
-    logicAnd = o.logicAnd;
-    logicOr = o.logicOr;
-    logicImplies = o.logicImplies;
-    logicIff = o.logicIff;
-    logicNot = o.logicNot;
-    logicNor = o.logicNor;
-    logicQed = o.logicQed;
-    ExpandMacros = o.ExpandMacros;
-    SpacedOperators = o.SpacedOperators;
-    ENotation = o.ENotation;
-    BackslashSubscripts = o.BackslashSubscripts;
-    GroupSubscripts = o.GroupSubscripts;
-    DetectMatrices = o.DetectMatrices;
-    QuotedText = o.QuotedText;
-    PlusMinusKeyword = o.PlusMinusKeyword;
-    ComparisonList = o.ComparisonList;
-    SymbolList = o.SymbolList;
-    SpecialList = o.SpecialList;
-    GreekList = o.GreekList;
-    FunctionList = o.FunctionList;
-    InverseFunctionList = o.InverseFunctionList;
-    AbbreviationList = o.AbbreviationList;
-    BigOperatorList = o.BigOperatorList;
-    ModifierList = o.ModifierList;
-    redTicks = o.redTicks;
+    ZrEOptionsFields copy = o;
+    for (const KeptField &field : keptOnAssignment())
+        std::visit([&](auto member) { copy.*member = this->*member; }, field);
+    ZrEOptionsFields::operator=(std::move(copy));
     return *this;
 }
 

@@ -10,6 +10,8 @@
 #include <QStringList>
 
 #include <array>
+#include <variant>
+#include <vector>
 
 /// The seven built-in option profiles that a record starts from.
 enum ZrEOptionsProfile {
@@ -64,39 +66,10 @@ enum ZrENegativeNumberStyle {
     NegativeRaisedMinus = 2
 };
 
-/// Everything that governs how one equation is read and drawn: separators,
-/// keyword lists, the switches that decide which parse passes run, and the
-/// look of the result. A plain value record copied by assignment; its
-/// equality is deliberately narrow (see operator==) and assignment leaves
-/// the profile, the mark style and a few switches of the target alone.
-///
-/// Field names are the settings keys where the field is stored there. Lists
-/// are "," separated; pairs lists alternate a typed key and its value (a
-/// value of decimal digits is the Unicode code of the character shown).
-class ZrEOptions
+/// The fields of ZrEOptions in declaration order: a plain record whose
+/// assignment copies every field.
+struct ZrEOptionsFields
 {
-public:
-    ZrEOptions();
-    explicit ZrEOptions(int profile);
-    ZrEOptions(const ZrEOptions &other);
-    ~ZrEOptions();
-
-    /// Applies a built-in profile; a number outside 0..6 applies only the
-    /// values common to every profile.
-    void setDefaults(int profile);
-    ZrEOptions &operator=(const ZrEOptions &other);
-    /// True when Font, VerticalSpacing, DetectColumnVectors, AlignEquals and
-    /// RefreshToggle are equal; nothing else is compared.
-    bool operator==(const ZrEOptions &other) const;
-    bool operator!=(const ZrEOptions &other) const { return !(*this == other); }
-
-    /// MacroList split at "%", empty parts kept; entries alternate typed
-    /// text and replacement.
-    QStringList macroEntries() const;
-    /// The pairs list "_and,<code>,_or,<code>,..." of the logic keywords.
-    QString logicSymbolList() const;
-
-    // Fields in declaration order.
     QChar DecimalPoint;
     QChar ListSeparator;
     int LowerCase = 0; ///< 0 ignore, 1 best guess, 2 the flagged Letters
@@ -220,6 +193,48 @@ public:
     /// Stored and copied; "#" is always split as a closing bracket first.
     bool HashToken = false;
     bool ThickVinculum = true;
+};
+
+/// Everything that governs how one equation is read and drawn: separators,
+/// keyword lists, the switches that decide which parse passes run, and the
+/// look of the result. A plain value record copied by assignment; its
+/// equality is deliberately narrow (see operator==) and assignment leaves
+/// the profile, the mark style and a few switches of the target alone.
+///
+/// Field names are the settings keys where the field is stored there. Lists
+/// are "," separated; pairs lists alternate a typed key and its value (a
+/// value of decimal digits is the Unicode code of the character shown).
+class ZrEOptions : public ZrEOptionsFields
+{
+public:
+    ZrEOptions();
+    explicit ZrEOptions(int profile);
+    ZrEOptions(const ZrEOptions &other);
+    ~ZrEOptions();
+
+    /// Applies a built-in profile; a number outside 0..6 applies only the
+    /// values common to every profile.
+    void setDefaults(int profile);
+    /// Copies every field except the keptOnAssignment ones.
+    ZrEOptions &operator=(const ZrEOptions &other);
+
+    /// A field that assignment leaves as the target has it.
+    using KeptField = std::variant<bool ZrEOptionsFields::*, int ZrEOptionsFields::*,
+        QString ZrEOptionsFields::*, QColor ZrEOptionsFields::*>;
+    /// RefreshToggle, UsePiVariant, the switches DegreeLetterO ..
+    /// MixedNumberSpacing, the four profile-0-only lists, Profile and the
+    /// mark style: an engine that receives options keeps its own.
+    static const std::vector<KeptField> &keptOnAssignment();
+    /// True when Font, VerticalSpacing, DetectColumnVectors, AlignEquals and
+    /// RefreshToggle are equal; nothing else is compared.
+    bool operator==(const ZrEOptions &other) const;
+    bool operator!=(const ZrEOptions &other) const { return !(*this == other); }
+
+    /// MacroList split at "%", empty parts kept; entries alternate typed
+    /// text and replacement.
+    QStringList macroEntries() const;
+    /// The pairs list "_and,<code>,_or,<code>,..." of the logic keywords.
+    QString logicSymbolList() const;
 
     // ---- Persistence (ZrEOptionsIO.cpp): the settings group and the
     // "ZrEOptions" stream block.

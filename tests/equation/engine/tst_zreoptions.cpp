@@ -171,6 +171,31 @@ private slots:
         QCOMPARE(copy.MarkColor, QColor(0, 0, 255));
     }
 
+    void assignmentKeepsEveryKeptField()
+    {
+        // Every field of the table, set apart in the source, stays the target's.
+        for (const ZrEOptions::KeptField &field : ZrEOptions::keptOnAssignment()) {
+            ZrEOptions target;
+            ZrEOptions source;
+            std::visit(
+                [&](auto member) {
+                    using Value = std::decay_t<decltype(target.*member)>;
+                    const Value before = target.*member;
+                    if constexpr (std::is_same_v<Value, bool>)
+                        source.*member = !(target.*member);
+                    else if constexpr (std::is_same_v<Value, int>)
+                        source.*member = target.*member + 1;
+                    else if constexpr (std::is_same_v<Value, QString>)
+                        source.*member = target.*member + QStringLiteral("x");
+                    else
+                        source.*member = QColor(1, 2, 3);
+                    target = source;
+                    QVERIFY(target.*member == before);
+                },
+                field);
+        }
+    }
+
     void separatorsFollowTheLocale()
     {
         {

@@ -39,7 +39,8 @@ struct ChoiceGroup
     QStringList buttons;
 };
 
-template<typename Field> ChoiceGroup group(Field ZrEOptions::*field, const QStringList &buttons)
+template<typename Field, typename Record>
+ChoiceGroup group(Field Record::*field, const QStringList &buttons)
 {
     return {[field](ZrEOptions &o, int value) { o.*field = static_cast<Field>(value); },
         [field](const ZrEOptions &o) { return static_cast<int>(o.*field); }, buttons};
