@@ -45,13 +45,14 @@ void GADAttractedPoint::paintMarker(QPainter *painter, double divisor, double sc
 
 ZrVector GADAttractedPoint::displayPoint() const
 {
-    if (displayMode == 0) {
+    if (displayMode == ShowPosition) {
         ZrLength unitLength;
-        unitLength.defaultUnit = QSettings().value("Measurement/Length", 2).toInt();
+        unitLength.defaultUnit
+            = QSettings().value("Measurement/Length", ZrLength::Centimetre).toInt();
         const double perPageUnit = unitLength.reciprocalUnit();
         return ZrVector(position.x * perPageUnit, position.y * perPageUnit);
     }
-    if (displayMode == 1)
+    if (displayMode == ShowSecondPoint)
         return secondPoint;
     return ZrVector(0.0, 0.0);
 }

@@ -37,8 +37,9 @@ public:
     virtual void paintMarkerAt(QPainter *painter, double divisor, double scale, ZrVector at);
     virtual void paintMarker(QPainter *painter, double divisor, double scale);
 
-    /// Display mode 0: position in the user's length unit (settings
-    /// "Measurement/Length", default cm); 1: secondPoint; otherwise (0, 0).
+    /// ShowPosition: position in the user's length unit (settings
+    /// "Measurement/Length", default cm); ShowSecondPoint: secondPoint;
+    /// otherwise (0, 0).
     ZrVector displayPoint() const;
 
     /// Display name of the snap kind.
@@ -63,8 +64,9 @@ public:
     ZrVector secondPoint;
     /// Offset from position of an automatic point label: up and right.
     ZrVector labelOffset = ZrVector(250.0, -250.0);
-    /// 0 shows position, 1 secondPoint.
-    quint8 displayMode = 0;
+    /// What displayPoint shows.
+    enum DisplayMode : quint8 { ShowPosition = 0, ShowSecondPoint = 1 };
+    quint8 displayMode = ShowPosition;
 };
 
 /// Picks, in order, the candidate scoring strictly above *bestScore whose

@@ -92,8 +92,17 @@ public:
     ZrVector bisectorDirection(const GADLine &other) const;
 };
 
+/// What classifyAngleSector finds: the convex or reflex angle, one side of a
+/// straight angle (between the two directions' values or around them), or
+/// no angle (a zero ray, ap on a ray).
+enum GADAngleSide {
+    InConvexAngle = 0,
+    InReflexAngle = 1,
+    InNoAngle = 2,
+    StraightBetween = 3,
+    StraightAround = 4
+};
 /// Where direction ap lies against the ray directions a1 and a2 (radians,
-/// 1000 for a zero ray): 0 in the convex angle, 1 in the reflex angle, 3 and
-/// 4 on either side of a straight angle, 2 none. size gets the angle that
-/// holds ap (0 when none).
+/// 1000 for a zero ray), a GADAngleSide. size gets the angle that holds ap
+/// (0 when none).
 int classifyAngleSector(double a1, double a2, double ap, double &size);

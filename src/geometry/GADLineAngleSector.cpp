@@ -7,6 +7,11 @@
 
 using namespace GADMath;
 
+namespace {
+/// The size reported when the lines do not cross or no rule holds.
+constexpr double noSectorSize = 7.0;
+} // namespace
+
 int classifyAngleSector(double a1, double a2, double ap, double &size)
 {
     const double lo = std::min(a1, a2);
@@ -15,28 +20,28 @@ int classifyAngleSector(double a1, double a2, double ap, double &size)
     size = 0.0;
     // A zero ray has the direction 1000.
     if (a1 > 10.0 || a2 > 10.0)
-        return 2;
+        return InNoAngle;
     if (ap == lo || ap == hi)
-        return 2;
+        return InNoAngle;
     const bool straight = std::fabs(d - pi) <= tolerance;
     if (lo < ap && ap < hi) {
         size = d;
         if (straight)
-            return 3;
+            return StraightBetween;
         if (d < pi)
-            return 0;
+            return InConvexAngle;
         if (d > pi)
-            return 1;
-        return 2;
+            return InReflexAngle;
+        return InNoAngle;
     }
     size = twoPi - d;
     if (straight)
-        return 4;
+        return StraightAround;
     if (d > pi)
-        return 0;
+        return InConvexAngle;
     if (d < pi)
-        return 1;
-    return 2;
+        return InReflexAngle;
+    return InNoAngle;
 }
 
 int GADLine::angleSectorAt(const GADBase &first, const GADBase &second, ZrVector p, double &size)
@@ -47,7 +52,7 @@ int GADLine::angleSectorAt(const GADBase &first, const GADBase &second, ZrVector
     if (!a || !b)
         return 0;
     const ZrVector crossing = a->segmentIntersection(*b);
-    size = 7.0;
+    size = noSectorSize;
     if (isMissing(crossing) || p.x == missing)
         return 0;
     const double a1 = (a->p1 - crossing).angle();
@@ -65,31 +70,32 @@ int GADLine::angleSectorAt(const GADBase &first, const GADBase &second, ZrVector
     const int c24 = classifyAngleSector(a2, a4, ap, s24);
 
     // The rules in their order of precedence.
+    constexpr int Any = -1;
     struct Rule
     {
-        int c13, c14, c23, c24; // -1: any value
+        int c13, c14, c23, c24; // sides of the four ray pairs, or Any
         int result;
         const double *size;
     };
     const Rule rules[] = {
-        {0, -1, -1, -1, 1, &s13},
-        {-1, 0, -1, -1, 2, &s14},
-        {-1, -1, 0, -1, 4, &s23},
-        {-1, -1, -1, 0, 3, &s24},
-        {1, 2, 2, 2, -1, &s13},
-        {2, 1, 2, 2, -2, &s14},
-        {2, 2, 1, 2, -4, &s23},
-        {2, 2, 2, 1, -3, &s24},
-        {3, -1, -1, -1, 1, &s13},
-        {-1, 3, -1, -1, -2, &s14},
-        {-1, -1, 3, -1, 4, &s23},
-        {-1, -1, -1, 3, 3, &s24},
-        {4, -1, -1, -1, -1, &s13},
-        {-1, 4, -1, -1, 2, &s14},
-        {-1, -1, 4, -1, -4, &s23},
-        {-1, -1, -1, 4, -3, &s24},
+        {InConvexAngle, Any, Any, Any, 1, &s13},
+        {Any, InConvexAngle, Any, Any, 2, &s14},
+        {Any, Any, InConvexAngle, Any, 4, &s23},
+        {Any, Any, Any, InConvexAngle, 3, &s24},
+        {InReflexAngle, InNoAngle, InNoAngle, InNoAngle, -1, &s13},
+        {InNoAngle, InReflexAngle, InNoAngle, InNoAngle, -2, &s14},
+        {InNoAngle, InNoAngle, InReflexAngle, InNoAngle, -4, &s23},
+        {InNoAngle, InNoAngle, InNoAngle, InReflexAngle, -3, &s24},
+        {StraightBetween, Any, Any, Any, 1, &s13},
+        {Any, StraightBetween, Any, Any, -2, &s14},
+        {Any, Any, StraightBetween, Any, 4, &s23},
+        {Any, Any, Any, StraightBetween, 3, &s24},
+        {StraightAround, Any, Any, Any, -1, &s13},
+        {Any, StraightAround, Any, Any, 2, &s14},
+        {Any, Any, StraightAround, Any, -4, &s23},
+        {Any, Any, Any, StraightAround, -3, &s24},
     };
-    auto matches = [](int wanted, int actual) { return wanted < 0 || wanted == actual; };
+    auto matches = [](int wanted, int actual) { return wanted == Any || wanted == actual; };
     for (const Rule &rule : rules) {
         if (matches(rule.c13, c13) && matches(rule.c14, c14) && matches(rule.c23, c23)
             && matches(rule.c24, c24)) {
@@ -97,7 +103,7 @@ int GADLine::angleSectorAt(const GADBase &first, const GADBase &second, ZrVector
             return rule.result;
         }
     }
-    size = 7.0;
+    size = noSectorSize;
     return 0;
 }
 

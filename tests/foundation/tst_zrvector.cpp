@@ -1,3 +1,4 @@
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 #include "ZrVector.h"
 
@@ -7,7 +8,7 @@
 #include <cmath>
 
 namespace {
-const double pi = 3.141592653589793;
+const double pi = zrPi;
 
 QByteArray streamed(const ZrVector &v)
 {

@@ -173,7 +173,7 @@ private slots:
         polygon.updateMeasurements();
         std::vector<GADAttractedPoint> out;
         polygon.addSnapPoints(&out, 3);
-        const double h = 353.5 / std::sqrt(2.0);
+        const double h = GADMath::labelOffset / std::sqrt(2.0);
         struct Expected
         {
             int kind;

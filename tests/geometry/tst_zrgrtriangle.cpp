@@ -13,7 +13,7 @@
 using Values = QVector<double>;
 
 namespace {
-constexpr double deg = 57.29577951;
+constexpr double deg = zrShortDegreesPerRadian;
 const double unchecked = qQNaN();
 
 double sinD(double a)
@@ -356,8 +356,8 @@ private slots:
         QCOMPARE(out.size(), std::size(expected));
         // From the centroid (200, 200) through each vertex; the midpoints
         // keep their vertex's offset and the centres that of V2.
-        const double h = 353.5 / std::sqrt(2.0);
-        const double k = 353.5 / std::sqrt(200000.0);
+        const double h = GADMath::labelOffset / std::sqrt(2.0);
+        const double k = GADMath::labelOffset / std::sqrt(200000.0);
         const ZrVector offsets[] = {ZrVector(-h, -h), ZrVector(-h, -h), ZrVector(400 * k, -200 * k),
             ZrVector(400 * k, -200 * k), ZrVector(-200 * k, 400 * k), ZrVector(-200 * k, 400 * k),
             ZrVector(-200 * k, 400 * k), ZrVector(-200 * k, 400 * k), ZrVector(-200 * k, 400 * k),
