@@ -376,8 +376,7 @@ void GADBezierCurve::addIntersections(
 {
     if (!other || !out || !GADSnapRows::offered(GADSnapRows::Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    GADSnapRows::setWeightAndLabel(candidate, GADSnapRows::Intersection);
+    GADAttractedPoint candidate = GADSnapRows::intersectionCandidate();
     ZrVector points[20];
     int count = 0;
     switch (other->kind) {

@@ -98,8 +98,7 @@ void GADCircle::addIntersections(
 {
     if (!other || !out || !offered(Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
+    GADAttractedPoint candidate = intersectionCandidate();
     if (other->kind == LineKind) {
         if (const auto *line = dynamic_cast<const GADLine *>(other)) {
             for (const ZrVector x :
@@ -125,8 +124,7 @@ void GADCircle::addExtendedIntersections(
 {
     if (!other || !out || !offered(Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
+    GADAttractedPoint candidate = intersectionCandidate();
     if (other->kind == LineKind) {
         // Appended even as the missing point, which lies far from any mouse.
         if (const auto *line = dynamic_cast<const GADLine *>(other)) {

@@ -46,13 +46,6 @@ bool usable(ZrVector p)
     return std::isfinite(p.x) && std::isfinite(p.y) && !isMissing(p);
 }
 
-GADAttractedPoint intersectionCandidate()
-{
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
-    return candidate;
-}
-
 // The candidate at the shape's projection of x, unless that is no point.
 void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoint &working,
     std::vector<GADAttractedPoint> *out)

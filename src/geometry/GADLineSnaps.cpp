@@ -112,8 +112,7 @@ void GADLine::addIntersections(GADBase *other, std::vector<GADAttractedPoint> *o
 {
     if (!other || !out || !offered(Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
+    GADAttractedPoint candidate = intersectionCandidate();
     switch (other->kind) {
     case LineKind:
         if (const auto *line = dynamic_cast<const GADLine *>(other)) {
@@ -145,8 +144,7 @@ void GADLine::addExtendedIntersections(
 {
     if (!other || !out || !offered(Intersection, shapeCount))
         return;
-    GADAttractedPoint candidate;
-    setWeightAndLabel(candidate, Intersection);
+    GADAttractedPoint candidate = intersectionCandidate();
     switch (other->kind) {
     case LineKind:
         // Appended even as the missing point, which lies far from any mouse.

@@ -23,6 +23,13 @@ void GADSnapRows::setWeightAndLabel(GADAttractedPoint &candidate, int k)
     candidate.label = option.name;
 }
 
+GADAttractedPoint GADSnapRows::intersectionCandidate()
+{
+    GADAttractedPoint candidate;
+    setWeightAndLabel(candidate, Intersection);
+    return candidate;
+}
+
 void GADSnapRows::takeRow(GADAttractedPoint &candidate, int k)
 {
     candidate.snapKind = k;

@@ -59,4 +59,7 @@ bool offered(int k, int shapeCount);
 void setWeightAndLabel(GADAttractedPoint &candidate, int k);
 /// Gives the candidate row k as its snap kind, with the row's weight and name.
 void takeRow(GADAttractedPoint &candidate, int k);
+/// The working candidate of the intersection generators: the Intersection
+/// row's weight and name; snap kind, figures and attachment are the caller's.
+GADAttractedPoint intersectionCandidate();
 } // namespace GADSnapRows

@@ -1,5 +1,8 @@
 // Feeds arbitrary bytes to the readers of the plane options, current and
-// older forms, as a document loader would meet a damaged file.
+// older forms, as a document loader would meet a damaged file, then builds
+// the scales of the axes that such options describe.
+#include "ZrAxis5.h"
+#include "ZrNumeric.h"
 #include "ZrOptionPlane5.h"
 
 #include <QBuffer>
@@ -45,5 +48,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         options.readLegacyStatAxes2(stream);
         break;
     }
+
+    ZrAxis5 xAxis;
+    xAxis.lineStart = xAxis.valueStart = ZrVector(10, 300);
+    xAxis.lineEnd = xAxis.valueEnd = ZrVector(400, 300);
+    ZrAxis5 yAxis;
+    yAxis.lineStart = yAxis.valueStart = ZrVector(20, 310);
+    yAxis.lineEnd = yAxis.valueEnd = ZrVector(20, 5);
+    xAxis.computeScale(&options.xAxis);
+    yAxis.computeScale(&options.yAxis);
+    for (double value : {0.0, -3.5, 1e-9, 1e300, zrMissingValue, -zrMissingValue}) {
+        xAxis.valueToPoint(value);
+        yAxis.valueToPoint(value);
+        xAxis.valueToFraction(value);
+    }
+    xAxis.valueAtPixel(QPointF(200, 300));
+    yAxis.valueAtPixel(QPointF(20, 100));
     return 0;
 }

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "ZrEOptions.h"
+#include "ZrEquationEngine.h"
+#include "ZrOptionAxes2.h"
+#include "ZrVector.h"
+
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+/// The copyable state of an axis: everything but its two equation engines
+/// and equation options. Lengths are device pixels; values are axis units.
+struct ZrAxis5State
+{
+    /// Step kinds of the automatic step choice.
+    enum StepKind { RadianSteps = 0, DegreeSteps = 1, DecimalSteps = 2 };
+
+    /// Offsets from the point of the value 0 to the two ends of the grid.
+    ZrVector gridLowOffset;
+    ZrVector gridHighOffset;
+    /// floor(rangeMin / minor step) and ceil(rangeMax / minor step), each 0
+    /// at a range end of 0 and saturated to the int range.
+    qint32 firstMinorIndex = 0;
+    qint32 lastMinorIndex = 0;
+    /// The axis's own copy of its options, refreshed at every layout.
+    ZrOptionAxes2 options;
+    /// Base-10 exponents where the positive and negative parts of a
+    /// logarithmic axis begin (inner) and end (outer).
+    double posInnerExp = 1.0;
+    double posOuterExp = 1.0;
+    double negInnerExp = 1.0;
+    double negOuterExp = 1.0;
+    /// Indices in the decade list; -1 for none. Indices outside 0..17 are
+    /// never used to read the list.
+    qint32 posOuterDecade = -1;
+    qint32 posInnerDecade = -1;
+    qint32 negOuterDecade = -1;
+    qint32 negInnerDecade = -1;
+    /// The minimum before zero is forced into the range (widened for arrows
+    /// on logarithmic axes).
+    double logMin = 0;
+    bool isLog = false;
+    double parsedMin = 0;
+    /// After the empty-range correction.
+    double parsedMax = 0;
+    bool showZeroLabel = false;
+    /// Neither end of the scale is zero; the tick at 0 is drawn only then.
+    bool zeroInside = false;
+    bool zeroLabelLeft = false;
+    qint32 breakStyle = 0;
+    QString majorText;
+    QString minorText;
+    /// The range texts without degree marks.
+    QString maxText;
+    QString minText;
+    double minorValue = 0;
+    /// The major step's value (parseLocaleNumber of majorText).
+    double majorValue = 0;
+    /// The value span (after widening for arrows) and the scale within it,
+    /// where ticks and numbers end.
+    double rangeMin = 0;
+    double rangeMax = 0;
+    double scaleMin = 0;
+    double scaleMax = 0;
+    /// The drawn line and the pixel points of rangeMin and rangeMax on it.
+    ZrVector lineStart;
+    ZrVector lineEnd;
+    ZrVector valueStart;
+    ZrVector valueEnd;
+    ZrVector breakPoint;
+    bool broken = false;
+    QSize endNotationSize;
+    QSize midNotationSize;
+    qint32 midNotationOffset = 0;
+    /// Not copied by copyFrom.
+    QRect midNotationRect;
+    ZrVector direction;
+    ZrVector normal;
+    ZrVector tickNormal;
+    double gridLowFraction = 0;
+    double gridHighFraction = 0;
+    qint32 stepKind = DecimalSteps;
+    QSize labelSize;
+    qint32 pipLength = 0;
+    qint32 arrowLength = 0;
+    qint32 arrowRatioWhole = 0;
+    qint32 standardGapLength = 0;
+    qint32 scaleGapLength = 0;
+    qint32 thickness = 0;
+    qint32 maxLabelWidth = 0;
+    qint32 minLabelWidth = 0;
+};
+
+/// One axis of a coordinate plane: turns its option texts into a numeric
+/// range, steps, decades and a broken, logarithmic or angular scale, and
+/// maps values to pixel points between two end points.
+class ZrAxis5 : public ZrAxis5State
+{
+public:
+    /// The point of values that cannot be placed.
+    static ZrVector missingPoint();
+
+    ZrAxis5();
+    virtual ~ZrAxis5();
+    ZrAxis5(const ZrAxis5 &) = delete;
+    ZrAxis5 &operator=(const ZrAxis5 &) = delete;
+
+    /// Copies every member but the equation engines and midNotationRect;
+    /// the options keep their layout results.
+    virtual ZrAxis5 &copyFrom(const ZrAxis5 &other);
+    /// Range, steps, decades and widening from the options, on the axis's
+    /// current points; returns zeroInside.
+    virtual bool computeScale(const ZrOptionAxes2 *newOptions);
+    /// Sets the layout results of options from axisType or the end points.
+    virtual void updateOrientation();
+
+    /// Chooses stepKind, majorText and minorText.
+    void chooseSteps(bool degreeMark);
+    /// 0 at rangeMin, 1 at rangeMax; values beyond the span give the nearer
+    /// end; zrMissingValue for values that cannot be placed.
+    double valueToFraction(double v) const;
+    /// The pixel point of the value; beyond the span the end of the drawn
+    /// line on that side; missingPoint() for values that cannot be placed.
+    ZrVector valueToPoint(double v) const;
+    /// The value shown at the pixel position (extrapolated on a linear axis;
+    /// -1 outside the value span of a logarithmic axis).
+    double valueAtPixel(QPointF p) const;
+    /// Hundredths of a millimetre per axis unit on the painter's device.
+    double unitLength(QPainter *painter) const;
+    /// Makes one unit target hundredths of a millimetre long, rescaling the
+    /// range (adjustRange or a unit that is too long) or the pixel span.
+    void fitUnitLength(
+        QPainter *painter, double target, bool adjustRange, int &shift, int &zeroShift);
+
+    ZrEquationEngine notationEngine;
+    ZrEOptions endNotationOptions;
+    ZrEOptions midNotationOptions;
+    ZrEquationEngine scaleEngine;
+    ZrEOptions scaleOptions;
+
+private:
+    /// The number of minorText when the step list gave it (saves parsing
+    /// it again); NaN when the text was typed.
+    double m_listMinorNumber = 0;
+
+    /// Where a value falls: inside the span at a fraction, or beyond it.
+    enum Placement { Inside, BelowSpan, AboveSpan, Unplaceable };
+    Placement place(double v, double &fraction) const;
+    /// Log scale: the fraction where 0 sits and the decades in all.
+    bool logLayout(double &zeroFraction, double &decades) const;
+    void computeDecades();
+    void computeExponents();
+    ZrVector pointAtFraction(double fraction) const;
+};
