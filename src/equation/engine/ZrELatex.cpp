@@ -1,7 +1,9 @@
 #include "ZrELatex.h"
 
 #include "ZrEExportWalk.h"
+#include "ZrELimits.h"
 #include "ZrEOptions.h"
+#include "ZrETextExport.h"
 #include "ZrEToken.h"
 #include "ZrETokenList.h"
 #include "ZrEquationEngine.h"
@@ -41,87 +43,59 @@ const SymbolName latexSymbols[]
         {920, "\\Theta"}, {923, "\\Lambda"}, {926, "\\Xi"}, {928, "\\Pi"}, {931, "\\Sigma"},
         {933, "\\Upsilon"}, {934, "\\Phi"}, {936, "\\Psi"}, {937, "\\Omega"}};
 
-class LatexWalk : public ZrEExportWalk
-{
-public:
-    explicit LatexWalk(const ZrEOptions &options) : options(options) { }
-
-protected:
-    QString writeToken(const ZrEToken &token, const QString &pending, bool &consumed) override
-    {
-        return token.toLaTeX(pending, consumed, options);
-    }
-
-private:
-    const ZrEOptions &options;
-};
-
 QString list(const ZrETokenList &l, const ZrEOptions &options)
 {
-    return l.toLaTeX(QString(), QString(), options);
+    return textExportList(latexSpelling, l, QString(), QString(), options);
 }
 
-/// A group's brackets: the tables, except that a bar stretches as "\left|"
-/// and "\right|" and an open side without a bracket (an unclosed group, an
-/// evaluation bar) is the invisible "\left." that a "\right" needs.
-QString groupBracket(const QString &bracket, bool opening)
+QString latexNumber(const QString &text)
 {
-    if (bracket == QLatin1String("|"))
-        return opening ? QStringLiteral("{\\left|") : QStringLiteral(" \\right|}");
-    if (opening && bracket == QLatin1String(","))
-        return QStringLiteral("{\\left.");
-    return latexBracket(bracket);
+    QString number = text;
+    return number.replace(QLatin1Char('.'), ZrLocaleSeparators().decimalPoint);
 }
 
-QString groupToLaTeX(const ZrEToken &t, const ZrEOptions &options)
+QString writtenScript(const ZrEToken &, const QString &written)
 {
-    const QString content = list(t.children[0], options);
-    QString out;
-    if (t.text == QLatin1String("|,|") || t.text == QLatin1String("|[,]|"))
-        out = QStringLiteral("{\\left | ") + content + QStringLiteral(" \\right |}");
-    else if (t.text == QLatin1String("[|,|]"))
-        out = QStringLiteral("{\\lbrack\\!\\lbrack ") + content
-            + QStringLiteral(" \\rbrack\\!\\rbrack}");
-    else if (t.text == QLatin1String(",") || t.text.isEmpty())
-        out = QLatin1Char('{') + content + QLatin1Char('}');
-    else
-        out = groupBracket(t.text.left(1), true) + content + groupBracket(t.text.right(1), false);
-    if (t.style == GroupOverlined)
-        out = QStringLiteral("\\overline{") + out + QLatin1Char('}');
-    return out;
+    return written;
 }
 
-/// Text in maths mode with LaTeX's special characters escaped and the
-/// signs of the symbol table written as their commands.
+/// One character in LaTeX source, in text or in maths mode: LaTeX's special
+/// characters escaped, in maths mode the symbol table's commands.
+QString latexCharacter(QChar c, bool textMode)
+{
+    switch (c.unicode()) {
+    case '#':
+    case '$':
+    case '%':
+    case '&':
+    case '_':
+    case '{':
+    case '}':
+        return QLatin1Char('\\') + c;
+    case '~':
+        return textMode ? QStringLiteral("\\textasciitilde{}") : QStringLiteral("\\sim");
+    case '^':
+        return textMode ? QStringLiteral("\\textasciicircum{}") : QStringLiteral("\\hat{}");
+    case '\\':
+        return textMode ? QStringLiteral("\\textbackslash{}") : QStringLiteral("\\backslash");
+    // Text fonts print these three as other glyphs.
+    case '<':
+        return textMode ? QStringLiteral("\\textless{}") : QString(c);
+    case '>':
+        return textMode ? QStringLiteral("\\textgreater{}") : QString(c);
+    case '|':
+        return textMode ? QStringLiteral("\\textbar{}") : QString(c);
+    default:
+        return textMode ? QString(c) : latexSymbol(QString(c));
+    }
+}
+
+/// Raw text in maths mode.
 QString latexMathText(const QString &text)
 {
     QString out;
     for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const QString symbol = latexSymbol(QString(c));
-        QString piece;
-        switch (c.unicode()) {
-        case '#':
-        case '$':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            piece = QLatin1Char('\\') + c;
-            break;
-        case '~':
-            piece = QStringLiteral("\\sim");
-            break;
-        case '^':
-            piece = QStringLiteral("\\hat{}");
-            break;
-        case '\\':
-            piece = QStringLiteral("\\backslash");
-            break;
-        default:
-            piece = symbol;
-        }
+        QString piece = latexCharacter(text.at(i), false);
         // A command name must not run into a following letter.
         if (piece.size() > 1 && piece.back().isLetter() && i + 1 < text.size()
             && text.at(i + 1).isLetter())
@@ -131,8 +105,7 @@ QString latexMathText(const QString &text)
     return out;
 }
 
-/// Quoted text as amsmath's \text{...}: without its quotes, LaTeX's
-/// special characters escaped for text mode.
+/// Quoted text as amsmath's \text{...}, without its quotes.
 QString latexQuotedText(const QString &quoted)
 {
     QString text = quoted;
@@ -141,43 +114,12 @@ QString latexQuotedText(const QString &quoted)
     if (text.endsWith(QLatin1Char('"')))
         text.chop(1);
     QString out = QStringLiteral("\\text{");
-    for (const QChar c : std::as_const(text)) {
-        switch (c.unicode()) {
-        case '#':
-        case '$':
-        case '%':
-        case '&':
-        case '_':
-        case '{':
-        case '}':
-            out += QLatin1Char('\\') + c;
-            break;
-        case '~':
-            out += QStringLiteral("\\textasciitilde{}");
-            break;
-        case '^':
-            out += QStringLiteral("\\textasciicircum{}");
-            break;
-        case '\\':
-            out += QStringLiteral("\\textbackslash{}");
-            break;
-        case '<':
-            out += QStringLiteral("\\textless{}");
-            break;
-        case '>':
-            out += QStringLiteral("\\textgreater{}");
-            break;
-        case '|':
-            out += QStringLiteral("\\textbar{}");
-            break;
-        default:
-            out += c;
-        }
-    }
+    for (const QChar c : std::as_const(text))
+        out += latexCharacter(c, true);
     return out + QLatin1Char('}');
 }
 
-QString stackToLaTeX(const ZrEToken &stack, const ZrEOptions &options)
+QString latexStack(const ZrEToken &stack, const ZrEOptions &options)
 {
     if (stack.children[0].isEmpty())
         return QString();
@@ -185,8 +127,7 @@ QString stackToLaTeX(const ZrEToken &stack, const ZrEOptions &options)
     QString out = QStringLiteral("\\begin{matrix}");
     const ZrEToken *t = &stack;
     // A chain of stacks is never circular, but a damaged tree must not hang.
-    for (int rows = 0; t && !t->children[0].isEmpty() && rows < ZrEExportWalk::maxListDepth;
-         ++rows) {
+    for (int rows = 0; t && !t->children[0].isEmpty() && rows < ZrELimits::maxExportDepth; ++rows) {
         out += list(t->children[0], options) + rowBreak;
         t = t->children[1].tokenAt(0);
     }
@@ -194,17 +135,99 @@ QString stackToLaTeX(const ZrEToken &stack, const ZrEOptions &options)
     return out + QStringLiteral("\n\\end{matrix}");
 }
 
-QString boundedOperator(const ZrEToken &t, const char *sign, const ZrEOptions &options)
+QString latexMatrix(const ZrEToken &matrix, const ZrEOptions &options)
 {
-    QString out = QString::fromLatin1(sign);
-    if (!t.children[0].isEmpty())
-        out += QStringLiteral("_{") + list(t.children[0], options) + QStringLiteral("} ");
-    if (!t.children[1].isEmpty())
-        out += QStringLiteral("^{") + list(t.children[1], options) + QStringLiteral("} ");
-    return out + list(t.children[2], options);
+    const ZrETokenList &cells = matrix.children[0];
+    int rowCount = 0;
+    const QList<int> starts = ZrEExportWalk::matrixColumnStarts(cells, rowCount);
+    const QString rowBreak = QStringLiteral("\\\\\n");
+    QString out = QStringLiteral("\\begin{matrix}");
+    for (int r = 0; r < rowCount; ++r) {
+        bool wrote = false;
+        for (int start : starts) {
+            const ZrEToken *cell = cells.tokenAt(start + r);
+            if (!cell || cell->kind == TK_SPACE)
+                continue;
+            bool absorbed = false;
+            out += textExportToken(latexSpelling, *cell, QString(), absorbed, options)
+                + QLatin1Char('&');
+            if (cell->kind != TK_GROUP)
+                out += QLatin1Char('&');
+            wrote = true;
+        }
+        // The last "&" of the row gives way to the row break.
+        if (wrote)
+            out.chop(1);
+        out += rowBreak;
+    }
+    if (rowCount > 0)
+        out.chop(rowBreak.size());
+    return out + QStringLiteral("\n\\end{matrix}");
+}
+
+QString latexPermutation(const ZrEToken &t, const ZrEOptions &options)
+{
+    const QString letter
+        = t.kind == TK_PERM ? QStringLiteral("\\textrm{P}") : QStringLiteral("\\textrm{C}");
+    const QString chosen = list(t.children[0], options);
+    const QString items = list(t.children[1], options);
+    switch (options.PermCombStyle) {
+    case PermCombScriptsRight:
+        return letter + QLatin1Char('^') + items + QLatin1Char('_') + chosen;
+    case PermCombSubscriptLeft:
+        return QLatin1Char('_') + items + letter + QLatin1Char('_') + chosen;
+    case PermCombSuperscriptLeft:
+        return QLatin1Char('^') + items + letter + QLatin1Char('_') + chosen;
+    default:
+        return QString();
+    }
 }
 
 } // namespace
+
+const ZrETextSpelling latexSpelling = {
+    latexNumber,
+    latexSymbol,
+    latexBracket,
+    latexMathText,
+    latexQuotedText,
+    writtenScript,
+    latexStack,
+    latexMatrix,
+    latexPermutation,
+    {"\\operatorname{", "}"},
+    {"\\operatorname{", "}^{-1}"},
+    "\\sqrt",
+    {"\\sqrt[", "]"},
+    "^{\\circ}",
+    {"\\bar", "\\hat", "\\dot", "\\ddot"},
+    "\\div",
+    {"\\times", ".", "\\ast"},
+    {{"", ""}, {"\\vec{", "}"}, {"\\overline{", "}"}, {"\\vec{", "}"}},
+    // Bold maths of standard LaTeX; the four forms of DisplayVect.
+    {{"\\mathbf{", "}"}, {"\\underline{\\mathbf{", "}}"}, {"\\underset{\\sim}{\\mathbf{", "}}"},
+        {"\\mathbf{\\vec{", "}}"}},
+    {"\\frac", ""},
+    "",
+    // \overset takes the operand as its second argument: braced, since the
+    // operand's own text need not be.
+    {{"\\overset{\\rightarrow}{", "}"}, {"\\overset{\\leftarrow}{", "}"},
+        {"\\overset{\\leftrightarrow} {", "}"}},
+    {"\\widehat {", "}"},
+    "\\overline{)",
+    {"{\\left | ", " \\right |}"},
+    {"{\\lbrack\\!\\lbrack ", " \\rbrack\\!\\rbrack}"},
+    {"{\\left|", " \\right|}"},
+    "{\\left.",
+    "\\overline{",
+    "\\sum",
+    "\\prod",
+    "\\int",
+    {"_{", "^{"},
+    {{"_{", "^{"}, {"_{", "^{"}},
+    "\\lim",
+    {"\\lim_{", "}"},
+};
 
 QString latexSymbol(const QString &text)
 {
@@ -242,230 +265,37 @@ QString ZrEquationEngine::toLaTeX() const
 QString ZrETokenList::toLaTeX(
     const QString &prefix, const QString &suffix, const ZrEOptions &options) const
 {
-    LatexWalk walk(options);
-    return walk.writeList(*this, prefix, suffix);
+    return textExportList(latexSpelling, *this, prefix, suffix, options);
 }
 
 QString ZrEToken::toLaTeX(const QString &previous, bool &absorbed, const ZrEOptions &options) const
 {
-    const ZrEToken &t = *this;
-    auto c = [&](int n) { return list(t.children[n], options); };
-    switch (kind) {
-    case TK_NUMBER: {
-        QString number = text;
-        return number.replace(QLatin1Char('.'), ZrLocaleSeparators().decimalPoint);
-    }
-    case TK_POWER:
-        absorbed = true;
-        return previous + QLatin1Char('^') + c(0);
-    case TK_FUNCTION:
-        return QStringLiteral("\\operatorname{") + text + QLatin1Char('}');
-    case TK_INVFUNCTION:
-        return QStringLiteral("\\operatorname{") + text.left(3) + QStringLiteral("}^{-1}");
-    case TK_SQRT:
-        return QStringLiteral("\\sqrt") + c(0);
-    case TK_ROOT: {
-        QString index = c(1);
-        if (index.isEmpty() || index == QLatin1String("()"))
-            index = QStringLiteral("{2}");
-        return QStringLiteral("\\sqrt[") + index + QLatin1Char(']') + c(0);
-    }
-    case TK_ROOTBASE:
-        return QStringLiteral("TK_ROOTBASE");
-    case TK_BIGOP:
-        if (text == QLatin1String("lim"))
-            return limitToLaTeX(options);
-        if (text == QLatin1String("int"))
-            return integralToLaTeX(options);
-        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
-            return sumToLaTeX(options);
-        if (text == QLatin1String("product"))
-            return productToLaTeX(options);
-        return QString();
-    case TK_LISTSEP:
-        return QString(ZrLocaleSeparators().listSeparator);
-    case TK_RAW:
-        return latexMathText(text);
-    case TK_TEXT:
-        return latexQuotedText(text);
-    case TK_UNIT:
-    case TK_WHOLE:
-    case TK_RATIO:
-        return text;
-    case TK_SYMBOL:
-    case TK_COMPARISON:
-    case TK_GREEK:
-    case TK_CHECK:
-    case TK_SPECIAL:
-    case TK_NUMBERSET:
-    case TK_MISC:
-    case TK_CIRCLED:
-        return latexSymbol(text);
-    case TK_MODIFIER:
-        if (text == QLatin1String("_"))
-            return QStringLiteral("\\bar") + c(0);
-        if (text == QLatin1String("^^"))
-            return QStringLiteral("\\hat") + c(0);
-        if (text == QLatin1String(":"))
-            return QStringLiteral("\\dot") + c(0);
-        if (text == QLatin1String("::"))
-            return QStringLiteral("\\ddot") + c(0);
-        return QString();
-    case TK_PLUS:
-        return QStringLiteral("+");
-    case TK_MINUS:
-        return QStringLiteral("-");
-    case TK_EQUALS:
-        return QStringLiteral("=");
-    case TK_GREATER:
-        return QStringLiteral(">");
-    case TK_LESS:
-        return QStringLiteral("<");
-    case TK_SLASH:
-        return QStringLiteral("\\div");
-    case TK_TIMES:
-        switch (options.MultiplyStyle) {
-        case MultiplyCross:
-            return QStringLiteral("\\times");
-        case MultiplyDot:
-            return QStringLiteral(".");
-        case MultiplyAsterisk:
-            return QStringLiteral("\\ast");
-        default:
-            return QString();
-        }
-    case TK_SPACE:
-        return QStringLiteral("~");
-    case TK_LETTER:
-        return QLatin1Char('{') + text + QLatin1Char('}');
-    case TK_SUBSCRIPT:
-        absorbed = true;
-        return previous + QLatin1Char('_') + c(0);
-    case TK_SEGMENT: {
-        const QString ab = text.left(1) + text.right(1);
-        switch (options.DoubleCaps) {
-        case DoubleCapsIgnored:
-            return ab;
-        case DoubleCapsVector:
-        case DoubleCapsLine:
-            return QStringLiteral("\\vec{") + ab + QLatin1Char('}');
-        case DoubleCapsSegment:
-            return QStringLiteral("\\overline{") + ab + QLatin1Char('}');
-        default:
-            return QString();
-        }
-    }
-    case TK_VECTOR:
-        switch (options.DisplayVect) {
-        case VectorBold:
-            return QStringLiteral("\\mathbf{") + text + QLatin1Char('}');
-        case VectorLineBelow:
-            return QStringLiteral("\\underline{\\mathbf{") + text + QStringLiteral("}}");
-        case VectorTildeBelow:
-            return QStringLiteral("\\underset{\\sim}{\\mathbf{") + text + QStringLiteral("}}");
-        case VectorArrow:
-            return QStringLiteral("\\mathbf{\\vec{") + text + QStringLiteral("}}");
-        default:
-            return QString();
-        }
-    case TK_GROUP:
-        return groupToLaTeX(t, options);
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-        if (children[0].isEmpty())
-            return QString();
-        return QStringLiteral("\\frac") + c(0) + c(1);
-    case TK_STACK:
-        return stackToLaTeX(t, options);
-    // \overset takes the operand as its second argument: braced, since the
-    // operand's own text need not be.
-    case TK_ARROWRIGHT:
-        return QStringLiteral("\\overset{\\rightarrow}{") + c(0) + QLatin1Char('}');
-    case TK_ARROWLEFT:
-        return QStringLiteral("\\overset{\\leftarrow}{") + c(0) + QLatin1Char('}');
-    case TK_ARROWBOTH:
-        return QStringLiteral("\\overset{\\leftrightarrow} {") + c(0) + QLatin1Char('}');
-    case TK_DEGREE:
-        return QStringLiteral("^{\\circ}");
-    case TK_MATRIX:
-        return matrixToLaTeX(options);
-    case TK_ARC:
-        return QStringLiteral("\\widehat {") + c(0) + QLatin1Char('}');
-    case TK_DIV:
-        // Divisor, then the dividend under the long-division bracket.
-        return c(1) + QStringLiteral("\\overline{)") + c(0) + QLatin1Char('}');
-    case TK_PERM:
-    case TK_COMB: {
-        const QString letter
-            = kind == TK_PERM ? QStringLiteral("\\textrm{P}") : QStringLiteral("\\textrm{C}");
-        switch (options.PermCombStyle) {
-        case PermCombScriptsRight:
-            return letter + QLatin1Char('^') + c(1) + QLatin1Char('_') + c(0);
-        case PermCombSubscriptLeft:
-            return QLatin1Char('_') + c(1) + letter + QLatin1Char('_') + c(0);
-        case PermCombSuperscriptLeft:
-            return QLatin1Char('^') + c(1) + letter + QLatin1Char('_') + c(0);
-        default:
-            return QString();
-        }
-    }
-    case TK_AMP:
-        return QStringLiteral("Confused");
-    default:
-        return kind > TK_LAST ? QStringLiteral("Confused") : QString();
-    }
+    return textExportToken(latexSpelling, *this, previous, absorbed, options);
 }
 
 QString ZrEToken::matrixToLaTeX(const ZrEOptions &options) const
 {
-    const ZrETokenList &cells = children[0];
-    int rowCount = 0;
-    const QList<int> starts = ZrEExportWalk::matrixColumnStarts(cells, rowCount);
-    const QString rowBreak = QStringLiteral("\\\\\n");
-    QString out = QStringLiteral("\\begin{matrix}");
-    for (int r = 0; r < rowCount; ++r) {
-        bool wrote = false;
-        for (int start : starts) {
-            const ZrEToken *cell = cells.tokenAt(start + r);
-            if (!cell || cell->kind == TK_SPACE)
-                continue;
-            bool absorbed = false;
-            out += cell->toLaTeX(QString(), absorbed, options) + QLatin1Char('&');
-            if (cell->kind != TK_GROUP)
-                out += QLatin1Char('&');
-            wrote = true;
-        }
-        // The last "&" of the row gives way to the row break.
-        if (wrote)
-            out.chop(1);
-        out += rowBreak;
-    }
-    if (rowCount > 0)
-        out.chop(rowBreak.size());
-    return out + QStringLiteral("\n\\end{matrix}");
+    return latexMatrix(*this, options);
 }
 
 QString ZrEToken::sumToLaTeX(const ZrEOptions &options) const
 {
-    return boundedOperator(*this, "\\sum", options);
+    return textExportBounded(
+        latexSpelling, *this, latexSpelling.sum, latexSpelling.bounds, options);
 }
 
 QString ZrEToken::productToLaTeX(const ZrEOptions &options) const
 {
-    return boundedOperator(*this, "\\prod", options);
+    return textExportBounded(
+        latexSpelling, *this, latexSpelling.product, latexSpelling.bounds, options);
 }
 
 QString ZrEToken::integralToLaTeX(const ZrEOptions &options) const
 {
-    if (options.IntegralStyle == IntegralBoundsBeside
-        || options.IntegralStyle == IntegralBoundsBelowAbove)
-        return boundedOperator(*this, "\\int", options);
-    return QStringLiteral("\\int") + list(children[2], options);
+    return textExportIntegral(latexSpelling, *this, options);
 }
 
 QString ZrEToken::limitToLaTeX(const ZrEOptions &options) const
 {
-    if (children[0].isEmpty())
-        return QStringLiteral("\\lim");
-    return QStringLiteral("\\lim_{") + list(children[0], options) + QLatin1Char('}');
+    return textExportLimit(latexSpelling, *this, options);
 }

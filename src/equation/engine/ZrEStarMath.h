@@ -10,8 +10,8 @@ class ZrETokenList;
 /// comparisons, Greek letters, number sets); any other text is returned
 /// unchanged.
 QString starMathSymbol(const QString &text);
-/// The StarMath text of a bracket character of a group; any other text
-/// (among them "#" and ",") is returned unchanged.
+/// The StarMath text of a bracket character of a group; "#" and "," close
+/// with an invisible "right none"; any other text is returned unchanged.
 QString starMathBracket(const QString &text);
 
 /// opening, the StarMath texts of the list's tokens, closing.
