@@ -43,12 +43,13 @@ else
   echo "check-layering: warning: no QtWidgets headers found; only <QtWidgets/...> is checked" >&2
 fi
 
-# Where each header of the tree lives (folder relative to src/).
+# Where each header name of the tree lives (folders relative to src/; a
+# name found in several folders lists them all).
 declare -A headerFolder
 while IFS= read -r -d '' header; do
   rel="${header#"$src"/}"
   name="${rel##*/}"
-  [ -n "${headerFolder[$name]:-}" ] || headerFolder[$name]="${rel%/*}"
+  headerFolder[$name]="${headerFolder[$name]:-} ${rel%/*}"
 done < <(find "$src" -name '*.h' -print0 | sort -z)
 
 errors=0
@@ -69,19 +70,27 @@ while IFS= read -r -d '' file; do
     text="${line#*:}"
     if [[ "$text" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
       included="${BASH_REMATCH[1]}"
-      target=""
       if [ -f "$src/$folder/$included" ]; then
-        target="$(cd "$(dirname "$src/$folder/$included")" && pwd)"
-        target="${target#"$src"}"
-        target="${target#/}"
+        targets="$(cd "$(dirname "$src/$folder/$included")" && pwd)"
+        targets="${targets#"$src"}"
+        targets="${targets#/}"
       else
-        target="${headerFolder[${included##*/}]:-}"
+        targets="${headerFolder[${included##*/}]:-}"
       fi
-      [ -n "$target" ] || continue # generated or outside src/
-      [ "$target" = "$folder" ] && continue
-      [ -n "${kind[$target]:-}" ] || continue # a folder without a row
-      if [[ "${allowed[$folder]}" != *" $target "* ]]; then
-        echo "src/$rel:$number: includes \"$included\" of src/$target, not in the row of src/$folder"
+      targets="${targets# }"
+      [ -n "$targets" ] || continue # generated or outside src/
+      # Fine when any folder holding the name is the own one, an allowed
+      # one or one without a row.
+      fine=0
+      for target in $targets; do
+        if [ "$target" = "$folder" ] || [ -z "${kind[$target]:-}" ] \
+          || [[ "${allowed[$folder]}" == *" $target "* ]]; then
+          fine=1
+          break
+        fi
+      done
+      if [ "$fine" -eq 0 ]; then
+        echo "src/$rel:$number: includes \"$included\" of src/${targets// /, src/}, not in the row of src/$folder"
         errors=$((errors + 1))
       fi
     elif [ "${kind[$folder]}" = model ] \

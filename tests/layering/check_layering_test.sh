@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The layering check on a small tree: each kind of break is reported with
-# its file and line, allowed includes and folders without a row are not.
+# its file and line; allowed includes, generated headers, a header name that
+# an allowed folder also holds and folders without a row are not.
 set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 check="$here/../../scripts/check-layering.sh"
@@ -30,5 +31,6 @@ refuse 'QString'
 refuse 'LowView.h:'
 refuse 'Fresh.h'
 refuse 'ui_HighPage.h'
+refuse 'Common.h' # found in an allowed folder as well as in a forbidden one
 [ "$failed" -eq 0 ] || { echo "--- output:"; echo "$output"; exit 1; }
 echo "check_layering_test: OK"
