@@ -70,12 +70,16 @@ function(zr_add_tests)
   endforeach()
 endfunction()
 
-# zr_add_benchmarks(LIBS deps...): one executable per bench_*.cpp.
+# zr_add_benchmarks(LIBS deps... SKIP names...): one executable per
+# bench_*.cpp, except those named in SKIP.
 function(zr_add_benchmarks)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LIBS;SKIP" ${ARGN})
   file(GLOB benches CONFIGURE_DEPENDS bench_*.cpp)
   foreach(src ${benches})
     get_filename_component(bench_name ${src} NAME_WE)
+    if(bench_name IN_LIST ARG_SKIP)
+      continue()
+    endif()
     add_executable(${bench_name} ${src})
     target_link_libraries(${bench_name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
     zr_apply_project_flags(${bench_name})

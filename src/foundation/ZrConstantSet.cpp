@@ -2,7 +2,12 @@
 
 #include "ZrGlobals.h"
 
+#include "ZrNumberText.h"
+
 #include <QDataStream>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 constexpr char16_t constantLetters[ZrConstantSet::constantCount] = {u'a', u'b', u'c', u'd', u'm'};
@@ -18,6 +23,7 @@ struct ConstantSnapshot
 
 ZrConstantSet::ZrConstantSet()
 {
+    connect(&timer, &QTimer::timeout, this, &ZrConstantSet::animateTimer);
     for (int i = 0; i < constantCount; ++i)
         constants[i] = std::make_unique<ZrConstant>(QString(QChar(constantLetters[i])), this);
 }
@@ -117,4 +123,102 @@ bool ZrConstantSet::readV3(QDataStream &stream)
     for (auto &constant : constants)
         stream >> *constant;
     return true;
+}
+
+int ZrConstantSet::intervalForSpeed(int speed)
+{
+    static constexpr int intervals[] = {750, 500, 375, 250, 175, 100, 50, 25};
+    return speed >= 1 && speed <= 8 ? intervals[speed - 1] : 250;
+}
+
+void ZrConstantSet::setSpeed(int newSpeed)
+{
+    speed = newSpeed;
+    if (timer.isActive()) {
+        timer.stop();
+        timer.start(intervalForSpeed(speed));
+    }
+}
+
+void ZrConstantSet::stopAnimation()
+{
+    if (animating) {
+        if (ZrConstant *animated = constant(animatedIndex))
+            animated->setValue(animated->centre());
+        timer.stop();
+    }
+    animatedIndex = -1;
+    animating = false;
+}
+
+void ZrConstantSet::toggleFamily(int index)
+{
+    if (index == familyIndex || !constant(index)) {
+        familyIndex = -1;
+        return;
+    }
+    familyIndex = index;
+    stopAnimation();
+}
+
+void ZrConstantSet::startAnimation(int index)
+{
+    if (animating) {
+        if (ZrConstant *animated = constant(animatedIndex))
+            animated->setValue(animated->centre());
+        timer.stop();
+    }
+    animating = false;
+    animatedIndex = index;
+    step = 0;
+    timer.start(intervalForSpeed(speed));
+    animating = true;
+}
+
+void ZrConstantSet::toggleAnimation(int index)
+{
+    if (index == animatedIndex || !constant(index)) {
+        stopAnimation();
+        return;
+    }
+    startAnimation(index);
+    familyIndex = -1;
+}
+
+void ZrConstantSet::animateTimer()
+{
+    ZrConstant *animated = constant(animatedIndex);
+    if (!animated) {
+        timer.stop();
+        animating = false;
+        return;
+    }
+    // 64 bits: a stored step or steps at the int limits must not overflow.
+    qint64 position = qint64(step) + (descending ? -1 : 1);
+    animated->setValue(double(position) * animated->delta() + animated->centre());
+    const qint64 half = steps;
+    if (position >= half) {
+        if (reversing) {
+            descending = true;
+        } else {
+            position = -(half + 1);
+            descending = false;
+        }
+    } else if (position <= -half) {
+        descending = false;
+    }
+    step = qint32(std::clamp<qint64>(
+        position, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    emit animateTick(animatedIndex);
+}
+
+QString ZrConstantSet::rangeText() const
+{
+    const int family = constant(familyIndex) ? familyIndex : -1;
+    const int animated = constant(animatedIndex) ? animatedIndex : -1;
+    const ZrConstant *shown = constant(std::max(family, animated));
+    if (!shown)
+        return tr("No Constant Selected");
+    return shown->name() + QStringLiteral(" [") + formatPlainNumber(shown->rangeMin())
+        + QStringLiteral(" , ") + formatPlainNumber(shown->rangeMax()) + QStringLiteral(" ] ");
 }

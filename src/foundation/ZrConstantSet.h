@@ -3,6 +3,8 @@
 #include "ZrConstant.h"
 
 #include <QObject>
+#include <QString>
+#include <QTimer>
 
 #include <array>
 #include <memory>
@@ -39,6 +41,24 @@ public:
     /// Format 3 only: the five constants in their format-3 form.
     bool readV3(QDataStream &stream);
 
+    /// Timer interval of a speed step (1..8; any other step 250 ms).
+    static int intervalForSpeed(int speed);
+    /// Stores the speed; a running timer restarts at the new interval.
+    void setSpeed(int speed);
+    /// Draws the family of constant index, or none when it is drawn already
+    /// or the index is outside 0..4; a family stops any animation.
+    void toggleFamily(int index);
+    /// Animates constant index from its centre, putting back the one
+    /// animated before.
+    void startAnimation(int index);
+    /// Stops the animation of index (or any, for an index outside 0..4);
+    /// otherwise starts it and clears the family.
+    void toggleAnimation(int index);
+    /// The panel's range line: "a [ -4 , 6 ] ", or "No Constant Selected".
+    QString rangeText() const;
+    /// The animation timer (no parent); its timeout runs animateTimer.
+    const QTimer &animationTimer() const { return timer; }
+
     /// Animation position, in steps from the centre.
     qint32 step = 0;
     /// The animation currently counts down.
@@ -60,10 +80,21 @@ public:
     /// Constant that is animated, -1 none.
     qint32 animatedIndex = -1;
 
+public slots:
+    /// One animation tick: the animated constant moves one step. Without a
+    /// constant at animatedIndex the timer stops.
+    void animateTimer();
+    /// Nothing to do; kept for the panel's connections.
+    void updateConstant() { }
+
 signals:
     /// After every animation tick, with the animated constant's index.
     void animateTick(int index);
 
 private:
+    /// The animated constant back at its centre and the timer stopped.
+    void stopAnimation();
+
+    QTimer timer;
     std::array<std::unique_ptr<ZrConstant>, constantCount> constants;
 };

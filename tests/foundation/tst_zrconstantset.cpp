@@ -1,11 +1,15 @@
 #include "ZrConstantSet.h"
 #include "ZrGlobals.h"
+#include "ZrLocaleScope.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDataStream>
+#include <QSignalSpy>
 #include <QtEndian>
+
+#include <limits>
 
 namespace {
 QByteArray written(const ZrConstantSet &set)
@@ -284,6 +288,173 @@ private slots:
         in.setVersion(QDataStream::Qt_4_8);
         QVERIFY(!target.read(in));
         QCOMPARE(written(target), before);
+    }
+
+    void animationTicks_data()
+    {
+        QTest::addColumn<bool>("reversing");
+        QTest::addColumn<QVector<double>>("values");
+        QTest::newRow("reversing")
+            << true << QVector<double> {2, 3, 4, 5, 6, 5, 4, 3, 2, 1, 0, -1, -2, -3, -4, -3, -2};
+        QTest::newRow("one way") << false
+                                 << QVector<double> {
+                                        2, 3, 4, 5, 6, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, -4};
+    }
+    void animationTicks()
+    {
+        QFETCH(bool, reversing);
+        QFETCH(QVector<double>, values);
+        ZrConstantSet set;
+        set.reversing = reversing;
+        set.startAnimation(1);
+        QSignalSpy ticks(&set, &ZrConstantSet::animateTick);
+        QVector<double> seen;
+        for (int i = 0; i < values.size(); ++i) {
+            set.animateTimer();
+            seen << set.constant(1)->value();
+        }
+        QCOMPARE(seen, values);
+        QCOMPARE(ticks.count(), values.size());
+        QCOMPARE(ticks.first().first().toInt(), 1);
+        QCOMPARE(set.constant(0)->value(), 1.0);
+    }
+
+    void animationWithoutAConstantStops()
+    {
+        ZrConstantSet set;
+        set.startAnimation(7);
+        QVERIFY(set.animating && set.animationTimer().isActive());
+        QSignalSpy ticks(&set, &ZrConstantSet::animateTick);
+        set.animateTimer();
+        QVERIFY(!set.animating);
+        QVERIFY(!set.animationTimer().isActive());
+        QCOMPARE(ticks.count(), 0);
+    }
+
+    void animationStepsAtTheIntLimits()
+    {
+        ZrConstantSet set;
+        set.startAnimation(0);
+        set.reversing = false;
+        set.steps = std::numeric_limits<qint32>::max();
+        set.step = std::numeric_limits<qint32>::max() - 1;
+        set.animateTimer();
+        QCOMPARE(set.step, std::numeric_limits<qint32>::min());
+        set.step = std::numeric_limits<qint32>::max();
+        set.animateTimer();
+        QCOMPARE(set.step, std::numeric_limits<qint32>::min());
+        set.steps = std::numeric_limits<qint32>::min();
+        set.step = std::numeric_limits<qint32>::min();
+        set.descending = true;
+        set.animateTimer();
+        QCOMPARE(set.step, std::numeric_limits<qint32>::min());
+    }
+
+    void animationStates_data()
+    {
+        // Operations: "s<i>" startAnimation, "a<i>" toggleAnimation, "f<i>"
+        // toggleFamily, "t" one tick. Result: animated, family, running and
+        // the values of a and b.
+        QTest::addColumn<QString>("operations");
+        QTest::addColumn<int>("animated");
+        QTest::addColumn<int>("family");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::newRow("start") << "a0 t t" << 0 << -1 << true << 3.0 << 1.0;
+        QTest::newRow("same index stops") << "a0 t a0" << -1 << -1 << false << 1.0 << 1.0;
+        QTest::newRow("other index moves") << "a0 t a1 t" << 1 << -1 << true << 1.0 << 2.0;
+        QTest::newRow("start again") << "s0 t s0" << 0 << -1 << true << 1.0 << 1.0;
+        QTest::newRow("index 7 stops") << "a0 t a7" << -1 << -1 << false << 1.0 << 1.0;
+        QTest::newRow("index -1 stops") << "a1 t a-1" << -1 << -1 << false << 1.0 << 1.0;
+        QTest::newRow("family") << "f2" << -1 << 2 << false << 1.0 << 1.0;
+        QTest::newRow("family twice") << "f2 f2" << -1 << -1 << false << 1.0 << 1.0;
+        QTest::newRow("family 7") << "f2 f7" << -1 << -1 << false << 1.0 << 1.0;
+        QTest::newRow("family stops animation") << "a0 t f3" << -1 << 3 << false << 1.0 << 1.0;
+        QTest::newRow("animation clears family") << "f3 a1" << 1 << -1 << true << 1.0 << 1.0;
+    }
+    void animationStates()
+    {
+        QFETCH(QString, operations);
+        QFETCH(int, animated);
+        QFETCH(int, family);
+        QFETCH(bool, running);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        ZrConstantSet set;
+        for (const QString &op : operations.split(' ')) {
+            const int index = op.mid(1).toInt();
+            if (op.startsWith('s'))
+                set.startAnimation(index);
+            else if (op.startsWith('a'))
+                set.toggleAnimation(index);
+            else if (op.startsWith('f'))
+                set.toggleFamily(index);
+            else
+                set.animateTimer();
+        }
+        QCOMPARE(set.animatedIndex, animated);
+        QCOMPARE(set.familyIndex, family);
+        QCOMPARE(set.animating, running);
+        QCOMPARE(set.animationTimer().isActive(), running);
+        QCOMPARE(set.constant(0)->value(), a);
+        QCOMPARE(set.constant(1)->value(), b);
+    }
+
+    void speed()
+    {
+        ZrConstantSet set;
+        QCOMPARE(ZrConstantSet::intervalForSpeed(1), 750);
+        QCOMPARE(ZrConstantSet::intervalForSpeed(8), 25);
+        QCOMPARE(ZrConstantSet::intervalForSpeed(0), 250);
+        QCOMPARE(ZrConstantSet::intervalForSpeed(9), 250);
+        set.setSpeed(2);
+        QCOMPARE(set.speed, 2);
+        QVERIFY(!set.animationTimer().isActive());
+        set.startAnimation(0);
+        QCOMPARE(set.animationTimer().interval(), 500);
+        set.setSpeed(7);
+        QVERIFY(set.animationTimer().isActive());
+        QCOMPARE(set.animationTimer().interval(), 50);
+    }
+
+    void readingNeverStartsTheTimer()
+    {
+        ZrConstantSet source;
+        source.animatedIndex = 2;
+        source.animating = true;
+        const QByteArray bytes = written(source);
+        ZrConstantSet set;
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(set.read(stream));
+        QCOMPARE(set.animatedIndex, 2);
+        QVERIFY(!set.animating);
+        QVERIFY(!set.animationTimer().isActive());
+        set.toggleAnimation(2);
+        QCOMPARE(set.animatedIndex, -1);
+        QVERIFY(!set.animationTimer().isActive());
+    }
+
+    void rangeText()
+    {
+        ZrConstantSet set;
+        QCOMPARE(set.rangeText(), QString("No Constant Selected"));
+        set.familyIndex = 0;
+        QCOMPARE(set.rangeText(), QString("a [-4 , 6 ] "));
+        set.animatedIndex = 4;
+        set.constant(4)->setDelta(0.5);
+        set.constant(4)->setCentre(0);
+        QCOMPARE(set.rangeText(), QString("m [-2.5 , 2.5 ] "));
+        {
+            ZrLocaleScope scope("de_DE");
+            QCOMPARE(set.rangeText(), QString("m [-2,5 , 2,5 ] "));
+        }
+        // An index read from a damaged document counts as none.
+        set.animatedIndex = 7;
+        QCOMPARE(set.rangeText(), QString("a [-4 , 6 ] "));
+        set.familyIndex = -5;
+        QCOMPARE(set.rangeText(), QString("No Constant Selected"));
     }
 };
 

@@ -1,0 +1,170 @@
+#pragma once
+
+#include "ZrDomain.h"
+#include "ZrExec.h"
+#include "ZrFunctionComponents.h"
+#include "ZrOptionFunction4.h"
+#include "ZrPointOfInterest.h"
+#include "ZrSample.h"
+#include "ZrVector.h"
+
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <array>
+#include <vector>
+
+class QDataStream;
+class ZrConstantSet;
+class ZrPlane5;
+struct ZrImplicitGrid;
+
+/// One graphed function or relation: the typed text, its classification,
+/// its compiled programs, display options, samples and points of interest.
+/// The work on it is split by responsibility over ZrFunction5*.cpp files.
+class ZrFunction5
+{
+public:
+    /// Points in the drawing scratch buffer.
+    static constexpr int plotBufferSize = 1610;
+
+    /// An empty, invalid function without a plane (radians).
+    ZrFunction5();
+    /// An empty, invalid function drawn on the plane (not owned; may be null).
+    explicit ZrFunction5(ZrPlane5 *plane);
+    virtual ~ZrFunction5();
+    // Copies re-derive the self-pointers; until that exists nothing copies.
+    ZrFunction5(const ZrFunction5 &) = delete;
+    ZrFunction5 &operator=(const ZrFunction5 &) = delete;
+
+    // Tokeniser (ZrFunction5Tokenize.cpp).
+
+    /// The opcode of one token; constant letters, angle functions and SGN
+    /// set the usage flags.
+    int opcodeOf(const QString &token);
+    /// Fills the program with the text's instructions in infix order.
+    void tokenize(const QString &text, ZrExecArray &program);
+    /// Tokenises every component's text only to set the usage flags.
+    void scanUsage();
+
+    // Compiler (ZrFunction5Compile.cpp).
+
+    /// Infix to postfix in place. y is read as x with yAsX, theta always.
+    /// False (and an empty program) when the operator stack overflows.
+    static bool toPostfix(ZrExecArray &program, bool yAsX);
+    /// Splits at the last relation symbol into program and program2
+    /// (postfix) and gives both sides' infix texts; savedRelation keeps the
+    /// symbol, which becomes "=" in the infix program.
+    void splitRelation(ZrExecArray &infix, QString &leftText, QString &rightText);
+    /// Puts "y =", "x =", "r =", "theta =" or "z =" in front of a bare
+    /// expression; returns the relation count the program had.
+    int addDependentVariable(ZrExecArray &infix);
+    /// f(x), f(y) and f(theta) become the dependent variable.
+    void rewriteFunctionNotation(ZrExecArray &infix);
+    /// Every cis(angle) term becomes (c*cos + c*sin*i) with literals.
+    void expandCis(ZrExecArray &infix);
+    /// The first "=" becomes savedRelation again.
+    void restoreRelation(ZrExecArray &infix);
+
+    // Classification (ZrFunction5Classify.cpp).
+
+    /// Sets the polar, parametric, complex and unsupported flags from the
+    /// variables used and renames them to the program's argument.
+    void classifyVariables(ZrExecArray &infix);
+    /// Sets the explicit-form flags and relation; returns the index of the
+    /// relation symbol, -1 when none.
+    int classifyForm(const ZrExecArray &infix);
+
+    // Evaluator (ZrFunction5Evaluate.cpp).
+
+    /// (x, value of the current program); zrMissingValue when it fails.
+    /// Callers without a y pass zrNotGivenValue.
+    ZrVector evaluate(double x, double y) const;
+    /// Backward difference with step 1e-10; no sentinel check.
+    double derivativeAt(double x) const;
+    /// Forward second difference with the stored steps.
+    double secondDerivativeAt(double x) const;
+    /// y at x for y = f(x) and x = f(y) (Newton); zrDivisorLimit otherwise.
+    double valueAt(double x) const;
+    /// Whether the point satisfies the inequality; asWritten false exchanges
+    /// its sense. Leaves program2 current.
+    bool satisfiesInequality(ZrVector point, bool asWritten);
+    /// n! in 32 bits: n for n < 0, saturated at the int maximum above 12!.
+    static int integerFactorial(int n);
+    /// Runs a program on the shared stack. radiansPerUnit converts the
+    /// angles of the text; constants may be null (constant operands are then
+    /// left out). failed, when given, tells whether an operator failed.
+    static double evaluateProgram(const ZrExecArray &program, double x, double y,
+        double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
+
+    // Options streams (ZrFunction5Options.cpp).
+
+    void writeOptions(QDataStream &stream) const;
+    void readOptions(QDataStream &stream);
+    /// The format-4 options record.
+    bool readLegacyOptions(QDataStream &stream);
+    /// A function inside an older graph record; true from version 3 on.
+    bool readLegacyData3(QDataStream &stream);
+
+    /// The sample run drawing and locating work on; null or in sampleLists.
+    ZrSampleList *currentSamples = nullptr;
+    ZrFunctionComponents components;
+    /// Scratch polyline in pixels, filled run by run while painting.
+    std::array<QPointF, plotBufferSize> plotBuffer;
+    /// Spacing of consecutive samples after sampling.
+    double stepTolerance = 0.0001;
+    /// The implicit sampler's grid, only while it runs; not owned.
+    ZrImplicitGrid *implicitGrid = nullptr;
+    ZrOptionFunction4 options;
+    std::vector<ZrPointOfInterest> pointsOfInterest;
+    /// Where this function meets the others of its graph.
+    std::vector<ZrPointOfInterest> intersections;
+    /// The relation's sign branches were compiled into separate pieces.
+    bool branchesExpanded = false;
+    bool hitFirstDerivative = false;
+    bool hitSecondDerivative = false;
+    /// A temporary boundary of the inequality shading; never painted.
+    bool isBoundary = false;
+    /// The plane drawn on (angle unit, ranges, mapping); not owned, may be null.
+    ZrPlane5 *plane = nullptr;
+    /// Every continuous run of samples, in the order taken.
+    std::vector<ZrSampleList> sampleLists;
+    /// One program per piece.
+    QVector<ZrExecArray> piecePrograms;
+    /// Left side of the relation, postfix.
+    ZrExecArray program;
+    /// Right side of the relation, postfix.
+    ZrExecArray program2;
+    /// Denominator of the right side, postfix; empty when none.
+    ZrExecArray program3;
+    /// The program evaluate runs: null, a piece or one of the three above.
+    const ZrExecArray *currentProgram = nullptr;
+    int currentPiece = -1;
+    /// Relation operator: 43 "=", 49 ">", 50 ">=", 51 "<", 52 "<=".
+    int relation = OpEquals;
+    ZrDomain domain;
+    /// The domain clipped to the plane.
+    double visibleStart = 0.0;
+    double visibleEnd = 0.0;
+    bool valid = false;
+    bool usesConstants = false;
+    bool usesA = false;
+    bool usesB = false;
+    bool usesC = false;
+    bool usesD = false;
+    bool usesM = false;
+    bool usesAngleFunctions = false;
+    bool usesSgn = false;
+    bool modulusExpanded = false;
+    /// The relation symbol the split replaced by "=".
+    int savedRelation = OpEquals;
+    /// h, 2h and h^2 of the second derivative.
+    double derivStep = 1e-6;
+    double derivStepTwice = 2e-6;
+    double derivStepSquared = 1e-12;
+
+private:
+    /// Angle units of the plane per radian; 1 without a plane.
+    double unitsPerRadian() const;
+};

@@ -1,0 +1,298 @@
+#include "ZrFunction5.h"
+
+#include "ZrKeyword.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
+
+namespace {
+/// Character classes of the scanner.
+enum CharClass {
+    ClassNumber = 0,
+    ClassOperator = 1,
+    ClassVariable = 2,
+    ClassOther = 3,
+    ClassEnd = 4,
+    ClassOpen = 5,
+    ClassClose = 6,
+    ClassMinus = 7,
+    ClassComparison = 8,
+};
+
+constexpr char16_t timesSign = 0x00D7;
+constexpr char16_t notEqualSign = 0x2260;
+constexpr char16_t plusMinusSign = 0x00B1;
+constexpr char16_t greaterEqualSign = 0x2265;
+constexpr char16_t lessEqualSign = 0x2264;
+constexpr char16_t smallPi = 0x03C0;
+constexpr char16_t capitalPi = 0x03A0;
+constexpr char16_t smallTheta = 0x03B8;
+constexpr char16_t capitalTheta = 0x0398;
+
+int classOf(char16_t c)
+{
+    if ((c >= u'0' && c <= u'9') || c == u'.')
+        return ClassNumber;
+    switch (c) {
+    case u'+':
+    case u'*':
+    case u'/':
+    case u'^':
+    case u'!':
+    case u',':
+    case u';':
+    case timesSign:
+    case notEqualSign:
+    case plusMinusSign:
+        return ClassOperator;
+    case u'X':
+    case u'T':
+    case u'Y':
+    case u'R':
+    case u'A':
+    case u'B':
+    case u'C':
+    case u'D':
+    case u'M':
+    case u'P':
+    case u'E':
+    case u'I':
+    case u'Z':
+    case u'S':
+        return ClassVariable;
+    case u'(':
+        return ClassOpen;
+    case u')':
+        return ClassClose;
+    case u'-':
+        return ClassMinus;
+    case u'>':
+    case u'=':
+    case u'<':
+    case greaterEqualSign:
+    case lessEqualSign:
+        return ClassComparison;
+    default:
+        return ClassOther;
+    }
+}
+
+/// Opcodes of the one-character tokens that are not keyword letters.
+int symbolOpcode(char16_t c)
+{
+    switch (c) {
+    case u'X':
+        return OpX;
+    case u'Y':
+        return OpY;
+    case u'Z':
+        return OpZ;
+    case u'R':
+        return OpR;
+    case u'T':
+        return OpT;
+    case u'Q':
+    case smallTheta:
+    case capitalTheta:
+        return OpTheta;
+    case u'A':
+        return OpConstA;
+    case u'B':
+        return OpConstB;
+    case u'C':
+        return OpConstC;
+    case u'D':
+        return OpConstD;
+    case u'M':
+        return OpConstM;
+    case u'S':
+        return OpS;
+    case u'*':
+        return OpMultiply;
+    case u'/':
+        return OpDivide;
+    case u'+':
+        return OpAdd;
+    case u'-':
+        return OpSubtract;
+    case u'^':
+        return OpPower;
+    case u'(':
+        return OpOpen;
+    case u')':
+        return OpClose;
+    case u'=':
+        return OpEquals;
+    case u'P':
+    case smallPi:
+    case capitalPi:
+        return OpPi;
+    case u'E':
+        return OpE;
+    case u'I':
+        return OpI;
+    case u'F':
+        return OpF;
+    case u';':
+    case u':':
+        return OpSeparator;
+    case u',':
+        return OpComma;
+    case notEqualSign:
+        return OpNotEqual;
+    case plusMinusSign:
+        return OpSign;
+    case u'!':
+        return OpFactorial;
+    case u'>':
+        return OpGreater;
+    case greaterEqualSign:
+        return OpGreaterEqual;
+    case u'<':
+        return OpLess;
+    case lessEqualSign:
+        return OpLessEqual;
+    default:
+        return OpEnd;
+    }
+}
+} // namespace
+
+int ZrFunction5::opcodeOf(const QString &token)
+{
+    if (token.size() != 1)
+        return OpEnd;
+    const QChar c = token.at(0);
+    if (const ZrKeyword *keyword = keywordForLetter(c)) {
+        if (keyword->angle)
+            usesAngleFunctions = true;
+        if (keyword->opcode == OpSgn)
+            usesSgn = true;
+        return keyword->opcode;
+    }
+    const int opcode = symbolOpcode(c.unicode());
+    bool *constantFlags[] = {&usesA, &usesB, &usesC, &usesD, &usesM};
+    if (opcode >= OpConstA && opcode <= OpConstM) {
+        usesConstants = true;
+        *constantFlags[opcode - OpConstA] = true;
+    }
+    return opcode;
+}
+
+void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
+{
+    program.clear();
+    const ZrLocaleSeparators separators;
+    QString text = source;
+    text.replace(separators.decimalPoint, QLatin1Char('.'));
+    text.replace(separators.listSeparator, QLatin1Char(','));
+    text = text.toUpper();
+    for (const ZrKeyword &keyword : keywordTable())
+        text.replace(keyword.name, keyword.letter);
+    text.replace(QChar(smallPi), QLatin1Char('P'));
+    if (text.startsWith(QLatin1Char(' ')))
+        text.remove(0, 1);
+
+    QString buffer;
+    int state = ClassEnd;
+    int beforeMinus = ClassEnd;
+    const int length = int(text.size());
+    for (int position = 0; position <= length + 1; ++position) {
+        const bool atEnd = position >= length;
+        const QChar c = atEnd ? QChar() : text.at(position);
+        if (!atEnd && c == QLatin1Char(' ')) {
+            buffer += c; // a space joins the token before it
+            continue;
+        }
+        const int k = atEnd ? ClassEnd : classOf(c.unicode());
+        if (k == ClassMinus && state != ClassMinus)
+            beforeMinus = state;
+
+        if (k == ClassVariable && state == ClassVariable) {
+            program.append(opcodeOf(buffer));
+            program.append(OpMultiply);
+            buffer = c;
+            continue;
+        }
+        if (k == ClassVariable && state == ClassOther) {
+            buffer += c;
+            continue;
+        }
+        if (k == state || state == ClassEnd) {
+            if (!atEnd)
+                buffer += c;
+            state = k;
+            continue;
+        }
+        switch (state) {
+        case ClassNumber:
+            program.append(OpLiteral, parseLocaleNumber(buffer, nullptr));
+            if (k == ClassVariable || k == ClassOther || k == ClassOpen)
+                program.append(OpMultiply);
+            break;
+        case ClassOperator:
+        case ClassOther:
+        case ClassComparison:
+            program.append(opcodeOf(buffer));
+            break;
+        case ClassVariable:
+            if (k == ClassOther) {
+                buffer += c;
+                state = ClassOther;
+                continue;
+            }
+            program.append(opcodeOf(buffer));
+            break;
+        case ClassOpen:
+            for (int i = 0; i < buffer.size(); ++i)
+                program.append(OpOpen);
+            break;
+        case ClassClose:
+            for (int i = 0; i < buffer.size(); ++i)
+                program.append(OpClose);
+            if (c == QLatin1Char('('))
+                program.append(OpMultiply);
+            break;
+        case ClassMinus: {
+            const bool afterOperand = beforeMinus == ClassNumber || beforeMinus == ClassVariable
+                || beforeMinus == ClassClose;
+            const bool leading = beforeMinus == ClassOperator || beforeMinus == ClassEnd
+                || beforeMinus == ClassOpen || beforeMinus == ClassComparison;
+            if (k == ClassNumber) {
+                if (afterOperand) {
+                    program.append(OpSubtract);
+                } else if (leading) {
+                    buffer = QLatin1Char('-');
+                    buffer += c;
+                    state = ClassNumber;
+                    continue;
+                } else {
+                    continue; // dropped; the minus stays
+                }
+            } else if (k == ClassVariable || k == ClassOpen || k == ClassOther) {
+                if (afterOperand || (k == ClassOther && beforeMinus == ClassOther)) {
+                    program.append(OpSubtract);
+                } else if (leading) {
+                    program.append(OpLiteral, -1.0);
+                    program.append(OpMultiply);
+                } else {
+                    continue;
+                }
+            } else {
+                continue;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        buffer = atEnd ? QString() : QString(c);
+        state = k;
+    }
+}
+
+void ZrFunction5::scanUsage()
+{
+    ZrExecArray scratch;
+    for (const ZrFunctionComponent &component : components.items)
+        tokenize(component.text(), scratch);
+}

@@ -1,0 +1,369 @@
+#include "ZrOptionFunction4.h"
+
+#include "ZrLegacyArchive.h"
+#include "ZrUtilities.h"
+
+#include <QDataStream>
+#include <QGradient>
+#include <QIODevice>
+#include <QSettings>
+#include <QVariant>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const QString recordTag = QStringLiteral("ZrOptionFunction3");
+const QString recordEndTag = QStringLiteral("/ZrOptionFunction3/");
+constexpr quint8 recordVersion = 9;
+constexpr quint8 plainPenVersion = 8;
+
+/// A plain QPen of an older record, kept within 0..25 pt as the ZrPen
+/// stream form keeps its pens.
+void readPlainPen(QDataStream &stream, ZrPen &pen)
+{
+    QPen qpen;
+    stream >> qpen;
+    pen = qpen;
+    if (!(pen.widthPt >= 0.0))
+        pen.setWidthPt(0.0);
+    else if (pen.widthPt > ZrPen::maxWidthPt)
+        pen.setWidthPt(ZrPen::maxWidthPt);
+    else if (!std::isfinite(pen.pen.widthF()) || pen.pen.widthF() < 0.0)
+        pen.setWidthPt(pen.widthPt); // a width no painter can use follows the points
+}
+
+/// Whether the brush or pen (Qt 4.8 form) that comes next can be read
+/// safely. Qt's readers reserve room for a stored gradient stop or dash
+/// count before reading the entries, so a damaged count asks for gigabytes,
+/// and they store style and colour codes unchecked. So the codes must be
+/// Qt's and the counts must fit the bytes left. Pens whose brush is a
+/// gradient or a texture (never written by the program) are refused too.
+bool nextBrushOrPenReadable(QDataStream &stream, bool pen)
+{
+    QIODevice *device = stream.device();
+    if (!device)
+        return true;
+    if (stream.status() != QDataStream::Ok)
+        return false; // Qt's readers go on reading counts from a failed stream
+    constexpr int brushAt = 11; // a pen's quint16 styles, cosmetic flag, double width
+    constexpr int colourSize = 11;
+    constexpr int transformSize = 9 * 8;
+    constexpr int gradientStopSize = 8 + colourSize;
+    const int brush = pen ? brushAt : 0;
+    // A plain brush: style, colour and transform; a pen then has its double
+    // miter limit and the dash count. A gradient has four ints after the
+    // colour, then its stops.
+    const int dashesAt = brush + 1 + colourSize + transformSize + 8;
+    const int gradientAt = brush + 1 + colourSize;
+    const QByteArray head = device->peek(dashesAt + 4);
+    if (head.size() < brush + 2)
+        return true; // too short: the reader fails on its own
+    auto number = [&head, &stream](int at) -> quint64 {
+        if (at + 4 > head.size())
+            return 0;
+        return stream.byteOrder() == QDataStream::BigEndian
+            ? qFromBigEndian<quint32>(head.constData() + at)
+            : qFromLittleEndian<quint32>(head.constData() + at);
+    };
+    const quint64 available = quint64(std::max<qint64>(device->bytesAvailable(), 0));
+    const int style = quint8(head.at(brush));
+    const int colourSpec = qint8(head.at(brush + 1));
+    if (colourSpec < QColor::Invalid || colourSpec > QColor::ExtendedRgb)
+        return false;
+    const bool gradient = style >= Qt::LinearGradientPattern && style <= Qt::ConicalGradientPattern;
+    if (pen) {
+        if (head.size() < 2)
+            return true;
+        const int styles = stream.byteOrder() == QDataStream::BigEndian
+            ? qFromBigEndian<quint16>(head.constData())
+            : qFromLittleEndian<quint16>(head.constData());
+        const int join = styles & Qt::MPenJoinStyle;
+        if ((styles & Qt::MPenStyle) > Qt::CustomDashLine
+            || (styles & Qt::MPenCapStyle) == Qt::MPenCapStyle
+            || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin
+                && join != Qt::SvgMiterJoin))
+            return false;
+        if (style > Qt::DiagCrossPattern)
+            return false;
+        return number(dashesAt) * 8 <= available;
+    }
+    if (style > Qt::TexturePattern)
+        return false;
+    if (!gradient)
+        return true;
+    const quint64 type = number(gradientAt), spread = number(gradientAt + 4);
+    const quint64 mode = number(gradientAt + 8), interpolation = number(gradientAt + 12);
+    return type <= QGradient::ConicalGradient && spread <= QGradient::RepeatSpread
+        && mode <= QGradient::ObjectMode && interpolation <= QGradient::ComponentInterpolation
+        && number(gradientAt + 16) * gradientStopSize <= available;
+}
+
+void readSettingsPen(const QSettings &settings, const QString &key, ZrPen &pen)
+{
+    const QVariant stored = settings.value(key);
+    if (stored.isValid() && stored.canConvert<QPen>())
+        pen = stored.value<QPen>();
+}
+} // namespace
+
+QColor ZrOptionFunction4::paletteColor(int n)
+{
+    static const QColor palette[paletteSize] = {QColor(0, 0, 255), QColor(255, 0, 0),
+        QColor(255, 0, 255), QColor(0, 255, 255), QColor(127, 127, 127), QColor(0, 255, 0),
+        QColor(127, 0, 0), QColor(0, 127, 0), QColor(165, 203, 247), QColor(195, 195, 195)};
+    return palette[clampInt(n, 0, paletteSize - 1)];
+}
+
+ZrOptionFunction4::ZrOptionFunction4()
+{
+    setDefaults(0);
+}
+
+void ZrOptionFunction4::setDefaults(int n)
+{
+    endCircleSize = 5;
+    vectorArrowSize = 10;
+    outOfRangeArrowSize = 10;
+    pointDiscontinuitySize = 3;
+    pointStyle = 3;
+    pointSize = 5;
+    showVerticalAsymptotes = showArrows = showLowEnd = showHighEnd = true;
+    showHorizontalAsymptotes = false;
+    visible = true;
+    showFirstDerivative = showSecondDerivative = plotAsPoints = showGuideLines = false;
+    pointStepText = QStringLiteral("1");
+
+    const QColor colour = paletteColor(n);
+    ZrPen slotPen(colour);
+    slotPen.setWidthText(QStringLiteral("1.25pt"));
+    slotPen.pen.setStyle(Qt::SolidLine);
+    pen = slotPen;
+    firstDerivPen = slotPen;
+    firstDerivPen.pen.setStyle(Qt::DashLine);
+    secondDerivPen = slotPen;
+    secondDerivPen.pen.setStyle(Qt::DotLine);
+
+    QColor shade = colour;
+    shade.setAlpha(60);
+    shadeBrush = QBrush(shade, Qt::SolidPattern);
+    constants = nullptr;
+}
+
+void ZrOptionFunction4::setPenColor(const QColor &colour)
+{
+    pen.pen.setColor(colour);
+}
+
+void ZrOptionFunction4::writeSettings(const QString &prefix, int index) const
+{
+    QSettings settings;
+    settings.beginGroup(prefix + QStringLiteral("-%1").arg(index));
+    settings.setValue(QStringLiteral("VAsym"), showVerticalAsymptotes);
+    settings.setValue(QStringLiteral("HAsym"), showHorizontalAsymptotes);
+    settings.setValue(QStringLiteral("ShowFunctionArrows"), showArrows);
+    settings.setValue(QStringLiteral("ShowLow"), showLowEnd);
+    settings.setValue(QStringLiteral("ShowHigh"), showHighEnd);
+    settings.setValue(QStringLiteral("PointStyle"), pointStyle);
+    settings.setValue(QStringLiteral("PointSize"), pointSize);
+    settings.setValue(QStringLiteral("Pen"), QVariant::fromValue(pen.pen));
+    settings.setValue(QStringLiteral("FirstDerivPen"), QVariant::fromValue(firstDerivPen.pen));
+    settings.setValue(QStringLiteral("SecondDerivPen"), QVariant::fromValue(secondDerivPen.pen));
+    settings.setValue(QStringLiteral("EndCircleSize"), endCircleSize);
+    settings.setValue(QStringLiteral("VectorArrowSize"), vectorArrowSize);
+    settings.setValue(QStringLiteral("OutOfRangeArrowSize"), outOfRangeArrowSize);
+    settings.setValue(QStringLiteral("PointDiscontinuitySize"), pointDiscontinuitySize);
+    settings.endGroup();
+    settings.sync();
+}
+
+void ZrOptionFunction4::readSettings(const QString &prefix, int index)
+{
+    QSettings settings;
+    settings.beginGroup(prefix + QStringLiteral("-%1").arg(index));
+    auto readInt = [&settings](const char *key, int fallback, int low, int high) {
+        return clampInt(settings.value(QLatin1String(key), fallback).toInt(), low, high);
+    };
+    showVerticalAsymptotes = settings.value(QStringLiteral("VAsym"), true).toBool();
+    showHorizontalAsymptotes = settings.value(QStringLiteral("HAsym"), false).toBool();
+    showArrows = settings.value(QStringLiteral("ShowFunctionArrows"), true).toBool();
+    showLowEnd = settings.value(QStringLiteral("ShowLow"), true).toBool();
+    showHighEnd = settings.value(QStringLiteral("ShowHigh"), true).toBool();
+    endCircleSize = readInt("EndCircleSize", 5, 0, 100);
+    vectorArrowSize = readInt("VectorArrowSize", 5, 0, 100);
+    outOfRangeArrowSize = readInt("OutOfRangeArrowSize", 5, 0, 100);
+    pointDiscontinuitySize = readInt("PointDiscontinuitySize", 5, 0, 100);
+    pointStyle = readInt("PointStyle", 3, 1, 8);
+    pointSize = readInt("PointSize", 5, 0, 50);
+    readSettingsPen(settings, QStringLiteral("Pen"), pen);
+    readSettingsPen(settings, QStringLiteral("FirstDerivPen"), firstDerivPen);
+    readSettingsPen(settings, QStringLiteral("SecondDerivPen"), secondDerivPen);
+    settings.endGroup();
+}
+
+void ZrOptionFunction4::write(QDataStream &stream) const
+{
+    stream << recordTag << recordVersion << text << rightHandSide << showVerticalAsymptotes
+           << showHorizontalAsymptotes << showArrows << showLowEnd << showHighEnd << shadeBrush
+           << pen << qint32(endCircleSize) << qint32(pointDiscontinuitySize) << qint32(pointStyle)
+           << qint32(pointSize) << firstDerivPen << secondDerivPen << visible << showFirstDerivative
+           << showSecondDerivative << plotAsPoints << pointStepText << showGuideLines
+           << qint32(vectorArrowSize) << qint32(outOfRangeArrowSize) << recordEndTag;
+}
+
+void ZrOptionFunction4::read(QDataStream &stream)
+{
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (tag != recordTag) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (version != recordVersion && version != plainPenVersion) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    ZrOptionFunction4 record(*this);
+    bool fits = true;
+    auto readPen = [&stream, &fits, version](ZrPen &target) {
+        if (!fits || !nextBrushOrPenReadable(stream, true)) {
+            fits = false;
+            return;
+        }
+        if (version == recordVersion)
+            stream >> target;
+        else
+            readPlainPen(stream, target);
+    };
+    qint32 endCircle = 0, discontinuity = 0, style = 0, size = 0, vectorArrow = 0, outOfRange = 0;
+    stream >> record.text >> record.rightHandSide >> record.showVerticalAsymptotes
+        >> record.showHorizontalAsymptotes >> record.showArrows >> record.showLowEnd
+        >> record.showHighEnd;
+    if (nextBrushOrPenReadable(stream, false))
+        stream >> record.shadeBrush;
+    else
+        fits = false;
+    readPen(record.pen);
+    if (fits)
+        stream >> endCircle >> discontinuity >> style >> size;
+    readPen(record.firstDerivPen);
+    readPen(record.secondDerivPen);
+    if (!fits) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    stream >> record.visible >> record.showFirstDerivative >> record.showSecondDerivative
+        >> record.plotAsPoints >> record.pointStepText >> record.showGuideLines >> vectorArrow
+        >> outOfRange;
+    QString endTag; // read, not compared
+    stream >> endTag;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    record.endCircleSize = endCircle;
+    record.pointDiscontinuitySize = discontinuity;
+    record.pointStyle = style;
+    record.pointSize = size;
+    record.vectorArrowSize = vectorArrow;
+    record.outOfRangeArrowSize = outOfRange;
+    *this = record;
+}
+
+bool ZrOptionFunction4::readLegacyV4(QDataStream &stream)
+{
+    QString tag;
+    readLegacyString(stream, tag);
+    if (tag != recordTag)
+        return false;
+    qint16 version = 0;
+    readLegacyInt16(stream, version);
+    qint32 number = 0;
+    if (version >= 1) {
+        readLegacyString(stream, text);
+        readLegacyString(stream, rightHandSide);
+        readLegacyBool8(stream, showVerticalAsymptotes);
+        readLegacyBool8(stream, showHorizontalAsymptotes);
+        readLegacyBool8(stream, showArrows);
+        readLegacyBool8(stream, showLowEnd);
+        readLegacyBool8(stream, showHighEnd);
+        readLegacyBrush(stream, shadeBrush);
+        readLegacyPenStyleGdiplus(stream, pen);
+        readLegacyInt32(stream, number);
+        endCircleSize = number / 20;
+        readLegacyInt32(stream, number);
+        pointDiscontinuitySize = number / 20;
+    }
+    if (version >= 4) {
+        readLegacyInt32(stream, number);
+        pointStyle = number;
+        readLegacyInt32(stream, number);
+        pointSize = number / 5;
+        readLegacyPenStyleGdiplus(stream, firstDerivPen);
+        readLegacyPenStyleGdiplus(stream, secondDerivPen);
+    }
+    if (version >= 5) {
+        readLegacyBool8(stream, visible);
+        readLegacyBool8(stream, showFirstDerivative);
+        readLegacyBool8(stream, showSecondDerivative);
+        readLegacyBool8(stream, plotAsPoints);
+        readLegacyString(stream, pointStepText);
+    }
+    if (version >= 6)
+        readLegacyBool8(stream, showGuideLines);
+    if (version >= 7) {
+        readLegacyInt32(stream, number);
+        vectorArrowSize = number / 20;
+        readLegacyInt32(stream, number);
+        outOfRangeArrowSize = number / 20;
+    }
+    QString endTag;
+    readLegacyString(stream, endTag);
+    return endTag == recordEndTag;
+}
+
+bool ZrOptionFunction4::readLegacyV3(QDataStream &stream)
+{
+    QString tag;
+    readLegacyString(stream, tag);
+    if (tag != recordTag)
+        return false;
+    qint16 version = 0;
+    readLegacyInt16(stream, version);
+    if (version >= 3) {
+        readLegacyBool8(stream, showVerticalAsymptotes);
+        readLegacyBool8(stream, showHorizontalAsymptotes);
+        readLegacyBool8(stream, showArrows);
+        readLegacyBool8(stream, showLowEnd);
+        readLegacyBool8(stream, showHighEnd);
+        QColor unusedColour;
+        readLegacyColorRef(stream, unusedColour);
+        qint32 number = 0;
+        readLegacyInt32(stream, number);
+        readLegacyInt32(stream, number);
+        readLegacyPenStyleGdi(stream, pen);
+        readLegacyInt32(stream, number);
+        endCircleSize = number / 20;
+        readLegacyInt32(stream, number);
+        pointDiscontinuitySize = number / 20;
+        readLegacyInt32(stream, number);
+    }
+    // Some writers left out the last integer: when the end tag is not where
+    // it belongs, it starts four bytes earlier.
+    const qint64 afterRecord = legacyStreamPos(stream);
+    const QDataStream::Status before = stream.status();
+    QString endTag;
+    readLegacyString(stream, endTag);
+    if (endTag != recordEndTag) {
+        rewindLegacyStream(stream, int(legacyStreamPos(stream) - (afterRecord - 4)));
+        if (before == QDataStream::Ok)
+            stream.resetStatus();
+        readLegacyString(stream, endTag);
+    }
+    return endTag == recordEndTag;
+}

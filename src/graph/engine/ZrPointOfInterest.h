@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ZrVector.h"
+
+#include <QPointF>
+#include <QtGlobal>
+
+/// One point of interest of a function: a zero, turning point, inflection,
+/// domain end, hole, asymptote or plotted point. A plain value: the lists
+/// copy thousands of them per recalculation.
+class ZrPointOfInterest
+{
+public:
+    ZrPointOfInterest() = default;
+    virtual ~ZrPointOfInterest() = default;
+    ZrPointOfInterest(const ZrPointOfInterest &) = default;
+    ZrPointOfInterest &operator=(const ZrPointOfInterest &) = default;
+
+    /// In the function's (parameter, value) convention until the
+    /// recalculation converts it.
+    ZrVector point;
+    /// Vertical asymptotes from a gap: the first sample after the gap.
+    ZrVector bracketHigh;
+    /// Vertical asymptotes from a gap: the last sample before the gap.
+    ZrVector bracketLow;
+    /// Screen position, for hit tests.
+    QPointF pixel;
+    int type = 0;
+    /// The function in its graph ("fn").
+    qint16 functionIndex = -1;
+    /// The other function of an intersection ("fn2").
+    qint16 secondFunctionIndex = -1;
+    qint16 sampleIndex = -1;
+    qint16 orderValue = -1;
+    /// Position in its list when it was added ("id").
+    qint16 index = -1;
+    /// Used by the inequality shading.
+    quint8 openMark = 0;
+    /// Located exactly; not refined again.
+    quint8 exact = 0;
+    /// Set by the graph editor.
+    quint8 isEquation = 0;
+    qint16 boundaryCount = -1;
+    /// Oblique asymptotes: the slope; slope fields: the slope at the point.
+    double parameter = 0.0;
+};

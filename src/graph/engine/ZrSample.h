@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ZrVector.h"
+
+#include <QtGlobal>
+
+#include <vector>
+
+/// One sampled point of a function piece.
+struct ZrSample
+{
+    /// (parameter, value) for the explicit and polar kinds, plane
+    /// coordinates for the others.
+    ZrVector point;
+    double slope = 0.0;
+    double secondDerivative = 0.0;
+    bool valid = false;
+    /// Outside the plane or the domain, or the curve breaks before it.
+    bool outside = false;
+    /// A jump discontinuity lies just before this point.
+    bool jump = false;
+    /// Contour points 1 (257 on a stroke's first point); vector kinds 4 tip,
+    /// 0 start, 1 reached by "+".
+    quint16 marker = 0;
+    double parameter = 0.0;
+};
+
+/// One continuous run of samples of one piece.
+struct ZrSampleList
+{
+    std::vector<ZrSample> samples;
+    /// 1 while the plotter may mark where the run leaves the plane.
+    int endArrows = 1;
+    int piece = 0;
+};

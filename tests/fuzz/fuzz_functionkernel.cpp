@@ -1,0 +1,63 @@
+// Feeds arbitrary piece texts through the function engine's tokeniser,
+// every compile step, the classification and the evaluator, as a document
+// with a damaged or hostile function text would. The first byte picks the
+// locale (bit 0), the angle unit (bits 1-2) and yAsX (bit 3).
+#include "ZrConstantSet.h"
+#include "ZrFunction5.h"
+#include "ZrOptionPlane5.h"
+
+#include <QLocale>
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // Piece texts are short; long ones only repeat the same paths slower.
+    if (size == 0 || size > 2048)
+        return 0;
+    const quint8 plan = data[0];
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    QLocale::setDefault(plan & 1 ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    const double radiansPerUnit = 1.0 / angleUnitFactor((plan >> 1) & 3);
+    const bool yAsX = plan & 8;
+
+    static ZrConstantSet constants;
+    ZrFunction5 function;
+    function.options.constants = plan & 16 ? &constants : nullptr;
+    ZrExecArray infix;
+    function.tokenize(text, infix);
+    function.rewriteFunctionNotation(infix);
+    function.addDependentVariable(infix);
+    function.classifyVariables(infix);
+    function.expandCis(infix);
+    ZrExecArray split = infix;
+    QString left, right;
+    function.splitRelation(split, left, right);
+    function.relation = function.savedRelation;
+    const int relationIndex = function.classifyForm(split);
+    function.restoreRelation(split);
+    (void)function.components.kind();
+
+    ZrExecArray piece = ZrExecArray::slice(split, relationIndex + 1, split.size() - 1);
+    ZrFunction5::toPostfix(piece, yAsX);
+    ZrExecArray whole = infix;
+    ZrFunction5::toPostfix(whole, yAsX);
+
+    const double values[] = {0.0, -1.5, 3.0, 1e300, -1e-300, zrMissingValue, zrNotGivenValue};
+    for (double x : values) {
+        for (double y : {2.0, zrNotGivenValue}) {
+            ZrFunction5::evaluateProgram(whole, x, y, radiansPerUnit, &constants);
+            ZrFunction5::evaluateProgram(piece, x, y, radiansPerUnit, nullptr);
+        }
+    }
+    function.currentProgram = &piece;
+    function.valid = true;
+    function.valueAt(1.0);
+    function.derivativeAt(0.5);
+    function.secondDerivativeAt(0.5);
+    function.satisfiesInequality(ZrVector(1.0, -2.0), plan & 32);
+    function.satisfiesInequality(ZrVector(-1.0, 0.0), !(plan & 32));
+    QLocale::setDefault(QLocale::c());
+    return 0;
+}

@@ -1,0 +1,298 @@
+#include "ZrConstantSet.h"
+#include "ZrFunction5.h"
+#include "ZrOptionPlane5.h"
+#include "ZrProgramText.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+namespace {
+ZrExecArray compiled(const QString &text)
+{
+    ZrFunction5 function;
+    ZrExecArray program;
+    function.tokenize(text, program);
+    ZrFunction5::toPostfix(program, false);
+    return program;
+}
+
+/// A relation split into its two sides, with the relation set as compiling
+/// sets it.
+void setRelation(ZrFunction5 &function, const QString &text)
+{
+    ZrExecArray infix;
+    function.tokenize(text, infix);
+    function.classifyVariables(infix);
+    QString left, right;
+    function.splitRelation(infix, left, right);
+    function.relation = function.savedRelation;
+}
+} // namespace
+
+/// The byte-code evaluator and the numeric members built on it.
+class TestZrFunctionEvaluate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opcodes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<double>("tolerance"); // 0: exact
+        const double nan = zrNotGivenValue;
+        const double miss = zrMissingValue;
+        const int rad = AngleSystemRadians, deg = AngleSystemDegrees, grad = AngleSystemGrads;
+        auto row = [&](const char *name, const char *text, double x, double y, int angles,
+                       double value, bool failed, double tolerance = 0) {
+            QTest::newRow(name) << QString(text) << x << y << angles << value << failed
+                                << tolerance;
+        };
+        row("empty program", "", 1, nan, rad, 0, false);
+        row("opcode 0 first", "H+1", 1, nan, rad, 0, false);
+        row("x", "X", 2.5, nan, rad, 2.5, false);
+        row("t and theta read x", "T*Q", 3, nan, rad, 9, false);
+        row("y as given", "X+Y", 1, 2, rad, 3, false);
+        row("y not given", "Y", 1, nan, rad, nan, false);
+        row("no stack effect", "X;", 4, nan, rad, 4, false);
+        row("precedence", "2+3*X^2", 2, nan, rad, 14, false);
+        row("divide", "1/(-5)", 0, nan, rad, -0.2, false);
+        row("divide by zero", "1/0", 0, nan, rad, miss, true);
+        row("divide by missing", "1/X", miss, nan, rad, miss, true);
+        row("divide by the limit", "1/X", zrDivisorLimit, nan, rad, miss, true);
+        row("divide below the limit", "1/X", 1000000000001.0, nan, rad, 1 / 1000000000001.0, false);
+        row("sin degrees", "SIN(90)", 0, nan, deg, 1, false, 1e-12);
+        row("sin radians", "SIN(P/2)", 0, nan, rad, 1, false);
+        row("cos grads", "COS(200)", 0, nan, grad, -1, false, 1e-12);
+        row("sin not given", "SIN(Y)", 0, nan, rad, miss, true);
+        row("cos not given", "COS(Y)", 0, nan, rad, miss, true);
+        row("tan", "TAN(45)", 0, nan, deg, 1, false, 1e-8);
+        row("tan 90 degrees", "TAN(90)", 0, nan, deg, miss, true);
+        row("asin degrees", "ASIN(0.5)", 0, nan, deg, 30, false, 1e-7);
+        row("asin 1", "ASIN(1)", 0, nan, rad, miss, true);
+        row("acos -1", "ACOS(-1)", 0, nan, rad, miss, true);
+        row("acos", "ACOS(0)", 0, nan, deg, 90, false, 1e-7);
+        row("atan degrees", "ATAN(1)", 0, nan, deg, 45, false, 1e-7);
+        row("abs", "ABS(X)", -3, nan, rad, 3, false);
+        row("gint", "GINT(X)", -1.5, nan, rad, -2, false);
+        row("exp", "EXP(1)", 0, nan, rad, std::exp(1.0), false);
+        row("ln 0", "LN(0)", 0, nan, rad, miss, true);
+        row("ln", "LN(E)", 0, nan, rad, 1, false);
+        row("log -1", "LOG(-1)", 0, nan, rad, miss, true);
+        row("log", "LOG(1000)", 0, nan, rad, 3, false, 1e-12);
+        row("log base fails", "LOG\\(2)*X", 8, nan, rad, miss, true);
+        row("sqrt negative", "SQRT(-0.0001)", 0, nan, rad, miss, true);
+        row("sqrt 0", "SQRT(0)", 0, nan, rad, 0, false);
+        row("cosh 200", "COSH(200)", 0, nan, rad, std::cosh(200.0), false, 1e75);
+        row("cosh above 200", "COSH(200.0001)", 0, nan, rad, miss, true);
+        row("sinh", "SINH(1)", 0, nan, rad, std::sinh(1.0), false, 1e-12);
+        row("sinh above 200", "SINH(-201)", 0, nan, rad, miss, true);
+        row("tanh", "TANH(0.5)", 0, nan, rad, std::tanh(0.5), false, 1e-12);
+        row("tanh above 200", "TANH(201)", 0, nan, rad, miss, true);
+        row("sec", "SEC(0)", 0, nan, rad, 1, false);
+        row("cosec 0", "COSEC(0)", 0, nan, rad, miss, true);
+        row("cosec", "COSEC(30)", 0, nan, deg, 2, false, 1e-8);
+        row("cot 0", "COT(0)", 0, nan, rad, miss, true);
+        row("cot", "COT(45)", 0, nan, deg, 1, false, 1e-8);
+        row("pi and e", "P+E", 0, nan, rad, zrPi + zrE, false);
+        row("normal", "NORMAL(0)", 0, nan, rad, 1 / std::sqrt(2 * zrPi), false, 1e-15);
+        row("sgn negative", "SGN(X)", -3, nan, rad, -1, false);
+        row("sgn zero", "SGN(X)", 0, nan, rad, 0, false);
+        row("sgn positive", "SGN(X)", 0.1, nan, rad, 1, false);
+        row("zero to minus one", "0^(-1)", 0, nan, rad, miss, true);
+        row("zero to zero", "0^0", 0, nan, rad, 0, false);
+        row("two to minus one", "2^(-1)", 0, nan, rad, 0.5, false, 1e-15);
+        row("exact square", "X^2", 3, nan, rad, 9, false);
+        row("exact square negative", "X^2", -1.1, nan, rad, 1.1 * 1.1, false);
+        row("negative cube", "(-2)^3", 0, nan, rad, -8, false, 1e-12);
+        row("negative even", "(-2)^4", 0, nan, rad, 16, false, 1e-12);
+        row("negative base inverse", "(-2)^(-1)", 0, nan, rad, -0.5, false, 1e-15);
+        row("cube root", "(-8)^(1/3)", 0, nan, rad, -2, false, 1e-12);
+        row("two thirds", "(-8)^(2/3)", 0, nan, rad, 4, false, 1e-12);
+        row("odd denominator 31", "X^(1/31)", -1, nan, rad, -1, false, 1e-12);
+        row("inverse cube root", "(-8)^(-1/3)", 0, nan, rad, -0.5, false, 1e-12);
+        row("even root", "(-1)^0.5", 0, nan, rad, nan, false);
+        row("no odd denominator", "X^(1/33)", -1, nan, rad, nan, false);
+        row("large fraction", "(-3)^(61/3)", 0, nan, rad, nan, false);
+        row("below the large limit", "(-3)^(25/3)", 0, nan, rad, -std::pow(3, 25.0 / 3), false,
+            1e-6);
+        row("exponent not given", "X^Y", 2, nan, rad, miss, true);
+        row("factorial 0", "0!", 0, nan, rad, 1, false);
+        row("factorial 3.7", "X!", 3.7, nan, rad, 6, false);
+        row("factorial negative", "X!", -2.5, nan, rad, -2, false);
+        row("factorial 12", "12!", 0, nan, rad, 479001600, false);
+        row("factorial 13", "13!", 0, nan, rad, 6227020800.0, false);
+        row("factorial 170", "170!", 0, nan, rad, 7.257415615307994e306, false, 1e294);
+        row("factorial 171", "171!", 0, nan, rad, miss, true);
+        row("factorial huge", "X!", 1e300, nan, rad, miss, true);
+        row("factorial not given", "Y!", 0, nan, rad, miss, true);
+        row("constant without a set", "A+1", 0, nan, rad, 1, false);
+    }
+    void opcodes()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, angleSystem);
+        QFETCH(double, value);
+        QFETCH(bool, failed);
+        QFETCH(double, tolerance);
+        const ZrExecArray program = compiled(text);
+        bool didFail = !failed;
+        const double result = ZrFunction5::evaluateProgram(
+            program, x, y, 1.0 / angleUnitFactor(angleSystem), nullptr, &didFail);
+        QCOMPARE(didFail, failed);
+        if (tolerance == 0)
+            QCOMPARE(result, value);
+        else
+            QVERIFY2(std::fabs(result - value) <= tolerance, qPrintable(QString::number(result)));
+    }
+
+    void integerFactorialSaturates()
+    {
+        QCOMPARE(ZrFunction5::integerFactorial(-3), -3);
+        QCOMPARE(ZrFunction5::integerFactorial(0), 1);
+        QCOMPARE(ZrFunction5::integerFactorial(1), 1);
+        QCOMPARE(ZrFunction5::integerFactorial(12), 479001600);
+        QCOMPARE(ZrFunction5::integerFactorial(13), INT_MAX);
+        QCOMPARE(ZrFunction5::integerFactorial(INT_MAX), INT_MAX);
+    }
+
+    void constantsOfTheSet()
+    {
+        ZrConstantSet constants;
+        constants.constant(0)->setValue(2.0);
+        constants.constant(4)->setValue(-3.0);
+        const ZrExecArray program = compiled("A*X^2+M");
+        QCOMPARE(ZrFunction5::evaluateProgram(program, 3, zrNotGivenValue, 1, &constants), 15.0);
+
+        ZrFunction5 function;
+        function.options.constants = &constants;
+        function.currentProgram = &program;
+        QCOMPARE(function.evaluate(3, zrNotGivenValue), ZrVector(3, 15));
+        function.currentProgram = nullptr;
+        const ZrVector none = function.evaluate(7, 1);
+        QCOMPARE(none.x, 7.0);
+        QCOMPARE(none.y, 0.0);
+    }
+
+    void stackDepth()
+    {
+        auto sumOf = [](int values) {
+            ZrExecArray program;
+            for (int i = 0; i < values; ++i)
+                program.append(OpLiteral, 1.0);
+            for (int i = 1; i < values; ++i)
+                program.append(OpAdd);
+            return program;
+        };
+        bool failed = true;
+        QCOMPARE(ZrFunction5::evaluateProgram(sumOf(199), 0, 0, 1, nullptr, &failed), 199.0);
+        QVERIFY(!failed);
+        QCOMPARE(
+            ZrFunction5::evaluateProgram(sumOf(200), 0, 0, 1, nullptr, &failed), zrMissingValue);
+        QVERIFY(failed);
+        // A short stack computes with zeros.
+        QCOMPARE(ZrFunction5::evaluateProgram(makeProgram({{OpAdd}}), 0, 0, 1, nullptr), 0.0);
+    }
+
+    void derivatives()
+    {
+        ZrFunction5 function;
+        const ZrExecArray cube = compiled("X^3");
+        function.currentProgram = &cube;
+        QVERIFY(std::fabs(function.derivativeAt(2) - 12) < 1e-3);
+        function.derivStep = 1e-4;
+        function.derivStepTwice = 2e-4;
+        function.derivStepSquared = 1e-8;
+        QVERIFY(std::fabs(function.secondDerivativeAt(2) - 12) < 1e-2);
+    }
+
+    void valueAt_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("flags"); // E explicit, X x dependent
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("value");
+        QTest::newRow("explicit y") << "X^2"
+                                    << "E" << true << 3.0 << 9.0;
+        QTest::newRow("explicit x by Newton") << "X+1"
+                                              << "EX" << true << 3.0 << 2.0;
+        QTest::newRow("Newton without a root") << "X^2"
+                                               << "EX" << true << -1.0 << zrDivisorLimit;
+        QTest::newRow("other kind") << "X"
+                                    << "" << true << 1.0 << zrDivisorLimit;
+        QTest::newRow("not valid") << "X"
+                                   << "E" << false << 1.0 << zrDivisorLimit;
+    }
+    void valueAt()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, flags);
+        QFETCH(bool, valid);
+        QFETCH(double, x);
+        QFETCH(double, value);
+        ZrFunction5 function;
+        const ZrExecArray program = compiled(text);
+        function.currentProgram = &program;
+        function.valid = valid;
+        function.components.recognised = true;
+        function.components.explicitForm = flags.contains('E');
+        function.components.xDependent = flags.contains('X');
+        const double result = function.valueAt(x);
+        if (value == zrDivisorLimit)
+            QCOMPARE(result, value);
+        else
+            QVERIFY(std::fabs(result - value) < 1e-6);
+    }
+
+    void satisfiesInequality_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("polar");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("asWritten");
+        QTest::addColumn<bool>("satisfied");
+        const QString ge = QString::fromUtf16(u"Y\u2265X^2");
+        QTest::newRow("above") << "Y>X^2" << false << 1.0 << 2.0 << true << true;
+        QTest::newRow("below") << "Y>X^2" << false << 2.0 << 1.0 << true << false;
+        QTest::newRow("equal greater") << "Y>X^2" << false << 1.0 << 1.0 << true << true;
+        QTest::newRow("equal less") << "Y<X^2" << false << 1.0 << 1.0 << true << true;
+        QTest::newRow("within tolerance") << "Y<X^2" << false << 1.0 << 1.00005 << true << true;
+        QTest::newRow("sense exchanged") << "Y>X^2" << false << 2.0 << 1.0 << false << true;
+        QTest::newRow("less exchanged") << "Y<X^2" << false << 2.0 << 1.0 << false << false;
+        QTest::newRow("not strict") << ge << false << 0.0 << 1.0 << true << true;
+        QTest::newRow("equation") << "Y=X" << false << 1.0 << 1.0 << true << false;
+        QTest::newRow("missing side") << "Y>LN(X)" << false << -1.0 << 5.0 << true << false;
+        QTest::newRow("polar left of origin") << "R<2+Q" << true << -1.0 << 0.0 << true << false;
+        QTest::newRow("polar right") << "R<2+Q" << true << 1.0 << 0.0 << true << true;
+        QTest::newRow("polar above") << "R<2+Q" << true << 0.0 << 3.0 << true << true;
+        QTest::newRow("polar exchanged") << "R<2+Q" << true << -1.0 << 0.0 << false << true;
+    }
+    void satisfiesInequality()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, polar);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, asWritten);
+        QFETCH(bool, satisfied);
+        ZrFunction5 function;
+        setRelation(function, text);
+        QCOMPARE(function.components.polar, polar);
+        function.components.recognised = true;
+        QCOMPARE(function.satisfiesInequality(ZrVector(x, y), asWritten), satisfied);
+        QCOMPARE(function.currentProgram, &function.program2);
+    }
+};
+
+ZR_TEST_MAIN(TestZrFunctionEvaluate)
+#include "tst_zrfunctionevaluate.moc"
