@@ -5,6 +5,7 @@
 class GADBase;
 class QPainter;
 class ZrFigure;
+class ZrIntersectionList;
 
 /// What the geometry kernel asks of a drawing figure when it paints a snap
 /// hint: its render mode, its painting, its main shape and its id. The
@@ -28,6 +29,9 @@ public:
     virtual GADBase *mainShape() const = 0;
     /// Index in the figure registry, -1 until registered.
     virtual int figureId() const = 0;
+    /// Appends records owning copies of the figure's snap shapes: shape
+    /// part, or every shape for -1.
+    virtual void addShapeToList(ZrIntersectionList *list, int part) = 0;
 
     /// The figure's kernel side: null for a null figure or while no
     /// conversion is installed.

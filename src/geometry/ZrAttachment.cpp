@@ -1,7 +1,9 @@
 #include "ZrAttachment.h"
 
 #include "GADFigureLookup.h"
+#include "GADSnapFigure.h"
 #include "ZrGlobals.h"
+#include "ZrIntersectionList.h"
 #include "ZrLegacyArchive.h"
 
 #include <QDataStream>
@@ -24,7 +26,27 @@ ZrFigure *cachedFigure(qint32 id, ZrFigure *&cache, const GADFigureLookup &regis
         cache = registry.figureAt(id);
     return cache;
 }
+
+GADBase *onlyShape(ZrFigure *figure, int part, ZrIntersectionList &list)
+{
+    list.clear();
+    if (GADSnapFigure *snap = GADSnapFigure::of(figure))
+        snap->addShapeToList(&list, part);
+    return list.size() == 1 ? list.at(0).shape.get() : nullptr;
+}
 } // namespace
+
+GADBase *ZrAttachment::firstShape(const GADFigureLookup &registry)
+{
+    static ZrIntersectionList list;
+    return onlyShape(firstFigure(registry), firstPart, list);
+}
+
+GADBase *ZrAttachment::secondShape(const GADFigureLookup &registry)
+{
+    static ZrIntersectionList list;
+    return onlyShape(secondFigure(registry), secondPart, list);
+}
 
 ZrFigure *ZrAttachment::firstFigure(const GADFigureLookup &registry)
 {

@@ -2,6 +2,7 @@
 
 #include "ZrAttachmentTarget.h"
 
+class GADBase;
 class GADFigureLookup;
 class QDataStream;
 class ZrFigure;
@@ -74,6 +75,12 @@ public:
     ZrFigure *secondFigure(const GADFigureLookup &registry);
     ZrFigure *thirdFigure(const GADFigureLookup &registry);
     ZrFigure *dependentFigure(const GADFigureLookup &registry);
+    /// The snap shape of the first (second) figure's part, when the figure's
+    /// shape list gives exactly one; else null. Each keeps one list of its
+    /// own: the answer lives until that operation's next call, and neither
+    /// may be called from within a figure's own shape listing.
+    GADBase *firstShape(const GADFigureLookup &registry);
+    GADBase *secondShape(const GADFigureLookup &registry);
 
     /// Eleven qint32 in field order, the target, then `mode`. Returns true.
     bool write(QDataStream &stream) const;

@@ -157,7 +157,7 @@ private slots:
         QVERIFY(!figure->points.at(1)->dirty);
         QCOMPARE(figure->recomputeCount, before + 1);
         QCOMPARE(figure->line.p2, ZrVector(30, 40));
-        QCOMPARE(figure->pagePoint(1), ZrVector(30, 40));
+        QCOMPARE(figure->ZrFigure::pagePoint(1), ZrVector(30, 40));
     }
 
     void styleOperations()

@@ -30,6 +30,7 @@ public:
     }
     GADBase *mainShape() const override { return shape.get(); }
     int figureId() const override { return 7; }
+    void addShapeToList(ZrIntersectionList *, int) override { }
 
     std::unique_ptr<GADBase> shape;
     int mode = 0;

@@ -137,6 +137,22 @@ void ZrControlPointArray::pagePolygon(QVector<QPointF> &polygon)
     changed = false;
 }
 
+ZrControlPoint *ZrControlPointArray::touchPoint(int i)
+{
+    changed = true;
+    return at(i);
+}
+
+bool ZrControlPointArray::hasBindingAttachment() const
+{
+    for (const ZrControlPoint &p : points) {
+        const qint32 kind = p.attachment().kind;
+        if (kind != 0 && kind != 2 && kind != 5)
+            return true;
+    }
+    return false;
+}
+
 bool ZrControlPointArray::write(QDataStream &stream) const
 {
     stream << qint32(count());

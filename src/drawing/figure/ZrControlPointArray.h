@@ -45,6 +45,11 @@ public:
     /// Only when `changed` is set: the page positions of the first
     /// min(count, 1000) points replace the polygon, and `changed` clears.
     void pagePolygon(QVector<QPointF> &polygon);
+    /// Point i for writing; sets `changed` (the solver's access).
+    ZrControlPoint *touchPoint(int i);
+    /// Some point is tied by a kind other than 0, 2 (perpendicular) and 5
+    /// (parallel).
+    bool hasBindingAttachment() const;
 
     /// Count, the points, then the frame's four corners. Returns true.
     bool write(QDataStream &stream) const;

@@ -2,6 +2,8 @@
 
 #include "GADAttractedPoint.h"
 #include "GADBase.h"
+#include "GADLine.h"
+#include "GADSnapFigure.h"
 #include "ZrAnnotation.h"
 #include "ZrControlPointArray.h"
 #include "ZrEditData.h"
@@ -28,6 +30,8 @@ class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class ZrConstantSet;
+class ZrFigureVector;
+class ZrIdRemapTable;
 class ZrUndoList;
 class ZrUndoRec;
 
@@ -41,7 +45,7 @@ class ZrUndoRec;
 ///
 /// Copy assignment copies figure state through `copyFrom` (never QObject
 /// state: no connections, no registration); undo snapshots rely on it.
-class ZrFigure : public QObject
+class ZrFigure : public QObject, public GADSnapFigure
 {
     Q_OBJECT
 
@@ -57,6 +61,8 @@ public:
     /// The compass re-derives its points from point index; nothing here.
     virtual void setCompassLink(int index);
     virtual void applyAttachmentTarget(const ZrAttachmentTarget &target);
+    /// Handle colour of a control point by its attachment.
+    virtual QColor controlPointColor(int index);
     /// Stores the flag in `transformFlag`.
     virtual void updateTransform(bool flag);
     /// Closed shapes fill their interior; nothing here.
@@ -80,6 +86,12 @@ public:
     virtual std::unique_ptr<ZrUndoRec> newUndoEdit();
     /// The style record's base assignment from the other figure's record.
     virtual void copyStyleFrom(const ZrFigure *other);
+    /// Registers the figure and records (oldId, new id) while the table has
+    /// room. Answers the new id.
+    virtual int addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId);
+    /// Re-places the points of other figures that depend on this one, and
+    /// recurses (depths 0 to 9).
+    virtual void solveAttachments(int depth);
     /// The main shape's point at the target; (0, 0) without a shape.
     virtual ZrVector pointForTarget(const ZrAttachmentTarget &target);
     /// hit = this figure; the main shape's bounded distance to pos (the
@@ -121,7 +133,13 @@ public:
     /// The graph marks which constants it shows; false (none) here.
     virtual bool setGraphContext(ZrConstantSet *constants);
     virtual bool isCircle() const;
-    virtual void setRenderMode(int mode);
+    /// Updates the shape and passes the update on to dependent figures, to
+    /// depth 5.
+    virtual void updateDependents(int depth);
+    /// Rewrites the copied points' attachments to the copies' ids; what
+    /// cannot be rewritten (and kinds 2, 5, 12) is detached.
+    virtual void remapIds(ZrIdRemapTable *table);
+    void setRenderMode(int mode) override;
     /// Groups also search their children.
     virtual bool contains(const ZrFigure *figure) const;
     /// This figure for its own id, null for any other.
@@ -139,23 +157,68 @@ public:
     /// A dialog shown right after creation; false cancels it. True here.
     virtual bool postAddDialog(QPoint pressPosition);
     virtual void deselected();
+    /// The handles: squares for the main points, grey circles for the
+    /// auxiliary ones.
+    virtual void drawControlPoints(QPainter *painter, double zoom);
     /// The family's property dialog; the base beeps and answers 0.
     virtual int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos);
+    /// Adds the projection of pos onto the shape as a "Point on figure"
+    /// candidate while the kind's limit allows count.
+    virtual void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count);
+    /// The shape's snap points, labelled with this figure and their index.
+    virtual void collectCharacteristicPoints(std::vector<GADAttractedPoint> *candidates, int level);
+    virtual void collectIntersections(ZrFigure *other, ZrIntersectionList *list, int level);
+    virtual void collectRelatedPoints(
+        ZrVector pos, std::vector<GADAttractedPoint> *candidates, ZrFigure *other, int level);
+    virtual void collectConstructionPoints(
+        ZrFigure *other, std::vector<GADAttractedPoint> *candidates, int level);
+    virtual void collectIntersectionsWith(
+        ZrVector pos, ZrIntersectionList *list, ZrFigure *other, int level);
     /// A copy of the main shape; here a plain shape of its kind, null
     /// without a shape.
     virtual std::unique_ptr<GADBase> newGadShape();
+    /// Appends the figure's snap shape for the part (-1 every shape; the
+    /// base has one, for any part); nothing with `noSnapShape`.
+    void addShapeToList(ZrIntersectionList *list, int part) override;
+    /// Turns the stored positions about centre by the angle (degrees) so
+    /// that the first side lands on a multiple of step; snap pulls the turn
+    /// to 0, +-90 and +-180 within 3 degrees.
+    virtual void rotate(double angle, ZrVector centre, double step, bool snap);
+    /// Moves every point unless a point is bound or the figure is locked;
+    /// false when refused.
+    virtual bool translate(ZrVector offset);
+    virtual void reflect(const GADLine &mirror);
+    /// Paints in the render mode (and the rotation ghost while rotating).
+    virtual void paint(QPainter *painter, bool atUnitScale, void *context);
     /// The points' scale; positions refreshed, `needsUpdate` set, then
     /// `recompute`.
     virtual void setScale(double scale);
     /// The rectangle of a label or part; empty here.
     virtual QRect partRect(int part);
+    /// Around the frame-mapped points; null without points.
+    virtual QRect boundingRect();
     /// Whether pos lies within tolerance of the figure; false here.
     virtual bool distanceTest(ZrVector pos, double tolerance);
     /// `distanceTest` within 1e-8.
     virtual bool isOnFigure(ZrVector pos);
-    virtual void dragControlPoint(
-        int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool skip);
+    /// The handle within a quarter of the squared select tolerance of pos
+    /// (the highest index wins); its position is written into pos. -1 for
+    /// none.
+    virtual int controlPointAt(ZrVector &pos);
+    /// The same scan, true only for a point attached to a feature point.
+    virtual bool isNearControlPoint(ZrVector &pos);
+    virtual void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
+        bool store, bool bySolver);
+    /// Whether a dragged point may move: a point held by kinds 2 to 8 or 11
+    /// is released only 500 units away.
+    virtual bool moveControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
+        bool store, bool bySolver);
+    /// Records the candidate's attachment and re-solves.
+    virtual void attachControlPoint(int index, GADAttractedPoint candidate, bool store, bool skip);
     virtual QString emptyText();
+    /// Stores the candidate's attachment into the point of `creationStep`
+    /// (while attachable and attaching on place).
+    virtual void placeControlPoint(GADAttractedPoint *candidate);
     /// Advances the creation; true when the figure is complete (the base is
     /// complete at once).
     virtual bool nextCreationStep();
@@ -187,6 +250,20 @@ public:
     /// `statusTemplate` with every variable replaced: the names of
     /// `labelVariables` in list order, then "$u", "$su", "$cu".
     virtual QString substituteTemplate();
+    /// Fills the annotation from `labelTemplate` at pos; true when the
+    /// template is not empty.
+    virtual bool createAnnotation(ZrAnnotation *annotation, QPoint pos);
+    /// Unit tangent at the target, against the reference's direction.
+    virtual ZrVector tangentAt(
+        const ZrAttachmentTarget &target, const ZrAttachmentTarget &reference);
+    virtual ZrVector normalAt(
+        const ZrAttachmentTarget &target, const ZrAttachmentTarget &reference);
+    /// The long line along the outline at the target.
+    virtual GADLine tangentLineAt(const ZrAttachmentTarget &target);
+    /// 40 units along the outline and 4 to one side; the missing point
+    /// outside the parameter range.
+    virtual ZrVector sidePointAhead(const ZrAttachmentTarget &target, bool forward, bool left);
+    virtual ZrVector sidePointBehind(const ZrAttachmentTarget &target, bool backward, bool left);
     virtual ZrPen defaultPen();
     virtual QBrush defaultBrush();
     virtual void afterPaste();
@@ -202,7 +279,42 @@ public:
     virtual bool readV4(QDataStream &stream);
     virtual bool readV3(QDataStream &stream);
 
+    // ---- The kernel's side (GADSnapFigure)
+
+    int currentRenderMode() const override { return renderMode; }
+    /// `paint(painter, false, nullptr)` translated by (dx, dy).
+    void paint(QPainter *painter, int dx, int dy) override;
+    GADBase *mainShape() const override { return shape; }
+    int figureId() const override { return id; }
+
     // ---- Non-virtual members
+
+    /// The render-mode switch of `paint`.
+    void paintByRenderMode(QPainter *painter, ZrPen pen, QBrush brush, void *context);
+    /// Ends a rotation drag by rotating for good.
+    void applyRotation();
+    void refreshAfterRotation();
+    /// Refills `characteristicPoints` at level 1.
+    void refreshCharacteristicPoints();
+    /// Re-places the opposite point of index after index was placed by an
+    /// attachment of kindApplied.
+    void resolveOppositeEnd(int index, int kindApplied);
+    /// The extended intersection of two shapes nearest pos; the projection
+    /// of pos on shape when they do not meet.
+    static ZrVector nearestIntersection(GADBase *shape, GADBase *other, ZrVector pos);
+
+    /// Dependents records: slot 1, 2 or 3 names this figure's id in record.
+    void addDependent(ZrAttachment &record, int slot);
+    void removeDependent(int dependentFigureId, int dependentPoint);
+    /// Frees every dependent point (angle marks excepted) and empties the list.
+    void detachDependents();
+    /// Whether figure id depends on this one, directly or through
+    /// dependents other than skipId (10 levels).
+    bool hasDependent(int dependentId, int skipId, bool start);
+    /// id -1 or one of the table's old ids.
+    static bool isInRemapTable(const ZrIdRemapTable *table, int figureId);
+    static ZrFigure *findByCopySource(const ZrFigureVector &vector, const ZrFigure *key);
+    static int indexOfId(const QVector<int> &ids, int figureId);
 
     /// `pen` rebuilt from the style record (width from its width text);
     /// 0.5pt "snow" in render mode 3.

@@ -1,10 +1,13 @@
 #include "ZrTestFigure.h"
 
 #include "GADFactory.h"
+#include "GADMath.h"
+#include "ZrDrawingFigures.h"
 #include "ZrLegacyArchive.h"
 #include "ZrUndoEdit.h"
 
 #include <QDataStream>
+#include <QPainter>
 
 void ZrTestEditData::write(QDataStream &stream) const
 {
@@ -85,6 +88,74 @@ void ZrTestFigure::recompute()
     needsUpdate = false;
 }
 
+ZrVector ZrTestFigure::pagePoint(int index)
+{
+    return points.mappedPoint(oppositeControlPoint(index));
+}
+
+namespace {
+ZrTestDrawCall callOf(QPainter *painter, const ZrPen &pen, const QBrush &brush, bool fill,
+    ZrControlPointArray &points)
+{
+    ZrTestDrawCall call;
+    call.fill = fill;
+    call.pen = pen;
+    call.brush = brush;
+    call.antialiasing = painter && painter->testRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < points.count(); ++i)
+        call.points.append(points.point(i));
+    return call;
+}
+} // namespace
+
+void ZrTestFigure::drawFill(QPainter *painter, const ZrPen &pen, const QBrush &brush)
+{
+    calls.append(callOf(painter, pen, brush, true, points));
+}
+
+void ZrTestFigure::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *)
+{
+    calls.append(callOf(painter, pen, brush, false, points));
+    if (painter && points.count() >= 2) {
+        painter->setPen(pen.pen);
+        painter->drawLine(points.point(0), points.point(1));
+    }
+}
+
+void ZrTestFigure::place(ZrVector a, ZrVector b)
+{
+    points.editPoint(0)->position = a;
+    points.editPoint(1)->position = b;
+    needsUpdate = true;
+    recompute();
+}
+
+ZrTestCircle::ZrTestCircle()
+{
+    pointCount = 2;
+    points.resize(2);
+    familyName = QStringLiteral("Circle");
+    style = std::make_unique<ZrEditData>();
+    shape = &circle;
+}
+
+void ZrTestCircle::recompute()
+{
+    if (!needsUpdate || points.count() < 2)
+        return;
+    const ZrVector centre = points.mappedPoint(0);
+    circle = GADCircle(centre, GADMath::norm(points.mappedPoint(1) - centre));
+    needsUpdate = false;
+}
+
+void ZrTestCircle::place(ZrVector centre, double radius)
+{
+    points.editPoint(0)->position = centre;
+    points.editPoint(1)->position = centre + ZrVector(radius, 0);
+    needsUpdate = true;
+    recompute();
+}
+
 namespace {
 template<typename Figure> std::unique_ptr<ZrFigure> make()
 {
@@ -99,6 +170,11 @@ void setMode(ZrFigure *figure, int mode)
 
 void registerTestFigures()
 {
+    registerDrawingFigures();
+    GADFactory::Entry circle;
+    circle.construct = make<ZrTestCircle>;
+    circle.storedCode = 8;
+    GADFactory::registerType(8, circle);
     GADFactory::Entry line;
     line.construct = make<ZrTestFigure>;
     line.familyStep = setMode;

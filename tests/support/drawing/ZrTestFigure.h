@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GADCircle.h"
 #include "GADLine.h"
 #include "ZrEditData.h"
 #include "ZrFigure.h"
@@ -21,7 +22,20 @@ public:
     int mode = -1;
 };
 
-/// A two-point figure whose shape is the line through its points.
+/// One call of drawFill or draw, with the painter state it met.
+struct ZrTestDrawCall
+{
+    bool fill = false;
+    ZrPen pen;
+    QBrush brush;
+    bool antialiasing = false;
+    /// The page positions of the points when it was drawn.
+    QVector<QPointF> points;
+};
+
+/// A two-point figure whose shape is the line through its points; like a
+/// line, its pagePoint is the other end. It records what it is asked to
+/// draw.
 class ZrTestFigure : public ZrFigure
 {
     Q_OBJECT
@@ -33,10 +47,33 @@ public:
     void assignStyleRecord(ZrEditData *to, const ZrEditData *from) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     void recompute() override;
+    ZrVector pagePoint(int index) override;
+    /// A copy of the line, as a family answers.
+    std::unique_ptr<GADBase> newGadShape() override { return line.clone(); }
+    void drawFill(QPainter *painter, const ZrPen &pen, const QBrush &brush) override;
+    void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     ZrTestEditData *testData() const { return static_cast<ZrTestEditData *>(style.get()); }
+    /// Sets both points and rebuilds the line.
+    void place(ZrVector a, ZrVector b);
 
     GADLine line;
     int recomputeCount = 0;
+    QVector<ZrTestDrawCall> calls;
+};
+
+/// A circle figure: point 0 the centre, point 1 on the rim.
+class ZrTestCircle : public ZrFigure
+{
+    Q_OBJECT
+
+public:
+    ZrTestCircle();
+    void recompute() override;
+    bool isCircle() const override { return true; }
+    std::unique_ptr<GADBase> newGadShape() override { return circle.clone(); }
+    void place(ZrVector centre, double radius);
+
+    GADCircle circle;
 };
 
 /// Two further classes, to tell the factory's classes apart.
@@ -50,7 +87,8 @@ class ZrTestFigureRay : public ZrTestFigure
     Q_OBJECT
 };
 
-/// Registers the test classes: codes 1 (`ZrTestFigure`, no brush; the family
+/// Registers the drawing library's figures, then the test classes: code 8
+/// (`ZrTestCircle`), codes 1 (`ZrTestFigure`, no brush; the family
 /// step stores the line option in `mode`), 2 (`ZrTestFigureMid`), 3
 /// (`ZrTestFigureRay`), each stored as itself, and 22 to 26 (`ZrTestFigure`
 /// stored as 23, mode 2, 0, 1, 0, 1; no pen and no brush for 22 to 24).

@@ -1,0 +1,382 @@
+// The attachment solver: the points of other figures that depend on a
+// figure follow it, and the figures so moved pass the change on.
+
+#include "ZrFigure.h"
+
+#include "GADCircle.h"
+#include "GADFactory.h"
+#include "GADMath.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int solveDepthLimit = 10;
+constexpr double noIntersectionDistance = 10000000.0;
+constexpr int intersectionLevel = 2;
+
+// The context of one dependents entry: F solving, D the dependent figure.
+struct Entry
+{
+    ZrFigure *f;
+    ZrFigure *d;
+    const ZrAttachment &e;
+    ZrVector c; // the dependent point's current (frame-mapped) position
+    ZrVector p; // the other end
+};
+
+const GADLine *lineOf(ZrFigure *figure, int part)
+{
+    if (!figure || !figure->shape)
+        return nullptr;
+    return dynamic_cast<const GADLine *>(figure->shape->subShape(part));
+}
+
+const GADLine *mainLine(ZrFigure *figure)
+{
+    return figure && figure->shape ? dynamic_cast<const GADLine *>(figure->shape) : nullptr;
+}
+
+const GADCircle *circleOf(ZrFigure *figure)
+{
+    return figure && figure->shape ? dynamic_cast<const GADCircle *>(figure->shape) : nullptr;
+}
+
+double dependentLength(ZrFigure *d)
+{
+    const GADLine *line = mainLine(d);
+    return line ? line->length() : 0.0;
+}
+
+// The nearer of candidates to c; the first on equal distances.
+ZrVector nearest(std::initializer_list<ZrVector> candidates, ZrVector c)
+{
+    ZrVector best = *candidates.begin();
+    double bestDistance = GADMath::norm(best - c);
+    for (ZrVector candidate : candidates) {
+        const double distance = GADMath::norm(candidate - c);
+        if (distance < bestDistance) {
+            best = candidate;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+ZrVector alongEither(const Entry &x, ZrVector direction)
+{
+    const ZrVector u = GADMath::withLength(direction, dependentLength(x.d));
+    return nearest({x.p + u, x.p - u}, x.c);
+}
+
+ZrVector meeting(const GADLine &q, GADBase *s, ZrVector c)
+{
+    GADLine line = q;
+    return ZrFigure::nearestIntersection(&line, s, c);
+}
+
+ZrFigure *figureOf(ZrFigure *f, qint32 figureId)
+{
+    return figureId == -1 || !f->factory ? nullptr : f->factory->figureAt(figureId);
+}
+
+// The two bisector directions of lines l1 and l2 (kind 4's rule before
+// dropping).
+void bisectors(const GADLine &l1, const GADLine &l2, ZrVector *b1, ZrVector *b2)
+{
+    const ZrVector u1 = GADMath::unit(l1.p2 - l1.p1);
+    const ZrVector u2 = GADMath::unit(l2.p2 - l2.p1);
+    *b1 = u1 - u2;
+    *b2 = ZrVector(-(u1.x + u2.x), -(u1.y + u2.y));
+    if (GADMath::norm(*b1) <= 1e-8) {
+        *b1 = u1;
+        *b2 = ZrVector(-u1.y, u1.x);
+    }
+}
+
+bool footOnSegment(const GADLine &line, ZrVector q)
+{
+    return line.isOn(line.project(q, nullptr, false));
+}
+
+ZrVector bisectorPoint(const Entry &x)
+{
+    const GADLine *l1 = lineOf(figureOf(x.f, x.e.firstFigureId), x.e.firstPart);
+    ZrFigure *second = figureOf(x.f, x.e.secondFigureId);
+    const GADLine *l2 = lineOf(second, x.e.secondPart);
+    if (!l1 || !l2 || !mainLine(x.d))
+        return x.c;
+    ZrVector b1;
+    ZrVector b2;
+    bisectors(*l1, *l2, &b1, &b2);
+    bool dropFirst = false;
+    bool dropSecond = false;
+    const ZrVector corner = l1->lineIntersection(*l2);
+    const auto isEnd = [&](const GADLine &l) { return corner.equals(l.p1) || corner.equals(l.p2); };
+    if (!GADMath::isMissing(corner) && isEnd(*l1) && isEnd(*l2)) {
+        const ZrVector w = GADMath::withLength(b1, 100);
+        const bool inside = (footOnSegment(*l1, corner + w) && footOnSegment(*l2, corner + w))
+            || (footOnSegment(*l1, corner - w) && footOnSegment(*l2, corner - w));
+        dropSecond = inside;
+        dropFirst = !inside;
+    }
+    const double length = dependentLength(x.d);
+    const ZrVector missing = GADMath::missingPoint();
+    const ZrVector u1 = GADMath::withLength(b1, length);
+    const ZrVector u2 = GADMath::withLength(b2, length);
+    return nearest({dropFirst ? missing : x.p + u1, dropFirst ? missing : x.p - u1,
+                       dropSecond ? missing : x.p + u2, dropSecond ? missing : x.p - u2},
+        x.c);
+}
+
+// Shape `part` of a figure as its shape list gives it: exactly one, else null.
+GADBase *listedShape(ZrFigure *figure, int part, ZrIntersectionList &list)
+{
+    list.clear();
+    if (figure)
+        figure->addShapeToList(&list, part);
+    return list.size() == 1 ? list.at(0).shape.get() : nullptr;
+}
+
+ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
+{
+    ZrIntersectionList firstList;
+    ZrIntersectionList secondList;
+    GADBase *s1 = listedShape(figureOf(x.f, x.e.firstFigureId), x.e.firstPart, firstList);
+    GADBase *s2 = listedShape(figureOf(x.f, x.e.secondFigureId), x.e.secondPart, secondList);
+    if (!s1 || !s2)
+        return x.c;
+    std::vector<GADAttractedPoint> crossings;
+    s1->addExtendedIntersections(s2, &crossings, intersectionLevel);
+    ZrVector best = x.c;
+    double bestDistance = noIntersectionDistance;
+    // Shapes that do not meet may still hand back the missing point.
+    crossings.erase(std::remove_if(crossings.begin(), crossings.end(),
+                        [](const GADAttractedPoint &c) { return GADMath::isMissing(c.position); }),
+        crossings.end());
+    for (const GADAttractedPoint &crossing : crossings) {
+        const double distance = GADMath::norm(crossing.position - x.c);
+        if (distance < bestDistance) {
+            best = crossing.position;
+            bestDistance = distance;
+        }
+    }
+    if (crossings.empty() && x.d->showControlPoints) {
+        own.kind = ZrAttachmentKind::None;
+        own.firstFigureId = -1;
+        *freed = true;
+    }
+    return best;
+}
+
+// N for entry x; own is the dependent point's own attachment record (or
+// null when it has none).
+ZrVector solvedPosition(const Entry &x, ZrAttachment *own, bool *freed)
+{
+    ZrFigure *first = figureOf(x.f, x.e.firstFigureId);
+    ZrFigure *second = figureOf(x.f, x.e.secondFigureId);
+    ZrFigure *secondOrFirst = second ? second : first;
+    const bool dependentLine = mainLine(x.d) != nullptr;
+    const bool distinctSecond = second && second != first;
+    switch (x.e.kind) {
+    case ZrAttachmentKind::OnFigure: {
+        ZrAttachmentTarget target = x.e.target;
+        if (circleOf(x.f)) {
+            target.parameter -= x.f->rotationAngle / 360.0;
+            if (own)
+                own->target.parameter = target.parameter;
+        }
+        return x.f->pointForTarget(target);
+    }
+    case ZrAttachmentKind::Perpendicular: {
+        const GADLine *l = lineOf(first, x.e.firstPart);
+        if (!l || !dependentLine)
+            return x.c;
+        const GADLine q = l->perpendicularThrough(x.p);
+        return alongEither(x, q.p2 - q.p1);
+    }
+    case ZrAttachmentKind::EqualLength: {
+        const GADLine *l = lineOf(first, x.e.firstPart);
+        if (!l || !(dependentLine || x.d->typeCode == 37 || x.d->typeCode == 38))
+            return x.c;
+        return x.p + GADMath::withLength(x.c - x.p, l->length());
+    }
+    case ZrAttachmentKind::Bisector:
+        return bisectorPoint(x);
+    case ZrAttachmentKind::Parallel: {
+        if (!first || !dependentLine)
+            return x.c;
+        if (x.e.mode == 1 && !distinctSecond) {
+            const GADLine *l = lineOf(first, x.e.firstPart);
+            if (!l)
+                return x.c;
+            const GADLine q = l->parallelThrough(x.p);
+            return alongEither(x, q.p2 - q.p1);
+        }
+        const GADLine *l = mainLine(first);
+        const GADLine *onto = mainLine(second);
+        if (!l || !onto)
+            return x.c;
+        const ZrVector n = l->parallelThrough(x.p).lineIntersection(*onto);
+        return GADMath::isMissing(n) ? x.c : n;
+    }
+    case ZrAttachmentKind::Radial: {
+        const GADCircle *circle = circleOf(first);
+        if (!circle || !dependentLine)
+            return x.c;
+        const GADLine q = circle->lineThroughCentre(x.p);
+        return alongEither(x, q.p2 - q.p1);
+    }
+    case ZrAttachmentKind::Tangent: {
+        const GADCircle *circle = circleOf(first);
+        if (!circle || !dependentLine || x.e.mode != 1 || distinctSecond)
+            return x.c;
+        GADLine q;
+        if (x.e.selector == 0)
+            q = circle->tangentLineAt(x.p);
+        else if (x.e.selector == 1)
+            q = circle->tangentLineAt(circle->tangentPoint1(x.p));
+        else if (x.e.selector == 2)
+            q = circle->tangentLineAt(circle->tangentPoint2(x.p));
+        return alongEither(x, q.p2 - q.p1);
+    }
+    case ZrAttachmentKind::FeaturePoint: {
+        const auto &features = x.f->characteristicPoints;
+        if (x.e.selector < 0 || size_t(x.e.selector) >= features.size())
+            return x.c;
+        return features[size_t(x.e.selector)].position;
+    }
+    case ZrAttachmentKind::Intersection: {
+        ZrAttachment scratch;
+        return intersectionPoint(x, own ? *own : scratch, freed);
+    }
+    case ZrAttachmentKind::TangentPoint: {
+        const GADCircle *circle = circleOf(first);
+        if (!circle || !dependentLine)
+            return x.c;
+        return x.e.selector == 1 ? circle->tangentPoint1(x.p) : circle->tangentPoint2(x.p);
+    }
+    case ZrAttachmentKind::CommonTangentPoint: {
+        const GADCircle *a = circleOf(first);
+        const GADCircle *b = circleOf(second);
+        if (!a || !b || !dependentLine)
+            return x.c;
+        switch (x.e.selector) {
+        case 1:
+            return a->outerTangentPoint1(*b);
+        case 2:
+            return a->outerTangentPoint2(*b);
+        case 3:
+            return a->innerTangentPoint1(*b);
+        case 4:
+            return a->innerTangentPoint2(*b);
+        default:
+            return x.c;
+        }
+    }
+    case ZrAttachmentKind::PerpendicularOnto:
+    case ZrAttachmentKind::ParallelOnto: {
+        const GADLine *reference = lineOf(secondOrFirst, x.e.secondPart);
+        const GADLine *onto = lineOf(first, x.e.firstPart);
+        if (!reference || !onto || (x.e.kind == ZrAttachmentKind::ParallelOnto && !dependentLine))
+            return x.c;
+        const GADLine q = x.e.kind == ZrAttachmentKind::PerpendicularOnto
+            ? reference->perpendicularThrough(x.p)
+            : reference->parallelThrough(x.p);
+        GADLine target = *onto;
+        return meeting(q, &target, x.c);
+    }
+    case ZrAttachmentKind::BisectorOnto: {
+        ZrFigure *third = figureOf(x.f, x.e.thirdFigureId);
+        const GADLine *l1 = lineOf(first, x.e.firstPart);
+        const GADLine *l2 = lineOf(secondOrFirst, x.e.secondPart);
+        const GADLine *l3 = lineOf(third ? third : first, x.e.thirdPart);
+        if (!l1 || !l2 || !l3 || !dependentLine)
+            return x.c;
+        const ZrVector corner = l1->lineIntersection(*l2);
+        if (GADMath::isMissing(corner))
+            return x.c;
+        ZrVector b1;
+        ZrVector b2;
+        bisectors(*l1, *l2, &b1, &b2);
+        GADLine onto = *l3;
+        const ZrVector s = meeting(GADLine(corner, corner + b1), &onto, x.c);
+        const ZrVector u = meeting(GADLine(corner, corner + b2), &onto, x.c);
+        return GADMath::norm(u - x.c) > GADMath::norm(s - x.c) ? s : u;
+    }
+    case ZrAttachmentKind::RadialOnto: {
+        const GADCircle *circle = circleOf(first);
+        ZrFigure *onto = secondOrFirst;
+        if (!circle || !onto || !onto->shape || !dependentLine)
+            return x.c;
+        return meeting(circle->lineThroughCentre(x.p), onto->shape, x.c);
+    }
+    default:
+        return x.c;
+    }
+}
+} // namespace
+
+void ZrFigure::solveAttachments(int depth)
+{
+    if (depth >= solveDepthLimit || !factory)
+        return;
+    for (qsizetype i = 0; i < dependents.size();) {
+        const ZrAttachment entry = dependents.at(i);
+        ZrFigure *d = factory->figureAt(entry.dependentFigureId);
+        const int index = entry.dependentPoint;
+        // Entries from files are checked here: a point the dependent figure
+        // does not have, or an unknown kind, is skipped.
+        if (!d || index < 0 || index >= d->points.count() || entry.kind < ZrAttachmentKind::OnFigure
+            || entry.kind > ZrAttachmentKind::Keep) {
+            ++i;
+            continue;
+        }
+        ZrAttachment *own = d->points.at(index)->attachmentRecord.get();
+        const Entry x {this, d, entry, d->points.mappedPoint(index), d->pagePoint(index)};
+        bool freed = false;
+        ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own, &freed);
+        if (entry.kind != ZrAttachmentKind::Keep)
+            d->resolveOppositeEnd(index, entry.kind);
+        if (!own || own->kind == ZrAttachmentKind::None) {
+            dependents.remove(i);
+            continue;
+        }
+        if (!d->points.frame.isNull())
+            n = d->points.frame.toPermille(n);
+        d->dragControlPoint(index, GADAttractedPoint(n), n, false, true);
+        d->points.editPoint(index)->position = n;
+        d->setCompassLink(index);
+        d->applyAttachmentTarget(ZrAttachmentTarget(entry.target));
+        d->needsUpdate = true;
+        d->recompute();
+        d->refreshCharacteristicPoints();
+        d->solveAttachments(depth + 1);
+        ++i;
+    }
+}
+
+void ZrFigure::attachControlPoint(int index, GADAttractedPoint candidate, bool store, bool skip)
+{
+    if (skip || index < 0 || index >= points.count())
+        return;
+    ZrAttachment &a = candidate.attachment;
+    a.dependentFigureId = id;
+    a.dependentPoint = index;
+    bool refused = false;
+    for (const ZrAttachment &held : std::as_const(dependents)) {
+        if (held.dependentFigureId == a.firstFigureId)
+            refused = true;
+    }
+    const bool direction = a.kind == ZrAttachmentKind::Perpendicular
+        || a.kind == ZrAttachmentKind::Parallel || a.kind == ZrAttachmentKind::Radial
+        || a.kind == ZrAttachmentKind::Tangent;
+    const int opposite = oppositeControlPoint(index);
+    if (direction && opposite >= 0 && opposite < points.count()
+        && points.at(opposite)->attachment().kind == a.kind)
+        refused = true;
+    if (!refused && attachable && store)
+        points.setAttachment(index, a);
+    resolveOppositeEnd(index, a.kind);
+    refreshCharacteristicPoints();
+    solveAttachments(0);
+}
