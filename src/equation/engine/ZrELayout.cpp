@@ -13,6 +13,12 @@
 #include <algorithm>
 #include <cmath>
 
+// Names in the layout formulas: box is the token's own result, base the box
+// of the token before it (the base of a power or subscript), metrics those
+// of the painter's current font; a big operator has lower and upper bounds
+// and a body; glyph is the box of a drawn sign, gap an options gap in
+// pixels.
+
 namespace {
 
 using ZrELayoutHelpers::orPlaceholder;
@@ -30,185 +36,187 @@ bool isOneOf(const QString &text, std::initializer_list<const char *> texts)
 
 ZrEBox layoutText(const QString &text, const ZrEContext &ctx)
 {
-    const ZrEMetrics h = ctx.heightMetrics();
-    return {ctx.metrics().width(text), h.height, h.descent, 0, 0};
+    const ZrEMetrics heights = ctx.heightMetrics();
+    return {ctx.metrics().width(text), heights.height, heights.descent, 0, 0};
 }
 
 ZrEBox layoutPower(ZrEToken &t, ZrEContext &ctx, const ZrEBox &base)
 {
     // Heights of the base level's font, taken before the exponent's layout.
-    const int hp = ctx.metrics().height;
-    const int dp = ctx.metrics().descent;
-    const ZrEBox e = measureList(t.children[0], ctx);
-    ZrEBox b;
-    b.width = e.width;
-    b.shift = e.shift;
-    b.raise = truncated((base.height - base.descent) - 0.3 * hp + e.descent - dp);
-    b.height = truncated(base.height - 0.3 * hp - dp + e.height);
-    b.descent = base.descent;
-    return b;
+    const int baseHeight = ctx.metrics().height;
+    const int baseDescent = ctx.metrics().descent;
+    const ZrEBox exponent = measureList(t.children[0], ctx);
+    ZrEBox box;
+    box.width = exponent.width;
+    box.shift = exponent.shift;
+    box.raise = truncated(
+        (base.height - base.descent) - 0.3 * baseHeight + exponent.descent - baseDescent);
+    box.height = truncated(base.height - 0.3 * baseHeight - baseDescent + exponent.height);
+    box.descent = base.descent;
+    return box;
 }
 
 ZrEBox layoutSubscript(ZrEToken &t, ZrEContext &ctx, const ZrEBox &base)
 {
-    const ZrEBox s = measureList(t.children[0], ctx);
-    ZrEBox b;
-    b.width = s.width;
-    b.shift = s.shift;
-    b.raise = -base.descent;
-    b.height = base.descent + s.descent + s.height;
-    b.descent = base.descent + s.descent;
-    return b;
+    const ZrEBox script = measureList(t.children[0], ctx);
+    ZrEBox box;
+    box.width = script.width;
+    box.shift = script.shift;
+    box.raise = -base.descent;
+    box.height = base.descent + script.descent + script.height;
+    box.descent = base.descent + script.descent;
+    return box;
 }
 
 ZrEBox layoutFraction(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    const int g = ctx.options->FractionGap;
-    const ZrEBox n = measureList(t.children[0], ctx);
-    ZrEBox d = measureList(t.children[1], ctx);
-    if (d.height == 0) {
-        d.width = p.averageWidth;
-        d.height = p.height;
+    const ZrEMetrics metrics = ctx.metrics();
+    const int gap = ctx.options->FractionGap;
+    const ZrEBox numerator = measureList(t.children[0], ctx);
+    ZrEBox denominator = measureList(t.children[1], ctx);
+    if (denominator.height == 0) {
+        denominator.width = metrics.averageWidth;
+        denominator.height = metrics.height;
     }
-    ZrEBox b;
-    b.width = std::max(n.width, d.width);
+    ZrEBox box;
+    box.width = std::max(numerator.width, denominator.width);
     if (t.kind == TK_SMALLFRACTION) {
-        b.height = truncated(n.height + d.height + 0.6 * g);
-        t.auxSize = truncated(d.height + 0.3 * g);
-        b.descent = truncated(0.8 * d.height);
+        box.height = truncated(numerator.height + denominator.height + 0.6 * gap);
+        t.auxSize = truncated(denominator.height + 0.3 * gap);
+        box.descent = truncated(0.8 * denominator.height);
     } else {
-        b.height = n.height + 2 * g + d.height;
+        box.height = numerator.height + 2 * gap + denominator.height;
         if (t.kind == TK_STACK) {
-            t.auxSize = d.height + g;
-            b.descent = truncated(p.descent + 0.5 * d.height);
+            t.auxSize = denominator.height + gap;
+            box.descent = truncated(metrics.descent + 0.5 * denominator.height);
         } else {
-            b.descent = truncated(0.8 * d.height);
+            box.descent = truncated(0.8 * denominator.height);
         }
     }
-    return b;
+    return box;
 }
 
 ZrEBox layoutSqrt(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    ZrEBox b = measureList(t.children[0], ctx);
-    if (b.width == 0) {
+    const ZrEMetrics metrics = ctx.metrics();
+    ZrEBox box = measureList(t.children[0], ctx);
+    if (box.width == 0) {
         const double pen = ctx.options->GeneralPen.widthPt;
-        b.width = p.averageWidth;
-        b.height = truncated(p.height + 2 * pen);
-        b.descent = truncated(pen + b.descent);
+        box.width = metrics.averageWidth;
+        box.height = truncated(metrics.height + 2 * pen);
+        box.descent = truncated(pen + box.descent);
     }
-    const ZrEBox r = radicalSize(p, b.width, b.height);
-    b.width = r.width;
-    b.height = r.height;
-    return b;
+    const ZrEBox radical = radicalSize(metrics, box.width, box.height);
+    box.width = radical.width;
+    box.height = radical.height;
+    return box;
 }
 
 ZrEBox layoutRoot(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    ZrEBox b = measureList(t.children[0], ctx);
-    const ZrEBox r = radicalSize(p, b.width, b.height);
+    const ZrEMetrics metrics = ctx.metrics();
+    ZrEBox box = measureList(t.children[0], ctx);
+    const ZrEBox radical = radicalSize(metrics, box.width, box.height);
     const ZrEBox index = measureList(t.children[1], ctx);
-    b.width = r.width + index.width;
-    b.height = std::max(r.height, index.height + r.height / 3);
-    return b;
+    box.width = radical.width + index.width;
+    box.height = std::max(radical.height, index.height + radical.height / 3);
+    return box;
 }
 
 ZrEBox layoutBigOperator(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    const ZrEOptions &o = *ctx.options;
+    const ZrEMetrics metrics = ctx.metrics();
+    const ZrEOptions &options = *ctx.options;
     const QFont tokenFontCopy = ctx.font();
-    ZrEBox a = measureList(t.children[0], ctx);
-    if (a.height == 0)
-        a.descent = 0;
-    const ZrEBox u = measureList(t.children[1], ctx);
-    const ZrEBox c = measureList(t.children[2], ctx);
-    ZrEBox b;
+    ZrEBox lower = measureList(t.children[0], ctx);
+    if (lower.height == 0)
+        lower.descent = 0;
+    const ZrEBox upper = measureList(t.children[1], ctx);
+    const ZrEBox body = measureList(t.children[2], ctx);
+    ZrEBox box;
     const QString &name = t.text;
     if (name == QLatin1String("int")) {
-        if (o.IntegralStyle == IntegralBoundsBeside
-            || o.IntegralStyle == IntegralBoundsBelowAbove) {
-            const int r = o.IntegralStyle == IntegralBoundsBeside
-                ? truncated(std::max(2.0 * p.height, 1.2 * (u.height + a.height)))
-                : 2 * p.height;
-            const ZrEBox g
-                = stretchyGlyphBox(ctx, integralSymbol(), ZrEBox {0, r, 0, 0, 0}, o.Font);
-            if (o.IntegralStyle == IntegralBoundsBeside) {
-                b.width = g.width + std::max(a.width, u.width);
-                b.descent = truncated(0.5 * a.height + 0.3333 * g.height);
-                b.height = truncated(g.height + 0.5 * a.height + 0.2 * u.height);
+        if (options.IntegralStyle == IntegralBoundsBeside
+            || options.IntegralStyle == IntegralBoundsBelowAbove) {
+            const int signHeight = options.IntegralStyle == IntegralBoundsBeside
+                ? truncated(std::max(2.0 * metrics.height, 1.2 * (upper.height + lower.height)))
+                : 2 * metrics.height;
+            const ZrEBox glyph = stretchyGlyphBox(
+                ctx, integralSymbol(), ZrEBox {0, signHeight, 0, 0, 0}, options.Font);
+            if (options.IntegralStyle == IntegralBoundsBeside) {
+                box.width = glyph.width + std::max(lower.width, upper.width);
+                box.descent = truncated(0.5 * lower.height + 0.3333 * glyph.height);
+                box.height = truncated(glyph.height + 0.5 * lower.height + 0.2 * upper.height);
             } else {
-                b.width = std::max({g.width, a.width, u.width});
-                b.descent = truncated(0.3333 * g.height + a.height);
-                b.height = g.height + u.height + a.height;
+                box.width = std::max({glyph.width, lower.width, upper.width});
+                box.descent = truncated(0.3333 * glyph.height + lower.height);
+                box.height = glyph.height + upper.height + lower.height;
             }
         }
-        t.signBox = b;
-        b.width += c.width;
-        b.height = std::max(b.height, c.height);
+        t.signBox = box;
+        box.width += body.width;
+        box.height = std::max(box.height, body.height);
     } else if (isOneOf(name, {"sigma", "sum", "product"})) {
-        const ZrEBox g = p.size(bigOperatorGlyph(name));
-        b.width = std::max({g.width, u.width, a.width});
-        b.descent = p.descent + a.height;
-        b.height = truncated(u.height + a.height + g.height - 1.5 * p.descent);
-        t.signBox = b;
-        b.width += c.width;
-        b.height = std::max(b.height, c.height);
+        const ZrEBox glyph = metrics.size(bigOperatorGlyph(name));
+        box.width = std::max({glyph.width, upper.width, lower.width});
+        box.descent = metrics.descent + lower.height;
+        box.height = truncated(upper.height + lower.height + glyph.height - 1.5 * metrics.descent);
+        t.signBox = box;
+        box.width += body.width;
+        box.height = std::max(box.height, body.height);
     } else if (name == QLatin1String("lim")) {
-        const ZrEBox g = p.size(QStringLiteral("lim"));
-        b.width = std::max(g.width, a.width);
-        b.descent = p.descent + a.height - a.descent;
-        b.height = a.height > 0 ? g.height + a.height - p.descent : g.height;
+        const ZrEBox glyph = metrics.size(QStringLiteral("lim"));
+        box.width = std::max(glyph.width, lower.width);
+        box.descent = metrics.descent + lower.height - lower.descent;
+        box.height
+            = lower.height > 0 ? glyph.height + lower.height - metrics.descent : glyph.height;
     } else if (name == QLatin1String("box")) {
-        const int k = o.BoxGap;
-        const ZrEBox g = p.size(QStringLiteral("2"));
-        b.width = std::max(g.width, a.width) + 2 * k;
-        b.descent = truncated(0.5 * k + a.descent);
-        b.height = std::max(a.height, g.height) + 2 * k;
+        const int gap = options.BoxGap;
+        const ZrEBox glyph = metrics.size(QStringLiteral("2"));
+        box.width = std::max(glyph.width, lower.width) + 2 * gap;
+        box.descent = truncated(0.5 * gap + lower.descent);
+        box.height = std::max(lower.height, glyph.height) + 2 * gap;
     } else if (name == QLatin1String("so")) {
-        const ZrEBox g = p.size(QStringLiteral("2"));
-        b.width = std::max(g.width, a.width);
-        b.descent = a.descent;
-        b.height = std::max(a.height, g.height);
+        const ZrEBox glyph = metrics.size(QStringLiteral("2"));
+        box.width = std::max(glyph.width, lower.width);
+        box.descent = lower.descent;
+        box.height = std::max(lower.height, glyph.height);
     } else if (name == QLatin1String("@")) {
-        const ZrEBox g = p.size(QStringLiteral("2"));
-        b.width = truncated(a.width + 0.25 * g.width);
-        const int h = std::max(g.height, a.height);
-        b.descent = truncated(0.6 * h);
-        b.height = truncated(1.6 * h);
+        const ZrEBox glyph = metrics.size(QStringLiteral("2"));
+        box.width = truncated(lower.width + 0.25 * glyph.width);
+        const int height = std::max(glyph.height, lower.height);
+        box.descent = truncated(0.6 * height);
+        box.height = truncated(1.6 * height);
     }
     ctx.setFont(tokenFontCopy);
-    return b;
+    return box;
 }
 
 ZrEBox layoutPermComb(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    const ZrEBox g = p.size(QString(QLatin1Char(t.kind == TK_PERM ? 'P' : 'C')));
-    const ZrEBox l0 = measureList(t.children[0], ctx);
-    const ZrEBox l1 = measureList(t.children[1], ctx);
-    ZrEBox b;
-    b.width = g.width;
-    b.height = g.height;
+    const ZrEMetrics metrics = ctx.metrics();
+    const ZrEBox glyph = metrics.size(QString(QLatin1Char(t.kind == TK_PERM ? 'P' : 'C')));
+    const ZrEBox chosen = measureList(t.children[0], ctx);
+    const ZrEBox items = measureList(t.children[1], ctx);
+    ZrEBox box;
+    box.width = glyph.width;
+    box.height = glyph.height;
     const int style = ctx.options->PermCombStyle;
     if (style == PermCombScriptsRight) {
-        b.width += std::max(l0.width, l1.width);
-        b.height += p.descent;
+        box.width += std::max(chosen.width, items.width);
+        box.height += metrics.descent;
     } else if (style == PermCombSubscriptLeft || style == PermCombSuperscriptLeft) {
-        b.width += l0.width + l1.width;
+        box.width += chosen.width + items.width;
     }
-    b.descent = 2 * ctx.baseMetrics().descent;
-    b.height += p.descent;
-    return b;
+    box.descent = 2 * ctx.baseMetrics().descent;
+    box.height += metrics.descent;
+    return box;
 }
 
 ZrEBox layoutInvFunction(ZrEToken &t, ZrEContext &ctx)
 {
-    const ZrEMetrics p = ctx.metrics();
-    ZrEBox b = p.size(t.text.left(3));
+    const ZrEMetrics metrics = ctx.metrics();
+    ZrEBox box = metrics.size(t.text.left(3));
     // A new "-1" at every layout; the one before stays with the factory.
     ZrEToken *minusOne = ctx.factory->create(TK_NUMBER);
     minusOne->text = QStringLiteral("-1");
@@ -217,61 +225,61 @@ ZrEBox layoutInvFunction(ZrEToken &t, ZrEContext &ctx)
     minusOne->assignLevel(t.level + 1, *ctx.options);
     minusOne->stackDepth = t.stackDepth;
     const ZrEBox child = measureList(t.children[0], ctx);
-    b.width += child.width;
-    const int d = truncated(0.3 * b.height);
-    b.height += d;
-    b.descent = p.descent - d;
-    return b;
+    box.width += child.width;
+    const int raise = truncated(0.3 * box.height);
+    box.height += raise;
+    box.descent = metrics.descent - raise;
+    return box;
 }
 
 ZrEBox modifierContentBox(ZrETokenList &list, ZrEContext &ctx)
 {
     if (!list.dirty)
         return list.extent;
-    ZrEBox b;
+    ZrEBox box;
     if (list.size() > 1 || (list.size() == 1 && list.tokens.first()->kind != TK_LETTER)) {
-        b = measureList(list, ctx);
+        box = measureList(list, ctx);
     } else if (list.size() == 1) {
         ZrEToken *letter = list.tokens.first();
-        b = measureToken(*letter, ctx, 0, ZrEBox());
+        box = measureToken(*letter, ctx, 0, ZrEBox());
         // A mark sits lower over letters without ascenders.
         if (!letter->text.isEmpty()
             && QStringLiteral("acegijmnoqrsuvwxyz").contains(letter->text.at(0)))
-            b.height = truncated(0.75 * b.height);
+            box.height = truncated(0.75 * box.height);
     }
     list.dirty = false;
-    list.extent = b;
-    return b;
+    list.extent = box;
+    return box;
 }
 
 ZrEBox layoutModifier(ZrEToken &t, ZrEContext &ctx)
 {
     const QFont own = ctx.font();
-    ZrEBox b = modifierContentBox(t.children[0], ctx);
+    ZrEBox box = modifierContentBox(t.children[0], ctx);
     ctx.setFont(own);
-    b = orPlaceholder(b, ctx.metrics());
-    const ZrEBox m = markSize(t.text, b, ctx, isDescenderLetter(t.text));
-    b.width = m.width;
-    b.height = m.height;
-    return b;
+    box = orPlaceholder(box, ctx.metrics());
+    const ZrEBox marked = markSize(t.text, box, ctx, isDescenderLetter(t.text));
+    box.width = marked.width;
+    box.height = marked.height;
+    return box;
 }
 
 ZrEBox layoutGroup(ZrEToken &t, ZrEContext &ctx)
 {
-    ZrEBox b = groupInnerBox(t, ctx);
+    ZrEBox box = groupInnerBox(t, ctx);
     if (t.text.isEmpty())
-        return b;
+        return box;
     QString opening, closing;
     groupBrackets(t.text, opening, closing);
     const QFont &font = ctx.options->Font;
-    b.width += stretchyGlyphBox(ctx, opening, b, font).width;
-    const ZrEBox c = stretchyGlyphBox(ctx, closing, b, font);
-    b.width = truncated(b.width + 0.8333 * c.width);
-    if (c.width > 0) {
-        b.height = c.height;
-        b.descent = c.descent;
+    box.width += stretchyGlyphBox(ctx, opening, box, font).width;
+    const ZrEBox closingGlyph = stretchyGlyphBox(ctx, closing, box, font);
+    box.width = truncated(box.width + 0.8333 * closingGlyph.width);
+    if (closingGlyph.width > 0) {
+        box.height = closingGlyph.height;
+        box.descent = closingGlyph.descent;
     }
-    return b;
+    return box;
 }
 
 // Walks a matrix's cells column by column: a space or join ends a column;
@@ -300,78 +308,81 @@ void walkMatrix(ZrETokenList &cells, CellFn cell, SpaceFn extraSpace)
 
 ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
 {
-    constexpr int n = ZrEToken::MatrixSlots;
+    constexpr int slotCount = ZrEToken::MatrixSlots;
     measureList(t.children[0], ctx);
     const int dpi = ctx.painter->device() ? ctx.painter->device()->logicalDpiX() : 96;
-    const double u = zrPageUnitsPerInch / (dpi > 0 ? dpi : 96);
-    int rowDescent[n] = {};
-    int extraSpaces[n + 1] = {};
-    std::fill(t.matrixRowBase, t.matrixRowBase + n, 0);
-    std::fill(t.matrixColumnWidth, t.matrixColumnWidth + n, 0);
-    std::fill(t.matrixColumnX, t.matrixColumnX + n, 0);
+    const double unitsPerPixel = zrPageUnitsPerInch / (dpi > 0 ? dpi : 96);
+    int rowDescent[slotCount] = {};
+    int extraSpaces[slotCount + 1] = {};
+    std::fill(t.matrixRowBase, t.matrixRowBase + slotCount, 0);
+    std::fill(t.matrixColumnWidth, t.matrixColumnWidth + slotCount, 0);
+    std::fill(t.matrixColumnX, t.matrixColumnX + slotCount, 0);
     std::vector<std::pair<ZrEToken *, int>> cellRows;
     ZrEBox previous;
     walkMatrix(
         t.children[0],
-        [&](ZrEToken *cell, int r, int c) {
+        [&](ZrEToken *cell, int row, int column) {
             const ZrEBox box = measureToken(*cell, ctx, 0, previous);
             previous = box;
             // Beyond the arrays a cell is laid out but takes no row or column.
-            if (r >= n || c >= n)
+            if (row >= slotCount || column >= slotCount)
                 return;
-            t.matrixRowBase[r] = std::max(t.matrixRowBase[r], box.height);
-            rowDescent[r] = std::max(rowDescent[r], box.descent);
-            t.matrixColumnWidth[c] = std::max(t.matrixColumnWidth[c], box.width);
-            cellRows.emplace_back(cell, r);
+            t.matrixRowBase[row] = std::max(t.matrixRowBase[row], box.height);
+            rowDescent[row] = std::max(rowDescent[row], box.descent);
+            t.matrixColumnWidth[column] = std::max(t.matrixColumnWidth[column], box.width);
+            cellRows.emplace_back(cell, row);
         },
-        [&](int c) {
+        [&](int column) {
             // Spaces after the last column of the arrays count as none.
-            if (c < n)
-                ++extraSpaces[c];
+            if (column < slotCount)
+                ++extraSpaces[column];
         });
-    const int maxD = *std::max_element(rowDescent, rowDescent + n);
-    for (auto &[cell, r] : cellRows)
-        if (rowDescent[r] != maxD)
-            cell->descent += maxD - rowDescent[r];
-    const double h = ctx.options->MatrixHorizontalSpacing;
-    const double v = ctx.options->MatrixVerticalSpacing;
-    int w = truncated(t.matrixColumnWidth[0] + extraSpaces[1] * h / (2 * u));
-    for (int c = 1; c < n; ++c)
-        if (t.matrixColumnWidth[c] > 0)
-            w = truncated(w + t.matrixColumnWidth[c] + h / u + extraSpaces[c + 1] * h / (2 * u));
-    int ht = t.matrixRowBase[0];
-    for (int r = 1; r < n; ++r)
-        if (t.matrixRowBase[r] > 0)
-            ht = truncated(ht + t.matrixRowBase[r] + v / u);
-    for (int r = 1; r < n; ++r)
-        if (t.matrixRowBase[r] != 0)
-            t.matrixRowBase[r] = truncated(t.matrixRowBase[r] + v / u);
-    for (int r = 1; r < n; ++r)
-        t.matrixRowBase[r] += t.matrixRowBase[r - 1];
-    for (int r = 0; r < n; ++r)
-        t.matrixRowBase[r] -= rowDescent[r];
+    const int maxDescent = *std::max_element(rowDescent, rowDescent + slotCount);
+    for (auto &[cell, row] : cellRows)
+        if (rowDescent[row] != maxDescent)
+            cell->descent += maxDescent - rowDescent[row];
+    const double columnSpacing = ctx.options->MatrixHorizontalSpacing;
+    const double rowSpacing = ctx.options->MatrixVerticalSpacing;
+    int width
+        = truncated(t.matrixColumnWidth[0] + extraSpaces[1] * columnSpacing / (2 * unitsPerPixel));
+    for (int column = 1; column < slotCount; ++column)
+        if (t.matrixColumnWidth[column] > 0)
+            width = truncated(width + t.matrixColumnWidth[column] + columnSpacing / unitsPerPixel
+                + extraSpaces[column + 1] * columnSpacing / (2 * unitsPerPixel));
+    int height = t.matrixRowBase[0];
+    for (int row = 1; row < slotCount; ++row)
+        if (t.matrixRowBase[row] > 0)
+            height = truncated(height + t.matrixRowBase[row] + rowSpacing / unitsPerPixel);
+    for (int row = 1; row < slotCount; ++row)
+        if (t.matrixRowBase[row] != 0)
+            t.matrixRowBase[row] = truncated(t.matrixRowBase[row] + rowSpacing / unitsPerPixel);
+    for (int row = 1; row < slotCount; ++row)
+        t.matrixRowBase[row] += t.matrixRowBase[row - 1];
+    for (int row = 0; row < slotCount; ++row)
+        t.matrixRowBase[row] -= rowDescent[row];
     t.matrixColumnX[0] = 0;
-    for (int c = 1; c < n; ++c)
-        t.matrixColumnX[c]
-            = truncated(t.matrixColumnWidth[c - 1] + h / u + extraSpaces[c] * h / (2 * u));
-    for (int c = 1; c < n; ++c)
-        t.matrixColumnX[c] += t.matrixColumnX[c - 1];
-    return {w, ht, truncated(0.5 * ht), 0, 0};
+    for (int column = 1; column < slotCount; ++column)
+        t.matrixColumnX[column]
+            = truncated(t.matrixColumnWidth[column - 1] + columnSpacing / unitsPerPixel
+                + extraSpaces[column] * columnSpacing / (2 * unitsPerPixel));
+    for (int column = 1; column < slotCount; ++column)
+        t.matrixColumnX[column] += t.matrixColumnX[column - 1];
+    return {width, height, truncated(0.5 * height), 0, 0};
 }
 
 ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
 {
-    const ZrEOptions &o = *ctx.options;
-    const ZrEMetrics &p = ctx.metrics();
+    const ZrEOptions &options = *ctx.options;
+    const ZrEMetrics &metrics = ctx.metrics();
     const int baseDescent = ctx.baseMetrics().descent;
-    ZrEBox b;
+    ZrEBox box;
     switch (t.kind) {
     case TK_NUMBER: {
-        QString shown = displayText(t, o);
-        if (o.NegativeNumberStyle == NegativeEnDash && shown.startsWith(QLatin1Char('-')))
+        QString shown = displayText(t, options);
+        if (options.NegativeNumberStyle == NegativeEnDash && shown.startsWith(QLatin1Char('-')))
             shown[0] = QChar(0x2013);
-        b = p.size(shown);
-        b.descent = baseDescent;
+        box = metrics.size(shown);
+        box.descent = baseDescent;
         break;
     }
     case TK_POWER:
@@ -415,85 +426,85 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
     case TK_EQUALS:
     case TK_GREATER:
     case TK_LESS:
-        b = layoutText(t.text, ctx);
-        b.descent = baseDescent;
-        if (o.SpacedOperators)
-            b.width = x != 0 ? b.width * 2 : truncated(b.width * 1.5);
+        box = layoutText(t.text, ctx);
+        box.descent = baseDescent;
+        if (options.SpacedOperators)
+            box.width = x != 0 ? box.width * 2 : truncated(box.width * 1.5);
         break;
     case TK_MINUS:
-        b = p.size(o.ExpandSubtract ? QString(QChar(0x2013)) : t.text);
-        b.width *= 2;
-        b.descent = baseDescent;
+        box = metrics.size(options.ExpandSubtract ? QString(QChar(0x2013)) : t.text);
+        box.width *= 2;
+        box.descent = baseDescent;
         break;
     case TK_TIMES:
-        b = layoutText(displayText(t, o), ctx);
-        b.width *= 2;
-        b.descent = baseDescent;
+        box = layoutText(displayText(t, options), ctx);
+        box.width *= 2;
+        box.descent = baseDescent;
         break;
     case TK_TEXT:
-        b = p.size(displayText(t, o));
-        b.descent = baseDescent;
+        box = metrics.size(displayText(t, options));
+        box.descent = baseDescent;
         break;
     case TK_SEGMENT: {
-        const ZrEBox content = orPlaceholder(p.size(t.text), p);
-        b = markSize(QStringLiteral("AB"), content, ctx, false);
-        b.descent = baseDescent;
+        const ZrEBox content = orPlaceholder(metrics.size(t.text), metrics);
+        box = markSize(QStringLiteral("AB"), content, ctx, false);
+        box.descent = baseDescent;
         break;
     }
     case TK_VECTOR: {
-        const ZrEBox content = orPlaceholder(p.size(t.text), p);
+        const ZrEBox content = orPlaceholder(metrics.size(t.text), metrics);
         const bool descender = isDescenderLetter(t.text);
-        b = markSize(QStringLiteral("LC"), content, ctx, descender);
-        b.descent = truncated(1.5 * baseDescent);
-        if (descender && o.DisplayVect == VectorTildeBelow)
-            b.descent = truncated(1.5 * p.descent + b.descent);
+        box = markSize(QStringLiteral("LC"), content, ctx, descender);
+        box.descent = truncated(1.5 * baseDescent);
+        if (descender && options.DisplayVect == VectorTildeBelow)
+            box.descent = truncated(1.5 * metrics.descent + box.descent);
         break;
     }
     case TK_ARROWRIGHT:
     case TK_ARROWLEFT:
     case TK_ARROWBOTH: {
-        const ZrEMetrics own = p;
+        const ZrEMetrics own = metrics;
         const QFont ownFont = ctx.font();
-        b = orPlaceholder(measureList(t.children[0], ctx), own);
+        box = orPlaceholder(measureList(t.children[0], ctx), own);
         // The mark is sized in the token's font, as its painter draws it.
         ctx.setFont(ownFont);
-        const ZrEBox m = markSize(QStringLiteral("IVLEFT"), b, ctx, false);
-        b.width = m.width;
-        b.height = m.height;
+        const ZrEBox marked = markSize(QStringLiteral("IVLEFT"), box, ctx, false);
+        box.width = marked.width;
+        box.height = marked.height;
         break;
     }
     case TK_DEGREE:
-        b = p.size(displayText(t, o));
+        box = metrics.size(displayText(t, options));
         break;
     case TK_TAB:
-        if (o.TabWidth > 0)
-            b.width = o.TabWidth - x % o.TabWidth;
+        if (options.TabWidth > 0)
+            box.width = options.TabWidth - x % options.TabWidth;
         break;
     case TK_ARC: {
-        const ZrEMetrics own = p;
+        const ZrEMetrics own = metrics;
         const QFont ownFont = ctx.font();
-        b = orPlaceholder(measureList(t.children[0], ctx), own);
+        box = orPlaceholder(measureList(t.children[0], ctx), own);
         ctx.setFont(ownFont);
-        const ZrEBox m = markSize(QStringLiteral("arc"), b, ctx, false);
-        b.width = m.width;
-        b.height = m.height;
+        const ZrEBox marked = markSize(QStringLiteral("arc"), box, ctx, false);
+        box.width = marked.width;
+        box.height = marked.height;
         break;
     }
     case TK_DIV: {
-        const ZrEMetrics own = p;
-        b = measureList(t.children[0], ctx);
-        const ZrEBox d = longDivisionSize(own, b.width, b.height, own.height);
-        b.width = d.width + measureList(t.children[1], ctx).width;
-        b.height = d.height;
+        const ZrEMetrics own = metrics;
+        box = measureList(t.children[0], ctx);
+        const ZrEBox division = longDivisionSize(own, box.width, box.height, own.height);
+        box.width = division.width + measureList(t.children[1], ctx).width;
+        box.height = division.height;
         break;
     }
     case TK_PERM:
     case TK_COMB:
         return layoutPermComb(t, ctx);
     case TK_ALIGN:
-        b.height = p.height;
-        b.descent = baseDescent;
-        b.width = t.auxSize;
+        box.height = metrics.height;
+        box.descent = baseDescent;
+        box.width = t.auxSize;
         break;
     case TK_FRACTION:
     case TK_STACK:
@@ -503,7 +514,7 @@ ZrEBox layoutKind(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
         // Grouping leftovers and unknown kinds take no room.
         break;
     }
-    return b;
+    return box;
 }
 
 } // namespace
@@ -543,43 +554,43 @@ bool isDescenderLetter(const QString &text)
 
 ZrEBox markSize(const QString &type, const ZrEBox &content, const ZrEContext &ctx, bool descender)
 {
-    const ZrEMetrics &p = ctx.metrics();
-    const ZrEOptions &o = *ctx.options;
-    const int d = p.descent;
-    int extra = d;
-    const int raised = truncated(1.33 * d);
+    const ZrEMetrics &metrics = ctx.metrics();
+    const ZrEOptions &options = *ctx.options;
+    const int descent = metrics.descent;
+    int extra = descent;
+    const int raised = truncated(1.33 * descent);
     if (type == QLatin1String("^^"))
-        extra = d + p.ascent / 2;
-    if ((type == QLatin1String("AB") && o.DoubleCaps != DoubleCapsIgnored)
+        extra = descent + metrics.ascent / 2;
+    if ((type == QLatin1String("AB") && options.DoubleCaps != DoubleCapsIgnored)
         || type == QLatin1String("IVRIGHT") || type == QLatin1String("IVLEFT")
         || type == QLatin1String("IVBOTH"))
         extra = std::max(extra, raised);
-    if (type == QLatin1String("AB") && o.DoubleCaps == DoubleCapsIgnored)
+    if (type == QLatin1String("AB") && options.DoubleCaps == DoubleCapsIgnored)
         extra = 0;
     if (type == QLatin1String("LC")) {
-        if (o.DisplayVect == VectorBold || o.DisplayVect == VectorLineBelow)
+        if (options.DisplayVect == VectorBold || options.DisplayVect == VectorLineBelow)
             extra = 0;
-        else if (o.DisplayVect == VectorTildeBelow)
-            extra = descender ? truncated(d * 1.5) : truncated(d * 0.5);
-        else if (o.DisplayVect == VectorArrow)
+        else if (options.DisplayVect == VectorTildeBelow)
+            extra = descender ? truncated(descent * 1.5) : truncated(descent * 0.5);
+        else if (options.DisplayVect == VectorArrow)
             extra = std::max(extra, raised);
     }
     if (type == QLatin1String("arc"))
         extra = std::max(extra, raised);
-    return {std::max(content.width, p.averageWidth), content.height + extra, 0, 0, 0};
+    return {std::max(content.width, metrics.averageWidth), content.height + extra, 0, 0, 0};
 }
 
-ZrEBox radicalSize(const ZrEMetrics &p, int contentWidth, int contentHeight)
+ZrEBox radicalSize(const ZrEMetrics &metrics, int contentWidth, int contentHeight)
 {
-    return {truncated(contentWidth + zrRadicalSlope * contentHeight), contentHeight + p.descent, 0,
-        0, 0};
+    return {truncated(contentWidth + zrRadicalSlope * contentHeight),
+        contentHeight + metrics.descent, 0, 0, 0};
 }
 
-ZrEBox longDivisionSize(const ZrEMetrics &p, int width, int height, int fallbackHeight)
+ZrEBox longDivisionSize(const ZrEMetrics &metrics, int width, int height, int fallbackHeight)
 {
     if (height == 0)
         height = fallbackHeight;
-    return {truncated(width + 0.5 * height), height + p.descent, 0, 0, 0};
+    return {truncated(width + 0.5 * height), height + metrics.descent, 0, 0, 0};
 }
 
 void groupBrackets(const QString &text, QString &opening, QString &closing)
@@ -595,18 +606,18 @@ void groupBrackets(const QString &text, QString &opening, QString &closing)
 
 ZrEBox groupInnerBox(ZrEToken &t, ZrEContext &ctx)
 {
-    ZrEBox b = measureList(t.children[0], ctx);
+    ZrEBox box = measureList(t.children[0], ctx);
     if (t.text.isEmpty() || t.children[1].size() != 2)
-        return b;
-    const ZrEBox u = measureToken(*t.children[1].tokens.at(0), ctx, 0, ZrEBox());
-    const ZrEBox l = measureToken(*t.children[1].tokens.at(1), ctx, 0, ZrEBox());
-    b.width = truncated(b.width + 1.2 * std::max(u.width, l.width));
-    const int e = truncated(1.2 * (u.height + l.height) - b.height);
-    if (e > 0) {
-        b.height += e;
-        b.descent = truncated(b.descent + 0.25 * e);
+        return box;
+    const ZrEBox upper = measureToken(*t.children[1].tokens.at(0), ctx, 0, ZrEBox());
+    const ZrEBox lower = measureToken(*t.children[1].tokens.at(1), ctx, 0, ZrEBox());
+    box.width = truncated(box.width + 1.2 * std::max(upper.width, lower.width));
+    const int extra = truncated(1.2 * (upper.height + lower.height) - box.height);
+    if (extra > 0) {
+        box.height += extra;
+        box.descent = truncated(box.descent + 0.25 * extra);
     }
-    return b;
+    return box;
 }
 
 ZrEPaintStyle applyTokenStyle(ZrEToken &t, ZrEContext &ctx)
@@ -641,14 +652,14 @@ ZrEBox measureToken(ZrEToken &t, ZrEContext &ctx, int x, const ZrEBox &previous)
     if (!t.dirty)
         return t.box();
     ZrELayoutHelpers::DepthGuard guard(ctx.layoutDepth);
-    ZrEBox b;
+    ZrEBox box;
     if (ctx.layoutDepth <= maxLayoutDepth && isKnownKind(t.kind)) {
         applyTokenStyle(t, ctx);
-        b = layoutKind(t, ctx, x, previous);
+        box = layoutKind(t, ctx, x, previous);
     }
-    t.setBox(b);
+    t.setBox(box);
     t.dirty = false;
-    return b;
+    return box;
 }
 
 ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
@@ -664,13 +675,13 @@ ZrEBox measureList(ZrETokenList &list, ZrEContext &ctx)
     ZrEBox previous;
     if (ctx.layoutDepth <= maxLayoutDepth) {
         for (ZrEToken *token : list.tokens) {
-            const ZrEBox r = measureToken(*token, ctx, size.width, previous);
-            size.width += r.width;
-            maxAscent = std::max(size.height - size.descent, r.height - r.descent);
-            maxDescent = std::max(maxDescent, r.descent);
+            const ZrEBox tokenBox = measureToken(*token, ctx, size.width, previous);
+            size.width += tokenBox.width;
+            maxAscent = std::max(size.height - size.descent, tokenBox.height - tokenBox.descent);
+            maxDescent = std::max(maxDescent, tokenBox.descent);
             size.height = maxDescent + maxAscent;
             size.descent = maxDescent;
-            previous = r;
+            previous = tokenBox;
         }
     }
     list.extent = size;
@@ -685,8 +696,8 @@ void adjustPowersAt(ZrETokenList &list, int depth)
     if (depth > maxLayoutDepth)
         return;
     for (ZrEToken *token : list.tokens)
-        for (int l = 0; l < 2; ++l)
-            adjustPowersAt(token->children[l], depth + 1);
+        for (int slot = 0; slot < 2; ++slot)
+            adjustPowersAt(token->children[slot], depth + 1);
     for (int i = 0; i + 1 < list.size(); ++i) {
         ZrEToken *group = list.tokens.at(i);
         ZrEToken *power = list.tokens.at(i + 1);

@@ -14,6 +14,12 @@
 
 #include <algorithm>
 
+// Names in the painting formulas: (x, y) is the baseline point of a token,
+// width, height and descent are its laid-out box; a big operator has lower
+// and upper bounds; chosen and items are the two numbers of "nCr" (child
+// lists 0 and 1); a mark's line sits at lineY, an arrow head is headLength
+// long and 2 * headHalfWidth wide.
+
 namespace {
 
 using ZrELayoutHelpers::orPlaceholder;
@@ -28,30 +34,33 @@ bool struckOut(const ZrEToken &t, const ZrEContext &ctx)
 }
 
 // An arrow head with its tip at (tx, ly); right points to the right.
-void paintHead(ZrEContext &ctx, int tx, int ly, bool right, int b, int g, int headStyle)
+void paintHead(
+    ZrEContext &ctx, int tipX, int lineY, bool right, int length, int halfWidth, int headStyle)
 {
-    const int back = right ? tx - b : tx + b;
-    QPainter *p = ctx.painter;
+    const int back = right ? tipX - length : tipX + length;
+    QPainter *painter = ctx.painter;
     if (headStyle == 0) {
-        const QPolygon triangle({QPoint(tx, ly), QPoint(back, ly + g), QPoint(back, ly - g)});
-        p->drawPolygon(triangle);
+        const QPolygon triangle({QPoint(tipX, lineY), QPoint(back, lineY + halfWidth),
+            QPoint(back, lineY - halfWidth)});
+        painter->drawPolygon(triangle);
     } else if (headStyle == 1) {
-        p->drawLine(back, ly + g, tx, ly);
-        p->drawLine(back, ly - g, tx, ly);
+        painter->drawLine(back, lineY + halfWidth, tipX, lineY);
+        painter->drawLine(back, lineY - halfWidth, tipX, lineY);
     }
 }
 
 void paintNumber(ZrEToken &t, ZrEContext &ctx, int x, int y)
 {
-    const ZrEOptions &o = *ctx.options;
-    const QString shown = displayText(t, o);
-    const ZrEMetrics &p = ctx.metrics();
-    if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == NegativeEnDash) {
+    const ZrEOptions &options = *ctx.options;
+    const QString shown = displayText(t, options);
+    const ZrEMetrics &metrics = ctx.metrics();
+    if (shown.startsWith(QLatin1Char('-')) && options.NegativeNumberStyle == NegativeEnDash) {
         ctx.drawText(x, y, QChar(0x2013) + shown.mid(1));
-    } else if (shown.startsWith(QLatin1Char('-')) && o.NegativeNumberStyle == NegativeRaisedMinus) {
+    } else if (shown.startsWith(QLatin1Char('-'))
+        && options.NegativeNumberStyle == NegativeRaisedMinus) {
         const QString minus = QStringLiteral("-");
-        ctx.drawText(x, y + p.ascent - p.height, minus);
-        ctx.drawText(x + p.width(minus), y, shown.mid(1));
+        ctx.drawText(x, y + metrics.ascent - metrics.height, minus);
+        ctx.drawText(x + metrics.width(minus), y, shown.mid(1));
     } else {
         ctx.drawText(x, y, shown);
     }
@@ -59,46 +68,48 @@ void paintNumber(ZrEToken &t, ZrEContext &ctx, int x, int y)
 
 void paintVector(ZrEToken &t, ZrEContext &ctx, int x, int y)
 {
-    const ZrEMetrics &p = ctx.metrics();
-    int w = p.width(t.text);
-    int h = p.height;
-    if (w == 0) {
-        w = p.averageWidth;
-        h = p.height;
+    const ZrEMetrics &metrics = ctx.metrics();
+    int width = metrics.width(t.text);
+    int height = metrics.height;
+    if (width == 0) {
+        width = metrics.averageWidth;
+        height = metrics.height;
     }
-    const int boxWidth = std::max(p.averageWidth, w);
-    const int offset = (boxWidth - w) / 2;
-    paintMark(
-        ctx, x, y, QStringLiteral("LC"), ZrEBox {boxWidth, h, 0, 0, 0}, isDescenderLetter(t.text));
+    const int boxWidth = std::max(metrics.averageWidth, width);
+    const int offset = (boxWidth - width) / 2;
+    paintMark(ctx, x, y, QStringLiteral("LC"), ZrEBox {boxWidth, height, 0, 0, 0},
+        isDescenderLetter(t.text));
     ctx.drawText(x + offset, y, t.text);
 }
 
 void paintFraction(
     ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, int y, ZrEStrikeState &strike)
 {
-    const ZrEBox n = measureList(t.children[0], ctx);
-    ZrEBox d = measureList(t.children[1], ctx);
+    const ZrEBox numerator = measureList(t.children[0], ctx);
+    ZrEBox denominator = measureList(t.children[1], ctx);
     if (t.children[1].isEmpty())
-        d = n;
+        denominator = numerator;
     // The gap is the one layout used: painting never writes the options.
-    const int g = ctx.options->FractionGap;
-    const int w = t.width;
+    const int gap = ctx.options->FractionGap;
+    const int width = t.width;
     const int bottom = y + t.descent;
     if (t.kind == TK_SMALLFRACTION) {
-        paintList(t.children[0], ctx, x + (w - n.width) / 2,
-            truncated(bottom - d.height - 0.3 * g - n.descent), strike);
-        paintList(t.children[1], ctx, x + (w - d.width) / 2, bottom - d.descent, strike);
+        paintList(t.children[0], ctx, x + (width - numerator.width) / 2,
+            truncated(bottom - denominator.height - 0.3 * gap - numerator.descent), strike);
+        paintList(t.children[1], ctx, x + (width - denominator.width) / 2,
+            bottom - denominator.descent, strike);
         applyPaintStyle(style, ctx);
-        ctx.painter->drawLine(x, y - n.descent, x + w, y - n.descent);
+        ctx.painter->drawLine(x, y - numerator.descent, x + width, y - numerator.descent);
         return;
     }
-    paintList(
-        t.children[0], ctx, x + (w - n.width) / 2, bottom - d.height - n.descent - 2 * g, strike);
-    paintList(t.children[1], ctx, x + (w - d.width) / 2, bottom - d.descent, strike);
+    paintList(t.children[0], ctx, x + (width - numerator.width) / 2,
+        bottom - denominator.height - numerator.descent - 2 * gap, strike);
+    paintList(t.children[1], ctx, x + (width - denominator.width) / 2, bottom - denominator.descent,
+        strike);
     if (t.kind == TK_FRACTION) {
         applyPaintStyle(style, ctx);
-        const int barY = bottom - g - d.height;
-        ctx.painter->drawLine(x, barY, x + w, barY);
+        const int barY = bottom - gap - denominator.height;
+        ctx.painter->drawLine(x, barY, x + width, barY);
     }
 }
 
@@ -106,104 +117,111 @@ void paintRoot(
     ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, int y, ZrEStrikeState &strike)
 {
     const ZrEMetrics own = ctx.metrics();
-    ZrEBox r = measureList(t.children[0], ctx);
+    ZrEBox radicand = measureList(t.children[0], ctx);
     if (t.kind == TK_SQRT) {
-        r = orPlaceholder(r, own);
+        radicand = orPlaceholder(radicand, own);
         applyPaintStyle(style, ctx);
-        const int s = paintRadical(ctx, x, y + t.descent, r.width, r.height);
-        paintList(t.children[0], ctx, x + s, y, strike);
+        const int radicalWidth
+            = paintRadical(ctx, x, y + t.descent, radicand.width, radicand.height);
+        paintList(t.children[0], ctx, x + radicalWidth, y, strike);
         return;
     }
     const ZrEBox index = measureList(t.children[1], ctx);
-    paintList(t.children[1], ctx, x, y - r.height / 3, strike);
-    const int k = truncated(index.height * zrRadicalSlope);
-    const int offset = truncated(index.width - 0.75 * k);
+    paintList(t.children[1], ctx, x, y - radicand.height / 3, strike);
+    const int indexSlant = truncated(index.height * zrRadicalSlope);
+    const int offset = truncated(index.width - 0.75 * indexSlant);
     applyPaintStyle(style, ctx);
-    const int s = paintRadical(ctx, x + offset, y + t.descent, r.width, r.height);
-    paintList(t.children[0], ctx, x + offset + s, y, strike);
+    const int radicalWidth
+        = paintRadical(ctx, x + offset, y + t.descent, radicand.width, radicand.height);
+    paintList(t.children[0], ctx, x + offset + radicalWidth, y, strike);
 }
 
 void paintBigOperator(
     ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, int y, ZrEStrikeState &strike)
 {
-    const ZrEOptions &o = *ctx.options;
-    const ZrEMetrics p = ctx.metrics();
-    const ZrEBox a = measureList(t.children[0], ctx);
-    const ZrEBox u = measureList(t.children[1], ctx);
+    const ZrEOptions &options = *ctx.options;
+    const ZrEMetrics metrics = ctx.metrics();
+    const ZrEBox lower = measureList(t.children[0], ctx);
+    const ZrEBox upper = measureList(t.children[1], ctx);
     const QString &name = t.text;
-    const int w = t.width;
-    const int h = t.height;
-    const int d = t.descent;
+    const int width = t.width;
+    const int height = t.height;
+    const int descent = t.descent;
     const bool withOperand = name == QLatin1String("int") || name == QLatin1String("sigma")
         || name == QLatin1String("sum") || name == QLatin1String("product");
     if (name == QLatin1String("int")) {
         const int signHeight = 2 * ctx.baseMetrics().height;
         const ZrEBox content {0, signHeight, truncated(0.33 * signHeight), 0, 0};
         applyPaintStyle(style, ctx);
-        const ZrEBox sign = stretchyGlyphBox(ctx, integralSymbol(), content, o.Font);
-        const int sw = sign.width;
-        auto drawSign = [&](int sx) {
+        const ZrEBox sign = stretchyGlyphBox(ctx, integralSymbol(), content, options.Font);
+        const int signWidth = sign.width;
+        auto drawSign = [&](int signX) {
             applyPaintStyle(style, ctx);
             QString symbol = integralSymbol();
-            if (!paintFence(ctx, sx, y, symbol, content, o.Font)) {
+            if (!paintFence(ctx, signX, y, symbol, content, options.Font)) {
                 applyPaintStyle(style, ctx);
-                ctx.drawText(sx, y, plainGlyph(symbol));
+                ctx.drawText(signX, y, plainGlyph(symbol));
             }
         };
-        if (o.IntegralStyle == IntegralBoundsBelowAbove) {
-            const int wide = std::max({sw, u.width, a.width});
-            drawSign(truncated(x + (wide - sw) / 2 - 0.25 * sw));
-            paintList(t.children[0], ctx, x + (wide - a.width) / 2, y + d - a.descent, strike);
-            paintList(t.children[1], ctx, x + (wide - u.width) / 2,
-                y + d + u.height - h - u.descent, strike);
+        if (options.IntegralStyle == IntegralBoundsBelowAbove) {
+            const int wide = std::max({signWidth, upper.width, lower.width});
+            drawSign(truncated(x + (wide - signWidth) / 2 - 0.25 * signWidth));
+            paintList(t.children[0], ctx, x + (wide - lower.width) / 2, y + descent - lower.descent,
+                strike);
+            paintList(t.children[1], ctx, x + (wide - upper.width) / 2,
+                y + descent + upper.height - height - upper.descent, strike);
         } else {
-            drawSign(truncated(x - 0.25 * sw));
-            paintList(t.children[0], ctx, truncated(x + 0.7 * sw), y + d - a.descent, strike);
-            paintList(t.children[1], ctx, truncated(x + 0.95 * sw),
-                y + d + u.height - h - u.descent, strike);
+            drawSign(truncated(x - 0.25 * signWidth));
+            paintList(t.children[0], ctx, truncated(x + 0.7 * signWidth),
+                y + descent - lower.descent, strike);
+            paintList(t.children[1], ctx, truncated(x + 0.95 * signWidth),
+                y + descent + upper.height - height - upper.descent, strike);
         }
     } else if (withOperand) {
         const QString glyph = bigOperatorGlyph(name);
-        const ZrEBox g = p.size(glyph);
-        const int wide = std::max({g.width, u.width, a.width});
-        ctx.drawText(x + (wide - g.width) / 2, y + p.descent, glyph);
-        paintList(t.children[0], ctx, x + (wide - a.width) / 2,
-            y + p.descent + a.height - a.descent, strike);
-        paintList(t.children[1], ctx, x + (wide - u.width) / 2,
-            truncated(y - g.height + 2.5 * p.descent), strike);
+        const ZrEBox glyphBox = metrics.size(glyph);
+        const int wide = std::max({glyphBox.width, upper.width, lower.width});
+        ctx.drawText(x + (wide - glyphBox.width) / 2, y + metrics.descent, glyph);
+        paintList(t.children[0], ctx, x + (wide - lower.width) / 2,
+            y + metrics.descent + lower.height - lower.descent, strike);
+        paintList(t.children[1], ctx, x + (wide - upper.width) / 2,
+            truncated(y - glyphBox.height + 2.5 * metrics.descent), strike);
     } else if (name == QLatin1String("lim")) {
         const QString lim = QStringLiteral("lim");
-        const int tw = p.width(lim);
-        const int wide = std::max(tw, a.width);
-        ctx.drawText(x + (wide - tw) / 2, y, lim);
-        paintList(t.children[0], ctx, x + (wide - a.width) / 2, y + a.height - a.descent, strike);
+        const int limWidth = metrics.width(lim);
+        const int wide = std::max(limWidth, lower.width);
+        ctx.drawText(x + (wide - limWidth) / 2, y, lim);
+        paintList(t.children[0], ctx, x + (wide - lower.width) / 2,
+            y + lower.height - lower.descent, strike);
     } else if (name == QLatin1String("box") || name == QLatin1String("so")) {
-        const ZrEBox two = p.size(QStringLiteral("2"));
-        const int cw = std::max(two.width, a.width);
-        const int ch = std::max(two.height, a.height);
+        const ZrEBox two = metrics.size(QStringLiteral("2"));
+        const int boxWidth = std::max(two.width, lower.width);
+        const int boxHeight = std::max(two.height, lower.height);
         if (name == QLatin1String("box")) {
-            const int gap = o.BoxGap;
+            const int gap = options.BoxGap;
             paintList(t.children[0], ctx, x + gap, y, strike);
             applyPaintStyle(style, ctx);
             ctx.painter->setBrush(Qt::NoBrush);
-            const QPointF first(x, truncated(y + a.descent + gap / 2.0));
-            const QPointF second(x + cw + 2 * gap, truncated(y + a.descent - ch - 1.5 * gap));
+            const QPointF first(x, truncated(y + lower.descent + gap / 2.0));
+            const QPointF second(
+                x + boxWidth + 2 * gap, truncated(y + lower.descent - boxHeight - 1.5 * gap));
             // Through both corners (a QRect of two points would reach a pixel past them).
             ctx.painter->drawRect(QRectF(first, second).normalized());
         } else {
             paintList(t.children[0], ctx, x, y, strike);
             applyPaintStyle(style, ctx);
-            ctx.painter->drawLine(x + cw, y, x, y - ch);
+            ctx.painter->drawLine(x + boxWidth, y, x, y - boxHeight);
         }
     } else if (name == QLatin1String("@")) {
-        const ZrEBox two = p.size(QStringLiteral("2"));
-        const int up = std::max(truncated(1.6 * two.height), a.height);
-        ctx.painter->drawLine(x, y + d, x, y + d - up);
-        paintList(t.children[0], ctx, truncated(x + 0.25 * two.width), y + d - a.descent, strike);
+        const ZrEBox two = metrics.size(QStringLiteral("2"));
+        const int barHeight = std::max(truncated(1.6 * two.height), lower.height);
+        ctx.painter->drawLine(x, y + descent, x, y + descent - barHeight);
+        paintList(t.children[0], ctx, truncated(x + 0.25 * two.width), y + descent - lower.descent,
+            strike);
     }
     if (withOperand)
         paintList(t.children[2], ctx, x + t.signBox.width, y, strike);
-    Q_UNUSED(w);
+    Q_UNUSED(width);
 }
 
 void paintGroup(
@@ -279,33 +297,36 @@ void paintLongDivision(
     paintList(t.children[1], ctx, x, y, strike);
     applyPaintStyle(style, ctx);
     ctx.painter->setBrush(Qt::NoBrush);
-    const int b = paintLongDivisionBracket(
+    const int bracketWidth = paintLongDivisionBracket(
         ctx, x + divisor.width, y, dividend.width, dividend.height, dividend.descent, fallback);
-    paintList(t.children[0], ctx, x + divisor.width + b, y, strike);
+    paintList(t.children[0], ctx, x + divisor.width + bracketWidth, y, strike);
 }
 
 void paintPermComb(
     ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &own, int x, int y, ZrEStrikeState &strike)
 {
     const QString letter(QLatin1Char(t.kind == TK_PERM ? 'P' : 'C'));
-    const int l = ctx.metrics().width(letter);
-    const ZrEBox s0 = measureList(t.children[0], ctx);
-    const ZrEBox s1 = measureList(t.children[1], ctx);
-    const int h = t.height;
-    const int d = t.descent;
+    const int letterWidth = ctx.metrics().width(letter);
+    const ZrEBox chosen = measureList(t.children[0], ctx);
+    const ZrEBox items = measureList(t.children[1], ctx);
+    const int height = t.height;
+    const int descent = t.descent;
     const int style = ctx.options->PermCombStyle;
     if (style == PermCombScriptsRight) {
         ctx.drawText(x, y, letter);
-        paintList(t.children[1], ctx, x + l, y + d + s0.height - h - s0.descent, strike);
-        paintList(t.children[0], ctx, x + l, y + d - s0.descent, strike);
+        paintList(t.children[1], ctx, x + letterWidth,
+            y + descent + chosen.height - height - chosen.descent, strike);
+        paintList(t.children[0], ctx, x + letterWidth, y + descent - chosen.descent, strike);
     } else if (style == PermCombSubscriptLeft || style == PermCombSuperscriptLeft) {
-        const int f
-            = style == PermCombSubscriptLeft ? d - s0.descent : d + s0.height - h - s0.descent;
-        paintList(t.children[1], ctx, x, y + f, strike);
+        const int itemsY = style == PermCombSubscriptLeft
+            ? descent - chosen.descent
+            : descent + chosen.height - height - chosen.descent;
+        paintList(t.children[1], ctx, x, y + itemsY, strike);
         // The letter is the token's own, in its font and colour.
         applyPaintStyle(own, ctx);
-        ctx.drawText(x + s1.width, y, letter);
-        paintList(t.children[0], ctx, x + s1.width + l, y + d - s0.descent, strike);
+        ctx.drawText(x + items.width, y, letter);
+        paintList(t.children[0], ctx, x + items.width + letterWidth, y + descent - chosen.descent,
+            strike);
     }
 }
 
@@ -318,7 +339,7 @@ void paintModifier(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &s
 
 void paintMatrix(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &strike)
 {
-    constexpr int n = ZrEToken::MatrixSlots;
+    constexpr int slotCount = ZrEToken::MatrixSlots;
     int row = 0;
     int column = 0;
     bool afterSpace = false;
@@ -333,7 +354,7 @@ void paintMatrix(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &str
             continue;
         }
         afterSpace = false;
-        if (row < n && column < n) {
+        if (row < slotCount && column < slotCount) {
             const int free = t.matrixColumnWidth[column] - cell->width;
             const int offset = ctx.matrixAlign == 1 ? free / 2 : ctx.matrixAlign == 2 ? free : 0;
             paintToken(*cell, ctx, x + t.matrixColumnX[column] + offset, top + t.matrixRowBase[row],
@@ -347,8 +368,8 @@ void paintMatrix(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &str
 void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, int y, bool isFirst,
     ZrEStrikeState &strike)
 {
-    const ZrEOptions &o = *ctx.options;
-    const ZrEMetrics &p = ctx.metrics();
+    const ZrEOptions &options = *ctx.options;
+    const ZrEMetrics &metrics = ctx.metrics();
     switch (t.kind) {
     case TK_NUMBER:
         paintNumber(t, ctx, x, y);
@@ -376,15 +397,15 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
         ctx.drawText(x, y, t.text);
         break;
     case TK_TEXT:
-        ctx.drawText(x, y, displayText(t, o));
+        ctx.drawText(x, y, displayText(t, options));
         break;
     case TK_LETTER:
         ctx.drawText(x, y, copyText(t.text));
         break;
     case TK_INVFUNCTION: {
         const QString name = t.text.left(3);
-        const int at = x + p.width(name);
-        const int raisedY = truncated(y - p.ascent * o.PowerRaise * 1.1);
+        const int at = x + metrics.width(name);
+        const int raisedY = truncated(y - metrics.ascent * options.PowerRaise * 1.1);
         ctx.drawText(x, y, name);
         paintList(t.children[0], ctx, at, raisedY, strike);
         break;
@@ -399,16 +420,16 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
     case TK_EQUALS:
     case TK_GREATER:
     case TK_LESS: {
-        const QString shown = displayText(t, o).left(1);
-        ctx.drawText(o.SpacedOperators && !isFirst ? x + t.width / 4 : x, y, shown);
+        const QString shown = displayText(t, options).left(1);
+        ctx.drawText(options.SpacedOperators && !isFirst ? x + t.width / 4 : x, y, shown);
         break;
     }
     case TK_MINUS:
         ctx.drawText(
-            x + t.width / 4, y, o.ExpandSubtract ? QString(QChar(0x2013)) : t.text.left(1));
+            x + t.width / 4, y, options.ExpandSubtract ? QString(QChar(0x2013)) : t.text.left(1));
         break;
     case TK_SEGMENT: {
-        const ZrEBox content = orPlaceholder(p.size(t.text), p);
+        const ZrEBox content = orPlaceholder(metrics.size(t.text), metrics);
         paintMark(ctx, x, y, QStringLiteral("AB"), content, false);
         ctx.drawText(x, y, t.text);
         break;
@@ -419,7 +440,7 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
     case TK_ARROWRIGHT:
     case TK_ARROWLEFT:
     case TK_ARROWBOTH: {
-        const ZrEBox content = orPlaceholder(measureList(t.children[0], ctx), p);
+        const ZrEBox content = orPlaceholder(measureList(t.children[0], ctx), metrics);
         applyPaintStyle(style, ctx);
         const char *type = t.kind == TK_ARROWRIGHT ? "IVRIGHT"
             : t.kind == TK_ARROWLEFT               ? "IVLEFT"
@@ -429,7 +450,7 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
         break;
     }
     case TK_DEGREE:
-        ctx.drawText(x, y - p.descent, displayText(t, o));
+        ctx.drawText(x, y - metrics.descent, displayText(t, options));
         break;
     case TK_MODIFIER:
         paintModifier(t, ctx, x, y, strike);
@@ -449,7 +470,7 @@ void paintKind(ZrEToken &t, ZrEContext &ctx, const ZrEPaintStyle &style, int x, 
         paintFraction(t, ctx, style, x, y, strike);
         break;
     case TK_ARC: {
-        const ZrEBox content = orPlaceholder(measureList(t.children[0], ctx), p);
+        const ZrEBox content = orPlaceholder(measureList(t.children[0], ctx), metrics);
         applyPaintStyle(style, ctx);
         ctx.painter->setBrush(Qt::NoBrush);
         paintMark(ctx, x, y, QStringLiteral("arc"), content, false);
@@ -476,17 +497,19 @@ QString copyText(const QString &text)
     return text;
 }
 
-int paintRadical(ZrEContext &ctx, int x, int y, int w, int h)
+int paintRadical(ZrEContext &ctx, int x, int y, int width, int height)
 {
-    const int d = ctx.metrics().descent / 2;
-    const double yy = y - d;
-    const QPointF p0(x, yy - 0.25 * h);
-    const QPointF p1(x + 0.04166667 * h, yy - 0.29166667 * h);
-    const QPointF p2(x + 0.29166667 * h, yy - 0.04166667 * h);
-    const QPointF p3(x + 0.304158019 * h, yy - 0.112508647 * h);
-    const QPointF p4(x + 0.08333333 * h, yy - 0.33333333 * h);
-    const QPointF p5(x + zrRadicalSlope * h, y - d - h);
-    const QPointF p6(p5.x() + w, p5.y());
+    // p0..p4 outline the tick, p5 is the top of the stroke and p6 the end of
+    // the bar over the content.
+    const int lift = ctx.metrics().descent / 2;
+    const double baseY = y - lift;
+    const QPointF p0(x, baseY - 0.25 * height);
+    const QPointF p1(x + 0.04166667 * height, baseY - 0.29166667 * height);
+    const QPointF p2(x + 0.29166667 * height, baseY - 0.04166667 * height);
+    const QPointF p3(x + 0.304158019 * height, baseY - 0.112508647 * height);
+    const QPointF p4(x + 0.08333333 * height, baseY - 0.33333333 * height);
+    const QPointF p5(x + zrRadicalSlope * height, y - lift - height);
+    const QPointF p6(p5.x() + width, p5.y());
     const QPointF tick[] = {p0, p1, p2, p3, p4};
     ctx.painter->drawPolygon(tick, 5, Qt::OddEvenFill);
     ctx.painter->drawLine(p3, p5);
@@ -497,75 +520,78 @@ int paintRadical(ZrEContext &ctx, int x, int y, int w, int h)
 void paintMark(
     ZrEContext &ctx, int x, int y, const QString &type, const ZrEBox &content, bool descender)
 {
-    const ZrEOptions &o = *ctx.options;
-    const ZrEMetrics &p = ctx.metrics();
+    const ZrEOptions &options = *ctx.options;
+    const ZrEMetrics &metrics = ctx.metrics();
     QPainter *painter = ctx.painter;
-    const int w = content.width;
-    const int h = content.height;
-    const int dd = content.descent;
-    const int bigD = p.descent;
-    const int c = p.averageWidth;
-    const int b = truncated(1.33 * bigD);
-    const int g = b / 2;
-    const int heads = o.ArrowHeadStyle;
+    const int width = content.width;
+    const int height = content.height;
+    const int descent = content.descent;
+    const int fontDescent = metrics.descent;
+    const int averageWidth = metrics.averageWidth;
+    const int headLength = truncated(1.33 * fontDescent);
+    const int headHalfWidth = headLength / 2;
+    const int heads = options.ArrowHeadStyle;
     if (type == QLatin1String("_")) {
-        const int ly = y + dd - h + (descender ? bigD : 0);
-        painter->drawLine(x, ly, x + w, ly);
+        const int lineY = y + descent - height + (descender ? fontDescent : 0);
+        painter->drawLine(x, lineY, x + width, lineY);
     } else if (type == QLatin1String("AB")) {
-        const int ly = y + dd - h + g;
-        if (o.DoubleCaps >= DoubleCapsVector && o.DoubleCaps <= DoubleCapsLine)
-            painter->drawLine(x, ly, x + w, ly);
-        if (o.DoubleCaps == DoubleCapsVector || o.DoubleCaps == DoubleCapsLine)
-            paintHead(ctx, x + w, ly, true, b, g, heads);
-        if (o.DoubleCaps == DoubleCapsLine)
-            paintHead(ctx, x, ly, false, b, g, heads);
+        const int lineY = y + descent - height + headHalfWidth;
+        if (options.DoubleCaps >= DoubleCapsVector && options.DoubleCaps <= DoubleCapsLine)
+            painter->drawLine(x, lineY, x + width, lineY);
+        if (options.DoubleCaps == DoubleCapsVector || options.DoubleCaps == DoubleCapsLine)
+            paintHead(ctx, x + width, lineY, true, headLength, headHalfWidth, heads);
+        if (options.DoubleCaps == DoubleCapsLine)
+            paintHead(ctx, x, lineY, false, headLength, headHalfWidth, heads);
     } else if (type == QLatin1String("arc")) {
-        painter->drawArc(QRect(x + 1, y + dd - h - b + 1, w, 2 * b), 0, 180 * 16);
+        painter->drawArc(QRect(x + 1, y + descent - height - headLength + 1, width, 2 * headLength),
+            0, 180 * 16);
     } else if (type == QLatin1String("IVRIGHT") || type == QLatin1String("IVLEFT")
         || type == QLatin1String("IVBOTH")) {
-        const int ly = y + dd - h - g;
-        painter->drawLine(x, ly, x + w, ly);
+        const int lineY = y + descent - height - headHalfWidth;
+        painter->drawLine(x, lineY, x + width, lineY);
         if (type != QLatin1String("IVLEFT"))
-            paintHead(ctx, x + w, ly, true, b, g, heads);
+            paintHead(ctx, x + width, lineY, true, headLength, headHalfWidth, heads);
         if (type != QLatin1String("IVRIGHT"))
-            paintHead(ctx, x, ly, false, b, g, heads);
+            paintHead(ctx, x, lineY, false, headLength, headHalfWidth, heads);
     } else if (type == QLatin1String(":")) {
         const QString dot = QStringLiteral(".");
-        ctx.drawText(x + w / 2 - p.width(dot) / 2, y + dd - h, dot);
+        ctx.drawText(x + width / 2 - metrics.width(dot) / 2, y + descent - height, dot);
     } else if (type == QLatin1String("::")) {
         const QString dot = QStringLiteral(".");
-        const int half = p.width(dot) / 2;
-        ctx.drawText(x + w / 2 - c / 3 - half, y + dd - h, dot);
-        ctx.drawText(x + w / 2 + c / 3 - half, y + dd - h, dot);
+        const int half = metrics.width(dot) / 2;
+        ctx.drawText(x + width / 2 - averageWidth / 3 - half, y + descent - height, dot);
+        ctx.drawText(x + width / 2 + averageWidth / 3 - half, y + descent - height, dot);
     } else if (type == QLatin1String("^^")) {
         const QString hat = QStringLiteral("^");
-        ctx.drawText(x + w / 2 - p.width(hat) / 2, y + dd - h + bigD, hat);
+        ctx.drawText(
+            x + width / 2 - metrics.width(hat) / 2, y + descent - height + fontDescent, hat);
     } else if (type == QLatin1String("LC")) {
-        if (o.DisplayVect == VectorLineBelow) {
-            const int k = descender ? 4 * bigD : 2 * bigD;
-            painter->drawLine(x, y + k / 3, x + c, y + k / 3);
-        } else if (o.DisplayVect == VectorTildeBelow) {
+        if (options.DisplayVect == VectorLineBelow) {
+            const int lineDepth = descender ? 4 * fontDescent : 2 * fontDescent;
+            painter->drawLine(x, y + lineDepth / 3, x + averageWidth, y + lineDepth / 3);
+        } else if (options.DisplayVect == VectorTildeBelow) {
             const QString tilde = QStringLiteral("~");
-            ctx.drawText(x + w / 2 - p.width(tilde) / 2,
-                descender ? truncated(y + 3.5 * bigD) : truncated(y + 2.5 * bigD), tilde);
-        } else if (o.DisplayVect == VectorArrow) {
-            const int ly = y + dd - h + b;
-            painter->drawLine(x, ly, x + w, ly);
-            paintHead(ctx, x + w, ly, true, b, g, 0);
+            ctx.drawText(x + width / 2 - metrics.width(tilde) / 2,
+                descender ? truncated(y + 3.5 * fontDescent) : truncated(y + 2.5 * fontDescent),
+                tilde);
+        } else if (options.DisplayVect == VectorArrow) {
+            const int lineY = y + descent - height + headLength;
+            painter->drawLine(x, lineY, x + width, lineY);
+            paintHead(ctx, x + width, lineY, true, headLength, headHalfWidth, 0);
         }
     }
 }
 
 int paintLongDivisionBracket(
-    ZrEContext &ctx, int x, int y, int w, int h, int contentDescent, int fallbackHeight)
+    ZrEContext &ctx, int x, int y, int width, int height, int contentDescent, int fallbackHeight)
 {
-    if (h == 0)
-        h = fallbackHeight;
-    const int top = y + contentDescent - h;
-    ctx.painter->drawArc(
-        QRect(truncated(x - 0.25 * h), top, truncated(0.5 * h), h), -90 * 16, 180 * 16);
-    ctx.painter->drawLine(x, top, truncated(x + w + 0.33 * h), top);
-    return truncated(0.33 * h);
+    if (height == 0)
+        height = fallbackHeight;
+    const int top = y + contentDescent - height;
+    ctx.painter->drawArc(QRect(truncated(x - 0.25 * height), top, truncated(0.5 * height), height),
+        -90 * 16, 180 * 16);
+    ctx.painter->drawLine(x, top, truncated(x + width + 0.33 * height), top);
+    return truncated(0.33 * height);
 }
 
 void closeStrike(ZrEContext &ctx, ZrEStrikeState &strike)
