@@ -1,6 +1,9 @@
 #include "ZrDrawingFigures.h"
 
+#include "GADFactory.h"
 #include "GADSnapFigure.h"
+#include "ZrDrawTool.h"
+#include "ZrFigClickRegion.h"
 #include "ZrFigure.h"
 
 namespace {
@@ -13,4 +16,9 @@ GADSnapFigure *snapSide(ZrFigure *figure)
 void registerDrawingFigures()
 {
     GADSnapFigure::setConversion(snapSide);
+
+    GADFactory::Entry floodFill;
+    floodFill.construct = [] { return std::make_unique<ZrFigClickRegion>(); };
+    floodFill.storedCode = ToolFloodFill;
+    GADFactory::registerType(ToolFloodFill, floodFill);
 }

@@ -11,6 +11,7 @@
 #include "ZrFigureStyle.h"
 #include "ZrIntersectionList.h"
 #include "ZrPen.h"
+#include "ZrUndoRec.h"
 #include "ZrVector.h"
 
 #include <QBrush>
@@ -33,7 +34,6 @@ class ZrConstantSet;
 class ZrFigureVector;
 class ZrIdRemapTable;
 class ZrUndoList;
-class ZrUndoRec;
 
 /// Base of every object placed on a drawing page. A figure is defined by
 /// its control points, derives a geometry shape from them and carries a
