@@ -97,8 +97,16 @@ ZrAxis5 &ZrAxis5::copyFrom(const ZrAxis5 &other)
 
 bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
 {
-    // 1-2: the options and the orientation.
     options = *newOptions;
+    scaleFromOptions();
+    correctRange();
+    finishScale();
+    return updateZeroInside();
+}
+
+void ZrAxis5::scaleFromOptions()
+{
+    // 2: the orientation.
     updateOrientation();
 
     // 3: pixel sizes.
@@ -114,7 +122,7 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
     const QChar degreeMarkChar(0x60);
     maxText = options.max;
     minText = options.min;
-    const bool degreeMark = maxText.contains(degreeMarkChar);
+    m_degreeMark = maxText.contains(degreeMarkChar);
     maxText.remove(degreeMarkChar);
     minText.remove(degreeMarkChar);
 
@@ -124,7 +132,10 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
     parsedMin = rangeMin;
     parsedMax = rangeMax;
     isLog = options.logScale;
+}
 
+void ZrAxis5::correctRange()
+{
     // 6: an empty or reversed range gets a maximum above the minimum; from
     // -11 down (1.1 (m + 1) <= m) one unit above it.
     if (rangeMin > rangeMax)
@@ -148,7 +159,10 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
             broken = !options.autoMax || rangeMax / rangeMin > autoBreakShare;
         }
     }
+}
 
+void ZrAxis5::finishScale()
+{
     // 9: zero is forced into every linear scale that is not broken.
     logMin = rangeMin;
     if (!broken && !isLog) {
@@ -159,7 +173,7 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
     }
 
     // 10-11: steps and decades.
-    chooseSteps(degreeMark);
+    chooseSteps(m_degreeMark);
     computeDecades();
 
     // 12: step values.
@@ -178,12 +192,12 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
     const double highIndex = rangeMax == 0 || !stepUsable ? 0.0 : std::ceil(rangeMax / minorStep);
     firstMinorIndex = truncatedToInt(lowIndex);
     lastMinorIndex = truncatedToInt(highIndex);
-    const double low = isLog || rangeMin == 0 || !stepUsable ? rangeMin : lowIndex * minorStep;
-    const double high = isLog || rangeMax == 0 || !stepUsable ? rangeMax : highIndex * minorStep;
+    m_roundedLow = isLog || rangeMin == 0 || !stepUsable ? rangeMin : lowIndex * minorStep;
+    m_roundedHigh = isLog || rangeMax == 0 || !stepUsable ? rangeMax : highIndex * minorStep;
     if (options.autoMax)
-        scaleMax = rangeMax = high;
+        scaleMax = rangeMax = m_roundedHigh;
     if (options.autoMin)
-        scaleMin = rangeMin = low;
+        scaleMin = rangeMin = m_roundedLow;
 
     // 15: room for the arrow heads.
     if (options.expandScaleForArrows) {
@@ -200,8 +214,13 @@ bool ZrAxis5::computeScale(const ZrOptionAxes2 *newOptions)
         }
     }
 
-    // 16, 18.
+    // 16.
     computeExponents();
+}
+
+bool ZrAxis5::updateZeroInside()
+{
+    // 18.
     zeroInside = std::abs(scaleMax) > zeroMagnitude && std::abs(scaleMin) > zeroMagnitude;
     return zeroInside;
 }

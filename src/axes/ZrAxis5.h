@@ -3,14 +3,20 @@
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
 #include "ZrOptionAxes2.h"
+#include "ZrPlaneRegions.h"
 #include "ZrVector.h"
 
+#include <QFont>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
 class QPainter;
+
+/// The font with its size times factor: the scale numbers' size factor
+/// (the equation options have none of their own).
+QFont scaledAxisFont(const QFont &font, double factor);
 
 /// The copyable state of an axis: everything but its two equation engines
 /// and equation options. Lengths are device pixels; values are axis units.
@@ -117,6 +123,20 @@ public:
     virtual bool computeScale(const ZrOptionAxes2 *newOptions);
     /// Sets the layout results of options from axisType or the end points.
     virtual void updateOrientation();
+    /// Lays the axis out from start to end: the scale, the room for the
+    /// notations and break mark, the label sizes, the thickness across the
+    /// line and the axis's part rectangles of regions; returns thickness.
+    virtual int layout(ZrVector start, ZrVector end, QPainter *painter,
+        const ZrOptionAxes2 *newOptions, ZrPlaneRegions *regions);
+    /// The thickness a vertical (horizontal) axis with these options would
+    /// have; length is not used by a plain axis.
+    virtual int measureVertical(QPainter *painter, const ZrOptionAxes2 *newOptions, int length);
+    virtual int measureHorizontal(QPainter *painter, const ZrOptionAxes2 *newOptions, int length);
+    /// Recomputes thickness, writes the two notation rectangles and returns
+    /// midNotationOffset.
+    virtual int placeNotations(ZrPlaneRegions *regions);
+    /// Sizes of the notations and the room left for the end notation.
+    virtual void measureNotations(QPainter *painter);
 
     /// Chooses stepKind, majorText and minorText.
     void chooseSteps(bool degreeMark);
@@ -142,10 +162,37 @@ public:
     ZrEquationEngine scaleEngine;
     ZrEOptions scaleOptions;
 
+protected:
+    /// The scale steps 2 to 5 (orientation, sizes, texts, parsed range),
+    /// 6 and 7 (empty range, broken scale), 9 to 16 (zero, steps, decades,
+    /// rounding, widening, exponents) and 18, shared by computeScale and
+    /// layout.
+    void scaleFromOptions();
+    void correctRange();
+    void finishScale();
+    bool updateZeroInside();
+    /// Regions records for callers that give none.
+    static ZrPlaneRegions &scratchRegions();
+
 private:
     /// The number of minorText when the step list gave it (saves parsing
     /// it again); NaN when the text was typed.
     double m_listMinorNumber = 0;
+    /// The maximum's text held a degree mark.
+    bool m_degreeMark = false;
+    /// The range rounded outwards to the minor step (step 13; the range
+    /// itself on a logarithmic scale): the grid's extent.
+    double m_roundedLow = 0;
+    double m_roundedHigh = 0;
+
+    /// The thickness across the line and the line, arrow and scale zones
+    /// (layout step 9).
+    void computeThickness();
+    void placeZones(ZrPlaneRegions *regions);
+    void placeGridExtent();
+    void measureLabels(QPainter *painter);
+    QSize textSize(QPainter *painter, const QString &text, bool equation, const QFont &font,
+        const ZrEOptions &equationOptions);
 
     /// Where a value falls: inside the span at a fraction, or beyond it.
     enum Placement { Inside, BelowSpan, AboveSpan, Unplaceable };
