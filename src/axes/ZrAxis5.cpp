@@ -85,6 +85,10 @@ ZrAxis5 &ZrAxis5::copyFrom(const ZrAxis5 &other)
     const QRect keptRect = midNotationRect;
     static_cast<ZrAxis5State &>(*this) = other;
     midNotationRect = keptRect;
+    m_listMinorNumber = other.m_listMinorNumber;
+    m_degreeMark = other.m_degreeMark;
+    m_roundedLow = other.m_roundedLow;
+    m_roundedHigh = other.m_roundedHigh;
     endNotationOptions = other.endNotationOptions;
     midNotationOptions = other.midNotationOptions;
     scaleOptions = other.scaleOptions;
