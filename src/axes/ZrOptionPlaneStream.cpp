@@ -2,7 +2,7 @@
 // block's items are listed once, in stream order, and walked by a writer or
 // a reader.
 #include "ZrOptionPlane5.h"
-#include "ZrPenStreamCheck.h"
+#include "ZrPen.h"
 
 #include <QDataStream>
 #include <QPen>
@@ -47,10 +47,8 @@ struct ItemReader
     {
         if (stream.status() != QDataStream::Ok)
             return;
-        if (!penFitsStream(stream)) {
-            stream.setStatus(QDataStream::ReadCorruptData);
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
             return;
-        }
         if (plainPens) {
             QPen qpen;
             stream >> qpen;
