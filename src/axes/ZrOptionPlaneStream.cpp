@@ -47,7 +47,7 @@ struct ItemReader
     {
         if (stream.status() != QDataStream::Ok)
             return;
-        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return;
         if (plainPens) {
             QPen qpen;

@@ -82,7 +82,7 @@ Walk walkBrush(QDataStream &stream, const QIODevice &device, ZrQtPaintLimits lim
     if (!skipped(stream, colourBytes - 1))
         return Walk::Short;
     if (style == Qt::TexturePattern) {
-        if (inPen && limits != ZrQtPaintLimits::QtForms)
+        if (limits == ZrQtPaintLimits::NoTexture)
             return Walk::Refused;
         // An image that does not decode leaves the device wherever the image
         // reader stopped, and Qt's pen reader would go on reading from there.

@@ -58,8 +58,8 @@ enum class ZrQtPaintLimits : quint8 {
     /// Gradient stops that are not strictly increasing within 0 to 1, and a
     /// texture whose image does not decode.
     QtForms,
-    /// Also any texture brush in a pen.
-    NoPenTexture,
+    /// Also any texture brush (in a pen or not).
+    NoTexture,
     /// Also pen style, cap and join codes, brush styles, colour specs and
     /// gradient codes that are not Qt's, and a pen whose brush is a gradient
     /// or a texture.

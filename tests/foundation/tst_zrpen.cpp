@@ -348,7 +348,7 @@ private slots:
         QTest::addColumn<int>("limits");
         QTest::addColumn<bool>("fits");
         const int qtForms = int(ZrQtPaintLimits::QtForms);
-        const int noTexture = int(ZrQtPaintLimits::NoPenTexture);
+        const int noTexture = int(ZrQtPaintLimits::NoTexture);
         const int knownCodes = int(ZrQtPaintLimits::PlainPenKnownCodes);
         QLinearGradient linear(0, 0, 1, 1);
         linear.setColorAt(0, Qt::red);
@@ -379,7 +379,9 @@ private slots:
         QTest::newRow("texture pen") << qtBytes(QPen(QBrush(image), 1)) << true << qtForms << true;
         QTest::newRow("texture pen refused")
             << qtBytes(QPen(QBrush(image), 1)) << true << noTexture << false;
-        QTest::newRow("texture brush") << qtBytes(QBrush(image)) << false << noTexture << true;
+        QTest::newRow("texture brush") << qtBytes(QBrush(image)) << false << knownCodes << true;
+        QTest::newRow("texture brush refused")
+            << qtBytes(QBrush(image)) << false << noTexture << false;
         QTest::newRow("gradient brush") << gradientBrush << false << knownCodes << true;
         // The brush's stop count follows style, colour and four ints.
         QTest::newRow("huge stop count in a brush")

@@ -49,20 +49,20 @@ bool ZrEditData::readV5(QDataStream &stream)
         stream >> layout;
         if (layout != recordLayout)
             return ZrStreamChecks::isOk(stream);
-        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> readPen;
-        if (!qtBrushFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
+        if (!qtBrushFitsStream(stream))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
     } else {
         // The older layout has no magic and starts with a plain QPen.
         rewindLegacyStream(stream, 2);
         QPen plainPen;
-        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> plainPen;
-        if (!qtBrushFitsStream(stream, ZrQtPaintLimits::NoPenTexture))
+        if (!qtBrushFitsStream(stream))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
         readPen = plainPen;
