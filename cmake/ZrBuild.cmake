@@ -12,6 +12,13 @@ if(ZR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz build gives libFuzzer coverage of every project library (the
+# readers under test live there, not in the fuzz harnesses). All project code
+# takes the flag, so that the shared precompiled headers still match.
+if(ZR_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Every library links the same Qt modules, so that one precompiled header
 # serves all of them (REUSE_FROM needs matching compile definitions); test
 # executables share a second one built by the test-support library.
@@ -100,4 +107,5 @@ function(zr_add_fuzzer name)
   # The shared precompiled header is built without -fsanitize=fuzzer, which
   # clang refuses to mix with a fuzzer translation unit.
   target_compile_options(${name} PRIVATE ${ZR_WARNINGS})
+  set_target_properties(${name} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
 endfunction()

@@ -8,6 +8,9 @@ build="${ZR_BENCH_BUILD:-$root/build/bench}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZR_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)"
 export QT_QPA_PLATFORM=offscreen
+# Regular executable files only: the bench_*_autogen folders match too.
 for b in "$build"/bench/bench_*; do
-  [ -x "$b" ] && "$b" "$@"
+  if [ -f "$b" ] && [ -x "$b" ]; then
+    "$b" "$@"
+  fi
 done

@@ -15,7 +15,9 @@ packages=(
 
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+  # Installed, or installed with trigger processing still to run.
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null \
+    | grep -Eq "^install ok (installed|triggers-pending|triggers-awaited)$"; then
     missing+=("$package")
   fi
 done

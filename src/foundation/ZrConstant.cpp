@@ -67,10 +67,16 @@ bool ZrConstant::readV4(QDataStream &stream)
     if (!stream.device() || stream.device()->bytesAvailable() < 4 * qint64(sizeof(double)))
         return false;
     double skipped = 0.0;
+    double delta = 0.0;
+    double value = 0.0;
     readLegacyDouble(stream, skipped);
     readLegacyDouble(stream, skipped);
-    readLegacyDouble(stream, m_delta);
-    readLegacyDouble(stream, m_value);
+    readLegacyDouble(stream, delta);
+    readLegacyDouble(stream, value);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    m_delta = delta;
+    m_value = value;
     return true;
 }
 
@@ -90,7 +96,7 @@ bool ZrConstant::readLegacy(QDataStream &stream)
         readLegacyDouble(stream, droppedValue);
         readLegacyBool8(stream, droppedFlag);
     }
-    return true;
+    return stream.status() == QDataStream::Ok;
 }
 
 QDataStream &operator<<(QDataStream &stream, const ZrConstant &constant)

@@ -12,13 +12,51 @@
 namespace {
 constexpr char16_t constantLetters[ZrConstantSet::constantCount] = {u'a', u'b', u'c', u'd', u'm'};
 
-/// What a format-5 read may change in one constant, kept to undo a short read.
+/// What a read may change in one constant, kept to undo a short read.
 struct ConstantSnapshot
 {
     double value, delta, centre;
     bool reserved, visible;
     QString name;
 };
+
+using ConstantSnapshots = std::array<ConstantSnapshot, ZrConstantSet::constantCount>;
+
+template<typename Constants> ConstantSnapshots snapshotOf(const Constants &constants)
+{
+    ConstantSnapshots before;
+    for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+        const ZrConstant &c = *constants[i];
+        before[i] = {c.value(), c.delta(), c.centre(), c.isReserved(), c.isVisible(), c.name()};
+    }
+    return before;
+}
+
+template<typename Constants> void restore(Constants &constants, const ConstantSnapshots &before)
+{
+    for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+        ZrConstant &c = *constants[i];
+        const ConstantSnapshot &s = before[i];
+        c.setValue(s.value);
+        c.setDelta(s.delta);
+        c.setCentre(s.centre);
+        c.setReserved(s.reserved);
+        c.setVisible(s.visible);
+        c.setName(s.name);
+    }
+}
+
+/// Reads each constant; a stream that fails puts every constant back.
+template<typename Constants> bool readConstants(QDataStream &stream, Constants &constants)
+{
+    const ConstantSnapshots before = snapshotOf(constants);
+    for (auto &constant : constants)
+        stream >> *constant;
+    if (stream.status() == QDataStream::Ok)
+        return true;
+    restore(constants, before);
+    return false;
+}
 } // namespace
 
 ZrConstantSet::ZrConstantSet()
@@ -68,11 +106,7 @@ bool ZrConstantSet::read(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV5)
         return false;
-    std::array<ConstantSnapshot, constantCount> before;
-    for (int i = 0; i < constantCount; ++i) {
-        const ZrConstant &c = *constants[i];
-        before[i] = {c.value(), c.delta(), c.centre(), c.isReserved(), c.isVisible(), c.name()};
-    }
+    const ConstantSnapshots before = snapshotOf(constants);
     QString tag; // read, not compared
     stream >> tag;
     for (auto &constant : constants)
@@ -83,16 +117,7 @@ bool ZrConstantSet::read(QDataStream &stream)
     stream >> newStep >> newDescending >> newFade >> newSpeed >> newSteps >> newReversing
         >> newGraded >> newFamily >> newAnimated;
     if (stream.status() != QDataStream::Ok) {
-        for (int i = 0; i < constantCount; ++i) {
-            ZrConstant &c = *constants[i];
-            const ConstantSnapshot &s = before[i];
-            c.setValue(s.value);
-            c.setDelta(s.delta);
-            c.setCentre(s.centre);
-            c.setReserved(s.reserved);
-            c.setVisible(s.visible);
-            c.setName(s.name);
-        }
+        restore(constants, before);
         return false;
     }
     step = newStep;
@@ -111,18 +136,14 @@ bool ZrConstantSet::readV4(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV4)
         return false;
-    for (auto &constant : constants)
-        stream >> *constant;
-    return true;
+    return readConstants(stream, constants);
 }
 
 bool ZrConstantSet::readV3(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV3)
         return false;
-    for (auto &constant : constants)
-        stream >> *constant;
-    return true;
+    return readConstants(stream, constants);
 }
 
 int ZrConstantSet::intervalForSpeed(int speed)

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -108,6 +109,17 @@ QFont legacyFont(qint32 weight, const unsigned char *flags, const QString &face,
     if (pointSize > 0)
         font.setPointSizeF(pointSize);
     return font;
+}
+
+/// The font scale of older documents, "ZrD4TextConvert" (default 1): a value
+/// that is not a positive number gives 1, others are kept to 0.1 to 10.
+double legacyTextConvert()
+{
+    bool ok = false;
+    const double convert = QSettings().value(QStringLiteral("ZrD4TextConvert"), 1.0).toDouble(&ok);
+    if (!ok || !std::isfinite(convert) || convert <= 0)
+        return 1.0;
+    return std::clamp(convert, 0.1, 10.0);
 }
 
 constexpr int legacyStringLimit = 10000;
@@ -292,7 +304,7 @@ void readLegacyFont(QDataStream &stream, QFont &font, QColor &colour)
     std::array<unsigned char, 52> bytes;
     readRaw(stream, bytes);
     colour = colorRefAt(bytes, 44);
-    const double convert = QSettings().value(QStringLiteral("ZrD4TextConvert"), 1.0).toDouble();
+    const double convert = legacyTextConvert();
     const double pointSize = int32At(bytes, 48) / (47 / convert);
     font = legacyFont(int32At(bytes, 4), bytes.data() + 8, faceNameAt(bytes, 12), pointSize);
 }

@@ -233,6 +233,16 @@ void reduceFraction64(qint64 &numerator, qint64 &denominator)
     denominator = d;
 }
 
+/// The sign on the numerator: a denominator below zero negates both (the
+/// values come from int texts, so negating cannot overflow).
+void moveSignToNumerator(qint64 &numerator, qint64 &denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+}
+
 bool fitsInt(qint64 value)
 {
     return value >= INT_MIN && value <= INT_MAX;
@@ -392,7 +402,9 @@ double parseFractionText(QString text, bool errorAsSentinel)
         value *= zrPi;
     if (e)
         value *= zrE;
-    return value / denominator;
+    value /= denominator;
+    // "nan", "inf", "1/0" and "0/0" are no numbers a length or time can hold.
+    return std::isfinite(value) ? value : error;
 }
 
 int classifyNumberText(const QString &text)
@@ -480,19 +492,24 @@ bool addNumberTexts(QString &text, QString addend)
         if ((first.factors.pi == second.factors.pi && first.factors.e == second.factors.e
                 && first.factors.constant == second.factors.constant)
             || text == QLatin1String("0") || addend == QLatin1String("0")) {
-            qint64 numerator
-                = first.numerator * second.denominator + first.denominator * second.numerator;
+            // Each part fits in 32 bits, so each product fits in 64; the sum
+            // of two may not.
+            qint64 numerator = 0;
             qint64 denominator = first.denominator * second.denominator;
-            Factors factors;
-            factors.pi = first.factors.pi || second.factors.pi;
-            factors.e = first.factors.e || second.factors.e;
-            for (int i = 0; i < ZrConstantSet::constantCount; ++i)
-                factors.constant[i] = first.factors.constant[i] || second.factors.constant[i];
-            reduceFraction64(numerator, denominator);
-            // A sum too large for the 32-bit exact form is added numerically.
-            if (fitsInt(numerator) && fitsInt(denominator)) {
-                text = buildExact(numerator, denominator, factors);
-                return true;
+            if (!__builtin_add_overflow(first.numerator * second.denominator,
+                    first.denominator * second.numerator, &numerator)) {
+                moveSignToNumerator(numerator, denominator);
+                Factors factors;
+                factors.pi = first.factors.pi || second.factors.pi;
+                factors.e = first.factors.e || second.factors.e;
+                for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+                    factors.constant[i] = first.factors.constant[i] || second.factors.constant[i];
+                reduceFraction64(numerator, denominator);
+                // A sum too large for the 32-bit exact form is added numerically.
+                if (fitsInt(numerator) && fitsInt(denominator)) {
+                    text = buildExact(numerator, denominator, factors);
+                    return true;
+                }
             }
         }
     }
@@ -507,6 +524,7 @@ bool multiplyNumberText(QString &text, int factor)
         ExactText exact = readExactText(text);
         qint64 numerator = exact.numerator * factor;
         qint64 denominator = exact.denominator;
+        moveSignToNumerator(numerator, denominator);
         reduceFraction64(numerator, denominator);
         if (fitsInt(numerator) && fitsInt(denominator)) {
             text = buildExact(numerator, denominator, exact.factors);

@@ -3,6 +3,9 @@
 #include "ZrLength.h"
 #include "ZrNumberText.h"
 
+#include <QIODevice>
+#include <QPixmap>
+
 #include <algorithm>
 
 namespace {
@@ -26,7 +29,98 @@ QPen zeroWidthPen(QPen pen)
     pen.setWidth(0);
     return pen;
 }
+/// Byte sizes of the fixed parts of a pen at stream version 12.
+constexpr qint64 colourBytes = 11; // spec, alpha, red, green, blue, pad
+constexpr qint64 gradientStopBytes = 8 + colourBytes;
+constexpr qint64 transformBytes = 9 * 8;
+
+/// Skips n bytes of the stream; false when fewer are left.
+bool skipped(QDataStream &stream, qint64 n)
+{
+    return stream.skipRawData(int(n)) == n;
+}
+
+/// Walks a pen's stream form (Qt_4_8 layout) up to its dash pattern and tells
+/// whether the gradient stop count and the dash count fit in the bytes left
+/// (Qt reserves memory for either count before reading the items), whether
+/// the gradient's stops are sorted within 0 to 1 and whether a texture
+/// brush's image decodes.
+bool penCountsFit(QDataStream &stream, const QIODevice &device)
+{
+    quint16 style = 0;
+    bool cosmetic = false;
+    double width = 0;
+    quint8 brushStyle = 0;
+    QColor colour;
+    stream >> style >> cosmetic >> width >> brushStyle >> colour;
+    if (brushStyle == Qt::TexturePattern) {
+        // An image that does not decode leaves the device wherever the image
+        // reader stopped, and Qt's pen reader would go on reading from there.
+        QPixmap texture;
+        stream >> texture;
+        if (texture.isNull())
+            return false;
+    } else if (brushStyle == Qt::LinearGradientPattern || brushStyle == Qt::RadialGradientPattern
+        || brushStyle == Qt::ConicalGradientPattern) {
+        qint32 type = 0;
+        qint32 mode = 0;
+        stream >> type >> mode >> mode >> mode; // spread, coordinates, interpolation
+        quint32 stopCount = 0;
+        stream >> stopCount;
+        if (stream.status() != QDataStream::Ok
+            || stopCount > quint64(device.bytesAvailable()) / gradientStopBytes)
+            return false;
+        // Qt writes stops sorted within 0 to 1; other stops Qt would drop
+        // one by one, with a warning each and quadratic work.
+        double last = -1;
+        for (quint32 i = 0; i < stopCount; ++i) {
+            double position = 0;
+            stream >> position;
+            if (stream.status() != QDataStream::Ok)
+                return true; // runs short: Qt's own reader reports it
+            if (!(position >= 0 && position <= 1 && position > last))
+                return false;
+            last = position;
+            if (!skipped(stream, colourBytes))
+                return true;
+        }
+        const qint64 geometryBytes = type == QGradient::LinearGradient ? 4 * 8
+            : type == QGradient::RadialGradient                        ? 5 * 8
+                                                                       : 3 * 8;
+        if (!skipped(stream, geometryBytes))
+            return true;
+    }
+    double miterLimit = 0;
+    quint32 dashCount = 0;
+    if (!skipped(stream, transformBytes))
+        return true;
+    stream >> miterLimit >> dashCount;
+    return stream.status() != QDataStream::Ok || dashCount <= quint64(device.bytesAvailable()) / 8;
+}
 } // namespace
+
+bool readQtPen(QDataStream &stream, QPen &pen)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    QIODevice *device = stream.device();
+    if (device && !device->isTransactionStarted() && stream.version() == QDataStream::Qt_4_8) {
+        device->startTransaction();
+        const bool fits = penCountsFit(stream, *device);
+        device->rollbackTransaction();
+        stream.resetStatus();
+        if (!fits) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+    }
+    QPen read;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    pen = read;
+    return true;
+}
 
 double qPenWidth(double width)
 {
@@ -118,7 +212,9 @@ QDataStream &operator>>(QDataStream &stream, ZrPen &pen)
     QPen qpen;
     double widthPt = 0;
     QString widthText;
-    stream >> qpen >> widthPt >> widthText;
+    if (!readQtPen(stream, qpen))
+        return stream;
+    stream >> widthPt >> widthText;
     if (stream.status() != QDataStream::Ok)
         return stream;
     pen.pen = qpen;

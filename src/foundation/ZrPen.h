@@ -52,6 +52,13 @@ public:
 /// limit (32768) the widest it takes.
 double qPenWidth(double width);
 
+/// Reads a QPen in Qt's stream form. A gradient or dash pattern that claims
+/// more items than the bytes left, gradient stops out of order or outside 0
+/// to 1, or a texture that does not decode, marks
+/// the stream ReadCorruptData before Qt reserves memory for them. On failure the pen is unchanged
+/// and false is returned.
+bool readQtPen(QDataStream &stream, QPen &pen);
+
 /// Pen, widthPt, widthText (Qt's stream form of each).
 QDataStream &operator<<(QDataStream &stream, const ZrPen &pen);
 /// Reads pen, widthPt and widthText and clamps the width to 0 to 25pt (a

@@ -158,8 +158,14 @@ QPair<QPointF, QPointF> ZrVector::lineThroughRect(ZrVector p, const QRect &r) co
 
 bool ZrVector::readLegacy(QDataStream &stream)
 {
-    readLegacyDouble(stream, x);
-    readLegacyDouble(stream, y);
+    double readX = 0;
+    double readY = 0;
+    readLegacyDouble(stream, readX);
+    readLegacyDouble(stream, readY);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    x = readX;
+    y = readY;
     return true;
 }
 
@@ -170,7 +176,12 @@ QDataStream &operator<<(QDataStream &stream, const ZrVector &vector)
 
 QDataStream &operator>>(QDataStream &stream, ZrVector &vector)
 {
-    return stream >> vector.x >> vector.y;
+    double x = 0;
+    double y = 0;
+    stream >> x >> y;
+    if (stream.status() == QDataStream::Ok)
+        vector = ZrVector(x, y);
+    return stream;
 }
 
 bool fuzzyEqual(double a, double b, double tolerance)

@@ -47,8 +47,11 @@ ZrVector GADAttractedPoint::displayPoint() const
 {
     if (displayMode == ShowPosition) {
         ZrLength unitLength;
-        unitLength.defaultUnit
-            = QSettings().value("Measurement/Length", ZrLength::Centimetre).toInt();
+        const int unit = QSettings().value("Measurement/Length", ZrLength::Centimetre).toInt();
+        // An unknown unit has no factor (its reciprocal would be infinite).
+        unitLength.defaultUnit = unit >= ZrLength::Millimetre && unit <= ZrLength::Inch
+            ? unit
+            : int(ZrLength::Centimetre);
         const double perPageUnit = unitLength.reciprocalUnit();
         return ZrVector(position.x * perPageUnit, position.y * perPageUnit);
     }

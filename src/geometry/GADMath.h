@@ -4,7 +4,9 @@
 #include "ZrVector.h"
 
 #include <QPoint>
+#include <QRect>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -70,5 +72,19 @@ inline int truncated(double value)
 inline QPoint truncatedPoint(ZrVector p)
 {
     return QPoint(truncated(p.x), truncated(p.y));
+}
+/// QRect (left, top, width, height) of truncated values, each coordinate kept
+/// within +-(2^30 - 1) so that QRect's own int sums (right = left + width - 1,
+/// width (), center ()) cannot overflow on stored geometry.
+inline QRect truncatedRect(double left, double top, double width, double height)
+{
+    static constexpr double limit = 1073741823.0;
+    auto bounded = [](double v) { return truncated(std::clamp(v, -limit, limit)); }; // NaN gives 0
+    const int x = bounded(left);
+    const int y = bounded(top);
+    QRect rect;
+    rect.setCoords(x, y, bounded(double(x) + truncated(width) - 1.0),
+        bounded(double(y) + truncated(height) - 1.0));
+    return rect;
 }
 } // namespace GADMath

@@ -166,8 +166,7 @@ void GADRectangle::extendToInclude(ZrVector p)
     const double ys[] = {corner0.y, corner1.y, corner2.y, corner3.y, p.y};
     const auto [left, right] = std::minmax_element(std::begin(xs), std::end(xs));
     const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
-    setRect(QRect(
-        truncated(*left), truncated(*top), truncated(*right - *left), truncated(*bottom - *top)));
+    setRect(truncatedRect(*left, *top, *right - *left, *bottom - *top));
 }
 
 void GADRectangle::inflate(double dx, double dy)
@@ -313,8 +312,8 @@ QRect GADRectangle::boundingRect(double scale) const
     const double ys[] = {corner0.y, corner1.y, corner2.y, corner3.y};
     const auto [left, right] = std::minmax_element(std::begin(xs), std::end(xs));
     const auto [top, bottom] = std::minmax_element(std::begin(ys), std::end(ys));
-    return QRect(truncated(*left / scale), truncated(*top / scale),
-        truncated((*right - *left) / scale), truncated((*bottom - *top) / scale));
+    return truncatedRect(
+        *left / scale, *top / scale, (*right - *left) / scale, (*bottom - *top) / scale);
 }
 
 double GADRectangle::distance(ZrVector p) const

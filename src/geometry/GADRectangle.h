@@ -100,7 +100,8 @@ public:
     /// Each reader handles one document format version and otherwise reads
     /// nothing and returns false. Version 5 reads the 64 bytes; version 4
     /// blocks carry no frame (true, nothing read); version 3 reads the
-    /// corners in the legacy little-endian form. Rebuilt, not squared.
+    /// corners in the legacy little-endian form. Rebuilt, not squared. A
+    /// stream that runs short or fails gives false and keeps the frame.
     bool readV5(QDataStream &stream);
     bool readV4(QDataStream &stream);
     bool readV3(QDataStream &stream);
@@ -133,4 +134,7 @@ protected:
     void rebuildAndSquare();
     /// Positions of p along side 1 and side 2 (fractions); false when flat.
     bool sideFractions(ZrVector p, double *a, double *b) const;
+    /// Takes the corners read and rebuilds when the stream is still Ok;
+    /// otherwise returns false and keeps the frame.
+    bool takeCorners(const QDataStream &stream, const ZrVector (&read)[4]);
 };

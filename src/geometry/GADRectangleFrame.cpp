@@ -37,6 +37,18 @@ ZrVector GADRectangle::toPermille(ZrVector p) const
         1000.0 * length * d.cosAngleTo(side2) / GADMath::norm(side2));
 }
 
+bool GADRectangle::takeCorners(const QDataStream &stream, const ZrVector (&read)[4])
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    corner0 = read[0];
+    corner1 = read[1];
+    corner2 = read[2];
+    corner3 = read[3];
+    rebuild();
+    return true;
+}
+
 bool GADRectangle::write(QDataStream &stream) const
 {
     stream << corner0 << corner1 << corner2 << corner3;
@@ -47,9 +59,9 @@ bool GADRectangle::readV5(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV5)
         return false;
-    stream >> corner0 >> corner1 >> corner2 >> corner3;
-    rebuild();
-    return true;
+    ZrVector read[4];
+    stream >> read[0] >> read[1] >> read[2] >> read[3];
+    return takeCorners(stream, read);
 }
 
 bool GADRectangle::readV4(QDataStream &)
@@ -61,10 +73,8 @@ bool GADRectangle::readV3(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV3)
         return false;
-    corner0.readLegacy(stream);
-    corner1.readLegacy(stream);
-    corner2.readLegacy(stream);
-    corner3.readLegacy(stream);
-    rebuild();
-    return true;
+    ZrVector read[4];
+    for (ZrVector &corner : read)
+        corner.readLegacy(stream);
+    return takeCorners(stream, read);
 }

@@ -36,6 +36,14 @@ GADBase *onlyShape(ZrFigure *figure, int part, ZrIntersectionList &list)
 }
 } // namespace
 
+bool ZrAttachment::take(const QDataStream &stream, const ZrAttachment &read)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    *this = read;
+    return true;
+}
+
 GADBase *ZrAttachment::firstShape(const GADFigureLookup &registry)
 {
     static ZrIntersectionList list;
@@ -80,28 +88,31 @@ bool ZrAttachment::readV5(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV5)
         return false;
-    eachInteger(*this, [&](qint32 &value) { stream >> value; });
-    target.readV5(stream);
-    stream >> mode;
-    return true;
+    ZrAttachment read(*this);
+    eachInteger(read, [&](qint32 &value) { stream >> value; });
+    read.target.readV5(stream);
+    stream >> read.mode;
+    return take(stream, read);
 }
 
 bool ZrAttachment::readV4(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV4)
         return false;
-    eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
-    target.readV4(stream);
-    readLegacyInt32(stream, mode);
-    return true;
+    ZrAttachment read(*this);
+    eachInteger(read, [&](qint32 &value) { readLegacyInt32(stream, value); });
+    read.target.readV4(stream);
+    readLegacyInt32(stream, read.mode);
+    return take(stream, read);
 }
 
 bool ZrAttachment::readV3(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV3)
         return false;
-    eachInteger(*this, [&](qint32 &value) { readLegacyInt32(stream, value); });
-    target.readV3(stream);
-    readLegacyInt32(stream, mode);
-    return true;
+    ZrAttachment read(*this);
+    eachInteger(read, [&](qint32 &value) { readLegacyInt32(stream, value); });
+    read.target.readV3(stream);
+    readLegacyInt32(stream, read.mode);
+    return take(stream, read);
 }

@@ -86,8 +86,14 @@ public:
     bool write(QDataStream &stream) const;
     /// Each reader reads only when the document format version being read
     /// is its own (5, 4 or 3) and otherwise returns false, reading nothing.
+    /// A stream that runs short or fails gives false and changes nothing.
     bool readV5(QDataStream &stream);
     /// Raw little-endian int32 values; the target in its version 4 form.
     bool readV4(QDataStream &stream);
     bool readV3(QDataStream &stream);
+
+private:
+    /// Takes what a reader read when the stream is still Ok; otherwise
+    /// returns false and keeps every field.
+    bool take(const QDataStream &stream, const ZrAttachment &read);
 };

@@ -5,6 +5,14 @@
 
 #include <QDataStream>
 
+bool ZrAttachmentTarget::take(const QDataStream &stream, const ZrAttachmentTarget &read)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    *this = read;
+    return true;
+}
+
 bool ZrAttachmentTarget::write(QDataStream &stream) const
 {
     stream << parameter << parameter2 << part << text;
@@ -15,27 +23,30 @@ bool ZrAttachmentTarget::readV5(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV5)
         return false;
-    stream >> parameter >> parameter2 >> part >> text;
-    return true;
+    ZrAttachmentTarget read;
+    stream >> read.parameter >> read.parameter2 >> read.part >> read.text;
+    return take(stream, read);
 }
 
 bool ZrAttachmentTarget::readV4(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV4)
         return false;
-    readLegacyDouble(stream, parameter);
-    readLegacyDouble(stream, parameter2);
-    readLegacyInt32(stream, part);
-    readLegacyString(stream, text);
-    return true;
+    ZrAttachmentTarget read;
+    readLegacyDouble(stream, read.parameter);
+    readLegacyDouble(stream, read.parameter2);
+    readLegacyInt32(stream, read.part);
+    readLegacyString(stream, read.text);
+    return take(stream, read);
 }
 
 bool ZrAttachmentTarget::readV3(QDataStream &stream)
 {
     if (documentFormatVersion != zrFormatV3)
         return false;
-    readLegacyDouble(stream, parameter);
-    readLegacyDouble(stream, parameter2);
-    readLegacyInt32(stream, part);
-    return true;
+    ZrAttachmentTarget read(*this); // the text is not stored in this version
+    readLegacyDouble(stream, read.parameter);
+    readLegacyDouble(stream, read.parameter2);
+    readLegacyInt32(stream, read.part);
+    return take(stream, read);
 }

@@ -21,9 +21,15 @@ public:
     bool write(QDataStream &stream) const;
     /// Each reader reads only when the document format version being read
     /// is its own (5, 4 or 3) and otherwise returns false, reading nothing.
+    /// A stream that runs short or fails gives false and changes nothing.
     bool readV5(QDataStream &stream);
     /// Legacy little-endian values; the text in the archive's string form.
     bool readV4(QDataStream &stream);
     /// As version 4 without the text, which stays as it was.
     bool readV3(QDataStream &stream);
+
+private:
+    /// Takes what a reader read when the stream is still Ok; otherwise
+    /// returns false and keeps every field.
+    bool take(const QDataStream &stream, const ZrAttachmentTarget &read);
 };

@@ -75,8 +75,13 @@ private slots:
         QTest::newRow("ole low") << "oleResolution" << QVariant(35) << QVariant(36);
         QTest::newRow("margin negative") << "cropMargin" << QVariant(-3) << QVariant(0);
         QTest::newRow("margin high") << "cropMargin" << QVariant(1001) << QVariant(1000);
-        QTest::newRow("zoom unclamped") << "viewZoom" << QVariant(7.25) << QVariant(7.25);
+        QTest::newRow("zoom in range") << "viewZoom" << QVariant(7.25) << QVariant(7.25);
         QTest::newRow("zoom text") << "viewZoom" << QVariant("big") << QVariant(1.5);
+        QTest::newRow("zoom 0") << "viewZoom" << QVariant(0.0) << QVariant(1.5);
+        QTest::newRow("zoom negative") << "viewZoom" << QVariant(-2.0) << QVariant(1.5);
+        QTest::newRow("zoom not a number") << "viewZoom" << QVariant("nan") << QVariant(1.5);
+        QTest::newRow("zoom tiny") << "viewZoom" << QVariant(0.001) << QVariant(0.1);
+        QTest::newRow("zoom huge") << "viewZoom" << QVariant(1e300) << QVariant(10.0);
         QTest::newRow("png off") << "transparentPNG" << QVariant(false) << QVariant(false);
         QTest::newRow("interviewed") << "interviewed" << QVariant(true) << QVariant(true);
     }

@@ -311,8 +311,18 @@ private slots:
         QSettings().setValue("ZrD4TextConvert", 2.0);
         QDataStream stream(record);
         readLegacyFont(stream, font, colour);
-        QSettings().remove("ZrD4TextConvert");
         QCOMPARE(font.pointSizeF(), 20.0);
+
+        // A factor that is not a positive number gives 1; others stay in 0.1 .. 10.
+        const std::pair<QVariant, double> factors[]
+            = {{0.0, 10}, {-3.0, 10}, {"nan", 10}, {"inf", 10}, {"x", 10}, {1e9, 100}, {1e-9, 1}};
+        for (const auto &[stored, size] : factors) {
+            QSettings().setValue("ZrD4TextConvert", stored);
+            QDataStream again(record);
+            readLegacyFont(again, font, colour);
+            QCOMPARE(font.pointSizeF(), size);
+        }
+        QSettings().remove("ZrD4TextConvert");
     }
 
     void logFont()

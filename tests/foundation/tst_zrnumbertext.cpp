@@ -197,7 +197,11 @@ private slots:
         QTest::newRow("fraction") << "-3/4" << -0.75;
         QTest::newRow("comma") << "2,5" << 2.5;
         QTest::newRow("2e") << "2e" << 2 * zrE;
-        QTest::newRow("division by zero") << "3/0" << qInf();
+        QTest::newRow("division by zero") << "3/0" << zrMissingValue;
+        QTest::newRow("zero by zero") << "0/0" << zrMissingValue;
+        QTest::newRow("nan") << "nan" << zrMissingValue;
+        QTest::newRow("inf") << "inf" << zrMissingValue;
+        QTest::newRow("minus inf") << "-inf" << zrMissingValue;
         QTest::newRow("letter") << "x" << zrMissingValue;
         QTest::newRow("empty") << "" << zrMissingValue;
         QTest::newRow("bad denominator") << "1/x" << zrMissingValue;
@@ -361,6 +365,16 @@ private slots:
         QTest::newRow("too large for exact") << "2000000000"
                                              << "2000000000"
                                              << "4000000000" << true;
+        // The 64-bit sum of the cross products overflows: added numerically.
+        QTest::newRow("int minimum over itself twice") << "-2147483648/-2147483648"
+                                                       << "-2147483648/-2147483648"
+                                                       << "2" << true;
+        QTest::newRow("negative denominator") << "-2/-1"
+                                              << "0"
+                                              << "2" << true;
+        QTest::newRow("negative denominator reduced") << "1/-6"
+                                                      << "1/-3"
+                                                      << "-1/2" << true;
     }
     void addNumberTexts()
     {
@@ -389,6 +403,7 @@ private slots:
         QTest::newRow("decimal") << "1.25" << 3 << "3.75" << true;
         QTest::newRow("not a number") << "x" << 2 << "" << false;
         QTest::newRow("too large for exact") << "2000000000" << 3 << "6000000000" << true;
+        QTest::newRow("negative denominator") << "1/-2" << 3 << "-3/2" << true;
     }
     void multiplyNumberText()
     {

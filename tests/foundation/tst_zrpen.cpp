@@ -53,6 +53,14 @@ QByteArray plusRecord(quint8 style, double width)
         + littleEndianDouble(width);
 }
 
+/// The bytes with a big-endian count written over offset.
+QByteArray patched(QByteArray bytes, int offset, quint32 count)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[offset + i] = char((count >> (8 * (3 - i))) & 0xFF);
+    return bytes;
+}
+
 /// Writes a pen whose stored widthPt is forced to w.
 QByteArray withStoredWidth(double w)
 {
@@ -225,6 +233,100 @@ private slots:
         stream >> pen;
         QCOMPARE(stream.status(), QDataStream::ReadPastEnd);
         QCOMPARE(pen.widthText, QString("3pt"));
+        QCOMPARE(pen.pen.color(), QColor(Qt::black));
+    }
+
+    void qtPenFormsRoundTrip_data()
+    {
+        QTest::addColumn<QPen>("pen");
+        QPen custom(Qt::blue, 2);
+        custom.setDashPattern({1, 3, 5, 7});
+        QLinearGradient linear(0, 0, 10, 10);
+        linear.setColorAt(0, Qt::red);
+        linear.setColorAt(1, Qt::green);
+        QRadialGradient radial(5, 5, 3, 4, 4);
+        radial.setColorAt(0.5, Qt::blue);
+        QConicalGradient conical(1, 2, 30);
+        conical.setStops({{0, Qt::black}, {0.3, Qt::cyan}, {1, Qt::white}});
+        QImage texture(4, 4, QImage::Format_ARGB32);
+        texture.fill(Qt::magenta);
+        QBrush transformed(Qt::yellow, Qt::Dense3Pattern);
+        transformed.setTransform(QTransform::fromScale(2, 3));
+        QTest::newRow("solid") << QPen(Qt::red, 3);
+        QTest::newRow("custom dashes") << custom;
+        QTest::newRow("linear gradient") << QPen(QBrush(linear), 2);
+        QTest::newRow("radial gradient") << QPen(QBrush(radial), 2, Qt::DashLine);
+        QTest::newRow("conical gradient") << QPen(QBrush(conical), 1);
+        QTest::newRow("texture") << QPen(QBrush(QPixmap::fromImage(texture)), 4);
+        QTest::newRow("brush transform") << QPen(transformed, 1);
+    }
+    void qtPenFormsRoundTrip()
+    {
+        QFETCH(QPen, pen);
+        ZrPen source;
+        source.pen = pen;
+        const QByteArray bytes = written(source) + "tail";
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        ZrPen read;
+        stream >> read;
+        QCOMPARE(stream.status(), QDataStream::Ok);
+        QCOMPARE(read.pen.style(), pen.style());
+        QCOMPARE(read.pen.brush().style(), pen.brush().style());
+        if (pen.brush().gradient())
+            QCOMPARE(read.pen.brush().gradient()->stops(), pen.brush().gradient()->stops());
+        QCOMPARE(read.pen.dashPattern(), pen.dashPattern());
+        QCOMPARE(read.pen.brush().transform(), pen.brush().transform());
+        QCOMPARE(read.widthText, QString("1pt"));
+        QCOMPARE(stream.device()->pos(), qint64(bytes.size() - 4));
+    }
+
+    void hostileCountsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QPen dashed(Qt::blue, 2);
+        dashed.setDashPattern({1, 3});
+        QLinearGradient linear(0, 0, 10, 10);
+        linear.setColorAt(0, Qt::red);
+        ZrPen dashPen;
+        dashPen.pen = dashed;
+        ZrPen gradientPen;
+        gradientPen.pen = QPen(QBrush(linear), 1);
+        // style 2, cosmetic 1, width 8, brush style 1, colour 11, transform 72,
+        // miter limit 8: the dash count follows at 103.
+        const QByteArray dash = written(dashPen);
+        // ... brush style and colour, then type, spread, mode, interpolation.
+        const QByteArray gradient = written(gradientPen);
+        QTest::newRow("dash count 0x7FFFFFFF") << patched(dash, 103, 0x7FFFFFFF);
+        QTest::newRow("dash count 0xFFFFFFFF") << patched(dash, 103, 0xFFFFFFFF);
+        QTest::newRow("dash count past the bytes left") << patched(dash, 103, 6);
+        QTest::newRow("stop count 0xFFFFFFFF") << patched(gradient, 39, 0xFFFFFFFF);
+        // A texture whose image does not decode: Qt would go on reading the
+        // miter limit and the dash count from wherever the decoder stopped.
+        QImage image(4, 4, QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        ZrPen texturePen;
+        texturePen.pen = QPen(QBrush(QPixmap::fromImage(image)), 1);
+        QByteArray texture = written(texturePen);
+        texture[28] = 'X'; // "\x89PNG" after the brush colour and the image marker
+        QTest::newRow("undecodable texture") << texture;
+        // The stop position (a big-endian double) after the stop count at 39.
+        QByteArray unsorted = gradient;
+        unsorted[43] = char(0x40); // 2.0
+        QTest::newRow("stop outside 0 to 1") << unsorted;
+        QTest::newRow("stop count 0x10000000") << patched(gradient, 39, 0x10000000);
+    }
+    void hostileCountsAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        ZrPen pen;
+        pen.setWidthText("3pt");
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream >> pen;
+        QCOMPARE(stream.status(), QDataStream::ReadCorruptData);
+        QCOMPARE(pen.widthText, QString("3pt"));
+        QCOMPARE(pen.pen.style(), Qt::SolidLine);
         QCOMPARE(pen.pen.color(), QColor(Qt::black));
     }
 

@@ -192,9 +192,15 @@ private slots:
         QDataStream in(bytes);
         in.setByteOrder(QDataStream::BigEndian);
         ZrVector v(7, 7);
-        QVERIFY(v.readLegacy(in));
-        QCOMPARE(v.x, 2.5);
-        QCOMPARE(v.y, 0.0);
+        QVERIFY(!v.readLegacy(in));
+        QCOMPARE(v, ZrVector(7, 7));
+
+        // The current form likewise: one double of two.
+        QDataStream current(QByteArray::fromHex("4004000000000000"));
+        current.setVersion(QDataStream::Qt_4_8);
+        current >> v;
+        QCOMPARE(current.status(), QDataStream::ReadPastEnd);
+        QCOMPARE(v, ZrVector(7, 7));
     }
 
     void toleranceComparison()

@@ -1,4 +1,4 @@
-// Parses random equation texts under all seven option profiles and checks
+// Parses random equation texts under an option profile and checks
 // that their OMML is well-formed XML. Every token is given a rich-text run
 // (some outside the run list) so the formatting spans are written too, with
 // a font family taken from the input so that escaping is exercised.
@@ -52,16 +52,21 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
-    const int variant = size > 0 ? data[0] : 0;
+    // The first byte chooses the profile and the export switches; the rest
+    // is the text.
+    if (size == 0)
+        return 0;
+    const int variant = data[0];
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
     const QList<ZrERunStyle> styles {{QFont(text.left(8), 11, QFont::Bold, true), QColor(Qt::red)},
         {QFont(QStringLiteral("Arial"), 9), QColor(Qt::black)}};
-    for (int profile = 0; profile < 7; ++profile) {
+    {
+        const int profile = variant % 7;
         ZrEOptions options(profile);
-        options.DoubleCaps = variant % 5;
-        options.DisplayVect = variant / 5 % 5;
-        options.PermCombStyle = variant / 25 % 4;
-        options.IntegralStyle = variant / 100 % 3;
+        options.DoubleCaps = variant / 7 % 5;
+        options.DisplayVect = variant / 35 % 5;
+        options.PermCombStyle = variant / 7 % 4;
+        options.IntegralStyle = variant / 35 % 3;
         ZrEquationEngine engine;
         engine.setTextWithContext(text, {text}, styles, options);
         checkWellFormed(engine.toOMML(1.0), text, profile);

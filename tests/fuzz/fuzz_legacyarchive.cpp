@@ -32,7 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             seekLegacyRecord(stream, tag, plan & 2);
     }
     for (int i = 0; i < 64 && !stream.atEnd(); ++i) {
-        switch (((plan >> 2) + i) % 8) {
+        switch (((plan >> 2) + i) % 9) {
+        case 8: {
+            QFont font;
+            QColor colour;
+            if (plan & 0x80)
+                readLegacyLogFont(stream, font, colour);
+            else
+                readLegacyFont(stream, font, colour);
+            break;
+        }
         case 0: {
             QString text;
             readLegacyString(stream, text);

@@ -149,6 +149,11 @@ private slots:
         QVERIFY(c.displayPoint() == ZrVector(1, 2.5));
         QSettings().setValue("Measurement/Length", 1);
         QVERIFY(c.displayPoint() == ZrVector(10, 25));
+        // An unknown unit falls back to centimetres instead of an infinite factor.
+        for (const QVariant &unit : {QVariant(0), QVariant(9), QVariant("mm")}) {
+            QSettings().setValue("Measurement/Length", unit);
+            QCOMPARE(c.displayPoint(), ZrVector(1, 2.5));
+        }
         ZrTestApp::clearSettings();
         c.secondPoint = ZrVector(-3, 4);
         c.displayMode = 1;

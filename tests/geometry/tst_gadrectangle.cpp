@@ -228,6 +228,41 @@ private slots:
         QCOMPARE(r.boundingRect(2.0), QRect(5, 2, 94, 31));
     }
 
+    void hostileCornersStayInRange_data()
+    {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<QRect>("expected");
+        const int limit = 1073741823;
+        QTest::newRow("+-1e300") << -1e300 << 1e300
+                                 << QRect(QPoint(-limit, -limit), QPoint(limit, limit));
+        QTest::newRow("far right")
+            << 1e9 << 1e300 << QRect(QPoint(1000000000, 1000000000), QPoint(limit, limit));
+        // Width 0: right = left - 1, as QRect (x, y, 0, 0) has it.
+        QTest::newRow("both past the range")
+            << 1e300 << 1e300 << QRect(QPoint(limit, limit), QPoint(limit - 1, limit - 1));
+        QTest::newRow("not a number") << qQNaN() << qQNaN() << QRect(QPoint(0, 0), QPoint(-1, -1));
+    }
+    void hostileCornersStayInRange()
+    {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(QRect, expected);
+        GADRectangle r;
+        r.corner0 = ZrVector(low, low);
+        r.corner1 = ZrVector(high, low);
+        r.corner2 = ZrVector(high, high);
+        r.corner3 = ZrVector(low, high);
+        const QRect bounds = r.boundingRect(1.0);
+        QCOMPARE(bounds.topLeft(), expected.topLeft());
+        QCOMPARE(bounds.bottomRight(), expected.bottomRight());
+        // QRect's own arithmetic stays defined (checked by the sanitizers).
+        QVERIFY(bounds.width() >= 0 || std::isnan(low));
+        (void)bounds.center();
+        r.extendToInclude(ZrVector(high, high));
+        QVERIFY(std::isfinite(r.corner2.x));
+    }
+
     void orientation()
     {
         // 300 by 100, side 1 at 90 degrees (downwards), centre (0, 0).

@@ -161,12 +161,28 @@ private slots:
         QCOMPARE(frame.corner2, ZrVector(2, 1));
         QCOMPARE(frame.corner3, ZrVector(1, 1));
         QCOMPARE(frame.side2, ZrVector(0, -1));
-        // A short block leaves the missing coordinates at 0.
-        QDataStream shortStream(block.left(20));
-        GADRectangle cut;
-        QVERIFY(cut.readV3(shortStream));
-        QCOMPARE(cut.corner0, ZrVector(1, 2));
-        QCOMPARE(cut.corner1, ZrVector(0, 0));
+    }
+
+    void shortBlockKeepsTheFrame_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::newRow("5") << 5;
+        QTest::newRow("3") << 3;
+    }
+    void shortBlockKeepsTheFrame()
+    {
+        QFETCH(int, version);
+        GADRectangle stored(ZrVector(1, 2), ZrVector(2, 2), ZrVector(2, 1), ZrVector(1, 1));
+        QByteArray bytes = frameBytes(stored); // the legacy reader takes any 64 bytes
+        bytes.chop(4);
+        VersionScope scope(version);
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        GADRectangle frame(ZrVector(0, 0), ZrVector(300, 0), ZrVector(300, 200), ZrVector(0, 200));
+        QVERIFY(version == 5 ? !frame.readV5(stream) : !frame.readV3(stream));
+        QCOMPARE(frame.corner0, ZrVector(0, 0));
+        QCOMPARE(frame.corner2, ZrVector(300, 200));
+        QCOMPARE(frame.side1, ZrVector(300, 0));
     }
 
     void filledRectParameters_data()

@@ -193,6 +193,51 @@ private slots:
         QCOMPARE(used, qint64(0));
     }
 
+    void shortStreamsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("attachment");
+        QByteArray integers;
+        for (int i = 0; i < 11; ++i)
+            integers += "01000000";
+        // Cut inside the target's last field or the trailing mode.
+        QTest::newRow("target v5") << targetHex.left(targetHex.size() - 4) << 5 << false;
+        QTest::newRow("target v4") << legacyTargetHex + "0261" << 4 << false;
+        QTest::newRow("target v3") << legacyTargetHex.left(36) << 3 << false;
+        QTest::newRow("attachment v5") << integers + targetHex + "0000" << 5 << true;
+        QTest::newRow("attachment v4") << integers + legacyTargetHex + "026162" + "02" << 4 << true;
+        QTest::newRow("attachment v3") << integers + legacyTargetHex + "0200" << 3 << true;
+        QTest::newRow("attachment v3 inside integers") << integers.left(30) << 3 << true;
+    }
+    void shortStreamsChangeNothing()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(int, version);
+        QFETCH(bool, attachment);
+        qint64 used = 0;
+        if (attachment) {
+            ZrAttachment a;
+            a.kind = 7;
+            a.target.text = "old";
+            const QByteArray before = written(a);
+            auto read = version == 5 ? &ZrAttachment::readV5
+                : version == 4       ? &ZrAttachment::readV4
+                                     : &ZrAttachment::readV3;
+            QVERIFY(!readHex(a, hex, version, read, &used));
+            QCOMPARE(written(a), before);
+        } else {
+            ZrAttachmentTarget t = sampleTarget();
+            t.parameter = 9;
+            const QByteArray before = written(t);
+            auto read = version == 5 ? &ZrAttachmentTarget::readV5
+                : version == 4       ? &ZrAttachmentTarget::readV4
+                                     : &ZrAttachmentTarget::readV3;
+            QVERIFY(!readHex(t, hex, version, read, &used));
+            QCOMPARE(written(t), before);
+        }
+    }
+
     void copyCopiesEverything()
     {
         ZrAttachment a;

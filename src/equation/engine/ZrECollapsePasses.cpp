@@ -1,5 +1,7 @@
 #include "ZrECollapsePasses.h"
 
+#include "ZrELimits.h"
+
 #include "ZrEOptions.h"
 #include "ZrEPassSupport.h"
 #include "ZrNumberText.h"
@@ -322,12 +324,16 @@ void groupBracketsAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
     auto closeGroup = [&](const QString &closeText) {
         const Open open = opens.last();
         opens.removeLast();
-        const QList<ZrEToken *> content = out.mid(open.position);
+        // A fresh list of its own size: mid () of the whole list would share
+        // out's buffer, and every detach of a reserved buffer keeps its
+        // capacity, so nested groups would each hold room for the whole list.
+        const QList<ZrEToken *> content(out.cbegin() + open.position, out.cend());
         out.resize(open.position);
         out.append(makeGroup(factory, open.bracket->text, closeText, content));
     };
     for (ZrEToken *token : std::as_const(list.tokens)) {
-        if (token->kind == TK_OPEN)
+        // Past the nesting bound an opening bracket stays a plain token.
+        if (token->kind == TK_OPEN && opens.size() < ZrELimits::maxGroupNesting)
             opens.append({int(out.size()), token});
         else if (token->kind == TK_CLOSE && !opens.isEmpty())
             closeGroup(token->text);

@@ -3,6 +3,7 @@
 #include "ZrEOptions.h"
 #include "ZrEToken.h"
 #include "ZrEquationEngine.h"
+#include "ZrNumeric.h"
 
 #include <QFontDatabase>
 #include <QHash>
@@ -58,7 +59,7 @@ void scalePointSize(QFont &font, double factor)
         if (size > 0)
             font.setPointSizeF(size);
     } else if (font.pixelSize() > 0) {
-        const int size = int(font.pixelSize() * factor);
+        const int size = truncatedToInt(font.pixelSize() * factor);
         if (size > 0)
             font.setPixelSize(size);
     }

@@ -20,4 +20,15 @@ constexpr int maxTokenWalkDepth = 400;
 /// List nesting of the map from tokens to the rich-text runs they came from.
 constexpr int maxRunMapDepth = 200;
 
+/// Bracket groups that the parse nests in one another: an opening bracket
+/// past this depth stays a plain token. Layout and painting stop at the
+/// same depth, so nothing deeper would be drawn.
+constexpr int maxGroupNesting = 200;
+
+/// Characters of the raw text kept as a keyword token's source text (at
+/// least the matched key): its readers take only the longest key that
+/// starts it, and whole rests would make n keywords in one raw piece hold
+/// n squared characters.
+constexpr int keywordSourceLimit = 64;
+
 } // namespace ZrELimits

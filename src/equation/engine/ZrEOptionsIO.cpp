@@ -7,6 +7,10 @@
 #include <QPen>
 #include <QSettings>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QString blockTag = QStringLiteral("ZrEOptions");
@@ -153,14 +157,96 @@ void readTrailingFields(BlockReader &r, ZrEOptions &o)
     r.readInt(o.ArrowHeadStyle);
 }
 
-int clampedInt(const QSettings &settings, const char *key, int loadDefault, int low, int high)
+/// A plain QPen (width in pixels at 96 dpi) with its width bounded like that
+/// of a ZrPen read from a stream: 0 to 25pt.
+QPen boundedPen(QPen pen)
 {
-    return qBound(low, settings.value(QLatin1String(key), loadDefault).toInt(), high);
+    pen.setWidthF(qPenWidth(std::min(pen.widthF(), ZrPen::maxWidthPt / 72 * 96)));
+    return pen;
 }
 
-double clampedRatio(const QSettings &settings, const char *key, double loadDefault)
+/// The record's own value is the load default of the key.
+constexpr int keepField = std::numeric_limits<int>::min();
+
+/// The range of a numeric field: the settings loader clamps the key's value
+/// (or its default) to it, and both stream readers clamp what they read.
+struct IntBound
 {
-    return qBound(0.0, settings.value(QLatin1String(key), loadDefault).toDouble(), 1.0);
+    const char *key;
+    int ZrEOptions::*field;
+    int loadDefault;
+    int low;
+    int high;
+};
+
+const IntBound intBounds[] = {
+    {"FractionGap", &ZrEOptions::FractionGap, 3, 0, 5},
+    {"SqrtGap", &ZrEOptions::SqrtGap, 6, 0, 10},
+    {"BoxGap", &ZrEOptions::BoxGap, 5, 0, 8},
+    {"SqrtThickness1", &ZrEOptions::SqrtThickness1, 30, 0, 150},
+    {"SqrtThickness2", &ZrEOptions::SqrtThickness2, 90, 0, 300},
+    {"MultiplyStyle", &ZrEOptions::MultiplyStyle, 0, 0, 2},
+    {"FracLevelMax", &ZrEOptions::FracLevelMax, 4, 0, 10},
+    {"PowerLevelMax", &ZrEOptions::PowerLevelMax, 2, 0, 10},
+    {"VectorArrowSize", &ZrEOptions::VectorArrowSize, 5, 0, 50},
+    {"IntegralStyle", &ZrEOptions::IntegralStyle, 0, 0, 1},
+    {"PermCombStyle", &ZrEOptions::PermCombStyle, 2, 0, 2},
+    {"NegativeNumberStyle", &ZrEOptions::NegativeNumberStyle, 0, 0, 2},
+    // Hundredths of a millimetre like the horizontal key: every profile sets
+    // 500, so the range and the default match MatrixHorizontalSpacing.
+    {"MatrixVerticalSpacing", &ZrEOptions::MatrixVerticalSpacing, 500, 0, 1000},
+    {"MatrixHorizontalSpacing", &ZrEOptions::MatrixHorizontalSpacing, 500, 0, 1000},
+    {"MatrixAlign", &ZrEOptions::MatrixAlign, 1, 0, 2},
+    {"TabWidth", &ZrEOptions::TabWidth, 80, 0, 80},
+    {"VerticalSpacing", &ZrEOptions::VerticalSpacing, 1000, 0, 5000},
+    {"LowerCase", &ZrEOptions::LowerCase, keepField, 0, 2},
+    {"DisplayVect", &ZrEOptions::DisplayVect, keepField, 0, 3},
+    {"DoubleCaps", &ZrEOptions::DoubleCaps, keepField, 0, 3},
+    {"VerticalAlignStyle", &ZrEOptions::VerticalAlignStyle, 0, 0, 1},
+    {"ArrowHeadStyle", &ZrEOptions::ArrowHeadStyle, 0, 0, 1},
+};
+
+/// Ratios are 0 to 1.
+struct RatioBound
+{
+    const char *key;
+    double ZrEOptions::*field;
+    double loadDefault;
+};
+
+const RatioBound ratioBounds[] = {
+    {"PowerRaise", &ZrEOptions::PowerRaise, 0.6},
+    {"FracLevelRatio", &ZrEOptions::FracLevelRatio, 0.3},
+    {"PowerLevelRatio", &ZrEOptions::PowerLevelRatio, 0.3},
+};
+
+/// A ratio outside 0 to 1 is clamped; one that is not a number gives the
+/// fallback.
+double clampedRatio(double value, double fallback)
+{
+    return std::isnan(value) ? fallback : std::clamp(value, 0.0, 1.0);
+}
+
+void loadNumericFields(const QSettings &settings, ZrEOptions &o)
+{
+    for (const IntBound &b : intBounds) {
+        const int loadDefault = b.loadDefault == keepField ? o.*b.field : b.loadDefault;
+        o.*b.field
+            = std::clamp(settings.value(QLatin1String(b.key), loadDefault).toInt(), b.low, b.high);
+    }
+    for (const RatioBound &b : ratioBounds) {
+        o.*b.field = clampedRatio(
+            settings.value(QLatin1String(b.key), b.loadDefault).toDouble(), b.loadDefault);
+    }
+}
+
+/// What a stream gave is clamped as the settings loader clamps it.
+void clampNumericFields(ZrEOptions &o)
+{
+    for (const IntBound &b : intBounds)
+        o.*b.field = std::clamp(o.*b.field, b.low, b.high);
+    for (const RatioBound &b : ratioBounds)
+        o.*b.field = clampedRatio(o.*b.field, b.loadDefault);
 }
 
 bool boolValue(const QSettings &settings, const char *key, bool loadDefault)
@@ -185,23 +271,10 @@ void ZrEOptions::load(const QString &group)
     QSettings settings;
     settings.beginGroup(group);
     const QSettings &s = settings;
-    PowerRaise = clampedRatio(s, "PowerRaise", 0.6);
-    FractionGap = clampedInt(s, "FractionGap", 3, 0, 5);
-    SqrtGap = clampedInt(s, "SqrtGap", 6, 0, 10);
-    BoxGap = clampedInt(s, "BoxGap", 5, 0, 8);
-    SqrtThickness1 = clampedInt(s, "SqrtThickness1", 30, 0, 150);
-    SqrtThickness2 = clampedInt(s, "SqrtThickness2", 90, 0, 300);
-    MultiplyStyle = clampedInt(s, "MultiplyStyle", 0, 0, 2);
-    FracLevelMax = clampedInt(s, "FracLevelMax", 4, 0, 10);
-    PowerLevelMax = clampedInt(s, "PowerLevelMax", 2, 0, 10);
-    FracLevelRatio = clampedRatio(s, "FracLevelRatio", 0.3);
-    PowerLevelRatio = clampedRatio(s, "PowerLevelRatio", 0.3);
-    VectorArrowSize = clampedInt(s, "VectorArrowSize", 5, 0, 50);
+    loadNumericFields(s, *this);
     ZrPen defaultPen(QPen(Qt::black, 0, Qt::SolidLine));
     defaultPen.setWidthPt(0.75);
-    GeneralPen = s.value(QStringLiteral("GeneralPen"), defaultPen.pen).value<QPen>();
-    IntegralStyle = clampedInt(s, "IntegralStyle", 0, 0, 1);
-    PermCombStyle = clampedInt(s, "PermCombStyle", 2, 0, 2);
+    GeneralPen = boundedPen(s.value(QStringLiteral("GeneralPen"), defaultPen.pen).value<QPen>());
     UnitsBold = boolValue(s, "UnitsBold", false);
     UnitsItalic = boolValue(s, "UnitsItalic", false);
     QuoteBold = boolValue(s, "QuoteBold", false);
@@ -221,12 +294,6 @@ void ZrEOptions::load(const QString &group)
     ShrinkNonAlgebraicFractions
         = boolValue(s, "ShrinkNonAlgebraicFractions", ShrinkNonAlgebraicFractions);
     ExpandSubtract = boolValue(s, "ExpandSubtract", true);
-    NegativeNumberStyle = clampedInt(s, "NegativeNumberStyle", 0, 0, 2);
-    // Hundredths of a millimetre like the horizontal key: every profile sets
-    // 500, so the range and the default match MatrixHorizontalSpacing.
-    MatrixVerticalSpacing = clampedInt(s, "MatrixVerticalSpacing", 500, 0, 1000);
-    MatrixHorizontalSpacing = clampedInt(s, "MatrixHorizontalSpacing", 500, 0, 1000);
-    MatrixAlign = clampedInt(s, "MatrixAlign", 1, 0, 2);
     UseWordFont = boolValue(s, "UseWordFont", false);
     useStandardFont = boolValue(s, "useStandardFont", false);
     useStandardFontSize = boolValue(s, "useStandardFontSize", false);
@@ -245,11 +312,6 @@ void ZrEOptions::load(const QString &group)
     UsePiVariant = boolValue(s, "UsePiVariant", false);
     Font = s.value(QStringLiteral("Font"), QFont(times, 12)).value<QFont>();
     FontColor = colorValue(s, "FontColor");
-    TabWidth = clampedInt(s, "TabWidth", 80, 0, 80);
-    VerticalSpacing = clampedInt(s, "VerticalSpacing", 1000, 0, 5000);
-    LowerCase = clampedInt(s, "LowerCase", LowerCase, 0, 2);
-    DisplayVect = clampedInt(s, "DisplayVect", DisplayVect, 0, 3);
-    DoubleCaps = clampedInt(s, "DoubleCaps", DoubleCaps, 0, 3);
     DetectColumnVectors = boolValue(s, "DetectColumnVectors", DetectColumnVectors);
     UnitsList = stringValue(s, "UnitsList", UnitsList);
     MacroList = stringValue(s, "MacroList", MacroList);
@@ -260,10 +322,8 @@ void ZrEOptions::load(const QString &group)
     UseAutomaticVectors = boolValue(s, "UseAutomaticVectors", UseAutomaticVectors);
     UseWingdings = boolValue(s, "UseWingdings", UseWingdings);
     WipeBackground = boolValue(s, "WipeBackground", WipeBackground);
-    VerticalAlignStyle = clampedInt(s, "VerticalAlignStyle", 0, 0, 1);
     AlignEquals = boolValue(s, "AlignEquals", true);
     UseOneFont = boolValue(s, "UseOneFont", UseOneFont);
-    ArrowHeadStyle = clampedInt(s, "ArrowHeadStyle", 0, 0, 1);
     logicAnd = stringValue(s, "logicAnd", QStringLiteral("8226"));
     logicOr = stringValue(s, "logicOr", QStringLiteral("8744"));
     logicImplies = stringValue(s, "logicImplies", QStringLiteral("8835"));
@@ -402,10 +462,10 @@ QDataStream &operator<<(QDataStream &s, const ZrEOptions &o)
     return s;
 }
 
-bool ZrEOptions::readCurrent(QDataStream &stream)
+namespace {
+/// The block of the current generation into o; true when the end tag matched.
+bool readCurrentBlock(QDataStream &stream, ZrEOptions &o)
 {
-    if (!currentFormatReading)
-        return false;
     QString tag;
     stream >> tag;
     if (tag != blockTag)
@@ -415,46 +475,44 @@ bool ZrEOptions::readCurrent(QDataStream &stream)
     if (stream.status() != QDataStream::Ok || version < 5)
         return false;
     BlockReader r(stream);
-    readLeadingFields(r, *this);
-    r.readFont(Font);
-    readLayoutFields(r, *this);
+    readLeadingFields(r, o);
+    r.readFont(o.Font);
+    readLayoutFields(r, o);
     if (version <= 6) {
         // Versions 5 and 6 store a plain QPen, taken at 96 dpi.
         QPen pen;
-        stream >> pen;
-        if (stream.status() == QDataStream::Ok)
-            GeneralPen = pen;
+        if (readQtPen(stream, pen))
+            o.GeneralPen = boundedPen(pen);
     } else {
-        stream >> GeneralPen;
+        stream >> o.GeneralPen;
     }
-    readStyleFields(r, *this);
+    readStyleFields(r, o);
     if (version <= 6)
-        skipBoxGap(r, *this);
+        skipBoxGap(r, o);
     else
-        r.readInt(BoxGap);
-    readTrailingFields(r, *this);
+        r.readInt(o.BoxGap);
+    readTrailingFields(r, o);
     if (version != 5) {
-        r.readBool(useStandardFont);
-        r.readBool(useStandardFontSize);
+        r.readBool(o.useStandardFont);
+        r.readBool(o.useStandardFontSize);
     }
     if (version >= 8) {
-        r.readString(logicAnd);
-        r.readString(logicOr);
-        r.readString(logicImplies);
-        r.readString(logicNot);
-        r.readString(logicQed);
-        r.readString(logicIff);
-        r.readString(logicNor);
+        r.readString(o.logicAnd);
+        r.readString(o.logicOr);
+        r.readString(o.logicImplies);
+        r.readString(o.logicNot);
+        r.readString(o.logicQed);
+        r.readString(o.logicIff);
+        r.readString(o.logicNor);
     }
     QString endTag;
     stream >> endTag;
     return endTag == blockEndTag;
 }
 
-bool ZrEOptions::readLegacy(QDataStream &stream)
+/// The block of the older generation into o; true when the end tag matched.
+bool readLegacyBlock(QDataStream &stream, ZrEOptions &o)
 {
-    if (currentFormatReading)
-        return false;
     QString tag;
     readLegacyString(stream, tag);
     if (tag != blockTag)
@@ -464,29 +522,56 @@ bool ZrEOptions::readLegacy(QDataStream &stream)
     if (version == 0)
         return false;
     LegacyReader r {stream};
-    readLeadingFields(r, *this);
-    readLegacyFont(stream, Font, FontColor);
-    readLayoutFields(r, *this);
-    readLegacyPenStyleGdi(stream, GeneralPen);
-    readStyleFields(r, *this);
+    readLeadingFields(r, o);
+    readLegacyFont(stream, o.Font, o.FontColor);
+    readLayoutFields(r, o);
+    readLegacyPenStyleGdi(stream, o.GeneralPen);
+    readStyleFields(r, o);
     if (version >= 2) {
-        skipBoxGap(r, *this);
-        r.readInt(PermCombStyle);
-        r.readBool(UseWingdings);
-        r.readInt(VerticalAlignStyle);
-        r.readBool(WipeBackground);
+        skipBoxGap(r, o);
+        r.readInt(o.PermCombStyle);
+        r.readBool(o.UseWingdings);
+        r.readInt(o.VerticalAlignStyle);
+        r.readBool(o.WipeBackground);
     }
     if (version >= 3)
-        r.readBool(AlignEquals);
+        r.readBool(o.AlignEquals);
     if (version >= 4)
-        r.readInt(ArrowHeadStyle);
+        r.readInt(o.ArrowHeadStyle);
     if (version >= 6) {
-        r.readBool(useStandardFont);
-        r.readBool(useStandardFontSize);
+        r.readBool(o.useStandardFont);
+        r.readBool(o.useStandardFontSize);
     }
     QString endTag;
     readLegacyString(stream, endTag);
     return endTag == blockEndTag;
+}
+
+/// Runs a block reader on o. A stream that is no longer Ok after the reads
+/// leaves o unchanged; otherwise what the block gave is clamped to the
+/// ranges of the settings loader (also when the end tag did not match).
+template<typename Read> bool readBlock(QDataStream &stream, ZrEOptions &o, Read read)
+{
+    ZrEOptions saved;
+    saved = o;
+    const bool matched = read(stream, o);
+    if (stream.status() != QDataStream::Ok) {
+        o = saved;
+        return false;
+    }
+    clampNumericFields(o);
+    return matched;
+}
+} // namespace
+
+bool ZrEOptions::readCurrent(QDataStream &stream)
+{
+    return currentFormatReading && readBlock(stream, *this, readCurrentBlock);
+}
+
+bool ZrEOptions::readLegacy(QDataStream &stream)
+{
+    return !currentFormatReading && readBlock(stream, *this, readLegacyBlock);
 }
 
 QDataStream &operator>>(QDataStream &stream, ZrEOptions &options)

@@ -1,10 +1,12 @@
 #include "ZrETokenisePasses.h"
 
+#include "ZrELimits.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
 #include "ZrLocaleSeparators.h"
 #include "ZrTextTable.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -131,7 +133,11 @@ Piece tablePiece(const ZrTextTable &table, const QString &text, int from, bool w
         p.last = last;
         p.kind = e.kind;
         p.text = e.value;
-        p.sourceText = text.mid(j);
+        // Readers take only the longest key that starts the source text, so
+        // the rest is kept up to a bound: whole rests would make the texts of
+        // n keywords in one raw piece grow as n squared.
+        p.sourceText
+            = text.mid(j, std::max<qsizetype>(ZrELimits::keywordSourceLimit, e.key.size()));
         return p;
     }
     return Piece();

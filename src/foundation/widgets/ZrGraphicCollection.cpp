@@ -13,6 +13,7 @@
 #include <QSvgGenerator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 const char *const settingsGroup = "BaseDoc";
@@ -189,9 +190,10 @@ void ZrGraphicCollection::loadSettings()
     m_oleResolution = readClampedInt(settings, "oleResolution", 300, 36, 1200);
     m_cropMargin = readClampedInt(settings, "cropMargin", 5, 0, 1000);
     m_transparentPNG = settings.value("transparentPNG", true).toBool();
+    // The zoom picker's range, 10% to 1000%; anything else unreadable gives 150%.
     bool ok = false;
     const double zoom = settings.value("viewZoom", 1.5).toDouble(&ok);
-    setZoom(ok ? zoom : 1.5);
+    setZoom(ok && std::isfinite(zoom) && zoom > 0 ? std::clamp(zoom, 0.1, 10.0) : 1.5);
     m_interviewed = settings.value("interviewed", false).toBool();
 }
 

@@ -74,6 +74,27 @@ double power(double a, double p, bool &failed)
     return zrNotGivenValue;
 }
 
+/// The five arithmetic operators on a (below) and b (top).
+inline double arithmetic(int opcode, double a, double b, bool &failed)
+{
+    switch (opcode) {
+    case OpMultiply:
+        return a * b;
+    case OpDivide:
+        if (b == 0.0 || b >= zrDivisorLimit) {
+            failed = true;
+            return zrMissingValue;
+        }
+        return a / b;
+    case OpAdd:
+        return a + b;
+    case OpSubtract:
+        return a - b;
+    default:
+        return b == 2.0 ? a * a : power(a, b, failed); // squares are exact
+    }
+}
+
 double factorial(double v, bool &failed)
 {
     if (v == zrNotGivenValue) {
@@ -115,25 +136,48 @@ int ZrFunction5::integerFactorial(int n)
 double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double y,
     double radiansPerUnit, const ZrConstantSet *constants, bool *failedOut)
 {
+    // The top of the shared stack lives in a register while the program
+    // runs (tos), the values below it in entries 1 .. count - 1. Entry 0 and
+    // the top of an empty stack hold 0.0, which is what popping an empty
+    // stack gives. Operators replace their operands in place: popping one
+    // or two values and pushing the result never overflows.
     ZrExecStack &stack = ZrExecStack::shared();
-    stack.count = 0;
+    ZrExecStackEntry *const entries = stack.entries;
+    entries[0].number = 0.0;
+    int count = 0;
+    double tos = 0.0;
     bool failed = false;
     const double u = radiansPerUnit;
-    auto push = [&stack, &failed](double value) {
-        if (!stack.pushNumber(value))
+    auto push = [entries, &count, &tos, &failed](double value) {
+        if (count >= ZrExecStack::capacity) {
             failed = true; // deeper than the stack: the evaluation fails
+            return;
+        }
+        entries[count].number = tos;
+        ++count;
+        tos = value;
     };
-    auto fail = [&push, &failed](double value) {
-        failed = true;
-        push(value);
+    // The operand of a one-value operator, where its result goes.
+    auto operand = [&count, &tos]() -> double & {
+        if (count == 0)
+            count = 1;
+        return tos;
     };
-    auto pushConstant = [&push, constants](int index) {
-        if (constants)
-            push(constants->constant(index)->value());
+    // The operands a (below) and b (top) of a two-value operator; returns
+    // where its result goes.
+    auto operands = [entries, &count, &tos](double &a, double &b) -> double & {
+        b = tos;
+        a = entries[count > 0 ? count - 1 : 0].number;
+        count = count > 1 ? count - 1 : 1;
+        return tos;
     };
-
     const ZrExec *code = program.code.data();
     const size_t size = program.code.size();
+    auto failWith = [&failed](double &result, double value) {
+        failed = true;
+        result = value;
+    };
+
     for (size_t i = 0; i < size; ++i) {
         const ZrExec &instruction = code[i];
         switch (instruction.opcode) {
@@ -153,158 +197,146 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpConstC:
         case OpConstD:
         case OpConstM:
-            pushConstant(instruction.opcode - OpConstA);
+            if (constants)
+                push(constants->constant(instruction.opcode - OpConstA)->value());
             break;
         case OpLiteral:
             push(instruction.operand);
             break;
-        case OpMultiply: {
-            const double b = stack.popNumber();
-            const double a = stack.popNumber();
-            push(a * b);
-            break;
-        }
-        case OpDivide: {
-            const double b = stack.popNumber();
-            const double a = stack.popNumber();
-            if (b == 0.0 || b >= zrDivisorLimit)
-                fail(zrMissingValue);
-            else
-                push(a / b);
-            break;
-        }
-        case OpAdd: {
-            const double b = stack.popNumber();
-            const double a = stack.popNumber();
-            push(a + b);
-            break;
-        }
-        case OpSubtract: {
-            const double b = stack.popNumber();
-            const double a = stack.popNumber();
-            push(a - b);
-            break;
-        }
+        case OpMultiply:
+        case OpDivide:
+        case OpAdd:
+        case OpSubtract:
         case OpPower: {
-            const double p = stack.popNumber();
-            const double a = stack.popNumber();
-            push(power(a, p, failed));
+            double a, b;
+            double &result = operands(a, b);
+            result = arithmetic(instruction.opcode, a, b, failed);
             break;
         }
         case OpSin:
         case OpCos: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (v == zrNotGivenValue)
-                fail(zrNotGivenValue);
+                failWith(v, zrNotGivenValue);
             else
-                push(instruction.opcode == OpSin ? std::sin(v * u) : std::cos(v * u));
+                v = instruction.opcode == OpSin ? std::sin(v * u) : std::cos(v * u);
             break;
         }
         case OpTan: {
-            const double v = stack.popNumber();
+            double &v = operand();
             const double c = std::cos(v * u);
             if (v == zrNotGivenValue || nearZero(c))
-                fail(zrNotGivenValue);
+                failWith(v, zrNotGivenValue);
             else
-                push(std::sin(v * u) / c);
+                v = std::sin(v * u) / c;
             break;
         }
         case OpArcSin: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (std::fabs(v) >= 1.0)
-                fail(zrNotGivenValue);
+                failWith(v, zrNotGivenValue);
             else
-                push(std::atan(v / std::sqrt(1.0 - v * v)) / u);
+                v = std::atan(v / std::sqrt(1.0 - v * v)) / u;
             break;
         }
         case OpArcCos: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (std::fabs(v) >= 1.0)
-                fail(zrNotGivenValue);
+                failWith(v, zrNotGivenValue);
             else
-                push(std::acos(v) / u);
+                v = std::acos(v) / u;
             break;
         }
-        case OpArcTan:
-            push(std::atan(stack.popNumber()) / u);
+        case OpArcTan: {
+            double &v = operand();
+            v = std::atan(v) / u;
             break;
-        case OpAbs:
-            push(std::fabs(stack.popNumber()));
+        }
+        case OpAbs: {
+            double &v = operand();
+            v = std::fabs(v);
             break;
-        case OpGint:
-            push(std::floor(stack.popNumber()));
+        }
+        case OpGint: {
+            double &v = operand();
+            v = std::floor(v);
             break;
-        case OpExp:
-            push(std::exp(stack.popNumber()));
+        }
+        case OpExp: {
+            double &v = operand();
+            v = std::exp(v);
             break;
+        }
         case OpLn:
         case OpLog: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (v <= 0.0)
-                fail(zrMissingValue);
+                failWith(v, zrMissingValue);
             else
-                push(instruction.opcode == OpLn ? std::log(v) : std::log(v) / ln10);
+                v = instruction.opcode == OpLn ? std::log(v) : std::log(v) / ln10;
             break;
         }
-        case OpLogBase:
+        case OpLogBase: {
             // Only malformed text reaches this opcode (bases are written
             // out as quotients of logarithms): its operands are no argument.
-            stack.popNumber();
-            stack.popNumber();
-            fail(zrMissingValue);
+            double a, b;
+            failWith(operands(a, b), zrMissingValue);
             break;
+        }
         case OpSqrt: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (v < 0.0)
-                fail(zrMissingValue);
+                failWith(v, zrMissingValue);
             else
-                push(std::sqrt(v));
+                v = std::sqrt(v);
             break;
         }
         case OpCosh:
         case OpSinh: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (std::fabs(v) > hyperbolicLimit) {
-                fail(zrMissingValue);
+                failWith(v, zrMissingValue);
             } else {
                 const double up = std::exp(v), down = std::exp(-v);
-                push(instruction.opcode == OpCosh ? (up + down) * 0.5 : (up - down) * 0.5);
+                v = instruction.opcode == OpCosh ? (up + down) * 0.5 : (up - down) * 0.5;
             }
             break;
         }
         case OpTanh: {
-            const double v = stack.popNumber();
+            double &v = operand();
             if (std::fabs(v) > hyperbolicLimit) {
-                fail(zrNotGivenValue);
+                failWith(v, zrNotGivenValue);
             } else {
                 const double up = std::exp(v), down = std::exp(-v);
-                push((up - down) / (down + up));
+                v = (up - down) / (down + up);
             }
             break;
         }
         case OpSec: {
-            const double c = std::cos(stack.popNumber() * u);
+            double &v = operand();
+            const double c = std::cos(v * u);
             if (c == 0.0)
-                fail(zrMissingValue);
+                failWith(v, zrMissingValue);
             else
-                push(1.0 / c);
+                v = 1.0 / c;
             break;
         }
         case OpCosec: {
-            const double s = std::sin(stack.popNumber() * u);
-            if (s == 0.0)
-                fail(zrMissingValue);
+            double &v = operand();
+            const double sine = std::sin(v * u);
+            if (sine == 0.0)
+                failWith(v, zrMissingValue);
             else
-                push(1.0 / s);
+                v = 1.0 / sine;
             break;
         }
         case OpCot: {
-            const double v = stack.popNumber();
-            const double s = std::sin(v * u);
-            if (nearZero(s))
-                fail(zrMissingValue);
+            double &v = operand();
+            const double sine = std::sin(v * u);
+            if (nearZero(sine))
+                failWith(v, zrMissingValue);
             else
-                push(std::cos(v * u) / s);
+                v = std::cos(v * u) / sine;
             break;
         }
         case OpPi:
@@ -314,23 +346,26 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
             push(zrE);
             break;
         case OpNormal: {
-            const double v = stack.popNumber();
-            push(std::exp(-v * v / 2.0) / std::sqrt(zrTwoPi));
+            double &v = operand();
+            v = std::exp(-v * v / 2.0) / std::sqrt(zrTwoPi);
             break;
         }
         case OpSgn: {
-            const double v = stack.popNumber();
-            push(v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0));
+            double &v = operand();
+            v = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
             break;
         }
-        case OpFactorial:
-            push(factorial(stack.popNumber(), failed));
+        case OpFactorial: {
+            double &v = operand();
+            v = factorial(v, failed);
             break;
+        }
         default:
             break; // no stack effect
         }
     }
-    const double top = stack.popNumber();
+    const double top = tos; // 0.0 when empty
+    stack.count = count > 0 ? count - 1 : 0;
     if (failedOut)
         *failedOut = failed;
     return failed ? zrMissingValue : top;

@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -370,6 +371,8 @@ private slots:
         QDataStream r4(cut);
         r4.setVersion(QDataStream::Qt_4_8);
         QVERIFY(!shortRead.readCurrent(r4));
+        QCOMPARE(r4.status(), QDataStream::ReadPastEnd);
+        QCOMPARE(shortRead.LowerCase, untouched.LowerCase); // read before the cut
         QCOMPARE(shortRead.Font, untouched.Font);
         QCOMPARE(shortRead.MatrixAlign, untouched.MatrixAlign);
 
@@ -417,6 +420,50 @@ private slots:
         t.setVersion(QDataStream::Qt_4_8);
         t >> other;
         QCOMPARE(other.TabWidth, 80);
+    }
+
+    void streamValuesAreClamped_data()
+    {
+        QTest::addColumn<bool>("legacy");
+        QTest::newRow("current") << false;
+        QTest::newRow("legacy") << true;
+    }
+    void streamValuesAreClamped()
+    {
+        QFETCH(bool, legacy);
+        QByteArray bytes;
+        if (legacy) {
+            // PowerRaise at 123 and FractionGap at 131 (tag 11, version 2,
+            // five ints, 34 flags, the 52-byte font, four flags).
+            bytes = legacyBlock(6);
+            const double ratio = qQNaN();
+            const qint32 gap = 1851878767;
+            bytes.replace(123, 8, reinterpret_cast<const char *>(&ratio), 8); // little-endian host
+            bytes.replace(131, 4, reinterpret_cast<const char *>(&gap), 4);
+        } else {
+            ZrEOptions hostile(0);
+            hostile.FractionGap = 1851878767;
+            hostile.FracLevelRatio = -8.56e29;
+            hostile.PowerLevelRatio = qInf();
+            hostile.PowerRaise = qQNaN();
+            hostile.TabWidth = -5;
+            hostile.MatrixVerticalSpacing = std::numeric_limits<int>::max();
+            bytes = blockOf(hostile);
+        }
+        currentFormatReading = !legacy;
+        QDataStream s(bytes);
+        s.setVersion(QDataStream::Qt_4_8);
+        ZrEOptions o(0);
+        s >> o;
+        QVERIFY(s.atEnd());
+        QCOMPARE(o.FractionGap, 5);
+        QCOMPARE(o.PowerRaise, 0.6); // not a number: the load default
+        if (!legacy) {
+            QCOMPARE(o.FracLevelRatio, 0.0);
+            QCOMPARE(o.PowerLevelRatio, 1.0);
+            QCOMPARE(o.TabWidth, 0);
+            QCOMPARE(o.MatrixVerticalSpacing, 1000);
+        }
     }
 
     void legacyVersionZeroIsRefused()

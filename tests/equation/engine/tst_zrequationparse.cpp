@@ -6,7 +6,10 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -28,6 +31,35 @@ QString parse(int profile, const QString &text)
     ZrEquationEngine engine;
     engine.setText(text, ZrEOptions(profile));
     return ZrETreeDump::dumpList(engine.root);
+}
+
+/// What a parsed tree holds: the room of every token list (pointer slots)
+/// and of every token text, and the deepest list (the root is 0). Walked
+/// with a stack of its own, so that a deep tree cannot exhaust the test's.
+struct TreeCost
+{
+    qint64 listSlots = 0;
+    qint64 textCharacters = 0;
+    int depth = 0;
+};
+
+TreeCost treeCost(const ZrETokenList &root)
+{
+    TreeCost cost;
+    std::vector<std::pair<const ZrETokenList *, int>> pending {{&root, 0}};
+    while (!pending.empty()) {
+        const auto [list, depth] = pending.back();
+        pending.pop_back();
+        cost.depth = std::max(cost.depth, depth);
+        cost.listSlots += list->tokens.capacity();
+        for (const ZrEToken *token : list->tokens) {
+            cost.textCharacters += token->text.capacity() + token->sourceText.capacity();
+            for (const ZrETokenList &child : token->children)
+                if (!child.isEmpty())
+                    pending.push_back({&child, depth + 1});
+        }
+    }
+    return cost;
 }
 
 void check()
@@ -438,6 +470,35 @@ private slots:
         ZrEquationEngine engine;
         engine.setText(QString(), ZrEOptions());
         QVERIFY(engine.root.isEmpty());
+    }
+
+    void hostileNestingCostsInProportionToTheText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("maxDepth"); // -1: not bounded by the bracket nesting
+        // Nested groups each kept room for the whole list; keyword tokens kept
+        // the whole rest of the text as their source text.
+        QTest::newRow("20000 (") << QString(20000, QLatin1Char('(')) << 2 * 200 + 1;
+        QTest::newRow("deep closed groups")
+            << QString(5000, QLatin1Char('(')) + 'x' + QString(5000, QLatin1Char(')'))
+            << 2 * 200 + 1;
+        QTest::newRow("2000 sqrt(") << QStringLiteral("sqrt(").repeated(2000) << -1;
+        QTest::newRow("3000 sin") << QStringLiteral("sin").repeated(3000) << -1;
+    }
+    void hostileNestingCostsInProportionToTheText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, maxDepth);
+        ZrEquationEngine engine;
+        engine.setText(text, ZrEOptions(0));
+        const TreeCost cost = treeCost(engine.root);
+        // Before the bounds: 400 million slots for 20000 "(", 10 million
+        // characters for 2000 "sqrt(".
+        QVERIFY2(cost.listSlots <= 8 * text.size(), qPrintable(QString::number(cost.listSlots)));
+        QVERIFY2(cost.textCharacters <= 32 * text.size(),
+            qPrintable(QString::number(cost.textCharacters)));
+        if (maxDepth >= 0)
+            QVERIFY2(cost.depth <= maxDepth, qPrintable(QString::number(cost.depth)));
     }
 
     void runTextsKeepQuotesAndLoseProtectionMarks()
