@@ -129,17 +129,38 @@ void showInExplorer(QWidget *window, const QString &path)
     QDesktopServices::openUrl(folder);
 }
 
+namespace {
+bool modifiersGiven = false;
+Qt::KeyboardModifiers givenModifiers;
+
+Qt::KeyboardModifiers currentModifiers()
+{
+    return modifiersGiven ? givenModifiers : QGuiApplication::keyboardModifiers();
+}
+} // namespace
+
 bool isShiftDown()
 {
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    return currentModifiers().testFlag(Qt::ShiftModifier);
 }
 
 bool isControlDown()
 {
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::ControlModifier);
+    return currentModifiers().testFlag(Qt::ControlModifier);
 }
 
 bool isAltDown()
 {
-    return QGuiApplication::keyboardModifiers().testFlag(Qt::AltModifier);
+    return currentModifiers().testFlag(Qt::AltModifier);
+}
+
+void setKeyboardModifiers(Qt::KeyboardModifiers modifiers)
+{
+    givenModifiers = modifiers;
+    modifiersGiven = true;
+}
+
+void resetKeyboardModifiers()
+{
+    modifiersGiven = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtCore/qnamespace.h>
 
 class QWidget;
 
@@ -18,6 +19,12 @@ QString applicationVersionText();
 /// itself). Failures are not reported. The window is not used.
 void showInExplorer(QWidget *window, const QString &path);
 
+/// Whether Shift, Control or Alt is held: by the modifiers last given to
+/// setKeyboardModifiers (the page passes those of every mouse and key event
+/// it handles; tests set them), else by the application's.
 bool isShiftDown();
 bool isControlDown();
 bool isAltDown();
+void setKeyboardModifiers(Qt::KeyboardModifiers modifiers);
+/// Back to the application's modifiers.
+void resetKeyboardModifiers();

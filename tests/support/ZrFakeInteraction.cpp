@@ -27,6 +27,12 @@ void ZrFakeInteraction::beep()
     ++beeps;
 }
 
+QString ZrFakeInteraction::chooseOpenFile(QWidget *, const QString &title, const QString &filter)
+{
+    fileRequests.append(title + QLatin1Char('|') + filter);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
 ZrFakeInteraction &ZrFakeInteraction::active()
 {
     return static_cast<ZrFakeInteraction &>(ZrInteraction::instance());
@@ -38,5 +44,7 @@ void ZrFakeInteraction::reset()
     colourAnswers.clear();
     messages.clear();
     colourRequests.clear();
+    fileAnswers.clear();
+    fileRequests.clear();
     beeps = 0;
 }

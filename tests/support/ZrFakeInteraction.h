@@ -24,6 +24,8 @@ public:
         QMessageBox::StandardButton defaultButton) override;
     QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title) override;
     void beep() override;
+    /// Answers from fileAnswers (empty, as cancelled, when none is left).
+    QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter) override;
 
     /// The fake that the test application installed.
     static ZrFakeInteraction &active();
@@ -34,5 +36,8 @@ public:
     QList<QColor> colourAnswers;
     QList<Message> messages;
     QList<QColor> colourRequests;
+    QStringList fileAnswers;
+    /// Title and filter of each file request.
+    QStringList fileRequests;
     int beeps = 0;
 };

@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "GADSnapFigure.h"
 #include "ZrDrawTool.h"
+#include "ZrFigBitmap.h"
 #include "ZrFigClickRegion.h"
 #include "ZrFigure.h"
 
@@ -16,6 +17,11 @@ GADSnapFigure *snapSide(ZrFigure *figure)
 void registerDrawingFigures()
 {
     GADSnapFigure::setConversion(snapSide);
+
+    GADFactory::Entry picture;
+    picture.construct = [] { return std::make_unique<ZrFigBitmap>(); };
+    picture.storedCode = ToolPicture;
+    GADFactory::registerType(ToolPicture, picture);
 
     GADFactory::Entry floodFill;
     floodFill.construct = [] { return std::make_unique<ZrFigClickRegion>(); };

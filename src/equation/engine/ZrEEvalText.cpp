@@ -76,12 +76,7 @@ bool isImplicitProduct(int previous, int next)
 /// not doubled.
 QString quoted(const QString &text)
 {
-    QString inner = text;
-    if (inner.startsWith(QLatin1Char('"')))
-        inner.remove(0, 1);
-    if (inner.endsWith(QLatin1Char('"')))
-        inner.chop(1);
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    return QLatin1Char('"') + unquotedText(text) + QLatin1Char('"');
 }
 
 bool TextWriter::commonText(const ZrEToken &t, QString &out) const

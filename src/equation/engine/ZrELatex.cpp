@@ -108,13 +108,9 @@ QString latexMathText(const QString &text)
 /// Quoted text as amsmath's \text{...}, without its quotes.
 QString latexQuotedText(const QString &quoted)
 {
-    QString text = quoted;
-    if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('"')))
-        text.chop(1);
+    const QString text = unquotedText(quoted);
     QString out = QStringLiteral("\\text{");
-    for (const QChar c : std::as_const(text))
+    for (const QChar c : text)
         out += latexCharacter(c, true);
     return out + QLatin1Char('}');
 }

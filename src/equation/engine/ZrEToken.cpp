@@ -156,3 +156,13 @@ ZrEToken *stackCell(const ZrEToken *token, int row)
         stack = next;
     }
 }
+
+QString unquotedText(const QString &text)
+{
+    QString inner = text;
+    if (inner.startsWith(QLatin1Char('"')))
+        inner.remove(0, 1);
+    if (inner.endsWith(QLatin1Char('"')))
+        inner.chop(1);
+    return inner;
+}

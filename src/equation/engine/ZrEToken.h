@@ -106,6 +106,9 @@ int stackRows(const ZrEToken *token);
 /// Row r of a stack: the first token of child list 0 for row 0, then down
 /// the chain of stacks in child list 1; null past the last row.
 ZrEToken *stackCell(const ZrEToken *token, int row);
+/// A TK_TEXT's text without its quotes; an unclosed quotation has only the
+/// opening one to lose.
+QString unquotedText(const QString &text);
 
 // The list queries read the token, so they are defined here, inline: the
 // passes call them for nearly every token they look at.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFileDialog>
 
 namespace {
 ZrInteraction defaultInteraction;
@@ -25,6 +26,11 @@ QColor ZrInteraction::chooseColor(QWidget *parent, const QColor &initial, const 
 void ZrInteraction::beep()
 {
     QApplication::beep();
+}
+
+QString ZrInteraction::chooseOpenFile(QWidget *parent, const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
 ZrInteraction &ZrInteraction::instance()

@@ -21,6 +21,8 @@ public:
     /// The colour dialog; returns an invalid colour when cancelled.
     virtual QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title);
     virtual void beep();
+    /// The open-file dialog; returns the chosen path, empty when cancelled.
+    virtual QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter);
 
     /// The active instance (a process-wide default that shows real dialogs).
     static ZrInteraction &instance();

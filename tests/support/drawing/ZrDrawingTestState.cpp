@@ -1,11 +1,13 @@
 #include "ZrDrawingTestState.h"
 
 #include "GADFactory.h"
+#include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 
 void ZrDrawingTestState::reset()
 {
     gFigureRegistry.clear();
+    resetKeyboardModifiers();
 
     selectTolerance = 500;
     gHitTolerance = 500;
