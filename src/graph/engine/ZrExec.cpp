@@ -75,6 +75,12 @@ int ZrExecArray::matchingBracket(int i) const
     return size();
 }
 
+int ZrExecArray::countOf(int opcode) const
+{
+    return int(std::count_if(
+        code.begin(), code.end(), [opcode](const ZrExec &e) { return e.opcode == opcode; }));
+}
+
 int ZrExecArray::replaceOpcode(int from, int to)
 {
     int changed = 0;

@@ -133,6 +133,8 @@ public:
     /// 55 open, 30 and 56 close, the kinds mixed); size() when it never
     /// closes; -1 when i does not open a bracket.
     int matchingBracket(int i) const;
+    /// How many instructions have the opcode.
+    int countOf(int opcode) const;
     /// Every opcode from becomes (to, 0.0); returns how many changed.
     int replaceOpcode(int from, int to);
     /// The first sign instruction becomes a literal of the sign.

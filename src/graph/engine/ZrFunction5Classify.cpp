@@ -9,34 +9,9 @@ bool isRelationSymbol(int opcode)
 
 void ZrFunction5::classifyVariables(ZrExecArray &infix)
 {
-    int x = 0, y = 0, z = 0, cis = 0, theta = 0, r = 0, t = 0;
-    for (const ZrExec &instruction : infix.code) {
-        switch (instruction.opcode) {
-        case OpX:
-            ++x;
-            break;
-        case OpY:
-            ++y;
-            break;
-        case OpZ:
-            ++z;
-            break;
-        case OpCis:
-            ++cis;
-            break;
-        case OpTheta:
-            ++theta;
-            break;
-        case OpR:
-            ++r;
-            break;
-        case OpT:
-            ++t;
-            break;
-        default:
-            break;
-        }
-    }
+    const int x = infix.countOf(OpX), y = infix.countOf(OpY), z = infix.countOf(OpZ);
+    const int cis = infix.countOf(OpCis), theta = infix.countOf(OpTheta);
+    const int r = infix.countOf(OpR), t = infix.countOf(OpT);
     ZrFunctionComponents &flags = components;
     if ((r || theta) && !x && !y && !t) {
         // Polar programs give r (as y) in terms of theta (as x).

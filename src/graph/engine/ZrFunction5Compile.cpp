@@ -177,31 +177,8 @@ int ZrFunction5::addDependentVariable(ZrExecArray &infix)
     const int relations = infix.relationCount();
     if (relations > 0)
         return relations;
-    int x = 0, y = 0, theta = 0, r = 0, i = 0, cis = 0;
-    for (const ZrExec &instruction : infix.code) {
-        switch (instruction.opcode) {
-        case OpX:
-            ++x;
-            break;
-        case OpY:
-            ++y;
-            break;
-        case OpTheta:
-            ++theta;
-            break;
-        case OpR:
-            ++r;
-            break;
-        case OpI:
-            ++i;
-            break;
-        case OpCis:
-            ++cis;
-            break;
-        default:
-            break;
-        }
-    }
+    const int x = infix.countOf(OpX), y = infix.countOf(OpY), theta = infix.countOf(OpTheta);
+    const int r = infix.countOf(OpR), i = infix.countOf(OpI), cis = infix.countOf(OpCis);
     const bool any = x || y || theta || r || i || cis;
     int variable = OpEnd;
     if (!any || (x && !y && !theta && !r && !i && !cis))

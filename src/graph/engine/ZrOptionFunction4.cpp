@@ -275,23 +275,35 @@ void ZrOptionFunction4::read(QDataStream &stream)
     *this = record;
 }
 
-bool ZrOptionFunction4::readLegacyV4(QDataStream &stream)
+bool ZrOptionFunction4::readLegacyHeader(QDataStream &stream, qint16 &version)
 {
     QString tag;
     readLegacyString(stream, tag);
     if (tag != recordTag)
         return false;
-    qint16 version = 0;
     readLegacyInt16(stream, version);
+    return true;
+}
+
+void ZrOptionFunction4::readLegacyShowFlags(QDataStream &stream)
+{
+    readLegacyBool8(stream, showVerticalAsymptotes);
+    readLegacyBool8(stream, showHorizontalAsymptotes);
+    readLegacyBool8(stream, showArrows);
+    readLegacyBool8(stream, showLowEnd);
+    readLegacyBool8(stream, showHighEnd);
+}
+
+bool ZrOptionFunction4::readLegacyV4(QDataStream &stream)
+{
+    qint16 version = 0;
+    if (!readLegacyHeader(stream, version))
+        return false;
     qint32 number = 0;
     if (version >= 1) {
         readLegacyString(stream, text);
         readLegacyString(stream, rightHandSide);
-        readLegacyBool8(stream, showVerticalAsymptotes);
-        readLegacyBool8(stream, showHorizontalAsymptotes);
-        readLegacyBool8(stream, showArrows);
-        readLegacyBool8(stream, showLowEnd);
-        readLegacyBool8(stream, showHighEnd);
+        readLegacyShowFlags(stream);
         readLegacyBrush(stream, shadeBrush);
         readLegacyPenStyleGdiplus(stream, pen);
         readLegacyInt32(stream, number);
@@ -329,18 +341,11 @@ bool ZrOptionFunction4::readLegacyV4(QDataStream &stream)
 
 bool ZrOptionFunction4::readLegacyV3(QDataStream &stream)
 {
-    QString tag;
-    readLegacyString(stream, tag);
-    if (tag != recordTag)
-        return false;
     qint16 version = 0;
-    readLegacyInt16(stream, version);
+    if (!readLegacyHeader(stream, version))
+        return false;
     if (version >= 3) {
-        readLegacyBool8(stream, showVerticalAsymptotes);
-        readLegacyBool8(stream, showHorizontalAsymptotes);
-        readLegacyBool8(stream, showArrows);
-        readLegacyBool8(stream, showLowEnd);
-        readLegacyBool8(stream, showHighEnd);
+        readLegacyShowFlags(stream);
         QColor unusedColour;
         readLegacyColorRef(stream, unusedColour);
         qint32 number = 0;

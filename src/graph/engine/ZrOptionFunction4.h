@@ -76,6 +76,13 @@ public:
     int pointSize = 5;
     ZrPen pen;
 
+private:
+    /// The older records' tag and int16 version; false for another tag.
+    static bool readLegacyHeader(QDataStream &stream, qint16 &version);
+    /// The five asymptote, arrow and domain-end flags of the older records.
+    void readLegacyShowFlags(QDataStream &stream);
+
+public:
     /// An integer stored by the function's setTag; never copied or streamed.
     struct Tag
     {
