@@ -137,6 +137,20 @@ public:
     virtual int placeNotations(ZrPlaneRegions *regions);
     /// Sizes of the notations and the room left for the end notation.
     virtual void measureNotations(QPainter *painter);
+    /// The grid lines at this axis's steps, each from valueToPoint(v) + from
+    /// to valueToPoint(v) + to (the other axis's grid extent).
+    virtual void paintGrid(QPainter *painter, const ZrPen &minorPen, const ZrPen &majorPen,
+        ZrVector from, ZrVector to);
+    /// The line, break mark, ticks, scale numbers, arrow heads and
+    /// notations; noNumbers leaves out numbers and notations, ghost draws
+    /// only the line and break mark in a thin pen.
+    virtual void paint(QPainter *painter, bool noNumbers, bool ghost);
+
+    /// The broken-scale mark (nothing unless broken).
+    void paintBreak(QPainter *painter, const ZrPen &pen);
+    /// The end and middle notations; their degree marks become degree signs
+    /// in options.
+    void paintNotations(QPainter *painter);
 
     /// Chooses stepKind, majorText and minorText.
     void chooseSteps(bool degreeMark);
@@ -173,6 +187,22 @@ protected:
     bool updateZeroInside();
     /// Regions records for callers that give none.
     static ZrPlaneRegions &scratchRegions();
+    /// The in-range rule of ticks, numbers and grid lines: false beyond the
+    /// grid's fractions (widened by widening) at an end that is not broken.
+    bool inRange(double v, double widening) const;
+    /// A scale number in its display form (time flags).
+    QString displayedNumber(const QString &text) const;
+    void prepareScaleText(QPainter *painter);
+    /// A tick at the point, share 1 for a major and 0.5 for a minor one.
+    void drawTick(QPainter *painter, ZrVector at, double share);
+    void paintLinearScale(QPainter *painter, const ZrPen &minorPen, const ZrPen &majorPen,
+        double labelDistance, bool noNumbers, bool ghost);
+    void paintLogScale(QPainter *painter, const ZrPen &minorPen, const ZrPen &majorPen,
+        double labelDistance, bool noNumbers);
+    /// The minor positions k × 10^n of a logarithmic scale (both parts).
+    template<typename Visit> void forEachLogMinor(Visit visit) const;
+    /// The decade numbers of a logarithmic scale with their texts.
+    template<typename Visit> void forEachLogDecade(Visit visit) const;
 
 private:
     /// The number of minorText when the step list gave it (saves parsing
@@ -184,6 +214,9 @@ private:
     /// itself on a logarithmic scale): the grid's extent.
     double m_roundedLow = 0;
     double m_roundedHigh = 0;
+    /// The two halves of a major tick while painting (scale side, far side).
+    ZrVector m_tickScaleSide;
+    ZrVector m_tickFarSide;
 
     /// The thickness across the line and the line, arrow and scale zones
     /// (layout step 9).

@@ -7,6 +7,7 @@
 #include "ZrAxisSteps.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrUtilities.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -144,7 +145,7 @@ void ZrAxis5::measureNotations(QPainter *painter)
 
     // The end notation sits past the end of a positive maximum, else past
     // the start.
-    const int room = truncatedToInt(options.standardGap * options.sizeScale)
+    const double room = double(truncatedToInt(options.standardGap * options.sizeScale))
         + (options.vertical ? endNotationSize.height() : endNotationSize.width());
     const ZrVector shift = scaledBy(direction, room);
     if (rangeMax > 0)
@@ -190,51 +191,60 @@ void ZrAxis5::measureLabels(QPainter *painter)
 
 void ZrAxis5::computeThickness()
 {
+    // Sums in double: stored option sizes are not bounded.
     if (!options.vertical) {
-        thickness = truncatedToInt(midNotationSize.height()
+        thickness = truncatedToInt(double(midNotationSize.height())
             + std::max(options.breakHeight, options.axisPipSize)
             + labelHeightShare * labelSize.height());
         return;
     }
-    thickness = std::max({labelSize.width(), minLabelWidth, maxLabelWidth})
+    thickness = truncatedToInt(double(std::max({labelSize.width(), minLabelWidth, maxLabelWidth}))
         + std::max(pipLength, options.breakHeight)
-        + (options.notateMidEqn ? midNotationSize.width() : midNotationSize.height());
+        + (options.notateMidEqn ? midNotationSize.width() : midNotationSize.height()));
     thickness = std::max(thickness, endNotationSize.width() / 2);
 }
+
+namespace {
+/// A rectangle from double coordinates, each truncated; stored option sizes
+/// are not bounded, so nothing is summed in int, and each value is held
+/// where QRect's own corner sums stay in the int range.
+QRect truncatedRect(double left, double top, double width, double height)
+{
+    constexpr double limit = 1e9;
+    const auto held = [](double v) { return truncatedToInt(clampDouble(v, -limit, limit)); };
+    return QRect(held(left), held(top), held(width), held(height)).normalized();
+}
+} // namespace
 
 void ZrAxis5::placeZones(ZrPlaneRegions *regions)
 {
     computeThickness();
-    const int arrowExtent = arrowRatioWhole * arrowLength;
-    const int startX = truncatedToInt(lineStart.x);
-    const int startY = truncatedToInt(lineStart.y);
+    const double arrowExtent = truncatedToInt(double(arrowRatioWhole) * arrowLength);
+    const double pip = pipLength;
+    const double arrow = arrowLength;
+    const double startX = truncatedToInt(lineStart.x);
+    const double startY = truncatedToInt(lineStart.y);
     auto &parts = regions->parts;
     if (!options.vertical) {
-        const int arrowX = truncatedToInt(lineEnd.x - endNotationSize.width() - arrowExtent);
-        const int width = truncatedToInt(double(arrowX) - lineStart.x);
+        const double arrowX = truncatedToInt(lineEnd.x - endNotationSize.width() - arrowExtent);
+        const double width = truncatedToInt(arrowX - lineStart.x);
         parts[ZrPlaneRegions::PartHorizontalLine]
-            = QRect(startX, truncatedToInt(lineStart.y - pipLength), width, 2 * pipLength)
-                  .normalized();
-        parts[ZrPlaneRegions::PartHorizontalScale] = QRect(
-            startX, truncatedToInt(lineStart.y + pipLength), width, labelSize.height() + pipLength)
-                                                         .normalized();
+            = truncatedRect(startX, truncatedToInt(lineStart.y - pip), width, 2 * pip);
+        parts[ZrPlaneRegions::PartHorizontalScale] = truncatedRect(
+            startX, truncatedToInt(lineStart.y + pip), width, labelSize.height() + pip);
         parts[ZrPlaneRegions::PartHorizontalArrow]
-            = QRect(arrowX, truncatedToInt(lineStart.y - arrowLength), arrowExtent, 2 * arrowLength)
-                  .normalized();
+            = truncatedRect(arrowX, truncatedToInt(lineStart.y - arrow), arrowExtent, 2 * arrow);
         return;
     }
-    const int arrowY = truncatedToInt(endNotationSize.height() + lineEnd.y + arrowExtent);
-    const int height = truncatedToInt(double(arrowY) - lineStart.y);
+    const double arrowY = truncatedToInt(endNotationSize.height() + lineEnd.y + arrowExtent);
+    const double height = truncatedToInt(arrowY - lineStart.y);
     parts[ZrPlaneRegions::PartVerticalLine]
-        = QRect(truncatedToInt(lineStart.x - pipLength), startY, 2 * pipLength, height)
-              .normalized();
+        = truncatedRect(truncatedToInt(lineStart.x - pip), startY, 2 * pip, height);
     parts[ZrPlaneRegions::PartVerticalScale]
-        = QRect(truncatedToInt(lineStart.x - 2 * pipLength - labelSize.width()), startY,
-            labelSize.width() + pipLength, height)
-              .normalized();
+        = truncatedRect(truncatedToInt(lineStart.x - 2 * pip - labelSize.width()), startY,
+            labelSize.width() + pip, height);
     parts[ZrPlaneRegions::PartVerticalArrow]
-        = QRect(truncatedToInt(lineStart.x - arrowLength), arrowY, 2 * arrowLength, -arrowExtent)
-              .normalized();
+        = truncatedRect(truncatedToInt(lineStart.x - arrow), arrowY, 2 * arrow, -arrowExtent);
 }
 
 int ZrAxis5::placeNotations(ZrPlaneRegions *regions)
@@ -242,39 +252,36 @@ int ZrAxis5::placeNotations(ZrPlaneRegions *regions)
     if (!regions)
         regions = &scratchRegions();
     computeThickness();
-    const int arrowExtent = arrowRatioWhole * arrowLength;
+    const double arrowExtent = truncatedToInt(double(arrowRatioWhole) * arrowLength);
     auto &parts = regions->parts;
-    const int endWidth = endNotationSize.width();
-    const int endHeight = endNotationSize.height();
-    const int midWidth = midNotationSize.width();
-    const int midHeight = midNotationSize.height();
+    const double endWidth = endNotationSize.width();
+    const double endHeight = endNotationSize.height();
+    const double midWidth = midNotationSize.width();
+    const double midHeight = midNotationSize.height();
     if (!options.vertical) {
-        const int beside = labelSize.height() + std::max(options.breakHeight, pipLength);
+        const double beside = labelSize.height() + double(std::max(options.breakHeight, pipLength));
         parts[ZrPlaneRegions::PartHorizontalEndNotation]
-            = QRect(arrowExtent + truncatedToInt(lineEnd.x - endWidth - arrowExtent),
-                truncatedToInt(lineStart.y - 0.5 * endHeight), endWidth, endHeight)
-                  .normalized();
-        const int middleX = truncatedToInt((valueEnd.x - valueStart.x) * 0.5 + valueStart.x);
+            = truncatedRect(arrowExtent + truncatedToInt(lineEnd.x - endWidth - arrowExtent),
+                truncatedToInt(lineStart.y - 0.5 * endHeight), endWidth, endHeight);
+        const double middleX = truncatedToInt((valueEnd.x - valueStart.x) * 0.5 + valueStart.x);
         parts[ZrPlaneRegions::PartHorizontalMidNotation]
-            = QRect(truncatedToInt(middleX - 0.5 * midWidth), truncatedToInt(beside + lineStart.y),
-                midWidth, midHeight)
-                  .normalized();
+            = truncatedRect(truncatedToInt(middleX - 0.5 * midWidth),
+                truncatedToInt(beside + lineStart.y), midWidth, midHeight);
         midNotationOffset = truncatedToInt(std::abs(lineStart.y - beside - valueStart.y));
         return midNotationOffset;
     }
-    const int bottom = truncatedToInt(endHeight + lineEnd.y + arrowExtent) - arrowExtent;
+    const double bottom = truncatedToInt(endHeight + lineEnd.y + arrowExtent) - arrowExtent;
     parts[ZrPlaneRegions::PartVerticalEndNotation]
-        = QRect(truncatedToInt(lineStart.x - endWidth / 2), bottom - endHeight, endWidth, endHeight)
-              .normalized();
-    const int middleY = truncatedToInt((valueEnd.y - valueStart.y) * 0.5 + valueStart.y);
+        = truncatedRect(truncatedToInt(lineStart.x - endNotationSize.width() / 2),
+            bottom - endHeight, endWidth, endHeight);
+    const double middleY = truncatedToInt((valueEnd.y - valueStart.y) * 0.5 + valueStart.y);
     const double beside = lineStart.x - pipLength - labelSize.width();
-    parts[ZrPlaneRegions::PartVerticalMidNotation]
-        = (options.notateMidEqn ? QRect(truncatedToInt(beside - midWidth),
-               truncatedToInt(middleY - 0.5 * midHeight), midWidth, midHeight)
-                                // The plain text is turned on its side.
-                                : QRect(truncatedToInt(beside - midHeight),
-                                    truncatedToInt(middleY - 0.5 * midWidth), midHeight, midWidth))
-              .normalized();
+    parts[ZrPlaneRegions::PartVerticalMidNotation] = options.notateMidEqn
+        ? truncatedRect(truncatedToInt(beside - midWidth),
+            truncatedToInt(middleY - 0.5 * midHeight), midWidth, midHeight)
+        // The plain text is turned on its side.
+        : truncatedRect(truncatedToInt(beside - midHeight),
+            truncatedToInt(middleY - 0.5 * midWidth), midHeight, midWidth);
     midNotationOffset = truncatedToInt(std::abs(beside - valueStart.x));
     return midNotationOffset;
 }

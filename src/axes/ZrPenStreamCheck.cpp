@@ -116,3 +116,12 @@ bool penFitsStream(QDataStream &stream)
         return true;
     return ahead.items(dashes, doubleBytes);
 }
+
+bool brushFitsStream(QDataStream &stream)
+{
+    if (!stream.device())
+        return true;
+    Lookahead ahead(stream);
+    bool complete = false;
+    return brushFits(ahead, complete);
+}

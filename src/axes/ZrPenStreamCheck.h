@@ -10,3 +10,6 @@ class QDataStream;
 /// reader then fails the stream without a large allocation. A texture brush
 /// (a stored image, which no pen of this program holds) does not pass.
 bool penFitsStream(QDataStream &stream);
+
+/// The same check for a QBrush at the stream's position (its gradient stops).
+bool brushFitsStream(QDataStream &stream);

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 /// A painter on a 96 dpi image, as the plane's owners give one.
@@ -240,6 +241,31 @@ private slots:
         QCOMPARE(axis.gridHighOffset.x, axis.valueToPoint(high).x - zero.x);
         QCOMPARE(axis.gridLowOffset.x, 0.0);
         QCOMPARE(axis.gridHighFraction, axis.valueToFraction(9.5));
+    }
+
+    void unboundedStoredSizes()
+    {
+        // A stream's sizes are not clamped: nothing may overflow (the
+        // sanitizers watch) and painting still ends.
+        PaintTarget target;
+        ZrAxis5 axis;
+        ZrPlaneRegions regions;
+        ZrOptionAxes2 options = axisOptions("Plane-x", "5", "10");
+        options.arrowRatio = 1e9;
+        options.arrowSize = INT_MAX;
+        options.axisPipSize = INT_MAX;
+        options.breakWidth = INT_MAX;
+        options.breakHeight = INT_MIN;
+        options.standardGap = INT_MAX;
+        options.scaleGap = INT_MAX;
+        options.sizeScale = 1e6;
+        for (int type : {1, 2}) {
+            options.axisType = type;
+            axis.layout(ZrVector(20, 300), ZrVector(420, 300), &target.painter, &options, &regions);
+            axis.paint(&target.painter, false, false);
+            axis.paintGrid(&target.painter, ZrPen(), ZrPen(), ZrVector(0, -10), ZrVector(0, 10));
+        }
+        QVERIFY(axis.broken);
     }
 
     void measuringLeavesTheCallerAlone()

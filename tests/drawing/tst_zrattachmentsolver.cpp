@@ -13,9 +13,7 @@
 namespace {
 ZrTestFigure *line(ZrVector a, ZrVector b)
 {
-    auto *figure = static_cast<ZrTestFigure *>(gFigureRegistry.create(1, 0));
-    figure->place(a, b);
-    return figure;
+    return makeTestLine(a, b);
 }
 
 ZrTestCircle *circle(ZrVector centre, double radius)

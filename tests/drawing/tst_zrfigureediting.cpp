@@ -15,9 +15,7 @@
 namespace {
 ZrTestFigure *line(ZrVector a, ZrVector b)
 {
-    auto *figure = static_cast<ZrTestFigure *>(gFigureRegistry.create(1, 0));
-    figure->place(a, b);
-    return figure;
+    return makeTestLine(a, b);
 }
 
 ZrAttachment attachedTo(int kind, int firstId, int dependentId = -1, int dependentPoint = -1)

@@ -64,5 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     xAxis.valueAtPixel(QPointF(200, 300));
     yAxis.valueAtPixel(QPointF(20, 100));
+
     return 0;
 }

@@ -35,6 +35,17 @@ void setFrame(GADRectangle &rect, const ZrVector c[4])
     rect.edge4 = GADLine(c[3], c[0]);
 }
 
+// The rectangle through the four points' page positions.
+void setFrameFromPoints(GADRectangle &rect, ZrControlPointArray &points)
+{
+    ZrVector corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const QPointF p = points.point(i);
+        corners[i] = ZrVector(p.x(), p.y());
+    }
+    setFrame(rect, corners);
+}
+
 QPoint rounded(QPointF p)
 {
     return QPoint(int(std::lround(p.x())), int(std::lround(p.y())));
@@ -243,12 +254,7 @@ void ZrFigBitmap::recompute()
 {
     if (points.count() < 4)
         return;
-    ZrVector corners[4];
-    for (int i = 0; i < 4; ++i) {
-        const QPointF p = points.point(i);
-        corners[i] = ZrVector(p.x(), p.y());
-    }
-    setFrame(rect, corners);
+    setFrameFromPoints(rect, points);
     needsUpdate = false;
 }
 
@@ -261,12 +267,7 @@ QRect ZrFigBitmap::frameRect()
 {
     if (points.count() < 4)
         return QRect();
-    ZrVector corners[4];
-    for (int i = 0; i < 4; ++i) {
-        const QPointF p = points.point(i);
-        corners[i] = ZrVector(p.x(), p.y());
-    }
     GADRectangle frame;
-    setFrame(frame, corners);
+    setFrameFromPoints(frame, points);
     return frame.boundingRect(1.0);
 }

@@ -390,6 +390,10 @@ public:
     /// The control points changed since the shape was last rebuilt.
     bool needsUpdate = false;
 
+private:
+    /// The version-4 and version-3 figure records.
+    bool readLegacyRecord(QDataStream &stream, int formatVersion);
+
 signals:
     /// Text-bearing figures announce a changed text.
     void needUpdate();

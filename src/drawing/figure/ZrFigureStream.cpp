@@ -65,58 +65,51 @@ bool ZrFigure::readV5(QDataStream &stream)
 
 bool ZrFigure::readV4(QDataStream &stream)
 {
-    if (!ZrStreamChecks::canRead(stream, 4))
+    return readLegacyRecord(stream, 4);
+}
+
+bool ZrFigure::readV3(QDataStream &stream)
+{
+    return readLegacyRecord(stream, 3);
+}
+
+bool ZrFigure::readLegacyRecord(QDataStream &stream, int formatVersion)
+{
+    if (!ZrStreamChecks::canRead(stream, formatVersion))
         return false;
+    const bool v4 = formatVersion == 4;
     qint16 version = 0;
     readLegacyInt16(stream, version);
-    if (version <= 0)
+    // Version 4 ends at 0 or below, version 3 at 0 only.
+    if (version == 0 || (v4 && version < 0))
         return ZrStreamChecks::isOk(stream);
     qint32 storedPointCount = 0;
-    readLegacyInt32(stream, storedPointCount);
+    if (v4) {
+        readLegacyInt32(stream, storedPointCount);
+    } else {
+        quint8 byteCount = 0;
+        readLegacyByte(stream, byteCount);
+        storedPointCount = byteCount;
+    }
     if (!ZrStreamChecks::isOk(stream)
         || !ZrStreamChecks::countFits(stream, storedPointCount, smallestPointBytes))
         return false;
     pointCount = storedPointCount;
     points.resize(pointCount + 1);
-    if (!points.readV4(stream))
+    if (!(v4 ? points.readV4(stream) : points.readV3(stream)))
         return false;
-    qint32 discardedType = 0;
+    qint32 storedType = 0;
     quint8 storedDepth = 0;
     readLegacyInt32(stream, auxPointCount);
-    // The list reader has chosen the class by the block's code already.
-    readLegacyInt32(stream, discardedType);
+    readLegacyInt32(stream, storedType);
     readLegacyByte(stream, storedDepth);
     readLegacyInt32(stream, id);
     groupDepth = storedDepth;
-    if (style && !style->read(stream))
-        return false;
-    needsUpdate = true;
-    return ZrStreamChecks::isOk(stream) && countsConsistent(stream, *this);
-}
-
-bool ZrFigure::readV3(QDataStream &stream)
-{
-    if (!ZrStreamChecks::canRead(stream, 3))
-        return false;
-    qint16 version = 0;
-    readLegacyInt16(stream, version);
-    if (version == 0)
-        return ZrStreamChecks::isOk(stream);
-    quint8 storedPointCount = 0;
-    readLegacyByte(stream, storedPointCount);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    pointCount = storedPointCount;
-    points.resize(pointCount + 1);
-    if (!points.readV3(stream))
-        return false;
-    quint8 storedDepth = 0;
-    readLegacyInt32(stream, auxPointCount);
-    // An old type code; the list reader translates it.
-    readLegacyInt32(stream, typeCode);
-    readLegacyByte(stream, storedDepth);
-    readLegacyInt32(stream, id);
-    groupDepth = storedDepth;
+    // Version 4's list reader has chosen the class by the block's code and
+    // skips this one; version 3 keeps the old code for its list reader to
+    // translate.
+    if (!v4)
+        typeCode = storedType;
     if (style && !style->read(stream))
         return false;
     needsUpdate = true;

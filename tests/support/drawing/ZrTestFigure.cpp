@@ -204,3 +204,10 @@ void registerTestFigures()
         GADFactory::registerType(code, text);
     }
 }
+
+ZrTestFigure *makeTestLine(ZrVector a, ZrVector b)
+{
+    auto *figure = static_cast<ZrTestFigure *>(gFigureRegistry.create(1, 0));
+    figure->place(a, b);
+    return figure;
+}

@@ -87,6 +87,9 @@ class ZrTestFigureRay : public ZrTestFigure
     Q_OBJECT
 };
 
+/// A registered test line (code 1) from a to b, its shape built.
+ZrTestFigure *makeTestLine(ZrVector a, ZrVector b);
+
 /// Registers the drawing library's figures, then the test classes: code 8
 /// (`ZrTestCircle`), codes 1 (`ZrTestFigure`, no brush; the family
 /// step stores the line option in `mode`), 2 (`ZrTestFigureMid`), 3

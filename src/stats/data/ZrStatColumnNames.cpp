@@ -1,0 +1,97 @@
+#include "ZrStatColumn3.h"
+
+#include "ZrNumberText.h"
+
+#include <cmath>
+
+namespace {
+/// Column statistics are shown with this many decimals.
+constexpr int statisticDecimals = 8;
+const QString listKey = QStringLiteral("ZrStatColumn");
+
+QString statText(double value)
+{
+    return formatPlainNumber(value, statisticDecimals);
+}
+} // namespace
+
+QStringList ZrStatColumn3::statisticNames(int listType) const
+{
+    const QString mean = tr("\"Mean\"   x_");
+    const QString minimum = tr("\"Min\"   x\\Min");
+    const QString maximum = tr("\"Max\"   x\\Max");
+    const QString range = tr("\"Range\"");
+    const QString populationSd = tr("\"Population SD\"   si\\x");
+    const QString sampleSd = tr("\"Sample SD\"   s\\x");
+    const QString iqrLabel = tr("\"IQR\"   Q\\3 - Q\\1");
+    const QString upper = tr("\"Upper Quartile\"   Q\\3");
+    const QString lower = tr("\"Lower Quartile\"   Q\\1");
+    if (listType == ShortSummary) {
+        return {listKey, tr("\"Column\""), mean, minimum, maximum, range, populationSd, sampleSd};
+    }
+    if (listType == MedianSummary) {
+        return {listKey, tr("\"Column\""), tr("\"Median\""), minimum, maximum, range, populationSd,
+            sampleSd, iqrLabel, upper, lower};
+    }
+    QStringList names = {listKey, tr("n"), tr("\"- Main\""), mean, tr("\"Median\""), minimum,
+        maximum, range, populationSd, sampleSd, iqrLabel, tr("\"+ Other\""), tr("\"Mode\""),
+        tr("\"Geometric Mean\""), tr("\"Variance\"   si2"), upper, lower, tr("\"Mean Abs Dev\""),
+        tr("\"Sum\"   SIx"), tr("\"Sum of Squares\"   SIx2"), tr("\"+ Deciles\"")};
+    const QString decile = tr("D\\");
+    for (int i = 1; i <= 10; ++i)
+        names.append(decile + formatPlainNumber(i));
+    names.append(tr("\"+ Stanines\""));
+    const QString stanine = tr("S\\");
+    for (int i = 1; i <= 9; ++i)
+        names.append(stanine + formatPlainNumber(i));
+    names.append(tr("\"+ Percentiles\""));
+    const QString percentile = tr("P\\");
+    for (int i = 1; i <= 100; ++i)
+        names.append(percentile + formatPlainNumber(i));
+    return names;
+}
+
+QStringList ZrStatColumn3::statisticValues(int listType)
+{
+    if (statsDirty) {
+        ZrStatCellList scratch;
+        calculate(scratch);
+        calculatePercentiles(scratch);
+    }
+    if (listType == ShortSummary) {
+        return {QString(), title(false), statText(mean), statText(minimum), statText(maximum),
+            statText(range), statText(populationSD), statText(sampleSD)};
+    }
+    if (listType == MedianSummary) {
+        return {QString(), title(false), statText(median), statText(minimum), statText(maximum),
+            statText(range), statText(populationSD), statText(sampleSD), statText(iqr),
+            statText(upperQuartile), statText(lowerQuartile)};
+    }
+    QString modeText;
+    if (modeCount == 0)
+        modeText = tr("No mode");
+    else if (modeCount == 1)
+        modeText = statText(mode1);
+    else if (modeCount == 2)
+        modeText = statText(mode1) + QStringLiteral(" & ") + statText(mode2);
+    else
+        modeText = QStringLiteral("0");
+    const QString geometric
+        = std::isnan(geometricMean) ? tr("Not Available") : statText(geometricMean);
+    QStringList values = {formatPlainNumber(n), QString(), statText(mean), statText(median),
+        statText(minimum), statText(maximum), statText(range), statText(populationSD),
+        statText(sampleSD), statText(iqr), QString(), modeText, geometric, statText(variance),
+        statText(upperQuartile), statText(lowerQuartile), statText(meanAbsDeviation), statText(sum),
+        statText(sumOfSquares), QString()};
+    for (int i = 1; i <= 10; ++i)
+        values.append(statText(percentiles[10 * i]));
+    values.append(QString());
+    for (int k = 1; k <= 9; ++k) {
+        values.append(statText(stanineBounds[k - 1]) + QStringLiteral(" <= x < ")
+            + statText(stanineBounds[k]));
+    }
+    values.append(QString());
+    for (int i = 1; i <= 100; ++i)
+        values.append(statText(percentiles[i]));
+    return values;
+}

@@ -1,0 +1,527 @@
+#include "ZrStatColumn3.h"
+
+#include "ZrStatCompatibility.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// The geometric mean's running product gives up above this.
+constexpr double productLimit = 1e100;
+/// Spread points of grouped data per step of the step size.
+constexpr double spreadPointsPerStep = 10000.0;
+/// Discrete percentiles at a whole position average two ranks.
+constexpr double wholePositionTolerance = 1e-7;
+constexpr int stanineRanks[10] = {0, 4, 11, 23, 40, 60, 77, 89, 96, 100};
+} // namespace
+
+void ZrStatColumn3::calculate(ZrStatCellList &list)
+{
+    markChanged();
+    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+        calculateGrouped(list);
+        return;
+    }
+    calculateBasic();
+    calculateQuartiles(list);
+    calculateMode(list);
+}
+
+void ZrStatColumn3::calculateWithoutMode(ZrStatCellList &list)
+{
+    markChanged();
+    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+        calculateGrouped(list);
+        return;
+    }
+    calculateBasic();
+    calculateQuartiles(list);
+}
+
+void ZrStatColumn3::calculateBasic()
+{
+    sum = sumOfSquares = 0;
+    n = 0;
+    product = 1;
+    usedCellCount = valueCellCount = 0;
+    firstValueIndex = lastValueIndex = -1;
+    bool valueFound = false;
+    for (int i = 0; i < cells.size(); ++i) {
+        const ZrStatCell &entry = cells.at(i);
+        const bool holdsValue = !entry.isEmpty();
+        if (holdsValue && !valueFound) {
+            valueFound = true;
+            firstValueIndex = i - 1;
+        }
+        if (!holdsValue && entry.frequency != 0)
+            cells[i].frequency = 0;
+        if (entry.isMasked())
+            continue;
+        const double x = entry.value;
+        const double f = cells.at(i).frequency;
+        sum += f * x;
+        sumOfSquares += f * x * x;
+        if (product != 0) {
+            product *= std::pow(x, f);
+            if (product > productLimit)
+                product = 0;
+        }
+        n = truncatedToInt(double(n) + f);
+        if (f > 0)
+            ++usedCellCount;
+        if (holdsValue) {
+            ++valueCellCount;
+            lastValueIndex = i;
+        }
+    }
+    valueSpan = lastValueIndex - firstValueIndex;
+    if (n < 1) {
+        mean = variance = geometricMean = populationSD = sampleSD = meanAbsDeviation = 0;
+        return;
+    }
+    mean = sum / n;
+    // Rounding makes sum of squares / n - mean² slightly negative for equal values.
+    variance = std::max(0.0, sumOfSquares / n - mean * mean);
+    geometricMean = std::pow(product, 1.0 / n);
+    populationSD = std::sqrt(variance);
+    sampleSD = std::sqrt(n * variance / (n - 1));
+    double deviations = 0;
+    for (const ZrStatCell &entry : std::as_const(cells)) {
+        if (!entry.isMasked())
+            deviations += entry.frequency * std::fabs(entry.value - mean);
+    }
+    meanAbsDeviation = deviations / n;
+}
+
+bool ZrStatColumn3::sortedOrderIsPlain() const
+{
+    const bool grouped = chosenKind == StatKindFrequency && pairedKind == StatKindGroup;
+    for (const ZrStatCell &entry : cells) {
+        if (entry.isMasked())
+            continue;
+        if (std::isnan(entry.value))
+            return false;
+        if (grouped)
+            continue;
+        const bool number = entry.value < zrMissingValue && !entry.text.isEmpty();
+        if (entry.value != entry.upper || !(number || entry.value == zrMissingValue))
+            return false;
+    }
+    return true;
+}
+
+void ZrStatColumn3::buildSortedList()
+{
+    sortedValues.clear();
+    rankTotals.clear();
+    if (usedCellCount < 1)
+        return;
+    if (!sortedOrderIsPlain()) {
+        buildSortedListByInsertion();
+        return;
+    }
+    // The insertion rule places a value before every equal one, and an empty
+    // value before every earlier empty one: a sort by value with ties in
+    // reverse list order, empty values after the numbers in reverse order.
+    const bool grouped = chosenKind == StatKindFrequency && pairedKind == StatKindGroup;
+    std::vector<int> ordered;
+    std::vector<int> emptyValues;
+    std::vector<int> masked;
+    ordered.reserve(size_t(cells.size()));
+    for (int i = 0; i < cells.size(); ++i) {
+        const ZrStatCell &entry = cells.at(i);
+        if (entry.isMasked())
+            masked.push_back(i);
+        else if (grouped || entry.value < zrMissingValue)
+            ordered.push_back(i);
+        else
+            emptyValues.push_back(i);
+    }
+    std::sort(ordered.begin(), ordered.end(), [this](int a, int b) {
+        const double va = cells.at(a).value;
+        const double vb = cells.at(b).value;
+        return va < vb || (va == vb && a > b);
+    });
+    sortedValues.reserve(cells.size());
+    for (int i : ordered)
+        sortedValues.append(cells.at(i));
+    for (auto it = emptyValues.rbegin(); it != emptyValues.rend(); ++it)
+        sortedValues.append(cells.at(*it));
+    for (int i : masked)
+        sortedValues.append(cells.at(i));
+    buildRankTotals();
+    sortedValid = true;
+}
+
+void ZrStatColumn3::buildSortedListByInsertion()
+{
+    sortedValues.clear();
+    rankTotals.clear();
+    if (usedCellCount < 1)
+        return;
+    const bool grouped = chosenKind == StatKindFrequency && pairedKind == StatKindGroup;
+    int unmaskedCount = 0;
+    for (const ZrStatCell &entry : std::as_const(cells)) {
+        if (entry.isMasked()) {
+            sortedValues.append(entry);
+            continue;
+        }
+        const double v = entry.value;
+        const double u = entry.upper;
+        int j = 0;
+        while (j < unmaskedCount) {
+            const ZrStatCell &placed = sortedValues.at(j);
+            const bool passes = grouped
+                ? placed.value < v
+                : (placed.value < v || placed.upper < u) && !placed.text.isEmpty();
+            if (!passes)
+                break;
+            ++j;
+        }
+        sortedValues.insert(j, entry);
+        ++unmaskedCount;
+    }
+    buildRankTotals();
+    sortedValid = true;
+}
+
+void ZrStatColumn3::buildRankTotals()
+{
+    rankTotals.resize(size_t(sortedValues.size()));
+    rankTotalsMonotonic = true;
+    int total = 0;
+    for (int i = 0; i < sortedValues.size(); ++i) {
+        const int next = truncatedToInt(double(total) + sortedValues.at(i).frequency);
+        if (next < total)
+            rankTotalsMonotonic = false;
+        total = next;
+        rankTotals[size_t(i)] = total;
+    }
+}
+
+void ZrStatColumn3::sortIfNeeded()
+{
+    if (!sortedValid)
+        buildSortedList();
+}
+
+double ZrStatColumn3::valueAtRank(int k) const
+{
+    if (k < 0 || k > n || sortedValues.isEmpty())
+        return zrMissingValue;
+    if (rankTotalsMonotonic && rankTotals.size() == size_t(sortedValues.size())) {
+        const auto found = std::upper_bound(rankTotals.begin(), rankTotals.end(), k);
+        if (found == rankTotals.end())
+            return sortedValues.constLast().value;
+        return sortedValues.at(int(found - rankTotals.begin())).value;
+    }
+    int total = 0;
+    for (const ZrStatCell &entry : sortedValues) {
+        total = truncatedToInt(double(total) + entry.frequency);
+        if (total > k)
+            return entry.value;
+    }
+    return sortedValues.constLast().value;
+}
+
+int ZrStatColumn3::frequencyTable(double tolerance, ZrStatCellList &out)
+{
+    calculateBasic();
+    sortIfNeeded();
+    out.clear();
+    if (usedCellCount > 0 && !sortedValues.isEmpty()) {
+        out.append(sortedValues.constFirst());
+        double anchor = out.constLast().value;
+        for (int i = 1; i < sortedValues.size(); ++i) {
+            const ZrStatCell &entry = sortedValues.at(i);
+            // Masked entries sit behind the others; the table leaves them out.
+            if (!entry.isEmpty() && !entry.isMasked()) {
+                if (std::fabs(anchor - entry.value) <= tolerance) {
+                    out.last().frequency += entry.frequency;
+                } else {
+                    out.append(entry);
+                    anchor = entry.value;
+                }
+            }
+            if (entry.state() == StatStateHighlighted)
+                out.last().setState(StatStateHighlighted);
+        }
+    }
+    frequencyTableValid = true;
+    return int(out.size());
+}
+
+void ZrStatColumn3::calculateMode(ZrStatCellList &list)
+{
+    frequencyTable(0, list);
+    modeCount = 0;
+    mode1 = mode2 = 0;
+    if (n < 1 || list.isEmpty())
+        return;
+    int top = truncatedToInt(list.constFirst().frequency);
+    int count = 1;
+    double m1 = list.constFirst().value;
+    double m2 = 0;
+    for (int i = 1; i < list.size(); ++i) {
+        const ZrStatCell &entry = list.at(i);
+        if (top < entry.frequency) {
+            top = truncatedToInt(entry.frequency);
+            count = 1;
+            m1 = entry.value;
+            m2 = 0;
+        } else if (top == entry.frequency) {
+            ++count;
+            m2 = entry.value;
+        }
+    }
+    // Every value once, or three or more values sharing the top: no mode.
+    if (top != 1 && count < 3) {
+        modeCount = count;
+        mode1 = m1;
+        mode2 = m2;
+    }
+}
+
+void ZrStatColumn3::calculatePercentiles(ZrStatCellList &list)
+{
+    if (!frequencyTableValid)
+        frequencyTable(0, list);
+    if (n < 1)
+        return;
+    if (gStatCompatibility.calcPercentile == ZrStatCompatibility::PercentilesInterpolated) {
+        for (int i = 0; i <= 100; ++i) {
+            const double position = i * (double(n) - 1) / 100.0;
+            const double below = std::floor(position);
+            const double low = valueAtRank(int(below));
+            const double high = valueAtRank(int(std::ceil(position)));
+            percentiles[i] = low + (high - low) * (position - below);
+        }
+    } else {
+        for (int i = 0; i <= 100; ++i) {
+            const double position = i * double(n) / 100.0;
+            const int d = int(std::floor(position));
+            if (position - d <= wholePositionTolerance)
+                percentiles[i] = (valueAtRank(d - 1) + valueAtRank(d)) / 2;
+            else
+                percentiles[i] = valueAtRank(d);
+        }
+        percentiles[0] = valueAtRank(0);
+        percentiles[100] = valueAtRank(n - 1);
+    }
+    for (int i = 0; i < 10; ++i)
+        stanineBounds[i] = percentiles[stanineRanks[i]];
+}
+
+void ZrStatColumn3::calculateQuartiles(ZrStatCellList &list)
+{
+    sortIfNeeded();
+    median = lowerQuartile = upperQuartile = iqr = 0;
+    lowerThirdMedian = upperThirdMedian = 0;
+    maximum = minimum = range = 0;
+    std::fill(std::begin(percentiles), std::end(percentiles), 0.0);
+    std::fill(std::begin(stanineBounds), std::end(stanineBounds), 0.0);
+    if (usedCellCount < 1 || sortedValues.isEmpty())
+        return;
+    int top = std::min(valueCellCount - 1, int(sortedValues.size()) - 1);
+    while (top > 0 && sortedValues.at(top).frequency == 0)
+        --top;
+    maximum = sortedValues.at(std::max(top, 0)).value;
+    minimum = sortedValues.constFirst().value;
+    range = maximum - minimum;
+    if (usedCellCount < 2) {
+        median = valueAtRank(0);
+        return;
+    }
+    calculatePercentiles(list);
+    if (gStatCompatibility.calcQuartile == ZrStatCompatibility::QuartilesPercentile) {
+        median = percentiles[50];
+        upperQuartile = percentiles[75];
+        lowerQuartile = percentiles[25];
+    } else {
+        const int h = n / 2;
+        int lowerEnd = h - 1;
+        int upperStart = h;
+        if (n % 2 == 1) {
+            median = valueAtRank(h);
+            if (gStatCompatibility.calcQuartile == ZrStatCompatibility::QuartilesExclusive)
+                upperStart = h + 1;
+            else
+                lowerEnd = h;
+        } else {
+            median = (valueAtRank(h - 1) + valueAtRank(h)) / 2;
+        }
+        const int m = (lowerEnd + 1) / 2;
+        lowerQuartile
+            = (lowerEnd + 1) % 2 == 1 ? valueAtRank(m) : (valueAtRank(m - 1) + valueAtRank(m)) / 2;
+        if (2 * m == n - upperStart)
+            upperQuartile = (valueAtRank(upperStart + m - 1) + valueAtRank(upperStart + m)) / 2;
+        else
+            upperQuartile = valueAtRank(upperStart + m);
+    }
+    iqr = upperQuartile - lowerQuartile;
+    const int t = n / 3;
+    if (t % 2 == 1) {
+        lowerThirdMedian = valueAtRank(t / 2);
+        upperThirdMedian = valueAtRank(n - t / 2 - 1);
+    } else {
+        lowerThirdMedian = (valueAtRank(t / 2 - 1) + valueAtRank(t / 2)) / 2;
+        upperThirdMedian = (valueAtRank(n - t / 2 - 1) + valueAtRank(n - t / 2)) / 2;
+    }
+}
+
+void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
+{
+    usedCellCount = 1;
+    buildSortedList();
+    ZrStatCellList classes;
+    noPositiveFrequency = true;
+    classGaps = classOverlaps = unequalClassWidths = false;
+    for (const ZrStatCell &entry : std::as_const(sortedValues)) {
+        if (entry.isEmpty() || entry.isMasked())
+            continue;
+        classes.append(entry);
+        if (entry.frequency > 0)
+            noPositiveFrequency = false;
+    }
+    usedCellCount = int(classes.size());
+    if (noPositiveFrequency || classes.isEmpty()) {
+        maximum = 10;
+        range = 10 - minimum;
+    } else {
+        ZrStatCell &first = classes.first();
+        minimum = first.value;
+        const double firstWidth = first.upper - first.value;
+        double previousUpper = first.upper;
+        first.value = first.upper = (first.value + previousUpper) / 2;
+        first.updateText();
+        for (int i = 1; i < classes.size(); ++i) {
+            ZrStatCell &entry = classes[i];
+            const double lo = entry.value;
+            if (previousUpper < lo)
+                classGaps = true;
+            if (previousUpper > lo)
+                classOverlaps = true;
+            double up = entry.upper;
+            if (up == zrMissingValue)
+                up = i + 1 < classes.size() ? classes.at(i + 1).value : lo + firstWidth;
+            entry.value = entry.upper = (up + lo) / 2;
+            if (up - lo != firstWidth)
+                unequalClassWidths = true;
+            previousUpper = up;
+        }
+        maximum = previousUpper;
+        range = maximum - minimum;
+    }
+
+    ZrStatColumn3 midpoints;
+    midpoints.setChosenKind(StatKindData);
+    midpoints.setKind(StatKindData);
+    midpoints.cells = classes;
+    midpoints.calculate(list);
+    geometricMean = midpoints.geometricMean;
+    product = midpoints.product;
+    modeCount = midpoints.modeCount;
+    mode1 = midpoints.mode1;
+    mode2 = midpoints.mode2;
+    mean = midpoints.mean;
+    usedCellCount = midpoints.usedCellCount;
+    sampleSD = midpoints.sampleSD;
+    populationSD = midpoints.populationSD;
+    valueCellCount = midpoints.valueCellCount;
+    variance = midpoints.variance;
+    meanAbsDeviation = midpoints.meanAbsDeviation;
+    sum = midpoints.sum;
+    sumOfSquares = midpoints.sumOfSquares;
+    n = midpoints.n;
+
+    buildSortedList();
+    ZrStatColumn3 spread;
+    spread.setChosenKind(StatKindData);
+    spread.setKind(StatKindData);
+    spreadGroupedPoints(spread);
+    spread.calculate(list);
+    spread.calculatePercentiles(list);
+    lowerThirdMedian = spread.lowerThirdMedian;
+    upperThirdMedian = spread.upperThirdMedian;
+    std::copy(std::begin(spread.percentiles), std::end(spread.percentiles), percentiles);
+    std::copy(std::begin(spread.stanineBounds), std::end(spread.stanineBounds), stanineBounds);
+    median = spread.median;
+    iqr = spread.iqr;
+    lowerQuartile = spread.lowerQuartile;
+    upperQuartile = spread.upperQuartile;
+}
+
+double ZrStatColumn3::spreadGroupedPoints(ZrStatColumn3 &spread) const
+{
+    // The step comes from the classes' total in double, so that typed
+    // frequencies beyond the int range still give about 10000 points.
+    double total = 0;
+    for (const ZrStatCell &entry : sortedValues) {
+        if (!entry.isEmpty() && !entry.isMasked())
+            total = std::trunc(total + entry.frequency);
+    }
+    const double step = std::floor(total / spreadPointsPerStep) + 1;
+    int row = 0;
+    for (const ZrStatCell &entry : sortedValues) {
+        if (entry.isEmpty() || entry.isMasked())
+            continue;
+        const double lo = entry.value;
+        const double up = entry.upper;
+        const double f = entry.frequency;
+        for (double j = 0; j < f; j += step) {
+            ZrStatCell point;
+            point.value = point.upper = lo + (up - lo) / f * (j + 0.5);
+            point.updateText();
+            point.frequency = j + step > f ? std::trunc(step - (j + step - f)) : step;
+            point.row = row++;
+            spread.cells.append(point);
+        }
+    }
+    return step;
+}
+
+void ZrStatColumn3::cumulativeFrequencies(double tolerance, ZrStatCellList &out)
+{
+    frequencyTable(tolerance, out);
+    int total = 0;
+    for (ZrStatCell &entry : out) {
+        if (entry.isEmpty())
+            continue;
+        total = truncatedToInt(double(total) + entry.frequency);
+        entry.frequency = total;
+    }
+}
+
+double ZrStatColumn3::cachedMean(ZrStatCellList &list)
+{
+    if (statsDirty) {
+        calculate(list);
+        statsDirty = false;
+    }
+    return mean;
+}
+
+double ZrStatColumn3::cachedPopulationSD(ZrStatCellList &list)
+{
+    if (statsDirty) {
+        calculate(list);
+        statsDirty = false;
+    }
+    return populationSD;
+}
+
+void ZrStatColumn3::appendLabelTexts(QStringList &list, int minimumCount) const
+{
+    if (chosenKind != StatKindAuto && chosenKind != StatKindLabel)
+        return;
+    int withText = 0;
+    for (int i = int(cells.size()) - 1; i >= 0; --i) {
+        if (!cells.at(i).text.isEmpty()) {
+            withText = i + 1;
+            break;
+        }
+    }
+    const int count = std::max(minimumCount, withText);
+    for (int i = 0; i < count; ++i)
+        list.append(i < cells.size() ? cells.at(i).text : QString());
+}

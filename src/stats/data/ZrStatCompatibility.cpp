@@ -1,0 +1,6 @@
+#include "ZrStatCompatibility.h"
+
+ZrStatCompatibility::ZrStatCompatibility() : QObject(nullptr)
+{ }
+
+ZrStatCompatibility gStatCompatibility;

@@ -1,0 +1,580 @@
+#include "ZrStatColumn3.h"
+#include "ZrStatCompatibility.h"
+#include "ZrTestApp.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+/// A column holding the texts at rows 0, 1, ...; a text "x*f" has frequency f,
+/// a leading "!" masks the cell.
+ZrStatColumn3 *makeColumn(const QStringList &texts)
+{
+    auto *column = new ZrStatColumn3;
+    for (int row = 0; row < texts.size(); ++row) {
+        QString text = texts.at(row);
+        const bool masked = text.startsWith(QLatin1Char('!'));
+        if (masked)
+            text.remove(0, 1);
+        const QStringList parts = text.split(QLatin1Char('*'));
+        column->setText(row, parts.at(0));
+        if (parts.size() > 1)
+            column->cellFor(row, true).frequency = parts.at(1).toDouble();
+        if (masked)
+            column->setState(row, StatStateMasked);
+    }
+    return column;
+}
+
+QStringList numbers(int from, int to)
+{
+    QStringList texts;
+    for (int i = from; i <= to; ++i)
+        texts.append(QString::number(i));
+    return texts;
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) < 1e-7;
+}
+} // namespace
+
+class TestZrStatColumn3 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        gStatCompatibility.calcQuartile = 0;
+        gStatCompatibility.calcPercentile = 0;
+    }
+
+    void valueFromText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("upper");
+        QTest::addColumn<bool>("interval");
+        QTest::addColumn<QString>("updated");
+        QTest::addColumn<int>("classified");
+        QTest::newRow("interval") << "10-20" << 10.0 << 20.0 << true << "10-20" << 3;
+        QTest::newRow("negative") << "-5" << -5.0 << -5.0 << false << "-5" << 1;
+        QTest::newRow("negative interval") << "-5--2" << -5.0 << -2.0 << true << "-5--2" << 3;
+        QTest::newRow("padded") << " -7 " << -7.0 << -7.0 << false << "-7" << 1;
+        QTest::newRow("fraction") << "1/4" << 0.25 << 0.25 << false << "0.25" << 1;
+        QTest::newRow("word") << "red" << zrMissingValue << zrMissingValue << false << "" << 2;
+        QTest::newRow("word interval")
+            << "a-b" << zrMissingValue << zrMissingValue << false << "" << 2;
+        QTest::newRow("empty") << "" << zrMissingValue << zrMissingValue << false << "" << -1;
+    }
+    void valueFromText()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(double, upper);
+        ZrStatCell cell;
+        cell.text = text;
+        cell.setFromText(text);
+        QCOMPARE(cell.value, value);
+        QCOMPARE(cell.upper, upper);
+        QCOMPARE(cell.frequency, 1.0);
+        QTEST(cell.isInterval(), "interval");
+        QTEST(cell.classify(), "classified");
+        cell.updateText();
+        QTEST(cell.text, "updated");
+    }
+
+    void classifyChangedNumber()
+    {
+        ZrStatCell cell;
+        cell.text = QStringLiteral("5");
+        cell.value = cell.upper = 6;
+        QCOMPARE(cell.classify(), int(StatClassChangedNumber));
+    }
+
+    void assignKeepsFlag()
+    {
+        ZrStatValue target;
+        target.stateByte = ZrStatValue::flagMask | StatStateNormal;
+        ZrStatValue source;
+        source.setFromText(QStringLiteral("4"));
+        source.text = QStringLiteral("4");
+        source.stateByte = StatStateMasked;
+        target.assign(source);
+        QCOMPARE(target.value, 4.0);
+        QCOMPARE(target.text, QStringLiteral("4"));
+        QCOMPARE(int(target.stateByte), int(ZrStatValue::flagMask | StatStateMasked));
+        ZrStatValue copy = source;
+        QCOMPARE(int(copy.stateByte), int(StatStateMasked));
+    }
+
+    void frequencyText()
+    {
+        ZrStatValue value;
+        value.setFrequencyText(QStringLiteral("3"));
+        QCOMPARE(value.frequency, 3.0);
+        value.setFrequencyText(QStringLiteral("x"));
+        QCOMPARE(value.frequency, 0.0);
+        value.setState(StatStateMasked);
+        value.setFrequencyText(QStringLiteral("3"));
+        QCOMPARE(value.frequency, 0.0);
+        value.stateByte |= ZrStatValue::flagMask;
+        value.setFrequencyText(QStringLiteral("3"));
+        QCOMPARE(value.frequency, 3.0);
+    }
+
+    void cellForKeepsRowsSorted()
+    {
+        ZrStatColumn3 column;
+        QCOMPARE(column.cellFor(5, false).row, 5);
+        QVERIFY(column.cellList().isEmpty());
+        for (int row : {7, 2, 9, 2, 0, 5})
+            column.cellFor(row, true).text = QString::number(row);
+        QList<int> rows;
+        for (const ZrStatCell &cell : column.cellList())
+            rows.append(cell.row);
+        QCOMPARE(rows, QList<int>({0, 2, 5, 7, 9}));
+        QCOMPARE(column.rowCount(), 10);
+        QCOMPARE(column.cell(5).text, QStringLiteral("5"));
+        QCOMPARE(column.cell(6).row, -1);
+        QCOMPARE(column.cell(6).value, zrMissingValue);
+        QCOMPARE(column.rowAt(1), 2);
+        QCOMPARE(column.rowAt(8), 8);
+    }
+
+    void settersCreateOnlyWhatChanges()
+    {
+        ZrStatColumn3 column;
+        column.setCell(3, ZrStatValue());
+        column.setValue(3, zrMissingValue);
+        column.setText(3, QString());
+        QVERIFY(column.cellList().isEmpty());
+        column.setValue(3, 2.5);
+        QCOMPARE(column.cell(3).text, QStringLiteral("2.5"));
+        column.setInterval(4, 1, 2);
+        QCOMPARE(column.cell(4).text, QStringLiteral("1-2"));
+        column.cellFor(3, true).stateByte |= ZrStatValue::flagMask;
+        column.setState(3, StatStateMasked);
+        QCOMPARE(int(column.cell(3).stateByte), int(ZrStatValue::flagMask | StatStateMasked));
+        column.setValueText(4, QStringLiteral("7"));
+        QCOMPARE(column.cell(4).value, 7.0);
+        QCOMPARE(column.cell(4).text, QStringLiteral("1-2"));
+    }
+
+    void detectKind_data()
+    {
+        QTest::addColumn<int>("intervals");
+        QTest::addColumn<int>("numbers");
+        QTest::addColumn<int>("labels");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("intervals outnumber") << 20 << 10 << 5 << 3;
+        QTest::newRow("no majority") << 10 << 10 << 10 << 1;
+        QTest::newRow("labels outnumber") << 0 << 5 << 10 << 2;
+        QTest::newRow("empty") << 0 << 0 << 0 << 1;
+    }
+    void detectKind()
+    {
+        QFETCH(int, intervals);
+        QFETCH(int, numbers);
+        QFETCH(int, labels);
+        ZrStatColumn3 column;
+        int row = 0;
+        for (int i = 0; i < intervals; ++i)
+            column.setText(row++, QStringLiteral("10-20"));
+        for (int i = 0; i < numbers; ++i)
+            column.setText(row++, QStringLiteral("4"));
+        for (int i = 0; i < labels; ++i)
+            column.setText(row++, QStringLiteral("red"));
+        // Rows from 50 on are not looked at.
+        for (int i = 0; i < 30; ++i)
+            column.setText(50 + i, QStringLiteral("red"));
+        QTEST(column.kind(), "kind");
+        QVERIFY(!column.kindDirty);
+    }
+
+    void detectKindReportsChange()
+    {
+        ZrStatColumn3 column;
+        column.setKind(StatKindFrequency);
+        QVERIFY(!column.detectKind());
+        QCOMPARE(column.kindValue, int(StatKindData));
+        column.setText(0, QStringLiteral("red"));
+        QVERIFY(column.detectKind());
+        QVERIFY(!column.detectKind());
+        column.setChosenKind(StatKindFormula);
+        QVERIFY(column.kindDirty);
+        QCOMPARE(column.kind(), int(StatKindFormula));
+    }
+
+    void cycleChosenKind_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QList<int>>("cycle");
+        QTest::newRow("A") << 0 << QList<int>({1, 2, 3, 4, 5, 0});
+        QTest::newRow("B skips frequency") << 1 << QList<int>({1, 2, 3, 4, 0, 1});
+        QTest::newRow("C") << 2 << QList<int>({1, 2, 3, 4, 5, 0});
+    }
+    void cycleChosenKind()
+    {
+        QFETCH(int, index);
+        QFETCH(QList<int>, cycle);
+        ZrStatColumn3 column;
+        column.index = index;
+        QList<int> seen;
+        for (int i = 0; i < cycle.size(); ++i) {
+            column.cycleChosenKind();
+            seen.append(column.chosenKind);
+        }
+        QCOMPARE(seen, cycle);
+    }
+
+    void titles()
+    {
+        ZrStatColumn3 column;
+        column.index = 2;
+        QCOMPARE(column.title(true), QStringLiteral("C"));
+        column.titleText = QStringLiteral("Height");
+        QCOMPARE(column.title(false), QStringLiteral("Height"));
+        QCOMPARE(column.title(true), QStringLiteral("Height - C"));
+        column.index = 26;
+        column.titleText.clear();
+        QCOMPARE(column.title(true), QString());
+        column.index = 400;
+        QCOMPARE(column.title(false), QString());
+    }
+
+    void copySharesCells()
+    {
+        ZrStatColumn3 original;
+        for (int row = 0; row < 100; ++row)
+            original.setValue(row, row);
+        original.titleText = QStringLiteral("T");
+        original.setChosenKind(StatKindLabel);
+        ZrStatColumn3 copy;
+        copy = original;
+        QCOMPARE(copy.titleText, QStringLiteral("T"));
+        QCOMPARE(copy.chosenKind, int(StatKindLabel));
+        QVERIFY(copy.cellList().isSharedWith(original.cellList()));
+        copy.setValue(3, 42);
+        QVERIFY(!copy.cellList().isSharedWith(original.cellList()));
+        QCOMPARE(original.cell(3).value, 3.0);
+        QCOMPARE(copy.cell(3).value, 42.0);
+    }
+
+    void clearKeepsNames()
+    {
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(numbers(1, 5)));
+        ZrStatCellList list;
+        column->name = QStringLiteral("B");
+        column->setChosenKind(StatKindData);
+        column->calculate(list);
+        QCOMPARE(column->n, 5);
+        column->clear();
+        QCOMPARE(column->n, 0);
+        QCOMPARE(column->mean, 0.0);
+        QCOMPARE(column->chosenKind, int(StatKindAuto));
+        QVERIFY(column->kindDirty);
+        QVERIFY(column->cellList().isEmpty());
+        QCOMPARE(column->name, QStringLiteral("B"));
+    }
+
+    void statistics_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("quartileConvention");
+        QTest::addColumn<int>("percentileConvention");
+        QTest::addColumn<QList<double>>("expected");
+        // n, mean, population SD, median, lower quartile, upper quartile,
+        // minimum, maximum, mode count, mode 1, mode 2.
+        QTest::newRow("frequency counts three times")
+            << QStringList({"5*3", "9"}) << 0 << 0
+            << QList<double>({4, 6, std::sqrt(3.0), 5, 5, 7, 5, 9, 1, 5, 0});
+        QTest::newRow("masked cell changes nothing")
+            << QStringList({"!0", "1", "2", "3"}) << 0 << 0
+            << QList<double>({3, 2, std::sqrt(2.0 / 3), 2, 1, 3, 1, 3, 0, 0, 0});
+        QTest::newRow("1..7 exclusive")
+            << numbers(1, 7) << 0 << 0 << QList<double>({7, 4, 2, 4, 2, 6, 1, 7, 0, 0, 0});
+        QTest::newRow("1..7 inclusive")
+            << numbers(1, 7) << 1 << 0 << QList<double>({7, 4, 2, 4, 2.5, 5.5, 1, 7, 0, 0, 0});
+        QTest::newRow("1..6 percentile quartiles")
+            << numbers(1, 6) << 2 << 0
+            << QList<double>({6, 3.5, std::sqrt(35.0 / 12), 3.5, 2.25, 4.75, 1, 6, 0, 0, 0});
+        QTest::newRow("1..6 exclusive") << numbers(1,
+            6) << 0 << 0 << QList<double>({6, 3.5, std::sqrt(35.0 / 12), 3.5, 2, 5, 1, 6, 0, 0, 0});
+        QTest::newRow("1..4 discrete percentile quartiles") << numbers(1,
+            4) << 2 << 1 << QList<double>({4, 2.5, std::sqrt(1.25), 2.5, 1.5, 3.5, 1, 4, 0, 0, 0});
+        QTest::newRow("one mode") << QStringList({"1", "2", "2",
+            "3"}) << 0 << 0 << QList<double>({4, 2, std::sqrt(0.5), 2, 1.5, 2.5, 1, 3, 1, 2, 0});
+        QTest::newRow("two modes")
+            << QStringList({"1", "1", "2", "2", "3"}) << 0 << 0
+            << QList<double>({5, 1.8, std::sqrt(0.56), 2, 1, 2.5, 1, 3, 2, 1, 2});
+        QTest::newRow("three tied")
+            << QStringList({"1", "1", "2", "2", "3", "3"}) << 0 << 0
+            << QList<double>({6, 2, std::sqrt(2.0 / 3), 2, 1, 3, 1, 3, 0, 0, 0});
+        QTest::newRow("equal values")
+            << QStringList({"0.1", "0.1", "0.1"}) << 0 << 0
+            << QList<double>({3, 0.1, 0, 0.1, 0.1, 0.1, 0.1, 0.1, 1, 0.1, 0});
+        QTest::newRow("labels and empties") << QStringList({"red", "", "4", "blue"}) << 0 << 0
+                                            << QList<double>({1, 4, 0, 4, 0, 0, 4, 4, 0, 0, 0});
+        QTest::newRow("only masked") << QStringList({"!3", "!4"}) << 0 << 0
+                                     << QList<double>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+    }
+    void statistics()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QList<double>, expected);
+        QFETCH(int, quartileConvention);
+        QFETCH(int, percentileConvention);
+        gStatCompatibility.calcQuartile = quartileConvention;
+        gStatCompatibility.calcPercentile = percentileConvention;
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        ZrStatCellList list;
+        column->calculate(list);
+        const QList<double> got = {double(column->n), column->mean, column->populationSD,
+            column->median, column->lowerQuartile, column->upperQuartile, column->minimum,
+            column->maximum, double(column->modeCount), column->mode1, column->mode2};
+        for (int i = 0; i < got.size(); ++i) {
+            if (!near(got.at(i), expected.at(i)))
+                QFAIL(qPrintable(QStringLiteral("item %1: %2, expected %3")
+                                     .arg(i)
+                                     .arg(got.at(i), 0, 'g', 12)
+                                     .arg(expected.at(i), 0, 'g', 12)));
+        }
+    }
+
+    void percentiles_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("percentileConvention");
+        QTest::addColumn<int>("rank");
+        QTest::addColumn<double>("value");
+        QTest::newRow("interpolated P25") << numbers(1, 5) << 0 << 25 << 2.0;
+        QTest::newRow("interpolated P10") << numbers(1, 5) << 0 << 10 << 1.4;
+        QTest::newRow("discrete P50 whole position") << numbers(1, 4) << 1 << 50 << 2.5;
+        QTest::newRow("discrete P30") << numbers(1, 4) << 1 << 30 << 2.0;
+        QTest::newRow("discrete P0") << numbers(1, 4) << 1 << 0 << 1.0;
+        QTest::newRow("discrete P100") << numbers(1, 4) << 1 << 100 << 4.0;
+    }
+    void percentiles()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(int, rank);
+        QFETCH(int, percentileConvention);
+        QFETCH(double, value);
+        gStatCompatibility.calcPercentile = percentileConvention;
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        ZrStatCellList list;
+        column->calculate(list);
+        QVERIFY(near(column->percentiles[rank], value));
+    }
+
+    void momentsAndLimits()
+    {
+        ZrStatCellList list;
+        std::unique_ptr<ZrStatColumn3> single(makeColumn({"7"}));
+        single->calculate(list);
+        QCOMPARE(single->median, 7.0);
+        QVERIFY(std::isnan(single->sampleSD));
+        QCOMPARE(single->lowerQuartile, 0.0);
+
+        ZrStatColumn3 large;
+        for (int row = 0; row < 4; ++row)
+            large.setValue(row, 1e30);
+        large.calculate(list);
+        QCOMPARE(large.geometricMean, 0.0);
+
+        std::unique_ptr<ZrStatColumn3> negative(makeColumn({"-2", "3", "4"}));
+        negative->calculate(list);
+        QVERIFY(std::isnan(negative->geometricMean));
+
+        std::unique_ptr<ZrStatColumn3> sums(makeColumn({"1", "2", "3", "4"}));
+        sums->calculate(list);
+        QCOMPARE(sums->sum, 10.0);
+        QCOMPARE(sums->sumOfSquares, 30.0);
+        QCOMPARE(sums->meanAbsDeviation, 1.0);
+        QVERIFY(near(sums->sampleSD, std::sqrt(5.0 / 3)));
+        QCOMPARE(sums->range, 3.0);
+    }
+
+    void frequencyTables()
+    {
+        std::unique_ptr<ZrStatColumn3> column(makeColumn({"3", "1", "1.05", "3", "", "!1"}));
+        column->setState(3, StatStateHighlighted);
+        ZrStatCellList table;
+        QCOMPARE(column->frequencyTable(0.1, table), 2);
+        QCOMPARE(table.at(0).value, 1.0);
+        QCOMPARE(table.at(0).frequency, 2.0);
+        QCOMPARE(table.at(1).value, 3.0);
+        QCOMPARE(table.at(1).state(), int(StatStateHighlighted));
+        column->cumulativeFrequencies(0, table);
+        QCOMPARE(table.size(), 3);
+        QCOMPARE(table.at(2).frequency, 4.0);
+    }
+
+    void grouped_data()
+    {
+        QTest::addColumn<QStringList>("classes");
+        QTest::addColumn<QList<double>>("frequencies");
+        QTest::addColumn<QList<double>>("expected");
+        // mean, median, lower quartile, upper quartile, minimum, maximum,
+        // gaps, overlaps, unequal widths.
+        QTest::newRow("two equal classes")
+            << QStringList({"0-10", "10-20"}) << QList<double>({2, 2})
+            << QList<double>({10, 10, 5, 15, 0, 20, 0, 0, 0});
+        QTest::newRow("weighted classes")
+            << QStringList({"0-10", "10-20"}) << QList<double>({1, 3})
+            << QList<double>({12.5, 13.33333333, 8.33333333, 16.66666667, 0, 20, 0, 0, 0});
+        QTest::newRow("gap") << QStringList({"0-10", "20-30"}) << QList<double>({1, 1})
+                             << QList<double>({15, 15, 5, 25, 0, 30, 1, 0, 0});
+        QTest::newRow("unequal widths") << QStringList({"0-10", "10-30"}) << QList<double>({1, 1})
+                                        << QList<double>({12.5, 12.5, 5, 20, 0, 30, 0, 0, 1});
+    }
+    void grouped()
+    {
+        QFETCH(QStringList, classes);
+        QFETCH(QList<double>, frequencies);
+        QFETCH(QList<double>, expected);
+        ZrStatColumn3 column;
+        column.setChosenKind(StatKindFrequency);
+        column.pairedKind = StatKindGroup;
+        for (int row = 0; row < classes.size(); ++row) {
+            column.setValueText(row, classes.at(row));
+            column.cellFor(row, true).frequency = frequencies.at(row);
+        }
+        ZrStatCellList list;
+        column.calculate(list);
+        const QList<double> got = {column.mean, column.median, column.lowerQuartile,
+            column.upperQuartile, column.minimum, column.maximum, double(column.classGaps),
+            double(column.classOverlaps), double(column.unequalClassWidths)};
+        for (int i = 0; i < got.size(); ++i)
+            QVERIFY2(std::fabs(got.at(i) - expected.at(i)) < 1e-6,
+                qPrintable(QStringLiteral("item %1: %2").arg(i).arg(got.at(i))));
+    }
+
+    void groupedHugeFrequencySpreadsFewPoints()
+    {
+        ZrStatColumn3 column;
+        column.setChosenKind(StatKindFrequency);
+        column.pairedKind = StatKindGroup;
+        column.setValueText(0, QStringLiteral("0-10"));
+        column.cellFor(0, true).frequency = 1e12;
+        column.setValueText(1, QStringLiteral("10-20"));
+        column.cellFor(1, true).frequency = 1e12;
+        ZrStatCellList list;
+        QElapsedTimer timer;
+        timer.start();
+        column.calculate(list);
+        QVERIFY(timer.elapsed() < 5000);
+        // The total saturates n; the results stay finite and inside the classes.
+        QCOMPARE(column.n, INT_MAX);
+        QVERIFY(column.median >= 0 && column.median <= 20);
+        QVERIFY(column.upperQuartile >= column.lowerQuartile);
+    }
+
+    void sortedOrderEqualsInsertion()
+    {
+        QRandomGenerator random(29);
+        const QStringList pool = {"1", "2", "2", "3", "-1", "10-20", "5-7", "red", "", "0.5"};
+        for (int round = 0; round < 200; ++round) {
+            ZrStatColumn3 column;
+            const int size = int(random.bounded(1, 40));
+            for (int row = 0; row < size; ++row) {
+                column.setText(row, pool.at(int(random.bounded(pool.size()))));
+                ZrStatCell &cell = column.cellFor(row, true);
+                if (random.bounded(6) == 0)
+                    cell.setState(StatStateMasked);
+                if (random.bounded(8) == 0)
+                    cell.text.clear();
+                cell.frequency = double(random.bounded(3));
+            }
+            if (round % 3 == 0) {
+                column.setChosenKind(StatKindFrequency);
+                column.pairedKind = StatKindGroup;
+            }
+            column.calculateBasic();
+            column.usedCellCount = std::max(column.usedCellCount, 1);
+            column.buildSortedList();
+            const ZrStatCellList fast = column.sortedValues;
+            column.buildSortedListByInsertion();
+            QCOMPARE(fast.size(), column.sortedValues.size());
+            for (int i = 0; i < fast.size(); ++i)
+                QCOMPARE(fast.at(i).row, column.sortedValues.at(i).row);
+        }
+    }
+
+    void labelTexts()
+    {
+        std::unique_ptr<ZrStatColumn3> column(makeColumn({"a", "", "c", ""}));
+        QStringList list;
+        column->appendLabelTexts(list, 1);
+        // By list position: the empty texts made no cells.
+        QCOMPARE(list, QStringList({"a", "c"}));
+        list.clear();
+        column->appendLabelTexts(list, 4);
+        QCOMPARE(list, QStringList({"a", "c", "", ""}));
+        column->setChosenKind(StatKindData);
+        list.clear();
+        column->appendLabelTexts(list, 5);
+        QVERIFY(list.isEmpty());
+    }
+
+    void statisticLists()
+    {
+        ZrStatColumn3 column;
+        const QStringList names = column.statisticNames(ZrStatColumn3::FullList);
+        QCOMPARE(names.size(), 142);
+        QCOMPARE(names.at(0), QStringLiteral("ZrStatColumn"));
+        QCOMPARE(names.at(3), QStringLiteral("\"Mean\"   x_"));
+        QCOMPARE(names.at(10), QStringLiteral("\"IQR\"   Q\\3 - Q\\1"));
+        QCOMPARE(names.at(21), QStringLiteral("D\\1"));
+        QCOMPARE(names.at(32), QStringLiteral("S\\1"));
+        QCOMPARE(names.last(), QStringLiteral("P\\100"));
+        QCOMPARE(column.statisticNames(ZrStatColumn3::ShortSummary).size(), 8);
+        QCOMPARE(column.statisticNames(ZrStatColumn3::MedianSummary).size(), 11);
+
+        std::unique_ptr<ZrStatColumn3> data(makeColumn(numbers(1, 100)));
+        data->titleText = QStringLiteral("Scores");
+        const QStringList values = data->statisticValues(ZrStatColumn3::FullList);
+        QCOMPARE(values.size(), 141);
+        QCOMPARE(values.at(0), QStringLiteral("100"));
+        QCOMPARE(values.at(1), QString());
+        QCOMPARE(values.at(2), QStringLiteral("50.5"));
+        QCOMPARE(values.at(11), QStringLiteral("No mode"));
+        QCOMPARE(values.at(31), QStringLiteral("1 <= x < 4.96"));
+        QCOMPARE(values.at(32), QStringLiteral("4.96 <= x < 11.89"));
+        QCOMPARE(values.at(39), QStringLiteral("96.04 <= x < 100"));
+        QCOMPARE(values.last(), QStringLiteral("100"));
+        QVERIFY(data->statsDirty);
+        QCOMPARE(
+            data->statisticValues(ZrStatColumn3::ShortSummary).at(1), QStringLiteral("Scores"));
+        QCOMPARE(data->statisticValues(ZrStatColumn3::MedianSummary).size(), 11);
+    }
+
+    void valueTexts_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("two modes") << QStringList({"1", "1", "2", "2", "3"}) << 11 << "1 & 2";
+        QTest::newRow("one mode") << QStringList({"1", "2", "2"}) << 11 << "2";
+        QTest::newRow("no mode") << QStringList({"1", "2", "3"}) << 11 << "No mode";
+        QTest::newRow("geometric mean negative")
+            << QStringList({"-2", "3", "4"}) << 12 << "Not Available";
+        QTest::newRow("geometric mean") << QStringList({"2", "8"}) << 12 << "4";
+    }
+    void valueTexts()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(int, item);
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        QTEST(column->statisticValues(ZrStatColumn3::FullList).at(item), "text");
+    }
+};
+
+ZR_TEST_MAIN(TestZrStatColumn3)
+#include "tst_zrstatcolumn3.moc"
