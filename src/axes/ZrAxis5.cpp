@@ -1,5 +1,6 @@
 #include "ZrAxis5.h"
 
+#include "ZrAxisGeometry.h"
 #include "ZrAxisSteps.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
@@ -25,11 +26,6 @@ constexpr double logArrowWidening = 1.5;
 /// share of the far end.
 constexpr double autoBreakShare = 0.4;
 constexpr double breakDistanceLimit = 1e9;
-
-ZrVector scaled(ZrVector v, double s)
-{
-    return ZrVector(v.x * s, v.y * s);
-}
 
 /// The largest decade index from 1 whose number does not exceed value
 /// (0 for values below 1e-6); the end marker bounds the search.
@@ -89,6 +85,10 @@ ZrAxis5 &ZrAxis5::copyFrom(const ZrAxis5 &other)
     const QRect keptRect = midNotationRect;
     static_cast<ZrAxis5State &>(*this) = other;
     midNotationRect = keptRect;
+    m_listMinorNumber = other.m_listMinorNumber;
+    m_degreeMark = other.m_degreeMark;
+    m_roundedLow = other.m_roundedLow;
+    m_roundedHigh = other.m_roundedHigh;
     endNotationOptions = other.endNotationOptions;
     midNotationOptions = other.midNotationOptions;
     scaleOptions = other.scaleOptions;
@@ -410,7 +410,7 @@ double ZrAxis5::valueToFraction(double v) const
 
 ZrVector ZrAxis5::pointAtFraction(double fraction) const
 {
-    return valueStart + scaled(valueEnd - valueStart, fraction);
+    return valueStart + ZrAxisGeometry::times(valueEnd - valueStart, fraction);
 }
 
 ZrVector ZrAxis5::valueToPoint(double v) const

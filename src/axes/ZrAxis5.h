@@ -163,6 +163,8 @@ public:
     /// The value shown at the pixel position (extrapolated on a linear axis;
     /// -1 outside the value span of a logarithmic axis).
     double valueAtPixel(QPointF p) const;
+    /// Pixels from the point of the value 0 to the point of the value 1.
+    double pixelsPerUnit() const;
     /// Hundredths of a millimetre per axis unit on the painter's device.
     double unitLength(QPainter *painter) const;
     /// Makes one unit target hundredths of a millimetre long, rescaling the

@@ -4,6 +4,7 @@
 // knows its final size.
 #include "ZrAxis5.h"
 
+#include "ZrAxisGeometry.h"
 #include "ZrAxisSteps.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
@@ -17,6 +18,8 @@
 #include <cmath>
 #include <memory>
 
+using namespace ZrAxisGeometry;
+
 namespace {
 /// Digits of the scale numbers measured for the label size.
 constexpr int labelDigits = 8;
@@ -24,11 +27,6 @@ constexpr int labelDigits = 8;
 constexpr double labelHeightShare = 1.3;
 /// The break mark moves the value span this many break widths inwards.
 constexpr int breakShiftWidths = 6;
-
-ZrVector scaledBy(ZrVector v, double s)
-{
-    return ZrVector(v.x * s, v.y * s);
-}
 
 QSize largerEach(QSize a, QSize b)
 {
@@ -93,8 +91,8 @@ int ZrAxis5::layout(ZrVector start, ZrVector end, QPainter *painter,
 
     // 6: the value span starts (or ends) where the break mark rejoins.
     if (broken) {
-        const ZrVector shift = scaledBy(
-            direction, double(breakShiftWidths) * options.breakWidth * options.sizeScale);
+        const ZrVector shift
+            = times(direction, double(breakShiftWidths) * options.breakWidth * options.sizeScale);
         if (rangeMax > 0)
             valueStart += shift;
         else
@@ -147,7 +145,7 @@ void ZrAxis5::measureNotations(QPainter *painter)
     // the start.
     const double room = double(truncatedToInt(options.standardGap * options.sizeScale))
         + (options.vertical ? endNotationSize.height() : endNotationSize.width());
-    const ZrVector shift = scaledBy(direction, room);
+    const ZrVector shift = times(direction, room);
     if (rangeMax > 0)
         valueEnd = valueEnd - shift;
     else
@@ -204,18 +202,6 @@ void ZrAxis5::computeThickness()
     thickness = std::max(thickness, endNotationSize.width() / 2);
 }
 
-namespace {
-/// A rectangle from double coordinates, each truncated; stored option sizes
-/// are not bounded, so nothing is summed in int, and each value is held
-/// where QRect's own corner sums stay in the int range.
-QRect truncatedRect(double left, double top, double width, double height)
-{
-    constexpr double limit = 1e9;
-    const auto held = [](double v) { return truncatedToInt(clampDouble(v, -limit, limit)); };
-    return QRect(held(left), held(top), held(width), held(height)).normalized();
-}
-} // namespace
-
 void ZrAxis5::placeZones(ZrPlaneRegions *regions)
 {
     computeThickness();
@@ -229,22 +215,22 @@ void ZrAxis5::placeZones(ZrPlaneRegions *regions)
         const double arrowX = truncatedToInt(lineEnd.x - endNotationSize.width() - arrowExtent);
         const double width = truncatedToInt(arrowX - lineStart.x);
         parts[ZrPlaneRegions::PartHorizontalLine]
-            = truncatedRect(startX, truncatedToInt(lineStart.y - pip), width, 2 * pip);
-        parts[ZrPlaneRegions::PartHorizontalScale] = truncatedRect(
-            startX, truncatedToInt(lineStart.y + pip), width, labelSize.height() + pip);
+            = heldRect(startX, truncatedToInt(lineStart.y - pip), width, 2 * pip);
+        parts[ZrPlaneRegions::PartHorizontalScale]
+            = heldRect(startX, truncatedToInt(lineStart.y + pip), width, labelSize.height() + pip);
         parts[ZrPlaneRegions::PartHorizontalArrow]
-            = truncatedRect(arrowX, truncatedToInt(lineStart.y - arrow), arrowExtent, 2 * arrow);
+            = heldRect(arrowX, truncatedToInt(lineStart.y - arrow), arrowExtent, 2 * arrow);
         return;
     }
     const double arrowY = truncatedToInt(endNotationSize.height() + lineEnd.y + arrowExtent);
     const double height = truncatedToInt(arrowY - lineStart.y);
     parts[ZrPlaneRegions::PartVerticalLine]
-        = truncatedRect(truncatedToInt(lineStart.x - pip), startY, 2 * pip, height);
+        = heldRect(truncatedToInt(lineStart.x - pip), startY, 2 * pip, height);
     parts[ZrPlaneRegions::PartVerticalScale]
-        = truncatedRect(truncatedToInt(lineStart.x - 2 * pip - labelSize.width()), startY,
+        = heldRect(truncatedToInt(lineStart.x - 2 * pip - labelSize.width()), startY,
             labelSize.width() + pip, height);
     parts[ZrPlaneRegions::PartVerticalArrow]
-        = truncatedRect(truncatedToInt(lineStart.x - arrow), arrowY, 2 * arrow, -arrowExtent);
+        = heldRect(truncatedToInt(lineStart.x - arrow), arrowY, 2 * arrow, -arrowExtent);
 }
 
 int ZrAxis5::placeNotations(ZrPlaneRegions *regions)
@@ -261,27 +247,27 @@ int ZrAxis5::placeNotations(ZrPlaneRegions *regions)
     if (!options.vertical) {
         const double beside = labelSize.height() + double(std::max(options.breakHeight, pipLength));
         parts[ZrPlaneRegions::PartHorizontalEndNotation]
-            = truncatedRect(arrowExtent + truncatedToInt(lineEnd.x - endWidth - arrowExtent),
+            = heldRect(arrowExtent + truncatedToInt(lineEnd.x - endWidth - arrowExtent),
                 truncatedToInt(lineStart.y - 0.5 * endHeight), endWidth, endHeight);
         const double middleX = truncatedToInt((valueEnd.x - valueStart.x) * 0.5 + valueStart.x);
         parts[ZrPlaneRegions::PartHorizontalMidNotation]
-            = truncatedRect(truncatedToInt(middleX - 0.5 * midWidth),
+            = heldRect(truncatedToInt(middleX - 0.5 * midWidth),
                 truncatedToInt(beside + lineStart.y), midWidth, midHeight);
         midNotationOffset = truncatedToInt(std::abs(lineStart.y - beside - valueStart.y));
         return midNotationOffset;
     }
     const double bottom = truncatedToInt(endHeight + lineEnd.y + arrowExtent) - arrowExtent;
     parts[ZrPlaneRegions::PartVerticalEndNotation]
-        = truncatedRect(truncatedToInt(lineStart.x - endNotationSize.width() / 2),
-            bottom - endHeight, endWidth, endHeight);
+        = heldRect(truncatedToInt(lineStart.x - endNotationSize.width() / 2), bottom - endHeight,
+            endWidth, endHeight);
     const double middleY = truncatedToInt((valueEnd.y - valueStart.y) * 0.5 + valueStart.y);
     const double beside = lineStart.x - pipLength - labelSize.width();
     parts[ZrPlaneRegions::PartVerticalMidNotation] = options.notateMidEqn
-        ? truncatedRect(truncatedToInt(beside - midWidth),
-            truncatedToInt(middleY - 0.5 * midHeight), midWidth, midHeight)
+        ? heldRect(truncatedToInt(beside - midWidth), truncatedToInt(middleY - 0.5 * midHeight),
+            midWidth, midHeight)
         // The plain text is turned on its side.
-        : truncatedRect(truncatedToInt(beside - midHeight),
-            truncatedToInt(middleY - 0.5 * midWidth), midHeight, midWidth);
+        : heldRect(truncatedToInt(beside - midHeight), truncatedToInt(middleY - 0.5 * midWidth),
+            midHeight, midWidth);
     midNotationOffset = truncatedToInt(std::abs(beside - valueStart.x));
     return midNotationOffset;
 }

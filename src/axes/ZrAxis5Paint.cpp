@@ -3,6 +3,7 @@
 #include "ZrAxis5.h"
 
 #include "ZrArrowMark1.h"
+#include "ZrAxisGeometry.h"
 #include "ZrAxisSteps.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
@@ -13,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace ZrAxisGeometry;
 
 namespace {
 /// The tick loops of a linear scale stop after this many positions.
@@ -30,34 +33,9 @@ constexpr double ghostPenWidth = 0.25;
 const QChar degreeMark(0x60);
 const QChar degreeSign(0xB0);
 
-ZrVector scaledTo(ZrVector v, double length)
-{
-    ZrVector scaled = v;
-    scaled.setLength(length);
-    return scaled;
-}
-
-ZrVector times(ZrVector v, double s)
-{
-    return ZrVector(v.x * s, v.y * s);
-}
-
-ZrVector negated(ZrVector v)
-{
-    return ZrVector(-v.x, -v.y);
-}
-
 void drawSegment(QPainter *painter, ZrVector from, ZrVector to)
 {
     painter->drawLine(from.toQPointF(), to.toQPointF());
-}
-
-/// A text position for the painter and the equation engine, held where
-/// their own int arithmetic stays in range (option sizes are not bounded).
-int textCoordinate(double v)
-{
-    constexpr double limit = 1e9;
-    return truncatedToInt(clampDouble(v, -limit, limit));
 }
 
 bool inDecadeList(int index)
@@ -218,11 +196,11 @@ void ZrAxis5::paintLinearScale(QPainter *painter, const ZrPen &minorPen, const Z
             if (stepKind == DegreeSteps)
                 shown += degreeMark;
             scaleEngine.setText(shown, scaleOptions);
-            int x = textCoordinate(at.x + labelOffset.x);
+            int x = heldCoordinate(at.x + labelOffset.x);
             if (i == 0 && zeroLabelLeft)
                 x -= scaleEngine.size(painter, scaleOptions).width;
             painter->setPen(colourPen(options.scaleColor).pen);
-            scaleEngine.paint(painter, x, textCoordinate(at.y + labelOffset.y), scaleOptions);
+            scaleEngine.paint(painter, x, heldCoordinate(at.y + labelOffset.y), scaleOptions);
         }
     }
 }
@@ -292,8 +270,8 @@ void ZrAxis5::paintLogScale(QPainter *painter, const ZrPen &minorPen, const ZrPe
             = negative && !options.unsignedLabels ? QLatin1Char('-') + decadeText : decadeText;
         scaleEngine.setText(displayedNumber(text), scaleOptions);
         painter->setPen(colourPen(options.scaleColor).pen);
-        scaleEngine.paint(painter, textCoordinate(at.x - labelOffset.x),
-            textCoordinate(at.y + labelOffset.y), scaleOptions);
+        scaleEngine.paint(painter, heldCoordinate(at.x - labelOffset.x),
+            heldCoordinate(at.y + labelOffset.y), scaleOptions);
     });
 }
 
@@ -367,8 +345,8 @@ void ZrAxis5::paintNotations(QPainter *painter)
                                            : scaledTo(normal, 0.25 * height);
     const ZrVector along = scaledTo(direction, gap + (options.vertical ? 0.25 * height : 0));
     const ZrVector at = scaleMax > 0 ? valueEnd + along + side : valueStart - along;
-    const int x = textCoordinate(at.x);
-    const int y = textCoordinate(at.y);
+    const int x = heldCoordinate(at.x);
+    const int y = heldCoordinate(at.y);
     if (options.notateEndEqn)
         notationEngine.paint(painter, x, y, endNotationOptions);
     else
@@ -390,8 +368,8 @@ void ZrAxis5::paintNotations(QPainter *painter)
     const ZrVector offset = scaledTo(normal, midNotationOffset);
     middle = options.notateSide ? middle + offset : middle - offset;
     if (options.notateMidEqn) {
-        notationEngine.paint(painter, textCoordinate(valueStart.x + middle.x),
-            textCoordinate(valueStart.y + middle.y), midNotationOptions);
+        notationEngine.paint(painter, heldCoordinate(valueStart.x + middle.x),
+            heldCoordinate(valueStart.y + middle.y), midNotationOptions);
         return;
     }
     if (options.vertical) {

@@ -586,6 +586,14 @@ private slots:
         QCOMPARE(target.midNotationRect, QRect(5, 6, 7, 8));
         QVERIFY(target.options.vertical);
         QCOMPARE(target.scaleOptions.FontColor, QColor(1, 2, 3));
+        // The copy refits like the original (it knows the listed minor step).
+        QImage image(10, 10, QImage::Format_RGB32);
+        QPainter painter(&image);
+        int shift = 0;
+        int zeroShift = 0;
+        target.fitUnitLength(&painter, 0, false, shift, zeroShift);
+        source.fitUnitLength(&painter, 0, false, shift, zeroShift);
+        QCOMPARE(target.minorText, source.minorText);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "ZrAxis5.h"
+#include "ZrAxisTicks.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -36,24 +37,13 @@ struct PaintedAxis
         device.clear();
         axis.paint(&painter, noNumbers, ghost);
     }
-    /// Vertical segments (ticks) by their length, as their x positions.
     QList<double> ticksOfLength(double length) const
     {
-        QList<double> xs;
-        for (const ZrPaintRecord &r : device.recordsOf(ZrPaintRecord::Line)) {
-            const QPointF a = r.points.at(0);
-            const QPointF b = r.points.at(1);
-            if (a.x() == b.x() && std::abs(std::abs(a.y() - b.y()) - length) < 1e-9)
-                xs.append(a.x());
-        }
-        return xs;
+        return ZrAxisTicks::ticksOfLength(device, length);
     }
     QList<double> pointsOf(const QList<double> &values) const
     {
-        QList<double> xs;
-        for (double v : values)
-            xs.append(axis.valueToPoint(v).x);
-        return xs;
+        return ZrAxisTicks::pointsOf(axis, values);
     }
 };
 } // namespace
