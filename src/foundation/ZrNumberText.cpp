@@ -546,7 +546,11 @@ QString ZrNumberText::displayText() const
 {
     if (!asTime)
         return text;
-    const double h = parseLocaleNumber(text, nullptr);
+    // A text whose value is not finite ("1/0") shows the error value's time,
+    // as parseFractionText gives it, instead of "nan:nan".
+    double h = parseLocaleNumber(text, nullptr);
+    if (!std::isfinite(h))
+        h = zrMissingValue;
     double hours = std::floor(h);
     const double minutes = std::floor((h - hours) * 60.0);
     const double seconds = std::floor(((h - hours) * 60.0 - minutes) * 60.0);

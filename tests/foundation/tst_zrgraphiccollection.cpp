@@ -1,5 +1,6 @@
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
+#include "ZrNumeric.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestGraphic.h"
@@ -54,7 +55,7 @@ private slots:
         QVERIFY(doc.transparentPNG());
         QVERIFY(!doc.interviewed());
         QCOMPARE(doc.zoom(), 1.5);
-        QCOMPARE(doc.scale(), 2540.0 / 96);
+        QCOMPARE(doc.scale(), zrPageUnitsPerInch / 96);
         QCOMPARE(doc.currentIndex(), -1);
         QVERIFY(!doc.currentGraphic());
         QCOMPARE(doc.background(), QColor("white"));

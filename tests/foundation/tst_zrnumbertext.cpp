@@ -427,6 +427,9 @@ private slots:
         QTest::addColumn<bool>("showSeconds");
         QTest::addColumn<QString>("expected");
         QTest::newRow("not time") << "1.5" << false << true << true << "1.5";
+        // Not finite: the time of the error value 1000000000001.2 hours.
+        QTest::newRow("division by zero") << "1/0" << true << true << false << "17:11";
+        QTest::newRow("zero by zero") << "0/0" << true << false << false << "5:11 pm";
         QTest::newRow("24h modulo") << "25.5" << true << true << true << "01:30:00";
         QTest::newRow("24h seconds") << "1.125" << true << true << true << "01:07:30";
         QTest::newRow("24h comma") << "1,125" << true << true << true << "01:07:30";

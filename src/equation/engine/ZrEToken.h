@@ -77,7 +77,7 @@ public:
     QString limitToStarMath(const ZrEOptions &options) const;
     QString matrixToStarMath(const ZrEOptions &options) const;
 
-    // ---- OMML export (ZrEOmmlOperators.cpp). formats are the engine's run
+    // ---- OMML export (ZrETokenOmml.cpp). formats are the engine's run
     // styles; fontScale divides every point size written.
     QString renderOmmlSum(
         const ZrEOptions &options, const QList<ZrERunStyle> &formats, double fontScale) const;

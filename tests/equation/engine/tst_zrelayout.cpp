@@ -2,6 +2,7 @@
 #include "ZrEFixture.h"
 #include "ZrEFonts.h"
 #include "ZrELayout.h"
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -233,7 +234,7 @@ private slots:
         const ZrETestMetrics p = f.metrics(f.base());
         const double pen = f.options.GeneralPen.widthPt;
         const int h = int(p.height() + 2 * pen);
-        QCOMPARE(root->width, int(p.average() + 0.46799365 * h));
+        QCOMPARE(root->width, int(p.average() + zrRadicalSlope * h));
         QCOMPARE(root->height, h + p.descent());
     }
 
@@ -321,7 +322,7 @@ private slots:
             f.layout({m});
             return m->width;
         };
-        const double u = 2540.0 / 96;
+        const double u = zrPageUnitsPerInch / 96;
         QCOMPARE(matrixWidth(2) - matrixWidth(1), int(500 / (2 * u)));
 
         // Extra spaces after the twentieth column widen nothing: the

@@ -2,6 +2,7 @@
 #include "ZrEFixture.h"
 #include "ZrEPaint.h"
 #include "ZrEquationHeaderView.h"
+#include "ZrNumeric.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -108,9 +109,9 @@ private slots:
         const int d = f.metrics(f.base()).descent() / 2;
         const double top = 200 + root->descent - d - x.height;
         // The bar spans the radicand, which starts where the sign ends.
-        QCOMPARE(lines.at(1).points.at(0), QPointF(100 + 0.46799365 * x.height, top));
+        QCOMPARE(lines.at(1).points.at(0), QPointF(100 + zrRadicalSlope * x.height, top));
         QCOMPARE(lines.at(1).points.at(1).x() - lines.at(1).points.at(0).x(), double(x.width));
-        QCOMPARE(f.texts().at(0).position.x(), double(100 + int(0.46799365 * x.height)));
+        QCOMPARE(f.texts().at(0).position.x(), double(100 + int(zrRadicalSlope * x.height)));
 
         // An empty radicand still gets its sign.
         ZrEToken *empty = f.make(TK_SQRT, "sqrt");

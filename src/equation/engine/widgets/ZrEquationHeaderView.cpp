@@ -64,7 +64,7 @@ void ZrEquationHeaderView::paintSection(
     options.QuoteItalic = false;
     options.QuotedText = true;
     options.WipeBackground = false;
-    engine.vAnchor = 128;
+    engine.vAnchor = AnchorVCentre;
     QString shown;
     if (text.startsWith(QLatin1String("\"+")) || text.startsWith(QLatin1String("\"-"))) {
         options.QuoteBold = true;
