@@ -7,7 +7,7 @@
 #include "ZrGlobals.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
-#include "ZrTestFigure.h"
+#include "ZrTestPageLine.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -19,35 +19,6 @@
 #include <cmath>
 
 namespace {
-// A test line that answers the page's hit tests: on the line within the
-// tolerance, its part rectangle the scaled end points.
-class PageLine : public ZrTestFigure
-{
-public:
-    bool distanceTest(ZrVector pos, double tolerance) override
-    {
-        return line.boundedDistance(pos) <= tolerance;
-    }
-    QRect partRect(int) override
-    {
-        return QRectF(points.point(0), points.point(1)).normalized().toRect();
-    }
-    bool canTransform() override { return transformable; }
-    bool hasOwnGrid() const override { return ownGrid; }
-    bool postAddDialog(QPoint) override { return accepts; }
-
-    bool transformable = true;
-    bool ownGrid = false;
-    bool accepts = true;
-};
-
-PageLine *lineFrom(ZrVector a, ZrVector b)
-{
-    auto *figure = new PageLine;
-    gFigureRegistry.registerFigure(figure);
-    figure->place(a, b);
-    return figure;
-}
 
 QStringList kindsOf(const ZrRecordingPaintDevice &device)
 {
@@ -109,7 +80,7 @@ private slots:
     void setToolSignalsAndClearsTheSelectionOnChange()
     {
         ZrDrawWidget page;
-        PageLine *figure = lineFrom(ZrVector(0, 0), ZrVector(100, 0));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(100, 0));
         page.figures.append(figure);
         page.selection.append(figure);
         QSignalSpy tools(&page, &ZrDrawWidget::toolChanged);
@@ -129,7 +100,7 @@ private slots:
     void addFigureIsOneUndoGroup()
     {
         ZrDrawWidget page;
-        PageLine *figure = lineFrom(ZrVector(0, 0), ZrVector(100, 0));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(100, 0));
         page.addFigure(figure);
         QCOMPARE(page.figures.items.size(), 1);
         QCOMPARE(page.undoList()->currentGroup(), 1);
@@ -139,7 +110,7 @@ private slots:
         page.redo();
         QCOMPARE(page.figures.items.value(0), figure);
 
-        PageLine *paper = lineFrom(ZrVector(0, 0), ZrVector(100, 0));
+        ZrTestPageLine *paper = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(100, 0));
         paper->ownGrid = true;
         page.grid.dirty = false;
         page.addFigure(paper);
@@ -152,9 +123,9 @@ private slots:
     void addFigureLinksAttachments()
     {
         ZrDrawWidget page;
-        PageLine *base = lineFrom(ZrVector(0, 0), ZrVector(1000, 0));
+        ZrTestPageLine *base = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(1000, 0));
         page.addFigure(base);
-        PageLine *attached = lineFrom(ZrVector(500, 0), ZrVector(500, 500));
+        ZrTestPageLine *attached = ZrTestPageLine::from(ZrVector(500, 0), ZrVector(500, 500));
         ZrAttachment &record = attached->points.at(0)->ensureAttachment();
         record.kind = ZrAttachmentKind::OnFigure;
         record.firstFigureId = base->id;
@@ -177,7 +148,7 @@ private slots:
     {
         QFETCH(bool, accepts);
         ZrDrawWidget page;
-        PageLine *figure = lineFrom(ZrVector(0, 0), ZrVector(100, 0));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(100, 0));
         figure->accepts = accepts;
         page.pendingFigure = figure;
         page.dragMode = 0;
@@ -194,8 +165,8 @@ private slots:
     void drawPagePaintsInOrder()
     {
         ZrDrawWidget page;
-        PageLine *first = lineFrom(ZrVector(100, 100), ZrVector(300, 100));
-        PageLine *second = lineFrom(ZrVector(100, 200), ZrVector(300, 400));
+        ZrTestPageLine *first = ZrTestPageLine::from(ZrVector(100, 100), ZrVector(300, 100));
+        ZrTestPageLine *second = ZrTestPageLine::from(ZrVector(100, 200), ZrVector(300, 400));
         page.addFigure(first);
         page.addFigure(second);
         page.selection.append(first);
@@ -204,7 +175,7 @@ private slots:
         page.candidate.position = ZrVector(50, 50);
         page.candidate.weight = 100;
         page.candidate.snapKind = 2;
-        PageLine *pending = lineFrom(ZrVector(700, 700), ZrVector(800, 800));
+        ZrTestPageLine *pending = ZrTestPageLine::from(ZrVector(700, 700), ZrVector(800, 800));
         page.pendingFigure = pending;
 
         ZrRecordingPaintDevice device;
@@ -245,7 +216,7 @@ private slots:
     {
         ZrDrawWidget page;
         page.grid.visible = false;
-        PageLine *figure = lineFrom(ZrVector(100, 100), ZrVector(300, 100));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(100, 100), ZrVector(300, 100));
         figure->transformable = false;
         page.addFigure(figure);
         page.selection.append(figure);
@@ -260,7 +231,7 @@ private slots:
     void exportsPaintOnlyFigures()
     {
         ZrDrawWidget page;
-        PageLine *figure = lineFrom(ZrVector(100, 100), ZrVector(300, 100));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(100, 100), ZrVector(300, 100));
         page.addFigure(figure);
         page.selection.append(figure);
         page.tool = ToolLine;
@@ -290,7 +261,7 @@ private slots:
     {
         ZrDrawWidget page;
         page.grid.visible = false;
-        PageLine *figure = lineFrom(ZrVector(100, 100), ZrVector(300, 100));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(100, 100), ZrVector(300, 100));
         page.addFigure(figure);
         QVERIFY(!page.figureImage);
         auto *region = static_cast<ZrFigClickRegion *>(gFigureRegistry.create(53, 0));

@@ -6,7 +6,7 @@
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
-#include "ZrTestFigure.h"
+#include "ZrTestPageLine.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -17,27 +17,6 @@
 #include <QTest>
 
 namespace {
-// A test line that answers the page's hit tests.
-class PickLine : public ZrTestFigure
-{
-public:
-    bool distanceTest(ZrVector pos, double tolerance) override
-    {
-        return line.boundedDistance(pos) <= tolerance;
-    }
-    QRect partRect(int) override
-    {
-        return QRectF(points.point(0), points.point(1)).normalized().toRect();
-    }
-};
-
-PickLine *lineFrom(ZrVector a, ZrVector b)
-{
-    auto *figure = new PickLine;
-    gFigureRegistry.registerFigure(figure);
-    figure->place(a, b);
-    return figure;
-}
 
 void styleFigure(ZrFigure *figure, QColor fill, Qt::BrushStyle fillStyle)
 {
@@ -69,9 +48,9 @@ private slots:
     {
         ZrDrawWidget page;
         // Three lines at distances 0, 100 and 200 from (1000, 1000).
-        PickLine *near = lineFrom(ZrVector(0, 1000), ZrVector(2000, 1000));
-        PickLine *middle = lineFrom(ZrVector(0, 1100), ZrVector(2000, 1100));
-        PickLine *far = lineFrom(ZrVector(0, 1200), ZrVector(2000, 1200));
+        ZrTestPageLine *near = ZrTestPageLine::from(ZrVector(0, 1000), ZrVector(2000, 1000));
+        ZrTestPageLine *middle = ZrTestPageLine::from(ZrVector(0, 1100), ZrVector(2000, 1100));
+        ZrTestPageLine *far = ZrTestPageLine::from(ZrVector(0, 1200), ZrVector(2000, 1200));
         page.figures.append(far);
         page.figures.append(near);
         page.figures.append(middle);
@@ -88,8 +67,8 @@ private slots:
     void pickingSkipsFiguresGrabbedAtAHandle()
     {
         ZrDrawWidget page;
-        PickLine *ending = lineFrom(ZrVector(1000, 1000), ZrVector(3000, 1000));
-        PickLine *crossing = lineFrom(ZrVector(0, 1000), ZrVector(2000, 1000));
+        ZrTestPageLine *ending = ZrTestPageLine::from(ZrVector(1000, 1000), ZrVector(3000, 1000));
+        ZrTestPageLine *crossing = ZrTestPageLine::from(ZrVector(0, 1000), ZrVector(2000, 1000));
         // A point placed on a feature point of another figure is a handle there.
         ending->points.at(0)->ensureAttachment().kind = ZrAttachmentKind::FeaturePoint;
         page.figures.append(crossing);
@@ -100,8 +79,8 @@ private slots:
     void selectInRectKeepsTheMargin()
     {
         ZrDrawWidget page;
-        PickLine *inside = lineFrom(ZrVector(970, 970), ZrVector(2030, 2030));
-        PickLine *outside = lineFrom(ZrVector(1000, 1000), ZrVector(2050, 1500));
+        ZrTestPageLine *inside = ZrTestPageLine::from(ZrVector(970, 970), ZrVector(2030, 2030));
+        ZrTestPageLine *outside = ZrTestPageLine::from(ZrVector(1000, 1000), ZrVector(2050, 1500));
         page.figures.append(inside);
         page.figures.append(outside);
         QSignalSpy changes(&page, &ZrDrawWidget::selectionChanged);
@@ -114,8 +93,8 @@ private slots:
     void selectAtAndToggle()
     {
         ZrDrawWidget page;
-        PickLine *a = lineFrom(ZrVector(0, 0), ZrVector(1000, 0));
-        PickLine *b = lineFrom(ZrVector(0, 3000), ZrVector(1000, 3000));
+        ZrTestPageLine *a = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(1000, 0));
+        ZrTestPageLine *b = ZrTestPageLine::from(ZrVector(0, 3000), ZrVector(1000, 3000));
         page.figures.append(a);
         page.figures.append(b);
         page.selectAt(QPoint(500, 0));
@@ -182,9 +161,9 @@ private slots:
         QFETCH(QColor, fill);
         QFETCH(int, fillStyle);
         ZrDrawWidget page;
-        PickLine *a = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
-        PickLine *b = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
-        PickLine *c = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *a = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *b = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *c = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
         styleFigure(a, Qt::red, Qt::Dense1Pattern);
         if (third) {
             styleFigure(b, secondFill, Qt::Dense1Pattern);
@@ -244,8 +223,8 @@ private slots:
     void formatPainter()
     {
         ZrDrawWidget page;
-        PickLine *source = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
-        PickLine *target = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *source = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *target = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
         styleFigure(source, Qt::red, Qt::SolidPattern);
         page.toggleFormatPainter(); // nothing selected: armed without a source
         QVERIFY(page.formatPainterOn);
@@ -268,7 +247,7 @@ private slots:
     void removeFigureWithUndo()
     {
         ZrDrawWidget page;
-        PickLine *figure = lineFrom(ZrVector(0, 0), ZrVector(10, 0));
+        ZrTestPageLine *figure = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
         page.addFigure(figure);
         page.hoverFigure = figure;
         page.undoList()->beginGroup();
@@ -300,7 +279,7 @@ private slots:
     {
         ZrDrawWidget page;
         page.setScale(10.0); // page of 3000 pixels, thumbnail source 750
-        page.addFigure(lineFrom(ZrVector(10000, 10000), ZrVector(20000, 15000)));
+        page.addFigure(ZrTestPageLine::from(ZrVector(10000, 10000), ZrVector(20000, 15000)));
         QImage *image = page.renderImage(100, 80);
         QVERIFY(image);
         // Content 250 x 125 (plus the margin) fitted into 100 x 80.
@@ -314,7 +293,7 @@ private slots:
     {
         ZrDrawWidget page;
         page.setScale(10.0);
-        page.addFigure(lineFrom(ZrVector(10000, 10000), ZrVector(20000, 15000)));
+        page.addFigure(ZrTestPageLine::from(ZrVector(10000, 10000), ZrVector(20000, 15000)));
         QImage *thumbnail = page.renderImage(100, 80);
         QVERIFY(thumbnail);
         QImage cell(600, 200, QImage::Format_ARGB32_Premultiplied);

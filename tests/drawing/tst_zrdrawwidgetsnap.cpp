@@ -6,30 +6,13 @@
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
-#include "ZrTestFigure.h"
+#include "ZrTestPageLine.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
 #include <QTest>
 
 namespace {
-class SnapLine : public ZrTestFigure
-{
-public:
-    bool distanceTest(ZrVector pos, double tolerance) override
-    {
-        return line.boundedDistance(pos) <= tolerance;
-    }
-};
-
-SnapLine *lineFrom(ZrVector a, ZrVector b)
-{
-    auto *figure = new SnapLine;
-    figure->typeCode = ToolLine; // code 0 is the selection rectangle, which snaps to nothing
-    gFigureRegistry.registerFigure(figure);
-    figure->place(a, b);
-    return figure;
-}
 
 // A page with a square grid of 500 and one horizontal line (0, 1000)-(2000, 1000).
 struct SnapPage
@@ -38,7 +21,7 @@ struct SnapPage
     {
         page.grid.type = ZrGrid::Square;
         page.grid.setSize(500);
-        line = lineFrom(ZrVector(0, 1000), ZrVector(2000, 1000));
+        line = ZrTestPageLine::from(ZrVector(0, 1000), ZrVector(2000, 1000));
         page.addFigure(line);
     }
     GADAttractedPoint snap(
@@ -49,7 +32,7 @@ struct SnapPage
         return out;
     }
     ZrDrawWidget page;
-    SnapLine *line = nullptr;
+    ZrTestPageLine *line = nullptr;
 };
 } // namespace
 
@@ -133,7 +116,7 @@ private slots:
     void theDraggedFigureNeverWins()
     {
         SnapPage fixture;
-        SnapLine *attached = lineFrom(ZrVector(2000, 1000), ZrVector(2000, 3000));
+        ZrTestPageLine *attached = ZrTestPageLine::from(ZrVector(2000, 1000), ZrVector(2000, 3000));
         ZrAttachment &record = attached->points.at(0)->ensureAttachment();
         record.kind = ZrAttachmentKind::OnFigure;
         record.firstFigureId = fixture.line->id;
@@ -166,7 +149,7 @@ private slots:
     void angleByOneClickFindsTheVertex()
     {
         SnapPage fixture;
-        SnapLine *vertical = lineFrom(ZrVector(1000, 0), ZrVector(1000, 2000));
+        ZrTestPageLine *vertical = ZrTestPageLine::from(ZrVector(1000, 0), ZrVector(1000, 2000));
         fixture.page.addFigure(vertical);
         fixture.page.rebuildSnapCaches();
         QVERIFY(!fixture.page.pairCandidates.empty());
@@ -183,7 +166,7 @@ private slots:
     void intersectionsComeFromPairs()
     {
         SnapPage fixture;
-        fixture.page.addFigure(lineFrom(ZrVector(1234, 0), ZrVector(1234, 2000)));
+        fixture.page.addFigure(ZrTestPageLine::from(ZrVector(1234, 0), ZrVector(1234, 2000)));
         fixture.page.rebuildSnapCaches();
         setKeyboardModifiers(Qt::AltModifier);
         const GADAttractedPoint best = fixture.snap(ZrVector(1250, 1010), 2);
@@ -211,7 +194,7 @@ private slots:
         for (int i = 0; i < 70; ++i) {
             const ZrVector a(random.bounded(3000), random.bounded(3000));
             const ZrVector b(random.bounded(3000), random.bounded(3000));
-            page.figures.append(lineFrom(a, b));
+            page.figures.append(ZrTestPageLine::from(a, b));
         }
         page.rebuildSnapCaches();
         QVERIFY(page.pairCandidates.empty());
