@@ -315,6 +315,40 @@ private slots:
         QVERIFY(drawn);
         QCOMPARE(cell.pixelColor(301, 139), QColor(Qt::white));
     }
+    void createsFiguresForTheTool()
+    {
+        ZrDrawWidget page;
+        page.tool = 1;
+        GADAttractedPoint at(ZrVector(400, 500));
+        const bool started = page.startCreationAt(at);
+        QCOMPARE(started, GADFactory::hasType(1));
+        if (!started)
+            return;
+        QVERIFY(page.pendingFigure);
+        QCOMPARE(page.pendingFigure->points.scale, page.scale());
+        QVERIFY(!page.startCreationAt(at)); // one figure at a time
+        QVERIFY(!page.createFigure(69 + 1));
+    }
+
+    void rotationFollowsThePointer()
+    {
+        ZrDrawWidget page;
+        ZrTestPageLine *a = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(10, 0));
+        page.selection.append(a);
+        page.rotationCentre = QPoint(1000, 1000);
+        page.beginRotation();
+        QVERIFY(page.rotating);
+        QVERIFY(a->rotating);
+        QCOMPARE(a->rotationCentre.x, 1000.0);
+        // Straight right of the centre is 90 degrees from the handle above it.
+        page.rotateSelectionTo(ZrVector(2000, 1000), true);
+        QCOMPARE(a->rotationAngle, 90.0);
+        QCOMPARE(int(a->rotationStep), 1);
+        page.rotateSelectionTo(ZrVector(1000, 0), false);
+        QVERIFY(qAbs(a->rotationAngle) < 1e-6);
+        QCOMPARE(int(a->rotationStep), 0);
+        QVERIFY(a->needsUpdate);
+    }
 };
 
 ZR_TEST_MAIN(TestZrDrawWidgetHelpers)

@@ -91,6 +91,15 @@ public:
     void showCoordinates(ZrVector pos);
     void setIsometricGrid(bool on);
 
+    // Creation by tool and rotation of the selection.
+    /// A registered figure for the tool, wired to the document, with the
+    /// page's constants; null for a tool without a figure.
+    ZrFigure *createFigure(int forTool);
+    /// False while a figure is under construction (or the tool makes none).
+    bool startCreationAt(GADAttractedPoint at);
+    void beginRotation();
+    void rotateSelectionTo(ZrVector pos, bool coarse);
+
     // Snap caches.
     void rebuildSnapCaches();
     void refreshDependents();
