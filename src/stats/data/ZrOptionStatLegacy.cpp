@@ -87,18 +87,28 @@ struct Legacy
     }
 };
 
-/// Part B of a version-2 data set record (without its complete flag) and
-/// part C: the fields after the graph type, GDI+ pen and plain brush.
-void readGdiplusFields(Legacy &in, ZrOptionDataSet &d, bool shortCount)
+/// The two layouts of a version-2 data set record's fields: parts B and C
+/// (GDI+ pen, plain brush, 8-bit flags; part C with a 16-bit item count) and
+/// part D (GDI pen, solid brush, 32-bit flags, point size times 5).
+enum class RecordLayout { Gdiplus, GdiplusShortCount, Gdi };
+
+void readDataSetFields(Legacy &in, ZrOptionDataSet &d, RecordLayout layout)
 {
+    const bool gdi = layout == RecordLayout::Gdi;
+    const auto flag = [&in, gdi] { return gdi ? in.bool32() : in.bool8(); };
     d.graphType = in.int32();
     d.column1 = in.int32();
     d.column2 = in.int32();
     d.column3 = in.int32();
     d.pointType = in.int32();
-    d.pointSize = in.int32();
-    readLegacyPenStyleGdiplus(in.stream, d.penValue);
-    readLegacyBrush(in.stream, d.brushValue);
+    d.pointSize = gdi ? in.int32() / pointSizeFactor : in.int32();
+    if (gdi) {
+        readLegacyPenStyleGdi(in.stream, d.penValue);
+        readLegacySolidBrush(in.stream, d.brushValue);
+    } else {
+        readLegacyPenStyleGdiplus(in.stream, d.penValue);
+        readLegacyBrush(in.stream, d.brushValue);
+    }
     d.autoBrush = in.bool8();
     d.colourMode = in.int32();
     d.highlightLineColor = in.argb();
@@ -109,17 +119,17 @@ void readGdiplusFields(Legacy &in, ZrOptionDataSet &d, bool shortCount)
     d.ignoreData = in.bool8();
     d.regressionModel = in.int32();
     d.smoothingType = in.int32();
-    d.showLine = in.bool8();
-    d.showPoints = in.bool8();
-    d.fillGaps = in.bool8();
+    d.showLine = flag();
+    d.showPoints = flag();
+    d.fillGaps = flag();
     d.cycleLen = in.int32();
-    d.showLines = in.bool8();
-    d.showResiduals = in.bool8();
+    d.showLines = flag();
+    d.showResiduals = flag();
     d.spare1 = in.real();
     d.spare2 = in.real();
     d.spareFlag = in.bool8();
     int count = 0;
-    if (shortCount) {
+    if (layout == RecordLayout::GdiplusShortCount) {
         count = in.int16();
         in.int16();
     } else {
@@ -128,49 +138,10 @@ void readGdiplusFields(Legacy &in, ZrOptionDataSet &d, bool shortCount)
     for (int i = 0; i < count && in.ok(); ++i) {
         ZrItemStyle style;
         readLegacyPenStyleGdi(in.stream, style.pen);
-        readLegacySolidBrush(in.stream, style.brush);
-        style.transparency = in.int32();
-        style.item = in.int32();
-        if (in.ok())
-            d.itemStyles.append(style);
-    }
-}
-
-/// Part D: GDI pen, solid brush, 32-bit flags, point size times 5.
-void readGdiFields(Legacy &in, ZrOptionDataSet &d)
-{
-    d.graphType = in.int32();
-    d.column1 = in.int32();
-    d.column2 = in.int32();
-    d.column3 = in.int32();
-    d.pointType = in.int32();
-    d.pointSize = in.int32() / pointSizeFactor;
-    readLegacyPenStyleGdi(in.stream, d.penValue);
-    readLegacySolidBrush(in.stream, d.brushValue);
-    d.autoBrush = in.bool8();
-    d.colourMode = in.int32();
-    d.highlightLineColor = in.argb();
-    d.highlightBrushColor = in.argb();
-    d.highlightFill = in.bool8();
-    d.highlightSize = in.int32();
-    d.transparency = in.int32();
-    d.ignoreData = in.bool8();
-    d.regressionModel = in.int32();
-    d.smoothingType = in.int32();
-    d.showLine = in.bool32();
-    d.showPoints = in.bool32();
-    d.fillGaps = in.bool32();
-    d.cycleLen = in.int32();
-    d.showLines = in.bool32();
-    d.showResiduals = in.bool32();
-    d.spare1 = in.real();
-    d.spare2 = in.real();
-    d.spareFlag = in.bool8();
-    const int count = in.int32();
-    for (int i = 0; i < count && in.ok(); ++i) {
-        ZrItemStyle style;
-        readLegacyPenStyleGdi(in.stream, style.pen);
-        readLegacyBrush(in.stream, style.brush);
+        if (gdi)
+            readLegacyBrush(in.stream, style.brush);
+        else
+            readLegacySolidBrush(in.stream, style.brush);
         style.transparency = in.int32();
         style.item = in.int32();
         if (in.ok())
@@ -194,16 +165,16 @@ bool ZrOptionDataSet::readLegacy(QDataStream &stream)
     const qint32 version = in.int32();
     if (version >= RecordWithGdiplusPart) {
         if (in.bool8())
-            readGdiplusFields(in, read, false);
+            readDataSetFields(in, read, RecordLayout::Gdiplus);
         else
             clearColumns(read);
     } else if (version == RecordShortCount) {
-        readGdiplusFields(in, read, true);
+        readDataSetFields(in, read, RecordLayout::GdiplusShortCount);
     }
     if (version >= RecordGdiPens && in.ok()) {
         read.itemStyles.clear();
         if (in.bool8())
-            readGdiFields(in, read);
+            readDataSetFields(in, read, RecordLayout::Gdi);
         else
             clearColumns(read);
     }

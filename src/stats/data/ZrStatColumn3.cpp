@@ -71,6 +71,7 @@ int ZrStatColumn3::rowCount() const
 
 void ZrStatColumn3::markChanged()
 {
+    basicValid = false;
     sortedValid = false;
     frequencyTableValid = false;
 }

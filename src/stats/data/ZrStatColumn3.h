@@ -170,6 +170,8 @@ private:
     /// Index of the row's cell, or of the first cell with a larger row.
     int lowerBoundRow(int row) const;
     void sortIfNeeded();
+    /// The modes of an exact frequency table.
+    void modeFromTable(const ZrStatCellList &list);
     bool sortedOrderIsPlain() const;
     void buildRankTotals();
     void markChanged();
@@ -178,6 +180,8 @@ private:
     /// Truncated running frequency totals of sortedValues, for valueAtRank.
     std::vector<int> rankTotals;
     bool rankTotalsMonotonic = true;
+    /// calculateBasic's results match the cells (cleared by any change).
+    bool basicValid = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrStatCellList &cells);

@@ -24,7 +24,11 @@ void ZrStatColumn3::calculate(ZrStatCellList &list)
     }
     calculateBasic();
     calculateQuartiles(list);
-    calculateMode(list);
+    // The percentiles left the exact frequency table in the list.
+    if (frequencyTableValid)
+        modeFromTable(list);
+    else
+        calculateMode(list);
 }
 
 void ZrStatColumn3::calculateWithoutMode(ZrStatCellList &list)
@@ -62,7 +66,7 @@ void ZrStatColumn3::calculateBasic()
         sum += f * x;
         sumOfSquares += f * x * x;
         if (product != 0) {
-            product *= std::pow(x, f);
+            product *= f == 1 ? x : std::pow(x, f);
             if (product > productLimit)
                 product = 0;
         }
@@ -75,6 +79,7 @@ void ZrStatColumn3::calculateBasic()
         }
     }
     valueSpan = lastValueIndex - firstValueIndex;
+    basicValid = true;
     if (n < 1) {
         mean = variance = geometricMean = populationSD = sampleSD = meanAbsDeviation = 0;
         return;
@@ -124,7 +129,8 @@ void ZrStatColumn3::buildSortedList()
     // value before every earlier empty one: a sort by value with ties in
     // reverse list order, empty values after the numbers in reverse order.
     const bool grouped = chosenKind == StatKindFrequency && pairedKind == StatKindGroup;
-    std::vector<int> ordered;
+    // Keys (value, -index): ascending values, ties in reverse list order.
+    std::vector<std::pair<double, int>> ordered;
     std::vector<int> emptyValues;
     std::vector<int> masked;
     ordered.reserve(size_t(cells.size()));
@@ -133,18 +139,14 @@ void ZrStatColumn3::buildSortedList()
         if (entry.isMasked())
             masked.push_back(i);
         else if (grouped || entry.value < zrMissingValue)
-            ordered.push_back(i);
+            ordered.emplace_back(entry.value, -i);
         else
             emptyValues.push_back(i);
     }
-    std::sort(ordered.begin(), ordered.end(), [this](int a, int b) {
-        const double va = cells.at(a).value;
-        const double vb = cells.at(b).value;
-        return va < vb || (va == vb && a > b);
-    });
+    std::sort(ordered.begin(), ordered.end());
     sortedValues.reserve(cells.size());
-    for (int i : ordered)
-        sortedValues.append(cells.at(i));
+    for (const auto &key : ordered)
+        sortedValues.append(cells.at(-key.second));
     for (auto it = emptyValues.rbegin(); it != emptyValues.rend(); ++it)
         sortedValues.append(cells.at(*it));
     for (int i : masked)
@@ -226,9 +228,12 @@ double ZrStatColumn3::valueAtRank(int k) const
 
 int ZrStatColumn3::frequencyTable(double tolerance, ZrStatCellList &out)
 {
-    calculateBasic();
+    // Within one calculation the first pass is still current.
+    if (!basicValid)
+        calculateBasic();
     sortIfNeeded();
     out.clear();
+    out.reserve(sortedValues.size());
     if (usedCellCount > 0 && !sortedValues.isEmpty()) {
         out.append(sortedValues.constFirst());
         double anchor = out.constLast().value;
@@ -254,6 +259,11 @@ int ZrStatColumn3::frequencyTable(double tolerance, ZrStatCellList &out)
 void ZrStatColumn3::calculateMode(ZrStatCellList &list)
 {
     frequencyTable(0, list);
+    modeFromTable(list);
+}
+
+void ZrStatColumn3::modeFromTable(const ZrStatCellList &list)
+{
     modeCount = 0;
     mode1 = mode2 = 0;
     if (n < 1 || list.isEmpty())
@@ -371,6 +381,8 @@ void ZrStatColumn3::calculateQuartiles(ZrStatCellList &list)
 
 void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
 {
+    // The grouped results replace the first pass's counts.
+    basicValid = false;
     usedCellCount = 1;
     buildSortedList();
     ZrStatCellList classes;

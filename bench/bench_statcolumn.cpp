@@ -1,0 +1,167 @@
+#include "ZrStatColumn3.h"
+#include "ZrStatCompatibility.h"
+
+#include <benchmark/benchmark.h>
+#include <gsl/gsl_sort.h>
+#include <gsl/gsl_statistics_double.h>
+
+#include <chrono>
+#include <cmath>
+#include <random>
+#include <vector>
+
+// The statistics table, the box plots and the formula language recompute a
+// column's statistics after every edit. Each case runs calculate and
+// calculatePercentiles over one column side by side with GSL computing the
+// same quantities from the same values (read into an array, sorted, mean,
+// variance, SD, minimum and maximum, P0..P100 and the quartiles, a
+// run-length pass for the modes); the counter "ratio" is our time over
+// GSL's. Target: ratio <= 1.2 at 10,000 and at 1,000,000 cells, equal
+// medians.
+
+namespace {
+enum Shape { Distinct = 0, Ties = 1 };
+
+struct Entry
+{
+    double value;
+    double frequency;
+};
+
+std::vector<Entry> makeEntries(int count, int shape)
+{
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> real(0.0, 1000.0);
+    std::uniform_int_distribution<int> small(0, 99);
+    std::uniform_int_distribution<int> weight(1, 5);
+    std::vector<Entry> entries(static_cast<size_t>(count));
+    for (Entry &entry : entries) {
+        if (shape == Distinct)
+            entry = {real(random), 1.0};
+        else
+            entry = {double(small(random)), double(weight(random))};
+    }
+    return entries;
+}
+
+/// A stand-alone column: rows past 9999 only the table and the streams refuse.
+void fillColumn(ZrStatColumn3 &column, const std::vector<Entry> &entries)
+{
+    column.setChosenKind(StatKindData);
+    column.setKind(StatKindData);
+    column.cells.reserve(qsizetype(entries.size()));
+    int row = 0;
+    for (const Entry &entry : entries) {
+        ZrStatCell cell;
+        cell.value = cell.upper = entry.value;
+        cell.text = QString::number(entry.value);
+        cell.frequency = entry.frequency;
+        cell.row = row++;
+        column.cells.append(cell);
+    }
+}
+
+struct PeerResults
+{
+    double mean = 0;
+    double sd = 0;
+    double median = 0;
+    double percentiles[101] = {};
+    int modeCount = 0;
+};
+
+/// The same quantities through GSL (interpolated percentiles).
+PeerResults peerStatistics(const std::vector<Entry> &entries, std::vector<double> &data)
+{
+    data.clear();
+    for (const Entry &entry : entries) {
+        for (int k = 0; k < int(entry.frequency); ++k)
+            data.push_back(entry.value);
+    }
+    const size_t n = data.size();
+    gsl_sort(data.data(), 1, n);
+    PeerResults results;
+    results.mean = gsl_stats_mean(data.data(), 1, n);
+    benchmark::DoNotOptimize(gsl_stats_variance(data.data(), 1, n));
+    results.sd = gsl_stats_sd(data.data(), 1, n);
+    double minimum = 0;
+    double maximum = 0;
+    gsl_stats_minmax(&minimum, &maximum, data.data(), 1, n);
+    benchmark::DoNotOptimize(minimum + maximum);
+    for (int i = 0; i <= 100; ++i)
+        results.percentiles[i] = gsl_stats_quantile_from_sorted_data(data.data(), 1, n, i / 100.0);
+    results.median = gsl_stats_quantile_from_sorted_data(data.data(), 1, n, 0.5);
+    benchmark::DoNotOptimize(gsl_stats_quantile_from_sorted_data(data.data(), 1, n, 0.25));
+    benchmark::DoNotOptimize(gsl_stats_quantile_from_sorted_data(data.data(), 1, n, 0.75));
+    size_t top = 0;
+    size_t run = 0;
+    for (size_t i = 0; i < n; ++i) {
+        run = i > 0 && data[i] == data[i - 1] ? run + 1 : 1;
+        if (run > top) {
+            top = run;
+            results.modeCount = 1;
+        } else if (run == top) {
+            ++results.modeCount;
+        }
+    }
+    return results;
+}
+
+void columnStatistics(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const int shape = int(state.range(1));
+    gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesPercentile;
+    gStatCompatibility.calcPercentile = ZrStatCompatibility::PercentilesInterpolated;
+    const std::vector<Entry> entries = makeEntries(count, shape);
+    ZrStatColumn3 column;
+    fillColumn(column, entries);
+    ZrStatCellList list;
+    std::vector<double> data;
+    data.reserve(entries.size() * 5);
+
+    column.calculate(list);
+    column.calculatePercentiles(list);
+    const PeerResults check = peerStatistics(entries, data);
+    if (std::fabs(column.median - check.median) > 1e-9
+        || std::fabs(column.percentiles[37] - check.percentiles[37]) > 1e-9
+        || std::fabs(column.populationSD - check.sd * std::sqrt((data.size() - 1.0) / data.size()))
+            > 1e-6) {
+        state.SkipWithError("results differ from GSL's");
+        return;
+    }
+
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0.0;
+    double peerSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        column.calculate(list);
+        column.calculatePercentiles(list);
+        benchmark::DoNotOptimize(column.median);
+        const auto middle = Clock::now();
+        const PeerResults peer = peerStatistics(entries, data);
+        benchmark::DoNotOptimize(peer.median);
+        const auto end = Clock::now();
+        const double ours = std::chrono::duration<double>(middle - start).count();
+        oursSeconds += ours;
+        peerSeconds += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(ours);
+    }
+    const double runs = double(state.iterations());
+    state.counters["ours_ms"] = oursSeconds / runs * 1e3;
+    state.counters["gsl_ms"] = peerSeconds / runs * 1e3;
+    state.counters["ratio"] = peerSeconds > 0 ? oursSeconds / peerSeconds : 0.0;
+}
+} // namespace
+
+BENCHMARK(columnStatistics)
+    ->ArgNames({"cells", "ties"})
+    ->Args({10000, Distinct})
+    ->Args({10000, Ties})
+    ->Args({1000000, Distinct})
+    ->Args({1000000, Ties})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
