@@ -118,7 +118,7 @@ void ZrAnnotation::loadDefaults(const ZrOptionsAnnotation &defaults)
 void ZrAnnotation::setPlainText(const QString &plainText)
 {
     readDefaultFont(font, fontColor);
-    text = formattedHtml(plainText, font, fontColor, &lineCount);
+    text = formattedHtml(plainText, font, fontColor, PlainSource, &lineCount);
 }
 
 void ZrAnnotation::addParameter(const QString &name, const QString &value)

@@ -22,11 +22,14 @@ bool countFits(QDataStream &stream, qint64 count)
     return true;
 }
 
-QString formattedHtml(
-    const QString &plainText, const QFont &font, const QColor &colour, int *blockCount)
+QString formattedHtml(const QString &text, const QFont &font, const QColor &colour,
+    TextSource source, int *blockCount)
 {
     QTextDocument document;
-    document.setPlainText(plainText);
+    if (source == HtmlSource)
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;

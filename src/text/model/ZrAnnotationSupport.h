@@ -13,10 +13,13 @@ void markCorrupt(QDataStream &stream);
 /// True when a stored count can be read: not negative and not more than the
 /// bytes left on the device. Otherwise the stream is marked corrupt.
 bool countFits(QDataStream &stream, qint64 count);
-/// Plain text in a hidden rich-text document with the font's family, point
-/// size, italic flag and weight (and the colour when valid) applied to all
-/// of it, as the document's HTML. blockCount receives the line count.
-QString formattedHtml(
-    const QString &plainText, const QFont &font, const QColor &colour, int *blockCount = nullptr);
+/// How formattedHtml reads its text.
+enum TextSource { PlainSource, HtmlSource };
+
+/// Text in a hidden rich-text document with the font's family, point size,
+/// italic flag and weight (and the colour when valid) applied to all of it,
+/// as the document's HTML. blockCount receives the line count.
+QString formattedHtml(const QString &text, const QFont &font, const QColor &colour,
+    TextSource source = PlainSource, int *blockCount = nullptr);
 
 } // namespace ZrAnnotationSupport
