@@ -339,8 +339,11 @@ void ZrAnnotation::readBlockV4(QDataStream &stream)
     QFont textFont;
     QColor textColour;
     stream >> labelPosition >> storedMargin >> outlineChecked >> selected >> lineEdgePoint
-        >> anchorGapPoint >> anchorPen >> rectPen >> options.rectBrush >> textFont >> textColour
-        >> reservedValue >> options.moveWithPoint >> ownerTag;
+        >> anchorGapPoint;
+    if (!readQtPen(stream, anchorPen) || !readQtPen(stream, rectPen)
+        || !readQtBrush(stream, options.rectBrush))
+        return;
+    stream >> textFont >> textColour >> reservedValue >> options.moveWithPoint >> ownerTag;
     if (stream.status() != QDataStream::Ok)
         return;
     margin = storedMargin;
