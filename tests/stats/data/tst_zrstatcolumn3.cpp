@@ -515,10 +515,11 @@ private slots:
     void largeSortedOrderEqualsInsertion()
     {
         // Long columns take the radix path: ties, signed zeros, negatives,
-        // tiny and huge magnitudes, empty and masked cells.
+        // tiny and huge magnitudes (below the missing value, which would
+        // take the insertion path), empty and masked cells.
         QFETCH(bool, grouped);
-        const QList<double> pool = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e-300, -1e-300, 1e300, -1e300,
-            std::numeric_limits<double>::infinity(), 1000.0, zrMissingValue};
+        const QList<double> pool = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e-300, -1e-300, 1e12, -1e300,
+            -std::numeric_limits<double>::infinity(), 1000.0, zrMissingValue};
         QRandomGenerator random(7);
         ZrStatColumn3 column;
         for (int row = 0; row < 3000; ++row) {
