@@ -3,6 +3,7 @@
 #include "ZrOptionStat3.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrNumeric.h"
 #include "ZrStatStreamCheck.h"
 
 #include <QDataStream>
@@ -424,7 +425,7 @@ bool ZrOptionStat3::readLegacy(QDataStream &stream, QString &tag)
             sets[i].pointType = u[i];
             sets[i].showLines = showLines;
             sets[i].showResiduals = showResiduals;
-            sets[i].regressionModel = model - 1;
+            sets[i].regressionModel = truncatedToInt(double(model) - 1); // no overflow at INT_MIN
         }
     }
     in.int32();
