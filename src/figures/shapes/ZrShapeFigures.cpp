@@ -1,0 +1,46 @@
+#include "ZrShapeFigures.h"
+
+#include "GADFactory.h"
+#include "ZrDrawTool.h"
+#include "ZrDrawingFigures.h"
+#include "ZrFigLine.h"
+#include "ZrFigLineMid.h"
+#include "ZrFigLineRay.h"
+#include "ZrFigRectangle.h"
+#include "ZrFigSelect.h"
+
+namespace {
+template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
+{
+    GADFactory::Entry entry;
+    entry.construct = [] { return std::make_unique<Figure>(); };
+    entry.familyStep = [alwaysFull](ZrFigure *figure, int option) {
+        static_cast<ZrFigLine *>(figure)->loadDefaults(alwaysFull || option != 0);
+    };
+    entry.storedCode = code;
+    entry.noBrush = true;
+    return entry;
+}
+} // namespace
+
+void registerShapeFigures()
+{
+    registerDrawingFigures();
+    GADFactory::Entry select;
+    select.construct = [] { return std::make_unique<ZrFigSelect>(); };
+    select.storedCode = ToolSelect;
+    GADFactory::registerType(ToolSelect, select);
+    GADFactory::registerType(ToolLine, lineEntry<ZrFigLine>(ToolLine, false));
+    GADFactory::registerType(ToolLineMidPoint, lineEntry<ZrFigLineMid>(ToolLineMidPoint, false));
+    GADFactory::registerType(
+        ToolLineThreePoint, lineEntry<ZrFigLineRay>(ToolLineThreePoint, false));
+    GADFactory::registerType(ToolLineXY, lineEntry<ZrFigLine>(ToolLineXY, false));
+    GADFactory::registerType(ToolLineRTH, lineEntry<ZrFigLine>(ToolLineRTH, false));
+    GADFactory::registerType(ToolLineFromDefault, lineEntry<ZrFigLine>(ToolLineFromDefault, true));
+
+    GADFactory::Entry rectangle;
+    rectangle.construct = [] { return std::make_unique<ZrFigRectangle>(); };
+    rectangle.storedCode = ToolRectangle;
+    rectangle.noBrush = true;
+    GADFactory::registerType(ToolRectangle, rectangle);
+}
