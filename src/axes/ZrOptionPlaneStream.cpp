@@ -42,6 +42,7 @@ struct ItemReader
         if (stream.status() == QDataStream::Ok)
             stream >> value;
     }
+    void operator()(QColor &colour) { readQtColor(stream, colour); }
     void pen(ZrPen &pen)
     {
         if (stream.status() != QDataStream::Ok)

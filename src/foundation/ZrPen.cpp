@@ -209,6 +209,27 @@ bool readQtBrush(QDataStream &stream, QBrush &brush)
     return true;
 }
 
+bool readQtColor(QDataStream &stream, QColor &colour)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    QIODevice *device = stream.device();
+    if (device) {
+        const QByteArray spec = device->peek(1);
+        if (spec.size() == 1
+            && (qint8(spec.at(0)) < QColor::Invalid || qint8(spec.at(0)) > QColor::ExtendedRgb)) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+    }
+    QColor read;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    colour = read;
+    return true;
+}
+
 double qPenWidth(double width)
 {
     constexpr double widest = 32767;

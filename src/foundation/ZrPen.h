@@ -87,6 +87,11 @@ bool readQtPen(QDataStream &stream, QPen &pen);
 /// failure the brush is unchanged and false is returned.
 bool readQtBrush(QDataStream &stream, QBrush &brush);
 
+/// Reads a QColor in Qt's stream form. Qt stores the colour spec unchecked,
+/// so a spec outside QColor::Spec marks the stream ReadCorruptData; on
+/// failure the colour is unchanged and false is returned.
+bool readQtColor(QDataStream &stream, QColor &colour);
+
 /// Pen, widthPt, widthText (Qt's stream form of each).
 QDataStream &operator<<(QDataStream &stream, const ZrPen &pen);
 /// Reads pen, widthPt and widthText and clamps the width to 0 to 25pt (a

@@ -434,6 +434,37 @@ private slots:
         QCOMPARE(stream.status(), QDataStream::ReadPastEnd);
     }
 
+    void qtColourSpecIsChecked_data()
+    {
+        QTest::addColumn<qint8>("spec");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("invalid colour") << qint8(QColor::Invalid) << true;
+        QTest::newRow("rgb") << qint8(QColor::Rgb) << true;
+        QTest::newRow("hsl") << qint8(QColor::Hsl) << true;
+        QTest::newRow("past the last spec") << qint8(QColor::ExtendedRgb + 1) << false;
+        QTest::newRow("stored 73") << qint8(73) << false;
+        QTest::newRow("negative") << qint8(-2) << false;
+    }
+
+    void qtColourSpecIsChecked()
+    {
+        // Qt's reader stores the spec byte as read; an unknown spec is
+        // undefined behaviour wherever the colour is used.
+        QFETCH(qint8, spec);
+        QFETCH(bool, accepted);
+        QByteArray bytes = qtBytes(QColor(10, 20, 30));
+        bytes[0] = char(spec);
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        QColor colour(Qt::yellow);
+        QCOMPARE(readQtColor(stream, colour), accepted);
+        QCOMPARE(stream.status() == QDataStream::Ok, accepted);
+        if (!accepted)
+            QCOMPARE(colour, QColor(Qt::yellow));
+        else if (spec == QColor::Rgb)
+            QCOMPARE(colour, QColor(10, 20, 30));
+    }
+
     void legacyPenRecords_data()
     {
         QTest::addColumn<QByteArray>("record");

@@ -41,7 +41,7 @@ public:
     void readDouble(double &field) { read<double>(field); }
     void readString(QString &field) { read<QString>(field); }
     void readFont(QFont &field) { read<QFont>(field); }
-    void readColor(QColor &field) { read<QColor>(field); }
+    void readColor(QColor &field) { readQtColor(s, field); }
 
 private:
     QDataStream &s;

@@ -3,6 +3,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
+#include "ZrPen.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -154,7 +155,8 @@ bool ZrEditDataLine::readV5(QDataStream &stream)
     if (flags & MidGroup)
         stream >> read.midArrow >> read.midSize >> read.midPos;
     if (flags & LabelGroup) {
-        stream >> read.textHorizontal >> read.labelText >> read.font >> read.fontColor;
+        stream >> read.textHorizontal >> read.labelText >> read.font;
+        readQtColor(stream, read.fontColor);
         if (version >= 2) {
             stream >> read.textVertical >> read.textMode >> read.clearBackground
                 >> read.showMeasurement >> read.withUnits >> read.decimalPlaces >> read.labelSide;

@@ -39,6 +39,7 @@ struct ItemReader
         if (stream.status() == QDataStream::Ok)
             stream >> value;
     }
+    void operator()(QColor &colour) { readQtColor(stream, colour); }
     void operator()(ZrPen &pen)
     {
         if (stream.status() != QDataStream::Ok)

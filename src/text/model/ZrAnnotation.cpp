@@ -269,8 +269,9 @@ bool ZrAnnotation::readV5(QDataStream &stream)
         return true;
     }
     quint32 parameterCount = 0;
-    stream >> linkType >> linkFunction >> linkParameter >> anchorPoint >> labelPosition >> font
-        >> fontColor >> referencePoint >> hasAnchor >> ownerTag >> reservedValue >> parameterCount;
+    stream >> linkType >> linkFunction >> linkParameter >> anchorPoint >> labelPosition >> font;
+    readQtColor(stream, fontColor);
+    stream >> referencePoint >> hasAnchor >> ownerTag >> reservedValue >> parameterCount;
     if (stream.status() != QDataStream::Ok || !countFits(stream, parameterCount))
         return true;
     parameters.clear();
@@ -343,7 +344,10 @@ void ZrAnnotation::readBlockV4(QDataStream &stream)
     if (!readQtPen(stream, anchorPen) || !readQtPen(stream, rectPen)
         || !readQtBrush(stream, options.rectBrush))
         return;
-    stream >> textFont >> textColour >> reservedValue >> options.moveWithPoint >> ownerTag;
+    stream >> textFont;
+    if (!readQtColor(stream, textColour))
+        return;
+    stream >> reservedValue >> options.moveWithPoint >> ownerTag;
     if (stream.status() != QDataStream::Ok)
         return;
     margin = storedMargin;
