@@ -2,7 +2,6 @@
 // block's items are listed once, in stream order, and walked by a writer or
 // a reader.
 #include "ZrOptionPlane5.h"
-#include "ZrPenStreamCheck.h"
 
 #include <QDataStream>
 #include <QPen>
@@ -47,14 +46,10 @@ struct ItemReader
     {
         if (stream.status() != QDataStream::Ok)
             return;
-        if (!penFitsStream(stream)) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return;
-        }
         if (plainPens) {
             QPen qpen;
-            stream >> qpen;
-            pen = qpen;
+            if (readQtPen(stream, qpen))
+                pen = qpen;
         } else {
             stream >> pen;
         }

@@ -64,16 +64,37 @@ QString faceNameAt(const std::array<unsigned char, N> &bytes, std::size_t offset
     return QString::fromLatin1(start, int(qstrnlen(start, 32)));
 }
 
+// Pen style codes of the older records: the plain codes of the style
+// records, the GDI records' own codes, and the old pen menu's command ids.
+enum LegacyPenCode {
+    LegacyDash = 1,
+    LegacyDot = 2,
+    LegacyDashDot = 3,
+    LegacyDashDotDot = 4,
+    GdiDash = 0x10001,
+    GdiDot = 0x10002,
+    GdiDashDot = 0x10003,
+    GdiDashDotDot = 0x10004,
+    CommandDotThin = 32800,
+    CommandSolidThin = 32801,
+    CommandDashThin = 32802,
+    CommandDashDotThin = 32803,
+    CommandDashDotDotThin = 32804,
+    CommandDotThinToo = 32805,
+    CommandFirstDotWidth = 32806,
+    CommandLastDotWidth = 32811
+};
+
 Qt::PenStyle legacyPenStyle(int style)
 {
     switch (style) {
-    case 1:
+    case LegacyDash:
         return Qt::DashLine;
-    case 2:
+    case LegacyDot:
         return Qt::DotLine;
-    case 3:
+    case LegacyDashDot:
         return Qt::DashDotLine;
-    case 4:
+    case LegacyDashDotDot:
         return Qt::DashDotDotLine;
     default:
         return Qt::SolidLine;
@@ -258,16 +279,16 @@ void readLegacyPenGdi(QDataStream &stream, QPen &pen)
     readRaw(stream, bytes);
     Qt::PenStyle style = Qt::SolidLine;
     switch (int32At(bytes, 4)) {
-    case 0x10001:
+    case GdiDash:
         style = Qt::DashLine;
         break;
-    case 0x10002:
+    case GdiDot:
         style = Qt::DotLine;
         break;
-    case 0x10003:
+    case GdiDashDot:
         style = Qt::DashDotLine;
         break;
-    case 0x10004:
+    case GdiDashDotDot:
         style = Qt::DashDotDotLine;
         break;
     default:
@@ -336,22 +357,22 @@ QPen penFromLegacyCommand(int command, const QColor &colour)
 {
     static const double dotWidths[] = {0.5, 1, 1.5, 2, 3, 4};
     switch (command) {
-    case 32801:
+    case CommandSolidThin:
         return legacyPen(Qt::SolidLine, colour, 0.25);
-    case 32802:
+    case CommandDashThin:
         return legacyPen(Qt::DashLine, colour, 0.25);
-    case 32803:
+    case CommandDashDotThin:
         return legacyPen(Qt::DashDotLine, colour, 0.25);
-    case 32804:
+    case CommandDashDotDotThin:
         return legacyPen(Qt::DashDotDotLine, colour, 0.25);
-    case 32800:
-    case 32805:
+    case CommandDotThin:
+    case CommandDotThinToo:
         return legacyPen(Qt::DotLine, colour, 0.25);
     default:
         break;
     }
-    if (command >= 32806 && command <= 32811)
-        return legacyPen(Qt::DotLine, colour, dotWidths[command - 32806]);
+    if (command >= CommandFirstDotWidth && command <= CommandLastDotWidth)
+        return legacyPen(Qt::DotLine, colour, dotWidths[command - CommandFirstDotWidth]);
     // The old default pen: solid and cosmetic (width 0).
     return legacyPen(Qt::SolidLine, colour, 0);
 }

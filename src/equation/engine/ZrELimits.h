@@ -5,6 +5,10 @@
 /// lies deeper as empty (not laid out, not painted, not written).
 namespace ZrELimits {
 
+/// Child-list nesting that the recursive grouping and collapse passes of
+/// the parse visit.
+constexpr int maxPassDepth = 200;
+
 /// List nesting that layout and painting descend to; one bound, since
 /// painting draws what layout measured.
 constexpr int maxLayoutDepth = 200;

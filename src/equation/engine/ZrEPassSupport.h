@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZrELimits.h"
 #include "ZrEToken.h"
 #include "ZrETokenFactory.h"
 #include "ZrETokenList.h"
@@ -9,9 +10,8 @@
 // Small helpers shared by the grouping and collapse passes.
 namespace ZrEPass {
 
-/// Child lists deeper than this are not visited by the recursive passes,
-/// so that no input exhausts the stack.
-constexpr int maxDepth = 200;
+/// Child lists deeper than this are not visited by the recursive passes.
+constexpr int maxDepth = ZrELimits::maxPassDepth;
 
 inline bool isOneOf(int kind, std::initializer_list<int> kinds)
 {

@@ -160,6 +160,18 @@ QString decodeEntities(QString text)
     return text;
 }
 
+QString cssNumber(double value)
+{
+    QString text = QString::number(value, 'f', 6);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
 QString unzoomFontSizes(QString html, double zoom)
 {
     static const QString key = QStringLiteral("font-size:");
@@ -174,7 +186,7 @@ QString unzoomFontSizes(QString html, double zoom)
             const QString value = end < 0 ? QString() : html.mid(valueStart, end - valueStart);
             const double size = value.isEmpty() ? zrMissingValue : parseFractionText(value, true);
             if (size != zrMissingValue && zoom > 0)
-                html.replace(valueStart, value.size(), formatPlainNumber(size / zoom, -1));
+                html.replace(valueStart, value.size(), cssNumber(size / zoom));
         }
         position = html.indexOf(key, position + 1);
     }

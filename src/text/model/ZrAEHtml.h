@@ -40,6 +40,9 @@ ZrAEStyle parseSpanStyle(
 ZrAEStyle parseBodyStyle(const QString &style);
 /// "&quot;", "&gt;", "&lt;" and then "&amp;" decoded.
 QString decodeEntities(QString text);
+/// A number for CSS: fixed notation with up to 6 decimals and a decimal
+/// point whatever the locale (a comma would lose the value when read).
+QString cssNumber(double value);
 /// Every "font-size:" size in points divided by zoom.
 QString unzoomFontSizes(QString html, double zoom);
 

@@ -118,7 +118,7 @@ void ZrAnnotation::loadDefaults(const ZrOptionsAnnotation &defaults)
 void ZrAnnotation::setPlainText(const QString &plainText)
 {
     readDefaultFont(font, fontColor);
-    text = formattedHtml(plainText, font, fontColor, &lineCount);
+    text = formattedHtml(plainText, font, fontColor, PlainSource, &lineCount);
 }
 
 void ZrAnnotation::addParameter(const QString &name, const QString &value)
@@ -339,8 +339,11 @@ void ZrAnnotation::readBlockV4(QDataStream &stream)
     QFont textFont;
     QColor textColour;
     stream >> labelPosition >> storedMargin >> outlineChecked >> selected >> lineEdgePoint
-        >> anchorGapPoint >> anchorPen >> rectPen >> options.rectBrush >> textFont >> textColour
-        >> reservedValue >> options.moveWithPoint >> ownerTag;
+        >> anchorGapPoint;
+    if (!readQtPen(stream, anchorPen) || !readQtPen(stream, rectPen)
+        || !readQtBrush(stream, options.rectBrush))
+        return;
+    stream >> textFont >> textColour >> reservedValue >> options.moveWithPoint >> ownerTag;
     if (stream.status() != QDataStream::Ok)
         return;
     margin = storedMargin;

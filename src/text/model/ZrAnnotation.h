@@ -95,6 +95,13 @@ public:
     /// false without reading below document version 5. A damaged block
     /// marks the stream corrupt.
     bool readV5(QDataStream &stream);
+    /// An annotation of document version 4 (legacy archive encoding); false
+    /// unless that is the version being read. True when its end tag matched.
+    bool readV4(QDataStream &stream);
+    /// A "ZrGAnnotation" record of document version 3.
+    bool readGraphAnnotationV3(QDataStream &stream);
+    /// A stand-alone "ZrTipInfo" record of document version 3.
+    bool readTipInfoV3(QDataStream &stream);
 
     // Fields in declaration (and largely stream) order.
     qint32 linkType = 0;
@@ -140,4 +147,7 @@ private:
     void copyFields(const ZrAnnotation &other, bool content);
     /// Block version 4 after the version byte.
     void readBlockV4(QDataStream &stream);
+    /// The "ZrTipInfo" record; inside a "ZrGAnnotation" its lines are
+    /// appended to text as they are.
+    bool readTipInfo(QDataStream &stream, bool standAlone);
 };

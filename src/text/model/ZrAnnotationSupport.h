@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
@@ -13,10 +14,18 @@ void markCorrupt(QDataStream &stream);
 /// True when a stored count can be read: not negative and not more than the
 /// bytes left on the device. Otherwise the stream is marked corrupt.
 bool countFits(QDataStream &stream, qint64 count);
-/// Plain text in a hidden rich-text document with the font's family, point
-/// size, italic flag and weight (and the colour when valid) applied to all
-/// of it, as the document's HTML. blockCount receives the line count.
-QString formattedHtml(
-    const QString &plainText, const QFont &font, const QColor &colour, int *blockCount = nullptr);
+/// Reads a QBrush unless its gradient stops cannot fit in the bytes left
+/// (Qt reserves room for the stored count first); then the stream is marked
+/// corrupt and nothing is read.
+bool readQtBrush(QDataStream &stream, QBrush &brush);
+
+/// How formattedHtml reads its text.
+enum TextSource { PlainSource, HtmlSource };
+
+/// Text in a hidden rich-text document with the font's family, point size,
+/// italic flag and weight (and the colour when valid) applied to all of it,
+/// as the document's HTML. blockCount receives the line count.
+QString formattedHtml(const QString &text, const QFont &font, const QColor &colour,
+    TextSource source = PlainSource, int *blockCount = nullptr);
 
 } // namespace ZrAnnotationSupport

@@ -101,13 +101,18 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionsAnnotation &options)
     if (version == plainPenVersion) {
         QPen rectPen;
         QPen anchorPen;
-        stream >> rectPen >> anchorPen >> options.rectBrush >> anchorType;
+        if (readQtPen(stream, rectPen) && readQtPen(stream, anchorPen)
+            && ZrAnnotationSupport::readQtBrush(stream, options.rectBrush))
+            stream >> anchorType;
         if (stream.status() == QDataStream::Ok) {
             options.rectPen = rectPen;
             options.anchorPen = anchorPen;
         }
     } else {
-        stream >> options.rectPen >> options.anchorPen >> options.rectBrush >> anchorType;
+        stream >> options.rectPen >> options.anchorPen;
+        if (stream.status() == QDataStream::Ok
+            && ZrAnnotationSupport::readQtBrush(stream, options.rectBrush))
+            stream >> anchorType;
         if (version > zrPenVersion) {
             qint32 decimalPlaces = options.decimalPlaces;
             stream >> decimalPlaces;
