@@ -3,6 +3,7 @@
 #include "ZrLength.h"
 #include "ZrNumberText.h"
 
+#include <QGradient>
 #include <QIODevice>
 #include <QPixmap>
 
@@ -40,36 +41,71 @@ bool skipped(QDataStream &stream, qint64 n)
     return stream.skipRawData(int(n)) == n;
 }
 
-/// Walks a pen's stream form (Qt_4_8 layout) up to its dash pattern and tells
-/// whether the gradient stop count and the dash count fit in the bytes left
-/// (Qt reserves memory for either count before reading the items), whether
-/// the gradient's stops are sorted within 0 to 1 and whether a texture
-/// brush's image decodes.
-bool penCountsFit(QDataStream &stream, const QIODevice &device)
+bool isGradient(int brushStyle)
 {
-    quint16 style = 0;
-    bool cosmetic = false;
-    double width = 0;
-    quint8 brushStyle = 0;
-    QColor colour;
-    stream >> style >> cosmetic >> width >> brushStyle >> colour;
-    if (brushStyle == Qt::TexturePattern) {
+    return brushStyle == Qt::LinearGradientPattern || brushStyle == Qt::RadialGradientPattern
+        || brushStyle == Qt::ConicalGradientPattern;
+}
+
+/// Qt's pen style, cap and join codes.
+bool knownPenStyles(quint16 styles)
+{
+    const int join = styles & Qt::MPenJoinStyle;
+    return (styles & Qt::MPenStyle) <= Qt::CustomDashLine
+        && (styles & Qt::MPenCapStyle) != Qt::MPenCapStyle
+        && (join == Qt::MiterJoin || join == Qt::BevelJoin || join == Qt::RoundJoin
+            || join == Qt::SvgMiterJoin);
+}
+
+/// The outcome of walking part of a pen or brush.
+enum class Walk : quint8 {
+    Refused,
+    /// The stream ran short: Qt's own reader reports it.
+    Short,
+    Fits
+};
+
+/// Walks a brush's stream form (Qt_4_8 layout) up to and including its
+/// transform. inPen: the brush of a pen, which the limits may restrict.
+Walk walkBrush(QDataStream &stream, const QIODevice &device, ZrQtPaintLimits limits, bool inPen)
+{
+    const bool knownCodes = limits == ZrQtPaintLimits::PlainPenKnownCodes;
+    quint8 style = 0;
+    qint8 colourSpec = 0;
+    stream >> style >> colourSpec;
+    if (stream.status() != QDataStream::Ok)
+        return Walk::Short;
+    if (knownCodes
+        && (colourSpec < QColor::Invalid || colourSpec > QColor::ExtendedRgb
+            || style > (inPen ? Qt::DiagCrossPattern : Qt::TexturePattern)))
+        return Walk::Refused;
+    if (!skipped(stream, colourBytes - 1))
+        return Walk::Short;
+    if (style == Qt::TexturePattern) {
+        if (limits == ZrQtPaintLimits::NoTexture)
+            return Walk::Refused;
         // An image that does not decode leaves the device wherever the image
         // reader stopped, and Qt's pen reader would go on reading from there.
         QPixmap texture;
         stream >> texture;
         if (texture.isNull())
-            return false;
-    } else if (brushStyle == Qt::LinearGradientPattern || brushStyle == Qt::RadialGradientPattern
-        || brushStyle == Qt::ConicalGradientPattern) {
-        qint32 type = 0;
-        qint32 mode = 0;
-        stream >> type >> mode >> mode >> mode; // spread, coordinates, interpolation
+            return Walk::Refused;
+    } else if (isGradient(style)) {
+        quint32 type = 0;
+        quint32 spread = 0;
+        quint32 mode = 0;
+        quint32 interpolation = 0;
         quint32 stopCount = 0;
-        stream >> stopCount;
-        if (stream.status() != QDataStream::Ok
-            || stopCount > quint64(device.bytesAvailable()) / gradientStopBytes)
-            return false;
+        stream >> type >> spread >> mode >> interpolation >> stopCount;
+        if (stream.status() != QDataStream::Ok)
+            return Walk::Refused; // no count to check
+        if (knownCodes
+            && (type > QGradient::ConicalGradient || spread > QGradient::RepeatSpread
+                || mode > QGradient::ObjectMode
+                || interpolation > QGradient::ComponentInterpolation))
+            return Walk::Refused;
+        if (stopCount > quint64(device.bytesAvailable()) / gradientStopBytes)
+            return Walk::Refused;
         // Qt writes stops sorted within 0 to 1; other stops Qt would drop
         // one by one, with a warning each and quadratic work.
         double last = -1;
@@ -77,43 +113,82 @@ bool penCountsFit(QDataStream &stream, const QIODevice &device)
             double position = 0;
             stream >> position;
             if (stream.status() != QDataStream::Ok)
-                return true; // runs short: Qt's own reader reports it
+                return Walk::Short;
             if (!(position >= 0 && position <= 1 && position > last))
-                return false;
+                return Walk::Refused;
             last = position;
             if (!skipped(stream, colourBytes))
-                return true;
+                return Walk::Short;
         }
         const qint64 geometryBytes = type == QGradient::LinearGradient ? 4 * 8
             : type == QGradient::RadialGradient                        ? 5 * 8
                                                                        : 3 * 8;
         if (!skipped(stream, geometryBytes))
-            return true;
+            return Walk::Short;
     }
+    return skipped(stream, transformBytes) ? Walk::Fits : Walk::Short;
+}
+
+/// Walks a pen's stream form (Qt_4_8 layout) up to its dash count.
+Walk walkPen(QDataStream &stream, const QIODevice &device, ZrQtPaintLimits limits)
+{
+    quint16 styles = 0;
+    bool cosmetic = false;
+    double width = 0;
+    stream >> styles;
+    if (stream.status() != QDataStream::Ok)
+        return Walk::Short;
+    if (limits == ZrQtPaintLimits::PlainPenKnownCodes && !knownPenStyles(styles))
+        return Walk::Refused;
+    stream >> cosmetic >> width;
+    if (stream.status() != QDataStream::Ok)
+        return Walk::Short;
+    const Walk brush = walkBrush(stream, device, limits, true);
+    if (brush != Walk::Fits)
+        return brush;
     double miterLimit = 0;
     quint32 dashCount = 0;
-    if (!skipped(stream, transformBytes))
-        return true;
     stream >> miterLimit >> dashCount;
-    return stream.status() != QDataStream::Ok || dashCount <= quint64(device.bytesAvailable()) / 8;
+    if (stream.status() != QDataStream::Ok)
+        return Walk::Short;
+    return dashCount <= quint64(device.bytesAvailable()) / 8 ? Walk::Fits : Walk::Refused;
+}
+
+/// Runs the walk on the bytes ahead and puts the device back; a refusal
+/// marks the stream ReadCorruptData.
+bool fitsAhead(QDataStream &stream, ZrQtPaintLimits limits, bool pen)
+{
+    if (stream.status() != QDataStream::Ok)
+        return false; // Qt's readers go on reading counts from a failed stream
+    QIODevice *device = stream.device();
+    if (!device || device->isTransactionStarted() || stream.version() != QDataStream::Qt_4_8)
+        return true;
+    device->startTransaction();
+    const Walk walk
+        = pen ? walkPen(stream, *device, limits) : walkBrush(stream, *device, limits, false);
+    device->rollbackTransaction();
+    stream.resetStatus();
+    if (walk != Walk::Refused)
+        return true;
+    stream.setStatus(QDataStream::ReadCorruptData);
+    return false;
 }
 } // namespace
 
+bool qtPenFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
+{
+    return fitsAhead(stream, limits, true);
+}
+
+bool qtBrushFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
+{
+    return fitsAhead(stream, limits, false);
+}
+
 bool readQtPen(QDataStream &stream, QPen &pen)
 {
-    if (stream.status() != QDataStream::Ok)
+    if (!qtPenFitsStream(stream))
         return false;
-    QIODevice *device = stream.device();
-    if (device && !device->isTransactionStarted() && stream.version() == QDataStream::Qt_4_8) {
-        device->startTransaction();
-        const bool fits = penCountsFit(stream, *device);
-        device->rollbackTransaction();
-        stream.resetStatus();
-        if (!fits) {
-            stream.setStatus(QDataStream::ReadCorruptData);
-            return false;
-        }
-    }
     QPen read;
     stream >> read;
     if (stream.status() != QDataStream::Ok)

@@ -52,11 +52,35 @@ public:
 /// limit (32768) the widest it takes.
 double qPenWidth(double width);
 
-/// Reads a QPen in Qt's stream form. A gradient or dash pattern that claims
-/// more items than the bytes left, gradient stops out of order or outside 0
-/// to 1, or a texture that does not decode, marks
-/// the stream ReadCorruptData before Qt reserves memory for them. On failure the pen is unchanged
-/// and false is returned.
+/// What a look-ahead at a Qt pen or brush refuses besides counts that do not
+/// fit the bytes left.
+enum class ZrQtPaintLimits : quint8 {
+    /// Gradient stops that are not strictly increasing within 0 to 1, and a
+    /// texture whose image does not decode.
+    QtForms,
+    /// Also any texture brush (in a pen or not).
+    NoTexture,
+    /// Also pen style, cap and join codes, brush styles, colour specs and
+    /// gradient codes that are not Qt's, and a pen whose brush is a gradient
+    /// or a texture.
+    PlainPenKnownCodes
+};
+
+/// Whether the pen (or brush) at the stream's position can be read by Qt's
+/// reader: Qt reserves room for a gradient stop count and a dash count before
+/// it reads the items, so a damaged count would ask for gigabytes. Walks the
+/// Qt_4_8 form inside a device transaction and rolls back (reads nothing). A
+/// refused pen marks the stream ReadCorruptData; a stream that has already
+/// failed is refused with its status kept. A pen too short for its counts
+/// passes (Qt's reader then fails the stream). Streams at other versions,
+/// without a device or on a device with an open transaction pass unchecked.
+bool qtPenFitsStream(QDataStream &stream, ZrQtPaintLimits limits = ZrQtPaintLimits::QtForms);
+bool qtBrushFitsStream(QDataStream &stream, ZrQtPaintLimits limits = ZrQtPaintLimits::QtForms);
+
+/// Reads a QPen in Qt's stream form, checked by qtPenFitsStream. A gradient or dash pattern that
+/// claims more items than the bytes left, gradient stops out of order or outside 0 to 1, or a
+/// texture that does not decode, marks the stream ReadCorruptData before Qt reserves memory for
+/// them. On failure the pen is unchanged and false is returned.
 bool readQtPen(QDataStream &stream, QPen &pen);
 
 /// Pen, widthPt, widthText (Qt's stream form of each).

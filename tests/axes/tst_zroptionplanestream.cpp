@@ -1,10 +1,7 @@
 #include "ZrOptionPlane5.h"
-#include "ZrPenStreamCheck.h"
 #include "ZrTestApp.h"
 
 #include <QBuffer>
-#include <QImage>
-#include <QLinearGradient>
 
 namespace {
 /// Builds a plane block item by item from the format's tables with Qt's own
@@ -365,58 +362,6 @@ private slots:
         QCOMPARE(written(target).toHex(), before.toHex());
         if (consumed >= 0)
             QCOMPARE(read, consumed);
-    }
-
-    void penCountsAgainstBytesLeft_data()
-    {
-        QTest::addColumn<QBrush>("brush");
-        QTest::addColumn<QByteArray>("count"); // the count's bytes as written
-        QTest::addColumn<QByteArray>("patched");
-        QTest::addColumn<bool>("fits");
-        const QByteArray two = QByteArray::fromHex("00000002401d0000");
-        const QByteArray huge = QByteArray::fromHex("ffffff00401d0000");
-        QTest::newRow("dashes") << QBrush(Qt::red) << two << two << true;
-        QTest::newRow("huge dash count") << QBrush(Qt::red) << two << huge << false;
-        QLinearGradient gradient(0, 0, 1, 1);
-        gradient.setColorAt(0, Qt::red);
-        gradient.setColorAt(1, Qt::blue);
-        const QByteArray stops = QByteArray::fromHex("000000020000000000000000");
-        QTest::newRow("gradient") << QBrush(gradient) << stops << stops << true;
-        QTest::newRow("huge stop count")
-            << QBrush(gradient) << stops << QByteArray::fromHex("100000020000000000000000")
-            << false;
-        QTest::newRow("huge dash count after a gradient")
-            << QBrush(gradient) << two << huge << false;
-        QImage image(2, 2, QImage::Format_RGB32);
-        image.fill(Qt::green);
-        QTest::newRow("texture") << QBrush(image) << two << two << false;
-    }
-    void penCountsAgainstBytesLeft()
-    {
-        QFETCH(QBrush, brush);
-        QFETCH(QByteArray, count);
-        QFETCH(QByteArray, patched);
-        QFETCH(bool, fits);
-        QPen pen(brush, 2);
-        pen.setDashPattern({7.25, 9.5});
-        QByteArray bytes;
-        {
-            QDataStream out(&bytes, QIODevice::WriteOnly);
-            out.setVersion(QDataStream::Qt_4_8);
-            out << pen;
-        }
-        QCOMPARE(bytes.count(count), 1);
-        bytes.replace(count, patched);
-        for (int size : {int(bytes.size()), 5}) {
-            QBuffer buffer;
-            buffer.setData(bytes.left(size));
-            buffer.open(QIODevice::ReadOnly);
-            QDataStream stream(&buffer);
-            stream.setVersion(QDataStream::Qt_4_8);
-            // Too short for the fixed parts: Qt's reader fails by itself.
-            QCOMPARE(penFitsStream(stream), size == 5 || fits);
-            QCOMPARE(buffer.pos(), qint64(0));
-        }
     }
 
     void truncationAtEveryByte()

@@ -3,6 +3,7 @@
 #include "ZrPen.h"
 #include "ZrTestApp.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 
 namespace {
@@ -58,6 +59,16 @@ QByteArray patched(QByteArray bytes, int offset, quint32 count)
 {
     for (int i = 0; i < 4; ++i)
         bytes[offset + i] = char((count >> (8 * (3 - i))) & 0xFF);
+    return bytes;
+}
+
+/// A QPen or QBrush in Qt's stream form.
+template<typename T> QByteArray qtBytes(const T &value)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    stream << value;
     return bytes;
 }
 
@@ -328,6 +339,99 @@ private slots:
         QCOMPARE(pen.widthText, QString("3pt"));
         QCOMPARE(pen.pen.style(), Qt::SolidLine);
         QCOMPARE(pen.pen.color(), QColor(Qt::black));
+    }
+
+    void lookAheadLimits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("pen"); // else a brush
+        QTest::addColumn<int>("limits");
+        QTest::addColumn<bool>("fits");
+        const int qtForms = int(ZrQtPaintLimits::QtForms);
+        const int noTexture = int(ZrQtPaintLimits::NoTexture);
+        const int knownCodes = int(ZrQtPaintLimits::PlainPenKnownCodes);
+        QLinearGradient linear(0, 0, 1, 1);
+        linear.setColorAt(0, Qt::red);
+        linear.setColorAt(1, Qt::blue);
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        QPen dashed(Qt::red, 2);
+        dashed.setDashPattern({7.25, 9.5});
+        QPen gradientDashed(QBrush(linear), 2);
+        gradientDashed.setDashPattern({7.25, 9.5});
+        const QByteArray pen = qtBytes(dashed);
+        const QByteArray gradientPen = qtBytes(gradientDashed);
+        const QByteArray gradientBrush = qtBytes(QBrush(linear));
+        // The dash count 2, then the first dash (7.25).
+        const QByteArray two = QByteArray::fromHex("00000002401d0000");
+        const QByteArray huge = QByteArray::fromHex("ffffff00401d0000");
+        QTest::newRow("dashes") << pen << true << knownCodes << true;
+        QTest::newRow("huge dash count")
+            << QByteArray(pen).replace(two, huge) << true << qtForms << false;
+        QTest::newRow("too short for the counts") << pen.left(5) << true << knownCodes << true;
+        QTest::newRow("gradient pen") << gradientPen << true << noTexture << true;
+        QTest::newRow("gradient pen, plain pens only")
+            << gradientPen << true << knownCodes << false;
+        QTest::newRow("huge stop count in a pen")
+            << patched(gradientPen, 39, 0x10000002) << true << noTexture << false;
+        QTest::newRow("huge dash count after a gradient")
+            << QByteArray(gradientPen).replace(two, huge) << true << noTexture << false;
+        QTest::newRow("texture pen") << qtBytes(QPen(QBrush(image), 1)) << true << qtForms << true;
+        QTest::newRow("texture pen refused")
+            << qtBytes(QPen(QBrush(image), 1)) << true << noTexture << false;
+        QTest::newRow("texture brush") << qtBytes(QBrush(image)) << false << knownCodes << true;
+        QTest::newRow("texture brush refused")
+            << qtBytes(QBrush(image)) << false << noTexture << false;
+        QTest::newRow("gradient brush") << gradientBrush << false << knownCodes << true;
+        // The brush's stop count follows style, colour and four ints.
+        QTest::newRow("huge stop count in a brush")
+            << patched(gradientBrush, 28, 0xFFFFFFFF) << false << qtForms << false;
+        QByteArray unsorted = gradientBrush;
+        unsorted[32] = char(0x40); // the first stop at 2.0
+        QTest::newRow("brush stop outside 0 to 1") << unsorted << false << qtForms << false;
+        QTest::newRow("unknown gradient type")
+            << patched(gradientBrush, 12, 7) << false << knownCodes << false;
+        QTest::newRow("unknown gradient type, Qt forms")
+            << patched(gradientBrush, 12, 7) << false << qtForms << true;
+        QByteArray colourSpec = gradientBrush;
+        colourSpec[1] = char(9);
+        QTest::newRow("unknown colour spec") << colourSpec << false << knownCodes << false;
+        QByteArray brushStyle = qtBytes(QBrush(Qt::red));
+        brushStyle[0] = char(30);
+        QTest::newRow("unknown brush style") << brushStyle << false << knownCodes << false;
+        QByteArray penStyle = pen;
+        penStyle[1] = char(0x37); // cap bits 0x30
+        QTest::newRow("unknown pen style and cap") << penStyle << true << knownCodes << false;
+        QTest::newRow("unknown pen style and cap, Qt forms")
+            << penStyle << true << noTexture << true;
+    }
+    void lookAheadLimits()
+    {
+        // The look-ahead reads nothing and marks the stream only on refusal.
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, pen);
+        QFETCH(int, limits);
+        QFETCH(bool, fits);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream stream(&buffer);
+        stream.setVersion(QDataStream::Qt_4_8);
+        const auto form = ZrQtPaintLimits(limits);
+        QCOMPARE(pen ? qtPenFitsStream(stream, form) : qtBrushFitsStream(stream, form), fits);
+        QCOMPARE(buffer.pos(), qint64(0));
+        QCOMPARE(stream.status(), fits ? QDataStream::Ok : QDataStream::ReadCorruptData);
+    }
+
+    void lookAheadOnFailedStream()
+    {
+        // Qt's readers would go on reading counts from a failed stream.
+        QByteArray bytes = qtBytes(QPen(Qt::red));
+        QDataStream stream(bytes);
+        stream.setVersion(QDataStream::Qt_4_8);
+        stream.setStatus(QDataStream::ReadPastEnd);
+        QVERIFY(!qtPenFitsStream(stream));
+        QVERIFY(!qtBrushFitsStream(stream));
+        QCOMPARE(stream.status(), QDataStream::ReadPastEnd);
     }
 
     void legacyPenRecords_data()

@@ -49,20 +49,20 @@ bool ZrEditData::readV5(QDataStream &stream)
         stream >> layout;
         if (layout != recordLayout)
             return ZrStreamChecks::isOk(stream);
-        if (!ZrStreamChecks::qtPenFits(stream))
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> readPen;
-        if (!ZrStreamChecks::qtBrushFits(stream))
+        if (!qtBrushFitsStream(stream))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
     } else {
         // The older layout has no magic and starts with a plain QPen.
         rewindLegacyStream(stream, 2);
         QPen plainPen;
-        if (!ZrStreamChecks::qtPenFits(stream))
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> plainPen;
-        if (!ZrStreamChecks::qtBrushFits(stream))
+        if (!qtBrushFitsStream(stream))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
         readPen = plainPen;

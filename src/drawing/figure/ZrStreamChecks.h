@@ -19,12 +19,4 @@ qint64 bytesLeft(const QDataStream &stream);
 /// non-negative count when that is unknown); otherwise marks the stream
 /// damaged and answers false.
 bool countFits(QDataStream &stream, qint64 count, qint64 minBytes);
-/// Qt's QPen and QBrush readers reserve room for the dash pattern and the
-/// gradient stops by the stored counts, before any is read. These look at
-/// the version-12 form ahead without consuming it and answer whether those
-/// counts fit the bytes left; otherwise they mark the stream damaged. A
-/// pen whose brush is a texture (never written by a figure) counts as
-/// damaged, as its length cannot be known ahead.
-bool qtPenFits(QDataStream &stream);
-bool qtBrushFits(QDataStream &stream);
 } // namespace ZrStreamChecks

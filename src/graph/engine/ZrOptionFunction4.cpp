@@ -4,13 +4,9 @@
 #include "ZrUtilities.h"
 
 #include <QDataStream>
-#include <QGradient>
-#include <QIODevice>
 #include <QSettings>
 #include <QVariant>
-#include <QtEndian>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,72 +28,6 @@ void readPlainPen(QDataStream &stream, ZrPen &pen)
         pen.setWidthPt(ZrPen::maxWidthPt);
     else if (!std::isfinite(pen.pen.widthF()) || pen.pen.widthF() < 0.0)
         pen.setWidthPt(pen.widthPt); // a width no painter can use follows the points
-}
-
-/// Whether the brush or pen (Qt 4.8 form) that comes next can be read
-/// safely. Qt's readers reserve room for a stored gradient stop or dash
-/// count before reading the entries, so a damaged count asks for gigabytes,
-/// and they store style and colour codes unchecked. So the codes must be
-/// Qt's and the counts must fit the bytes left. Pens whose brush is a
-/// gradient or a texture (never written by the program) are refused too.
-bool nextBrushOrPenReadable(QDataStream &stream, bool pen)
-{
-    QIODevice *device = stream.device();
-    if (!device)
-        return true;
-    if (stream.status() != QDataStream::Ok)
-        return false; // Qt's readers go on reading counts from a failed stream
-    constexpr int brushAt = 11; // a pen's quint16 styles, cosmetic flag, double width
-    constexpr int colourSize = 11;
-    constexpr int transformSize = 9 * 8;
-    constexpr int gradientStopSize = 8 + colourSize;
-    const int brush = pen ? brushAt : 0;
-    // A plain brush: style, colour and transform; a pen then has its double
-    // miter limit and the dash count. A gradient has four ints after the
-    // colour, then its stops.
-    const int dashesAt = brush + 1 + colourSize + transformSize + 8;
-    const int gradientAt = brush + 1 + colourSize;
-    const QByteArray head = device->peek(dashesAt + 4);
-    if (head.size() < brush + 2)
-        return true; // too short: the reader fails on its own
-    auto number = [&head, &stream](int at) -> quint64 {
-        if (at + 4 > head.size())
-            return 0;
-        return stream.byteOrder() == QDataStream::BigEndian
-            ? qFromBigEndian<quint32>(head.constData() + at)
-            : qFromLittleEndian<quint32>(head.constData() + at);
-    };
-    const quint64 available = quint64(std::max<qint64>(device->bytesAvailable(), 0));
-    const int style = quint8(head.at(brush));
-    const int colourSpec = qint8(head.at(brush + 1));
-    if (colourSpec < QColor::Invalid || colourSpec > QColor::ExtendedRgb)
-        return false;
-    const bool gradient = style >= Qt::LinearGradientPattern && style <= Qt::ConicalGradientPattern;
-    if (pen) {
-        if (head.size() < 2)
-            return true;
-        const int styles = stream.byteOrder() == QDataStream::BigEndian
-            ? qFromBigEndian<quint16>(head.constData())
-            : qFromLittleEndian<quint16>(head.constData());
-        const int join = styles & Qt::MPenJoinStyle;
-        if ((styles & Qt::MPenStyle) > Qt::CustomDashLine
-            || (styles & Qt::MPenCapStyle) == Qt::MPenCapStyle
-            || (join != Qt::MiterJoin && join != Qt::BevelJoin && join != Qt::RoundJoin
-                && join != Qt::SvgMiterJoin))
-            return false;
-        if (style > Qt::DiagCrossPattern)
-            return false;
-        return number(dashesAt) * 8 <= available;
-    }
-    if (style > Qt::TexturePattern)
-        return false;
-    if (!gradient)
-        return true;
-    const quint64 type = number(gradientAt), spread = number(gradientAt + 4);
-    const quint64 mode = number(gradientAt + 8), interpolation = number(gradientAt + 12);
-    return type <= QGradient::ConicalGradient && spread <= QGradient::RepeatSpread
-        && mode <= QGradient::ObjectMode && interpolation <= QGradient::ComponentInterpolation
-        && number(gradientAt + 16) * gradientStopSize <= available;
 }
 
 void readSettingsPen(const QSettings &settings, const QString &key, ZrPen &pen)
@@ -233,7 +163,7 @@ void ZrOptionFunction4::read(QDataStream &stream)
     ZrOptionFunction4 record(*this);
     bool fits = true;
     auto readPen = [&stream, &fits, version](ZrPen &target) {
-        if (!fits || !nextBrushOrPenReadable(stream, true)) {
+        if (!fits || !qtPenFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes)) {
             fits = false;
             return;
         }
@@ -246,7 +176,7 @@ void ZrOptionFunction4::read(QDataStream &stream)
     stream >> record.text >> record.rightHandSide >> record.showVerticalAsymptotes
         >> record.showHorizontalAsymptotes >> record.showArrows >> record.showLowEnd
         >> record.showHighEnd;
-    if (nextBrushOrPenReadable(stream, false))
+    if (qtBrushFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes))
         stream >> record.shadeBrush;
     else
         fits = false;

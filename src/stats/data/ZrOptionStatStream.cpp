@@ -2,7 +2,7 @@
 // items are listed once, in stream order, and walked by a writer or a reader.
 #include "ZrOptionStat3.h"
 
-#include "ZrPenStreamCheck.h"
+#include "ZrPen.h"
 #include "ZrStatStreamCheck.h"
 
 #include <QDataStream>
@@ -43,20 +43,16 @@ struct ItemReader
     {
         if (stream.status() != QDataStream::Ok)
             return;
-        if (!penFitsStream(stream)) {
-            stream.setStatus(QDataStream::ReadCorruptData);
+        if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return;
-        }
         stream >> pen;
     }
     void operator()(QBrush &brush)
     {
         if (stream.status() != QDataStream::Ok)
             return;
-        if (!brushFitsStream(stream)) {
-            stream.setStatus(QDataStream::ReadCorruptData);
+        if (!qtBrushFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return;
-        }
         stream >> brush;
     }
     void number(int &value)
