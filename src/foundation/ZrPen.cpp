@@ -197,6 +197,18 @@ bool readQtPen(QDataStream &stream, QPen &pen)
     return true;
 }
 
+bool readQtBrush(QDataStream &stream, QBrush &brush)
+{
+    if (!qtBrushFitsStream(stream))
+        return false;
+    QBrush read;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    brush = read;
+    return true;
+}
+
 double qPenWidth(double width)
 {
     constexpr double widest = 32767;

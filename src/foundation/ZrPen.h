@@ -83,6 +83,10 @@ bool qtBrushFitsStream(QDataStream &stream, ZrQtPaintLimits limits = ZrQtPaintLi
 /// them. On failure the pen is unchanged and false is returned.
 bool readQtPen(QDataStream &stream, QPen &pen);
 
+/// Reads a QBrush in Qt's stream form, checked by qtBrushFitsStream; on
+/// failure the brush is unchanged and false is returned.
+bool readQtBrush(QDataStream &stream, QBrush &brush);
+
 /// Pen, widthPt, widthText (Qt's stream form of each).
 QDataStream &operator<<(QDataStream &stream, const ZrPen &pen);
 /// Reads pen, widthPt and widthText and clamps the width to 0 to 25pt (a

@@ -116,6 +116,8 @@ void ZrGraphicCollection::setZoom(double zoom)
 
 void ZrGraphicCollection::setScale(double scale)
 {
+    if (unitScale)
+        scale = 1.0;
     m_scale = scale;
     for (ZrGraphicBase *g : qAsConst(m_graphics))
         g->setScale(scale);

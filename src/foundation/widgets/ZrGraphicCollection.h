@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QScrollArea;
 class ZrGraphicBase;
 
 /// Base of a document made of several graphics: the ordered list, the
@@ -84,6 +85,12 @@ public:
     void setTransparentPNG(bool transparent) { m_transparentPNG = transparent; }
     bool interviewed() const { return m_interviewed; }
     void setInterviewed(bool interviewed) { m_interviewed = interviewed; }
+
+    /// The scroll area that shows the collection; null until the main
+    /// window sets it.
+    QScrollArea *scrollArea = nullptr;
+    /// When set, every scale given to the collection is replaced by 1.
+    bool unitScale = false;
 
 signals:
     void uiMovingFocus();

@@ -14,10 +14,6 @@ void markCorrupt(QDataStream &stream);
 /// True when a stored count can be read: not negative and not more than the
 /// bytes left on the device. Otherwise the stream is marked corrupt.
 bool countFits(QDataStream &stream, qint64 count);
-/// Reads a QBrush unless its gradient stops cannot fit in the bytes left
-/// (Qt reserves room for the stored count first); then the stream is marked
-/// corrupt and nothing is read.
-bool readQtBrush(QDataStream &stream, QBrush &brush);
 
 /// How formattedHtml reads its text.
 enum TextSource { PlainSource, HtmlSource };

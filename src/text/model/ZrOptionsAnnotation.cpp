@@ -102,7 +102,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionsAnnotation &options)
         QPen rectPen;
         QPen anchorPen;
         if (readQtPen(stream, rectPen) && readQtPen(stream, anchorPen)
-            && ZrAnnotationSupport::readQtBrush(stream, options.rectBrush))
+            && readQtBrush(stream, options.rectBrush))
             stream >> anchorType;
         if (stream.status() == QDataStream::Ok) {
             options.rectPen = rectPen;
@@ -110,8 +110,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionsAnnotation &options)
         }
     } else {
         stream >> options.rectPen >> options.anchorPen;
-        if (stream.status() == QDataStream::Ok
-            && ZrAnnotationSupport::readQtBrush(stream, options.rectBrush))
+        if (stream.status() == QDataStream::Ok && readQtBrush(stream, options.rectBrush))
             stream >> anchorType;
         if (version > zrPenVersion) {
             qint32 decimalPlaces = options.decimalPlaces;

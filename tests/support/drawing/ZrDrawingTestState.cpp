@@ -1,12 +1,14 @@
 #include "ZrDrawingTestState.h"
 
 #include "GADFactory.h"
+#include "ZrDrawWidget.h"
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 
 void ZrDrawingTestState::reset()
 {
     gFigureRegistry.clear();
+    ZrDrawWidget::resetPickCycle();
     resetKeyboardModifiers();
 
     selectTolerance = 500;

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ZrDrawTool.h"
+#include "ZrFigureVector.h"
+#include "ZrGraphicCollection.h"
+
+class QWheelEvent;
+class ZrDrawWidget;
+
+/// The open drawing document: its pages, one current, the figure
+/// clipboard they share; relays the pages' signals to the main window,
+/// applies the current style to the current page and zooms or scrolls on
+/// the wheel. The pages are not owned.
+class ZrDrawCollection : public ZrGraphicCollection
+{
+    Q_OBJECT
+
+public:
+    /// The main window is not the Qt parent: the document has none.
+    explicit ZrDrawCollection(QWidget *window = nullptr);
+    ~ZrDrawCollection() override;
+
+    void addGraphic(ZrGraphicBase *page) override;
+    void connectPage(ZrGraphicBase *page);
+    void setCurrent(int index) override;
+    void setZoom(double zoom) override;
+    void setScale(double scale) override;
+
+    /// The current page, or null.
+    ZrDrawWidget *currentPage() const;
+
+    ZrFigureVector clipboard;
+
+signals:
+    void toolChanged(ZrDrawTool tool);
+    void transientPropertiesChanged();
+    void selectionChanged();
+    void incZoom();
+    void decZoom();
+    void showTextEditor();
+    void hideTextEditor();
+    void showGraphEditor();
+    void hideGraphEditor();
+    void showAnnotationToolbar();
+    void hideAnnotationToolbar();
+    void changeCursor(int cursor);
+
+public slots:
+    void updateTool(ZrDrawTool tool);
+    void updateTransientZoom();
+    void updateWidgetZoom();
+    void updateTransients();
+    /// Relays a page's selectionChanged(); the base signal of the same
+    /// name announces a change of the current page.
+    void updateSelection();
+    void lineColorChanged();
+    void lineStyleChanged();
+    void lineThicknessChanged();
+    void fillStyleChanged();
+    void fillColorChanged();
+    void fillTransparencyChanged();
+    void graphEdit();
+    void graphSelect();
+    void graphTable();
+    void graphMarkedPoint();
+    void graphIntegral();
+    void graphTangentLine();
+    void graphZoom();
+    void update() override;
+    void changeSelection(ZrGraphicBase *page) override;
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void markCurrentPage();
+    void setCurrentGraphTool(int graphTool);
+};

@@ -1,0 +1,259 @@
+#include "ZrDrawWidget.h"
+
+#include "GADFactory.h"
+#include "ZrAOptionArray.h"
+#include "ZrFigure.h"
+#include "ZrGlobals.h"
+#include "ZrGraphicCollection.h"
+#include "ZrNumeric.h"
+#include "ZrUndoCreate.h"
+#include "ZrUndoList.h"
+#include "ZrUndoRec.h"
+
+#include <QMouseEvent>
+#include <QSettings>
+
+namespace {
+constexpr int initialCandidateRoom = 10;
+
+QColor colourSetting(const QSettings &settings, const QString &key, const char *fallback)
+{
+    const QVariant value = settings.value(key, QString::fromLatin1(fallback));
+    if (value.typeId() == QMetaType::QString)
+        return QColor(value.toString());
+    return value.value<QColor>();
+}
+} // namespace
+
+void readCurrentStyleSettings(bool withZoom)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Current"));
+    gCurrentLineStyle = settings.value(QStringLiteral("LineStyle"), 1).toInt();
+    gCurrentLineColor = colourSetting(settings, QStringLiteral("LineColor"), "black");
+    gCurrentLineThickness
+        = settings.value(QStringLiteral("LineThickness"), QStringLiteral("1pt")).toString();
+    gCurrentFillStyle = settings.value(QStringLiteral("FillStyle"), 0).toInt();
+    gCurrentFillColor = colourSetting(settings, QStringLiteral("FillColor"), "gray");
+    if (withZoom)
+        gCurrentZoom = settings.value(QStringLiteral("Zoom"), 1.0).toDouble();
+}
+
+ZrDrawWidget::ZrDrawWidget(ZrGraphicCollection *document)
+{
+    pointCandidates.reserve(initialCandidateRoom);
+    pairCandidates.reserve(initialCandidateRoom);
+    setOwner(document);
+    setGeometry(0, 0, 1, 1);
+    if (document)
+        document->setGeometry(0, 0, 1, 1);
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("ZrDrawWidget"));
+    resize(400, 300);
+    setWindowTitle(QStringLiteral("ZrDrawWidget"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    readCurrentStyleSettings(true);
+    m_zoom = gCurrentZoom;
+    grid.readDefaults();
+
+    clearSelection();
+    snapToSelection = true;
+    gSnapKinds.fill();
+    setMouseTracking(true);
+    createUndoList();
+    updatePageRect();
+}
+
+ZrDrawWidget::~ZrDrawWidget() = default;
+
+void ZrDrawWidget::updatePageRect()
+{
+    const int n = truncatedToInt(pageUnits / scale());
+    setPageRect(QRect(0, 0, n, n));
+}
+
+void ZrDrawWidget::setTool(int newTool)
+{
+    if (newTool != tool) {
+        clearSelection();
+        tool = newTool;
+        rebuildSnapCaches();
+        updateAll();
+    }
+    emit transientPropertiesChanged();
+    emit toolChanged(ZrDrawTool(newTool));
+}
+
+void ZrDrawWidget::addFigure(ZrFigure *figure)
+{
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    list->push(new ZrUndoCreate<ZrFigure, ZrFigureVector>(&figures, figure));
+    list->endGroup();
+    figures.append(figure);
+    if (figure->hasOwnGrid()) {
+        grid.visible = false;
+        grid.dirty = true;
+    }
+    linkAttachments(figure);
+    recomputeClickRegion();
+    rebuildSnapCaches();
+    update();
+}
+
+void ZrDrawWidget::linkAttachments(ZrFigure *figure)
+{
+    for (int i = 0; i < figure->points.count(); ++i) {
+        ZrControlPoint *point = figure->points.at(i);
+        if (!point || !point->hasAttachment())
+            continue;
+        ZrAttachment &record = point->ensureAttachment();
+        const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (ids[slot - 1] == -1)
+                continue;
+            if (ZrFigure *target = gFigureRegistry.figureAt(ids[slot - 1]))
+                target->addDependent(record, slot);
+        }
+    }
+}
+
+void ZrDrawWidget::finishCreation(bool *accepted, QPoint pos)
+{
+    if (!pendingFigure)
+        return;
+    ZrFigure *figure = pendingFigure;
+    figure->setRenderMode(0);
+    const bool keep = figure->postAddDialog(pos);
+    if (accepted)
+        *accepted = keep;
+    if (keep) {
+        lastCreated = figure;
+        addFigure(figure);
+        figure->recompute();
+    }
+    pendingFigure = nullptr;
+    dragMode = noDrag;
+}
+
+void ZrDrawWidget::recomputeClickRegion()
+{
+    hasClickRegion = false;
+    for (ZrFigure *figure : figures.items) {
+        if (figure && figure->isClickRegion()) {
+            hasClickRegion = true;
+            return;
+        }
+    }
+}
+
+void ZrDrawWidget::undo()
+{
+    ZrGraphicBase::undo();
+    rebuildSnapCaches();
+}
+
+void ZrDrawWidget::redo()
+{
+    ZrGraphicBase::redo();
+    rebuildSnapCaches();
+}
+
+void ZrDrawWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        rightPress(event);
+}
+
+void ZrDrawWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        rightDown = false;
+}
+
+// The left button, double click, moves and keys are the page's interaction,
+// which comes with its own change; until then the page only shows.
+void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void ZrDrawWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+}
+
+void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
+}
+
+void ZrDrawWidget::wheelEvent(QWheelEvent *event)
+{
+    event->ignore();
+}
+
+void ZrDrawWidget::rightPress(QMouseEvent *event)
+{
+    pressGlobalPos = event->globalPosition().toPoint();
+    const double factor = zoom() / scale();
+    pressPos = QPoint(truncatedToInt(event->position().x() / factor),
+        truncatedToInt(event->position().y() / factor));
+    moveCount = 0;
+    rightDown = true;
+    placementStyle = (tool == ToolCircleCompass && compassOpening == -1)
+        ? 0
+        : GADFactory::placementStyle(tool);
+}
+
+void ZrDrawWidget::statusBarChange(QString text)
+{
+    statusText = text;
+}
+
+void ZrDrawWidget::graphSelect()
+{
+    graphTool = 0;
+}
+
+void ZrDrawWidget::graphTable()
+{
+    graphTool = 6;
+}
+
+void ZrDrawWidget::graphMarkedPoint()
+{
+    graphTool = 5;
+}
+
+void ZrDrawWidget::graphIntegral()
+{
+    graphTool = 1;
+}
+
+void ZrDrawWidget::graphTangentLine()
+{
+    graphTool = 4;
+}
+
+void ZrDrawWidget::graphZoom()
+{
+    graphTool = 3;
+}
+
+void ZrDrawWidget::updateDebug()
+{
+    updateAll();
+}
+
+int ZrDrawWidget::currentTool()
+{
+    return tool;
+}
+
+void ZrDrawWidget::constantChanged()
+{
+    if (isCurrentPage)
+        updateAll();
+}

@@ -1,0 +1,239 @@
+#pragma once
+
+#include "GADAttractedPoint.h"
+#include "ZrAnnotation.h"
+#include "ZrConstantSet.h"
+#include "ZrDrawTool.h"
+#include "ZrFigureVector.h"
+#include "ZrGraphicBase.h"
+#include "ZrGrid.h"
+#include "ZrIntersectionList.h"
+#include "ZrVector.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSettings;
+class ZrFigure;
+class ZrGraphicCollection;
+class ZrUndoRec;
+
+/// One page of a drawing document: paints, selects and keeps the snap
+/// caches of its figures. Page positions are hundredths of a millimetre;
+/// a widget position times scale / zoom is a page position. The figures
+/// are owned by the registry, the page holds pointers in painting order.
+class ZrDrawWidget : public ZrGraphicBase
+{
+    Q_OBJECT
+
+public:
+    /// The pointer's ceiling of picking candidates at one position.
+    static constexpr int maxPickCandidates = 39;
+    /// Extent of a page in page units in each direction.
+    static constexpr int pageUnits = 30000;
+    /// `dragMode` while no drag is under way.
+    static constexpr int noDrag = 5;
+
+    explicit ZrDrawWidget(ZrGraphicCollection *document = nullptr);
+    ~ZrDrawWidget() override;
+
+    // Editor base.
+    QImage *renderImage(int w, int h) override;
+    void undo() override;
+    void redo() override;
+    void render(QPainter *painter, QColor background, int x, int y, int w, int h) override;
+    void drawPage(QPainter *painter, QRect page) override;
+    void selectAll() override;
+
+    void setTool(int newTool);
+    /// Appends a complete figure in one undo group with a create record.
+    void addFigure(ZrFigure *figure);
+    /// Completes `pendingFigure`; a refused `postAddDialog` adds nothing.
+    void finishCreation(bool *accepted, QPoint pos);
+
+    void drawFigures(QPainter *painter, QImage *image = nullptr);
+    void drawFiguresCached(QPainter *painter);
+    void drawSelection(QPainter *painter, double z);
+    void drawSelectionFrame(QPainter *painter, double z);
+
+    // Selection queries.
+    int selectionCount();
+    ZrFigure *firstSelected();
+    QRect selectionRect(int flag);
+    QRect figuresRect(ZrFigureVector *vector, int flag);
+    bool isAnySelectedLocked();
+    bool isOnRotationHandle(ZrVector pos) const;
+    int controlPointUnder(QPoint pos);
+    bool isOnSelection(QPoint pos);
+    /// The figure picked at a position, cycling through overlapping ones.
+    ZrFigure *figureAt(QPoint pos);
+    int snapShapeTotal();
+
+    // Selection changes.
+    void clearSelection();
+    void selectAt(QPoint pos);
+    void toggleSelectionAt(QPoint pos);
+    void selectInRect(QRect r);
+    void pruneInvalidFigures();
+    /// Into the undo group that the caller has opened.
+    void removeFigureWithUndo(ZrFigure *figure);
+
+    // Current style and format painter.
+    void syncCurrentStyle();
+    void toggleFormatPainter();
+    void applyFormatPainter();
+
+    void showCoordinates(ZrVector pos);
+    void setIsometricGrid(bool on);
+
+    // Creation by tool and rotation of the selection.
+    /// A registered figure for the tool, wired to the document, with the
+    /// page's constants; null for a tool without a figure.
+    ZrFigure *createFigure(int forTool);
+    /// False while a figure is under construction (or the tool makes none).
+    bool startCreationAt(GADAttractedPoint at);
+    void beginRotation();
+    void rotateSelectionTo(ZrVector pos, bool coarse);
+
+    // Snap caches.
+    void rebuildSnapCaches();
+    void refreshDependents();
+    void buildPairCandidates(int n);
+    void removeFigureCandidates(ZrFigure *figure);
+
+    // Snapping (one pointer position).
+    /// The best candidate for pos: the figure is the one drawn or dragged
+    /// (or null), kind the tool (70 for none), controlPoint the reference
+    /// control point of the figure.
+    void snap(GADAttractedPoint *out, ZrVector pos, int level, ZrFigure *figure, int kind,
+        int controlPoint);
+    /// Adds the pointer or grid position; answers the grid position.
+    ZrVector gridCandidate(int level, ZrVector pos, std::vector<GADAttractedPoint> *list);
+    void findAngleVertex(GADAttractedPoint *out, QPoint pos, int level);
+
+    // The current style applied to the selection or stored as default.
+    void applyLineColor();
+    void applyLineStyle();
+    void applyLineThickness();
+    void applyFillStyle();
+    void applyFillColor();
+    void applyFillTransparency();
+    void setSelectionLocked(bool on);
+
+    static bool pointsEqual(ZrVector a, ZrVector b);
+    /// Forgets the program-wide pick position and cycle index of figureAt.
+    static void resetPickCycle();
+
+    ZrGrid grid;
+    bool figureImageStale = true;
+    QString statusText;
+    ZrFigureVector figures;
+    ZrFigureVector selection;
+    QPoint pressGlobalPos;
+    QPoint pressPos;
+    ZrVector clickPoint;
+    qint32 moveCount = 0;
+    QPoint previousPos;
+    QPoint pointerPos;
+    bool leftDown = false;
+    bool rightDown = false;
+    bool dragging = false;
+    bool pressedWithEmptySelection = false;
+    bool formatPainterOn = false;
+    bool editingProperties = false;
+    bool fullLineDefaults = false;
+    ZrFigure *formatPainterSource = nullptr;
+    bool snapToSelection = true;
+    qint32 placementStyle = 0;
+    qint32 compassOpening = -1;
+    qint32 tool = ToolSelect;
+    qint32 pressTool = ToolSelect;
+    ZrFigure *pendingFigure = nullptr;
+    ZrFigure *lastCreated = nullptr;
+    QRect dirtyRect;
+    ZrVector lastPoint;
+    ZrVector selectionOrigin;
+    qint32 dragMode = noDrag;
+    qint32 graphTool = 0;
+    /// Allocated at its first use (a cached paint with a flood-fill region).
+    std::unique_ptr<QImage> figureImage;
+    ZrVector creationPoint;
+    QPointF snappedPressPos;
+    GADAttractedPoint pressCandidate;
+    qint32 pressControlPoint = 0;
+    ZrFigure *hoverFigure = nullptr;
+    ZrFigure *hoverFigure2 = nullptr;
+    std::vector<GADAttractedPoint> pointCandidates;
+    ZrIntersectionList intersections;
+    std::vector<GADAttractedPoint> pairCandidates;
+    ZrIntersectionList constructionIntersections;
+    ZrFigure *textEditFigure = nullptr;
+    bool textEditing = false;
+    ZrVector selectionCentre;
+    ZrAnnotation hoverAnnotation;
+    ZrAnnotation menuAnnotation;
+    ZrConstantSet constants;
+    ZrVector rotationHandle;
+    QPoint rotationCentre;
+    bool rotating = false;
+    bool hasClickRegion = false;
+    std::unique_ptr<ZrUndoRec> textEditUndo;
+    QPoint lastMoveGlobalPos;
+    GADAttractedPoint candidate;
+    QString lastPointName;
+    bool centreNameUsed = false;
+    ZrVector pendingNorth;
+    bool isCurrentPage = false;
+
+signals:
+    void toolChanged(ZrDrawTool tool);
+    void transientPropertiesChanged();
+    void selectionChanged();
+    void zoomChanged();
+    void showStatus(QString text, int timeout);
+    void changeCursor(int cursor);
+
+public slots:
+    void statusBarChange(QString text);
+    void graphSelect();
+    void graphTable();
+    void graphMarkedPoint();
+    void graphIntegral();
+    void graphTangentLine();
+    void graphZoom();
+    void updateDebug();
+    int currentTool();
+    void constantChanged();
+
+protected:
+    virtual void rightPress(QMouseEvent *event);
+
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void updatePageRect();
+    void recomputeClickRegion();
+    void linkAttachments(ZrFigure *figure);
+    void scanMarkedPointNames();
+    void addBisectorLines(ZrVector reference);
+    void addConstructionCandidates(
+        ZrVector pos, ZrVector g, int n, std::vector<GADAttractedPoint> *local);
+    void applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
+        const std::function<void(QSettings &)> &store);
+
+    // Working storage of one snap call: the figures' related points, the
+    // meeting points of a construction line, the points of one entry.
+    std::vector<GADAttractedPoint> relatedPoints;
+    std::vector<GADAttractedPoint> constructionPoints;
+    std::vector<GADAttractedPoint> entryPoints;
+};

@@ -1,0 +1,394 @@
+// Snapping of one pointer position: grid, figure candidates, pair
+// candidates and construction lines through the reference point.
+#include "ZrDrawWidget.h"
+
+#include "GADLine.h"
+#include "GADSnapRows.h"
+#include "ZrEnvironment.h"
+#include "ZrFigure.h"
+#include "ZrGlobals.h"
+#include "ZrNumeric.h"
+
+#include <cmath>
+
+namespace {
+namespace Row = GADSnapRows;
+
+constexpr int pointWeight = 100;
+constexpr int statusTimeout = 2000;
+// Figures with these type codes snap to nothing while drawn or dragged.
+constexpr int selectRectangleCode = 0;
+constexpr int floodFillCode = 53;
+// The reference point takes part only inside this x range.
+constexpr double referenceLimit = 300000.0;
+constexpr double bisectorArm = 100.0;
+
+bool isStraight(const GADBase *shape)
+{
+    return shape && shape->kind == GADBase::LineKind;
+}
+
+GADAttractedPoint plainCandidate(ZrVector at, const QString &label)
+{
+    GADAttractedPoint point(at);
+    point.label = label;
+    point.weight = pointWeight;
+    point.snapKind = Row::Unset;
+    return point;
+}
+
+void setFigure(ZrAttachment &attachment, int slot, const ZrFigure *figure, int part)
+{
+    const qint32 id = figure ? figure->id : -1;
+    if (slot == 1) {
+        attachment.firstFigureId = id;
+        attachment.firstPart = part;
+    } else if (slot == 2) {
+        attachment.secondFigureId = id;
+        attachment.secondPart = part;
+    } else {
+        attachment.thirdFigureId = id;
+        attachment.thirdPart = part;
+    }
+}
+
+// The attachment of a point on construction line C (grid point or pointer).
+void attachOnLine(GADAttractedPoint &point, const GADIntersection &line)
+{
+    ZrAttachment &attachment = point.attachment;
+    attachment = ZrAttachment();
+    setFigure(attachment, 1, line.figure, line.part);
+    switch (line.constructionKind) {
+    case Row::Parallel:
+        attachment.kind = ZrAttachmentKind::Parallel;
+        break;
+    case Row::Perpendicular:
+        attachment.kind = ZrAttachmentKind::Perpendicular;
+        break;
+    case Row::AngleBisector:
+        attachment.kind = ZrAttachmentKind::Bisector;
+        setFigure(attachment, 2, line.otherFigure, line.attachment.secondPart);
+        break;
+    case Row::Tangent:
+        attachment.kind = ZrAttachmentKind::Tangent;
+        attachment.selector = line.attachment.selector;
+        break;
+    case Row::LineThroughCentre:
+        attachment.kind = ZrAttachmentKind::Radial;
+        break;
+    case Row::EqualLength:
+        attachment.kind = ZrAttachmentKind::EqualLength;
+        break;
+    default:
+        break;
+    }
+}
+
+// The attachment of a point where figure E meets construction line C;
+// tangents and equal lengths keep the one the meeting point carries.
+void attachOnMeeting(
+    GADAttractedPoint &point, const GADIntersection &line, const GADIntersection &entry)
+{
+    ZrAttachment &attachment = point.attachment;
+    const auto reset = [&](qint32 kind) {
+        attachment = ZrAttachment();
+        attachment.kind = kind;
+    };
+    switch (line.constructionKind) {
+    case Row::Parallel:
+    case Row::Perpendicular:
+        reset(line.constructionKind == Row::Parallel ? ZrAttachmentKind::ParallelOnto
+                                                     : ZrAttachmentKind::PerpendicularOnto);
+        setFigure(attachment, 1, entry.figure, entry.part);
+        setFigure(attachment, 2, line.figure, line.part);
+        break;
+    case Row::AngleBisector:
+        reset(ZrAttachmentKind::BisectorOnto);
+        setFigure(attachment, 1, line.figure, line.part);
+        setFigure(attachment, 2, line.otherFigure, line.attachment.secondPart);
+        setFigure(attachment, 3, entry.figure, entry.part);
+        break;
+    case Row::LineThroughCentre:
+        reset(ZrAttachmentKind::RadialOnto);
+        setFigure(attachment, 1, line.figure, line.part);
+        setFigure(attachment, 2, entry.figure, entry.part);
+        break;
+    default:
+        break;
+    }
+}
+} // namespace
+
+ZrVector ZrDrawWidget::gridCandidate(int level, ZrVector pos, std::vector<GADAttractedPoint> *list)
+{
+    if (level == 0) {
+        list->push_back(plainCandidate(pos, tr("Point")));
+        return pos;
+    }
+    if (isAltDown())
+        return pos;
+    const ZrVector snapped = grid.snapToGrid(pos.toQPoint());
+    list->push_back(plainCandidate(snapped, tr("Grid Point")));
+    return snapped;
+}
+
+void ZrDrawWidget::addBisectorLines(ZrVector reference)
+{
+    for (const GADAttractedPoint &pair : pairCandidates) {
+        if (pair.weight <= 0 || !pointsEqual(pair.position, reference) || !isStraight(pair.shape1)
+            || !isStraight(pair.shape2))
+            continue;
+        const auto &first = *static_cast<const GADLine *>(pair.shape1);
+        const auto &second = *static_cast<const GADLine *>(pair.shape2);
+        GADLine bisectors[2]
+            = {first.firstBisector(second, true), first.secondBisector(second, true)};
+        const auto isEnd = [&](const GADLine &line) {
+            return distanceBetween(pair.position, line.p1) <= 1e-8
+                || distanceBetween(pair.position, line.p2) <= 1e-8;
+        };
+        if (isEnd(first) && isEnd(second)) {
+            // Only the bisector inside the angle stays usable.
+            ZrVector arm = bisectors[0].p2 - bisectors[0].p1;
+            arm.setLength(bisectorArm);
+            const auto onBoth = [&](ZrVector p) {
+                const ZrVector a = first.project(p, nullptr, false);
+                const ZrVector b = second.project(p, nullptr, false);
+                return first.isOn(a) && second.isOn(b);
+            };
+            const bool firstInside = onBoth(pair.position + arm) || onBoth(pair.position - arm);
+            bisectors[firstInside ? 1 : 0] = GADLine(ZrVector(), ZrVector());
+        }
+        for (const GADLine &bisector : bisectors) {
+            GADIntersection entry;
+            entry.shape = bisector.clone();
+            entry.constructionKind = Row::AngleBisector;
+            entry.label = Row::row(Row::AngleBisector).name;
+            entry.value = Row::row(Row::AngleBisector).weight;
+            entry.figure = pair.figure;
+            entry.otherFigure = pair.figure2;
+            entry.figureId = pair.figure ? pair.figure->id : -1;
+            entry.ref1 = pair.figure2 ? pair.figure2->id : -1;
+            entry.part = pair.attachment.firstPart;
+            entry.attachment.firstPart = pair.attachment.firstPart;
+            entry.attachment.secondPart = pair.attachment.secondPart;
+            constructionIntersections.append(std::move(entry));
+        }
+    }
+}
+
+void ZrDrawWidget::snap(
+    GADAttractedPoint *out, ZrVector pos, int level, ZrFigure *figure, int kind, int controlPoint)
+{
+    if (kind == ToolAngleOneClick) {
+        findAngleVertex(out, pos.toQPoint(), level);
+        return;
+    }
+    hoverFigure = nullptr;
+    hoverFigure2 = nullptr;
+    relatedPoints.clear();
+    constructionPoints.clear();
+    entryPoints.clear();
+    constructionIntersections.clear();
+    std::vector<GADAttractedPoint> local;
+    local.reserve(10);
+
+    ZrVector reference;
+    int ceiling = 3;
+    bool snapsToNothing = false;
+    bool angleByOneClick = false;
+    if (figure) {
+        reference = figure->pagePoint(controlPoint);
+        ceiling = std::min(figure->snapLevelLimit, 3);
+        snapsToNothing = figure->typeCode == selectRectangleCode
+            || figure->typeCode == floodFillCode || figure->typeCode == ToolMarkedPoint;
+        angleByOneClick = figure->typeCode == ToolAngleOneClick;
+    }
+    const int n = snapShapeTotal();
+    const double tolerance = gHitTolerance / zoom();
+
+    if (isControlDown() || snapsToNothing || !snapToSelection) {
+        local.push_back(plainCandidate(pos, tr("Point")));
+    } else {
+        const int effective = std::min(level, ceiling);
+        const ZrVector g = gridCandidate(effective, pos, &local);
+        if (effective > 1 && !isShiftDown()) {
+            if (figure) {
+                removeFigureCandidates(figure);
+                if (reference.x >= 0 && reference.x < referenceLimit && !angleByOneClick) {
+                    for (ZrFigure *other : std::as_const(figures.items)) {
+                        if (!other)
+                            continue;
+                        other->collectRelatedPoints(reference, &relatedPoints, figure, n);
+                        other->collectIntersectionsWith(
+                            reference, &constructionIntersections, figure, n);
+                    }
+                    if (Row::offered(Row::AngleBisector, n))
+                        addBisectorLines(reference);
+                }
+            }
+            for (int i = 0; i < intersections.size(); ++i) {
+                GADIntersection &entry = intersections.at(i);
+                if (!entry.enabled || !entry.figure)
+                    continue;
+                if (Row::offered(Row::GridPointOnFigure, n) && !angleByOneClick
+                    && entry.figure->isOnFigure(g)) {
+                    entryPoints.clear();
+                    entry.figure->attractPoint(g, &entryPoints, n);
+                    for (GADAttractedPoint point : entryPoints) {
+                        Row::takeRow(point, Row::GridPointOnFigure);
+                        local.push_back(point);
+                    }
+                }
+                if (entry.figure->distanceTest(pos, tolerance)) {
+                    entryPoints.clear();
+                    entry.figure->attractPoint(pos, &entryPoints, n);
+                    for (GADAttractedPoint point : entryPoints) {
+                        point.snapKind = Row::PointOnFigure;
+                        local.push_back(point);
+                    }
+                }
+            }
+            if (!angleByOneClick)
+                addConstructionCandidates(pos, g, n, &local);
+        }
+    }
+
+    // Disqualification.
+    if (kind == ToolAngleTwoClick) {
+        for (GADAttractedPoint &point : pointCandidates)
+            point.weight = 0;
+        for (GADAttractedPoint &point : pairCandidates)
+            point.weight = 0;
+        for (std::vector<GADAttractedPoint> *list : {&local, &relatedPoints}) {
+            for (GADAttractedPoint &point : *list) {
+                if (point.snapKind != Row::PointOnFigure)
+                    point.weight = 0;
+            }
+        }
+    }
+    if (figure) {
+        for (std::vector<GADAttractedPoint> *list : {&local, &relatedPoints}) {
+            for (GADAttractedPoint &point : *list) {
+                if (point.figure
+                    && (point.figure == figure || figure->hasDependent(point.figure->id, -1, true)))
+                    point.weight = 0;
+            }
+        }
+    }
+
+    GADAttractedPoint best;
+    double bestScore = 0.0;
+    // Shift switches off every figure source, the cached ones too.
+    if (!angleByOneClick && !isShiftDown()) {
+        bestAttractedPointIndex(pointCandidates, pos, &best, &bestScore, figure);
+        bestAttractedPointIndex(pairCandidates, pos, &best, &bestScore, figure);
+    }
+    bestAttractedPointIndex(relatedPoints, pos, &best, &bestScore, figure);
+    bestAttractedPointIndex(local, pos, &best, &bestScore, figure);
+    if (best.weight < 1) {
+        best.position = pos;
+        emit showStatus(QString(), 1);
+    } else {
+        emit showStatus(best.label, statusTimeout);
+    }
+    *out = best;
+}
+
+void ZrDrawWidget::addConstructionCandidates(
+    ZrVector pos, ZrVector g, int n, std::vector<GADAttractedPoint> *local)
+{
+    const bool gridOnLine = Row::offered(Row::GridPointOnConstruction, n);
+    const bool nearLine = Row::offered(Row::PointOnConstruction, n);
+    for (int c = 0; c < constructionIntersections.size(); ++c) {
+        const GADIntersection &line = constructionIntersections.at(c);
+        if (!line.shape)
+            continue;
+        if (gridOnLine && line.shape->isOnExtended(g)) {
+            GADAttractedPoint point(g);
+            point.snapKind = line.constructionKind;
+            point.weight = Row::row(Row::GridPointOnConstruction).weight;
+            point.label = Row::row(Row::GridPointOnConstruction).name + line.label;
+            point.figure = line.figure;
+            point.figure2 = line.otherFigure;
+            attachOnLine(point, line);
+            local->push_back(point);
+        }
+        if (nearLine && line.shape->isNearExtended(pos, gHitTolerance)) {
+            GADAttractedPoint point(line.shape->project(pos, nullptr, false));
+            point.snapKind = line.constructionKind;
+            point.weight = truncatedToInt(line.value);
+            point.label = line.label;
+            point.figure = line.figure;
+            point.figure2 = line.otherFigure;
+            attachOnLine(point, line);
+            local->push_back(point);
+        }
+    }
+    if (!Row::offered(Row::FigureOnConstruction, n))
+        return;
+    const ZrAOption &meetingRow = Row::row(Row::FigureOnConstruction);
+    for (int e = 0; e < intersections.size(); ++e) {
+        GADIntersection &entry = intersections.at(e);
+        if (!entry.enabled || !entry.shape)
+            continue;
+        for (int c = 0; c < constructionIntersections.size(); ++c) {
+            const GADIntersection &line = constructionIntersections.at(c);
+            if (!line.shape)
+                continue;
+            constructionPoints.clear();
+            line.shape->addIntersections(entry.shape.get(), &constructionPoints, n);
+            for (GADAttractedPoint point : constructionPoints) {
+                point.snapKind = line.constructionKind;
+                point.weight = meetingRow.weight;
+                point.label = meetingRow.name + line.label;
+                point.figure = entry.figure;
+                point.figure2 = line.figure;
+                attachOnMeeting(point, line, entry);
+                local->push_back(point);
+            }
+        }
+    }
+}
+
+void ZrDrawWidget::findAngleVertex(GADAttractedPoint *out, QPoint pos, int level)
+{
+    Q_UNUSED(level); // the candidate record has no field for the mode
+    *out = GADAttractedPoint();
+    hoverFigure = nullptr;
+    hoverFigure2 = nullptr;
+    for (GADAttractedPoint &pair : pairCandidates) {
+        if (!isStraight(pair.shape1) || !isStraight(pair.shape2))
+            pair.weight = 0;
+    }
+    const ZrVector at(pos);
+    double bestScore = 0.0;
+    bestAttractedPointIndex(pairCandidates, at, out, &bestScore, nullptr);
+    if (out->weight < 1) {
+        out->position = at;
+        return;
+    }
+    double smallest = 6.28;
+    int sector = 0;
+    const GADAttractedPoint *chosen = nullptr;
+    for (const GADAttractedPoint &pair : pairCandidates) {
+        if (pair.weight <= 0 || !pointsEqual(pair.position, out->position))
+            continue;
+        double size = 0.0;
+        const int found = GADLine::angleSectorAt(*pair.shape1, *pair.shape2, at, size);
+        if (size < smallest) {
+            smallest = size;
+            sector = found;
+            chosen = &pair;
+        }
+    }
+    if (!chosen)
+        return;
+    *out = *chosen;
+    out->attachment.spare = sector;
+    out->snapKind = Row::Angle;
+    out->label = Row::row(Row::Angle).name;
+    out->attachment.target.parameter = distanceBetween(at, out->position);
+    hoverFigure = out->figure;
+    hoverFigure2 = out->figure2;
+    emit showStatus(out->label, statusTimeout);
+}

@@ -1,0 +1,159 @@
+// The page's snap caches: figure candidates, shapes and pair candidates,
+// rebuilt after every change of the figures.
+#include "ZrDrawWidget.h"
+
+#include "GADCircle.h"
+#include "GADSnapRows.h"
+#include "ZrFigure.h"
+#include "ZrGlobals.h"
+
+namespace {
+// Rows of the snap-kind table the caches read.
+constexpr int commonTangentRow = GADSnapRows::TangentToBothCircles;
+constexpr int intersectionRow = GADSnapRows::Intersection;
+// The line tools, which are offered common tangents of two circles.
+bool isLineTool(int tool)
+{
+    return tool == ToolLine || tool == ToolLineMidPoint || tool == ToolLineThreePoint;
+}
+
+const GADCircle *circleOf(const ZrFigure *figure)
+{
+    const GADBase *shape = figure ? figure->mainShape() : nullptr;
+    return shape && shape->kind == GADBase::CircleKind ? static_cast<const GADCircle *>(shape)
+                                                       : nullptr;
+}
+} // namespace
+
+void ZrDrawWidget::rebuildSnapCaches()
+{
+    figureImageStale = true;
+    bool anyDependent = false;
+    for (ZrFigure *figure : std::as_const(figures.items))
+        anyDependent = anyDependent || (figure && !figure->dependents.isEmpty());
+    pruneInvalidFigures();
+    scanMarkedPointNames();
+    pointCandidates.clear();
+    pairCandidates.clear();
+    intersections.clear();
+    if (!(((gadLevel == 2 || gadLevel == 3) && snapToSelection) || anyDependent))
+        return;
+    const int n = snapShapeTotal();
+    const bool tangents = GADSnapRows::offered(commonTangentRow, n) && isLineTool(tool);
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (!figure)
+            continue;
+        figure->recompute();
+        figure->collectCharacteristicPoints(&pointCandidates, n);
+        figure->addShapeToList(&intersections, -1);
+        const GADCircle *circle = tangents ? circleOf(figure) : nullptr;
+        if (!circle)
+            continue;
+        for (ZrFigure *other : std::as_const(figures.items)) {
+            const GADCircle *otherCircle = other != figure ? circleOf(other) : nullptr;
+            if (!otherCircle)
+                continue;
+            const ZrVector touches[] = {circle->outerTangentPoint1(*otherCircle),
+                circle->outerTangentPoint2(*otherCircle), circle->innerTangentPoint1(*otherCircle),
+                circle->innerTangentPoint2(*otherCircle)};
+            for (int selector = 1; selector <= 4; ++selector) {
+                GADAttractedPoint tangent;
+                GADSnapRows::takeRow(tangent, commonTangentRow);
+                tangent.figure = figure;
+                tangent.figure2 = other;
+                tangent.attachment.kind = ZrAttachmentKind::CommonTangentPoint;
+                tangent.attachment.firstFigureId = figure->id;
+                tangent.attachment.secondFigureId = other->id;
+                tangent.attachment.selector = selector;
+                tangent.position = touches[selector - 1];
+                pointCandidates.push_back(tangent);
+            }
+        }
+    }
+    // Pairs give candidates only where "Intersection" is offered.
+    if (GADSnapRows::offered(intersectionRow, n))
+        buildPairCandidates(n);
+    refreshDependents();
+}
+
+void ZrDrawWidget::buildPairCandidates(int n)
+{
+    const int count = std::min<int>(intersections.count, intersections.size());
+    for (int i = 0; i < count; ++i) {
+        GADIntersection &first = intersections.at(i);
+        if (!first.shape)
+            continue;
+        for (int j = i + 1; j < count; ++j) {
+            GADIntersection &second = intersections.at(j);
+            if (!second.shape)
+                continue;
+            const size_t start = pairCandidates.size();
+            first.shape->addIntersections(second.shape.get(), &pairCandidates, n);
+            for (size_t k = start; k < pairCandidates.size(); ++k) {
+                GADAttractedPoint &meeting = pairCandidates[k];
+                meeting.figure = first.figure;
+                meeting.figure2 = second.figure;
+                meeting.shape1 = first.shape.get();
+                meeting.shape2 = second.shape.get();
+                meeting.attachment.firstPart = first.part;
+                meeting.attachment.secondPart = second.part;
+                meeting.attachment.firstFigureId = first.figureId;
+                meeting.attachment.secondFigureId = second.figureId;
+                meeting.attachment.selector = qint32(k - start);
+                meeting.snapKind = intersectionRow;
+                meeting.attachment.kind = intersectionRow;
+            }
+        }
+    }
+}
+
+void ZrDrawWidget::refreshDependents()
+{
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure)
+            figure->updateDependents(0);
+    }
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure)
+            figure->solveAttachments(0);
+    }
+    // Bearings take the pending north once they land; it is consumed here.
+    pendingNorth = ZrVector();
+}
+
+void ZrDrawWidget::removeFigureCandidates(ZrFigure *figure)
+{
+    for (int i = 0; i < intersections.size(); ++i) {
+        if (intersections.at(i).figure == figure)
+            intersections.at(i).enabled = false;
+    }
+    const auto dependsOn
+        = [figure](ZrFigure *other) { return other && figure->hasDependent(other->id, -1, true); };
+    for (GADAttractedPoint &pair : pairCandidates) {
+        if (pair.figure == figure || pair.figure2 == figure || dependsOn(pair.figure)
+            || dependsOn(pair.figure2))
+            pair.weight = 0;
+    }
+    for (GADAttractedPoint &point : pointCandidates) {
+        if (!point.figure)
+            continue;
+        for (const ZrAttachment &dependent : std::as_const(figure->dependents)) {
+            if (dependent.dependentFigureId == point.figure->id) {
+                point.weight = 0;
+                break;
+            }
+        }
+    }
+}
+
+void ZrDrawWidget::scanMarkedPointNames()
+{
+    centreNameUsed = false;
+    // Marked points keep their labels behind their own interface; without
+    // any on the page the naming starts again.
+    bool anyMarkedPoint = false;
+    for (ZrFigure *figure : std::as_const(figures.items))
+        anyMarkedPoint = anyMarkedPoint || (figure && figure->typeCode == ToolMarkedPoint);
+    if (!anyMarkedPoint)
+        lastPointName.clear();
+}

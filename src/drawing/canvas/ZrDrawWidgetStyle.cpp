@@ -1,0 +1,103 @@
+// The current style applied to the selection (one undo group), or stored
+// as the default of new figures when nothing is selected.
+#include "ZrDrawWidget.h"
+
+#include "ZrEditData.h"
+#include "ZrFigure.h"
+#include "ZrGlobals.h"
+#include "ZrUndoList.h"
+#include "ZrUndoRec.h"
+
+#include <QSettings>
+
+void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
+    const std::function<void(QSettings &)> &store)
+{
+    if (fillChanges)
+        figureImageStale = true;
+    if (!selection.items.isEmpty()) {
+        ZrUndoList *list = undoList();
+        list->beginGroup();
+        for (int i = 0; i < int(selection.items.size()); ++i) {
+            ZrFigure *figure = selection.items.at(i);
+            if (!figure)
+                continue;
+            if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit()) {
+                if (list->push(snapshot.get()))
+                    snapshot.release();
+            }
+            apply(figure);
+        }
+        list->endGroup();
+    } else {
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Current"));
+        store(settings);
+    }
+    updateAll();
+}
+
+void ZrDrawWidget::applyLineColor()
+{
+    applyToSelection(
+        false, [](ZrFigure *figure) { figure->setLineColor(gCurrentLineColor); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("LineColor"), gCurrentLineColor);
+        });
+}
+
+void ZrDrawWidget::applyLineStyle()
+{
+    applyToSelection(
+        false, [](ZrFigure *figure) { figure->setLineStyle(Qt::PenStyle(gCurrentLineStyle)); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("LineStyle"), gCurrentLineStyle);
+        });
+}
+
+void ZrDrawWidget::applyLineThickness()
+{
+    applyToSelection(
+        false, [](ZrFigure *figure) { figure->setLineThickness(gCurrentLineThickness); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("LineThickness"), gCurrentLineThickness);
+        });
+}
+
+void ZrDrawWidget::applyFillStyle()
+{
+    applyToSelection(
+        true, [](ZrFigure *figure) { figure->setFillStyle(Qt::BrushStyle(gCurrentFillStyle)); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("FillStyle"), gCurrentFillStyle);
+        });
+}
+
+void ZrDrawWidget::applyFillColor()
+{
+    applyToSelection(
+        true, [](ZrFigure *figure) { figure->setFillColor(gCurrentFillColor); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("LineStyle"), gCurrentLineStyle);
+            settings.setValue(QStringLiteral("FillColor"), gCurrentFillColor);
+        });
+}
+
+void ZrDrawWidget::applyFillTransparency()
+{
+    applyToSelection(
+        false, [](ZrFigure *figure) { figure->setFillTransparency(gCurrentFillColor.alpha()); },
+        [](QSettings &settings) {
+            settings.setValue(QStringLiteral("FillColor"), gCurrentFillColor);
+        });
+}
+
+void ZrDrawWidget::setSelectionLocked(bool on)
+{
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure && figure->style)
+            figure->style->locked = on;
+    }
+    emit selectionChanged();
+    updateAll();
+}

@@ -1,0 +1,332 @@
+#include "ZrGrid.h"
+
+#include "ZrDrawingTestState.h"
+#include "ZrRecordingPaintDevice.h"
+#include "ZrStreamBytes.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QSettings>
+#include <QTest>
+
+namespace {
+ZrGrid gridOf(int type, int size)
+{
+    ZrGrid grid;
+    grid.type = type;
+    grid.setSize(size);
+    return grid;
+}
+
+void setMeasurementUnit(int unit)
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Measurement/Length"), unit);
+}
+} // namespace
+
+/// The background grid: snapping, size parsing, cached lines, the grid
+/// block and the defaults of new pages.
+class TestZrGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ZrDrawingTestState::reset();
+        ZrTestApp::clearSettings();
+    }
+
+    void snapsToTheNearestGridPoint_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("square") << 0 << true << QPoint(740, 260) << QPointF(500, 500);
+        QTest::newRow("square below halves") << 0 << true << QPoint(749, 249) << QPointF(500, 0);
+        QTest::newRow("square negative halves go up")
+            << 0 << true << QPoint(-750, -1250) << QPointF(-500, -1000);
+        QTest::newRow("iso odd row") << 1 << true << QPoint(440, 260) << QPointF(433, 250);
+        QTest::newRow("iso even row") << 1 << true << QPoint(860, 510) << QPointF(866, 500);
+        QTest::newRow("iso odd row x rounded")
+            << 1 << true << QPoint(1300, 760) << QPointF(1299, 750);
+        QTest::newRow("iso negative") << 1 << true << QPoint(-440, -260) << QPointF(-433, -250);
+        QTest::newRow("snap off") << 1 << false << QPoint(123, 457) << QPointF(123, 457);
+        QTest::newRow("other type") << 2 << true << QPoint(123, 457) << QPointF(123, 457);
+        QTest::newRow("negative type") << -1 << true << QPoint(-7, 9) << QPointF(-7, 9);
+    }
+
+    void snapsToTheNearestGridPoint()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, snap);
+        QFETCH(QPoint, position);
+        QFETCH(QPointF, expected);
+        ZrGrid grid = gridOf(type, 500);
+        grid.snap = snap;
+        const ZrVector snapped = grid.snapToGrid(position);
+        QCOMPARE(snapped.x, expected.x());
+        QCOMPARE(snapped.y, expected.y());
+    }
+
+    void isometricSpacings()
+    {
+        const ZrGrid grid;
+        QCOMPARE(grid.type, int(ZrGrid::Isometric));
+        QCOMPARE(grid.halfSize, 250.0);
+        QCOMPARE(grid.isoPair, 866.025403);
+    }
+
+    void parsesTheSizeText_data()
+    {
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("sizeText");
+        // The grid starts at 700 ("7mm"); unreadable or oversized texts keep it.
+        QTest::newRow("1mm clamps") << 1 << "1mm" << 200 << "2mm";
+        QTest::newRow("5mm") << 1 << "5mm" << 500 << "5mm";
+        QTest::newRow("no unit is mm") << 1 << "12" << 1200 << "12mm";
+        QTest::newRow("cm suffix") << 1 << "2cm" << 2000 << "20mm";
+        QTest::newRow("cm unit") << 2 << "0.5" << 500 << "0.5cm";
+        QTest::newRow("negative clamps") << 1 << "-4mm" << 200 << "2mm";
+        QTest::newRow("unreadable") << 1 << "abc" << 700 << "7mm";
+        QTest::newRow("space before unit") << 1 << "5 mm" << 700 << "7mm";
+        QTest::newRow("beyond 32 bits") << 1 << "30000000mm" << 700 << "7mm";
+    }
+
+    void parsesTheSizeText()
+    {
+        QFETCH(int, unit);
+        QFETCH(QString, text);
+        QFETCH(int, size);
+        QFETCH(QString, sizeText);
+        setMeasurementUnit(unit);
+        ZrGrid grid;
+        setMeasurementUnit(1);
+        grid.setSize(700);
+        setMeasurementUnit(unit);
+        grid.dirty = false;
+        grid.setSizeText(text);
+        QCOMPARE(grid.size, size);
+        QCOMPARE(grid.sizeText, sizeText);
+        QVERIFY(grid.dirty);
+    }
+
+    void setSizeClamps()
+    {
+        ZrGrid grid;
+        grid.dirty = false;
+        grid.setSize(150);
+        QCOMPARE(grid.size, 200);
+        QCOMPARE(grid.sizeText, QStringLiteral("2mm"));
+        QVERIFY(grid.dirty);
+        grid.setSize(201);
+        QCOMPARE(grid.size, 201);
+    }
+
+    void buildsLinesForZoomAndResolution_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("segments");
+        QTest::newRow("square 96") << 0 << 1.0 << 96 << 4536;
+        QTest::newRow("square zoom 2") << 0 << 2.0 << 96 << 4536;
+        QTest::newRow("square 192") << 0 << 1.0 << 192 << 9072;
+        QTest::newRow("square 72") << 0 << 1.0 << 72 << 3402;
+        QTest::newRow("iso 96") << 1 << 1.0 << 96 << 7285;
+        QTest::newRow("iso zoom 2") << 1 << 2.0 << 96 << 10035;
+        QTest::newRow("iso zoom half") << 1 << 0.5 << 96 << 5910;
+        QTest::newRow("iso 192") << 1 << 1.0 << 192 << 10446;
+        QTest::newRow("other type") << 3 << 1.0 << 96 << 0;
+    }
+
+    void buildsLinesForZoomAndResolution()
+    {
+        QFETCH(int, type);
+        QFETCH(double, zoom);
+        QFETCH(int, dpi);
+        QFETCH(int, segments);
+        ZrGrid grid = gridOf(type, 500);
+        ZrRecordingPaintDevice device(QSize(1000, 1000), dpi);
+        QPainter painter(&device);
+        grid.draw(&painter, zoom);
+        painter.end();
+        const QVector<ZrPaintRecord> drawn = device.recordsOf(ZrPaintRecord::Line);
+        QCOMPARE(drawn.size(), segments);
+        QCOMPARE(grid.lines.size(), 2 * segments);
+        QCOMPARE(grid.resolution, double(dpi));
+        if (segments == 0)
+            return;
+        QCOMPARE(drawn.first().pen.color(), QColor(0, 0, 255, 25));
+        QCOMPARE(drawn.first().pen.widthF(), 1.0 / zoom);
+        // Vertical lines run the height of the square of 30000 units at this zoom.
+        QCOMPARE(grid.lines.at(1).y(), 30000 * zoom);
+        if (type == 0) {
+            // The last vertical line: 2267 spacings of 500 units at 96 dpi.
+            const double last = dpi == 96 ? 2267 * 500 * 96 / 2540.0 : -1;
+            if (last > 0)
+                QCOMPARE(grid.lines.at(2 * (segments / 2) - 2).x(), last);
+        }
+    }
+
+    void drawRestoresAntialiasingAndSkipsHiddenLines()
+    {
+        ZrGrid grid = gridOf(0, 500);
+        grid.visible = false;
+        ZrRecordingPaintDevice device;
+        QPainter painter(&device);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        grid.draw(&painter, 1.0);
+        QVERIFY(painter.testRenderHint(QPainter::Antialiasing));
+        painter.end();
+        QVERIFY(device.records().isEmpty());
+        QVERIFY(grid.dirty); // hidden grids build nothing
+    }
+
+    void rebuildsOnlyWhenDirtyOrZoomed()
+    {
+        ZrGrid grid = gridOf(0, 500);
+        grid.buildLines(96, 1.0);
+        QVERIFY(!grid.dirty);
+        const int first = grid.lines.size();
+        grid.size = 1000; // without dirty the cache stays
+        grid.buildLines(96, 1.0);
+        QCOMPARE(grid.lines.size(), first);
+        grid.setSize(1000);
+        grid.buildLines(96, 1.0);
+        QCOMPARE(grid.lines.size(), 4 * (int(30000 / (2.54 * 1000 / 96)) + 1));
+        grid.size = 50;
+        grid.buildLines(96, 2.0); // a new zoom rebuilds and applies the floor
+        QCOMPARE(grid.size, 100);
+        QCOMPARE(grid.lastZoom, 2.0);
+    }
+
+    void writesTheGridBlock()
+    {
+        ZrGrid grid;
+        grid.type = 0;
+        grid.size = 650;
+        grid.snap = false;
+        grid.visible = true;
+        grid.spareFlag = false;
+        grid.sizeText = QStringLiteral("5mm");
+        const QByteArray hex = writtenHex([&](QDataStream &s) { grid.write(s); });
+        QCOMPARE(hex,
+            QByteArray("00000000"
+                       "0000028a"
+                       "00"
+                       "01"
+                       "00"
+                       "00000006"
+                       "0035006d006d"));
+    }
+
+    void readsTheGridBlock()
+    {
+        ZrGrid written;
+        written.type = 0;
+        written.size = 650;
+        written.snap = false;
+        written.visible = false;
+        written.spareFlag = false;
+        written.sizeText = QStringLiteral("6.50mm");
+        const QByteArray bytes
+            = QByteArray::fromHex(writtenHex([&](QDataStream &s) { written.write(s); }));
+
+        ZrGrid read;
+        read.dirty = false;
+        const ZrReadResult result
+            = readBytes(bytes, 5, [&](QDataStream &s) { return read.readV5(s); });
+        QVERIFY(result.ok);
+        QCOMPARE(result.consumed, qint64(bytes.size()));
+        QCOMPARE(read.type, 0);
+        QCOMPARE(read.size, 650);
+        QVERIFY(!read.snap);
+        QVERIFY(!read.visible);
+        QVERIFY(!read.spareFlag);
+        QCOMPARE(read.sizeText, QStringLiteral("6.50mm"));
+        QVERIFY(!read.dirty);
+        QCOMPARE(read.snapToGrid(QPoint(1000, 0)).x, 1000.0);
+        read.snap = true;
+        QCOMPARE(read.snapToGrid(QPoint(1000, 0)).x, 1300.0);
+
+        ZrGrid older;
+        const ZrReadResult v4
+            = readBytes(bytes, 4, [&](QDataStream &s) { return older.readV5(s); });
+        QVERIFY(!v4.ok);
+        QCOMPARE(v4.consumed, qint64(0));
+        QCOMPARE(older.size, 500);
+    }
+
+    void damagedGridBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("damaged");
+        const QByteArray flagsAndText = QByteArray::fromHex("010101ffffffff");
+        QTest::newRow("size 0") << QByteArray::fromHex("0000000000000000") + flagsAndText << 100
+                                << false;
+        QTest::newRow("negative size")
+            << QByteArray::fromHex("00000000fffffc18") + flagsAndText << 100 << false;
+        QTest::newRow("size 99") << QByteArray::fromHex("0000000000000063") + flagsAndText << 100
+                                 << false;
+        QTest::newRow("size 100") << QByteArray::fromHex("0000000000000064") + flagsAndText << 100
+                                  << false;
+        QTest::newRow("truncated") << QByteArray::fromHex("00000000000003e801") << 500 << true;
+    }
+
+    void damagedGridBlocks()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, size);
+        QFETCH(bool, damaged);
+        ZrGrid grid;
+        const ZrReadResult result
+            = readBytes(bytes, 5, [&](QDataStream &s) { return grid.readV5(s); });
+        QVERIFY(result.ok);
+        QCOMPARE(result.status != QDataStream::Ok, damaged);
+        QCOMPARE(grid.size, size);
+        // No spacing below the floor reaches snapping.
+        grid.type = ZrGrid::Square;
+        QCOMPARE(grid.snapToGrid(QPoint(140, 70)).x, damaged ? 0.0 : 100.0);
+        QCOMPARE(grid.snapToGrid(QPoint(140, 70)).y, damaged ? 0.0 : 100.0);
+    }
+
+    void readsTheDefaultsOfNewPages()
+    {
+        ZrGrid grid;
+        grid.readDefaults();
+        QCOMPARE(grid.size, 500);
+        QCOMPARE(grid.sizeText, QStringLiteral("5mm"));
+        QCOMPARE(grid.type, int(ZrGrid::Square));
+        QVERIFY(grid.visible);
+        QCOMPARE(grid.color, QColor(Qt::blue));
+        QCOMPARE(grid.alpha, 50);
+        QVERIFY(grid.dirty);
+
+        {
+            QSettings settings;
+            settings.beginGroup(QStringLiteral("BackgroundGrid"));
+            settings.setValue(QStringLiteral("Size"), QStringLiteral("1cm"));
+            settings.setValue(QStringLiteral("Isometric"), true);
+            settings.setValue(QStringLiteral("ShowGrid"), false);
+            settings.setValue(QStringLiteral("Color"), QColor(10, 20, 30));
+            settings.setValue(QStringLiteral("Alpha"), 99);
+        }
+        ZrGrid stored;
+        stored.readDefaults();
+        QCOMPARE(stored.size, 1000);
+        QCOMPARE(stored.type, int(ZrGrid::Isometric));
+        QVERIFY(!stored.visible);
+        QCOMPARE(stored.color, QColor(10, 20, 30));
+        QCOMPARE(stored.alpha, 99);
+    }
+};
+
+ZR_TEST_MAIN(TestZrGrid)
+#include "tst_zrgrid.moc"
