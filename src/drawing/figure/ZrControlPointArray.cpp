@@ -111,6 +111,15 @@ void ZrControlPointArray::setAttachment(int i, const ZrAttachment &attachment)
     p->ensureAttachment() = attachment;
 }
 
+void ZrControlPointArray::detachPoint(int i)
+{
+    if (i < 0 || i >= count() || !points[i].hasAttachment())
+        return;
+    ZrControlPoint *p = &points[i];
+    p->attachmentRecord->kind = 0;
+    p->attachmentRecord->firstFigureId = -1;
+}
+
 void ZrControlPointArray::append(const ZrControlPoint &point)
 {
     points.append(point);

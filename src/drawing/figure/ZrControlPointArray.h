@@ -38,6 +38,8 @@ public:
     /// Allocates a record for a free point only for a kind other than 0;
     /// an existing record is assigned (so it stays, marked free, for kind 0).
     void setAttachment(int i, const ZrAttachment &attachment);
+    /// Clears point i's attachment (kind 0, first figure -1) when it has one.
+    void detachPoint(int i);
     void append(const ZrControlPoint &point);
     /// Removed points drop their attachments; new points are free.
     void resize(int n);

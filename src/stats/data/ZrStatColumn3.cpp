@@ -18,6 +18,8 @@ ZrStatColumn3 &ZrStatColumn3::operator=(const ZrStatColumn3 &other)
     index = other.index;
     name = other.name;
     cells = other.cells;
+    // The cached order indexes the old cells.
+    markChanged();
     return *this;
 }
 
@@ -270,15 +272,16 @@ QString ZrStatColumn3::title(bool withLetter) const
 
 ZrStatValue ZrStatColumn3::sortedValue(int i) const
 {
-    if (i >= 0 && i < sortedValues.size())
-        return sortedValues.at(i);
+    if (i >= 0 && size_t(i) < sortedOrder.size() && sortedOrderFits())
+        return sortedCell(i);
     return emptyCell;
 }
 
 void ZrStatColumn3::clear()
 {
     cells.clear();
-    sortedValues.clear();
+    sortedOrder.clear();
+    sortedCellCount = 0;
     rankTotals.clear();
     kindDirty = true;
     chosenKind = StatKindAuto;

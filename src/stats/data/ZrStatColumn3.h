@@ -115,7 +115,7 @@ public:
     /// appends " - " and the letter to a title.
     QString title(bool withLetter) const;
     ZrStatValue sortedValue(int i) const;
-    int sortedCount() const { return int(sortedValues.size()); }
+    int sortedCount() const { return int(sortedOrder.size()); }
     void clear();
     void invalidateStatistics();
 
@@ -123,7 +123,7 @@ public:
     void calculate(ZrStatCellList &list);
     void calculateWithoutMode(ZrStatCellList &list);
     void calculateBasic();
-    /// Rebuilds sortedValues: unmasked cells ascending, empty ones after them,
+    /// Rebuilds sortedOrder: unmasked cells ascending, empty ones after them,
     /// masked ones last in the order met.
     void buildSortedList();
     /// The same order built entry by entry, as the defining rule reads.
@@ -163,7 +163,8 @@ public:
     QString formula;
     bool statsDirty = true;
     ZrStatCellList cells;
-    ZrStatCellList sortedValues;
+    /// Indices into cells in value order (valid while sortedValid).
+    std::vector<int> sortedOrder;
     ZrStatCell scratchCell;
 
 private:
@@ -174,12 +175,17 @@ private:
     void modeFromTable(const ZrStatCellList &list);
     bool sortedOrderIsPlain() const;
     void buildRankTotals();
+    const ZrStatCell &sortedCell(int i) const { return cells.at(sortedOrder[size_t(i)]); }
+    /// False once cells were added or removed behind the column's back.
+    bool sortedOrderFits() const { return sortedCellCount == cells.size(); }
     void markChanged();
     double spreadGroupedPoints(ZrStatColumn3 &spread) const;
 
-    /// Truncated running frequency totals of sortedValues, for valueAtRank.
+    /// Truncated running frequency totals in sortedOrder, for valueAtRank.
     std::vector<int> rankTotals;
     bool rankTotalsMonotonic = true;
+    /// cells.size() when sortedOrder was built.
+    qsizetype sortedCellCount = 0;
     /// calculateBasic's results match the cells (cleared by any change).
     bool basicValid = false;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace {
 /// The geometric mean's running product gives up above this.
@@ -13,6 +15,52 @@ constexpr double spreadPointsPerStep = 10000.0;
 /// Discrete percentiles at a whole position average two ranks.
 constexpr double wholePositionTolerance = 1e-7;
 constexpr int stanineRanks[10] = {0, 4, 11, 23, 40, 60, 77, 89, 96, 100};
+/// Below this many values std::sort beats the radix passes.
+constexpr size_t radixSortMinimum = 2048;
+constexpr int radixDigitBits = 16;
+constexpr quint64 radixDigitMask = (quint64(1) << radixDigitBits) - 1;
+
+/// Table entries ahead of the copy whose cell and text header are fetched:
+/// in value order the cells are met at random.
+constexpr int prefetchDistance = 16;
+
+/// Asks for the shared header whose reference count the next copy or release touches.
+void prefetchText(const QString &text)
+{
+    if (const auto *header = const_cast<QString &>(text).data_ptr().d_ptr())
+        __builtin_prefetch(header, 1);
+}
+
+/// Bits of a number (not NaN) that order as unsigned integers like the numbers.
+quint64 orderedBits(double x)
+{
+    // -0 and 0 are equal values: one key.
+    const double normal = x == 0 ? 0.0 : x;
+    quint64 bits = 0;
+    std::memcpy(&bits, &normal, sizeof bits);
+    constexpr quint64 signBit = quint64(1) << 63;
+    return bits & signBit ? ~bits : bits | signBit;
+}
+
+/// Stable LSD radix sort by key; digits where every key agrees are skipped.
+void radixSortByKey(std::vector<std::pair<quint64, int>> &items)
+{
+    std::vector<std::pair<quint64, int>> buffer(items.size());
+    std::vector<size_t> starts(size_t(radixDigitMask) + 1);
+    for (int shift = 0; shift < 64; shift += radixDigitBits) {
+        std::fill(starts.begin(), starts.end(), 0);
+        for (const auto &item : items)
+            ++starts[(item.first >> shift) & radixDigitMask];
+        if (starts[(items.front().first >> shift) & radixDigitMask] == items.size())
+            continue;
+        size_t total = 0;
+        for (size_t &start : starts)
+            total += std::exchange(start, total);
+        for (const auto &item : items)
+            buffer[starts[(item.first >> shift) & radixDigitMask]++] = item;
+        items.swap(buffer);
+    }
+}
 } // namespace
 
 void ZrStatColumn3::calculate(ZrStatCellList &list)
@@ -117,7 +165,8 @@ bool ZrStatColumn3::sortedOrderIsPlain() const
 
 void ZrStatColumn3::buildSortedList()
 {
-    sortedValues.clear();
+    sortedOrder.clear();
+    sortedCellCount = cells.size();
     rankTotals.clear();
     if (usedCellCount < 1)
         return;
@@ -143,36 +192,47 @@ void ZrStatColumn3::buildSortedList()
         else
             emptyValues.push_back(i);
     }
-    std::sort(ordered.begin(), ordered.end());
-    sortedValues.reserve(cells.size());
-    for (const auto &key : ordered)
-        sortedValues.append(cells.at(-key.second));
-    for (auto it = emptyValues.rbegin(); it != emptyValues.rend(); ++it)
-        sortedValues.append(cells.at(*it));
-    for (int i : masked)
-        sortedValues.append(cells.at(i));
+    sortedOrder.reserve(size_t(cells.size()));
+    if (ordered.size() < radixSortMinimum) {
+        std::sort(ordered.begin(), ordered.end());
+        for (const auto &key : ordered)
+            sortedOrder.push_back(-key.second);
+    } else {
+        // The stable sort keeps equal values in the order fed: reverse list order.
+        std::vector<std::pair<quint64, int>> keyed;
+        keyed.reserve(ordered.size());
+        for (auto it = ordered.rbegin(); it != ordered.rend(); ++it)
+            keyed.emplace_back(orderedBits(it->first), -it->second);
+        radixSortByKey(keyed);
+        for (const auto &key : keyed)
+            sortedOrder.push_back(key.second);
+    }
+    sortedOrder.insert(sortedOrder.end(), emptyValues.rbegin(), emptyValues.rend());
+    sortedOrder.insert(sortedOrder.end(), masked.begin(), masked.end());
     buildRankTotals();
     sortedValid = true;
 }
 
 void ZrStatColumn3::buildSortedListByInsertion()
 {
-    sortedValues.clear();
+    sortedOrder.clear();
+    sortedCellCount = cells.size();
     rankTotals.clear();
     if (usedCellCount < 1)
         return;
     const bool grouped = chosenKind == StatKindFrequency && pairedKind == StatKindGroup;
     int unmaskedCount = 0;
-    for (const ZrStatCell &entry : std::as_const(cells)) {
+    for (int i = 0; i < cells.size(); ++i) {
+        const ZrStatCell &entry = cells.at(i);
         if (entry.isMasked()) {
-            sortedValues.append(entry);
+            sortedOrder.push_back(i);
             continue;
         }
         const double v = entry.value;
         const double u = entry.upper;
         int j = 0;
         while (j < unmaskedCount) {
-            const ZrStatCell &placed = sortedValues.at(j);
+            const ZrStatCell &placed = sortedCell(j);
             const bool passes = grouped
                 ? placed.value < v
                 : (placed.value < v || placed.upper < u) && !placed.text.isEmpty();
@@ -180,7 +240,7 @@ void ZrStatColumn3::buildSortedListByInsertion()
                 break;
             ++j;
         }
-        sortedValues.insert(j, entry);
+        sortedOrder.insert(sortedOrder.begin() + j, i);
         ++unmaskedCount;
     }
     buildRankTotals();
@@ -189,41 +249,43 @@ void ZrStatColumn3::buildSortedListByInsertion()
 
 void ZrStatColumn3::buildRankTotals()
 {
-    rankTotals.resize(size_t(sortedValues.size()));
+    rankTotals.resize(sortedOrder.size());
     rankTotalsMonotonic = true;
     int total = 0;
-    for (int i = 0; i < sortedValues.size(); ++i) {
-        const int next = truncatedToInt(double(total) + sortedValues.at(i).frequency);
+    for (size_t i = 0; i < sortedOrder.size(); ++i) {
+        const int next = truncatedToInt(double(total) + cells.at(sortedOrder[i]).frequency);
         if (next < total)
             rankTotalsMonotonic = false;
         total = next;
-        rankTotals[size_t(i)] = total;
+        rankTotals[i] = total;
     }
 }
 
 void ZrStatColumn3::sortIfNeeded()
 {
-    if (!sortedValid)
+    if (!sortedValid || !sortedOrderFits())
         buildSortedList();
 }
 
 double ZrStatColumn3::valueAtRank(int k) const
 {
-    if (k < 0 || k > n || sortedValues.isEmpty())
+    if (k < 0 || k > n || sortedOrder.empty() || !sortedOrderFits())
         return zrMissingValue;
-    if (rankTotalsMonotonic && rankTotals.size() == size_t(sortedValues.size())) {
+    const int last = int(sortedOrder.size()) - 1;
+    if (rankTotalsMonotonic && rankTotals.size() == sortedOrder.size()) {
         const auto found = std::upper_bound(rankTotals.begin(), rankTotals.end(), k);
         if (found == rankTotals.end())
-            return sortedValues.constLast().value;
-        return sortedValues.at(int(found - rankTotals.begin())).value;
+            return sortedCell(last).value;
+        return sortedCell(int(found - rankTotals.begin())).value;
     }
     int total = 0;
-    for (const ZrStatCell &entry : sortedValues) {
+    for (int i = 0; i <= last; ++i) {
+        const ZrStatCell &entry = sortedCell(i);
         total = truncatedToInt(double(total) + entry.frequency);
         if (total > k)
             return entry.value;
     }
-    return sortedValues.constLast().value;
+    return sortedCell(last).value;
 }
 
 int ZrStatColumn3::frequencyTable(double tolerance, ZrStatCellList &out)
@@ -232,13 +294,27 @@ int ZrStatColumn3::frequencyTable(double tolerance, ZrStatCellList &out)
     if (!basicValid)
         calculateBasic();
     sortIfNeeded();
+    if (out.isDetached()) {
+        // Releasing the old texts with their headers fetched ahead.
+        const int size = int(out.size());
+        for (int i = 0; i < size; ++i) {
+            if (i + prefetchDistance < size)
+                prefetchText(std::as_const(out).at(i + prefetchDistance).text);
+            out[i].text = QString();
+        }
+    }
     out.clear();
-    out.reserve(sortedValues.size());
-    if (usedCellCount > 0 && !sortedValues.isEmpty()) {
-        out.append(sortedValues.constFirst());
+    out.reserve(qsizetype(sortedOrder.size()));
+    if (usedCellCount > 0 && !sortedOrder.empty()) {
+        out.append(sortedCell(0));
         double anchor = out.constLast().value;
-        for (int i = 1; i < sortedValues.size(); ++i) {
-            const ZrStatCell &entry = sortedValues.at(i);
+        const int size = int(sortedOrder.size());
+        for (int i = 1; i < size; ++i) {
+            if (i + prefetchDistance < size)
+                __builtin_prefetch(&sortedCell(i + prefetchDistance));
+            if (i + prefetchDistance / 2 < size)
+                prefetchText(sortedCell(i + prefetchDistance / 2).text);
+            const ZrStatCell &entry = sortedCell(i);
             // Masked entries sit behind the others; the table leaves them out.
             if (!entry.isEmpty() && !entry.isMasked()) {
                 if (std::fabs(anchor - entry.value) <= tolerance) {
@@ -330,13 +406,13 @@ void ZrStatColumn3::calculateQuartiles(ZrStatCellList &list)
     maximum = minimum = range = 0;
     std::fill(std::begin(percentiles), std::end(percentiles), 0.0);
     std::fill(std::begin(stanineBounds), std::end(stanineBounds), 0.0);
-    if (usedCellCount < 1 || sortedValues.isEmpty())
+    if (usedCellCount < 1 || sortedOrder.empty())
         return;
-    int top = std::min(valueCellCount - 1, int(sortedValues.size()) - 1);
-    while (top > 0 && sortedValues.at(top).frequency == 0)
+    int top = std::min(valueCellCount - 1, int(sortedOrder.size()) - 1);
+    while (top > 0 && sortedCell(top).frequency == 0)
         --top;
-    maximum = sortedValues.at(std::max(top, 0)).value;
-    minimum = sortedValues.constFirst().value;
+    maximum = sortedCell(std::max(top, 0)).value;
+    minimum = sortedCell(0).value;
     range = maximum - minimum;
     if (usedCellCount < 2) {
         median = valueAtRank(0);
@@ -388,7 +464,8 @@ void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
     ZrStatCellList classes;
     noPositiveFrequency = true;
     classGaps = classOverlaps = unequalClassWidths = false;
-    for (const ZrStatCell &entry : std::as_const(sortedValues)) {
+    for (int i : sortedOrder) {
+        const ZrStatCell &entry = cells.at(i);
         if (entry.isEmpty() || entry.isMasked())
             continue;
         classes.append(entry);
@@ -468,13 +545,15 @@ double ZrStatColumn3::spreadGroupedPoints(ZrStatColumn3 &spread) const
     // The step comes from the classes' total in double, so that typed
     // frequencies beyond the int range still give about 10000 points.
     double total = 0;
-    for (const ZrStatCell &entry : sortedValues) {
+    for (int i : sortedOrder) {
+        const ZrStatCell &entry = cells.at(i);
         if (!entry.isEmpty() && !entry.isMasked())
             total = std::trunc(total + entry.frequency);
     }
     const double step = std::floor(total / spreadPointsPerStep) + 1;
     int row = 0;
-    for (const ZrStatCell &entry : sortedValues) {
+    for (int i : sortedOrder) {
+        const ZrStatCell &entry = cells.at(i);
         if (entry.isEmpty() || entry.isMasked())
             continue;
         const double lo = entry.value;

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -499,12 +500,69 @@ private slots:
             column.calculateBasic();
             column.usedCellCount = std::max(column.usedCellCount, 1);
             column.buildSortedList();
-            const ZrStatCellList fast = column.sortedValues;
+            const std::vector<int> fast = column.sortedOrder;
             column.buildSortedListByInsertion();
-            QCOMPARE(fast.size(), column.sortedValues.size());
-            for (int i = 0; i < fast.size(); ++i)
-                QCOMPARE(fast.at(i).row, column.sortedValues.at(i).row);
+            QCOMPARE(fast, column.sortedOrder);
         }
+    }
+
+    void largeSortedOrderEqualsInsertion_data()
+    {
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("data") << false;
+        QTest::newRow("grouped") << true;
+    }
+    void largeSortedOrderEqualsInsertion()
+    {
+        // Long columns take the radix path: ties, signed zeros, negatives,
+        // tiny and huge magnitudes (below the missing value, which would
+        // take the insertion path), empty and masked cells.
+        QFETCH(bool, grouped);
+        const QList<double> pool = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e-300, -1e-300, 1e12, -1e300,
+            -std::numeric_limits<double>::infinity(), 1000.0, zrMissingValue};
+        QRandomGenerator random(7);
+        ZrStatColumn3 column;
+        for (int row = 0; row < 3000; ++row) {
+            const double x = random.bounded(3) == 0 ? pool.at(int(random.bounded(pool.size())))
+                                                    : random.bounded(2000.0) - 1000.0;
+            ZrStatCell cell;
+            cell.value = cell.upper = x;
+            if (x != zrMissingValue)
+                cell.text = QString::number(x);
+            cell.frequency = 1 + double(random.bounded(2));
+            if (random.bounded(20) == 0)
+                cell.setState(StatStateMasked);
+            cell.row = row;
+            column.cells.append(cell);
+        }
+        if (grouped) {
+            column.setChosenKind(StatKindFrequency);
+            column.pairedKind = StatKindGroup;
+        }
+        column.calculateBasic();
+        column.buildSortedList();
+        const std::vector<int> fast = column.sortedOrder;
+        column.buildSortedListByInsertion();
+        QCOMPARE(fast, column.sortedOrder);
+    }
+
+    void sortedValueLookups()
+    {
+        std::unique_ptr<ZrStatColumn3> column(makeColumn({"3", "!0", "1", "2*2"}));
+        column->setChosenKind(StatKindData);
+        ZrStatCellList list;
+        column->calculate(list);
+        QCOMPARE(column->sortedCount(), 4);
+        const QList<double> expected = {1, 2, 3, 0};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(column->sortedValue(i).value, expected.at(i));
+        QCOMPARE(column->sortedValue(1).frequency, 2.0);
+        QVERIFY(column->sortedValue(1).text == QStringLiteral("2"));
+        QVERIFY(column->sortedValue(-1).isEmpty());
+        QVERIFY(column->sortedValue(4).isEmpty());
+        // Cells dropped behind the column's back leave no dangling lookup.
+        column->cells.clear();
+        QVERIFY(column->sortedValue(0).isEmpty());
     }
 
     void labelTexts()

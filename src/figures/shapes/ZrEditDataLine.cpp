@@ -1,0 +1,271 @@
+#include "ZrEditDataLine.h"
+
+#include "ZrLegacyArchive.h"
+#include "ZrNumeric.h"
+#include "ZrPaintUtilities.h"
+#include "ZrStreamChecks.h"
+
+#include <QDataStream>
+#include <QSettings>
+
+namespace {
+constexpr qint16 currentVersion = 3;
+// Block version 1 stored the arrow symbols 10 higher.
+constexpr qint32 oldArrowOffset = 10;
+// The old placement code of a label below the segment.
+constexpr qint32 placementBelow = 8;
+
+double textVerticalOfPlacement(qint32 code)
+{
+    return code == placementBelow ? -0.5 : 0.5;
+}
+
+quint8 scaledLegacySize(quint8 stored, double factor)
+{
+    return quint8(truncatedToInt(factor * 0.5 * stored) & 0xFF);
+}
+} // namespace
+
+void ZrEditDataLine::setFigureDefaults()
+{
+    midArrow = 0;
+    startArrow = 0;
+    stopArrow = 0;
+    labelText.clear();
+    midSize = 10;
+    startSize = 10;
+    stopSize = 10;
+    textHorizontal = 0.5;
+    midPos = 0.5;
+    textVertical = 0.5;
+    textMode = 2;
+    font = defaultFont();
+    fontColor = QColor(Qt::black);
+    clearBackground = false;
+    decimalPlaces = 2;
+    showMeasurement = false;
+    withUnits = false;
+    labelSide = 1;
+    angled = true;
+}
+
+void ZrEditDataLine::loadDefaults(bool full)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Line"));
+    midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
+    startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
+    stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
+    midPos = settings.value(QStringLiteral("Mid_Pos"), 0.5).toDouble();
+    textHorizontal = settings.value(QStringLiteral("TextHorizontal"), 0.5).toDouble();
+    font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
+    fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+    textVertical = settings.value(QStringLiteral("TextVertical"), 0.5).toDouble();
+    clearBackground = settings.value(QStringLiteral("ClearBackground"), false).toBool();
+    decimalPlaces = settings.value(QStringLiteral("DecimalPlaces"), 2).toInt();
+    if (full) {
+        midArrow = settings.value(QStringLiteral("Mid"), 0).toInt();
+        startArrow = settings.value(QStringLiteral("Start"), 0).toInt();
+        stopArrow = settings.value(QStringLiteral("Stop"), 2).toInt();
+        labelText = settings.value(QStringLiteral("Info"), QString()).toString();
+        showMeasurement = settings.value(QStringLiteral("ShowMeasurement"), false).toBool();
+    }
+    withUnits = settings.value(QStringLiteral("WithUnits"), false).toBool();
+    angled = settings.value(QStringLiteral("Angled"), false).toBool();
+}
+
+qint16 ZrEditDataLine::presentGroups() const
+{
+    qint16 flags = 0;
+    if (startArrow != 0)
+        flags |= StartGroup;
+    if (stopArrow != 0)
+        flags |= StopGroup;
+    if (midArrow != 0)
+        flags |= MidGroup;
+    if (!labelText.isEmpty() || showMeasurement)
+        flags |= LabelGroup;
+    return flags;
+}
+
+void ZrEditDataLine::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    const qint16 flags = presentGroups();
+    stream << currentVersion << flags;
+    if (flags & StartGroup)
+        stream << startArrow << startSize;
+    if (flags & StopGroup)
+        stream << stopArrow << stopSize;
+    if (flags & MidGroup)
+        stream << midArrow << midSize << midPos;
+    if (flags & LabelGroup) {
+        stream << textHorizontal << labelText << font << fontColor << textVertical << textMode
+               << clearBackground << showMeasurement << withUnits << decimalPlaces << labelSide
+               << angled;
+    }
+}
+
+void ZrEditDataLine::clearAbsentGroups(qint16 flags)
+{
+    // The writer leaves a group out exactly when its fields are 0 or empty.
+    if (!(flags & StartGroup))
+        startArrow = 0;
+    if (!(flags & StopGroup))
+        stopArrow = 0;
+    if (!(flags & MidGroup))
+        midArrow = 0;
+    if (!(flags & LabelGroup)) {
+        labelText.clear();
+        showMeasurement = false;
+    }
+}
+
+namespace {
+void shiftOldArrows(ZrEditDataLine &record, qint16 flags)
+{
+    if (flags & ZrEditDataLine::StartGroup)
+        record.startArrow -= oldArrowOffset;
+    if (flags & ZrEditDataLine::StopGroup)
+        record.stopArrow -= oldArrowOffset;
+    if (flags & ZrEditDataLine::MidGroup)
+        record.midArrow -= oldArrowOffset;
+}
+} // namespace
+
+bool ZrEditDataLine::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    qint16 version = 0;
+    stream >> version;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (version <= 0)
+        return true;
+    ZrEditDataLine read;
+    read.assignFrom(*this);
+    qint16 flags = 0;
+    stream >> flags;
+    if (flags & StartGroup)
+        stream >> read.startArrow >> read.startSize;
+    if (flags & StopGroup)
+        stream >> read.stopArrow >> read.stopSize;
+    if (flags & MidGroup)
+        stream >> read.midArrow >> read.midSize >> read.midPos;
+    if (flags & LabelGroup) {
+        stream >> read.textHorizontal >> read.labelText >> read.font >> read.fontColor;
+        if (version >= 2) {
+            stream >> read.textVertical >> read.textMode >> read.clearBackground
+                >> read.showMeasurement >> read.withUnits >> read.decimalPlaces >> read.labelSide;
+            if (version >= 3)
+                stream >> read.angled;
+        } else {
+            qint32 placement = 0;
+            stream >> placement >> read.textMode;
+            read.textVertical = textVerticalOfPlacement(placement);
+        }
+    }
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    read.clearAbsentGroups(flags);
+    if (version == 1)
+        shiftOldArrows(read, flags);
+    assignFrom(read);
+    return true;
+}
+
+bool ZrEditDataLine::readV4(QDataStream &stream)
+{
+    return ZrEditData::readV4(stream) && readLegacy(stream);
+}
+
+bool ZrEditDataLine::readV3(QDataStream &stream)
+{
+    return ZrEditData::readV3(stream) && readLegacy(stream);
+}
+
+bool ZrEditDataLine::readLegacy(QDataStream &stream)
+{
+    qint16 version = 0;
+    readLegacyInt16(stream, version);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (version < 1)
+        return true;
+    const double factor = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
+    ZrEditDataLine read;
+    read.assignFrom(*this);
+    qint16 flags = 0;
+    readLegacyInt16(stream, flags);
+    if (flags & StartGroup) {
+        readLegacyInt32(stream, read.startArrow);
+        readLegacyByte(stream, read.startSize);
+        read.startSize = scaledLegacySize(read.startSize, factor);
+    }
+    if (flags & StopGroup) {
+        readLegacyInt32(stream, read.stopArrow);
+        readLegacyByte(stream, read.stopSize);
+        read.stopSize = scaledLegacySize(read.stopSize, factor);
+    }
+    if (flags & MidGroup) {
+        readLegacyInt32(stream, read.midArrow);
+        readLegacyByte(stream, read.midSize);
+        readLegacyDouble(stream, read.midPos);
+        read.midSize = scaledLegacySize(read.midSize, factor);
+    }
+    if (flags & LabelGroup) {
+        readLegacyDouble(stream, read.textHorizontal);
+        readLegacyString(stream, read.labelText);
+        readLegacyFont(stream, read.font, read.fontColor);
+        if (version >= 2) {
+            double offset = 0.0;
+            readLegacyDouble(stream, offset);
+            read.textVertical = offset < 0 ? 0.5 - offset : -offset - 0.5;
+            readLegacyInt32(stream, read.textMode);
+            readLegacyBool8(stream, read.clearBackground);
+            readLegacyBool8(stream, read.showMeasurement);
+            readLegacyBool8(stream, read.withUnits);
+            readLegacyInt32(stream, read.decimalPlaces);
+            readLegacyInt32(stream, read.labelSide);
+        } else {
+            qint32 placement = 0;
+            readLegacyInt32(stream, placement);
+            readLegacyInt32(stream, read.textMode);
+            read.textVertical = textVerticalOfPlacement(placement);
+        }
+    }
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    read.clearAbsentGroups(flags);
+    if (version == 1)
+        shiftOldArrows(read, flags);
+    assignFrom(read);
+    return true;
+}
+
+void ZrEditDataLine::assignFrom(const ZrEditDataLine &other)
+{
+    const bool keptLocked = locked;
+    assign(other);
+    locked = keptLocked;
+    fontColor = other.fontColor;
+    angled = other.angled;
+    textMode = other.textMode;
+    font = other.font;
+    labelText = other.labelText;
+    clearBackground = other.clearBackground;
+    showMeasurement = other.showMeasurement;
+    withUnits = other.withUnits;
+    textHorizontal = other.textHorizontal;
+    midPos = other.midPos;
+    textVertical = other.textVertical;
+    midArrow = other.midArrow;
+    startArrow = other.startArrow;
+    stopArrow = other.stopArrow;
+    labelSide = other.labelSide;
+    decimalPlaces = other.decimalPlaces;
+    midSize = other.midSize;
+    startSize = other.startSize;
+    stopSize = other.stopSize;
+}

@@ -1,0 +1,34 @@
+#include "ZrShapeFigures.h"
+
+#include "GADFactory.h"
+#include "ZrDrawTool.h"
+#include "ZrDrawingFigures.h"
+#include "ZrFigLine.h"
+#include "ZrFigLineMid.h"
+#include "ZrFigLineRay.h"
+
+namespace {
+template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
+{
+    GADFactory::Entry entry;
+    entry.construct = [] { return std::make_unique<Figure>(); };
+    entry.familyStep = [alwaysFull](ZrFigure *figure, int option) {
+        static_cast<ZrFigLine *>(figure)->loadDefaults(alwaysFull || option != 0);
+    };
+    entry.storedCode = code;
+    entry.noBrush = true;
+    return entry;
+}
+} // namespace
+
+void registerShapeFigures()
+{
+    registerDrawingFigures();
+    GADFactory::registerType(ToolLine, lineEntry<ZrFigLine>(ToolLine, false));
+    GADFactory::registerType(ToolLineMidPoint, lineEntry<ZrFigLineMid>(ToolLineMidPoint, false));
+    GADFactory::registerType(
+        ToolLineThreePoint, lineEntry<ZrFigLineRay>(ToolLineThreePoint, false));
+    GADFactory::registerType(ToolLineXY, lineEntry<ZrFigLine>(ToolLineXY, false));
+    GADFactory::registerType(ToolLineRTH, lineEntry<ZrFigLine>(ToolLineRTH, false));
+    GADFactory::registerType(ToolLineFromDefault, lineEntry<ZrFigLine>(ToolLineFromDefault, true));
+}
