@@ -2,6 +2,7 @@
 
 #include "ZrDrawTool.h"
 #include "ZrEnvironment.h"
+#include "ZrFigRectBase.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
 #include "ZrUndoEdit.h"
@@ -16,25 +17,6 @@ constexpr int underConstruction = 1;
 constexpr double outlineWidthPt = 2.0;
 constexpr double minimumScale = 0.05;
 
-// Corners and edges from four points as they are (no squaring).
-void setFrame(GADRectangle &rect, const ZrVector c[4])
-{
-    rect.corner0 = c[0];
-    rect.corner1 = c[1];
-    rect.corner2 = c[2];
-    rect.corner3 = c[3];
-    rect.side1 = c[1] - c[0];
-    rect.side2 = c[3] - c[0];
-    rect.axis1 = rect.side1;
-    rect.axis1.normalize();
-    rect.axis2 = rect.side2;
-    rect.axis2.normalize();
-    rect.edge1 = GADLine(c[0], c[1]);
-    rect.edge2 = GADLine(c[1], c[2]);
-    rect.edge3 = GADLine(c[2], c[3]);
-    rect.edge4 = GADLine(c[3], c[0]);
-}
-
 // The rectangle through the four points' page positions.
 void setFrameFromPoints(GADRectangle &rect, ZrControlPointArray &points)
 {
@@ -43,7 +25,7 @@ void setFrameFromPoints(GADRectangle &rect, ZrControlPointArray &points)
         const QPointF p = points.point(i);
         corners[i] = ZrVector(p.x(), p.y());
     }
-    setFrame(rect, corners);
+    ZrFigRectBase::setFrameExactly(rect, corners);
 }
 
 QPoint rounded(QPointF p)
@@ -200,7 +182,7 @@ void ZrFigBitmap::dragControlPoint(
     for (int i = 0; i < 4; ++i)
         corners[i] = points.at(i)->position;
     GADRectangle moved;
-    setFrame(moved, corners);
+    ZrFigRectBase::setFrameExactly(moved, corners);
     if (isShiftDown())
         moved.moveCornerKeepingAspect(index, candidate.position.x, candidate.position.y);
     else

@@ -6,6 +6,8 @@
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
+#include "ZrFigRectangle.h"
+#include "ZrFigSelect.h"
 
 namespace {
 template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
@@ -24,6 +26,10 @@ template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
 void registerShapeFigures()
 {
     registerDrawingFigures();
+    GADFactory::Entry select;
+    select.construct = [] { return std::make_unique<ZrFigSelect>(); };
+    select.storedCode = ToolSelect;
+    GADFactory::registerType(ToolSelect, select);
     GADFactory::registerType(ToolLine, lineEntry<ZrFigLine>(ToolLine, false));
     GADFactory::registerType(ToolLineMidPoint, lineEntry<ZrFigLineMid>(ToolLineMidPoint, false));
     GADFactory::registerType(
@@ -31,4 +37,10 @@ void registerShapeFigures()
     GADFactory::registerType(ToolLineXY, lineEntry<ZrFigLine>(ToolLineXY, false));
     GADFactory::registerType(ToolLineRTH, lineEntry<ZrFigLine>(ToolLineRTH, false));
     GADFactory::registerType(ToolLineFromDefault, lineEntry<ZrFigLine>(ToolLineFromDefault, true));
+
+    GADFactory::Entry rectangle;
+    rectangle.construct = [] { return std::make_unique<ZrFigRectangle>(); };
+    rectangle.storedCode = ToolRectangle;
+    rectangle.noBrush = true;
+    GADFactory::registerType(ToolRectangle, rectangle);
 }

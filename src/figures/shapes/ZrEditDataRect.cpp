@@ -1,0 +1,74 @@
+#include "ZrEditDataRect.h"
+
+#include "ZrLegacyArchive.h"
+#include "ZrStreamChecks.h"
+
+#include <QDataStream>
+
+namespace {
+constexpr qint16 currentVersion = 2;
+constexpr qint32 defaultMarkSize = 10;
+} // namespace
+
+ZrEditDataRect::ZrEditDataRect()
+{
+    for (ZrEdgeData &edge : edges)
+        edge.midSize = defaultMarkSize;
+}
+
+void ZrEditDataRect::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    stream << currentVersion;
+    for (const ZrEdgeData &edge : edges)
+        edge.write(stream);
+}
+
+bool ZrEditDataRect::readEdges(QDataStream &stream, qint16 storedVersion)
+{
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (storedVersion < 1)
+        return true;
+    std::array<ZrEdgeData, 4> read = edges;
+    for (ZrEdgeData &edge : read) {
+        // Each side through the reader of the generation being read.
+        if (!edge.readV5(stream) && !edge.readV4(stream) && !edge.readV3(stream))
+            return false;
+    }
+    edges = read;
+    return true;
+}
+
+bool ZrEditDataRect::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    qint16 stored = 0;
+    stream >> stored;
+    return readEdges(stream, stored);
+}
+
+bool ZrEditDataRect::readV4(QDataStream &stream)
+{
+    if (!ZrEditData::readV4(stream))
+        return false;
+    qint16 stored = 0;
+    readLegacyInt16(stream, stored);
+    return readEdges(stream, stored);
+}
+
+bool ZrEditDataRect::readV3(QDataStream &stream)
+{
+    if (!ZrEditData::readV3(stream))
+        return false;
+    qint16 stored = 0;
+    readLegacyInt16(stream, stored);
+    return readEdges(stream, stored);
+}
+
+void ZrEditDataRect::assignFrom(const ZrEditDataRect &other)
+{
+    assign(other);
+    edges = other.edges;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "ZrEditDataRect.h"
+#include "ZrFigRectBase.h"
+
+class ZrFigRectangle;
+
+/// The "Edge Properties" dialog, installed by the property dialogs'
+/// library; without one a right click on a side beeps.
+class ZrEdgeDialogOpener
+{
+public:
+    virtual ~ZrEdgeDialogOpener() = default;
+    /// Edits the record of side `side` of the figure; true when accepted.
+    virtual bool editEdge(ZrFigRectangle *figure, int side, ZrEdgeData *edge) = 0;
+
+    /// Not owned; null removes it.
+    static void install(ZrEdgeDialogOpener *opener);
+    static ZrEdgeDialogOpener *installed();
+};
+
+/// The rectangle of tool 13: a filled frame whose sides may carry marks at
+/// their midpoints.
+class ZrFigRectangle : public ZrFigRectBase
+{
+    Q_OBJECT
+
+public:
+    ZrFigRectangle();
+    ZrFigRectangle &operator=(const ZrFigRectangle &other);
+
+    /// The corners' polygon with the brush and no pen.
+    void drawFill(QPainter *painter, const ZrPen &pen, const QBrush &brush) override;
+    /// The outline, then each side's mark at its midpoint.
+    void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
+    std::unique_ptr<ZrUndoRec> newUndoEdit() override;
+    QString variableValue(const QString &name) override;
+    void assignStyleRecord(ZrEditData *to, const ZrEditData *from) override;
+    std::unique_ptr<ZrEditData> newEditData() override;
+    /// The edge dialog for the last side near pressPos; nothing when no side
+    /// is near.
+    int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
+    /// Side lines 1 (A->B) to 4 (D->A); only side `part` unless it is -1.
+    void addShapeToList(ZrIntersectionList *list, int part) override;
+    QString statusTemplate() override;
+    QString labelTemplate() override;
+
+    ZrFigRectangle &assign(const ZrFigRectangle &other);
+    /// The last side (0 A->B, 1 B->C, 2 C->D, 3 D->A) within the hit
+    /// tolerance of pos; -1 for none.
+    int sideAt(ZrVector pos);
+
+    ZrEditDataRect *rectData() const { return static_cast<ZrEditDataRect *>(style.get()); }
+};
