@@ -34,9 +34,21 @@ public:
     /// An empty, invalid function drawn on the plane (not owned; may be null).
     explicit ZrFunction5(ZrPlane5 *plane);
     virtual ~ZrFunction5();
-    // Copies re-derive the self-pointers; until that exists nothing copies.
-    ZrFunction5(const ZrFunction5 &) = delete;
-    ZrFunction5 &operator=(const ZrFunction5 &) = delete;
+    /// Copies carry every compiled and sampled result; the selection is
+    /// re-derived into the copy's own containers (piece 0).
+    ZrFunction5(const ZrFunction5 &other);
+    ZrFunction5 &operator=(const ZrFunction5 &other) { return assign(other); }
+
+    // Model (ZrFunction5Model.cpp).
+
+    virtual ZrFunction5 &assign(const ZrFunction5 &other);
+    /// Stores an integer in the options; nothing reads it back.
+    virtual void setTag(int tag);
+    /// Makes piece `index` current; an index outside the pieces leaves no
+    /// current program (and, withSamples, no current samples).
+    void selectPiece(int index, bool withSamples);
+    /// Appends a run for the current piece and makes it current.
+    ZrSampleList &startSampleList();
 
     // Tokeniser (ZrFunction5Tokenize.cpp).
 
@@ -167,4 +179,6 @@ public:
 private:
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
+    void copyFrom(const ZrFunction5 &other);
+    void reselectAfterCopy();
 };
