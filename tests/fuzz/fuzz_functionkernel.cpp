@@ -8,8 +8,29 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+/// Evaluates the prepared program and the same instructions as written;
+/// any difference in bits (NaNs alike), failure or stack depth is a fault.
+void evaluateBothWays(const ZrExecArray &program, const ZrExecArray &asWritten, double x, double y,
+    double radiansPerUnit, const ZrConstantSet *constants)
+{
+    bool failedPrepared = false, failedAsWritten = false;
+    const double a
+        = ZrFunction5::evaluateProgram(program, x, y, radiansPerUnit, constants, &failedPrepared);
+    const int depth = ZrExecStack::shared().count;
+    const double b = ZrFunction5::evaluateProgram(
+        asWritten, x, y, radiansPerUnit, constants, &failedAsWritten);
+    const bool same = std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+    if (!same || failedPrepared != failedAsWritten || depth != ZrExecStack::shared().count)
+        std::abort();
+}
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -44,11 +65,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZrExecArray whole = infix;
     ZrFunction5::toPostfix(whole, yAsX);
 
+    ZrExecArray wholeAsWritten = whole, pieceAsWritten = piece;
+    wholeAsWritten.unprepare();
+    pieceAsWritten.unprepare();
     const double values[] = {0.0, -1.5, 3.0, 1e300, -1e-300, zrMissingValue, zrNotGivenValue};
     for (double x : values) {
         for (double y : {2.0, zrNotGivenValue}) {
-            ZrFunction5::evaluateProgram(whole, x, y, radiansPerUnit, &constants);
-            ZrFunction5::evaluateProgram(piece, x, y, radiansPerUnit, nullptr);
+            evaluateBothWays(whole, wholeAsWritten, x, y, radiansPerUnit, &constants);
+            evaluateBothWays(piece, pieceAsWritten, x, y, radiansPerUnit, nullptr);
         }
     }
     function.currentProgram = &piece;

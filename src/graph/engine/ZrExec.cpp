@@ -36,6 +36,7 @@ QString ZrExec::toString() const
 
 void ZrExecArray::insertAt(int opcode, int index)
 {
+    unprepare();
     index = std::clamp(index, 0, size());
     code.insert(code.begin() + index, ZrExec(opcode, 0.0));
 }
@@ -83,6 +84,7 @@ int ZrExecArray::countOf(int opcode) const
 
 int ZrExecArray::replaceOpcode(int from, int to)
 {
+    unprepare();
     int changed = 0;
     for (ZrExec &instruction : code) {
         if (instruction.opcode == from) {
@@ -95,6 +97,7 @@ int ZrExecArray::replaceOpcode(int from, int to)
 
 void ZrExecArray::setFirstSign(int sign)
 {
+    unprepare();
     const int i = indexOf(OpSign, 0);
     if (i >= 0)
         code[size_t(i)] = ZrExec(OpLiteral, double(sign));
@@ -124,6 +127,7 @@ int ZrExecArray::firstRelationIndex() const
 
 void ZrExecArray::replaceRange(int from, int to, const ZrExecArray &replacement)
 {
+    unprepare();
     if (from < 0 || from > to || to >= size())
         return;
     for (int i = from; i <= to; ++i)
@@ -134,6 +138,7 @@ void ZrExecArray::replaceRange(int from, int to, const ZrExecArray &replacement)
 
 void ZrExecArray::removeDeleted()
 {
+    unprepare();
     code.erase(std::remove_if(
                    code.begin(), code.end(), [](const ZrExec &e) { return e.opcode == OpDeleted; }),
         code.end());

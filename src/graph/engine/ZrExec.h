@@ -100,6 +100,16 @@ public:
     double operand;
 };
 
+/// One instruction of a program's prepared form (ZrExecArray::prepare):
+/// kind is a ZrFusedKind, opcode the operator it applies, operand a
+/// literal's number or a constant's index.
+struct ZrFusedExec
+{
+    int kind;
+    int opcode;
+    double operand;
+};
+
 /// One compiled program: instructions run from index 0 on.
 class ZrExecArray
 {
@@ -110,14 +120,26 @@ public:
     ZrExecArray &operator=(const ZrExecArray &) = default;
 
     /// Replaces the instructions; sampleListIndex and lead stay.
-    virtual void assign(const ZrExecArray &other) { code = other.code; }
+    virtual void assign(const ZrExecArray &other)
+    {
+        code = other.code;
+        unprepare();
+    }
 
     int size() const { return int(code.size()); }
     bool isEmpty() const { return code.empty(); }
     int opcodeAt(int i) const { return i >= 0 && i < size() ? code[size_t(i)].opcode : OpEnd; }
 
-    void clear() { code.clear(); }
-    void append(int opcode, double operand = 0.0) { code.emplace_back(opcode, operand); }
+    void clear()
+    {
+        code.clear();
+        unprepare();
+    }
+    void append(int opcode, double operand = 0.0)
+    {
+        code.emplace_back(opcode, operand);
+        unprepare();
+    }
     /// Inserts (opcode, 0.0) before index (clamped to 0..size).
     void insertAt(int opcode, int index);
     /// Copies of instructions from..to inclusive; empty unless
@@ -153,11 +175,31 @@ public:
     /// The instructions' texts, concatenated.
     QString toString() const;
 
+    /// Builds the prepared form the evaluator runs: operators fused with
+    /// the operand pushed before them, squares as products, no-ops left
+    /// out. Programs that underflow or fill the stack keep none and run as
+    /// written. Results are the same bit for bit. The mutators above drop
+    /// it; after editing code directly, call prepare or unprepare again.
+    void prepare();
+    void unprepare()
+    {
+        fused.clear();
+        preparedSize = notPrepared;
+    }
+    /// True when the prepared form was built from code as it is now.
+    bool isPrepared() const { return preparedSize == code.size() && !fused.empty(); }
+
     /// Index of this program's latest run in its function's sample lists.
     int sampleListIndex = -1;
     /// First program of a group that is sampled together.
     bool lead = true;
     std::vector<ZrExec> code;
+
+    static constexpr size_t notPrepared = size_t(-1);
+    std::vector<ZrFusedExec> fused;
+    size_t preparedSize = notPrepared;
+    /// The prepared form reads constants (it runs only with a set).
+    bool preparedUsesConstants = false;
 };
 
 /// One operand stack entry; numbers are the only kind used.

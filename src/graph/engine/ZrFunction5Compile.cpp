@@ -145,6 +145,7 @@ bool ZrFunction5::toPostfix(ZrExecArray &program, bool yAsX)
             break;
         output(top);
     }
+    program.prepare();
     return true;
 }
 

@@ -119,6 +119,146 @@ double factorial(double v, bool &failed)
         product *= k;
     return product;
 }
+/// Sets failed and the result.
+inline void failWith(bool &failed, double &result, double value)
+{
+    failed = true;
+    result = value;
+}
+
+/// True for the opcodes that replace the top value by a function of it.
+constexpr bool isUnary(int opcode)
+{
+    return (opcode >= OpSin && opcode <= OpGint) || (opcode >= OpExp && opcode <= OpLog)
+        || (opcode >= OpSqrt && opcode <= OpCot) || opcode == OpNormal || opcode == OpSgn
+        || opcode == OpFactorial;
+}
+
+/// The one-value operators on v, in place; u is radians per angle unit.
+/// Always inlined, so that a constant opcode leaves only its own case.
+[[gnu::always_inline]] inline void applyUnary(int opcode, double &v, double u, bool &failed)
+{
+    switch (opcode) {
+    case OpSin:
+    case OpCos: {
+        if (v == zrNotGivenValue)
+            failWith(failed, v, zrNotGivenValue);
+        else
+            v = opcode == OpSin ? std::sin(v * u) : std::cos(v * u);
+        break;
+    }
+    case OpTan: {
+        const double c = std::cos(v * u);
+        if (v == zrNotGivenValue || nearZero(c))
+            failWith(failed, v, zrNotGivenValue);
+        else
+            v = std::sin(v * u) / c;
+        break;
+    }
+    case OpArcSin: {
+        if (std::fabs(v) >= 1.0)
+            failWith(failed, v, zrNotGivenValue);
+        else
+            v = std::atan(v / std::sqrt(1.0 - v * v)) / u;
+        break;
+    }
+    case OpArcCos: {
+        if (std::fabs(v) >= 1.0)
+            failWith(failed, v, zrNotGivenValue);
+        else
+            v = std::acos(v) / u;
+        break;
+    }
+    case OpArcTan: {
+        v = std::atan(v) / u;
+        break;
+    }
+    case OpAbs: {
+        v = std::fabs(v);
+        break;
+    }
+    case OpGint: {
+        v = std::floor(v);
+        break;
+    }
+    case OpExp: {
+        v = std::exp(v);
+        break;
+    }
+    case OpLn:
+    case OpLog: {
+        if (v <= 0.0)
+            failWith(failed, v, zrMissingValue);
+        else
+            v = opcode == OpLn ? std::log(v) : std::log(v) / ln10;
+        break;
+    }
+    case OpSqrt: {
+        if (v < 0.0)
+            failWith(failed, v, zrMissingValue);
+        else
+            v = std::sqrt(v);
+        break;
+    }
+    case OpCosh:
+    case OpSinh: {
+        if (std::fabs(v) > hyperbolicLimit) {
+            failWith(failed, v, zrMissingValue);
+        } else {
+            const double up = std::exp(v), down = std::exp(-v);
+            v = opcode == OpCosh ? (up + down) * 0.5 : (up - down) * 0.5;
+        }
+        break;
+    }
+    case OpTanh: {
+        if (std::fabs(v) > hyperbolicLimit) {
+            failWith(failed, v, zrNotGivenValue);
+        } else {
+            const double up = std::exp(v), down = std::exp(-v);
+            v = (up - down) / (down + up);
+        }
+        break;
+    }
+    case OpSec: {
+        const double c = std::cos(v * u);
+        if (c == 0.0)
+            failWith(failed, v, zrMissingValue);
+        else
+            v = 1.0 / c;
+        break;
+    }
+    case OpCosec: {
+        const double sine = std::sin(v * u);
+        if (sine == 0.0)
+            failWith(failed, v, zrMissingValue);
+        else
+            v = 1.0 / sine;
+        break;
+    }
+    case OpCot: {
+        const double sine = std::sin(v * u);
+        if (nearZero(sine))
+            failWith(failed, v, zrMissingValue);
+        else
+            v = std::cos(v * u) / sine;
+        break;
+    }
+    case OpNormal: {
+        v = std::exp(-v * v / 2.0) / std::sqrt(zrTwoPi);
+        break;
+    }
+    case OpSgn: {
+        v = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+        break;
+    }
+    case OpFactorial: {
+        v = factorial(v, failed);
+        break;
+    }
+    default:
+        break;
+    }
+}
 } // namespace
 
 int ZrFunction5::integerFactorial(int n)
@@ -133,8 +273,10 @@ int ZrFunction5::integerFactorial(int n)
     return product;
 }
 
-double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double y,
-    double radiansPerUnit, const ZrConstantSet *constants, bool *failedOut)
+namespace {
+/// Runs the program's instructions as written.
+double evaluateAsWritten(const ZrExecArray &program, double x, double y, double radiansPerUnit,
+    const ZrConstantSet *constants, bool *failedOut)
 {
     // The top of the shared stack lives in a register while the program
     // runs (tos), the values below it in entries 1 .. count - 1. Entry 0 and
@@ -173,10 +315,6 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
     };
     const ZrExec *code = program.code.data();
     const size_t size = program.code.size();
-    auto failWith = [&failed](double &result, double value) {
-        failed = true;
-        result = value;
-    };
 
     for (size_t i = 0; i < size; ++i) {
         const ZrExec &instruction = code[i];
@@ -213,130 +351,11 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
             result = arithmetic(instruction.opcode, a, b, failed);
             break;
         }
-        case OpSin:
-        case OpCos: {
-            double &v = operand();
-            if (v == zrNotGivenValue)
-                failWith(v, zrNotGivenValue);
-            else
-                v = instruction.opcode == OpSin ? std::sin(v * u) : std::cos(v * u);
-            break;
-        }
-        case OpTan: {
-            double &v = operand();
-            const double c = std::cos(v * u);
-            if (v == zrNotGivenValue || nearZero(c))
-                failWith(v, zrNotGivenValue);
-            else
-                v = std::sin(v * u) / c;
-            break;
-        }
-        case OpArcSin: {
-            double &v = operand();
-            if (std::fabs(v) >= 1.0)
-                failWith(v, zrNotGivenValue);
-            else
-                v = std::atan(v / std::sqrt(1.0 - v * v)) / u;
-            break;
-        }
-        case OpArcCos: {
-            double &v = operand();
-            if (std::fabs(v) >= 1.0)
-                failWith(v, zrNotGivenValue);
-            else
-                v = std::acos(v) / u;
-            break;
-        }
-        case OpArcTan: {
-            double &v = operand();
-            v = std::atan(v) / u;
-            break;
-        }
-        case OpAbs: {
-            double &v = operand();
-            v = std::fabs(v);
-            break;
-        }
-        case OpGint: {
-            double &v = operand();
-            v = std::floor(v);
-            break;
-        }
-        case OpExp: {
-            double &v = operand();
-            v = std::exp(v);
-            break;
-        }
-        case OpLn:
-        case OpLog: {
-            double &v = operand();
-            if (v <= 0.0)
-                failWith(v, zrMissingValue);
-            else
-                v = instruction.opcode == OpLn ? std::log(v) : std::log(v) / ln10;
-            break;
-        }
         case OpLogBase: {
             // Only malformed text reaches this opcode (bases are written
             // out as quotients of logarithms): its operands are no argument.
             double a, b;
-            failWith(operands(a, b), zrMissingValue);
-            break;
-        }
-        case OpSqrt: {
-            double &v = operand();
-            if (v < 0.0)
-                failWith(v, zrMissingValue);
-            else
-                v = std::sqrt(v);
-            break;
-        }
-        case OpCosh:
-        case OpSinh: {
-            double &v = operand();
-            if (std::fabs(v) > hyperbolicLimit) {
-                failWith(v, zrMissingValue);
-            } else {
-                const double up = std::exp(v), down = std::exp(-v);
-                v = instruction.opcode == OpCosh ? (up + down) * 0.5 : (up - down) * 0.5;
-            }
-            break;
-        }
-        case OpTanh: {
-            double &v = operand();
-            if (std::fabs(v) > hyperbolicLimit) {
-                failWith(v, zrNotGivenValue);
-            } else {
-                const double up = std::exp(v), down = std::exp(-v);
-                v = (up - down) / (down + up);
-            }
-            break;
-        }
-        case OpSec: {
-            double &v = operand();
-            const double c = std::cos(v * u);
-            if (c == 0.0)
-                failWith(v, zrMissingValue);
-            else
-                v = 1.0 / c;
-            break;
-        }
-        case OpCosec: {
-            double &v = operand();
-            const double sine = std::sin(v * u);
-            if (sine == 0.0)
-                failWith(v, zrMissingValue);
-            else
-                v = 1.0 / sine;
-            break;
-        }
-        case OpCot: {
-            double &v = operand();
-            const double sine = std::sin(v * u);
-            if (nearZero(sine))
-                failWith(v, zrMissingValue);
-            else
-                v = std::cos(v * u) / sine;
+            failWith(failed, operands(a, b), zrMissingValue);
             break;
         }
         case OpPi:
@@ -345,23 +364,10 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
         case OpE:
             push(zrE);
             break;
-        case OpNormal: {
-            double &v = operand();
-            v = std::exp(-v * v / 2.0) / std::sqrt(zrTwoPi);
-            break;
-        }
-        case OpSgn: {
-            double &v = operand();
-            v = v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
-            break;
-        }
-        case OpFactorial: {
-            double &v = operand();
-            v = factorial(v, failed);
-            break;
-        }
         default:
-            break; // no stack effect
+            if (isUnary(instruction.opcode))
+                applyUnary(instruction.opcode, operand(), u, failed);
+            break; // others have no stack effect
         }
     }
     const double top = tos; // 0.0 when empty
@@ -369,6 +375,297 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
     if (failedOut)
         *failedOut = failed;
     return failed ? zrMissingValue : top;
+}
+
+/// The prepared instructions. The binary kinds come in groups of five, one
+/// per operator from OpMultiply to OpPower: with the stack's two values;
+/// with the top from x, y, a literal or a constant; with the value below
+/// from a literal, a constant or x (pushed before an operand that does not
+/// read the stack); and two that push x with a literal and a literal with x.
+enum ZrFusedKind : int {
+    FusedPushX,
+    FusedPushY,
+    FusedPushLiteral,
+    FusedPushConstant,
+    FusedPushXSquared,
+    FusedPushXUnary, // while preparing; runs as FusedPushXUnaryOf
+    FusedSquare,
+    FusedUnary, // while preparing; runs as FusedUnaryOf
+    FusedBinary,
+    FusedBinaryX = FusedBinary + 5,
+    FusedBinaryY = FusedBinaryX + 5,
+    FusedBinaryLiteral = FusedBinaryY + 5,
+    FusedBinaryConstant = FusedBinaryLiteral + 5,
+    FusedBinaryLiteralBelow = FusedBinaryConstant + 5,
+    FusedBinaryConstantBelow = FusedBinaryLiteralBelow + 5,
+    FusedBinaryXBelow = FusedBinaryConstantBelow + 5,
+    FusedPushXWithLiteral = FusedBinaryXBelow + 5,
+    FusedPushLiteralWithX = FusedPushXWithLiteral + 5,
+    // One kind per one-value opcode (offset from OpSin): applied to the
+    // top, and applied to x pushed.
+    FusedUnaryOf = FusedPushLiteralWithX + 5,
+    FusedPushXUnaryOf = FusedUnaryOf + (OpFactorial - OpSin + 1),
+    FusedKindEnd = FusedPushXUnaryOf + (OpFactorial - OpSin + 1),
+};
+
+/// Kinds that push one value without reading the stack.
+constexpr bool isPlainPush(int kind)
+{
+    return kind <= FusedPushXUnary
+        || (kind >= FusedPushXWithLiteral && kind < FusedPushLiteralWithX + 5)
+        || (kind >= FusedPushXUnaryOf && kind < FusedKindEnd);
+}
+
+constexpr bool isArithmetic(int opcode)
+{
+    return opcode >= OpMultiply && opcode <= OpPower;
+}
+
+/// Five cases of a binary group; first runs before the operator.
+#define ZR_FUSED_GROUP(base, first, below, top)                                                    \
+    case base:                                                                                     \
+        first;                                                                                     \
+        tos = arithmetic(OpMultiply, below, top, failed);                                          \
+        break;                                                                                     \
+    case base + 1:                                                                                 \
+        first;                                                                                     \
+        tos = arithmetic(OpDivide, below, top, failed);                                            \
+        break;                                                                                     \
+    case base + 2:                                                                                 \
+        first;                                                                                     \
+        tos = arithmetic(OpAdd, below, top, failed);                                               \
+        break;                                                                                     \
+    case base + 3:                                                                                 \
+        first;                                                                                     \
+        tos = arithmetic(OpSubtract, below, top, failed);                                          \
+        break;                                                                                     \
+    case base + 4:                                                                                 \
+        first;                                                                                     \
+        tos = arithmetic(OpPower, below, top, failed);                                             \
+        break;
+
+/// The two kinds of a one-value opcode.
+#define ZR_FUSED_UNARY(op)                                                                         \
+    case FusedUnaryOf + (op - OpSin):                                                              \
+        applyUnary(op, tos, u, failed);                                                            \
+        break;                                                                                     \
+    case FusedPushXUnaryOf + (op - OpSin):                                                         \
+        entries[count++].number = tos;                                                             \
+        tos = x;                                                                                   \
+        applyUnary(op, tos, u, failed);                                                            \
+        break;
+
+/// Runs the prepared form. prepare() has checked that the stack neither
+/// underflows nor fills, so no instruction checks the depth; the values
+/// below the top go where evaluateAsWritten puts them.
+double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
+    const ZrConstantSet *constants, bool *failedOut)
+{
+    ZrExecStack &stack = ZrExecStack::shared();
+    ZrExecStackEntry *const entries = stack.entries;
+    entries[0].number = 0.0;
+    int count = 0;
+    double tos = 0.0;
+    bool failed = false;
+    auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
+    for (const ZrFusedExec &f : program.fused) {
+        switch (f.kind) {
+        case FusedPushX:
+            entries[count++].number = tos;
+            tos = x;
+            break;
+        case FusedPushY:
+            entries[count++].number = tos;
+            tos = y;
+            break;
+        case FusedPushLiteral:
+            entries[count++].number = tos;
+            tos = f.operand;
+            break;
+        case FusedPushConstant:
+            entries[count++].number = tos;
+            tos = constant(f.operand);
+            break;
+        case FusedPushXSquared:
+            entries[count++].number = tos;
+            tos = x * x;
+            break;
+        case FusedSquare:
+            tos = tos * tos;
+            break;
+            ZR_FUSED_GROUP(FusedBinary, --count, entries[count].number, tos)
+            ZR_FUSED_GROUP(FusedBinaryX, (void)0, tos, x)
+            ZR_FUSED_GROUP(FusedBinaryY, (void)0, tos, y)
+            ZR_FUSED_GROUP(FusedBinaryLiteral, (void)0, tos, f.operand)
+            ZR_FUSED_GROUP(FusedBinaryConstant, (void)0, tos, constant(f.operand))
+            ZR_FUSED_GROUP(FusedBinaryLiteralBelow, (void)0, f.operand, tos)
+            ZR_FUSED_GROUP(FusedBinaryConstantBelow, (void)0, constant(f.operand), tos)
+            ZR_FUSED_GROUP(FusedBinaryXBelow, (void)0, x, tos)
+            ZR_FUSED_GROUP(FusedPushXWithLiteral, entries[count++].number = tos, x, f.operand)
+            ZR_FUSED_GROUP(FusedPushLiteralWithX, entries[count++].number = tos, f.operand, x)
+            ZR_FUSED_UNARY(OpSin)
+            ZR_FUSED_UNARY(OpCos)
+            ZR_FUSED_UNARY(OpTan)
+            ZR_FUSED_UNARY(OpArcSin)
+            ZR_FUSED_UNARY(OpArcCos)
+            ZR_FUSED_UNARY(OpArcTan)
+            ZR_FUSED_UNARY(OpAbs)
+            ZR_FUSED_UNARY(OpGint)
+            ZR_FUSED_UNARY(OpExp)
+            ZR_FUSED_UNARY(OpLn)
+            ZR_FUSED_UNARY(OpLog)
+            ZR_FUSED_UNARY(OpSqrt)
+            ZR_FUSED_UNARY(OpCosh)
+            ZR_FUSED_UNARY(OpSinh)
+            ZR_FUSED_UNARY(OpTanh)
+            ZR_FUSED_UNARY(OpSec)
+            ZR_FUSED_UNARY(OpCosec)
+            ZR_FUSED_UNARY(OpCot)
+            ZR_FUSED_UNARY(OpNormal)
+            ZR_FUSED_UNARY(OpSgn)
+            ZR_FUSED_UNARY(OpFactorial)
+        default:
+            break;
+        }
+    }
+    stack.count = count > 0 ? count - 1 : 0;
+    if (failedOut)
+        *failedOut = failed;
+    return failed ? zrMissingValue : tos;
+}
+#undef ZR_FUSED_GROUP
+#undef ZR_FUSED_UNARY
+} // namespace
+
+void ZrExecArray::prepare()
+{
+    unprepare();
+    preparedUsesConstants = false;
+    // The instructions as pushes (source kind and operand), one-value and
+    // two-value operators; the depth is followed to refuse programs that
+    // underflow or fill the stack, which run as written.
+    struct Step
+    {
+        int kind; // FusedPush*, FusedUnary or FusedBinary
+        int opcode;
+        double operand;
+    };
+    std::vector<Step> steps;
+    steps.reserve(code.size());
+    int depth = 0;
+    for (const ZrExec &instruction : code) {
+        const int op = instruction.opcode;
+        if (op == OpEnd)
+            break;
+        Step step {FusedPushLiteral, op, instruction.operand};
+        if (op == OpX || op == OpT || op == OpTheta) {
+            step.kind = FusedPushX;
+        } else if (op == OpY) {
+            step.kind = FusedPushY;
+        } else if (op >= OpConstA && op <= OpConstM) {
+            step.kind = FusedPushConstant;
+            step.operand = op - OpConstA;
+            preparedUsesConstants = true;
+        } else if (op == OpPi || op == OpE) {
+            step.operand = op == OpPi ? zrPi : zrE;
+        } else if (op == OpLiteral) {
+        } else if (isUnary(op)) {
+            if (depth == 0)
+                return;
+            steps.push_back({FusedUnary, op, 0.0});
+            continue;
+        } else if (isArithmetic(op)) {
+            if (depth < 2)
+                return;
+            --depth;
+            steps.push_back({FusedBinary, op, 0.0});
+            continue;
+        } else if (op == OpLogBase) {
+            return;
+        } else {
+            continue; // no stack effect
+        }
+        if (depth >= ZrExecStack::capacity)
+            return;
+        ++depth;
+        steps.push_back(step);
+    }
+    if (depth == 0)
+        return;
+
+    std::vector<ZrFusedExec> out;
+    out.reserve(steps.size());
+    const size_t n = steps.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Step &s = steps[i];
+        const bool isPush = s.kind != FusedUnary && s.kind != FusedBinary;
+        const Step *next = i + 1 < n ? &steps[i + 1] : nullptr;
+        const Step *after = i + 2 < n ? &steps[i + 2] : nullptr;
+        const auto isSquareOf = [](const Step *literal, const Step *power) {
+            return literal && power && literal->kind == FusedPushLiteral && literal->operand == 2.0
+                && power->kind == FusedBinary && power->opcode == OpPower;
+        };
+        const bool pairs = next && after && after->kind == FusedBinary;
+        const int offset = pairs ? after->opcode - OpMultiply : 0;
+        if (s.kind == FusedPushX && isSquareOf(next, after)) {
+            out.push_back({FusedPushXSquared, OpX, 0.0});
+            i += 2;
+        } else if (pairs && s.kind == FusedPushX && next->kind == FusedPushLiteral) {
+            out.push_back({FusedPushXWithLiteral + offset, after->opcode, next->operand});
+            i += 2;
+        } else if (pairs && s.kind == FusedPushLiteral && next->kind == FusedPushX) {
+            out.push_back({FusedPushLiteralWithX + offset, after->opcode, s.operand});
+            i += 2;
+        } else if (isSquareOf(&s, next)) {
+            out.push_back({FusedSquare, OpPower, 0.0});
+            ++i;
+        } else if (isPush && next && next->kind == FusedBinary) {
+            const int base = s.kind == FusedPushX ? FusedBinaryX
+                : s.kind == FusedPushY            ? FusedBinaryY
+                : s.kind == FusedPushLiteral      ? FusedBinaryLiteral
+                                                  : FusedBinaryConstant;
+            out.push_back({base + (next->opcode - OpMultiply), next->opcode, s.operand});
+            ++i;
+        } else if (s.kind == FusedPushX && next && next->kind == FusedUnary) {
+            out.push_back({FusedPushXUnaryOf + (next->opcode - OpSin), next->opcode, 0.0});
+            ++i;
+        } else if (s.kind == FusedUnary) {
+            out.push_back({FusedUnaryOf + (s.opcode - OpSin), s.opcode, 0.0});
+        } else if (s.kind == FusedBinary) {
+            out.push_back({FusedBinary + (s.opcode - OpMultiply), s.opcode, 0.0});
+        } else {
+            out.push_back({s.kind, s.opcode, s.operand});
+        }
+    }
+    // A literal, constant or x pushed before an operand that does not read
+    // the stack becomes that operand's below value.
+    for (size_t i = 0; i + 2 < out.size(); ++i) {
+        const int kind = out[i].kind;
+        const ZrFusedExec &binary = out[i + 2];
+        if (!isPlainPush(out[i + 1].kind) || binary.kind < FusedBinary
+            || binary.kind >= FusedBinary + 5)
+            continue;
+        const int base = kind == FusedPushLiteral ? FusedBinaryLiteralBelow
+            : kind == FusedPushConstant           ? FusedBinaryConstantBelow
+            : kind == FusedPushX                  ? FusedBinaryXBelow
+                                                  : -1;
+        if (base < 0)
+            continue;
+        const ZrFusedExec below {base + (binary.kind - FusedBinary), binary.opcode, out[i].operand};
+        out[i] = out[i + 1];
+        out[i + 1] = below;
+        out.erase(out.begin() + std::ptrdiff_t(i) + 2);
+    }
+    fused = std::move(out);
+    preparedSize = code.size();
+}
+
+double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double y,
+    double radiansPerUnit, const ZrConstantSet *constants, bool *failedOut)
+{
+    if (program.isPrepared() && (constants || !program.preparedUsesConstants))
+        return evaluatePrepared(program, x, y, radiansPerUnit, constants, failedOut);
+    return evaluateAsWritten(program, x, y, radiansPerUnit, constants, failedOut);
 }
 
 double ZrFunction5::unitsPerRadian() const

@@ -7,6 +7,8 @@
 #include <QApplication>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 ZrExecArray compiled(const QString &text)
@@ -154,6 +156,89 @@ private slots:
             QVERIFY2(std::fabs(result - value) <= tolerance, qPrintable(QString::number(result)));
     }
 
+    void preparedMatchesAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char *const texts[] = {"", "H+1", "X^2-3*X+2", "2*SIN(X)+1", "(X^2+1)/(X-3)",
+            "SQRT(X^2+1)", "EXP(-X^2/2)", "ABS(X)-ABS(X-1)", "A*X^2+B", "X^3/(1+X^2)*COS(X)", "3-X",
+            "3/X", "X/0", "2^X", "X^Y", "Y-X*Y/2", "(X-1)^2", "X^(-2)", "(-8)^(X/3)", "A-X", "X/A",
+            "M^2*X-C", "1/SIN(X)-LN(X)", "TAN(X)*COT(X)", "SEC(X)+COSEC(X)", "X!+Y!",
+            "SQRT(X)*SQRT(Y)", "SINH(X)/TANH(X)", "ASIN(X)+ACOS(X)", "GINT(X)-SGN(X)",
+            "NORMAL(X)*P-E", "LOG(X)^0.5", "0^(-1)", "T*Q+R"};
+        for (const char *text : texts)
+            QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
+    }
+    void preparedMatchesAsWritten()
+    {
+        QFETCH(QString, text);
+        const ZrExecArray prepared = compiled(text);
+        ZrExecArray asWritten = prepared;
+        asWritten.unprepare();
+        QCOMPARE(asWritten.code.size(), prepared.code.size());
+        ZrConstantSet constants;
+        constants.constant(0)->setValue(2.0);
+        constants.constant(1)->setValue(-0.5);
+        constants.constant(4)->setValue(1e300);
+        const double inf = std::numeric_limits<double>::infinity();
+        const double xs[] = {-1e300, -10, -2.5, -1, -0.0, 0, 1e-9, 0.5, 1, 3, 7.25, 171, 1e300, inf,
+            -inf, std::nan(""), zrNotGivenValue, zrMissingValue, zrDivisorLimit};
+        const double ys[] = {zrNotGivenValue, 0, -2, 13};
+        // Equal bits; any two NaNs are alike (compilers keep no NaN's sign).
+        auto same = [](double a, double b) {
+            return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
+        };
+        for (const ZrConstantSet *set : {static_cast<const ZrConstantSet *>(&constants),
+                 static_cast<const ZrConstantSet *>(nullptr)}) {
+            for (double u : {1.0, zrPi / 180}) {
+                for (double x : xs) {
+                    for (double y : ys) {
+                        bool failedPrepared = false, failedAsWritten = true;
+                        const double a
+                            = ZrFunction5::evaluateProgram(prepared, x, y, u, set, &failedPrepared);
+                        const int countPrepared = ZrExecStack::shared().count;
+                        const double b = ZrFunction5::evaluateProgram(
+                            asWritten, x, y, u, set, &failedAsWritten);
+                        const QString where = QStringLiteral("x=%1 y=%2 u=%3 constants=%4: %5 %6")
+                                                  .arg(x)
+                                                  .arg(y)
+                                                  .arg(u)
+                                                  .arg(set != nullptr)
+                                                  .arg(a)
+                                                  .arg(b);
+                        QVERIFY2(same(a, b), qPrintable(where));
+                        QVERIFY2(failedPrepared == failedAsWritten, qPrintable(where));
+                        QVERIFY2(countPrepared == ZrExecStack::shared().count, qPrintable(where));
+                    }
+                }
+            }
+        }
+    }
+
+    void editsDropThePreparedForm()
+    {
+        // x + 1 edited into y + 1 (or something else) by each mutator.
+        bool dropped = true;
+        auto evaluated = [&dropped](void (*edit)(ZrExecArray &)) {
+            ZrExecArray program = compiled("X+1");
+            dropped = dropped && program.isPrepared();
+            edit(program);
+            dropped = dropped && !program.isPrepared();
+            return ZrFunction5::evaluateProgram(program, 5, 10, 1, nullptr);
+        };
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.replaceOpcode(OpX, OpY); }), 11.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.append(OpSubtract); }), -6.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.insertAt(OpY, 0); }), 6.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.replaceRange(0, 0, compiled("Y")); }), 11.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) {
+            p.code[0].opcode = OpDeleted;
+            p.removeDeleted();
+        }),
+            1.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.assign(makeProgram({{OpY}})); }), 10.0);
+        QCOMPARE(evaluated([](ZrExecArray &p) { p.clear(); }), 0.0);
+        QVERIFY(dropped);
+    }
+
     void integerFactorialSaturates()
     {
         QCOMPARE(ZrFunction5::integerFactorial(-3), -3);
@@ -193,11 +278,18 @@ private slots:
             return program;
         };
         bool failed = true;
-        QCOMPARE(ZrFunction5::evaluateProgram(sumOf(199), 0, 0, 1, nullptr, &failed), 199.0);
-        QVERIFY(!failed);
-        QCOMPARE(
-            ZrFunction5::evaluateProgram(sumOf(200), 0, 0, 1, nullptr, &failed), zrMissingValue);
-        QVERIFY(failed);
+        for (bool prepared : {false, true}) {
+            ZrExecArray fits = sumOf(199), overflows = sumOf(200);
+            if (prepared) {
+                fits.prepare();
+                overflows.prepare();
+            }
+            QCOMPARE(ZrFunction5::evaluateProgram(fits, 0, 0, 1, nullptr, &failed), 199.0);
+            QVERIFY(!failed);
+            QCOMPARE(
+                ZrFunction5::evaluateProgram(overflows, 0, 0, 1, nullptr, &failed), zrMissingValue);
+            QVERIFY(failed);
+        }
         // A short stack computes with zeros.
         QCOMPARE(ZrFunction5::evaluateProgram(makeProgram({{OpAdd}}), 0, 0, 1, nullptr), 0.0);
     }
