@@ -1,3 +1,4 @@
+#include "ZrAllocationCounter.h"
 #include "ZrAxis5.h"
 #include "ZrNumeric.h"
 
@@ -17,29 +18,8 @@
 //   values within 110x of 10,000, linear and logarithmic, and they allocate
 //   nothing (counted below; a count other than 0 fails the run).
 
-namespace {
-std::atomic<long> allocations {0};
-std::atomic<bool> counting {false};
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
+using ZrAllocationCounter::allocations;
+using ZrAllocationCounter::counting;
 
 namespace {
 struct RangeCase

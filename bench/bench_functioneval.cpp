@@ -1,3 +1,4 @@
+#include "ZrAllocationCounter.h"
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
 
@@ -18,25 +19,7 @@
 // counter "ratio" is our time over muparser's. Target: ratio <= 1.0 for
 // every expression, equal values, and no allocation while we evaluate.
 
-namespace {
-std::atomic<long> allocations {0};
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void *p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void *p) noexcept
-{
-    std::free(p);
-}
-void operator delete(void *p, std::size_t) noexcept
-{
-    std::free(p);
-}
+using ZrAllocationCounter::allocations;
 
 namespace {
 struct Case
