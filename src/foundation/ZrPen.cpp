@@ -31,7 +31,7 @@ QPen zeroWidthPen(QPen pen)
     return pen;
 }
 /// Byte sizes of the fixed parts of a pen at stream version 12.
-constexpr qint64 colourBytes = 11; // spec, alpha, red, green, blue, pad
+constexpr qint64 colourBytes = 11; // colour model, alpha, red, green, blue, pad
 constexpr qint64 gradientStopBytes = 8 + colourBytes;
 constexpr qint64 transformBytes = 9 * 8;
 
@@ -71,12 +71,12 @@ Walk walkBrush(QDataStream &stream, const QIODevice &device, ZrQtPaintLimits lim
 {
     const bool knownCodes = limits == ZrQtPaintLimits::PlainPenKnownCodes;
     quint8 style = 0;
-    qint8 colourSpec = 0;
-    stream >> style >> colourSpec;
+    qint8 colourModel = 0;
+    stream >> style >> colourModel;
     if (stream.status() != QDataStream::Ok)
         return Walk::Short;
     if (knownCodes
-        && (colourSpec < QColor::Invalid || colourSpec > QColor::ExtendedRgb
+        && (colourModel < QColor::Invalid || colourModel > QColor::ExtendedRgb
             || style > (inPen ? Qt::DiagCrossPattern : Qt::TexturePattern)))
         return Walk::Refused;
     if (!skipped(stream, colourBytes - 1))
@@ -215,9 +215,9 @@ bool readQtColor(QDataStream &stream, QColor &colour)
         return false;
     QIODevice *device = stream.device();
     if (device) {
-        const QByteArray spec = device->peek(1);
-        if (spec.size() == 1
-            && (qint8(spec.at(0)) < QColor::Invalid || qint8(spec.at(0)) > QColor::ExtendedRgb)) {
+        const QByteArray model = device->peek(1);
+        if (model.size() == 1
+            && (qint8(model.at(0)) < QColor::Invalid || qint8(model.at(0)) > QColor::ExtendedRgb)) {
             stream.setStatus(QDataStream::ReadCorruptData);
             return false;
         }

@@ -87,8 +87,9 @@ bool readQtPen(QDataStream &stream, QPen &pen);
 /// failure the brush is unchanged and false is returned.
 bool readQtBrush(QDataStream &stream, QBrush &brush);
 
-/// Reads a QColor in Qt's stream form. Qt stores the colour spec unchecked,
-/// so a spec outside QColor::Spec marks the stream ReadCorruptData; on
+/// Reads a QColor in Qt's stream form. Qt stores the colour model byte
+/// unchecked, so a model outside QColor::Invalid..ExtendedRgb marks the stream
+/// ReadCorruptData; on
 /// failure the colour is unchanged and false is returned.
 bool readQtColor(QDataStream &stream, QColor &colour);
 

@@ -393,9 +393,9 @@ private slots:
             << patched(gradientBrush, 12, 7) << false << knownCodes << false;
         QTest::newRow("unknown gradient type, Qt forms")
             << patched(gradientBrush, 12, 7) << false << qtForms << true;
-        QByteArray colourSpec = gradientBrush;
-        colourSpec[1] = char(9);
-        QTest::newRow("unknown colour spec") << colourSpec << false << knownCodes << false;
+        QByteArray colourModel = gradientBrush;
+        colourModel[1] = char(9);
+        QTest::newRow("unknown colour model") << colourModel << false << knownCodes << false;
         QByteArray brushStyle = qtBytes(QBrush(Qt::red));
         brushStyle[0] = char(30);
         QTest::newRow("unknown brush style") << brushStyle << false << knownCodes << false;
@@ -434,26 +434,26 @@ private slots:
         QCOMPARE(stream.status(), QDataStream::ReadPastEnd);
     }
 
-    void qtColourSpecIsChecked_data()
+    void qtColourModelIsChecked_data()
     {
-        QTest::addColumn<qint8>("spec");
+        QTest::addColumn<qint8>("model");
         QTest::addColumn<bool>("accepted");
         QTest::newRow("invalid colour") << qint8(QColor::Invalid) << true;
         QTest::newRow("rgb") << qint8(QColor::Rgb) << true;
         QTest::newRow("hsl") << qint8(QColor::Hsl) << true;
-        QTest::newRow("past the last spec") << qint8(QColor::ExtendedRgb + 1) << false;
+        QTest::newRow("past the last model") << qint8(QColor::ExtendedRgb + 1) << false;
         QTest::newRow("stored 73") << qint8(73) << false;
         QTest::newRow("negative") << qint8(-2) << false;
     }
 
-    void qtColourSpecIsChecked()
+    void qtColourModelIsChecked()
     {
-        // Qt's reader stores the spec byte as read; an unknown spec is
+        // Qt's reader stores the model byte as read; an unknown model is
         // undefined behaviour wherever the colour is used.
-        QFETCH(qint8, spec);
+        QFETCH(qint8, model);
         QFETCH(bool, accepted);
         QByteArray bytes = qtBytes(QColor(10, 20, 30));
-        bytes[0] = char(spec);
+        bytes[0] = char(model);
         QDataStream stream(bytes);
         stream.setVersion(QDataStream::Qt_4_8);
         QColor colour(Qt::yellow);
@@ -461,7 +461,7 @@ private slots:
         QCOMPARE(stream.status() == QDataStream::Ok, accepted);
         if (!accepted)
             QCOMPARE(colour, QColor(Qt::yellow));
-        else if (spec == QColor::Rgb)
+        else if (model == QColor::Rgb)
             QCOMPARE(colour, QColor(10, 20, 30));
     }
 

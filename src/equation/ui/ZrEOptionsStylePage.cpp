@@ -33,7 +33,7 @@ struct ZrEOptionsStylePage
         auto tr = [](const char *text) {
             return QCoreApplication::translate("ZrEOptionsStylePage", text);
         };
-        struct GroupSpec
+        struct GroupForm
         {
             const char *name;
             const char *title;
@@ -42,7 +42,7 @@ struct ZrEOptionsStylePage
             int count;
             QSize iconSize; ///< empty: the default icon size
         };
-        static const GroupSpec specs[4] = {
+        static const GroupForm forms[4] = {
             {"groupBox", "Multiplication", "multiplication",
                 {":/Options/mult1.png", ":/Options/mult2.png", ":/Options/mult3.png"}, 3, QSize()},
             {"groupBox_2", "Negative Numbers", "negative",
@@ -57,16 +57,16 @@ struct ZrEOptionsStylePage
         };
         page->resize(410, 411);
         for (int g = 0; g < 4; ++g) {
-            const GroupSpec &spec = specs[g];
-            group[g] = new QGroupBox(tr(spec.title), page);
-            group[g]->setObjectName(QLatin1String(spec.name));
+            const GroupForm &form = forms[g];
+            group[g] = new QGroupBox(tr(form.title), page);
+            group[g]->setObjectName(QLatin1String(form.name));
             auto *column = new QVBoxLayout(group[g]);
-            for (int index = 0; index < spec.count; ++index) {
+            for (int index = 0; index < form.count; ++index) {
                 auto *button = new QRadioButton(group[g]);
-                button->setObjectName(QLatin1String(spec.button) + QString::number(index));
-                button->setIcon(QIcon(QLatin1String(spec.pictures[index])));
-                if (spec.iconSize.isValid())
-                    button->setIconSize(spec.iconSize);
+                button->setObjectName(QLatin1String(form.button) + QString::number(index));
+                button->setIcon(QIcon(QLatin1String(form.pictures[index])));
+                if (form.iconSize.isValid())
+                    button->setIconSize(form.iconSize);
                 column->addWidget(button);
                 choices[g].append(button);
             }

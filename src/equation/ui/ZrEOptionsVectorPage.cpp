@@ -48,14 +48,14 @@ struct ZrEOptionsVectorPage
             const char *text;
             const char *picture; ///< null: no picture label
         };
-        struct GroupSpec
+        struct GroupForm
         {
             const char *name;
             const char *title;
             std::array<Choice, 4> buttons;
             int count;
         };
-        static const GroupSpec specs[GroupCount] = {
+        static const GroupForm forms[GroupCount] = {
             {"groupBox", "Treat Double Capitals As",
                 {{{"DCIgnore", "Ignore", ":/Options/DCNone.png"},
                     {"DCVectors", "Vectors", ":/Options/DCVector.png"},
@@ -78,12 +78,12 @@ struct ZrEOptionsVectorPage
         int pictureLabel = 0;
         QVBoxLayout *recognitionColumn = nullptr;
         for (int g = 0; g < GroupCount; ++g) {
-            const GroupSpec &spec = specs[g];
-            group[g] = new QGroupBox(tr(spec.title), page);
-            group[g]->setObjectName(QLatin1String(spec.name));
+            const GroupForm &form = forms[g];
+            group[g] = new QGroupBox(tr(form.title), page);
+            group[g]->setObjectName(QLatin1String(form.name));
             auto *grid = new QGridLayout;
-            for (int index = 0; index < spec.count; ++index) {
-                const Choice &choice = spec.buttons[index];
+            for (int index = 0; index < form.count; ++index) {
+                const Choice &choice = form.buttons[index];
                 auto *button = new QRadioButton(tr(choice.text), group[g]);
                 button->setObjectName(QLatin1String(choice.name));
                 grid->addWidget(button, index, 0);
