@@ -2,6 +2,7 @@
 
 #include "GADBezierCurve.h"
 #include "GADCircle.h"
+#include "ZrCircleLike.h"
 #include "ZrEditDataCircle.h"
 #include "ZrFigure.h"
 
@@ -26,8 +27,8 @@ public:
 /// and radius in page units, rebuilt by each class's `recompute` from its
 /// control points; the centre-mark record; the measurement variables; and
 /// the painting of a closed curve through four outline points a quarter
-/// turn apart.
-class ZrFigCircleBase : public ZrFigure
+/// turn apart. A stretched group reads the circle through `ZrCircleLike`.
+class ZrFigCircleBase : public ZrFigure, public ZrCircleLike
 {
     Q_OBJECT
 
@@ -66,6 +67,10 @@ public:
     bool readV5(QDataStream &stream) override;
     bool readV4(QDataStream &stream) override;
     bool readV3(QDataStream &stream) override;
+
+    /// `circleShape` as the last `recompute` left it.
+    ZrVector circleCentre() const override { return circleShape.centre; }
+    double circleRadius() const override { return circleShape.radius; }
 
     ZrFigCircleBase &assign(const ZrFigCircleBase &other);
     /// A copy of the record with the current defaults underneath.
