@@ -12,7 +12,6 @@
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
-#include <QSettings>
 
 namespace {
 constexpr int cornerCount = 4;
@@ -26,7 +25,7 @@ ZrEdgeDialogOpener *gEdgeDialogOpener = nullptr;
 ZrLength lengthInSettingsUnit()
 {
     ZrLength length;
-    length.unit = QSettings().value(QStringLiteral("Measurement/Length"), 2).toInt();
+    length.unit = ZrLength::measurementUnit();
     length.defaultUnit = length.unit;
     return length;
 }
