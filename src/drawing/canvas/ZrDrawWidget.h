@@ -91,6 +91,19 @@ public:
     void showCoordinates(ZrVector pos);
     void setIsometricGrid(bool on);
 
+    // ---- Commands on the selection (ZrDrawWidgetCommands.cpp)
+
+    /// One group figure of the selected figures, framed by the selection's
+    /// rectangle, in one undo group.
+    void group();
+    /// Gives a single selected group's children back to the page, selected.
+    void unGroup();
+    /// Fills the page with copies of the source page's figures (attached
+    /// among themselves as the originals are) and its grid values.
+    void copyPage(ZrDrawWidget *source);
+    /// Some selected figure has an attached control point.
+    bool selectionHasAttachments();
+
     // Creation by tool and rotation of the selection.
     /// A registered figure for the tool, wired to the document, with the
     /// page's constants; null for a tool without a figure.
@@ -264,6 +277,9 @@ signals:
     void changeCursor(int cursor);
 
 public slots:
+    /// The single selected figure's property dialog (or graph tool), after
+    /// a snapshot in its own undo group.
+    void editFigureProperties();
     void statusBarChange(QString text);
     void graphSelect();
     void graphTable();
@@ -290,6 +306,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    /// Clears the hover pointers that point at the figure.
+    void forgetHover(const ZrFigure *figure);
     void updatePageRect();
     void recomputeClickRegion();
     void linkAttachments(ZrFigure *figure);
