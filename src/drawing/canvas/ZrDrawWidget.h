@@ -91,6 +91,19 @@ public:
     void showCoordinates(ZrVector pos);
     void setIsometricGrid(bool on);
 
+    // ---- Commands on the selection (ZrDrawWidgetCommands.cpp)
+
+    /// One group figure of the selected figures, framed by the selection's
+    /// rectangle, in one undo group.
+    void group();
+    /// Gives a single selected group's children back to the page, selected.
+    void unGroup();
+    /// Fills the page with copies of the source page's figures (attached
+    /// among themselves as the originals are) and its grid values.
+    void copyPage(ZrDrawWidget *source);
+    /// Some selected figure has an attached control point.
+    bool selectionHasAttachments();
+
     // Creation by tool and rotation of the selection.
     /// A registered figure for the tool, wired to the document, with the
     /// page's constants; null for a tool without a figure.
@@ -125,6 +138,71 @@ public:
     void applyFillTransparency();
     void setSelectionLocked(bool on);
 
+    // ---- Interaction, creation by tool and the drawing's undo records
+    // (ZrDrawWidgetMouse.cpp, ZrDrawWidgetKeys.cpp, ZrDrawWidgetEditing.cpp)
+
+    virtual void leftPress(QMouseEvent *event);
+    virtual void leftRelease(QMouseEvent *event);
+    virtual void rightRelease(QMouseEvent *event);
+    /// Shows the annotation the single selected figure offers at point.
+    void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
+    void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);
+    void moveSelectionBy(ZrVector d);
+    void endRotation();
+    void deleteSelection();
+    /// Deletes `lastCreated` first, when set; nothing while a text is edited.
+    void deleteKey();
+    void nudgeSelection(int dx, int dy);
+    void nudgeUp(Qt::KeyboardModifiers modifiers);
+    void nudgeDown(Qt::KeyboardModifiers modifiers);
+    void nudgeLeft(Qt::KeyboardModifiers modifiers);
+    void nudgeRight(Qt::KeyboardModifiers modifiers);
+    /// 5 for Shift alone, 100 for Control alone, else 25 page units.
+    static int nudgeStep(Qt::KeyboardModifiers modifiers);
+    /// Control point 0 of the first selected figure; (0, 0) without one.
+    ZrVector selectionAnchor();
+    /// One group of translate records, one per selected figure (already moved).
+    void pushTranslateUndo(ZrVector offset);
+    /// One group of control-point records, one per selected figure (already dragged).
+    void pushModifyControlPointUndo(int index, GADAttractedPoint newCandidate,
+        GADAttractedPoint oldCandidate, ZrVector newPosition, ZrVector oldPosition);
+    /// Drops the figure under construction from the page (it is never
+    /// added); a first compass figure gives its opening back.
+    void dropPendingFigure();
+    /// Marked points at the figure's end points, centres, vertices and
+    /// intersections, while automatic marking is on.
+    void autoMarkPoints(ZrFigure *figure);
+    void autoMarkPoint(const GADAttractedPoint &at);
+    /// A marked point's control point 0 lies within 20 page units.
+    bool markedPointNear(ZrVector pos);
+    /// A new marked point's automatic label, given once.
+    void nameNewMarkedPoint(ZrFigure *figure);
+
+    /// Page position of a widget position: divided by zoom / scale,
+    /// truncated towards zero.
+    QPoint pagePosition(QPointF widgetPos) const;
+    /// The placement style of the tool; the compass circle counts as 0
+    /// while the page has no compass opening.
+    int toolPlacementStyle() const;
+
+    /// The dragged control point's own state at the press (position and
+    /// attachment), the old candidate of its undo record.
+    GADAttractedPoint pressPointCandidate;
+
+private:
+    void dragStep(QMouseEvent *event, ZrVector pos, int level);
+    void finishDrag(QMouseEvent *event, GADAttractedPoint target);
+    void finishClick(GADAttractedPoint target);
+    void sendSyntheticDoubleClick(QMouseEvent *event);
+    /// A polygon under construction loses its moving last point.
+    void dropMovingPoint(ZrFigure *polygon);
+    /// The pointer's offset since the last event, in grid steps while the
+    /// grid level applies and Control is not held.
+    ZrVector quantisedMove(ZrVector pos);
+    /// Runs the page's property command (editFigureProperties).
+    void editProperties();
+
+public:
     static bool pointsEqual(ZrVector a, ZrVector b);
     /// Forgets the program-wide pick position and cycle index of figureAt.
     static void resetPickCycle();
@@ -199,6 +277,9 @@ signals:
     void changeCursor(int cursor);
 
 public slots:
+    /// The single selected figure's property dialog (or graph tool), after
+    /// a snapshot in its own undo group.
+    void editFigureProperties();
     void statusBarChange(QString text);
     void graphSelect();
     void graphTable();
@@ -209,6 +290,10 @@ public slots:
     void updateDebug();
     int currentTool();
     void constantChanged();
+    /// The annotation figure for an annotation; nothing without a factory
+    /// entry for it.
+    void addAnnotation(ZrAnnotation annotation);
+    void addAnnotation();
 
 protected:
     virtual void rightPress(QMouseEvent *event);
@@ -221,6 +306,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    /// Clears the hover pointers that point at the figure.
+    void forgetHover(const ZrFigure *figure);
     void updatePageRect();
     void recomputeClickRegion();
     void linkAttachments(ZrFigure *figure);
