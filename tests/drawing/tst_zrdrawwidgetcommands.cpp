@@ -95,7 +95,8 @@ int undoGroups(ZrDrawWidget &page)
 } // namespace
 
 /// The page's commands on the selection: group and ungroup with their
-/// undo, the property command, page copies and the attachment query.
+/// undo, the painting order, the mirror lines, the property command, page
+/// copies and the attachment query.
 class TestZrDrawWidgetCommands : public QObject
 {
     Q_OBJECT
@@ -384,6 +385,121 @@ private slots:
         if (selected)
             page.selection.append(line);
         QCOMPARE(page.selectionHasAttachments(), expected);
+    }
+
+    void arrangesThePaintingOrder_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QVector<int>>("selected");
+        QTest::addColumn<QVector<int>>("expected");
+        QTest::newRow("back keeps the selection order")
+            << "back" << QVector<int> {3, 1} << QVector<int> {3, 1, 0, 2, 4};
+        QTest::newRow("front puts the first selected on top")
+            << "front" << QVector<int> {1, 3} << QVector<int> {0, 2, 4, 3, 1};
+        QTest::newRow("backward") << "backward" << QVector<int> {2, 4}
+                                  << QVector<int> {0, 2, 1, 4, 3};
+        QTest::newRow("forward") << "forward" << QVector<int> {0, 1}
+                                 << QVector<int> {2, 0, 1, 3, 4};
+        QTest::newRow("forward at the top")
+            << "forward" << QVector<int> {4} << QVector<int> {0, 1, 2, 3, 4};
+        QTest::newRow("backward at the bottom")
+            << "backward" << QVector<int> {0} << QVector<int> {0, 1, 2, 3, 4};
+        QTest::newRow("nothing selected")
+            << "front" << QVector<int> {} << QVector<int> {0, 1, 2, 3, 4};
+    }
+
+    void arrangesThePaintingOrder()
+    {
+        QFETCH(QString, command);
+        QFETCH(QVector<int>, selected);
+        QFETCH(QVector<int>, expected);
+        ZrDrawWidget page;
+        QVector<ZrFigure *> lines;
+        for (int i = 0; i < 5; ++i)
+            lines.append(ZrTestPageLine::from(ZrVector(i, 0), ZrVector(i, 100)));
+        addLines(page, lines, false);
+        ZrFigure *removed = ZrTestPageLine::from(ZrVector(), ZrVector(1, 1));
+        page.figures.removed.append(removed);
+        for (int index : selected)
+            page.selection.append(lines.at(index));
+        const QHash<QString, void (ZrDrawWidget::*)()> commands = {
+            {"back", &ZrDrawWidget::layoutBack}, {"front", &ZrDrawWidget::layoutFront},
+            {"backward", &ZrDrawWidget::layoutBackward}, {"forward", &ZrDrawWidget::layoutForward}};
+        (page.*commands.value(command))();
+        QVector<ZrFigure *> order;
+        for (int index : expected)
+            order.append(lines.at(index));
+        QCOMPARE(page.figures.items, order);
+        QCOMPARE(undoGroups(page), selected.isEmpty() ? 0 : 1);
+        if (selected.isEmpty())
+            return;
+        page.figures.removed.clear();
+        page.undo();
+        QCOMPARE(page.figures.items, lines);
+        QCOMPARE(page.figures.removed, QVector<ZrFigure *> {removed});
+        page.redo();
+        QCOMPARE(page.figures.items, order);
+        QVERIFY(page.figures.removed.isEmpty());
+    }
+
+    void reflectsInFourMirrorLines_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<ZrVector>("a");
+        QTest::addColumn<ZrVector>("b");
+        QTest::addColumn<ZrVector>("expectedA");
+        QTest::addColumn<ZrVector>("expectedB");
+        const ZrVector a(1000, 1000);
+        const ZrVector b(3000, 2000);
+        QTest::newRow("vertical") << "vertical" << a << b << ZrVector(3000, 1000)
+                                  << ZrVector(1000, 2000);
+        QTest::newRow("horizontal")
+            << "horizontal" << a << b << ZrVector(1000, 2000) << ZrVector(3000, 1000);
+        QTest::newRow("oblique up")
+            << "up" << a << b << ZrVector(2500, 2500) << ZrVector(1500, 500);
+        QTest::newRow("oblique down")
+            << "down" << a << b << ZrVector(1500, 500) << ZrVector(2500, 2500);
+        QTest::newRow("a flat line onto itself, reversed")
+            << "vertical" << a << ZrVector(3000, 1000) << ZrVector(3000, 1000) << a;
+        QTest::newRow("a flat line obliquely")
+            << "down" << a << ZrVector(3000, 1000) << ZrVector(2000, 0) << ZrVector(2000, 2000);
+    }
+
+    void reflectsInFourMirrorLines()
+    {
+        QFETCH(QString, command);
+        QFETCH(ZrVector, a);
+        QFETCH(ZrVector, b);
+        QFETCH(ZrVector, expectedA);
+        QFETCH(ZrVector, expectedB);
+        ZrDrawWidget page;
+        auto *line = ZrTestPageLine::from(a, b);
+        auto *locked = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(5000, 5000));
+        locked->style->locked = true;
+        addLines(page, {line, locked});
+        const QHash<QString, void (ZrDrawWidget::*)()> commands = {
+            {"vertical", &ZrDrawWidget::reflectVertical},
+            {"horizontal", &ZrDrawWidget::reflectHorizontal},
+            {"up", &ZrDrawWidget::reflectObliqueUp}, {"down", &ZrDrawWidget::reflectObliqueDown}};
+        // The mirror is taken from the line alone; the locked figure only
+        // rides along in the selection.
+        page.selection.items = {line};
+        (page.*commands.value(command))();
+        QVERIFY2(near(line->points.at(0)->position, expectedA),
+            qPrintable(QStringLiteral("%1 %2")
+                           .arg(line->points.at(0)->position.x)
+                           .arg(line->points.at(0)->position.y)));
+        QVERIFY(near(line->points.at(1)->position, expectedB));
+        page.undo();
+        QVERIFY(near(line->points.at(0)->position, a));
+        QVERIFY(near(line->points.at(1)->position, b));
+
+        // A locked figure keeps its place and gets no record.
+        page.selection.items = {locked};
+        const int groups = undoGroups(page);
+        (page.*commands.value(command))();
+        QCOMPARE(locked->points.at(1)->position, ZrVector(5000, 5000));
+        QCOMPARE(undoGroups(page), groups);
     }
 };
 

@@ -1,8 +1,11 @@
 // The page's commands on the selection: grouping and ungrouping, the
-// property command, copying another page and the attachment query.
+// painting order, reflections, the property command, copying another page
+// and the attachment query.
 #include "ZrDrawWidget.h"
 
 #include "GADFactory.h"
+#include "GADLine.h"
+#include "ZrDrawUndo.h"
 #include "ZrFigGroup.h"
 #include "ZrIdRemapTable.h"
 #include "ZrUndoGroup.h"
@@ -173,4 +176,125 @@ bool ZrDrawWidget::selectionHasAttachments()
                 return true;
     }
     return false;
+}
+
+namespace {
+// How `arrangeSelection` moves each selected figure in the painting order.
+enum Arrangement { SendToBack, BringToFront, SendBackward, BringForward };
+} // namespace
+
+void ZrDrawWidget::layoutBack()
+{
+    arrangeSelection(SendToBack);
+}
+
+void ZrDrawWidget::layoutFront()
+{
+    arrangeSelection(BringToFront);
+}
+
+void ZrDrawWidget::layoutBackward()
+{
+    arrangeSelection(SendBackward);
+}
+
+void ZrDrawWidget::layoutForward()
+{
+    arrangeSelection(BringForward);
+}
+
+void ZrDrawWidget::arrangeSelection(int how)
+{
+    if (!selection.items.isEmpty()) {
+        auto snapshot = std::make_unique<ZrUndoEdit<ZrFigureVector>>(&figures);
+        QVector<ZrFigure *> &order = figures.items;
+        // From the last selected to the first, so that the selection keeps
+        // its order at the back and the first selected ends on top.
+        for (qsizetype i = selection.items.size() - 1; i >= 0; --i) {
+            ZrFigure *figure = selection.items.at(i);
+            const qsizetype k = figure ? order.indexOf(figure) : -1;
+            if (k < 0)
+                continue;
+            if (how == SendToBack) {
+                order.remove(k);
+                order.prepend(figure);
+            } else if (how == BringToFront) {
+                order.remove(k);
+                order.append(figure);
+            } else if (how == SendBackward && k > 0) {
+                order.swapItemsAt(k, k - 1);
+            } else if (how == BringForward && k < order.size() - 1) {
+                order.swapItemsAt(k, k + 1);
+            }
+        }
+        pushInOwnGroup(undoList(), std::move(snapshot));
+    }
+    updateAll();
+}
+
+void ZrDrawWidget::reflectVertical()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    reflectSelection(GADLine(ZrVector(c.x(), r.top()), ZrVector(c.x(), r.bottom())));
+}
+
+void ZrDrawWidget::reflectHorizontal()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    reflectSelection(GADLine(ZrVector(r.left(), c.y()), ZrVector(r.right(), c.y())));
+}
+
+namespace {
+// Half the length of a diagonal mirror: the rectangle's smaller side, at
+// least 1 so that a flat selection still gives a line.
+double diagonalHalf(const QRectF &r)
+{
+    return qMax(qMin(r.width(), r.height()), 1.0);
+}
+} // namespace
+
+void ZrDrawWidget::reflectObliqueUp()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    const double a = diagonalHalf(r);
+    reflectSelection(GADLine(ZrVector(c.x() - a, c.y() + a), ZrVector(c.x() + a, c.y() - a)));
+}
+
+void ZrDrawWidget::reflectObliqueDown()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    const double a = diagonalHalf(r);
+    reflectSelection(GADLine(ZrVector(c.x() - a, c.y() - a), ZrVector(c.x() + a, c.y() + a)));
+}
+
+void ZrDrawWidget::reflectSelection(const GADLine &mirror)
+{
+    // A locked figure may not be reflected: it keeps its place and gets no
+    // record.
+    QVector<ZrFigure *> reflected;
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure || (figure->style && figure->style->locked))
+            continue;
+        figure->reflect(mirror);
+        reflected.append(figure);
+    }
+    for (qsizetype i = figures.items.size() - 1; i >= 0; --i)
+        if (ZrFigure *figure = figures.items.at(i))
+            figure->recompute();
+    rebuildSnapCaches();
+    if (!reflected.isEmpty()) {
+        ZrUndoList *list = undoList();
+        list->beginGroup();
+        for (ZrFigure *figure : std::as_const(reflected)) {
+            auto record = std::make_unique<ZrUndoFigReflect>(figure, mirror);
+            if (list->push(record.get()))
+                record.release();
+        }
+        list->endGroup();
+    }
+    updateAll();
 }
