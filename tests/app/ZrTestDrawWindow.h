@@ -118,6 +118,9 @@ public:
     void addGraphic(ZrGraphicBase *page) override
     {
         collection->addGraphic(page);
+        // Pages take the document's scale (hundredths of a millimetre per
+        // pixel), which sizes their page rectangle.
+        collection->setScale(collection->scale());
         page->pageIndex = collection->currentIndex();
         page->windowRect = geometry();
         filmStrip->addGraphic(page);
