@@ -165,6 +165,8 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
         figure->addToIdMap(&gFigureRegistry, &table, figure->id);
         figure->setConstantSet(&constants);
         connect(figure, &ZrFigure::needUpdate, this, &ZrDrawWidget::updateAll);
+        connect(figure, qOverload<ZrAnnotation>(&ZrFigure::addAnnotation), this,
+            qOverload<ZrAnnotation>(&ZrDrawWidget::addAnnotation));
     }
     for (ZrFigure *figure : std::as_const(figures.items))
         if (figure)
