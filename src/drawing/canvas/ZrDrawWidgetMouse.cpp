@@ -561,6 +561,8 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
         dragMode = noDrag;
         break;
     default:
+        // A Shift press on an empty page has no drag effect.
+        dragMode = noDrag;
         break;
     }
 }

@@ -189,6 +189,39 @@ private slots:
         QVERIFY(!hasDependentPoint(base, leg->id, 0));
     }
 
+    void pointDroppedOnAnotherFigureAttachesAndUndoes()
+    {
+        gadLevel = 2;
+        ZrDrawWidget page;
+        page.grid.visible = false;
+        ZrFigure *base = addPageLine(page, ZrVector(1130, 1070), ZrVector(9130, 1070));
+        ZrFigure *leg = addPageLine(page, ZrVector(4130, 6070), ZrVector(9130, 8070));
+        page.selection.append(leg);
+        ZrPageGestures gestures(page);
+        gestures.press(QPoint(4130, 6070));
+        gestures.move(QPoint(7000, 3000));
+        gestures.move(QPoint(9120, 1075));
+        gestures.move(QPoint(9125, 1072));
+        gestures.release(QPoint(9125, 1072));
+        QCOMPARE(pointOf(leg, 0), ZrVector(9130, 1070));
+        QCOMPARE(leg->points.at(0)->attachment().firstFigureId, qint32(base->id));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+
+        page.undo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(4130, 6070));
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QVERIFY(!hasDependentPoint(base, leg->id, 0));
+        page.redo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(9130, 1070));
+        QCOMPARE(leg->points.at(0)->attachment().firstFigureId, qint32(base->id));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+        // The attached point follows its figure again.
+        page.selection.clear();
+        page.selection.append(base);
+        page.nudgeRight(Qt::NoModifier);
+        QCOMPARE(pointOf(leg, 0), ZrVector(9155, 1070));
+    }
+
     void recordsPerCommand_data()
     {
         QTest::addColumn<QString>("command");
