@@ -218,6 +218,8 @@ public:
     /// The dragged control point's own state at the press (position and
     /// attachment), the old candidate of its undo record.
     GADAttractedPoint pressPointCandidate;
+    /// All the dragged figure's stored positions at the press.
+    QVector<ZrVector> pressPointPositions;
 
 private:
     void dragStep(QMouseEvent *event, ZrVector pos, int level);

@@ -145,6 +145,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
         if (first && first->isGroup)
             snapToSelection = false;
         pressPointCandidate = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
+        pressPointPositions = ZrUndoFigModifyCP::positionsOf(first);
         dirtyRect = dirtyRect.normalized()
                         .united(selectionRect(0))
                         .adjusted(-dirtyMargin, -dirtyMargin, dirtyMargin, dirtyMargin);
