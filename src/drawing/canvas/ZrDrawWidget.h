@@ -231,8 +231,6 @@ private:
     /// The pointer's offset since the last event, in grid steps while the
     /// grid level applies and Control is not held.
     ZrVector quantisedMove(ZrVector pos);
-    /// Runs the page's property command (editFigureProperties).
-    void editProperties();
 
 public:
     static bool pointsEqual(ZrVector a, ZrVector b);

@@ -648,11 +648,11 @@ void ZrDrawWidget::rightRelease(QMouseEvent *event)
     if (hoverAnnotation.shown) {
         menuAnnotation = hoverAnnotation;
         QMenu menu(this);
-        menu.addAction(tr("Edit Properties..."), this, &ZrDrawWidget::editProperties);
+        menu.addAction(tr("Edit Properties..."), this, &ZrDrawWidget::editFigureProperties);
         menu.addAction(tr("Add Annotation"), this, qOverload<>(&ZrDrawWidget::addAnnotation));
         menu.exec(pressGlobalPos);
     } else {
-        editProperties();
+        editFigureProperties();
         dragMode = noDrag;
     }
     rightDown = false;
@@ -731,12 +731,4 @@ void ZrDrawWidget::updateHoverAnnotation(QPoint, QPoint pos, ZrVector point)
         setModified(true);
         update();
     }
-}
-
-void ZrDrawWidget::editProperties()
-{
-    // The property command is a slot of the page's commands; it is reached
-    // by name so that the pointer handling does not depend on its file.
-    if (metaObject()->indexOfSlot("editFigureProperties()") >= 0)
-        QMetaObject::invokeMethod(this, "editFigureProperties");
 }

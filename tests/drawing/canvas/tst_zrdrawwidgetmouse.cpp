@@ -362,6 +362,19 @@ private slots:
         QCOMPARE(page.compassOpening, -1);
     }
 
+    void rightClickOnAnEmptyPageClearsTheOpening()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        page.compassOpening = 3000;
+        page.setTool(ToolCircleCompass);
+        gestures.rightClick(QPoint(9000, 9000));
+        QCOMPARE(page.compassOpening, -1);
+        QVERIFY(!page.rightDown);
+        gestures.drag(QPoint(5000, 5000), QPoint(7000, 5000)); // dragged again
+        QCOMPARE(page.compassOpening, 2000);
+    }
+
     void nudges_data()
     {
         QTest::addColumn<int>("key");
