@@ -5,6 +5,7 @@
 #include "ZrFigGroup.h"
 #include "ZrTestApp.h"
 #include "ZrTestPageLine.h"
+#include "ZrTestPlacementFigures.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -204,6 +205,28 @@ private slots:
         QVERIFY(allNear(pagePositions(b), expected));
     }
 
+    void ungroupingFollowsTheGroupsCorners()
+    {
+        ZrDrawWidget page;
+        auto *a = ZrTestPageLine::from(ZrVector(1000, 1000), ZrVector(3000, 2000));
+        addLines(page, {a});
+        const QVector<ZrVector> before = pagePositions(a);
+        page.group();
+        ZrFigure *group = page.selection.items.first();
+        // A snapshot's undo puts the corners back but not the children's
+        // frames, as a rotation's undo does.
+        std::unique_ptr<ZrUndoRec> snapshot = group->newUndoEdit();
+        group->points.editPoint(1)->position = ZrVector(1000, 3000);
+        group->points.editPoint(2)->position = ZrVector(0, 3000);
+        group->points.editPoint(3)->position = ZrVector(0, 1000);
+        group->needsUpdate = true;
+        group->recompute();
+        snapshot->undo();
+        page.undo();
+        QCOMPARE(page.figures.items, QVector<ZrFigure *> {a});
+        QVERIFY(allNear(pagePositions(a), before));
+    }
+
     void ungroupNeedsOneGroup_data()
     {
         QTest::addColumn<int>("selected");
@@ -265,6 +288,17 @@ private slots:
         QCOMPARE(line->shown, 1);
         QCOMPARE(line->graphButton, Qt::RightButton);
         QCOMPARE(line->graphToolSeen, 4);
+    }
+
+    void propertiesOfAMarkedPointGiveTheLastName()
+    {
+        registerTestPlacementFigures();
+        ZrDrawWidget page;
+        auto *marked = static_cast<ZrTestMarkedPoint *>(gFigureRegistry.create(ToolMarkedPoint, 0));
+        marked->label = QStringLiteral("P");
+        addLines(page, {marked});
+        page.editFigureProperties();
+        QCOMPARE(page.lastPointName, QStringLiteral("P"));
     }
 
     void propertiesAnswerUngroups()
