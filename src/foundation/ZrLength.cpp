@@ -3,8 +3,13 @@
 #include "ZrNumberText.h"
 
 #include <QLatin1String>
+#include <QSettings>
 
 namespace {
+/// The kept "Measurement"/"Length".
+int gMeasurementUnit = ZrLength::Centimetre;
+bool gMeasurementUnitRead = false;
+
 /// The characters that make up the number part of a length text.
 bool isNumberChar(QChar c)
 {
@@ -118,4 +123,17 @@ QString ZrLength::textFor(double value, bool withUnit, int precision)
 double ZrLength::reciprocalUnit()
 {
     return 1 / parseValue(QStringLiteral("1"));
+}
+
+int ZrLength::measurementUnit()
+{
+    if (!gMeasurementUnitRead)
+        reloadMeasurementUnit();
+    return gMeasurementUnit;
+}
+
+void ZrLength::reloadMeasurementUnit()
+{
+    gMeasurementUnit = QSettings().value(QStringLiteral("Measurement/Length"), Centimetre).toInt();
+    gMeasurementUnitRead = true;
 }

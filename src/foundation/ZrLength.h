@@ -36,6 +36,13 @@ public:
     /// defaultUnit.
     double reciprocalUnit();
 
+    /// The figures' unit: the setting "Measurement"/"Length" (cm when
+    /// absent), read on first use and kept, since labels ask for it on
+    /// every paint. Whoever writes that setting calls
+    /// reloadMeasurementUnit().
+    static int measurementUnit();
+    static void reloadMeasurementUnit();
+
     /// The length in hundredths of a millimetre.
     double hundredths = 0;
     /// The unit shown: 1 mm, 2 cm, 3 pt, 4 inch; other values: no unit.

@@ -275,16 +275,31 @@ ZrPen &ZrPen::operator=(const QPen &qpen)
     return *this;
 }
 
+namespace {
+/// The width in points a width text gives. Figures set their pen's width
+/// text on every paint, so the last text parsed is kept.
+double widthTextPoints(const QString &text)
+{
+    thread_local QString lastText;
+    thread_local double lastPoints = 0;
+    if (text.isNull() || text != lastText) {
+        ZrLength length;
+        length.unit = ZrLength::Point;
+        length.defaultUnit = ZrLength::Point;
+        length.setText(text);
+        lastPoints = length.toPoints();
+        if (lastPoints > 1e8) // the parse-error sentinel
+            lastPoints = 0.25;
+        lastText = text;
+    }
+    return lastPoints;
+}
+} // namespace
+
 void ZrPen::setWidthText(const QString &text)
 {
-    ZrLength length;
-    length.unit = ZrLength::Point;
-    length.defaultUnit = ZrLength::Point;
-    length.setText(text);
     widthText = text;
-    widthPt = length.toPoints();
-    if (widthPt > 1e8) // the parse-error sentinel
-        widthPt = 0.25;
+    widthPt = widthTextPoints(text);
     pen.setWidthF(penUnits(widthPt, dpi));
 }
 

@@ -6,7 +6,6 @@
 #include "ZrPen.h"
 
 #include <QPainter>
-#include <QSettings>
 
 GADAttractedPoint::GADAttractedPoint(QPoint p) : position(p)
 { }
@@ -47,7 +46,7 @@ ZrVector GADAttractedPoint::displayPoint() const
 {
     if (displayMode == ShowPosition) {
         ZrLength unitLength;
-        const int unit = QSettings().value("Measurement/Length", ZrLength::Centimetre).toInt();
+        const int unit = ZrLength::measurementUnit();
         // An unknown unit has no factor (its reciprocal would be infinite).
         unitLength.defaultUnit = unit >= ZrLength::Millimetre && unit <= ZrLength::Inch
             ? unit

@@ -3,6 +3,7 @@
 #include "ZrDrawingTestState.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigure.h"
+#include "ZrLength.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTestFigure.h"
@@ -63,6 +64,7 @@ void setMeasurementUnit(const QVariant &unit)
         settings.setValue(QStringLiteral("Length"), unit);
     else
         settings.remove(QStringLiteral("Length"));
+    ZrLength::reloadMeasurementUnit();
 }
 } // namespace
 

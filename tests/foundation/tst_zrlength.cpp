@@ -4,6 +4,8 @@
 #include "ZrNumeric.h"
 #include "ZrTestApp.h"
 
+#include <QSettings>
+
 #include <cmath>
 
 namespace {
@@ -190,6 +192,21 @@ private slots:
         QFETCH(QString, text);
         ZrLocaleScope scope(locale.toLatin1().constData());
         QCOMPARE(::angleToText(radians, unit, precision), text);
+    }
+
+    // The unit is kept between calls: painting asks for it per label.
+    void measurementUnitIsKeptUntilReloaded()
+    {
+        QSettings settings;
+        settings.remove(QStringLiteral("Measurement/Length"));
+        ZrLength::reloadMeasurementUnit();
+        QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Centimetre));
+        settings.setValue(QStringLiteral("Measurement/Length"), int(ZrLength::Inch));
+        QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Centimetre));
+        ZrLength::reloadMeasurementUnit();
+        QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Inch));
+        settings.remove(QStringLiteral("Measurement/Length"));
+        ZrLength::reloadMeasurementUnit();
     }
 };
 

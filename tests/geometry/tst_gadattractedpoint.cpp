@@ -1,6 +1,7 @@
 #include "GADAttractedPoint.h"
 #include "GADLine.h"
 #include "ZrGlobals.h"
+#include "ZrLength.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -148,10 +149,12 @@ private slots:
         GADAttractedPoint c(ZrVector(1000, 2500));
         QVERIFY(c.displayPoint() == ZrVector(1, 2.5));
         QSettings().setValue("Measurement/Length", 1);
+        ZrLength::reloadMeasurementUnit();
         QVERIFY(c.displayPoint() == ZrVector(10, 25));
         // An unknown unit falls back to centimetres instead of an infinite factor.
         for (const QVariant &unit : {QVariant(0), QVariant(9), QVariant("mm")}) {
             QSettings().setValue("Measurement/Length", unit);
+            ZrLength::reloadMeasurementUnit();
             QCOMPARE(c.displayPoint(), ZrVector(1, 2.5));
         }
         ZrTestApp::clearSettings();

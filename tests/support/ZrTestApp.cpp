@@ -1,6 +1,7 @@
 #include "ZrTestApp.h"
 
 #include "ZrFakeInteraction.h"
+#include "ZrLength.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -56,4 +57,6 @@ void ZrTestApp::clearSettings()
     QDir dir(settingsFolder());
     dir.removeRecursively();
     dir.mkpath(QStringLiteral("."));
+    // Values the program keeps once read follow the cleared settings.
+    ZrLength::reloadMeasurementUnit();
 }

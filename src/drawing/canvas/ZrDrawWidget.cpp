@@ -2,6 +2,7 @@
 
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
+#include "ZrCompassFigure.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
@@ -96,9 +97,14 @@ void ZrDrawWidget::addFigure(ZrFigure *figure)
         grid.visible = false;
         grid.dirty = true;
     }
+    if (ZrCompassFigure *compass = ZrCompassFigure::of(figure)) {
+        if (compass->setsCompassRadius)
+            compassOpening = compass->radius;
+    }
     linkAttachments(figure);
     recomputeClickRegion();
     rebuildSnapCaches();
+    autoMarkPoints(figure);
     update();
 }
 
@@ -160,35 +166,6 @@ void ZrDrawWidget::redo()
     rebuildSnapCaches();
 }
 
-void ZrDrawWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton)
-        rightPress(event);
-}
-
-void ZrDrawWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::RightButton)
-        rightDown = false;
-}
-
-// The left button, double click, moves and keys are the page's interaction,
-// which comes with its own change; until then the page only shows.
-void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void ZrDrawWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    event->ignore();
-}
-
-void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
-{
-    event->ignore();
-}
-
 void ZrDrawWidget::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
@@ -197,14 +174,10 @@ void ZrDrawWidget::wheelEvent(QWheelEvent *event)
 void ZrDrawWidget::rightPress(QMouseEvent *event)
 {
     pressGlobalPos = event->globalPosition().toPoint();
-    const double factor = zoom() / scale();
-    pressPos = QPoint(truncatedToInt(event->position().x() / factor),
-        truncatedToInt(event->position().y() / factor));
+    pressPos = pagePosition(event->position());
     moveCount = 0;
     rightDown = true;
-    placementStyle = (tool == ToolCircleCompass && compassOpening == -1)
-        ? 0
-        : GADFactory::placementStyle(tool);
+    placementStyle = toolPlacementStyle();
 }
 
 void ZrDrawWidget::statusBarChange(QString text)

@@ -125,6 +125,71 @@ public:
     void applyFillTransparency();
     void setSelectionLocked(bool on);
 
+    // ---- Interaction, creation by tool and the drawing's undo records
+    // (ZrDrawWidgetMouse.cpp, ZrDrawWidgetKeys.cpp, ZrDrawWidgetEditing.cpp)
+
+    virtual void leftPress(QMouseEvent *event);
+    virtual void leftRelease(QMouseEvent *event);
+    virtual void rightRelease(QMouseEvent *event);
+    /// Shows the annotation the single selected figure offers at point.
+    void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
+    void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);
+    void moveSelectionBy(ZrVector d);
+    void endRotation();
+    void deleteSelection();
+    /// Deletes `lastCreated` first, when set; nothing while a text is edited.
+    void deleteKey();
+    void nudgeSelection(int dx, int dy);
+    void nudgeUp(Qt::KeyboardModifiers modifiers);
+    void nudgeDown(Qt::KeyboardModifiers modifiers);
+    void nudgeLeft(Qt::KeyboardModifiers modifiers);
+    void nudgeRight(Qt::KeyboardModifiers modifiers);
+    /// 5 for Shift alone, 100 for Control alone, else 25 page units.
+    static int nudgeStep(Qt::KeyboardModifiers modifiers);
+    /// Control point 0 of the first selected figure; (0, 0) without one.
+    ZrVector selectionAnchor();
+    /// One group of translate records, one per selected figure (already moved).
+    void pushTranslateUndo(ZrVector offset);
+    /// One group of control-point records, one per selected figure (already dragged).
+    void pushModifyControlPointUndo(int index, GADAttractedPoint newCandidate,
+        GADAttractedPoint oldCandidate, ZrVector newPosition, ZrVector oldPosition);
+    /// Drops the figure under construction from the page (it is never
+    /// added); a first compass figure gives its opening back.
+    void dropPendingFigure();
+    /// Marked points at the figure's end points, centres, vertices and
+    /// intersections, while automatic marking is on.
+    void autoMarkPoints(ZrFigure *figure);
+    void autoMarkPoint(const GADAttractedPoint &at);
+    /// A marked point's control point 0 lies within 20 page units.
+    bool markedPointNear(ZrVector pos);
+    /// A new marked point's automatic label, given once.
+    void nameNewMarkedPoint(ZrFigure *figure);
+
+    /// Page position of a widget position: divided by zoom / scale,
+    /// truncated towards zero.
+    QPoint pagePosition(QPointF widgetPos) const;
+    /// The placement style of the tool; the compass circle counts as 0
+    /// while the page has no compass opening.
+    int toolPlacementStyle() const;
+
+    /// The dragged control point's own state at the press (position and
+    /// attachment), the old candidate of its undo record.
+    GADAttractedPoint pressPointCandidate;
+
+private:
+    void dragStep(QMouseEvent *event, ZrVector pos, int level);
+    void finishDrag(QMouseEvent *event, GADAttractedPoint target);
+    void finishClick(GADAttractedPoint target);
+    void sendSyntheticDoubleClick(QMouseEvent *event);
+    /// A polygon under construction loses its moving last point.
+    void dropMovingPoint(ZrFigure *polygon);
+    /// The pointer's offset since the last event, in grid steps while the
+    /// grid level applies and Control is not held.
+    ZrVector quantisedMove(ZrVector pos);
+    /// Runs the page's property command (editFigureProperties).
+    void editProperties();
+
+public:
     static bool pointsEqual(ZrVector a, ZrVector b);
     /// Forgets the program-wide pick position and cycle index of figureAt.
     static void resetPickCycle();
@@ -209,6 +274,10 @@ public slots:
     void updateDebug();
     int currentTool();
     void constantChanged();
+    /// The annotation figure for an annotation; nothing without a factory
+    /// entry for it.
+    void addAnnotation(ZrAnnotation annotation);
+    void addAnnotation();
 
 protected:
     virtual void rightPress(QMouseEvent *event);

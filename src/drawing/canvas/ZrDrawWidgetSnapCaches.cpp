@@ -6,6 +6,7 @@
 #include "GADSnapRows.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
+#include "ZrMarkedPointFigure.h"
 
 namespace {
 // Rows of the snap-kind table the caches read.
@@ -152,8 +153,13 @@ void ZrDrawWidget::scanMarkedPointNames()
     // Marked points keep their labels behind their own interface; without
     // any on the page the naming starts again.
     bool anyMarkedPoint = false;
-    for (ZrFigure *figure : std::as_const(figures.items))
-        anyMarkedPoint = anyMarkedPoint || (figure && figure->typeCode == ToolMarkedPoint);
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (!figure || figure->typeCode != ToolMarkedPoint)
+            continue;
+        anyMarkedPoint = true;
+        if (ZrMarkedPointFigure *marked = ZrMarkedPointFigure::of(figure))
+            centreNameUsed = centreNameUsed || marked->labelText() == tr("O");
+    }
     if (!anyMarkedPoint)
         lastPointName.clear();
 }

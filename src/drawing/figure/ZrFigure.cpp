@@ -8,8 +8,6 @@
 #include "ZrPlainShape.h"
 #include "ZrUndoEdit.h"
 
-#include <QSettings>
-
 #include <algorithm>
 
 namespace {
@@ -472,10 +470,8 @@ QString ZrFigure::unitSuffix(const QString &variable)
     const bool cube = variable == QLatin1String("$cu");
     if (variable != QLatin1String("$u") && !square && !cube)
         return QString();
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Measurement"));
     ZrLength length;
-    length.unit = settings.value(QStringLiteral("Length"), ZrLength::Centimetre).toInt();
+    length.unit = ZrLength::measurementUnit();
     QString text = length.unitSuffix();
     if (square)
         text += QChar(0x00B2);

@@ -16,7 +16,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QSettings>
 
 #include <cmath>
 
@@ -34,11 +33,6 @@ ZrLineDialogOpener *gLineDialogOpener = nullptr;
 ZrVector scaled(ZrVector v, double s)
 {
     return ZrVector(v.x * s, v.y * s);
-}
-
-int lengthUnit()
-{
-    return QSettings().value(QStringLiteral("Measurement/Length"), ZrLength::Centimetre).toInt();
 }
 
 ZrLength lengthIn(int unit, double hundredths)
@@ -167,7 +161,7 @@ QString ZrFigLine::segmentVariable(
     const QString &name, ZrVector a, ZrVector b, ZrVector mid, double length)
 {
     const QString key = name.toLower();
-    const int unit = lengthUnit();
+    const int unit = ZrLength::measurementUnit();
     if (key == QLatin1String("$length")) {
         const int decimals = lineData() ? lineData()->decimalPlaces : 2;
         return lengthIn(unit, length).text(false, decimals);
@@ -219,8 +213,8 @@ bool ZrFigLine::postAddDialog(QPoint)
     if (!opener)
         return true;
     QString firstCaption, secondCaption, first, second;
-    ZrLineEntry::texts(typeCode, points.at(0)->position, points.at(1)->position, lengthUnit(),
-        &firstCaption, &secondCaption, &first, &second);
+    ZrLineEntry::texts(typeCode, points.at(0)->position, points.at(1)->position,
+        ZrLength::measurementUnit(), &firstCaption, &secondCaption, &first, &second);
     if (!opener->editEndPoint(firstCaption, secondCaption, &first, &second))
         return false;
     applyEntry(first, second);
@@ -229,8 +223,8 @@ bool ZrFigLine::postAddDialog(QPoint)
 
 void ZrFigLine::applyEntry(const QString &first, const QString &second)
 {
-    points.editPoint(1)->position
-        = ZrLineEntry::endPoint(typeCode, points.at(0)->position, first, second, lengthUnit());
+    points.editPoint(1)->position = ZrLineEntry::endPoint(
+        typeCode, points.at(0)->position, first, second, ZrLength::measurementUnit());
     points.detachPoint(1);
     needsUpdate = true;
     recompute();
@@ -338,7 +332,7 @@ void ZrFigLine::drawSegment(QPainter *painter, const ZrPen &pen, const QBrush &b
 
     QString text = record->labelText;
     if (record->showMeasurement) {
-        text = lengthIn(lengthUnit(), GADMath::norm(mappedEnd - mappedStart))
+        text = lengthIn(ZrLength::measurementUnit(), GADMath::norm(mappedEnd - mappedStart))
                    .text(record->withUnits, record->decimalPlaces);
     }
     if (text.isEmpty() || renderMode != 0)
@@ -366,14 +360,10 @@ void ZrFigLine::drawSegment(QPainter *painter, const ZrPen &pen, const QBrush &b
             painter, truncatedToInt(at.x), truncatedToInt(at.y), centred, text, rotation);
         return;
     }
-    ZrEOptions options;
-    options.Font = record->font;
-    options.FontColor = record->fontColor;
-    ZrEquationEngine engine;
-    engine.setText(
-        record->textMode == EquationModeAuto ? ZrAutoMaths().convert(text) : text, options);
-    n.setLength(engine.size(painter, options).height);
+    ZrEquationEngine &engine = labelEngine.engineFor(
+        text, ZrEquationMode(record->textMode), record->font, record->fontColor);
+    n.setLength(engine.size(painter, labelEngine.options()).height);
     const ZrVector at = anchor + scaled(n, record->textVertical);
-    ZrEquationEngine::paintRotated(
-        painter, truncatedToInt(at.x), truncatedToInt(at.y), centred, &engine, options, rotation);
+    ZrEquationEngine::paintRotated(painter, truncatedToInt(at.x), truncatedToInt(at.y), centred,
+        &engine, labelEngine.options(), rotation);
 }

@@ -2,6 +2,7 @@
 
 #include "ZrEditDataLine.h"
 #include "ZrFigLineBase.h"
+#include "ZrLabelEngine.h"
 
 class ZrFigLine;
 
@@ -90,4 +91,7 @@ protected:
     QRect spannedRect(ZrVector a, ZrVector b) const;
     /// labelSide from the stored ends.
     void setLabelSide();
+
+private:
+    ZrLabelEngine labelEngine;
 };

@@ -10,7 +10,6 @@
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
-#include <QSettings>
 
 namespace {
 constexpr int cornerCount = 4;
@@ -24,7 +23,7 @@ ZrEdgeDialogOpener *gEdgeDialogOpener = nullptr;
 ZrLength lengthInSettingsUnit()
 {
     ZrLength length;
-    length.unit = QSettings().value(QStringLiteral("Measurement/Length"), 2).toInt();
+    length.unit = ZrLength::measurementUnit();
     length.defaultUnit = length.unit;
     return length;
 }

@@ -6,6 +6,7 @@
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
 #include "ZrFigureVector.h"
+#include "ZrLength.h"
 #include "ZrLocaleScope.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
@@ -173,6 +174,7 @@ private slots:
         placePoints(line, {ZrVector(0, 0), ZrVector(866.0254, 500)});
         QCOMPARE(line->variableValue("$angle"), thirty);
         QSettings().setValue("Measurement/Length", 1);
+        ZrLength::reloadMeasurementUnit();
         line->lineData()->decimalPlaces = 1;
         QCOMPARE(line->variableValue("$length"), QStringLiteral("10"));
         QCOMPARE(line->variableValue("$stop"), QStringLiteral("(8.66,5)"));
@@ -236,6 +238,43 @@ private slots:
         QCOMPARE(mid->partRect(1), QRect(-100, 0, 400, 200));
         mid->updateDependents(0);
         QCOMPARE(mid->segment.cachedLength, std::sqrt(400.0 * 400 + 200 * 200) / 2);
+    }
+
+    // An equation label keeps its engine between paints; a changed length,
+    // colour or text is painted anew, and a copy paints its own label.
+    void equationLabelsFollowChanges()
+    {
+        GADFactory registry;
+        auto *line = static_cast<ZrFigLine *>(registry.create(1, 0));
+        placePoints(line, {ZrVector(100, 500), ZrVector(500, 500)});
+        ZrEditDataLine &record = *line->lineData();
+        record.textMode = 2;
+        record.showMeasurement = true;
+        record.withUnits = false;
+        const auto paintedText = [](ZrFigLine &figure) {
+            QString text;
+            for (const ZrPaintRecord &r : ofKind(painted(figure), ZrPaintRecord::Text))
+                text += r.text;
+            return text;
+        };
+        QCOMPARE(paintedText(*line), QStringLiteral("0.4"));
+        placePoints(line, {ZrVector(100, 500), ZrVector(1300, 500)});
+        QCOMPARE(paintedText(*line), QStringLiteral("1.2"));
+
+        record.fontColor = QColor(Qt::red);
+        QVector<ZrPaintRecord> texts = ofKind(painted(*line), ZrPaintRecord::Text);
+        QVERIFY(!texts.isEmpty());
+        QCOMPARE(texts[0].pen.color(), QColor(Qt::red));
+
+        record.showMeasurement = false;
+        record.labelText = QStringLiteral("x");
+        QCOMPARE(paintedText(*line), QStringLiteral("x"));
+
+        auto *copy = static_cast<ZrFigLine *>(registry.create(1, 0));
+        *copy = *line;
+        copy->lineData()->labelText = QStringLiteral("y");
+        QCOMPARE(paintedText(*copy), QStringLiteral("y"));
+        QCOMPARE(paintedText(*line), QStringLiteral("x"));
     }
 
     void drawsSegmentsAndLabels()

@@ -3,6 +3,7 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigRectangle.h"
 #include "ZrFigureVector.h"
+#include "ZrLength.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
@@ -101,6 +102,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, value);
         QSettings().setValue("Measurement/Length", unit);
+        ZrLength::reloadMeasurementUnit();
         GADFactory registry;
         QCOMPARE(rectangle(registry, 4250, 3000)->variableValue(name), value);
     }

@@ -2,6 +2,7 @@
 
 #include "GADCircle.h"
 #include "GADLine.h"
+#include "ZrCircleLike.h"
 #include "ZrEditData.h"
 #include "ZrFigure.h"
 
@@ -62,7 +63,7 @@ public:
 };
 
 /// A circle figure: point 0 the centre, point 1 on the rim.
-class ZrTestCircle : public ZrFigure
+class ZrTestCircle : public ZrFigure, public ZrCircleLike
 {
     Q_OBJECT
 
@@ -72,6 +73,8 @@ public:
     bool isCircle() const override { return true; }
     std::unique_ptr<GADBase> newGadShape() override { return circle.clone(); }
     void place(ZrVector centre, double radius);
+    ZrVector circleCentre() const override { return circle.centre; }
+    double circleRadius() const override { return circle.radius; }
 
     GADCircle circle;
 };

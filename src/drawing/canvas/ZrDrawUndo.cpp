@@ -1,0 +1,68 @@
+#include "ZrDrawUndo.h"
+
+#include "GADFactory.h"
+#include "ZrFigure.h"
+
+namespace {
+// The figures named by an attachment's three slots, other than the point's
+// own figure; slot numbers 1 to 3.
+template<typename Visit> void forEachTarget(ZrFigure *figure, const ZrAttachment &a, Visit visit)
+{
+    const qint32 ids[] = {a.firstFigureId, a.secondFigureId, a.thirdFigureId};
+    for (int slot = 1; slot <= 3; ++slot) {
+        const qint32 targetId = ids[slot - 1];
+        if (targetId == -1 || targetId == figure->id)
+            continue;
+        if (ZrFigure *target = gFigureRegistry.figureAt(targetId))
+            visit(target, slot);
+    }
+}
+} // namespace
+
+void ZrUndoFigTranslate::apply()
+{
+    if (!figure)
+        return;
+    offset = ZrVector(-offset.x, -offset.y);
+    figure->translate(offset);
+}
+
+void ZrUndoFigReflect::apply()
+{
+    if (figure)
+        figure->reflect(mirror);
+}
+
+GADAttractedPoint ZrUndoFigModifyCP::candidateOf(ZrFigure *figure, int index)
+{
+    GADAttractedPoint own;
+    if (!figure || index < 0 || index >= figure->points.count())
+        return own;
+    const ZrControlPoint *point = figure->points.at(index);
+    own.position = point->position;
+    own.attachment = point->attachment();
+    return own;
+}
+
+void ZrUndoFigModifyCP::apply(const GADAttractedPoint &candidate, ZrVector position)
+{
+    if (!figure || index < 0 || index >= figure->points.count())
+        return;
+    // Withdraw the current attachment first, so that the drag is not held
+    // back by it and no figure keeps a stale dependent record.
+    const ZrAttachment current = figure->points.at(index)->attachment();
+    forEachTarget(figure, current,
+        [this](ZrFigure *target, int) { target->removeDependent(figure->id, index); });
+    figure->points.setAttachment(index, ZrAttachment());
+    figure->dragControlPoint(index, candidate, position, false, false);
+
+    ZrAttachment restored = candidate.attachment;
+    if (restored.kind == ZrAttachmentKind::None)
+        return;
+    restored.dependentFigureId = figure->id;
+    restored.dependentPoint = index;
+    figure->points.setAttachment(index, restored);
+    ZrAttachment &held = figure->points.editPoint(index)->ensureAttachment();
+    forEachTarget(
+        figure, held, [&held](ZrFigure *target, int slot) { target->addDependent(held, slot); });
+}

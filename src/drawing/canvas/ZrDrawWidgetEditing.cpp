@@ -1,0 +1,192 @@
+// Editing the selection: moves, nudges, control-point drags, the end of a
+// rotation, deletion, and the undo records they push.
+#include "ZrDrawWidget.h"
+
+#include "ZrDrawUndo.h"
+#include "ZrFigure.h"
+#include "ZrUndoList.h"
+
+#include <QKeyEvent>
+
+namespace {
+// Nudge steps in page units: Shift alone, Control alone, anything else.
+constexpr int fineNudge = 5;
+constexpr int coarseNudge = 100;
+constexpr int normalNudge = 25;
+
+bool isLocked(const ZrFigure *figure)
+{
+    return figure->style && figure->style->locked;
+}
+
+// Pushes into the open group; a record the list refuses is deleted here.
+void pushOwned(ZrUndoList *list, std::unique_ptr<ZrUndoRec> record)
+{
+    if (record && list->push(record.get()))
+        record.release();
+}
+} // namespace
+
+ZrVector ZrDrawWidget::selectionAnchor()
+{
+    ZrFigure *first = firstSelected();
+    if (!first || first->points.count() < 1)
+        return ZrVector(0, 0);
+    return first->points.at(0)->position;
+}
+
+void ZrDrawWidget::pushTranslateUndo(ZrVector offset)
+{
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure)
+            pushOwned(list, std::make_unique<ZrUndoFigTranslate>(figure, offset));
+    }
+    list->endGroup();
+}
+
+void ZrDrawWidget::pushModifyControlPointUndo(int index, GADAttractedPoint newCandidate,
+    GADAttractedPoint oldCandidate, ZrVector newPosition, ZrVector oldPosition)
+{
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure)
+            pushOwned(list,
+                std::make_unique<ZrUndoFigModifyCP>(
+                    index, newCandidate, oldCandidate, figure, newPosition, oldPosition));
+    }
+    list->endGroup();
+}
+
+void ZrDrawWidget::moveSelectionBy(ZrVector d)
+{
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure)
+            figure->updateDependents(0);
+    }
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure)
+            figure->translate(d);
+    }
+    rebuildSnapCaches();
+}
+
+void ZrDrawWidget::dragSelectedControlPoint(
+    int index, const GADAttractedPoint &at, ZrVector pos, bool final)
+{
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure)
+            figure->updateDependents(0);
+    }
+    ZrFigure *first = firstSelected();
+    if (!first || index < 0 || index >= first->points.count())
+        return;
+    first->dragControlPoint(index, at, pos, final, false);
+    ZrControlPoint *point = first->points.at(index);
+    if (!point->hasAttachment())
+        return;
+    ZrAttachment &record = point->ensureAttachment();
+    const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
+    for (int slot = 1; slot <= 3; ++slot) {
+        if (ids[slot - 1] == -1 || ids[slot - 1] == first->id)
+            continue;
+        if (ZrFigure *target = gFigureRegistry.figureAt(ids[slot - 1]))
+            target->addDependent(record, slot);
+    }
+}
+
+void ZrDrawWidget::endRotation()
+{
+    rotating = false;
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure || isLocked(figure))
+            continue;
+        pushOwned(list, figure->newUndoEdit());
+        figure->applyRotation();
+        figure->setRenderMode(0);
+    }
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure && !isLocked(figure))
+            figure->refreshAfterRotation();
+    }
+    list->endGroup();
+    rebuildSnapCaches();
+}
+
+void ZrDrawWidget::deleteSelection()
+{
+    if (selectionCount() == 0)
+        return;
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    const QVector<ZrFigure *> removing = selection.items;
+    for (ZrFigure *figure : removing) {
+        if (figure)
+            removeFigureWithUndo(figure);
+    }
+    list->endGroup();
+    clearSelection();
+    rebuildSnapCaches();
+    syncCurrentStyle();
+    updateAll();
+}
+
+void ZrDrawWidget::deleteKey()
+{
+    if (textEditing)
+        return;
+    if (lastCreated) {
+        clearSelection();
+        selection.append(lastCreated);
+        emit selectionChanged();
+        lastCreated = nullptr;
+    }
+    deleteSelection();
+}
+
+void ZrDrawWidget::nudgeSelection(int dx, int dy)
+{
+    const ZrVector offset(dx, dy);
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure)
+            continue;
+        figure->translate(offset);
+        figure->recompute();
+    }
+    pushTranslateUndo(offset);
+    rebuildSnapCaches();
+    update();
+}
+
+int ZrDrawWidget::nudgeStep(Qt::KeyboardModifiers modifiers)
+{
+    if (modifiers == Qt::ShiftModifier)
+        return fineNudge;
+    if (modifiers == Qt::ControlModifier)
+        return coarseNudge;
+    return normalNudge;
+}
+
+void ZrDrawWidget::nudgeUp(Qt::KeyboardModifiers modifiers)
+{
+    nudgeSelection(0, -nudgeStep(modifiers));
+}
+
+void ZrDrawWidget::nudgeDown(Qt::KeyboardModifiers modifiers)
+{
+    nudgeSelection(0, nudgeStep(modifiers));
+}
+
+void ZrDrawWidget::nudgeLeft(Qt::KeyboardModifiers modifiers)
+{
+    nudgeSelection(-nudgeStep(modifiers), 0);
+}
+
+void ZrDrawWidget::nudgeRight(Qt::KeyboardModifiers modifiers)
+{
+    nudgeSelection(nudgeStep(modifiers), 0);
+}

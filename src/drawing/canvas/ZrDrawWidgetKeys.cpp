@@ -1,0 +1,67 @@
+// The page's keyboard: selection keys, Escape, the line-defaults key and
+// forwarding of every other key to the scroll area that shows the page.
+#include "ZrDrawWidget.h"
+
+#include "ZrEnvironment.h"
+#include "ZrGraphicCollection.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QScrollArea>
+
+void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
+{
+    setKeyboardModifiers(event->modifiers());
+    const int key = event->key();
+    const bool deleting = key == Qt::Key_Delete || key == Qt::Key_Backspace;
+    const bool selectionKey = deleting || key == Qt::Key_Left || key == Qt::Key_Up
+        || key == Qt::Key_Right || key == Qt::Key_Down;
+    bool used = false;
+    ZrFigure *first = firstSelected();
+    if (selectionCount() == 1 && first && first->isGraphLike())
+        used = first->graphKeyEvent(event, undoList(), &hoverAnnotation);
+
+    if (selectionKey && selectionCount() > 0
+        && (!used || (pressedWithEmptySelection && first && first->isGraph()))) {
+        switch (key) {
+        case Qt::Key_Delete:
+        case Qt::Key_Backspace:
+            deleteKey();
+            break;
+        case Qt::Key_Left:
+            nudgeLeft(event->modifiers());
+            break;
+        case Qt::Key_Up:
+            nudgeUp(event->modifiers());
+            break;
+        case Qt::Key_Right:
+            nudgeRight(event->modifiers());
+            break;
+        case Qt::Key_Down:
+            nudgeDown(event->modifiers());
+            break;
+        default:
+            break;
+        }
+        event->accept();
+    } else if (deleting && lastCreated) {
+        deleteKey();
+        event->accept();
+    } else if (key == Qt::Key_Escape && pendingFigure) {
+        dropPendingFigure();
+        clearSelection();
+        setModified(true);
+        dragMode = noDrag;
+        event->accept();
+    } else if (key == Qt::Key_D) {
+        fullLineDefaults = !fullLineDefaults;
+        event->accept();
+    } else if (!(event->modifiers() & Qt::MetaModifier)) {
+        // The Meta modifier marks a key as forwarded, so it comes back no more.
+        ZrGraphicCollection *document = owner();
+        if (document && document->scrollArea)
+            QCoreApplication::postEvent(document->scrollArea,
+                new QKeyEvent(QEvent::KeyPress, key, event->modifiers() | Qt::MetaModifier));
+    }
+    updateAll();
+}

@@ -1,0 +1,274 @@
+#include "ZrDrawUndo.h"
+
+#include "GADFactory.h"
+#include "GADMath.h"
+#include "ZrDrawWidget.h"
+#include "ZrDrawingTestState.h"
+#include "ZrEditData.h"
+#include "ZrGlobals.h"
+#include "ZrShapeFigures.h"
+#include "ZrTestApp.h"
+#include "ZrUndoCreate.h"
+#include "ZrUndoDelete.h"
+#include "ZrUndoList.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+ZrFigure *addLine(ZrDrawWidget &page, ZrVector a, ZrVector b)
+{
+    ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
+    line->points.editPoint(0)->position = a;
+    line->points.editPoint(1)->position = b;
+    line->needsUpdate = true;
+    line->recompute();
+    page.addFigure(line);
+    return line;
+}
+
+QString recordName(ZrUndoRec *record)
+{
+    if (dynamic_cast<ZrUndoCreate<ZrFigure, ZrFigureVector> *>(record))
+        return QStringLiteral("create");
+    if (dynamic_cast<ZrUndoDelete<ZrFigure, ZrFigureVector> *>(record))
+        return QStringLiteral("delete");
+    if (dynamic_cast<ZrUndoFigTranslate *>(record))
+        return QStringLiteral("translate");
+    if (dynamic_cast<ZrUndoFigModifyCP *>(record))
+        return QStringLiteral("point");
+    if (dynamic_cast<ZrUndoFigReflect *>(record))
+        return QStringLiteral("reflect");
+    if (dynamic_cast<ZrUndoEdit<ZrFigureVector> *>(record))
+        return QStringLiteral("order");
+    return QStringLiteral("snapshot");
+}
+
+// The records of the newest group, oldest first. The list counts the group
+// as undone afterwards; the records are not applied.
+QStringList newestGroup(ZrUndoList *list)
+{
+    QStringList names;
+    list->beginUndo();
+    while (ZrUndoRec *record = list->nextUndo())
+        names.prepend(recordName(record));
+    list->endUndo();
+    return names;
+}
+
+void sendMouse(ZrDrawWidget &page, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(at),
+        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&page, &event);
+}
+
+// A left-button drag at zoom 1 and scale 1 (page units are pixels).
+void drag(ZrDrawWidget &page, QPoint from, QPoint to)
+{
+    sendMouse(page, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(page, QEvent::MouseMove, to, Qt::LeftButton);
+    sendMouse(page, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+ZrVector pointOf(ZrFigure *figure, int index)
+{
+    return figure->points.at(index)->position;
+}
+
+bool hasDependentPoint(ZrFigure *target, int figureId, int point)
+{
+    for (const ZrAttachment &held : std::as_const(target->dependents)) {
+        if (held.dependentFigureId == figureId && held.dependentPoint == point)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+/// The drawing's undo records and the records each page command pushes.
+class TestZrDrawUndo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ZrTestApp::clearSettings();
+        ZrDrawingTestState::reset();
+        registerShapeFigures();
+    }
+    void cleanup() { ZrDrawingTestState::reset(); }
+
+    void figureVectorSnapshotSwapsBothLists()
+    {
+        ZrFigureVector vector;
+        ZrFigure *a = gFigureRegistry.create(ToolLine, 0);
+        ZrFigure *b = gFigureRegistry.create(ToolLine, 0);
+        ZrFigure *c = gFigureRegistry.create(ToolLine, 0);
+        vector.append(a);
+        vector.append(b);
+        vector.append(c);
+        vector.moveToRemoved(c);
+        ZrUndoEdit<ZrFigureVector> record(&vector);
+        vector.items = {b, a};
+        vector.restoreRemoved(c);
+        vector.moveToRemoved(a);
+
+        record.undo();
+        QCOMPARE(vector.items, (QVector<ZrFigure *> {a, b}));
+        QCOMPARE(vector.removed, (QVector<ZrFigure *> {c}));
+        record.redo();
+        QCOMPARE(vector.items, (QVector<ZrFigure *> {b, c}));
+        QCOMPARE(vector.removed, (QVector<ZrFigure *> {a}));
+
+        QString text;
+        record.describe(text);
+        QCOMPARE(text, QStringLiteral("UndoEdit %1 \r\n").arg(reinterpret_cast<quintptr>(&vector)));
+        ZrUndoEdit<ZrFigureVector> empty(nullptr);
+        empty.undo(); // no vector: nothing to do, no crash
+    }
+
+    void moveUndoesByTheNegatedOffset()
+    {
+        ZrDrawWidget page;
+        ZrFigure *first = addLine(page, ZrVector(1000, 1000), ZrVector(2000, 1000));
+        ZrFigure *second = addLine(page, ZrVector(1000, 3000), ZrVector(2000, 4000));
+        page.selection.append(first);
+        page.selection.append(second);
+        page.moveSelectionBy(ZrVector(250, -100));
+        page.pushTranslateUndo(ZrVector(250, -100));
+
+        page.undo();
+        QCOMPARE(pointOf(first, 0), ZrVector(1000, 1000));
+        QCOMPARE(pointOf(second, 1), ZrVector(2000, 4000));
+        page.redo();
+        QCOMPARE(pointOf(first, 0), ZrVector(1250, 900));
+        QCOMPARE(pointOf(second, 1), ZrVector(2250, 3900));
+        page.undo();
+        QCOMPARE(pointOf(second, 0), ZrVector(1000, 3000));
+    }
+
+    void reflectionUndoesByReflectingAgain()
+    {
+        ZrDrawWidget page;
+        ZrFigure *line = addLine(page, ZrVector(1000, 1000), ZrVector(3000, 2000));
+        const GADLine mirror(ZrVector(0, 0), ZrVector(5000, 5000));
+        line->reflect(mirror);
+        ZrUndoFigReflect record(line, mirror);
+        QCOMPARE(pointOf(line, 1), ZrVector(2000, 3000));
+        record.undo();
+        QVERIFY(GADMath::norm(pointOf(line, 1) - ZrVector(3000, 2000)) < 1e-9);
+        record.redo();
+        QVERIFY(GADMath::norm(pointOf(line, 1) - ZrVector(2000, 3000)) < 1e-9);
+        ZrUndoFigReflect(nullptr, mirror).undo();
+    }
+
+    void attachedPointDraggedAwayComesBackAttached()
+    {
+        gadLevel = 0; // the release snaps to nothing: the point goes where it is dropped
+        ZrDrawWidget page;
+        page.grid.visible = false;
+        ZrFigure *base = addLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
+        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
+        leg->points.editPoint(0)->position = ZrVector(9000, 1000);
+        leg->points.editPoint(1)->position = ZrVector(9000, 6000);
+        ZrAttachment onEnd;
+        onEnd.kind = ZrAttachmentKind::FeaturePoint;
+        onEnd.firstFigureId = base->id;
+        onEnd.selector = 1;
+        onEnd.dependentFigureId = leg->id;
+        onEnd.dependentPoint = 0;
+        leg->points.setAttachment(0, onEnd);
+        leg->needsUpdate = true;
+        leg->recompute();
+        page.addFigure(leg);
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+
+        page.selection.append(leg);
+        // Grab the handle off its centre: the old place is the point's own.
+        drag(page, QPoint(9040, 1030), QPoint(15000, 8000));
+        QCOMPARE(pointOf(leg, 0), ZrVector(15000, 8000));
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QVERIFY(!hasDependentPoint(base, leg->id, 0));
+        QCOMPARE(newestGroupNames(page), QStringList {QStringLiteral("point")});
+
+        page.undo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(9000, 1000));
+        const ZrAttachment back = leg->points.at(0)->attachment();
+        QCOMPARE(back.kind, qint32(ZrAttachmentKind::FeaturePoint));
+        QCOMPARE(back.firstFigureId, qint32(base->id));
+        QCOMPARE(back.selector, qint32(1));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+
+        page.redo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(15000, 8000));
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QVERIFY(!hasDependentPoint(base, leg->id, 0));
+    }
+
+    void recordsPerCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("add") << "add" << QStringList {"create"};
+        QTest::newRow("delete two") << "delete" << QStringList {"delete", "delete"};
+        QTest::newRow("nudge two") << "nudge" << QStringList {"translate", "translate"};
+        QTest::newRow("move two") << "move" << QStringList {"translate", "translate"};
+        QTest::newRow("drag a point") << "point" << QStringList {"point"};
+        QTest::newRow("rotate, one locked") << "rotate" << QStringList {"snapshot"};
+    }
+    void recordsPerCommand()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, records);
+        gadLevel = 0;
+        ZrDrawWidget page;
+        page.grid.visible = false;
+        ZrFigure *first = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *second = addLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
+        if (command == QLatin1String("add")) {
+            addLine(page, ZrVector(0, 0), ZrVector(100, 100));
+        } else if (command == QLatin1String("point")) {
+            page.selection.append(first);
+            drag(page, QPoint(5000, 1000), QPoint(7000, 2000));
+        } else {
+            page.selection.append(first);
+            page.selection.append(second);
+            if (command == QLatin1String("delete")) {
+                page.deleteSelection();
+            } else if (command == QLatin1String("nudge")) {
+                page.nudgeRight(Qt::NoModifier);
+            } else if (command == QLatin1String("move")) {
+                drag(page, QPoint(3000, 1000), QPoint(3000, 2000));
+            } else {
+                second->style->locked = true;
+                page.rotationCentre = QPoint(3000, 2000);
+                page.beginRotation();
+                QVERIFY(first->rotating);
+                QVERIFY(!second->rotating); // a locked figure shows no ghost
+                page.rotateSelectionTo(ZrVector(5000, 2000), false);
+                page.endRotation();
+                QCOMPARE(pointOf(second, 0), ZrVector(1000, 3000));
+                QVERIFY(GADMath::norm(pointOf(first, 0) - ZrVector(4000, 0)) < 1e-6);
+                QVERIFY(!first->rotating);
+            }
+        }
+        QCOMPARE(newestGroup(page.undoList()), records);
+    }
+
+private:
+    static QStringList newestGroupNames(ZrDrawWidget &page)
+    {
+        // Read the group, then put it back as it was.
+        const QStringList names = newestGroup(page.undoList());
+        page.undoList()->beginRedo();
+        while (page.undoList()->nextRedo()) { }
+        page.undoList()->endRedo();
+        return names;
+    }
+};
+
+ZR_TEST_MAIN(TestZrDrawUndo)
+#include "tst_zrdrawundo.moc"
