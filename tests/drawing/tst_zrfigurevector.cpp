@@ -1,6 +1,7 @@
 #include "ZrConstantSet.h"
 #include "ZrDrawingTestState.h"
 #include "ZrFigureVector.h"
+#include "ZrLegacyRecords.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTestFigure.h"
@@ -27,21 +28,10 @@ ZrFigure *makeFigure(int code, ZrVector a, ZrVector b)
     return figure;
 }
 
-// A test figure's older record: two free points at (10, 1000) and (20, 0),
-// depth 1, id 17, a style record with the label "old" (version 4 only).
+// A test figure's older record: two free points at (10, 1000) and (20, 0).
 QByteArray legacyRecord(int version, qint32 typeField)
 {
-    QByteArray bytes = le16(1);
-    bytes += version == 4 ? le32(2) : QByteArray(1, char(2));
-    bytes += le32(2) + leDouble(10) + leDouble(1000) + char(1) + char(1) + leDouble(20)
-        + leDouble(0) + char(1) + char(1) + leDouble(0);
-    bytes += le32(0) + le32(typeField) + char(1) + le32(17);
-    bytes += QByteArray("\x01\x02\x03\x00", 4) + QByteArray("\x04\x05\x06\x07", 4) + le32(2)
-        + le32(0) + legacyString("1pt") + char(0);
-    bytes += le16(1);
-    if (version == 4)
-        bytes += legacyString("old");
-    return bytes;
+    return legacyFigureRecord(version, typeField, {ZrVector(10, 1000), ZrVector(20, 0)});
 }
 
 QByteArray legacyBlockV4()

@@ -4,6 +4,7 @@
 #include "ZrFigureVector.h"
 #include "ZrGraphicCollection.h"
 
+class QDataStream;
 class QWheelEvent;
 class ZrDrawWidget;
 
@@ -28,6 +29,15 @@ public:
 
     /// The current page, or null.
     ZrDrawWidget *currentPage() const;
+
+    /// Writes the document block: every page, then the current index. True.
+    static bool write(QDataStream &stream, ZrDrawCollection *document);
+    /// Reads a document block, or an older single-page file, in place of
+    /// the document's pages (which are not deleted: pages are the window's).
+    /// True when a document was read; false, with the document unchanged,
+    /// for a refused "ZrD2" file, a stream with no known tag or a damaged
+    /// one.
+    static bool read(QDataStream &stream, ZrDrawCollection *document);
 
     ZrFigureVector clipboard;
 
@@ -73,6 +83,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    /// The single page of a "ZrD4" or "ZrD3" file; "ZrD2" files are refused
+    /// with a warning.
+    bool readLegacyPage(QDataStream &stream);
     void markCurrentPage();
     void setCurrentGraphTool(int graphTool);
 };

@@ -18,6 +18,8 @@
 #include <memory>
 #include <vector>
 
+class GADLine;
+class QDataStream;
 class QSettings;
 class ZrFigure;
 class ZrGraphicCollection;
@@ -90,6 +92,47 @@ public:
 
     void showCoordinates(ZrVector pos);
     void setIsometricGrid(bool on);
+
+    // ---- Commands on the selection (ZrDrawWidgetCommands.cpp)
+
+    /// One group figure of the selected figures, framed by the selection's
+    /// rectangle, in one undo group.
+    void group();
+    /// Gives a single selected group's children back to the page, selected.
+    void unGroup();
+    /// Fills the page with copies of the source page's figures (attached
+    /// among themselves as the originals are) and its grid values.
+    void copyPage(ZrDrawWidget *source);
+    /// Some selected figure has an attached control point.
+    bool selectionHasAttachments();
+    /// The painting order of the selected figures, in one undo group with a
+    /// snapshot of the order.
+    void layoutBack();
+    void layoutFront();
+    void layoutBackward();
+    void layoutForward();
+    /// Reflections in a line through the selection's centre: vertical,
+    /// horizontal, rising and falling diagonals.
+    void reflectVertical();
+    void reflectHorizontal();
+    void reflectObliqueUp();
+    void reflectObliqueDown();
+    /// Every selected figure that is not locked reflects in the line; one
+    /// undo group with a record for each.
+    void reflectSelection(const GADLine &mirror);
+
+    // ---- Page block (ZrDrawStream.cpp)
+
+    /// Writes the page block. True.
+    static bool write(QDataStream &stream, ZrDrawWidget *page);
+    /// Reads a page block of the generation being read (the current block,
+    /// or the "ZrD4" or "ZrD3" block), wires its figures to the page and
+    /// registers their attachments. A wrong tag or version of a current
+    /// block marks the stream damaged; false whenever the stream is not Ok.
+    static bool read(QDataStream &stream, ZrDrawWidget *page);
+    /// The older single-page blocks; true when the tag matched.
+    bool readD4(QDataStream &stream);
+    bool readD3(QDataStream &stream);
 
     // Creation by tool and rotation of the selection.
     /// A registered figure for the tool, wired to the document, with the
@@ -264,6 +307,9 @@ signals:
     void changeCursor(int cursor);
 
 public slots:
+    /// The single selected figure's property dialog (or graph tool), after
+    /// a snapshot in its own undo group.
+    void editFigureProperties();
     void statusBarChange(QString text);
     void graphSelect();
     void graphTable();
@@ -290,6 +336,15 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    /// Clears the hover pointers that point at the figure.
+    void forgetHover(const ZrFigure *figure);
+    void arrangeSelection(int how);
+    /// The grid size text and isometric flag of an older page block.
+    void readLegacyGrid(QDataStream &stream);
+    /// Registers the figures read with fresh ids, gives them the page's
+    /// constants and connections, rewrites their attachments to the new
+    /// ids and registers them as dependents.
+    void wireReadFigures(bool convertCircleAttachments);
     void updatePageRect();
     void recomputeClickRegion();
     void linkAttachments(ZrFigure *figure);

@@ -454,9 +454,11 @@ void ZrDrawWidget::leftRelease(QMouseEvent *event)
     if (placementStyle == StyleMarkedPoint && pendingFigure
         && pendingFigure->typeCode == ToolMarkedPoint) {
         ZrMarkedPointFigure *marked = ZrMarkedPointFigure::of(pendingFigure);
-        if (marked && !marked->namedAutomatically) {
+        // The array keeps the label's entry, at the point, for readers of
+        // point 1 (snapping's reference point).
+        if (marked && !marked->namedAutomatically && pendingFigure->points.count() > 1) {
             pendingFigure->pointCount = 1;
-            pendingFigure->points.resize(1);
+            pendingFigure->points.editPoint(1)->position = pendingFigure->points.at(0)->position;
         }
     }
 
@@ -739,5 +741,6 @@ void ZrDrawWidget::editProperties()
 {
     // The property command is a slot of the page's commands; it is reached
     // by name so that the pointer handling does not depend on its file.
-    QMetaObject::invokeMethod(this, "editFigureProperties");
+    if (metaObject()->indexOfSlot("editFigureProperties()") >= 0)
+        QMetaObject::invokeMethod(this, "editFigureProperties");
 }

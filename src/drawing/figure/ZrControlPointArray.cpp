@@ -33,6 +33,14 @@ ZrControlPointArray::ZrControlPointArray()
     copyFrameExactly(frame, GADRectangle::nullFrame());
 }
 
+void ZrControlPointArray::setFrame(const GADRectangle &rect)
+{
+    copyFrameExactly(frame, rect);
+    for (ZrControlPoint &point : points)
+        point.dirty = true;
+    changed = true;
+}
+
 ZrControlPointArray::ZrControlPointArray(const ZrControlPointArray &other)
     : points(other.points), scale(other.scale), changed(other.changed)
 {

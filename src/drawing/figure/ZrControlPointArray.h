@@ -41,6 +41,10 @@ public:
     /// Clears point i's attachment (kind 0, first figure -1) when it has one.
     void detachPoint(int i);
     void append(const ZrControlPoint &point);
+    /// Takes a copy of the frame as it is (a null frame makes the positions
+    /// page units again), marks every point for recomputation and the array
+    /// changed.
+    void setFrame(const GADRectangle &rect);
     /// Removed points drop their attachments; new points are free.
     void resize(int n);
     void clear();

@@ -5,6 +5,8 @@
 #include "ZrDrawTool.h"
 #include "ZrFigBitmap.h"
 #include "ZrFigClickRegion.h"
+#include "ZrFigGallery.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 
 namespace {
@@ -27,4 +29,14 @@ void registerDrawingFigures()
     floodFill.construct = [] { return std::make_unique<ZrFigClickRegion>(); };
     floodFill.storedCode = ToolFloodFill;
     GADFactory::registerType(ToolFloodFill, floodFill);
+
+    GADFactory::Entry group;
+    group.construct = [] { return std::make_unique<ZrFigGroup>(); };
+    group.storedCode = FigureGroup;
+    GADFactory::registerType(FigureGroup, group);
+
+    GADFactory::Entry gallery;
+    gallery.construct = [] { return std::make_unique<ZrFigGallery>(); };
+    gallery.storedCode = ToolGalleryUse;
+    GADFactory::registerType(ToolGalleryUse, gallery);
 }

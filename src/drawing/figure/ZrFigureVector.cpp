@@ -143,15 +143,26 @@ bool ZrFigureVector::readV3(QDataStream &stream, GADFactory &factory)
 {
     if (!ZrStreamChecks::canRead(stream, 3))
         return false;
+    QVector<ZrFigure *> read;
+    if (!readV3Figures(stream, factory, read))
+        return false;
+    for (ZrFigure *figure : std::as_const(read))
+        figure->recompute();
+    items = std::move(read);
+    return true;
+}
+
+bool ZrFigureVector::readV3Figures(
+    QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read)
+{
+    read.clear();
     qint16 storedCount = 0;
     readLegacyInt16(stream, storedCount);
     const qint32 count = quint16(storedCount);
     if (!ZrStreamChecks::isOk(stream))
         return false;
-    if (count == 0) {
-        items.clear();
+    if (count == 0)
         return true;
-    }
     qint16 firstTag = 0;
     readLegacyInt16(stream, firstTag);
     if (quint16(firstTag) != newClassTag)
@@ -161,7 +172,6 @@ bool ZrFigureVector::readV3(QDataStream &stream, GADFactory &factory)
     // The probe reads each base record to learn the class before the
     // figure of that class reads the record again.
     ZrFigure probe;
-    QVector<ZrFigure *> read;
     for (qint32 i = 0; i < count && ZrStreamChecks::isOk(stream); ++i) {
         skipClassTag(stream, i == 0);
         const qint64 recordStart = stream.device()->pos();
@@ -177,14 +187,10 @@ bool ZrFigureVector::readV3(QDataStream &stream, GADFactory &factory)
         if (!figure->readV3(stream))
             break;
         figure->needsUpdate = true;
-        figure->recompute();
         figure->typeCode = code;
         read.append(figure);
     }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    items = std::move(read);
-    return true;
+    return ZrStreamChecks::isOk(stream);
 }
 
 void ZrFigureVector::copyFrom(const ZrFigureVector &source, GADFactory &factory)

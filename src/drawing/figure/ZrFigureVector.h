@@ -38,6 +38,13 @@ public:
     /// The current type code of an old generation's code; 1 (a line) for
     /// every code not listed.
     static int oldTypeCode(int old);
+    /// The oldest generation's class-tagged list (a 16-bit count, then per
+    /// element its class tag and record) as new figures of the translated
+    /// codes, not yet recomputed. Damage (a first tag other than 0xFFFF, a
+    /// count the bytes left cannot hold, an unknown code, a damaged record)
+    /// marks the stream and answers false; the figures made so far stay in
+    /// the registry.
+    static bool readV3Figures(QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read);
 
 private:
     static void copyInto(

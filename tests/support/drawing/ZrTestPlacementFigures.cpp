@@ -148,6 +148,7 @@ void registerSteps(int code, int steps)
 void registerTestPlacementFigures()
 {
     registerAs<ZrTestCompass>(12);
+    registerAs<ZrTestCompass>(47);
     registerAs<ZrTestMarkedPoint>(27);
     registerAs<ZrTestTriangle>(30);
     registerAs<ZrTestPolygon>(36);

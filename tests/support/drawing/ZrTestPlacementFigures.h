@@ -85,7 +85,7 @@ public:
         std::vector<GADAttractedPoint> *candidates, int level) override;
 };
 
-/// Registers, after the line and shape figures: 12 (`ZrTestCompass`), 27
+/// Registers, after the line and shape figures: 12 and 47 (`ZrTestCompass`), 27
 /// (`ZrTestMarkedPoint`), 30 (`ZrTestTriangle`), 36 (`ZrTestPolygon`), and
 /// `ZrTestStepFigure`s of two points for 28 (freehand), 48 (angle by one
 /// click) and of three points for 10 (circle by three points).

@@ -1,0 +1,300 @@
+// The page's commands on the selection: grouping and ungrouping, the
+// painting order, reflections, the property command, copying another page
+// and the attachment query.
+#include "ZrDrawWidget.h"
+
+#include "GADFactory.h"
+#include "GADLine.h"
+#include "ZrDrawUndo.h"
+#include "ZrFigGroup.h"
+#include "ZrIdRemapTable.h"
+#include "ZrUndoGroup.h"
+#include "ZrUndoList.h"
+
+#include <QMouseEvent>
+
+namespace {
+// The tree diagram's property dialog answers this to be ungrouped.
+constexpr int ungroupCommand = 62;
+// `dragMode` while a control point is dragged.
+constexpr int controlPointDrag = 2;
+
+// Pushes the record in a group of its own. Answers whether the list took
+// it; a refused record is deleted here.
+bool pushInOwnGroup(ZrUndoList *list, std::unique_ptr<ZrUndoRec> record)
+{
+    if (!list || !record)
+        return false;
+    list->beginGroup();
+    const bool taken = list->push(record.get());
+    list->endGroup();
+    if (taken)
+        record.release();
+    return taken;
+}
+} // namespace
+
+void ZrDrawWidget::forgetHover(const ZrFigure *figure)
+{
+    if (hoverFigure == figure)
+        hoverFigure = nullptr;
+    if (hoverFigure2 == figure)
+        hoverFigure2 = nullptr;
+}
+
+void ZrDrawWidget::group()
+{
+    auto *made = static_cast<ZrFigGroup *>(createFigure(FigureGroup));
+    if (!made)
+        return;
+    made->setScale(scale());
+    const QRect r = selectionRect(1);
+    const ZrVector corners[] = {ZrVector(r.left(), r.top()), ZrVector(r.right(), r.top()),
+        ZrVector(r.right(), r.bottom()), ZrVector(r.left(), r.bottom())};
+    for (int i = 0; i < 4; ++i)
+        made->points.editPoint(i)->position = corners[i];
+    const GADRectangle frame = ZrFigGroup::frameOf(corners[0], corners[1], corners[2], corners[3]);
+
+    pushInOwnGroup(undoList(), std::make_unique<ZrUndoGroup>(&figures, made));
+
+    for (ZrFigure *member : std::as_const(selection.items)) {
+        if (!member)
+            continue;
+        figures.removeItem(member);
+        made->convertToFrame(member);
+        member->points.setFrame(frame);
+        member->recompute();
+        member->updateDependents(0);
+        made->children.append(member);
+        ++member->groupDepth;
+        forgetHover(member);
+    }
+    made->needsUpdate = true;
+    made->recompute();
+
+    figures.append(made);
+    linkAttachments(made);
+    rebuildSnapCaches();
+    updateAll();
+    clearSelection();
+    selection.append(made);
+    syncCurrentStyle();
+    updateAll();
+}
+
+void ZrDrawWidget::unGroup()
+{
+    auto *dissolved = selectionCount() == 1 && firstSelected() && firstSelected()->isGroup
+        ? dynamic_cast<ZrFigGroup *>(firstSelected())
+        : nullptr;
+    if (dissolved) {
+        // The record's own ungroup step dissolves the group, so that its
+        // frame is known to the first undo.
+        auto record = std::make_unique<ZrUndoUngroup>(&figures, dissolved);
+        clearSelection();
+        record->ungroupStep();
+        pushInOwnGroup(undoList(), std::move(record));
+        for (ZrFigure *child : std::as_const(dissolved->children)) {
+            if (!child)
+                continue;
+            selection.append(child);
+            forgetHover(child);
+        }
+    }
+    syncCurrentStyle();
+    rebuildSnapCaches();
+    updateAll();
+}
+
+void ZrDrawWidget::editFigureProperties()
+{
+    if (selectionCount() != 1 || dragMode == controlPointDrag) {
+        if (tool == ToolArcCompass || tool == ToolCircleCompass)
+            compassOpening = -1;
+        return;
+    }
+    ZrFigure *figure = firstSelected();
+    if (!figure)
+        return;
+    pushInOwnGroup(undoList(), figure->newUndoEdit());
+    editingProperties = true;
+    int command = 0;
+    if (figure->handlesGraphTool(graphTool)) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), QPointF(0, 0),
+            Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+        figure->graphDoubleClick(&release, undoList(), graphTool, &hoverAnnotation, zoom());
+    } else {
+        command = figure->showProperties(undoList(), pressPos, pressGlobalPos);
+    }
+    editingProperties = false;
+    if (command == ungroupCommand)
+        unGroup();
+    if (tool != ToolSelect)
+        clearSelection();
+    rebuildSnapCaches();
+    figure->solveAttachments(0);
+}
+
+void ZrDrawWidget::copyPage(ZrDrawWidget *source)
+{
+    if (!source || source == this)
+        return;
+    figures.copyFrom(source->figures);
+    figures.setConstantSet(&constants);
+    // The copies' attachments name the source's figures: rewrite them to
+    // the copies and register them there.
+    ZrIdRemapTable table;
+    for (const QVector<ZrFigure *> *list : {&figures.items, &figures.removed})
+        for (ZrFigure *copy : *list)
+            if (copy && copy->copySource)
+                table.add(copy->copySource->id, copy->id);
+    for (const QVector<ZrFigure *> *list : {&figures.items, &figures.removed})
+        for (ZrFigure *copy : *list)
+            if (copy)
+                copy->remapIds(&table);
+    for (ZrFigure *copy : std::as_const(figures.items))
+        if (copy)
+            linkAttachments(copy);
+    grid = source->grid;
+    if (tool != ToolSelect) {
+        clearSelection();
+        tool = ToolSelect;
+    }
+    rebuildSnapCaches();
+    updateAll();
+    emit transientPropertiesChanged();
+    emit toolChanged(ToolSelect);
+}
+
+bool ZrDrawWidget::selectionHasAttachments()
+{
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure)
+            continue;
+        for (const ZrControlPoint &point : figure->points.points)
+            if (point.hasAttachment() && point.attachment().kind != ZrAttachmentKind::None)
+                return true;
+    }
+    return false;
+}
+
+namespace {
+// How `arrangeSelection` moves each selected figure in the painting order.
+enum Arrangement { SendToBack, BringToFront, SendBackward, BringForward };
+} // namespace
+
+void ZrDrawWidget::layoutBack()
+{
+    arrangeSelection(SendToBack);
+}
+
+void ZrDrawWidget::layoutFront()
+{
+    arrangeSelection(BringToFront);
+}
+
+void ZrDrawWidget::layoutBackward()
+{
+    arrangeSelection(SendBackward);
+}
+
+void ZrDrawWidget::layoutForward()
+{
+    arrangeSelection(BringForward);
+}
+
+void ZrDrawWidget::arrangeSelection(int how)
+{
+    if (!selection.items.isEmpty()) {
+        auto snapshot = std::make_unique<ZrUndoEdit<ZrFigureVector>>(&figures);
+        QVector<ZrFigure *> &order = figures.items;
+        // From the last selected to the first, so that the selection keeps
+        // its order at the back and the first selected ends on top.
+        for (qsizetype i = selection.items.size() - 1; i >= 0; --i) {
+            ZrFigure *figure = selection.items.at(i);
+            const qsizetype k = figure ? order.indexOf(figure) : -1;
+            if (k < 0)
+                continue;
+            if (how == SendToBack) {
+                order.remove(k);
+                order.prepend(figure);
+            } else if (how == BringToFront) {
+                order.remove(k);
+                order.append(figure);
+            } else if (how == SendBackward && k > 0) {
+                order.swapItemsAt(k, k - 1);
+            } else if (how == BringForward && k < order.size() - 1) {
+                order.swapItemsAt(k, k + 1);
+            }
+        }
+        pushInOwnGroup(undoList(), std::move(snapshot));
+    }
+    updateAll();
+}
+
+void ZrDrawWidget::reflectVertical()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    reflectSelection(GADLine(ZrVector(c.x(), r.top()), ZrVector(c.x(), r.bottom())));
+}
+
+void ZrDrawWidget::reflectHorizontal()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    reflectSelection(GADLine(ZrVector(r.left(), c.y()), ZrVector(r.right(), c.y())));
+}
+
+namespace {
+// Half the length of a diagonal mirror: the rectangle's smaller side, at
+// least 1 so that a flat selection still gives a line.
+double diagonalHalf(const QRectF &r)
+{
+    return qMax(qMin(r.width(), r.height()), 1.0);
+}
+} // namespace
+
+void ZrDrawWidget::reflectObliqueUp()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    const double a = diagonalHalf(r);
+    reflectSelection(GADLine(ZrVector(c.x() - a, c.y() + a), ZrVector(c.x() + a, c.y() - a)));
+}
+
+void ZrDrawWidget::reflectObliqueDown()
+{
+    const QRectF r = selectionRect(1);
+    const QPointF c = r.center();
+    const double a = diagonalHalf(r);
+    reflectSelection(GADLine(ZrVector(c.x() - a, c.y() - a), ZrVector(c.x() + a, c.y() + a)));
+}
+
+void ZrDrawWidget::reflectSelection(const GADLine &mirror)
+{
+    // A locked figure may not be reflected: it keeps its place and gets no
+    // record.
+    QVector<ZrFigure *> reflected;
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure || (figure->style && figure->style->locked))
+            continue;
+        figure->reflect(mirror);
+        reflected.append(figure);
+    }
+    for (qsizetype i = figures.items.size() - 1; i >= 0; --i)
+        if (ZrFigure *figure = figures.items.at(i))
+            figure->recompute();
+    rebuildSnapCaches();
+    if (!reflected.isEmpty()) {
+        ZrUndoList *list = undoList();
+        list->beginGroup();
+        for (ZrFigure *figure : std::as_const(reflected)) {
+            auto record = std::make_unique<ZrUndoFigReflect>(figure, mirror);
+            if (list->push(record.get()))
+                record.release();
+        }
+        list->endGroup();
+    }
+    updateAll();
+}

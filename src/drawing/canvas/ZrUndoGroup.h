@@ -1,0 +1,47 @@
+#pragma once
+
+#include "GADRectangle.h"
+#include "ZrUndoRec.h"
+
+class ZrFigGroup;
+class ZrFigureVector;
+
+/// The two steps between a group and its children on the page, which the
+/// group and ungroup records run in opposite directions. Neither the group
+/// nor the vector is owned.
+class ZrUndoGroupSteps : public ZrUndoRec
+{
+public:
+    ZrUndoGroupSteps(ZrFigureVector *figures, ZrFigGroup *group);
+
+    /// The children go back to the page in page coordinates (their frame is
+    /// kept in `frame`), and the group into the removed list.
+    void ungroupStep();
+    /// The children leave the page and take per-mille coordinates of the
+    /// group's frame (through the frame, so a turned or mirrored group
+    /// regroups in place) and `frame`; the group returns on top.
+    void regroupStep();
+
+    ZrFigureVector *figures;
+    ZrFigGroup *group;
+    /// The children's frame as the last ungroup step found it; null before.
+    GADRectangle frame;
+};
+
+/// Recorded when a group is made: undo ungroups, redo regroups.
+class ZrUndoGroup : public ZrUndoGroupSteps
+{
+public:
+    using ZrUndoGroupSteps::ZrUndoGroupSteps;
+    void undo() override { ungroupStep(); }
+    void redo() override { regroupStep(); }
+};
+
+/// Recorded when a group is dissolved: undo regroups, redo ungroups.
+class ZrUndoUngroup : public ZrUndoGroupSteps
+{
+public:
+    using ZrUndoGroupSteps::ZrUndoGroupSteps;
+    void undo() override { regroupStep(); }
+    void redo() override { ungroupStep(); }
+};

@@ -1,0 +1,82 @@
+#include "ZrConstantRangeWidget.h"
+
+#include "ZrConstantResources.h"
+#include "ZrConstantSet.h"
+#include "ui_ZrConstantRangeWidget.h"
+
+#include <QIcon>
+#include <QSignalBlocker>
+
+ZrConstantRangeWidget::ZrConstantRangeWidget(QWidget *parent)
+    : QWidget(parent), ui(std::make_unique<Ui::ZrConstantRangeWidget>())
+{
+    initConstantResources();
+    ui->setupUi(this);
+    connect(
+        ui->reverseAnimation, &QPushButton::clicked, this, &ZrConstantRangeWidget::toggleReverse);
+    connect(ui->showGraduatedFamilyCurves, &QPushButton::clicked, this,
+        &ZrConstantRangeWidget::toggleGraded);
+    connect(ui->speed, &QSlider::valueChanged, this, &ZrConstantRangeWidget::updateSpeedSlider);
+    connect(ui->range, &QSlider::valueChanged, this, &ZrConstantRangeWidget::updateRangeSlider);
+}
+
+ZrConstantRangeWidget::~ZrConstantRangeWidget() = default;
+
+void ZrConstantRangeWidget::setConstantSet(ZrConstantSet *set)
+{
+    constantSet = set;
+}
+
+void ZrConstantRangeWidget::loadWidget()
+{
+    if (!constantSet)
+        return;
+    ui->reverseAnimation->setIcon(
+        QIcon(constantSet->reversing ? QStringLiteral(":/Constants/TwoWay.png")
+                                     : QStringLiteral(":/Constants/OneWay.png")));
+    ui->showGraduatedFamilyCurves->setIcon(
+        QIcon(constantSet->graded ? QStringLiteral(":/Constants/ZrGFamilyGraded.png")
+                                  : QStringLiteral(":/Constants/ZrGFamilySolid.png")));
+    // Showing the set's values is not a change of them.
+    const QSignalBlocker speedBlocker(ui->speed);
+    const QSignalBlocker rangeBlocker(ui->range);
+    ui->speed->setValue(constantSet->speed);
+    ui->range->setValue(constantSet->steps);
+    ui->rangeInfo->setText(constantSet->rangeText());
+}
+
+void ZrConstantRangeWidget::updateSpeedSlider(int)
+{
+    if (!constantSet)
+        return;
+    constantSet->setSpeed(ui->speed->value());
+    loadWidget();
+    emit needUpdate();
+}
+
+void ZrConstantRangeWidget::updateRangeSlider(int)
+{
+    if (!constantSet)
+        return;
+    constantSet->steps = ui->range->value();
+    loadWidget();
+    emit needUpdate();
+}
+
+void ZrConstantRangeWidget::toggleReverse()
+{
+    if (!constantSet)
+        return;
+    constantSet->reversing = !constantSet->reversing;
+    loadWidget();
+    emit needUpdate();
+}
+
+void ZrConstantRangeWidget::toggleGraded()
+{
+    if (!constantSet)
+        return;
+    constantSet->graded = !constantSet->graded;
+    loadWidget();
+    emit needUpdate();
+}

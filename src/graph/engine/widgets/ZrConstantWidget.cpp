@@ -1,0 +1,151 @@
+#include "ZrConstantWidget.h"
+
+#include "ZrConstantResources.h"
+#include "ZrConstantSet.h"
+#include "ZrNumberText.h"
+#include "ui_ZrConstantWidget.h"
+
+#include <QIcon>
+
+namespace {
+/// A typed number: fractions, pi and e read; anything else the sentinel.
+double typedNumber(const QString &text)
+{
+    return parseFractionText(text, true);
+}
+} // namespace
+
+ZrConstantWidget::ZrConstantWidget(int index, QWidget *controller)
+    : QWidget(controller), index(index), ui(std::make_unique<Ui::ZrConstantWidget>())
+{
+    initConstantResources();
+    ui->setupUi(this);
+    ui->familyOfCurves->setIcon(QIcon(QStringLiteral(":/Constants/ZrGFamilyUp.png")));
+    ui->animate->setIcon(QIcon(QStringLiteral(":/Constants/ZrGAnimateUp.png")));
+    ui->valueSlider->setRange(-15, 15);
+    ui->valueSlider->setValue(0);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+
+    connect(ui->valueSlider, &QSlider::sliderPressed, this, &ZrConstantWidget::startSlider);
+    connect(ui->valueSlider, &QSlider::sliderMoved, this, &ZrConstantWidget::moveSlider);
+    connect(ui->valueSlider, &QSlider::sliderReleased, this, &ZrConstantWidget::resetSlider);
+    connect(ui->animate, &QPushButton::pressed, this, &ZrConstantWidget::animate);
+    connect(ui->familyOfCurves, &QPushButton::pressed, this, &ZrConstantWidget::drawFamily);
+    connect(ui->delta, &QLineEdit::editingFinished, this, &ZrConstantWidget::deltaChanged);
+    connect(ui->value, &QLineEdit::editingFinished, this, &ZrConstantWidget::valueChanged);
+    moveWatch.start();
+    emitWatch.start();
+}
+
+ZrConstantWidget::~ZrConstantWidget() = default;
+
+ZrConstant *ZrConstantWidget::constant() const
+{
+    return constantSet ? constantSet->constant(index) : nullptr;
+}
+
+void ZrConstantWidget::setConstantSet(ZrConstantSet *set)
+{
+    if (constantSet != set)
+        disconnectConstantSet();
+    constantSet = set;
+    if (set && !tickConnection)
+        tickConnection
+            = connect(set, &ZrConstantSet::animateTick, this, &ZrConstantWidget::animateTick);
+}
+
+void ZrConstantWidget::disconnectConstantSet()
+{
+    disconnect(tickConnection);
+    tickConnection = QMetaObject::Connection();
+    constantSet = nullptr;
+}
+
+void ZrConstantWidget::loadWidget()
+{
+    ZrConstant *c = constant();
+    if (!c)
+        return;
+    ui->value->setText(formatPlainNumber(c->value()));
+    ui->delta->setText(formatPlainNumber(c->delta()));
+    ui->familyOfCurves->setChecked(constantSet->familyIndex == index);
+    ui->animate->setChecked(constantSet->animatedIndex == index);
+    ui->valueSlider->setEnabled(!constantSet->animating);
+    const bool animated = constantSet->animatedIndex == index;
+    ui->value->setEnabled(!animated);
+    ui->delta->setEnabled(!animated);
+}
+
+void ZrConstantWidget::animateTick(int i)
+{
+    ZrConstant *c = constant();
+    if (i != index || !c)
+        return;
+    ui->value->setText(formatPlainNumber(c->value()));
+    emit constantChanged();
+}
+
+void ZrConstantWidget::startSlider()
+{
+    sliderBase = typedNumber(ui->value->text());
+}
+
+void ZrConstantWidget::moveSlider(int position)
+{
+    if (moveWatch.elapsed() < moveInterval || emitWatch.elapsed() < moveInterval)
+        return;
+    const double v = typedNumber(ui->delta->text()) * position + sliderBase;
+    ui->value->setText(formatPlainNumber(v));
+    if (ZrConstant *c = constant()) {
+        c->setValue(v);
+        c->setCentre(v);
+    }
+    if (emitWatch.elapsed() > emitInterval) {
+        emit constantChanged();
+        emitWatch.restart();
+    }
+    moveWatch.restart();
+}
+
+void ZrConstantWidget::resetSlider()
+{
+    ui->valueSlider->setValue(0);
+}
+
+void ZrConstantWidget::drawFamily()
+{
+    if (!constantSet)
+        return;
+    constantSet->toggleFamily(index);
+    emit constantChanged();
+    emit controlChanged();
+    loadWidget();
+}
+
+void ZrConstantWidget::animate()
+{
+    if (!constantSet)
+        return;
+    constantSet->toggleAnimation(index);
+    emit constantChanged();
+    emit controlChanged();
+    loadWidget();
+}
+
+void ZrConstantWidget::valueChanged()
+{
+    ZrConstant *c = constant();
+    if (!c || constantSet->animating)
+        return;
+    const double v = typedNumber(ui->value->text());
+    c->setValue(v);
+    c->setCentre(v);
+    emit constantChanged();
+}
+
+void ZrConstantWidget::deltaChanged()
+{
+    if (ZrConstant *c = constant())
+        c->setDelta(typedNumber(ui->delta->text()));
+}
