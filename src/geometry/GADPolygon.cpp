@@ -200,6 +200,13 @@ GADBase *GADPolygon::subShape(int index)
     return &line;
 }
 
+double GADPolygon::edgeLength(int index) const
+{
+    if (index < 0 || index >= vertices.size())
+        return 0.0;
+    return norm(side(index).p2 - side(index).p1);
+}
+
 ZrVector GADPolygon::pointAt(ZrAttachmentTarget target) const
 {
     if (target.part < 0 || target.part >= vertices.size())

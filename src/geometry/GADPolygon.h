@@ -52,6 +52,9 @@ public:
     /// 19 on); the closing side runs from vertex 0 to vertex n-1. Any other
     /// index: this shape.
     GADBase *subShape(int index) override;
+    /// Length of side index (the closing side for the last index); 0 for
+    /// an index outside 0..n-1.
+    double edgeLength(int index) const;
     /// On side `part` at `parameter`; (0, 0) for a part outside 0..n-1.
     ZrVector pointAt(ZrAttachmentTarget target) const override;
     void update() override;

@@ -237,6 +237,25 @@ private slots:
         QVERIFY(!array.at(0)->dirty);
     }
 
+    void refreshesOnlyDirtyPoints()
+    {
+        ZrControlPointArray array;
+        array.editPoint(0)->position = ZrVector(500, 500);
+        array.editPoint(1)->position = ZrVector(1000, 0);
+        array.point(0);
+        array.frame = GADRectangle(
+            ZrVector(100, 100), ZrVector(300, 100), ZrVector(300, 200), ZrVector(100, 200));
+        array.scale = 2.0;
+        array.changed = false;
+        array.refreshPositions();
+        // Point 0 was clean and keeps its cached position; point 1 is mapped
+        // through the frame and divided by the scale.
+        QCOMPARE(array.at(0)->pagePosition, ZrVector(500, 500));
+        QCOMPARE(array.at(1)->pagePosition, ZrVector(150, 50));
+        QVERIFY(!array.at(1)->dirty);
+        QVERIFY(array.changed);
+    }
+
     void editPointGrows()
     {
         ZrControlPointArray array;

@@ -1,9 +1,10 @@
 // Reads arbitrary bytes as a page's figure vector in each document format
-// generation, with the test figures registered, as a reader of a damaged
-// document would.
+// generation, with the test figures and the shape figures registered, as a
+// reader of a damaged document would.
 #include "GADFactory.h"
 #include "ZrFigureVector.h"
 #include "ZrGlobals.h"
+#include "ZrShapeFigures.h"
 #include "ZrTestFigure.h"
 
 #include <QBuffer>
@@ -19,6 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     registerTestFigures();
+    // The shape families take codes 1 to 3 and 8 over from the test classes.
+    registerShapeFigures();
     return 0;
 }
 

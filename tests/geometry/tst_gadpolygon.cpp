@@ -160,6 +160,18 @@ private slots:
         QVERIFY(many.subShape(18) != nineteen);
     }
 
+    void edgeLengths()
+    {
+        const GADPolygon polygon = polygonOf({{0, 0}, {30, 0}, {30, 40}});
+        QCOMPARE(polygon.edgeLength(0), 30.0);
+        QCOMPARE(polygon.edgeLength(1), 40.0);
+        QCOMPARE(polygon.edgeLength(2), 50.0);
+        QCOMPARE(polygon.edgeLength(3), 0.0);
+        QCOMPARE(polygon.edgeLength(-1), 0.0);
+        QCOMPARE(polygonOf({{5, 5}}).edgeLength(0), 0.0);
+        QCOMPARE(GADPolygon().edgeLength(0), 0.0);
+    }
+
     void boundingRect()
     {
         const GADPolygon polygon = polygonOf({{10.7, 20}, {-5.5, 3}, {30, -8}, {2, 50}});

@@ -19,6 +19,18 @@ template<typename Visit> void forEachTarget(ZrFigure *figure, const ZrAttachment
 }
 } // namespace
 
+void registerPointAttachment(ZrFigure *figure, int index)
+{
+    if (!figure || index < 0 || index >= figure->points.count())
+        return;
+    ZrControlPoint *point = figure->points.at(index);
+    if (!point->hasAttachment())
+        return;
+    ZrAttachment &held = point->ensureAttachment();
+    forEachTarget(
+        figure, held, [&held](ZrFigure *target, int slot) { target->addDependent(held, slot); });
+}
+
 void ZrUndoFigTranslate::apply()
 {
     if (!figure)
@@ -62,7 +74,5 @@ void ZrUndoFigModifyCP::apply(const GADAttractedPoint &candidate, ZrVector posit
     restored.dependentFigureId = figure->id;
     restored.dependentPoint = index;
     figure->points.setAttachment(index, restored);
-    ZrAttachment &held = figure->points.editPoint(index)->ensureAttachment();
-    forEachTarget(
-        figure, held, [&held](ZrFigure *target, int slot) { target->addDependent(held, slot); });
+    registerPointAttachment(figure, index);
 }

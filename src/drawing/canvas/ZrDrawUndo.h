@@ -12,6 +12,10 @@
 
 class ZrFigure;
 
+/// Each figure that the attachment of the figure's point names (other than
+/// the figure itself) records the point as its dependent, slot 1, 2 or 3.
+void registerPointAttachment(ZrFigure *figure, int index);
+
 // The drawing's own undo records. None owns the figures or vectors it
 // points to (the registry owns figures, the page its vectors); every record
 // checks only for null, as a figure may be off the page but still kept.

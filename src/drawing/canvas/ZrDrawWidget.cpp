@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
 #include "ZrCompassFigure.h"
+#include "ZrDrawUndo.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
@@ -110,19 +111,8 @@ void ZrDrawWidget::addFigure(ZrFigure *figure)
 
 void ZrDrawWidget::linkAttachments(ZrFigure *figure)
 {
-    for (int i = 0; i < figure->points.count(); ++i) {
-        ZrControlPoint *point = figure->points.at(i);
-        if (!point || !point->hasAttachment())
-            continue;
-        ZrAttachment &record = point->ensureAttachment();
-        const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (ids[slot - 1] == -1)
-                continue;
-            if (ZrFigure *target = gFigureRegistry.figureAt(ids[slot - 1]))
-                target->addDependent(record, slot);
-        }
-    }
+    for (int i = 0; i < figure->points.count(); ++i)
+        registerPointAttachment(figure, i);
 }
 
 void ZrDrawWidget::finishCreation(bool *accepted, QPoint pos)

@@ -84,17 +84,7 @@ void ZrDrawWidget::dragSelectedControlPoint(
     if (!first || index < 0 || index >= first->points.count())
         return;
     first->dragControlPoint(index, at, pos, final, false);
-    ZrControlPoint *point = first->points.at(index);
-    if (!point->hasAttachment())
-        return;
-    ZrAttachment &record = point->ensureAttachment();
-    const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (ids[slot - 1] == -1 || ids[slot - 1] == first->id)
-            continue;
-        if (ZrFigure *target = gFigureRegistry.figureAt(ids[slot - 1]))
-            target->addDependent(record, slot);
-    }
+    registerPointAttachment(first, index);
 }
 
 void ZrDrawWidget::endRotation()

@@ -707,14 +707,7 @@ void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
         if (first && first->handlesGraphTool(graphTool))
             first->graphHover(event, undoList(), graphTool, &hoverAnnotation, zoom());
     }
-    if (tool != ToolSelect) {
-        clearSelection();
-        tool = ToolSelect;
-        rebuildSnapCaches();
-        updateAll();
-    }
-    emit transientPropertiesChanged();
-    emit toolChanged(ToolSelect);
+    setTool(ToolSelect);
     dragMode = noDrag;
     updateAll();
 }

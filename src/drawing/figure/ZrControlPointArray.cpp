@@ -111,6 +111,15 @@ void ZrControlPointArray::updatePositions()
     changed = true;
 }
 
+void ZrControlPointArray::refreshPositions()
+{
+    for (ZrControlPoint &p : points) {
+        if (p.dirty)
+            p.updatePagePosition(frame, scale);
+    }
+    changed = true;
+}
+
 void ZrControlPointArray::setAttachment(int i, const ZrAttachment &attachment)
 {
     ZrControlPoint *p = at(i);

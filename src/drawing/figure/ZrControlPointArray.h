@@ -35,6 +35,9 @@ public:
     ZrVector mappedPoint(int i) const;
     /// Recomputes every page position; sets `changed` (also when empty).
     void updatePositions();
+    /// Recomputes the page positions of the dirty points only, clearing
+    /// their dirty flags; sets `changed`.
+    void refreshPositions();
     /// Allocates a record for a free point only for a kind other than 0;
     /// an existing record is assigned (so it stays, marked free, for kind 0).
     void setAttachment(int i, const ZrAttachment &attachment);

@@ -1,5 +1,7 @@
 #include "ZrFigLineBase.h"
 
+#include "ZrShapeRecord.h"
+
 #include "GADMath.h"
 #include "ZrNumeric.h"
 #include "ZrUndoEdit.h"
@@ -115,4 +117,22 @@ QString ZrFigLineBase::variableName(int i)
     if (i < 0 || i >= int(std::size(names)))
         return QString();
     return QString::fromLatin1(names[i]);
+}
+
+bool ZrFigLineBase::readV5(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV5(stream); });
+}
+
+bool ZrFigLineBase::readV4(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV4(stream); });
+}
+
+bool ZrFigLineBase::readV3(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV3(stream); });
 }

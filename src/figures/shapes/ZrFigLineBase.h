@@ -34,6 +34,11 @@ public:
     void placeControlPoint(GADAttractedPoint *candidate) override;
     /// Complete after the second click.
     bool nextCreationStep() override;
+    /// The base records; fewer control points than the class has mark the
+    /// stream damaged.
+    bool readV5(QDataStream &stream) override;
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
 
     /// A whole copy through `copyFrom`; `segment` is rebuilt by `recompute`.
     ZrFigLineBase &assign(const ZrFigLineBase &other);

@@ -1,5 +1,7 @@
 #include "ZrFigRectangle.h"
 
+#include "ZrShapeRecord.h"
+
 #include "GADIntersection.h"
 #include "GADMath.h"
 #include "ZrArrowMark1.h"
@@ -205,4 +207,22 @@ QString ZrFigRectangle::statusTemplate()
 QString ZrFigRectangle::labelTemplate()
 {
     return tr("Height = $height$u\nWidth = $width$u\nPerimeter = $perimeter$u\nArea = $area$su");
+}
+
+bool ZrFigRectangle::readV5(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV5(stream); });
+}
+
+bool ZrFigRectangle::readV4(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV4(stream); });
+}
+
+bool ZrFigRectangle::readV3(QDataStream &stream)
+{
+    return ZrShapeRecord::readKeepingPoints(
+        *this, stream, [&] { return ZrFigure::readV3(stream); });
 }

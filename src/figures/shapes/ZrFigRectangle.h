@@ -44,6 +44,11 @@ public:
     void addShapeToList(ZrIntersectionList *list, int part) override;
     QString statusTemplate() override;
     QString labelTemplate() override;
+    /// The base records; fewer control points than the class has mark the
+    /// stream damaged.
+    bool readV5(QDataStream &stream) override;
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
 
     ZrFigRectangle &assign(const ZrFigRectangle &other);
     /// The last side (0 A->B, 1 B->C, 2 C->D, 3 D->A) within the hit

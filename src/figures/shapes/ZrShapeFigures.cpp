@@ -3,6 +3,11 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigCircle.h"
+#include "ZrFigCircle3C.h"
+#include "ZrFigCircleCR.h"
+#include "ZrFigCircleCompass.h"
+#include "ZrFigCircleD.h"
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
@@ -20,6 +25,14 @@ template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
     entry.storedCode = code;
     entry.noBrush = true;
     return entry;
+}
+
+template<typename Figure> void registerPlain(int code)
+{
+    GADFactory::Entry entry;
+    entry.construct = [] { return std::make_unique<Figure>(); };
+    entry.storedCode = code;
+    GADFactory::registerType(code, entry);
 }
 } // namespace
 
@@ -43,4 +56,10 @@ void registerShapeFigures()
     rectangle.storedCode = ToolRectangle;
     rectangle.noBrush = true;
     GADFactory::registerType(ToolRectangle, rectangle);
+
+    registerPlain<ZrFigCircleCR>(ToolCircleCentreRadius);
+    registerPlain<ZrFigCircleD>(ToolCircleDiameter);
+    registerPlain<ZrFigCircle3C>(ToolCircleThreePoint);
+    registerPlain<ZrFigCircle>(ToolCircleBoundingRect);
+    registerPlain<ZrFigCircleCompass>(ToolCircleCompass);
 }

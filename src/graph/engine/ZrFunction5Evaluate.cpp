@@ -1,5 +1,7 @@
 #include "ZrFunction5.h"
 
+#include "ZrPlane5.h"
+
 #include "ZrConstantSet.h"
 #include "ZrNumberText.h"
 
@@ -670,9 +672,7 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
 
 double ZrFunction5::unitsPerRadian() const
 {
-    // Radians without a plane; the plane's angle system is read here once
-    // the plane model offers it.
-    return 1.0;
+    return plane ? angleUnitFactor(plane->angleSystem()) : 1.0;
 }
 
 ZrVector ZrFunction5::evaluate(double x, double y) const

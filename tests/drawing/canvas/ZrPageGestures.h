@@ -2,6 +2,9 @@
 
 #include "ZrDrawWidget.h"
 
+#include "GADFactory.h"
+#include "ZrFigure.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
@@ -94,3 +97,25 @@ public:
 private:
     QTimer timer;
 };
+
+/// A registered line (type code 1) from a to b, added to the page with its
+/// undo group.
+inline ZrFigure *addPageLine(ZrDrawWidget &page, ZrVector a, ZrVector b)
+{
+    ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
+    line->points.editPoint(0)->position = a;
+    line->points.editPoint(1)->position = b;
+    line->needsUpdate = true;
+    line->recompute();
+    page.addFigure(line);
+    return line;
+}
+
+/// The stored positions of the figure's `pointCount` points.
+inline QVector<ZrVector> storedPoints(ZrFigure *figure)
+{
+    QVector<ZrVector> out;
+    for (int i = 0; i < figure->pointCount; ++i)
+        out.append(figure->points.at(i)->position);
+    return out;
+}

@@ -6,6 +6,7 @@
 #include "ZrDrawingTestState.h"
 #include "ZrEditData.h"
 #include "ZrGlobals.h"
+#include "ZrPageGestures.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
 #include "ZrUndoCreate.h"
@@ -17,17 +18,6 @@
 #include <QTest>
 
 namespace {
-ZrFigure *addLine(ZrDrawWidget &page, ZrVector a, ZrVector b)
-{
-    ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
-    line->points.editPoint(0)->position = a;
-    line->points.editPoint(1)->position = b;
-    line->needsUpdate = true;
-    line->recompute();
-    page.addFigure(line);
-    return line;
-}
-
 QString recordName(ZrUndoRec *record)
 {
     if (dynamic_cast<ZrUndoCreate<ZrFigure, ZrFigureVector> *>(record))
@@ -57,19 +47,10 @@ QStringList newestGroup(ZrUndoList *list)
     return names;
 }
 
-void sendMouse(ZrDrawWidget &page, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(at), QPointF(at),
-        type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(&page, &event);
-}
-
 // A left-button drag at zoom 1 and scale 1 (page units are pixels).
 void drag(ZrDrawWidget &page, QPoint from, QPoint to)
 {
-    sendMouse(page, QEvent::MouseButtonPress, from, Qt::LeftButton);
-    sendMouse(page, QEvent::MouseMove, to, Qt::LeftButton);
-    sendMouse(page, QEvent::MouseButtonRelease, to, Qt::NoButton);
+    ZrPageGestures(page).drag(from, to);
 }
 
 ZrVector pointOf(ZrFigure *figure, int index)
@@ -133,8 +114,8 @@ private slots:
     void moveUndoesByTheNegatedOffset()
     {
         ZrDrawWidget page;
-        ZrFigure *first = addLine(page, ZrVector(1000, 1000), ZrVector(2000, 1000));
-        ZrFigure *second = addLine(page, ZrVector(1000, 3000), ZrVector(2000, 4000));
+        ZrFigure *first = addPageLine(page, ZrVector(1000, 1000), ZrVector(2000, 1000));
+        ZrFigure *second = addPageLine(page, ZrVector(1000, 3000), ZrVector(2000, 4000));
         page.selection.append(first);
         page.selection.append(second);
         page.moveSelectionBy(ZrVector(250, -100));
@@ -153,7 +134,7 @@ private slots:
     void reflectionUndoesByReflectingAgain()
     {
         ZrDrawWidget page;
-        ZrFigure *line = addLine(page, ZrVector(1000, 1000), ZrVector(3000, 2000));
+        ZrFigure *line = addPageLine(page, ZrVector(1000, 1000), ZrVector(3000, 2000));
         const GADLine mirror(ZrVector(0, 0), ZrVector(5000, 5000));
         line->reflect(mirror);
         ZrUndoFigReflect record(line, mirror);
@@ -170,7 +151,7 @@ private slots:
         gadLevel = 0; // the release snaps to nothing: the point goes where it is dropped
         ZrDrawWidget page;
         page.grid.visible = false;
-        ZrFigure *base = addLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
+        ZrFigure *base = addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
         ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
         leg->points.editPoint(0)->position = ZrVector(9000, 1000);
         leg->points.editPoint(1)->position = ZrVector(9000, 6000);
@@ -226,10 +207,10 @@ private slots:
         gadLevel = 0;
         ZrDrawWidget page;
         page.grid.visible = false;
-        ZrFigure *first = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
-        ZrFigure *second = addLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
+        ZrFigure *first = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *second = addPageLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
         if (command == QLatin1String("add")) {
-            addLine(page, ZrVector(0, 0), ZrVector(100, 100));
+            addPageLine(page, ZrVector(0, 0), ZrVector(100, 100));
         } else if (command == QLatin1String("point")) {
             page.selection.append(first);
             drag(page, QPoint(5000, 1000), QPoint(7000, 2000));

@@ -19,25 +19,6 @@
 #include <memory>
 
 namespace {
-ZrFigure *addLine(ZrDrawWidget &page, ZrVector a, ZrVector b)
-{
-    ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
-    line->points.editPoint(0)->position = a;
-    line->points.editPoint(1)->position = b;
-    line->needsUpdate = true;
-    line->recompute();
-    page.addFigure(line);
-    return line;
-}
-
-QVector<ZrVector> pointsOf(ZrFigure *figure)
-{
-    QVector<ZrVector> out;
-    for (int i = 0; i < figure->pointCount; ++i)
-        out.append(figure->points.at(i)->position);
-    return out;
-}
-
 /// Records the key presses a scroll area receives.
 class KeyRecorder : public QObject
 {
@@ -121,7 +102,7 @@ private slots:
         QCOMPARE(page.figures.items.size(), 1);
         ZrFigure *made = page.figures.items.first();
         QCOMPARE(made->typeCode, tool);
-        QCOMPARE(pointsOf(made), points);
+        QCOMPARE(storedPoints(made), points);
         QCOMPARE(page.lastCreated, made);
         QVERIFY(!page.pendingFigure);
         QCOMPARE(page.dragMode, int(ZrDrawWidget::noDrag));
@@ -151,7 +132,7 @@ private slots:
     {
         ZrDrawWidget page;
         ZrPageGestures gestures(page);
-        ZrFigure *line = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *line = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
         page.selection.append(line);
         gestures.click(QPoint(9000, 9000));
         QCOMPARE(page.selectionCount(), 0);
@@ -163,8 +144,8 @@ private slots:
     {
         ZrDrawWidget page;
         ZrPageGestures gestures(page);
-        ZrFigure *inside = addLine(page, ZrVector(1000, 1000), ZrVector(3000, 2000));
-        addLine(page, ZrVector(1000, 4000), ZrVector(9000, 4000));
+        ZrFigure *inside = addPageLine(page, ZrVector(1000, 1000), ZrVector(3000, 2000));
+        addPageLine(page, ZrVector(1000, 4000), ZrVector(9000, 4000));
         gestures.drag(QPoint(500, 500), QPoint(5000, 5000));
         QCOMPARE(page.selection.items, QVector<ZrFigure *> {inside});
         QCOMPARE(page.figures.items.size(), 2); // the band is never added
@@ -175,20 +156,22 @@ private slots:
     {
         ZrDrawWidget page;
         ZrPageGestures gestures(page);
-        ZrFigure *line = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *line = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
         const int before = page.undoList()->currentGroup();
         gestures.drag(QPoint(3000, 1000), QPoint(3500, 3000));
-        QCOMPARE(pointsOf(line), (QVector<ZrVector> {ZrVector(1500, 3000), ZrVector(5500, 3000)}));
+        QCOMPARE(
+            storedPoints(line), (QVector<ZrVector> {ZrVector(1500, 3000), ZrVector(5500, 3000)}));
         QCOMPARE(page.undoList()->currentGroup(), before + 1);
         page.undo();
-        QCOMPARE(pointsOf(line), (QVector<ZrVector> {ZrVector(1000, 1000), ZrVector(5000, 1000)}));
+        QCOMPARE(
+            storedPoints(line), (QVector<ZrVector> {ZrVector(1000, 1000), ZrVector(5000, 1000)}));
     }
 
     void aShortMoveIsStillRecorded()
     {
         ZrDrawWidget page;
         ZrPageGestures gestures(page);
-        ZrFigure *line = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *line = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
         page.selection.append(line);
         gestures.drag(QPoint(3000, 1000), QPoint(3040, 1030));
         QCOMPARE(line->points.at(0)->position, ZrVector(1040, 1030));
@@ -203,7 +186,7 @@ private slots:
         page.grid.visible = false;
         ZrPageGestures gestures(page);
         page.setTool(ToolLine);
-        addLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
+        addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
         gestures.move(QPoint(6130, 1030)); // 6,000 units from the last position
         // Grid points on figures are offered from level 2 on.
         QVERIFY(page.candidate.snapKind != GADSnapRows::GridPointOnFigure);
@@ -237,7 +220,7 @@ private slots:
         ZrFigure *polygon = page.figures.items.first();
         const QVector<ZrVector> corners
             = byRightButton ? QVector<ZrVector> {a, b} : QVector<ZrVector> {a, b, c};
-        QCOMPARE(pointsOf(polygon), corners);
+        QCOMPARE(storedPoints(polygon), corners);
         QCOMPARE(polygon->renderMode, 0);
         QVERIFY(!page.pendingFigure);
         QCOMPARE(page.tool, byRightButton ? int(ToolPolygon) : int(ToolSelect));
@@ -288,7 +271,7 @@ private slots:
         auto *second = static_cast<ZrTestCompass *>(page.figures.items.at(1));
         QVERIFY(!second->setsCompassRadius);
         QCOMPARE(second->radius, 5000);
-        QCOMPARE(pointsOf(second).value(1), ZrVector(25000, 20000));
+        QCOMPARE(storedPoints(second).value(1), ZrVector(25000, 20000));
     }
 
     void droppedFirstCompassGivesTheOpeningBack_data()
@@ -347,8 +330,8 @@ private slots:
         QFETCH(ZrVector, offset);
         ZrDrawWidget page;
         ZrPageGestures gestures(page);
-        ZrFigure *first = addLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
-        ZrFigure *second = addLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
+        ZrFigure *first = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *second = addPageLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
         page.selection.append(first);
         page.selection.append(second);
         const int before = page.undoList()->currentGroup();

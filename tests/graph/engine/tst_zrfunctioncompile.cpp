@@ -1,4 +1,5 @@
 #include "ZrFunction5.h"
+#include "ZrPlane5.h"
 #include "ZrProgramText.h"
 #include "ZrTestApp.h"
 
@@ -230,6 +231,31 @@ private slots:
         function.expandCis(infix);
         QCOMPARE(infix.toString(), expanded);
         QVERIFY(!function.currentProgram);
+    }
+
+    void expandCisInThePlanesAngleUnit_data()
+    {
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        QTest::newRow("degrees") << int(AngleSystemDegrees) << "Z=2*(CIS(30))"
+                                 << "z=(2*0.8660254+2*0.5*i)";
+        QTest::newRow("grads") << int(AngleSystemGrads) << "Z=CIS(100)"
+                               << "z=(1*0+1*1*i)";
+        QTest::newRow("radians") << int(AngleSystemRadians) << "Z=CIS(P)"
+                                 << "z=(1*-1+1*0*i)";
+    }
+    void expandCisInThePlanesAngleUnit()
+    {
+        QFETCH(int, angleSystem);
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        ZrPlane5 plane;
+        plane.options.angleSystem = angleSystem;
+        ZrFunction5 function(&plane);
+        ZrExecArray infix = infixOf(text);
+        function.expandCis(infix);
+        QCOMPARE(infix.toString(), expanded);
     }
 
     void restoreRelation()

@@ -1,6 +1,7 @@
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
 #include "ZrOptionPlane5.h"
+#include "ZrPlane5.h"
 #include "ZrProgramText.h"
 #include "ZrTestApp.h"
 
@@ -383,6 +384,61 @@ private slots:
         function.components.recognised = true;
         QCOMPARE(function.satisfiesInequality(ZrVector(x, y), asWritten), satisfied);
         QCOMPARE(function.currentProgram, &function.program2);
+    }
+
+    void angleUnitFromThePlane_data()
+    {
+        QTest::addColumn<bool>("withPlane");
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<double>("quarterTurn");
+        QTest::newRow("no plane") << false << int(AngleSystemDegrees) << zrPi / 2;
+        QTest::newRow("degrees") << true << int(AngleSystemDegrees) << 90.0;
+        QTest::newRow("radians") << true << int(AngleSystemRadians) << zrPi / 2;
+        QTest::newRow("grads") << true << int(AngleSystemGrads) << 100.0;
+        QTest::newRow("unknown stored value") << true << 9 << 90.0;
+    }
+    void angleUnitFromThePlane()
+    {
+        QFETCH(bool, withPlane);
+        QFETCH(int, angleSystem);
+        QFETCH(double, quarterTurn);
+        ZrPlane5 plane;
+        plane.options.angleSystem = angleSystem;
+        ZrFunction5 function(withPlane ? &plane : nullptr);
+        // The evaluator reads its angles in the plane's unit.
+        ZrExecArray program = compiled("SIN(X)");
+        function.currentProgram = &program;
+        QVERIFY(std::fabs(function.evaluate(quarterTurn, zrNotGivenValue).y - 1) < 1e-9);
+        function.currentProgram = nullptr;
+    }
+
+    void polarInequalityInDegrees_data()
+    {
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<bool>("satisfied");
+        // r < 2 + theta: on the positive y axis theta is 90 in degrees but
+        // 1.57 in radians; on the negative x axis it is -180.
+        QTest::newRow("degrees, above") << int(AngleSystemDegrees) << 0.0 << 5.0 << true;
+        QTest::newRow("radians, above") << int(AngleSystemRadians) << 0.0 << 5.0 << false;
+        QTest::newRow("degrees, left") << int(AngleSystemDegrees) << -1.0 << 0.0 << false;
+        QTest::newRow("degrees, below") << int(AngleSystemDegrees) << 0.0 << -5.0 << false;
+        QTest::newRow("grads, up-right") << int(AngleSystemGrads) << 30.0 << 30.0 << true;
+    }
+    void polarInequalityInDegrees()
+    {
+        QFETCH(int, angleSystem);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(bool, satisfied);
+        ZrPlane5 plane;
+        plane.options.angleSystem = angleSystem;
+        ZrFunction5 function(&plane);
+        setRelation(function, "R<2+Q");
+        QVERIFY(function.components.polar);
+        function.components.recognised = true;
+        QCOMPARE(function.satisfiesInequality(ZrVector(x, y), true), satisfied);
     }
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ZrFigure.h"
+#include "ZrStreamChecks.h"
+
+/// The shape families' guard on figure records: a record must leave the
+/// figure at least the control points its class was made with
+/// (`pointCount` before the read), which every operation of the class
+/// indexes. A shorter record marks the stream damaged and answers false.
+namespace ZrShapeRecord {
+template<typename Read> bool readKeepingPoints(ZrFigure &figure, QDataStream &stream, Read read)
+{
+    const int required = figure.pointCount;
+    if (!read())
+        return false;
+    if (figure.points.count() >= required)
+        return true;
+    ZrStreamChecks::markDamaged(stream);
+    return false;
+}
+} // namespace ZrShapeRecord
