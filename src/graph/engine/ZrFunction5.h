@@ -28,6 +28,8 @@ class ZrFunction5
 public:
     /// Points in the drawing scratch buffer.
     static constexpr int plotBufferSize = 1610;
+    /// The equation option profile function texts are read with.
+    static constexpr int textProfile = 5;
 
     /// An empty, invalid function without a plane (radians).
     ZrFunction5();
@@ -60,6 +62,35 @@ public:
     /// Tokenises every component's text only to set the usage flags.
     void scanUsage();
 
+    // Compile entry (ZrFunction5Compile.cpp).
+
+    /// Rebuilds the components, flags, pieces, programs, domain and
+    /// validity from the options' text.
+    void compile();
+    /// Splits and types the text into components and sets the flags the
+    /// components alone give (the first step of compile).
+    void normaliseText();
+    /// Rewrites a modulus of a complex expression in the text into a circle
+    /// equation through the algebra bridge; sets modulusExpanded then.
+    void expandModulus(QString &text);
+    /// The options' text with the constants replaced by their values; the
+    /// text itself without a set.
+    QString textWithConstants(ZrConstantSet *constants) const;
+    /// For OpConstA..OpConstM whether that constant is used (by the text or
+    /// the point step), for any other opcode whether any is.
+    bool usesConstant(int opcode) const;
+    /// The equation engine's evaluation text of typed text (function
+    /// profile); negate writes every "-" as "-1*".
+    static QString evaluationText(const QString &typed, bool negate);
+
+    // Domains (ZrFunction5Domain.cpp).
+
+    /// Parses a domain text (a bare interval or an inequality) into result
+    /// and the function's domain, starting from the defaults of the
+    /// function's kind. reorder exchanges the ends of a bare interval
+    /// written downwards. Returns the result's validity.
+    bool parseDomain(ZrDomain &result, const QString &text, bool reorder);
+
     // Compiler (ZrFunction5Compile.cpp).
 
     /// Infix to postfix in place. y is read as x with yAsX, theta always.
@@ -67,8 +98,9 @@ public:
     static bool toPostfix(ZrExecArray &program, bool yAsX);
     /// Splits at the last relation symbol into program and program2
     /// (postfix) and gives both sides' infix texts; savedRelation keeps the
-    /// symbol, which becomes "=" in the infix program.
-    void splitRelation(ZrExecArray &infix, QString &leftText, QString &rightText);
+    /// symbol, which becomes "=" in the infix program. False when a side
+    /// overflowed the operator stack.
+    bool splitRelation(ZrExecArray &infix, QString &leftText, QString &rightText);
     /// Puts "y =", "x =", "r =", "theta =" or "z =" in front of a bare
     /// expression; returns the relation count the program had.
     int addDependentVariable(ZrExecArray &infix);
@@ -179,6 +211,19 @@ public:
 private:
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
+    /// The plane's angle system (ZrAngleSystem); radians without a plane.
+    int angleSystemOfPlane() const;
+    /// The domain a parse starts from, by the function's flags and kind.
+    void setDomainDefaults(ZrDomain &result) const;
+    /// compile without its last step; overflowed tells whether a program
+    /// overflowed the operator stack.
+    void compileSteps(bool &overflowed);
+    /// Step of normaliseText: the relations rewritten for the compiler and
+    /// the bracket groups read as domains.
+    void rewriteRelations();
+    /// Compiles the real and imaginary parts of a complex relation solved
+    /// for y into five pieces; false when the bridge fails.
+    bool compileComplexParts(QString relation, bool &overflowed);
     void copyFrom(const ZrFunction5 &other);
     void reselectAfterCopy();
 };

@@ -1,6 +1,9 @@
 #include "ZrFunction5.h"
 
+#include "ZrAlgebraBridge.h"
+#include "ZrEquationEngine.h"
 #include "ZrIntStack.h"
+#include "ZrLocaleSeparators.h"
 
 #include <cmath>
 
@@ -149,7 +152,7 @@ bool ZrFunction5::toPostfix(ZrExecArray &program, bool yAsX)
     return true;
 }
 
-void ZrFunction5::splitRelation(ZrExecArray &infix, QString &leftText, QString &rightText)
+bool ZrFunction5::splitRelation(ZrExecArray &infix, QString &leftText, QString &rightText)
 {
     int split = -1;
     for (int i = 0; i < infix.size(); ++i) {
@@ -164,13 +167,14 @@ void ZrFunction5::splitRelation(ZrExecArray &infix, QString &leftText, QString &
     if (split > 0)
         program = ZrExecArray::slice(infix, 0, split - 1);
     leftText = program.toString();
-    toPostfix(program, false);
+    const bool leftFits = toPostfix(program, false);
 
     program2.clear();
     if (split + 1 < infix.size())
         program2 = ZrExecArray::slice(infix, split + 1, infix.size() - 1);
     rightText = program2.toString();
-    toPostfix(program2, false);
+    const bool rightFits = toPostfix(program2, false);
+    return leftFits && rightFits;
 }
 
 int ZrFunction5::addDependentVariable(ZrExecArray &infix)
@@ -289,4 +293,454 @@ void ZrFunction5::restoreRelation(ZrExecArray &infix)
     const int i = infix.indexOf(OpEquals, 0);
     if (i >= 0)
         infix.code[size_t(i)] = ZrExec(savedRelation, 0.0);
+}
+
+// ---- The compile entry: from typed text to pieces, programs and domain.
+
+namespace {
+bool isOpeningBracket(QChar c)
+{
+    return c == u'(' || c == u'[' || c == u'<';
+}
+
+bool isClosingBracket(QChar c)
+{
+    return c == u')' || c == u']' || c == u'>';
+}
+
+/// The type of the text in front of a bracket group.
+int leadingTextType(const QString &text)
+{
+    if (text == u"+" || text == u"-" || text == u"*")
+        return ComponentOperator;
+    if (text == u"p")
+        return ComponentPolarMark;
+    return ComponentRelation;
+}
+
+/// The type of a bracket group by the brackets it begins and ends with.
+int groupType(const QString &group)
+{
+    const QChar first = group.front();
+    const QChar last = group.back();
+    if (first == u'<' && last == u'>')
+        return ComponentAngleVector;
+    if ((first == u'[' && last != u'>' && last != u'}')
+        || (last == u']' && first != u'<' && first != u'{'))
+        return ComponentDomain;
+    if (first == u'(' && last == u')')
+        return ComponentGroup;
+    return ComponentOtherGroup;
+}
+
+/// Splits one piece of a function text into the texts in front of bracket
+/// groups around a list separator, the groups, and the rest.
+void splitPiece(const QString &piece, QChar listSeparator, ZrFunctionComponents &found)
+{
+    QString rest = piece;
+    for (;;) {
+        int leading = 0;
+        while (leading < rest.size() && rest.at(leading) == listSeparator)
+            ++leading;
+        rest.remove(0, leading);
+        const int separator = int(rest.indexOf(listSeparator));
+        if (separator < 0)
+            break;
+        int open = 0;
+        for (int i = separator - 1, depth = 1; i >= 0; --i) {
+            const QChar c = rest.at(i);
+            if (isOpeningBracket(c) && --depth == 0) {
+                open = i;
+                break;
+            }
+            if (isClosingBracket(c))
+                ++depth;
+        }
+        int close = int(rest.size()) - 1;
+        for (int i = separator + 1, depth = 1; i < rest.size(); ++i) {
+            const QChar c = rest.at(i);
+            if (isClosingBracket(c) && --depth == 0) {
+                close = i;
+                break;
+            }
+            if (isOpeningBracket(c))
+                ++depth;
+        }
+        const QString before = rest.left(open);
+        const QString group = rest.mid(open, close - open + 1);
+        found.add(before, before, leadingTextType(before));
+        found.add(group, group, groupType(group));
+        rest = rest.mid(close + 1);
+    }
+    found.add(rest, rest, ComponentRelation);
+}
+} // namespace
+
+void ZrFunction5::normaliseText()
+{
+    const ZrLocaleSeparators separators;
+    const QChar listSeparator = separators.listSeparator;
+    const QChar pieceSeparator = listSeparator == u';' ? QChar(u':') : QChar(u';');
+    ZrFunctionComponents found;
+    for (const QString &piece : options.text.split(pieceSeparator, Qt::SkipEmptyParts))
+        splitPiece(piece, listSeparator, found);
+    components.items = std::move(found.items);
+
+    const int operators = components.countOfType(ComponentOperator);
+    const int domains = components.countOfType(ComponentDomain);
+    const int angleVectors = components.countOfType(ComponentAngleVector);
+    const int groups = components.countOfType(ComponentGroup);
+    const int otherGroups = components.countOfType(ComponentOtherGroup);
+    const int relations = components.countOfType(ComponentRelation);
+    const int polarMarks = components.countOfType(ComponentPolarMark);
+    if (domains > 1 || otherGroups > 0 || relations > 3
+        || (domains > 0 && (angleVectors > 0 || operators > 0)))
+        components.recognised = components.unsupported = true;
+    if ((groups > 0 || operators > 0 || angleVectors > 0) && domains == 0 && otherGroups == 0) {
+        components.vectors = components.recognised = true;
+        if (polarMarks > 0)
+            components.polar = true;
+    }
+    rewriteRelations();
+}
+
+void ZrFunction5::rewriteRelations()
+{
+    ZrFunctionComponents &flags = components;
+    const int operators = flags.countOfType(ComponentOperator);
+    const int domains = flags.countOfType(ComponentDomain);
+    const int angleVectors = flags.countOfType(ComponentAngleVector);
+    const int groups = flags.countOfType(ComponentGroup);
+    const int otherGroups = flags.countOfType(ComponentOtherGroup);
+    std::vector<ZrFunctionComponent> relations;
+    for (const ZrFunctionComponent &component : flags.items)
+        if (component.type() == ComponentRelation)
+            relations.push_back(component);
+    const int brackets = domains + groups;
+
+    // Copies with the new text and type go to the end; the originals stay.
+    auto rewrite = [&flags](const ZrFunctionComponent &relation, bool negate, int type) {
+        flags.add(evaluationText(relation.text(), negate), relation.sourceText(), type);
+    };
+    auto unsupported = [&flags]() { flags.recognised = flags.unsupported = true; };
+    auto readsAsDomain = [this](const ZrFunctionComponent &component) {
+        ZrDomain scratch;
+        return parseDomain(scratch, component.text(), true);
+    };
+    auto addAsDomain = [&flags](const ZrFunctionComponent &component) {
+        flags.add(component.text(), component.sourceText(), ComponentDomain);
+    };
+    // The first domain group and the first round group are domains too; a
+    // round group becomes one whether it reads (groupAlwaysDomain) or not.
+    auto readBracketGroups = [&](bool groupAlwaysDomain) {
+        if (domains > 0) {
+            const ZrFunctionComponent domain = flags.nthOfType(ComponentDomain, 1);
+            if (readsAsDomain(domain))
+                addAsDomain(domain);
+            else
+                unsupported();
+        }
+        if (groups > 0) {
+            const ZrFunctionComponent group = flags.nthOfType(ComponentGroup, 1);
+            const bool reads = readsAsDomain(group);
+            if (reads || groupAlwaysDomain) {
+                addAsDomain(group);
+                // The group restricts the relation; it is no vector.
+                flags.vectors = false;
+            }
+            if (!reads)
+                unsupported();
+        }
+    };
+    auto parametricPair
+        = [&flags]() { flags.recognised = flags.parametricX = flags.parametricY = true; };
+
+    const int count = int(relations.size());
+    if (count == 1 && brackets <= 1 && operators == 0 && angleVectors == 0 && otherGroups == 0
+        && relations[0].sourceText() != u"p" && relations[0].sourceText() != u"P") {
+        flags.recognised = false;
+        rewrite(relations[0], false, ComponentMainRelation);
+        readBracketGroups(true);
+    } else if (count == 2 && brackets <= 1) {
+        // A relation and its domain, or a parametric pair.
+        flags.recognised = false;
+        rewrite(relations[0], true, ComponentMainRelation);
+        if (readsAsDomain(relations[1])) {
+            addAsDomain(relations[1]);
+            if (brackets == 1)
+                unsupported(); // the bracket group is a domain as well
+        } else {
+            rewrite(relations[1], true, ComponentSecondRelation);
+            parametricPair();
+        }
+        if (brackets == 1)
+            readBracketGroups(false);
+    } else if (count == 3 && brackets == 0) {
+        // A parametric pair and the domain of t, in any order.
+        flags.recognised = false;
+        bool haveDomain = false;
+        int taken = 0;
+        for (const ZrFunctionComponent &relation : relations) {
+            if (readsAsDomain(relation)) {
+                if (haveDomain)
+                    unsupported();
+                else
+                    addAsDomain(relation);
+                haveDomain = true;
+            } else if (taken == 0) {
+                rewrite(relation, true, ComponentMainRelation);
+                ++taken;
+            } else if (taken == 1) {
+                rewrite(relation, true, ComponentSecondRelation);
+                parametricPair();
+                ++taken;
+            } else {
+                addAsDomain(relation); // fails again when compiled
+            }
+        }
+    }
+}
+
+void ZrFunction5::expandModulus(QString &text)
+{
+    QString result;
+    if (ZrAlgebraBridge::instance().expandModulus(text, result)) {
+        text = result;
+        modulusExpanded = true;
+    }
+}
+
+QString ZrFunction5::textWithConstants(ZrConstantSet *constants) const
+{
+    if (!constants)
+        return options.text;
+    return ZrEquationEngine::substituteConstants(options.text, constants, textProfile);
+}
+
+bool ZrFunction5::usesConstant(int opcode) const
+{
+    static const char letters[] = "abcdm";
+    const bool flags[] = {usesA, usesB, usesC, usesD, usesM};
+    const QString &step = options.pointStepText;
+    if (opcode >= OpConstA && opcode <= OpConstM) {
+        const int index = opcode - OpConstA;
+        return flags[index] || step.contains(QLatin1Char(letters[index]));
+    }
+    if (usesConstants)
+        return true;
+    for (int i = 0; i < 5; ++i)
+        if (step.contains(QLatin1Char(letters[i])))
+            return true;
+    return false;
+}
+
+void ZrFunction5::compile()
+{
+    bool overflowed = false;
+    compileSteps(overflowed);
+    // A program deeper than the operator stack cannot be drawn.
+    if (overflowed)
+        components.recognised = components.unsupported = true;
+}
+
+bool ZrFunction5::compileComplexParts(QString relation, bool &overflowed)
+{
+    // The program reads only "." as the decimal point.
+    relation.replace(QLatin1Char(','), QLatin1Char('.'));
+    QString realPart, imaginaryPart, baseRealPart, baseImaginaryPart, exponent;
+    if (!ZrAlgebraBridge::instance().solveForY(
+            relation, realPart, imaginaryPart, baseRealPart, baseImaginaryPart, exponent))
+        return false;
+    bool lead = true;
+    for (QString *part :
+        {&exponent, &realPart, &imaginaryPart, &baseRealPart, &baseImaginaryPart}) {
+        part->replace(QStringLiteral("pi#"), QStringLiteral("p"));
+        part->replace(QStringLiteral("e#"), QStringLiteral("e"));
+        part->replace(QStringLiteral("i#"), QStringLiteral("i"));
+        ZrExecArray piece;
+        tokenize(*part, piece);
+        if (!toPostfix(piece, false))
+            overflowed = true;
+        piece.lead = lead;
+        lead = false;
+        piecePrograms.append(piece);
+    }
+    return true;
+}
+
+void ZrFunction5::compileSteps(bool &overflowed)
+{
+    ZrAlgebraBridge &bridge = ZrAlgebraBridge::instance();
+    auto convert = [&overflowed](ZrExecArray &program, bool yAsX) {
+        if (!toPostfix(program, yAsX))
+            overflowed = true;
+    };
+
+    // 1. From scratch.
+    components.clearFlags();
+    branchesExpanded = false;
+    usesConstants = usesA = usesB = usesC = usesD = usesM = false;
+    usesAngleFunctions = usesSgn = false;
+    normaliseText();
+    scanUsage();
+    piecePrograms.clear();
+    currentPiece = -1;
+    currentProgram = nullptr;
+    modulusExpanded = false;
+
+    // 2. No main relation: vectors, or nothing to draw.
+    const ZrFunctionComponent mainRelation = components.nthOfType(ComponentMainRelation, 1);
+    if (mainRelation.type() != ComponentMainRelation) {
+        valid = components.countOfType(ComponentGroup) > 0
+            || components.countOfType(ComponentAngleVector) > 0;
+        if (valid)
+            piecePrograms.append(ZrExecArray());
+        return;
+    }
+
+    // 3, 4. The relation text with the notations the tokeniser cannot read
+    // rewritten.
+    QString text = mainRelation.text();
+    const QString source = mainRelation.sourceText();
+    options.rightHandSide = source.mid(source.indexOf(QLatin1Char('=')) + 1);
+    text.replace(QChar(0x00B1), QStringLiteral("+SIGN*"));
+    text.replace(QStringLiteral("f*(x)"), QStringLiteral("y"));
+    text.replace(QStringLiteral("f*(y)"), QStringLiteral("x"));
+    text.replace(QStringLiteral("f*(q)"), QStringLiteral("r"));
+    text.replace(QStringLiteral("f*(\u03B8)"), QStringLiteral("r"));
+    expandModulus(text);
+    text.replace(QStringLiteral("f*(r)"), QStringLiteral("q"));
+    text.replace(QStringLiteral("y'"), QStringLiteral("s"));
+    text.replace(QStringLiteral("f'(x)"), QStringLiteral("s"));
+
+    // 5. Tokens, the variables and the relation split.
+    ZrExecArray infix;
+    tokenize(text, infix);
+    addDependentVariable(infix);
+    classifyVariables(infix);
+    QString leftText, rightText;
+    if (!splitRelation(infix, leftText, rightText))
+        overflowed = true;
+    text = infix.toString();
+    int kind = components.kind();
+
+    // 6, 7. Complex numbers: the real and imaginary parts of the solution.
+    if (kind == KindComplex || kind == KindComplexPolar) {
+        if (kind == KindComplex) {
+            text = ZrAlgebraBridge::replaceIdentifier(
+                text, QStringLiteral("i"), QStringLiteral("i#"));
+        } else {
+            expandCis(infix);
+            currentPiece = -1;
+            currentProgram = nullptr;
+            currentSamples = nullptr;
+            text = infix.toString();
+        }
+        valid = compileComplexParts(text, overflowed);
+        return;
+    }
+
+    // 8. A relation explicit in neither variable is solved when it can be.
+    classifyForm(infix);
+    kind = components.kind();
+    bool solved = false;
+    if (kind == KindNone) {
+        QString request = text;
+        request.replace(QLatin1Char(','), QLatin1Char('.'));
+        for (const char *variable : {"s", "y", "x"}) {
+            QString result;
+            if (bridge.solveFor(request, QString::fromLatin1(variable), result)) {
+                text = result;
+                solved = true;
+                break;
+            }
+        }
+    }
+    // 8.1
+    options.rightHandSide = text.mid(text.indexOf(QLatin1Char('=')) + 1);
+    text.replace(QStringLiteral("pi#"), QStringLiteral("p"));
+    text.replace(QStringLiteral("pi"), QStringLiteral("p"));
+    text.replace(QStringLiteral("e#"), QStringLiteral("e"));
+    text.replace(QStringLiteral("i#"), QStringLiteral("i"));
+    // 8.2
+    tokenize(text, infix);
+    restoreRelation(infix);
+    const int relationAt = classifyForm(infix);
+    ZrExecArray body
+        = relationAt < 0 ? infix : ZrExecArray::slice(infix, relationAt + 1, infix.size() - 1);
+    currentProgram = nullptr;
+    currentSamples = nullptr;
+    currentPiece = -1;
+    // 8.3 One piece per combination of the sign variables.
+    const int signs = body.countOf(OpSign);
+    const bool yAsX = components.isValidWithFlag8();
+    QString plainBody;
+    if (signs == 0) {
+        plainBody = body.toString();
+        convert(body, yAsX);
+        piecePrograms.append(body);
+        selectPiece(0, true);
+    } else if (signs <= 3) {
+        branchesExpanded = true;
+        for (int combination = 0; combination < (1 << signs); ++combination) {
+            ZrExecArray piece = body;
+            for (int s = 0; s < signs; ++s)
+                piece.setFirstSign((combination >> s) & 1 ? -1 : 1);
+            convert(piece, yAsX);
+            piecePrograms.append(piece);
+        }
+        selectPiece(0, true);
+    } else if (solved) {
+        convert(body, yAsX);
+        piecePrograms.append(body);
+        components.clearFlags();
+        components.recognised = true;
+    } else {
+        components.recognised = components.unsupported = true;
+    }
+    // 8.4 The denominator, whose sign changes the points of interest mark.
+    program3.clear();
+    if (solved || components.kind() == KindExplicitY) {
+        QString request = plainBody;
+        request.replace(QLatin1Char(','), QLatin1Char('.'));
+        QString denominator;
+        if (bridge.toFraction(request, denominator)) {
+            tokenize(denominator, program3);
+            convert(program3, true);
+        }
+    }
+    // 8.5 An unsolved relation is drawn as an implicit one.
+    if (!solved && (!components.recognised || components.unsupported))
+        components.recognised = true;
+    // 8.6 The second coordinate of a parametric pair.
+    if (components.recognised && (components.parametricX || components.parametricY)) {
+        const ZrFunctionComponent second = components.nthOfType(ComponentSecondRelation, 1);
+        tokenize(second.text(), infix);
+        rewriteFunctionNotation(infix);
+        addDependentVariable(infix);
+        classifyVariables(infix);
+        const int at = classifyForm(infix);
+        ZrExecArray coordinate
+            = at < 0 ? infix : ZrExecArray::slice(infix, at + 1, infix.size() - 1);
+        convert(coordinate, yAsX);
+        coordinate.lead = false;
+        if (components.parametricX) {
+            piecePrograms.append(coordinate);
+        } else {
+            coordinate.lead = true;
+            piecePrograms.prepend(coordinate);
+            piecePrograms[1].lead = false;
+        }
+        selectPiece(0, true);
+    }
+
+    // 9. Domains: the round groups, then the first domain; the last counts.
+    ZrDomain scratch;
+    for (const ZrFunctionComponent &component : components.items)
+        if (component.type() == ComponentGroup)
+            parseDomain(scratch, component.text(), true);
+    parseDomain(scratch, components.nthOfType(ComponentDomain, 1).text(), true);
+
+    // 10.
+    valid = currentProgram && !currentProgram->isEmpty();
 }

@@ -1,5 +1,7 @@
 #include "ZrFunctionComponents.h"
 
+#include <algorithm>
+
 void ZrFunctionComponents::add(const QString &text, const QString &sourceText, int type)
 {
     if (!text.isEmpty())
@@ -19,6 +21,12 @@ ZrFunctionComponent ZrFunctionComponents::nthOfType(int type, int n) const
             return component;
     }
     return ZrFunctionComponent();
+}
+
+int ZrFunctionComponents::countOfType(int type) const
+{
+    return int(std::count_if(items.begin(), items.end(),
+        [type](const ZrFunctionComponent &component) { return component.type() == type; }));
 }
 
 void ZrFunctionComponents::clearFlags()

@@ -21,6 +21,20 @@ enum ZrRelationKind : int {
     KindOther = 12,
 };
 
+/// What a component of a function's text is.
+enum ZrComponentType : int {
+    ComponentPiece = 0,
+    ComponentOperator = 1,
+    ComponentDomain = 3,
+    ComponentAngleVector = 4,
+    ComponentGroup = 5,
+    ComponentOtherGroup = 6,
+    ComponentRelation = 7,
+    ComponentMainRelation = 9,
+    ComponentSecondRelation = 10,
+    ComponentPolarMark = 11,
+};
+
 /// One component of a function's text: its compiler text, the text as
 /// typed and what it is (0 piece, 1 vector operator, 3 domain, 4 angle
 /// vector, 5 bracket group, 6 other group, 7 relation, 9 main relation,
@@ -74,6 +88,8 @@ public:
     /// there are fewer.
     ZrFunctionComponent nthOfType(int type, int n) const;
     int count() const { return int(items.size()); }
+    /// How many components have the type.
+    int countOfType(int type) const;
 
     /// The relation kind (ZrRelationKind) the flags give.
     int kind() const;

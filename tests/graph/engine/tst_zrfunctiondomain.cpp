@@ -1,0 +1,168 @@
+#include "ZrFunction5.h"
+#include "ZrNumberLineInterval.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+
+/// Domain texts of functions and the intervals of number lines.
+class TestZrFunctionDomain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parseDomain_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reorder");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("variable");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("texts");
+        QTest::addColumn<int>("lowEnd");
+        QTest::addColumn<int>("highEnd");
+        const int none = DomainEndNone, unbounded = DomainEndUnbounded;
+        const int closed = DomainEndClosed, open = DomainEndOpen;
+        QTest::newRow("closed") << "[-2,3]" << true << true << 0 << -2.0 << 3.0 << "-2 3" << closed
+                                << closed;
+        QTest::newRow("open") << "(0,5)" << true << true << 0 << 0.0 << 5.0 << "0 5" << open
+                              << open;
+        QTest::newRow("half open")
+            << "[1,2)" << true << true << 0 << 1.0 << 2.0 << "1 2" << closed << open;
+        QTest::newRow("angle brackets")
+            << "<0,pi>" << true << true << 0 << 0.0 << M_PI << "0 3.141593" << none << none;
+        QTest::newRow("reordered")
+            << "[3,1)" << true << true << 0 << 1.0 << 3.0 << "1 3" << open << closed;
+        QTest::newRow("kept downwards")
+            << "[3,1)" << false << true << 0 << 3.0 << 1.0 << "3 1" << closed << open;
+        QTest::newRow("value fails") << "[0,1/0]" << true << false << 0 << 0.0 << zrMissingValue
+                                     << "0 1000000000001.199951" << closed << closed;
+        QTest::newRow("not an interval") << "5" << true << true << 0 << -100000.0 << 100000.0
+                                         << "-100000 100000" << unbounded << unbounded;
+        QTest::newRow("greater") << "x>1" << true << true << 1 << 1.0 << 100000.0 << "1 100000"
+                                 << open << unbounded;
+        QTest::newRow("at most") << "x\u22643" << true << true << 1 << -100000.0 << 3.0
+                                 << "-100000 3" << unbounded << closed;
+        QTest::newRow("variable on the right") << "3\u2265t" << true << true << 5 << -100000.0
+                                               << 3.0 << "-100000 3" << unbounded << closed;
+        QTest::newRow("chain rising")
+            << "-2<x\u22643" << true << true << 1 << -2.0 << 3.0 << "-2 3" << open << closed;
+        QTest::newRow("chain falling")
+            << "5>x\u22651" << true << true << 1 << 1.0 << 5.0 << "1 5" << closed << open;
+        QTest::newRow("chain in theta") << "0\u2264\u03B8<pi" << true << true << 6 << 0.0 << M_PI
+                                        << "0 3.141593" << closed << open;
+        QTest::newRow("chain upside down")
+            << "3<x<1" << true << false << 1 << 3.0 << 1.0 << "3 1" << open << open;
+        QTest::newRow("mixed chain") << "1<x>0" << true << false << 1 << -100000.0 << 100000.0
+                                     << "-100000 100000" << unbounded << unbounded;
+        QTest::newRow("variable not alone") << "2x<3" << true << false << 1 << -100000.0 << 100000.0
+                                            << "-100000 100000" << unbounded << unbounded;
+        QTest::newRow("two variables") << "x<y" << true << false << 14 << -100000.0 << 100000.0
+                                       << "-100000 100000" << unbounded << unbounded;
+        QTest::newRow("no comparison") << "x=2" << true << false << 1 << -100000.0 << 100000.0
+                                       << "-100000 100000" << unbounded << unbounded;
+    }
+    void parseDomain()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reorder);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        ZrFunction5 function;
+        function.options.text = QStringLiteral("y=x");
+        function.compile();
+        ZrDomain domain;
+        QTEST(function.parseDomain(domain, text, reorder), "valid");
+        QTEST(domain.valid, "valid");
+        QTEST(domain.variable, "variable");
+        QCOMPARE(domain.start, start);
+        QCOMPARE(domain.end, end);
+        QTEST(domain.startText + QLatin1Char(' ') + domain.endText, "texts");
+        QTEST(domain.lowEndKind, "lowEnd");
+        QTEST(domain.highEndKind, "highEnd");
+        // The function's own domain is the last parse.
+        QCOMPARE(function.domain.start, start);
+        QCOMPARE(function.domain.highEndKind, domain.highEndKind);
+        QVERIFY(!domain.hasPoint);
+    }
+
+    void notEqualExcludesOnePoint()
+    {
+        ZrFunction5 function;
+        function.options.text = QStringLiteral("y=1/(x-2)");
+        function.compile();
+        ZrDomain domain;
+        QVERIFY(function.parseDomain(domain, QStringLiteral("2\u2260x"), true));
+        QVERIFY(domain.hasPoint);
+        QCOMPARE(domain.pointX, 2.0);
+        QCOMPARE(domain.start, -100000.0);
+    }
+
+    // Polar and parametric domains never show end marks.
+    void polarDomainHasNoEndMarks()
+    {
+        ZrFunction5 function;
+        function.options.text = QStringLiteral("r=\u03B8;[0,pi]");
+        function.compile();
+        QCOMPARE(function.components.kind(), int(KindPolar));
+        QCOMPARE(function.domain.end, M_PI);
+        QCOMPARE(function.domain.lowEndKind, int(DomainEndNone));
+        QCOMPARE(function.domain.highEndKind, int(DomainEndNone));
+    }
+
+    void numberLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<bool>("hasVariable");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<int>("lowEnd");
+        QTest::addColumn<int>("highEnd");
+        QTest::addColumn<bool>("pointExcluded");
+        const int unbounded = DomainEndUnbounded, closed = DomainEndClosed, open = DomainEndOpen;
+        QTest::newRow("equal") << "x=3" << true << true << 3.0 << 3.0 << closed << closed << false;
+        QTest::newRow("not equal")
+            << "x\u22603" << true << true << 3.0 << 3.0 << open << open << true;
+        QTest::newRow("on the right")
+            << "3<x" << true << true << 3.0 << 100000.0 << open << unbounded << false;
+        QTest::newRow("equal on the right")
+            << "3=x" << false << true << -100000.0 << 100000.0 << unbounded << unbounded << false;
+        QTest::newRow("y is not read")
+            << "y<3" << false << true << -100000.0 << 100000.0 << unbounded << unbounded << false;
+        QTest::newRow("chain") << "-1<x\u22644" << true << true << -1.0 << 4.0 << open << closed
+                               << false;
+        QTest::newRow("bare interval")
+            << "[1,2)" << true << false << 1.0 << 2.0 << closed << open << false;
+        QTest::newRow("bare interval downwards")
+            << "[2,1]" << true << false << 2.0 << 1.0 << closed << closed << false;
+        QTest::newRow("nothing to read")
+            << "5" << true << false << -100000.0 << 100000.0 << unbounded << unbounded << false;
+    }
+    void numberLine()
+    {
+        QFETCH(QString, text);
+        ZrNumberLineInterval interval;
+        interval.pointExcluded = true;
+        interval.setText(text);
+        QCOMPARE(interval.text, text);
+        QTEST(interval.valid, "valid");
+        QTEST(interval.hasVariable, "hasVariable");
+        QTEST(interval.low, "low");
+        QTEST(interval.high, "high");
+        QTEST(interval.lowEndKind, "lowEnd");
+        QTEST(interval.highEndKind, "highEnd");
+        QTEST(interval.pointExcluded, "pointExcluded");
+    }
+
+    void numberLineNeverSetsValid()
+    {
+        ZrNumberLineInterval interval;
+        interval.valid = false;
+        interval.setText(QStringLiteral("x=3"));
+        QVERIFY(!interval.valid);
+    }
+};
+
+ZR_TEST_MAIN(TestZrFunctionDomain)
+#include "tst_zrfunctiondomain.moc"

@@ -1,0 +1,368 @@
+#include "ZrAlgebraBridge.h"
+#include "ZrConstantSet.h"
+#include "ZrFunction5.h"
+#include "ZrLocaleScope.h"
+#include "ZrProgramText.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+
+namespace {
+/// The components as "type:text" in order.
+QString componentList(const ZrFunction5 &function)
+{
+    QStringList parts;
+    for (const ZrFunctionComponent &component : function.components.items)
+        parts << QStringLiteral("%1:%2").arg(component.type()).arg(component.text());
+    return parts.join(QLatin1Char(' '));
+}
+
+/// The pieces as their postfix words, a leading "~" marking lead false.
+QString pieceList(const ZrFunction5 &function)
+{
+    QStringList parts;
+    for (const ZrExecArray &piece : function.piecePrograms)
+        parts << (piece.lead ? QString() : QStringLiteral("~")) + programWords(piece);
+    return parts.join(QStringLiteral(" | "));
+}
+
+/// "start..end low,high": the domain's texts and end kinds.
+QString domainText(const ZrDomain &domain)
+{
+    return QStringLiteral("%1..%2 %3,%4")
+        .arg(domain.startText, domain.endText)
+        .arg(domain.lowEndKind)
+        .arg(domain.highEndKind);
+}
+
+bool hasAlgebraProgram()
+{
+    return !ZrAlgebraBridge::systemProgram().isEmpty();
+}
+} // namespace
+
+/// The compile entry: components, flags, kind, pieces and domain of typed
+/// function texts, and the function's text services.
+class TestZrFunctionText : public QObject
+{
+    Q_OBJECT
+
+    ZrAlgebraBridge &bridge = ZrAlgebraBridge::instance();
+
+    ZrFunction5 compiled(const QString &text)
+    {
+        ZrFunction5 function;
+        function.options.text = text;
+        function.compile();
+        return function;
+    }
+
+private slots:
+    void init() { bridge.setProgram(ZrAlgebraBridge::systemProgram()); }
+
+    void components_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("components");
+        QTest::addColumn<bool>("vectors");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("vector sum") << "(1,2)+(3,4)"
+                                    << "5:(1,2) 1:+ 5:(3,4)" << true << int(KindVectors);
+        QTest::newRow("polar vectors") << "p(2,30)"
+                                       << "11:p 5:(2,30)" << true << int(KindPolarVectors);
+        QTest::newRow("angle vector") << "<1,2>"
+                                      << "4:<1,2>" << true << int(KindVectors);
+        QTest::newRow("separator before any bracket") << "y=x^2,[-2,3]"
+                                                      << "3:y=x^2,[-2,3]" << false << int(KindNone);
+        QTest::newRow("relation and closed domain")
+            << "y=x^2;[-2,3]"
+            << "7:y=x^2 3:[-2,3] 9:y=x^(2) 3:[-2,3]" << false << int(KindExplicitY);
+        QTest::newRow("round group restricts a single relation")
+            << "y=x^2;(0,5)"
+            << "7:y=x^2 5:(0,5) 9:y=x^(2) 3:(0,5)" << false << int(KindExplicitY);
+        QTest::newRow("inequality domain")
+            << "y=x^2;-2<x\u22643"
+            << "7:y=x^2 7:-2<x\u22643 9:y=x^(2) 3:-2<x\u22643" << false << int(KindExplicitY);
+        QTest::newRow("parametric pair")
+            << "x=2t;y=t^2"
+            << "7:x=2t 7:y=t^2 9:x=2*t 10:y=t^(2)" << false << int(KindParametric);
+        QTest::newRow("pair with the domain first")
+            << "0<t<5;x=t;y=t"
+            << "7:0<t<5 7:x=t 7:y=t 3:0<t<5 9:x=t 10:y=t" << false << int(KindParametric);
+        QTest::newRow("two domains") << "y=x;[0,1];[2,3]"
+                                     << "7:y=x 3:[0,1] 3:[2,3]" << false << int(KindOther);
+        QTest::newRow("other bracket group") << "y=x;{1,2}"
+                                             << "7:y=x 6:{1,2}" << false << int(KindOther);
+    }
+    void components()
+    {
+        QFETCH(QString, text);
+        const ZrFunction5 function = compiled(text);
+        QTEST(componentList(function), "components");
+        QTEST(function.components.vectors, "vectors");
+        QTEST(function.components.kind(), "kind");
+    }
+
+    void compile_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("pieces");
+        QTest::addColumn<QString>("domain");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("explicit") << "y=x^2;[-2,3]" << int(KindExplicitY) << "x 2 ^"
+                                  << "-2..3 6,6" << true;
+        QTest::newRow("open domain") << "y=x^2;(0,5)" << int(KindExplicitY) << "x 2 ^"
+                                     << "0..5 7,7" << true;
+        QTest::newRow("mixed domain") << "y=x^2;-2<x\u22643" << int(KindExplicitY) << "x 2 ^"
+                                      << "-2..3 7,6" << true;
+        QTest::newRow("reordered domain") << "y=x;[3,1]" << int(KindExplicitY) << "x"
+                                          << "1..3 6,6" << true;
+        QTest::newRow("end only") << "y=x;x\u22643" << int(KindExplicitY) << "x"
+                                  << "-100000..3 1,6" << true;
+        QTest::newRow("x of y") << "x=y^2" << int(KindExplicitX) << "x 2 ^"
+                                << "-100000..100000 1,1" << true;
+        QTest::newRow("function notation") << "f(x)=x^2" << int(KindExplicitY) << "x 2 ^"
+                                           << "-100000..100000 1,1" << true;
+        QTest::newRow("two branches")
+            << "y=\u00B1sqrt(x)" << int(KindExplicitY) << "1 x sqrt * + | -1 x sqrt * +"
+            << "-100000..100000 1,1" << true;
+        QTest::newRow("inequality keeps its sign") << "y\u2265x^2" << int(KindExplicitY) << "x 2 ^"
+                                                   << "-100000..100000 1,1" << true;
+        QTest::newRow("polar") << "r=2\u03B8" << int(KindPolar) << "2 x *"
+                               << "0..2pi 0,0" << true;
+        QTest::newRow("polar inverse") << "\u03B8=2r" << int(KindPolarInverse) << "2 x *"
+                                       << "0..10 0,0" << true;
+        QTest::newRow("parametric") << "x=2t;y=t^2" << int(KindParametric) << "2 x * | ~x 2 ^"
+                                    << "0..20 0,0" << true;
+        QTest::newRow("parametric with angles")
+            << "x=2sin(t);y=t" << int(KindParametric) << "2 x sin * | ~x"
+            << "0..2pi 0,0" << true;
+        QTest::newRow("parametric with a domain")
+            << "x=2t;y=t;[0,5]" << int(KindParametric) << "2 x * | ~x"
+            << "0..5 0,0" << true;
+        QTest::newRow("slope field") << "y'=x" << int(KindSlopeField) << "x"
+                                     << "-100000..100000 1,1" << true;
+        QTest::newRow("vectors") << "(1,2)+(3,4)" << int(KindVectors) << ""
+                                 << ".. 1,1" << true;
+        QTest::newRow("no relation") << "y=x^2,[-2,3]" << int(KindNone) << ""
+                                     << ".. 1,1" << false;
+        QTest::newRow("two domains") << "y=x;[0,1];[2,3]" << int(KindOther) << ""
+                                     << ".. 1,1" << false;
+    }
+    void compile()
+    {
+        QFETCH(QString, text);
+        const ZrFunction5 function = compiled(text);
+        QTEST(function.components.kind(), "kind");
+        QTEST(pieceList(function), "pieces");
+        QTEST(domainText(function.domain), "domain");
+        QTEST(function.valid, "valid");
+        // Vectors keep their one empty piece unselected.
+        if (function.valid && function.components.kind() != KindVectors) {
+            QCOMPARE(function.currentPiece, 0);
+            QCOMPARE(function.currentProgram, &function.piecePrograms.at(0));
+        }
+    }
+
+    void relationAndSides()
+    {
+        ZrFunction5 function = compiled(QStringLiteral("y\u2265x^2"));
+        QCOMPARE(function.relation, int(OpGreaterEqual));
+        QCOMPARE(programWords(function.program), QStringLiteral("y"));
+        QCOMPARE(programWords(function.program2), QStringLiteral("x 2 ^"));
+        QCOMPARE(function.options.rightHandSide, QStringLiteral("x^(2)"));
+        QVERIFY(function.branchesExpanded == false);
+
+        function = compiled(QStringLiteral("y=\u00B1sqrt(x)"));
+        QVERIFY(function.branchesExpanded);
+        function.selectPiece(1, false);
+        QCOMPARE(function.evaluate(4.0, zrNotGivenValue).y, -2.0);
+    }
+
+    void domainNotEqual()
+    {
+        const ZrFunction5 function = compiled(QStringLiteral("y=x;x\u22602"));
+        QVERIFY(function.domain.hasPoint);
+        QCOMPARE(function.domain.pointX, 2.0);
+        QCOMPARE(domainText(function.domain), QStringLiteral("-100000..100000 1,1"));
+    }
+
+    void domainWithConstants()
+    {
+        ZrConstantSet constants;
+        constants.constantForLetter(QLatin1Char('a'))->setValue(-1.5);
+        constants.constantForLetter(QLatin1Char('b'))->setValue(4.0);
+        ZrFunction5 function;
+        function.options.constants = &constants;
+        function.options.text = QStringLiteral("y=x;[a,b]");
+        function.compile();
+        QCOMPARE(function.domain.start, -1.5);
+        QCOMPARE(function.domain.end, 4.0);
+        QVERIFY(function.usesA && function.usesB && function.usesConstants);
+    }
+
+    void commaLocale()
+    {
+        const ZrLocaleScope german("de_DE");
+        ZrFunction5 pair = compiled(QStringLiteral("x=2t:y=t^2"));
+        QCOMPARE(pair.components.kind(), int(KindParametric));
+        QCOMPARE(pieceList(pair), QStringLiteral("2 x * | ~x 2 ^"));
+
+        const ZrFunction5 restricted = compiled(QStringLiteral("y=2,5x:[-1,5;3]"));
+        QCOMPARE(restricted.components.kind(), int(KindExplicitY));
+        QCOMPARE(restricted.domain.start, -1.5);
+        QCOMPARE(restricted.domain.end, 3.0);
+        QCOMPARE(restricted.domain.startText, QStringLiteral("-1,5"));
+        QCOMPARE(restricted.evaluate(2.0, zrNotGivenValue).y, 5.0);
+    }
+
+    // Brackets deeper than the operator stack leave nothing to draw.
+    void operatorStackOverflowIsUnsupported()
+    {
+        const QString deep = QStringLiteral("y=") + QString(230, QLatin1Char('('))
+            + QStringLiteral("x") + QString(230, QLatin1Char(')'));
+        const ZrFunction5 function = compiled(deep);
+        QCOMPARE(function.components.kind(), int(KindOther));
+        QVERIFY(!function.valid);
+    }
+
+    void solvedRelations()
+    {
+        if (!hasAlgebraProgram())
+            QSKIP("the algebra program is not installed");
+        ZrFunction5 circle = compiled(QStringLiteral("x^2+y^2=4"));
+        QCOMPARE(circle.components.kind(), int(KindExplicitY));
+        QVERIFY(circle.branchesExpanded);
+        QCOMPARE(circle.piecePrograms.size(), 2);
+        QCOMPARE(circle.evaluate(0.0, zrNotGivenValue).y, 2.0);
+        circle.selectPiece(1, false);
+        QCOMPARE(circle.evaluate(0.0, zrNotGivenValue).y, -2.0);
+
+        // Solved for no variable: drawn as an implicit relation.
+        const ZrFunction5 unsolved = compiled(QStringLiteral("y^y+y=x^x+x"));
+        QCOMPARE(unsolved.components.kind(), int(KindImplicit));
+        QVERIFY(unsolved.valid);
+
+        // The denominator of a rational right side.
+        const ZrFunction5 rational = compiled(QStringLiteral("y=(x+1)/(x-2)+3"));
+        QCOMPARE(programWords(rational.program3), QStringLiteral("x 2 -"));
+        QCOMPARE(compiled(QStringLiteral("y=x^2")).program3.size(), 0);
+    }
+
+    void modulusOfComplexExpression()
+    {
+        if (!hasAlgebraProgram())
+            QSKIP("the algebra program is not installed");
+        ZrFunction5 circle = compiled(QStringLiteral("|z-3-4i|=5"));
+        QVERIFY(circle.modulusExpanded);
+        QCOMPARE(circle.components.kind(), int(KindExplicitY));
+        QCOMPARE(circle.piecePrograms.size(), 2);
+        // About (3, 4) with radius 5.
+        for (double x : {-2.0, 0.0, 3.0, 6.0, 8.0}) {
+            circle.selectPiece(0, false);
+            const double upper = circle.evaluate(x, zrNotGivenValue).y;
+            circle.selectPiece(1, false);
+            const double lower = circle.evaluate(x, zrNotGivenValue).y;
+            QVERIFY(qAbs((x - 3) * (x - 3) + (upper - 4) * (upper - 4) - 25) < 1e-9);
+            QVERIFY(qAbs(upper + lower - 8) < 1e-9);
+        }
+    }
+
+    void complexRoots()
+    {
+        if (!hasAlgebraProgram())
+            QSKIP("the algebra program is not installed");
+        ZrFunction5 roots = compiled(QStringLiteral("z^3=8"));
+        QCOMPARE(roots.components.kind(), int(KindComplex));
+        QVERIFY(roots.valid);
+        QCOMPARE(roots.piecePrograms.size(), 5);
+        const double expected[] = {3, 8, 0, 0, 0};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(roots.piecePrograms.at(i).lead, i == 0);
+            roots.selectPiece(i, false);
+            QCOMPARE(roots.evaluate(0.0, zrNotGivenValue).y, expected[i]);
+        }
+
+        // The cis form: 2 cis(pi/2) is 2i, in radians without a plane.
+        ZrFunction5 cis = compiled(QStringLiteral("z=2cis(pi/2)"));
+        QCOMPARE(cis.components.kind(), int(KindComplexPolar));
+        QVERIFY(cis.valid);
+        cis.selectPiece(1, false);
+        QVERIFY(qAbs(cis.evaluate(0.0, zrNotGivenValue).y) < 1e-6);
+        cis.selectPiece(2, false);
+        QVERIFY(qAbs(cis.evaluate(0.0, zrNotGivenValue).y - 2.0) < 1e-6);
+    }
+
+    void withoutTheProgram()
+    {
+        bridge.setProgram(QStringLiteral("/nonexistent/mathomatic"));
+        const ZrFunction5 implicit = compiled(QStringLiteral("x^2+y^2=4"));
+        QCOMPARE(implicit.components.kind(), int(KindImplicit));
+        QVERIFY(implicit.valid);
+        const ZrFunction5 complex = compiled(QStringLiteral("z^3=8"));
+        QCOMPARE(complex.components.kind(), int(KindComplex));
+        QVERIFY(!complex.valid);
+        const ZrFunction5 modulus = compiled(QStringLiteral("|z-3-4i|=5"));
+        QVERIFY(!modulus.modulusExpanded);
+        QCOMPARE(bridge.processStarts() > 0, true);
+    }
+
+    void cachedCompileStartsNoProcess()
+    {
+        if (!hasAlgebraProgram())
+            QSKIP("the algebra program is not installed");
+        compiled(QStringLiteral("x^2+y^2=9"));
+        const int starts = bridge.processStarts();
+        const ZrFunction5 again = compiled(QStringLiteral("x^2+y^2=9"));
+        QCOMPARE(bridge.processStarts(), starts);
+        QCOMPARE(again.piecePrograms.size(), 2);
+    }
+
+    void textWithConstants()
+    {
+        ZrFunction5 function;
+        function.options.text = QStringLiteral("y=a*x+1");
+        QCOMPARE(function.textWithConstants(nullptr), function.options.text);
+        ZrConstantSet constants;
+        ZrConstant *a = constants.constantForLetter(QLatin1Char('a'));
+        a->setValue(1.5);
+        a->setReserved(true);
+        const ZrLocaleScope german("de_DE");
+        QCOMPARE(function.textWithConstants(&constants), QStringLiteral("y=1,5*x+1"));
+    }
+
+    void usesConstant_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pointStep");
+        QTest::addColumn<int>("opcode");
+        QTest::addColumn<bool>("uses");
+        QTest::newRow("in the text") << "y=b*x"
+                                     << "" << int(OpConstB) << true;
+        QTest::newRow("in the point step") << "y=x"
+                                           << "b/2" << int(OpConstB) << true;
+        QTest::newRow("another constant") << "y=a*x"
+                                          << "m" << int(OpConstB) << false;
+        QTest::newRow("any, from the text") << "y=d"
+                                            << "" << int(OpX) << true;
+        QTest::newRow("any, from the step") << "y=x"
+                                            << "2c" << int(OpX) << true;
+        QTest::newRow("none") << "y=x"
+                              << "pi/6" << int(OpX) << false;
+    }
+    void usesConstant()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pointStep);
+        QFETCH(int, opcode);
+        ZrFunction5 function;
+        function.options.text = text;
+        function.options.pointStepText = pointStep;
+        function.compile();
+        QTEST(function.usesConstant(opcode), "uses");
+    }
+};
+
+ZR_TEST_MAIN(TestZrFunctionText)
+#include "tst_zrfunctiontext.moc"
