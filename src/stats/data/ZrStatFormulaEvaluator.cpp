@@ -1,22 +1,29 @@
 #include "ZrStatFormulaEvaluator.h"
 
+#include "ZrStatEvaluate.h"
+
 namespace {
-/// Stands in until the formula language is linked: every formula compiles
-/// to no code, so nothing is stored.
-class ZrNoFormulaEvaluator : public ZrStatFormulaEvaluator
+/// The column formula language behind the table's seam.
+class ZrStatLanguageEvaluator : public ZrStatFormulaEvaluator
 {
 public:
-    void setFormula(const QString &) override { }
-    void compile() override { }
-    bool hasProgram() const override { return false; }
-    ZrStatValue evaluate(ZrStatData3 *, int, int) override { return ZrStatValue(); }
-    int rowLimit() const override { return 0; }
-    bool clearTargetFirst() const override { return false; }
-    int secondOutputColumn() const override { return -1; }
+    void setFormula(const QString &text) override { language.setFormula(text); }
+    void compile() override { language.compile(); }
+    bool hasProgram() const override { return language.codeEntries()[1].op != StatOpEnd; }
+    ZrStatValue evaluate(ZrStatData3 *document, int row, int column) override
+    {
+        return language.evaluate(document, row, column);
+    }
+    int rowLimit() const override { return language.rowLimit; }
+    bool clearTargetFirst() const override { return language.clearTargetFirst; }
+    int secondOutputColumn() const override { return language.secondOutputColumn; }
+
+private:
+    ZrStatEvaluate language;
 };
 } // namespace
 
 std::unique_ptr<ZrStatFormulaEvaluator> makeStatFormulaEvaluator()
 {
-    return std::make_unique<ZrNoFormulaEvaluator>();
+    return std::make_unique<ZrStatLanguageEvaluator>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZrStatEvaluate.h"
 #include "ZrStatFormulaEvaluator.h"
 
 #include <QString>
@@ -16,7 +17,7 @@ class ZrStatFormulaRunner
 {
 public:
     /// A result the table never stores into a cell.
-    static constexpr double notStoredValue = 1000000000001.3;
+    static constexpr double notStoredValue = ZrStatFormula::notStored;
     /// Evaluations of one row that keeps giving notStoredValue.
     static constexpr int maxRowAttempts = 10;
 
