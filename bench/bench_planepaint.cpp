@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <QStringList>
 
 #include <chrono>
@@ -17,6 +18,11 @@
 //   ARGB32 image take under a quarter of a frame (4.2 ms), aim 2 ms; the same
 //   for a polar grid, square dots, logarithmic axes, a 24-label axis and
 //   equal units. The "frame" counter is the share of a frame taken.
+// - Side by side: the same drawing played back from a QPicture
+//   (BM_PicturePlayback), which is what the raster engine costs without the
+//   plane's own work; "frame" there has the same meaning. On a loaded machine
+//   Qt's raster engine hands long vertical runs to its thread pool, which
+//   dominates both.
 // - At the loop bounds (typed minor step 1e-9 under lines, dots and a polar
 //   grid; 2^31 stored rays) a repaint stays under 100 ms.
 
@@ -113,30 +119,68 @@ ZrOptionPlane5 optionsFor(int c)
     return options;
 }
 
-void BM_PlaneRepaint(benchmark::State &state)
+const QRect frameRect(0, 0, 1200, 800);
+
+/// A 96 dpi image, as the plane is painted on screen.
+QImage frameImage()
 {
-    const int c = int(state.range(0));
-    const ZrOptionPlane5 options = optionsFor(c);
-    QImage image(1200, 800, QImage::Format_ARGB32);
+    QImage image(frameRect.size(), QImage::Format_ARGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    ZrPlane5 plane;
-    ZrPlaneRegions regions;
-    const QRect rect(0, 0, 1200, 800);
-    plane.layoutWithOptions(rect, options, &painter, &regions);
+    return image;
+}
+
+void repaint(ZrPlane5 &plane, QPainter &painter, ZrPlaneRegions &regions)
+{
+    plane.layoutRect(frameRect, &painter, &regions);
+    plane.paintUnderlay(&painter);
+    plane.paintAxes(&painter, false, false);
+}
+
+template<typename Work> void timeFrames(benchmark::State &state, Work work)
+{
     double seconds = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        plane.layoutRect(rect, &painter, &regions);
-        plane.paintUnderlay(&painter);
-        plane.paintAxes(&painter, false, false);
+        work();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["frame"] = seconds / double(state.iterations()) / frameSeconds;
-    state.SetLabel(caseName(c));
+    state.SetLabel(caseName(int(state.range(0))));
+}
+
+void BM_PlaneRepaint(benchmark::State &state)
+{
+    const ZrOptionPlane5 options = optionsFor(int(state.range(0)));
+    QImage image = frameImage();
+    QPainter painter(&image);
+    ZrPlane5 plane;
+    ZrPlaneRegions regions;
+    plane.layoutWithOptions(frameRect, options, &painter, &regions);
+    timeFrames(state, [&] { repaint(plane, painter, regions); });
 }
 BENCHMARK(BM_PlaneRepaint)
+    ->DenseRange(0, CaseCount - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PicturePlayback(benchmark::State &state)
+{
+    const ZrOptionPlane5 options = optionsFor(int(state.range(0)));
+    QImage image = frameImage();
+    QPainter painter(&image);
+    ZrPlane5 plane;
+    ZrPlaneRegions regions;
+    plane.layoutWithOptions(frameRect, options, &painter, &regions);
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        repaint(plane, recorder, regions);
+    }
+    timeFrames(state, [&] { painter.drawPicture(0, 0, picture); });
+}
+BENCHMARK(BM_PicturePlayback)
     ->DenseRange(0, CaseCount - 1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -27,10 +27,26 @@ void ZrFakeInteraction::beep()
     ++beeps;
 }
 
-QString ZrFakeInteraction::chooseOpenFile(QWidget *, const QString &title, const QString &filter)
+QString ZrFakeInteraction::chooseOpenFile(
+    QWidget *, const QString &title, const QString &filter, const QString &folder)
 {
     fileRequests.append(title + QLatin1Char('|') + filter);
+    fileFolders.append(folder);
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+QString ZrFakeInteraction::chooseSaveFile(
+    QWidget *, const QString &title, const QString &folder, const QString &filter, const QString &)
+{
+    fileRequests.append(title + QLatin1Char('|') + filter);
+    fileFolders.append(folder);
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+}
+
+bool ZrFakeInteraction::runPrintDialog(QWidget *, QPrinter *printer, const QString &title)
+{
+    printRequests.append(title);
+    return !printAnswers.isEmpty() && printAnswers.takeFirst()(printer);
 }
 
 ZrFakeInteraction &ZrFakeInteraction::active()
@@ -46,5 +62,8 @@ void ZrFakeInteraction::reset()
     colourRequests.clear();
     fileAnswers.clear();
     fileRequests.clear();
+    fileFolders.clear();
+    printAnswers.clear();
+    printRequests.clear();
     beeps = 0;
 }

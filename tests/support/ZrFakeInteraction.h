@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 /// Scripted stand-in for the dialog seam: answers from queues, records
 /// every request. With an empty queue a message is answered by its default
 /// button (or the first of its buttons) and a colour request is cancelled.
@@ -25,7 +27,14 @@ public:
     QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title) override;
     void beep() override;
     /// Answers from fileAnswers (empty, as cancelled, when none is left).
-    QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter) override;
+    QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter,
+        const QString &folder = QString()) override;
+    /// Answers from fileAnswers too; records in fileRequests and fileFolders.
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+        const QString &filter, const QString &selectedFilter) override;
+    /// Runs the next printAnswers entry on the printer (rejected when none
+    /// is left).
+    bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title) override;
 
     /// The fake that the test application installed.
     static ZrFakeInteraction &active();
@@ -39,5 +48,11 @@ public:
     QStringList fileAnswers;
     /// Title and filter of each file request.
     QStringList fileRequests;
+    /// Starting folder of each file request.
+    QStringList fileFolders;
+    /// One scripted print dialog each: sets the printer up, answers accepted.
+    QList<std::function<bool(QPrinter *)>> printAnswers;
+    /// Title of each print dialog.
+    QStringList printRequests;
     int beeps = 0;
 };

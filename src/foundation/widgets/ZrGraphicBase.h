@@ -82,6 +82,12 @@ public:
     /// Makes the fingerprint again from a cropped render and returns it.
     QImage updateFingerprint();
 
+    /// The main window's geometry while this page was current, restored when
+    /// the page becomes current again.
+    QRect windowRect;
+    /// The page's own index in its document, written when pages are switched.
+    int pageIndex = 0;
+
 signals:
     void uiMovingFocus();
     void needUpdate();

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 
 namespace {
 ZrInteraction defaultInteraction;
@@ -28,9 +30,24 @@ void ZrInteraction::beep()
     QApplication::beep();
 }
 
-QString ZrInteraction::chooseOpenFile(QWidget *parent, const QString &title, const QString &filter)
+QString ZrInteraction::chooseOpenFile(
+    QWidget *parent, const QString &title, const QString &filter, const QString &folder)
 {
-    return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+QString ZrInteraction::chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+    const QString &filter, const QString &selectedFilter)
+{
+    QString selected = selectedFilter;
+    return QFileDialog::getSaveFileName(parent, title, folder, filter, &selected);
+}
+
+bool ZrInteraction::runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title)
+{
+    QPrintDialog dialog(printer, parent);
+    dialog.setWindowTitle(title);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 ZrInteraction &ZrInteraction::instance()

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QPrinter;
 class QWidget;
 
 /// The one door through which code asks the user something modal or beeps.
@@ -21,8 +22,17 @@ public:
     /// The colour dialog; returns an invalid colour when cancelled.
     virtual QColor chooseColor(QWidget *parent, const QColor &initial, const QString &title);
     virtual void beep();
-    /// The open-file dialog; returns the chosen path, empty when cancelled.
-    virtual QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter);
+    /// The open-file dialog, starting in folder (the working folder when
+    /// empty); returns the chosen path, empty when cancelled.
+    virtual QString chooseOpenFile(QWidget *parent, const QString &title, const QString &filter,
+        const QString &folder = QString());
+    /// The save-file dialog (it asks before replacing a file); returns the
+    /// chosen path as typed, empty when cancelled.
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
+        const QString &filter, const QString &selectedFilter);
+    /// The print dialog for printer; true when accepted, with the printer
+    /// set up as the user chose.
+    virtual bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title);
 
     /// The active instance (a process-wide default that shows real dialogs).
     static ZrInteraction &instance();

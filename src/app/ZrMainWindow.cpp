@@ -1,0 +1,424 @@
+#include "ZrMainWindow.h"
+
+#include "ZrEnvironment.h"
+#include "ZrFilmStrip.h"
+#include "ZrGraphicBase.h"
+#include "ZrGraphicCollection.h"
+#include "ZrGraphicThumbnails.h"
+#include "ZrScrollArea.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QSettings>
+#include <QToolBar>
+
+#include <cstdlib>
+
+// Start-up, the frame's events, the components and the focus rule. The
+// actions and menus, the file commands and the pictures live in files of
+// their own (ZrMainWindowActions.cpp, ZrMainWindowFile.cpp,
+// ZrMainWindowExport.cpp).
+
+namespace {
+const char *const geometryKey = "mainWindowGeometry";
+const char *const stateKey = "mainWindowState";
+} // namespace
+
+ZrMainWindow::ZrMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags),
+      interviewWizard(nullptr, Qt::WindowFlags()),
+      startArguments(QCoreApplication::arguments())
+{
+    connect(qApp, &QApplication::focusChanged, this, &ZrMainWindow::focusChanged);
+}
+
+ZrMainWindow::~ZrMainWindow()
+{
+    // The pages have no Qt parent: the window deletes them with the document.
+    if (collection)
+        deleteAllPages();
+    delete collection;
+    collection = nullptr;
+}
+
+void ZrMainWindow::startup()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("ostrel.example"));
+    QCoreApplication::setApplicationVersion(applicationVersionText());
+    QCoreApplication::setApplicationName(
+        QStringLiteral("Zr Draw ") + QString::number(applicationMajorVersion()));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+
+    m_commandLine = parseCommandLine(startArguments);
+    if (m_commandLine.installWordTemplates) {
+        copyWordTemplateFileToUserProfile();
+        endProcess(0);
+        return;
+    }
+    oleMode = m_commandLine.oleMode;
+    commandLineFile = m_commandLine.commandLineFile;
+
+    createGraphics();
+    createActions();
+    startupHook();
+    createMenus();
+    createToolBars();
+    connectFilmStrip();
+    checkForUpdates(false);
+    createCentralWidget();
+    restoreStartState();
+}
+
+int ZrMainWindow::applicationMajorVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.left(version.indexOf(QLatin1Char('.'))).toInt();
+}
+
+void ZrMainWindow::restoreStartState()
+{
+    if (!m_commandLine.hasArgument) {
+        QSettings settings;
+        restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
+        restoreState(settings.value(QLatin1String(stateKey)).toByteArray());
+        newGraphic();
+    } else if (oleMode == OleNone) {
+        openRelatedFile(m_commandLine.firstArgument);
+        if (collection)
+            collection->update();
+        selectPageFromClipboard();
+    } else {
+        openOLEFile();
+        if (collection)
+            collection->update();
+    }
+}
+
+void ZrMainWindow::createCentralWidget()
+{
+    if (!scrollArea)
+        scrollArea = new ZrScrollArea(this);
+    centralView = scrollArea;
+    collection->scrollArea = scrollArea;
+    collection->setFixedSize(documentWidgetSide, documentWidgetSide);
+    scrollArea->setWidget(collection);
+    scrollArea->setWidgetResizable(true);
+    setCentralWidget(scrollArea);
+}
+
+void ZrMainWindow::connectFilmStrip()
+{
+    connect(filmStrip, &ZrFilmStrip::selectionChanged, this, &ZrMainWindow::changeSelection,
+        Qt::UniqueConnection);
+    connect(filmStrip, &ZrFilmStrip::selectionEdited, this, &ZrMainWindow::editSelection,
+        Qt::UniqueConnection);
+    connect(filmStrip->thumbs, &ZrGraphicThumbnails::deleteWidget, this,
+        &ZrMainWindow::deleteGraphic, Qt::UniqueConnection);
+    connect(collection, &ZrGraphicCollection::hideFilmStrip, this, &ZrMainWindow::hideFilmStrip,
+        Qt::UniqueConnection);
+    connect(collection, &ZrGraphicCollection::showFilmStrip, this, &ZrMainWindow::showFilmStrip,
+        Qt::UniqueConnection);
+    connect(collection, &ZrGraphicCollection::uiMovingFocus, this, &ZrMainWindow::suspendFocusIn,
+        Qt::UniqueConnection);
+}
+
+void ZrMainWindow::showCurrentInFilmStrip()
+{
+    if (filmStrip && collection)
+        filmStrip->selectGraphic(collection->currentGraphic());
+}
+
+void ZrMainWindow::deleteAllPages()
+{
+    const QVector<ZrGraphicBase *> pages = collection->graphics();
+    for (ZrGraphicBase *page : pages) {
+        collection->deleteWidget(page);
+        delete page;
+    }
+    collection->setCurrent(-1);
+}
+
+void ZrMainWindow::update()
+{
+    if (centralView)
+        centralView->update();
+    else
+        QMainWindow::update();
+}
+
+void ZrMainWindow::hideFilmStrip()
+{
+    if (filmStripToolBar)
+        filmStripToolBar->hide();
+}
+
+void ZrMainWindow::showFilmStrip()
+{
+    if (filmStripToolBar)
+        filmStripToolBar->show();
+}
+
+void ZrMainWindow::checkForUpdates(bool now)
+{
+    if (m_updateChecker)
+        m_updateChecker->check(now);
+}
+
+void ZrMainWindow::focusChanged(QWidget *old, QWidget *now)
+{
+    if (!now)
+        focusAwayTimer.start();
+    if (old)
+        return;
+    if (focusAwayElapsed() <= focusAwayThresholdMs)
+        return;
+    if (m_office)
+        m_office->takeExchangeFile();
+    selectPageFromClipboard();
+}
+
+qint64 ZrMainWindow::focusAwayElapsed() const
+{
+    return focusAwayTimer.isValid() ? focusAwayTimer.elapsed() : 0;
+}
+
+void ZrMainWindow::endProcess(int status)
+{
+    std::exit(status);
+}
+
+void ZrMainWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (ZrGraphicBase *page = collection ? collection->currentGraphic() : nullptr)
+        QCoreApplication::sendEvent(page, event);
+}
+
+void ZrMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (ZrGraphicBase *page = collection ? collection->currentGraphic() : nullptr)
+        page->clearRenderCache();
+}
+
+void ZrMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (closeRequested())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool ZrMainWindow::closeRequested()
+{
+    if (oleMode != OleNone) {
+        greenTick();
+        return false;
+    }
+    QSettings settings;
+    settings.setValue(QLatin1String(geometryKey), saveGeometry());
+    settings.setValue(QLatin1String(stateKey), saveState(0));
+    return maybeSave();
+}
+
+void ZrMainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+}
+
+void ZrMainWindow::setOfficeComponent(std::unique_ptr<ZrOfficeComponent> component)
+{
+    m_office = std::move(component);
+    enableComponentActions();
+}
+
+void ZrMainWindow::setHelpComponent(std::unique_ptr<ZrHelpComponent> component)
+{
+    m_help = std::move(component);
+    enableComponentActions();
+}
+
+void ZrMainWindow::setUpdateComponent(std::unique_ptr<ZrUpdateComponent> component)
+{
+    m_updateChecker = std::move(component);
+}
+
+void ZrMainWindow::setAboutComponent(std::unique_ptr<ZrAboutComponent> component)
+{
+    m_aboutBox = std::move(component);
+    enableComponentActions();
+}
+
+void ZrMainWindow::enableComponentActions()
+{
+    const bool office = m_office != nullptr;
+    for (QAction *action :
+        {connectAction, integrateWordAction, connectWordAction, connectPowerpointAction,
+            connectOneNoteAction, connectPagesAction, connectKeynoteAction,
+            connectLibreOfficeAction, connectFileAction, breakConnectionAction, convertOleAction}) {
+        if (action)
+            action->setEnabled(office);
+    }
+    if (openContainingFolderAction)
+        openContainingFolderAction->setEnabled(office && connectTarget != ConnectNone);
+    for (QAction *action : {helpFileAction, manualAction, quickReferenceAction, whatsNewAction,
+             newsletterAction, emailTutorialsAction, checkForUpdatesAction}) {
+        if (action)
+            action->setEnabled(m_help != nullptr);
+    }
+    if (aboutAction)
+        aboutAction->setEnabled(m_aboutBox != nullptr);
+}
+
+// Commands of the components: nothing while a component is missing.
+
+void ZrMainWindow::helpReadFile()
+{
+    if (m_help)
+        m_help->readFile();
+}
+
+void ZrMainWindow::helpReadPDF()
+{
+    if (m_help)
+        m_help->readPDF();
+}
+
+void ZrMainWindow::helpReadWhatsNew()
+{
+    if (m_help)
+        m_help->readWhatsNew();
+}
+
+void ZrMainWindow::helpReadQuickRef()
+{
+    if (m_help)
+        m_help->readQuickRef();
+}
+
+void ZrMainWindow::helpRegisterOstrelNews()
+{
+    if (m_help)
+        m_help->registerOstrelNews();
+}
+
+void ZrMainWindow::helpRegisterEmailTutes()
+{
+    if (m_help)
+        m_help->registerEmailTutes();
+}
+
+void ZrMainWindow::helpCheckForUpdates()
+{
+    if (m_help)
+        m_help->checkForUpdates();
+}
+
+void ZrMainWindow::about()
+{
+    if (m_aboutBox)
+        m_aboutBox->about();
+}
+
+void ZrMainWindow::openRelatedFile(QString path)
+{
+    if (m_office)
+        m_office->openRelatedFile(path);
+    else
+        loadFile(path);
+}
+
+void ZrMainWindow::openOLEFile()
+{
+    if (m_office)
+        m_office->openOLEFile();
+}
+
+void ZrMainWindow::connectToFile()
+{
+    if (m_office)
+        m_office->connectToFile();
+}
+
+void ZrMainWindow::connectToWord()
+{
+    if (m_office)
+        m_office->connectTo(ConnectWord);
+}
+
+void ZrMainWindow::connectToPowerpoint()
+{
+    if (m_office)
+        m_office->connectTo(ConnectPowerPoint);
+}
+
+void ZrMainWindow::connectToOneNote()
+{
+    if (m_office)
+        m_office->connectTo(ConnectOneNote);
+}
+
+void ZrMainWindow::connectToPages()
+{
+    if (m_office)
+        m_office->connectTo(ConnectPages);
+}
+
+void ZrMainWindow::connectToKeynote()
+{
+    if (m_office)
+        m_office->connectTo(ConnectKeynote);
+}
+
+void ZrMainWindow::connectToLibreMath()
+{
+    if (m_office)
+        m_office->connectTo(ConnectLibreOffice);
+}
+
+void ZrMainWindow::connectToOther()
+{
+    if (m_office)
+        m_office->connectToOther();
+}
+
+void ZrMainWindow::connectBreak()
+{
+    if (m_office)
+        m_office->connectBreak();
+}
+
+void ZrMainWindow::copyWordTemplateFileToUserProfile()
+{
+    if (m_office)
+        m_office->copyWordTemplateFileToUserProfile();
+}
+
+void ZrMainWindow::_saveDefaultConnect()
+{
+    if (m_office)
+        m_office->saveDefaultConnect();
+}
+
+void ZrMainWindow::openConnectedFolder()
+{
+    if (m_office)
+        m_office->openConnectedFolder();
+}
+
+void ZrMainWindow::extractFromWordOLE()
+{
+    if (m_office)
+        m_office->extractFromWordOLE();
+}
+
+void ZrMainWindow::mergeOLEConvertFiles(QString &path)
+{
+    if (m_office)
+        m_office->mergeOLEConvertFiles(path);
+}

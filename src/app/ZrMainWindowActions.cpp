@@ -1,0 +1,309 @@
+#include "ZrMainWindow.h"
+
+#include "ZrFilmStrip.h"
+#include "ZrGraphicCollection.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QToolBar>
+
+// The base window's actions, its menus for ordinary use and for an embedded
+// object, the film-strip toolbar and the connect button's icon.
+
+namespace {
+constexpr int filmStripToolBarHeight = 82;
+
+template<typename Slot>
+QAction *makeAction(
+    ZrMainWindow *window, const QString &text, const char *icon, QKeySequence shortcut, Slot slot)
+{
+    auto *action
+        = icon ? new QAction(QIcon(QLatin1String(icon)), text, window) : new QAction(text, window);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    QObject::connect(action, &QAction::triggered, window, slot);
+    return action;
+}
+
+struct ConnectIcon
+{
+    ZrConnectTarget target;
+    const char *icon;
+};
+
+constexpr ConnectIcon connectIcons[] = {
+    {ConnectNone, ":/Toolbar/Resources/BlueLink.png"},
+    {ConnectWord, ":/Toolbar/Resources/wordWin.png"},
+    {ConnectPowerPoint, ":/Toolbar/Resources/powerpointWin.png"},
+    {ConnectPages, ":/Toolbar/Resources/pagesMac.png"},
+    {ConnectKeynote, ":/Toolbar/Resources/keynoteMac.png"},
+    {ConnectOneNote, ":/Toolbar/Resources/oneNoteWin.png"},
+    {ConnectLibreOffice, ":/Toolbar/Resources/libreOffice.png"},
+    {ConnectMathML, ":/Toolbar/Resources/mathML.png"},
+    {ConnectLatex, ":/Toolbar/Resources/latex.png"},
+};
+
+const char *connectIconFor(ZrConnectTarget target)
+{
+    for (const ConnectIcon &entry : connectIcons) {
+        if (entry.target == target)
+            return entry.icon;
+    }
+    return nullptr;
+}
+} // namespace
+
+void ZrMainWindow::createBaseActions()
+{
+    using W = ZrMainWindow;
+    const QKeySequence none;
+    addGraphicAction = makeAction(this, tr("Add Graphic to File"),
+        ":/Toolbar/Resources/ToolbarNewPage.png", none, &W::newGraphic);
+    addCopyGraphicAction = makeAction(this, tr("Add Copy of Current Graphic to File"),
+        ":/Toolbar/Resources/ToolbarNewCopyPage.png", none, &W::newCopyGraphic);
+    newAction
+        = makeAction(this, tr("New"), ":/Toolbar/Resources/ToolbarNewFile.png", none, &W::fileNew);
+    openAction = makeAction(this, tr("Open..."), ":/Toolbar/Resources/ToolbarOpen.png",
+        QKeySequence::Open, &W::fileOpen);
+    mergeAction = makeAction(this, tr("Merge a File..."), nullptr, none, &W::fileMerge);
+    closeAction = makeAction(this, tr("Close"), nullptr, QKeySequence::Close, &W::fileClose);
+    saveAction = makeAction(
+        this, tr("Save"), ":/Toolbar/Resources/ToolbarSave.png", QKeySequence::Save, &W::fileSave);
+    printAction = makeAction(this, tr("Print"), ":/Toolbar/Resources/ToolbarPrint.png",
+        QKeySequence::Print, &W::filePrint);
+    copyAction = makeAction(
+        this, tr("Copy"), ":/Toolbar/Resources/ToolbarCopy.png", QKeySequence::Copy, &W::editCopy);
+    cutAction = makeAction(
+        this, tr("Cut"), ":/Toolbar/Resources/ToolbarCut.png", QKeySequence::Cut, &W::editCut);
+    pasteAction = makeAction(this, tr("Paste"), ":/Toolbar/Resources/ToolbarPaste.png",
+        QKeySequence::Paste, &W::editPaste);
+    copyGraphicAndReturnAction = makeAction(this, tr("Copy Graphic and Return"),
+        ":/Toolbar/Resources/GreenTick.png", QKeySequence(tr("Ctrl+R")), &W::greenTick);
+    returnWithoutUpdateAction = makeAction(
+        this, tr("Return without Update"), ":/Toolbar/Resources/RedCross.png", none, &W::redCross);
+    connectAction = makeAction(this, tr("Connect to External Program"),
+        ":/Toolbar/Resources/BlueLink.png", none, &W::connectToFile);
+    undoAction = makeAction(this, tr("&Undo"), nullptr, QKeySequence::Undo, &W::editUndo);
+    redoAction = makeAction(this, tr("&Redo"), nullptr, QKeySequence::Redo, &W::editRedo);
+    helpFileAction = makeAction(this, tr("Read &Help File"), nullptr, none, &W::helpReadFile);
+    manualAction = makeAction(this, tr("Read &Manual (PDF)"), nullptr, none, &W::helpReadPDF);
+    quickReferenceAction
+        = makeAction(this, tr("Read &Quick Reference (PDF)"), nullptr, none, &W::helpReadQuickRef);
+    whatsNewAction
+        = makeAction(this, tr("Read &What's New (PDF)"), nullptr, none, &W::helpReadWhatsNew);
+    newsletterAction = makeAction(
+        this, tr("Register for Ostrel Newsletter"), nullptr, none, &W::helpRegisterOstrelNews);
+    emailTutorialsAction = makeAction(
+        this, tr("Register for Email Tutorials"), nullptr, none, &W::helpRegisterEmailTutes);
+    checkForUpdatesAction
+        = makeAction(this, tr("Check for Updates"), nullptr, none, &W::helpCheckForUpdates);
+    checkForUpdatesAction->setCheckable(true);
+    checkForUpdatesAction->setChecked(
+        QSettings().value(QStringLiteral("Updates/CheckForUpdates"), false).toBool());
+    integrateWordAction = makeAction(this, tr("Integrate Ostrel Products Into Word"), nullptr, none,
+        &W::copyWordTemplateFileToUserProfile);
+    connectWordAction = makeAction(this, tr("Connect with Word Document"),
+        ":/Toolbar/Resources/wordWin.png", none, &W::connectToWord);
+    connectPowerpointAction = makeAction(this, tr("Connect with Powerpoint Presentation"),
+        ":/Toolbar/Resources/powerpointWin.png", none, &W::connectToPowerpoint);
+    connectOneNoteAction = makeAction(this, tr("Connect with OneNote"),
+        ":/Toolbar/Resources/oneNoteWin.png", none, &W::connectToOneNote);
+    connectPagesAction = makeAction(this, tr("Connect with Pages File"),
+        ":/Toolbar/Resources/pagesMac.png", none, &W::connectToPages);
+    connectKeynoteAction = makeAction(this, tr("Connect with Keynote File"),
+        ":/Toolbar/Resources/keynoteMac.png", none, &W::connectToKeynote);
+    connectLibreOfficeAction = makeAction(this, tr("Connect with LibreOffice/OpenOffice"),
+        ":/Toolbar/Resources/libreOffice.png", none, &W::connectToLibreMath);
+    connectMathMlAction = makeAction(this, tr("Connect with MathML"),
+        ":/Toolbar/Resources/mathML.png", none, &W::connectToMathML);
+    connectLatexAction = makeAction(
+        this, tr("Connect with LaTeX"), ":/Toolbar/Resources/latex.png", none, &W::connectToLatex);
+    connectFileAction
+        = makeAction(this, tr("Connect with file..."), nullptr, none, &W::connectToOther);
+    breakConnectionAction
+        = makeAction(this, tr("Break Connection"), nullptr, none, &W::connectBreak);
+    openContainingFolderAction
+        = makeAction(this, tr("Open Containing Folder"), nullptr, none, &W::openConnectedFolder);
+    convertOleAction = makeAction(
+        this, tr("Convert OLE Graphics in Word Document"), nullptr, none, &W::extractFromWordOLE);
+    aboutAction = makeAction(this, tr("About ") + QStringLiteral("Zr Draw") + tr("..."),
+        ":/Toolbar/Resources/ToolbarHelp.png", none, &W::about);
+
+    saveAsActions.clear();
+    auto addSaveAs = [this](QAction *action, const QString &format) {
+        action->setData(format);
+        saveAsActions.append(action);
+    };
+    addSaveAs(
+        makeAction(this, QStringLiteral("Zr Draw") + tr(" File"), nullptr, none, &W::fileSaveAs),
+        QStringLiteral("ZRD"));
+    saveAsSvgAction = makeAction(this, tr("SVG..."), nullptr, none, &W::fileSaveAsSVG);
+    addSaveAs(saveAsSvgAction, QStringLiteral("SVG"));
+    for (const char *format : {"BMP", "JPG", "PNG", "TIF"}) {
+        addSaveAs(makeAction(this, QLatin1String(format) + QStringLiteral("..."), nullptr, none,
+                      &W::fileExport),
+            QLatin1String(format));
+    }
+
+    exitAction = new QAction(tr("E&xit"), this);
+    exitAction->setShortcut(QKeySequence::Quit);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    for (QAction *&action : recentFileActions) {
+        action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &W::openRecentFile);
+    }
+    selectAllAction
+        = makeAction(this, tr("Select &All"), nullptr, QKeySequence::SelectAll, &W::editSelectAll);
+    preferencesAction = makeAction(
+        this, tr("&Preferences..."), nullptr, QKeySequence::Preferences, &W::toolsPreferences);
+    rerunInterviewAction = makeAction(
+        this, tr("&Rerun Initial Preference Selection..."), nullptr, none, &W::rerunInterview);
+
+    enableComponentActions();
+}
+
+void ZrMainWindow::createBaseMenus(bool withCutPaste)
+{
+    saveAsMenu = new QMenu(tr("&Save As"), this);
+    fileMenuWidget = new QMenu(tr("&File"), this);
+    editMenu = new QMenu(tr("&Edit"), this);
+    toolsMenu = new QMenu(tr("&Tools"), this);
+    helpMenu = new QMenu(tr("&Help"), this);
+    connectMenu = new QMenu(tr("Connect"), this);
+    fileMenu(withCutPaste);
+    menuBar()->addMenu(fileMenuWidget);
+    menuBar()->addMenu(editMenu);
+    menuBar()->addMenu(toolsMenu);
+    menuBar()->addMenu(helpMenu);
+}
+
+void ZrMainWindow::fileMenu(bool withCutPaste)
+{
+    for (QAction *action : saveAsActions)
+        saveAsMenu->addAction(action);
+    saveAsMenu->insertSeparator(saveAsSvgAction);
+
+    const bool embedded = oleMode != OleNone;
+    if (embedded) {
+        fileMenuWidget->addAction(saveAction);
+        fileMenuWidget->addMenu(saveAsMenu);
+    } else {
+        fileMenuWidget->addAction(newAction);
+        fileMenuWidget->addAction(addGraphicAction);
+        fileMenuWidget->addAction(addCopyGraphicAction);
+        fileMenuWidget->addAction(openAction);
+        fileMenuWidget->addAction(mergeAction);
+        fileMenuWidget->addAction(closeAction);
+        fileMenuWidget->addAction(saveAction);
+        fileMenuWidget->addMenu(saveAsMenu);
+        fileMenuWidget->addAction(printAction);
+        recentFilesSeparator = fileMenuWidget->addSeparator();
+        for (QAction *action : recentFileActions)
+            fileMenuWidget->addAction(action);
+        fileMenuWidget->addSeparator();
+        updateRecentFileActions();
+        fileMenuWidget->addAction(exitAction);
+    }
+
+    editMenu->addAction(undoAction);
+    editMenu->addAction(redoAction);
+    editMenu->addSeparator();
+    editMenu->addAction(copyAction);
+    if (withCutPaste) {
+        editMenu->addAction(cutAction);
+        editMenu->addAction(pasteAction);
+    }
+    editMenu->addAction(selectAllAction);
+
+    toolsMenu->addAction(preferencesAction);
+    if (!embedded) {
+        toolsMenu->addAction(rerunInterviewAction);
+        toolsMenu->addSeparator();
+        toolsMenu->addAction(connectWordAction);
+        toolsMenu->addAction(connectPowerpointAction);
+        toolsMenu->addAction(connectFileAction);
+        toolsMenu->addAction(openContainingFolderAction);
+        toolsMenu->addAction(convertOleAction);
+
+        connectMenu->addAction(connectWordAction);
+        connectMenu->addAction(connectPowerpointAction);
+        connectMenu->addAction(connectFileAction);
+        connectMenu->addAction(openContainingFolderAction);
+        defaultConnect = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
+        QAction *defaultAction = defaultConnectAction();
+        connectMenu->setDefaultAction(defaultAction);
+        connectAction->setMenu(connectMenu);
+        connectAction->setText(defaultAction->text());
+    }
+
+    // Help entries with files appear only when the file exists; the quick
+    // reference is not offered while an embedded object is edited.
+    const auto addIfFileExists = [this](QAction *action, const char *file) {
+        if (m_help && m_help->helpFileExists(QLatin1String(file)))
+            helpMenu->addAction(action);
+    };
+    addIfFileExists(helpFileAction, "zrd5.chm");
+    addIfFileExists(manualAction, "zq5_manl.pdf");
+    addIfFileExists(whatsNewAction, "zq5_whatsnew.pdf");
+    if (!embedded)
+        addIfFileExists(quickReferenceAction, "zq5_card.pdf");
+    helpMenu->addAction(newsletterAction);
+    helpMenu->addAction(emailTutorialsAction);
+    helpMenu->addAction(checkForUpdatesAction);
+    helpMenu->addSeparator();
+    if (!embedded) {
+        helpMenu->addAction(integrateWordAction);
+        helpMenu->addSeparator();
+    }
+    helpMenu->addAction(aboutAction);
+}
+
+QAction *ZrMainWindow::defaultConnectAction() const
+{
+    switch (defaultConnect) {
+    case ConnectNone:
+        return connectFileAction;
+    case ConnectWord:
+        return connectWordAction;
+    case ConnectPowerPoint:
+        return connectPowerpointAction;
+    case ConnectPages:
+        return connectPagesAction;
+    case ConnectKeynote:
+        return connectKeynoteAction;
+    case ConnectOneNote:
+        return connectOneNoteAction;
+    case ConnectLibreOffice:
+        return connectLibreOfficeAction;
+    case ConnectMathML:
+        return connectMathMlAction;
+    case ConnectLatex:
+        return connectLatexAction;
+    default:
+        return connectWordAction;
+    }
+}
+
+void ZrMainWindow::createBaseToolBars()
+{
+    filmStrip = new ZrFilmStrip(this);
+    filmStripToolBar = new QToolBar(tr("Graphs"), this);
+    filmStripToolBar->setObjectName(QStringLiteral("Graphs"));
+    filmStripToolBar->addWidget(filmStrip);
+    filmStripToolBar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    filmStripToolBar->setContextMenuPolicy(Qt::NoContextMenu);
+    filmStripToolBar->setMinimumHeight(filmStripToolBarHeight);
+    filmStripToolBar->setMaximumHeight(filmStripToolBarHeight);
+    addToolBar(Qt::BottomToolBarArea, filmStripToolBar);
+    hideFilmStrip();
+}
+
+void ZrMainWindow::updateConnectIcon()
+{
+    if (const char *icon = connectIconFor(static_cast<ZrConnectTarget>(connectTarget)))
+        connectAction->setIcon(QIcon(QLatin1String(icon)));
+}

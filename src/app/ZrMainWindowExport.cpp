@@ -1,0 +1,228 @@
+#include "ZrMainWindow.h"
+
+#include "ZrEnvironment.h"
+#include "ZrGlobals.h"
+#include "ZrGraphicBase.h"
+#include "ZrGraphicCollection.h"
+#include "ZrImageUtilities.h"
+#include "ZrInteraction.h"
+#include "ZrNumeric.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrinter>
+#include <QUuid>
+
+#include <algorithm>
+
+// The pictures of the current page: the clipboard, SVG and raster files,
+// the embedded object's picture, printing, the two return commands, and
+// finding the page of a picture that comes back on the clipboard.
+
+namespace {
+const char *const productName = "Zr Draw";
+const char *const officePictureName = "zrgtemp.png";
+
+/// Why a file could not be written, as far as the folder tells.
+QString writeFailureReason(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isDir())
+        return QObject::tr("The folder does not exist");
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return QObject::tr("Permission denied");
+    return QObject::tr("The file could not be written");
+}
+} // namespace
+
+QString ZrMainWindow::pictureTokenFormat()
+{
+    return QStringLiteral("application/x-zrdraw-picture-token");
+}
+
+QString ZrMainWindow::bitmapPath() const
+{
+    return tempFolderPath() + commandLineFile + QStringLiteral(".bmp");
+}
+
+void ZrMainWindow::putPictureOnClipboard(const QImage &picture)
+{
+    copiedPictureToken = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    auto *data = new QMimeData;
+    data->setImageData(picture);
+    data->setData(pictureTokenFormat(), copiedPictureToken);
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void ZrMainWindow::warnCannotWrite(const QString &path)
+{
+    ZrInteraction::warning(this, QLatin1String(productName),
+        tr("Cannot write file %1:\n%2.")
+            .arg(QDir::toNativeSeparators(path), writeFailureReason(path)));
+}
+
+void ZrMainWindow::editCopy()
+{
+    if (!collection->currentGraphic())
+        return;
+    std::unique_ptr<QImage> picture
+        = collection->currentImage(collection->copyResolution(), true, cropToContent, false);
+    // A page without content crops to nothing: there is no picture to copy.
+    if (!picture || picture->isNull())
+        return;
+    padImageBelowBaseline(*picture, collection->copyResolution());
+    collection->setCopiedImage(*picture);
+    putPictureOnClipboard(*picture);
+    autoSave();
+}
+
+bool ZrMainWindow::fileSaveAsSVG()
+{
+    const QString name = chooseSaveName(tr("Save as SVG"),
+        tr("Scalable Vector Graphics File(*.svg)"), QStringLiteral("*.svg"), QStringLiteral("svg"));
+    if (name.isEmpty())
+        return false;
+    autoSave();
+    rememberDirectory(name);
+    if (!collection->saveAsSvg(name)) {
+        warnCannotWrite(name);
+        return false;
+    }
+    return true;
+}
+
+bool ZrMainWindow::fileExport()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return false;
+    const QString format = action->data().toString();
+    const QString name = chooseSaveName(tr("Save as %1").arg(format), imageFileFilter(format),
+        QStringLiteral("*.") + format, format.toLower());
+    if (name.isEmpty())
+        return false;
+    rememberDirectory(name);
+    autoSave();
+    const bool transparentFormat = format == QLatin1String("PNG") || format == QLatin1String("SVG");
+    const bool opaque
+        = !transparentFormat || (format == QLatin1String("PNG") && !collection->transparentPNG());
+    if (!collection->exportImage(name, format, opaque, cropToContent)) {
+        warnCannotWrite(name);
+        return false;
+    }
+    return true;
+}
+
+void ZrMainWindow::writeBitmap()
+{
+    collection->setScale(zrPageUnitsPerInch / screenDpi);
+    collection->exportImage(bitmapPath(), QStringLiteral("bmp"), true, cropToContent);
+}
+
+void ZrMainWindow::greenTickCopy()
+{
+    if (!collection->currentGraphic())
+        return;
+    std::unique_ptr<QImage> picture
+        = collection->currentImage(collection->oleResolution(), false, cropToContent, false);
+    if (picture && !picture->isNull()) {
+        if (connectTarget == ConnectWord || connectTarget == ConnectPowerPoint)
+            picture->save(tempFolderPath() + QLatin1String(officePictureName));
+        else
+            putPictureOnClipboard(*picture);
+    }
+    autoSave();
+}
+
+void ZrMainWindow::greenTick()
+{
+    if (oleMode != OleNone) {
+        autoSave();
+        writeBitmap();
+        if (m_office)
+            m_office->writeOleStatus(QStringLiteral("UP"));
+        endProcess(0);
+        return;
+    }
+    greenTickCopy();
+    switch (connectTarget) {
+    case ConnectWord:
+    case ConnectPowerPoint:
+    case ConnectPages:
+    case ConnectKeynote:
+        if (m_office)
+            m_office->runReturnScript(static_cast<ZrConnectTarget>(connectTarget));
+        break;
+    default:
+        break;
+    }
+    lower();
+}
+
+void ZrMainWindow::redCross()
+{
+    if (oleMode != OleNone) {
+        if (m_office)
+            m_office->writeOleStatus(QStringLiteral("NO"));
+        endProcess(0);
+        return;
+    }
+    editCopy();
+    lower();
+}
+
+void ZrMainWindow::filePrint()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    if (!ZrInteraction::instance().runPrintDialog(this, &printer, tr("Print Document")))
+        return;
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    const QPageLayout layout = printer.pageLayout();
+    const QRect pageRect = layout.paintRectPixels(printer.resolution());
+    const QRect paperRect = layout.fullRectPixels(printer.resolution());
+    paintPrintedPage(&painter, pageRect.size(), paperRect.topLeft());
+    painter.end();
+}
+
+void ZrMainWindow::paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset)
+{
+    QWidget *widget = collection;
+    if (widget->width() <= 0 || widget->height() <= 0)
+        return;
+    const double sx = pageSize.width() / widget->width();
+    const double sy = pageSize.height() / widget->height();
+    const double s = std::min(sx, sy);
+    painter->translate(
+        pageSize.width() / 2 + paperOffset.x(), pageSize.height() / 2 + paperOffset.y());
+    painter->scale(s, s);
+    painter->translate(-widget->width() / 2.0, -widget->height() / 2.0);
+    widget->render(
+        painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+void ZrMainWindow::selectPageFromClipboard()
+{
+    if (connectTarget == ConnectNone) {
+        emit clearClipboard();
+        return;
+    }
+    QImage picture = QApplication::clipboard()->image();
+    storeGeometryInCurrentPage();
+    if (!picture.isNull())
+        collection->selectMatchingGraphic(&picture);
+    clipboardMatchHook();
+    if (collection->currentGraphic())
+        applyCurrentPageSize();
+    showCurrentInFilmStrip();
+    collection->update();
+    update();
+    emit clearClipboard();
+}
