@@ -312,7 +312,10 @@ void ZrDraw5::newGraphic()
 
 void ZrDraw5::newCopyGraphic()
 {
-    addGraphic(new ZrDrawWidget(collection));
+    auto *page = new ZrDrawWidget(collection);
+    if (ZrDrawCollection *document = drawCollection())
+        page->copyPage(document->currentPage());
+    addGraphic(page);
 }
 
 void ZrDraw5::selectPageFromClipboard()

@@ -304,6 +304,9 @@ protected:
 
 private:
     void enableComponentActions();
+    /// Deletes every page and forgets the document's changes and its
+    /// automatic saving; the film strip is emptied.
+    void discardPages();
 
     ZrCommandLine m_commandLine;
     std::unique_ptr<ZrOfficeComponent> m_office;

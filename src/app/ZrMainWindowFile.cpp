@@ -83,16 +83,21 @@ bool ZrMainWindow::fileClose()
 {
     if (!maybeSave())
         return false;
+    discardPages();
+    filmStrip->selectGraphic(collection->currentGraphic());
+    return true;
+}
+
+void ZrMainWindow::discardPages()
+{
     cleanUp();
     deleteAllPages();
-    // Nothing is left to save: a later command must not write the empty
-    // document over the file that was just closed.
+    // Nothing is left to save: a later command must neither ask about nor
+    // write the empty document over the file that was just closed.
     autoSaveDocument = false;
     collection->setModified(false);
     collection->update();
     filmStrip->clear();
-    filmStrip->selectGraphic(collection->currentGraphic());
-    return true;
 }
 
 void ZrMainWindow::fileNew()
@@ -120,14 +125,8 @@ void ZrMainWindow::fileOpen()
         this, tr("Open File"), documentFilter(), lastDirectory());
     if (path.isEmpty())
         return;
-    cleanUp();
-    deleteAllPages();
-    // The question was answered: loadFile's close must neither ask again
-    // nor save the emptied document.
-    autoSaveDocument = false;
-    collection->setModified(false);
-    collection->update();
-    filmStrip->clear();
+    // The question was answered: loadFile's close finds nothing to save.
+    discardPages();
     loadFile(path);
     rememberDirectory(path);
     autoSaveDocument = false;

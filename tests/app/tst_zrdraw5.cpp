@@ -1,5 +1,6 @@
 #include "ZrDraw5.h"
 
+#include "GADFactory.h"
 #include "ZrColorButton.h"
 #include "ZrGlobals.h"
 #include "ZrLineStyleCombo.h"
@@ -7,6 +8,7 @@
 #include "ZrScrollArea.h"
 #include "ZrShadeStyleCombo.h"
 #include "ZrTestDrawWindow.h"
+#include "ZrTestFigure.h"
 #include "ZrZoomCombo.h"
 
 #include <QDir>
@@ -336,6 +338,30 @@ private slots:
         QVERIFY(!window.annotationBar->isVisible());
         QVERIFY(!window.graphEditorBar->isVisible());
         QVERIFY(window.filmStripToolBar->isVisible());
+    }
+
+    void addingACopyOfTheCurrentPage()
+    {
+        ZrTestDrawWindow window;
+        window.start();
+        registerTestFigures();
+        auto *figure = new ZrTestFigure;
+        gFigureRegistry.registerFigure(figure);
+        figure->typeCode = 1;
+        figure->place(ZrVector(1000, 1000), ZrVector(5000, 2000));
+        ZrDrawWidget *source = window.drawCollection()->currentPage();
+        source->addFigure(figure);
+        window.newCopyGraphic();
+        QCOMPARE(window.collection->count(), 2);
+        ZrDrawWidget *copy = window.drawCollection()->currentPage();
+        QVERIFY(copy != source);
+        QCOMPARE(copy->figures.items.size(), 1);
+        QVERIFY(copy->figures.items.first() != figure);
+
+        window.fileNewEmpty();
+        window.newCopyGraphic();
+        QCOMPARE(window.collection->count(), 1);
+        QVERIFY(window.drawCollection()->currentPage()->figures.items.isEmpty());
     }
 
     void editingAThumbnailSavesAConnectedDocument()

@@ -1,8 +1,10 @@
 #include "ZrMainWindow.h"
 
+#include "GADFactory.h"
 #include "ZrGraphicThumbnails.h"
 #include "ZrScrollArea.h"
 #include "ZrTestDrawWindow.h"
+#include "ZrTestFigure.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -207,6 +209,26 @@ private slots:
         QCOMPARE(event.isAccepted(), scrolls);
         const int moved = area.verticalScrollBar()->value() + area.horizontalScrollBar()->value();
         QCOMPARE(moved > 0, scrolls);
+    }
+
+    void keysGoToTheCurrentPage()
+    {
+        ZrTestDrawWindow window;
+        window.start();
+        registerTestFigures();
+        auto *figure = new ZrTestFigure;
+        gFigureRegistry.registerFigure(figure);
+        figure->place(ZrVector(1000, 1000), ZrVector(5000, 2000));
+        ZrDrawWidget *page = window.drawCollection()->currentPage();
+        page->addFigure(figure);
+        page->selectAll();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &press);
+        QVERIFY(page->figures.items.isEmpty());
+
+        window.fileNewEmpty();
+        QKeyEvent again(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &again);
     }
 
     void connectingTheFilmStripTwiceKeepsSingleConnections()
