@@ -5,6 +5,7 @@
 #include "ZrFigGroup.h"
 #include "ZrTestApp.h"
 #include "ZrTestPageLine.h"
+#include "ZrTestPlacementFigures.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -265,6 +266,17 @@ private slots:
         QCOMPARE(line->shown, 1);
         QCOMPARE(line->graphButton, Qt::RightButton);
         QCOMPARE(line->graphToolSeen, 4);
+    }
+
+    void propertiesOfAMarkedPointGiveTheLastName()
+    {
+        registerTestPlacementFigures();
+        ZrDrawWidget page;
+        auto *marked = static_cast<ZrTestMarkedPoint *>(gFigureRegistry.create(ToolMarkedPoint, 0));
+        marked->label = QStringLiteral("P");
+        addLines(page, {marked});
+        page.editFigureProperties();
+        QCOMPARE(page.lastPointName, QStringLiteral("P"));
     }
 
     void propertiesAnswerUngroups()

@@ -165,6 +165,8 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
         figure->addToIdMap(&gFigureRegistry, &table, figure->id);
         figure->setConstantSet(&constants);
         connect(figure, &ZrFigure::needUpdate, this, &ZrDrawWidget::updateAll);
+        connect(figure, qOverload<ZrAnnotation>(&ZrFigure::addAnnotation), this,
+            qOverload<ZrAnnotation>(&ZrDrawWidget::addAnnotation));
     }
     for (ZrFigure *figure : std::as_const(figures.items))
         if (figure)
@@ -180,15 +182,8 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
             if (convertCircleAttachments && first && isCircleCode(first->typeCode)
                 && record.kind == ZrAttachmentKind::OnFigure)
                 record.kind = ZrAttachmentKind::None;
-            const qint32 ids[]
-                = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
-            for (int slot = 1; slot <= 3; ++slot) {
-                if (ids[slot - 1] == -1)
-                    continue;
-                if (ZrFigure *target = gFigureRegistry.figureAt(ids[slot - 1]))
-                    target->addDependent(record, slot);
-            }
         }
+        figure->registerAttachments(&gFigureRegistry);
     }
 }
 

@@ -111,8 +111,7 @@ void ZrDrawWidget::addFigure(ZrFigure *figure)
 
 void ZrDrawWidget::linkAttachments(ZrFigure *figure)
 {
-    for (int i = 0; i < figure->points.count(); ++i)
-        registerPointAttachment(figure, i);
+    figure->registerAttachments(&gFigureRegistry);
 }
 
 void ZrDrawWidget::finishCreation(bool *accepted, QPoint pos)

@@ -8,6 +8,7 @@
 #include "ZrDrawUndo.h"
 #include "ZrFigGroup.h"
 #include "ZrIdRemapTable.h"
+#include "ZrMarkedPointFigure.h"
 #include "ZrUndoGroup.h"
 #include "ZrUndoList.h"
 
@@ -75,6 +76,7 @@ void ZrDrawWidget::group()
     figures.append(made);
     linkAttachments(made);
     rebuildSnapCaches();
+    autoMarkPoints(made);
     updateAll();
     clearSelection();
     selection.append(made);
@@ -125,6 +127,9 @@ void ZrDrawWidget::editFigureProperties()
         figure->graphDoubleClick(&release, undoList(), graphTool, &hoverAnnotation, zoom());
     } else {
         command = figure->showProperties(undoList(), pressPos, pressGlobalPos);
+        if (figure->typeCode == ToolMarkedPoint)
+            if (ZrMarkedPointFigure *marked = ZrMarkedPointFigure::of(figure))
+                lastPointName = marked->labelText();
     }
     editingProperties = false;
     if (command == ungroupCommand)

@@ -32,25 +32,6 @@ GADFactory *registryOf(const ZrFigure *figure)
     return figure->factory ? figure->factory : &gFigureRegistry;
 }
 
-// Registers every attachment of the figure's points as a dependent of the
-// figures the registry holds under its ids.
-void registerAttachments(ZrFigure *figure, GADFactory *registry)
-{
-    for (int i = 0; i < qMin(figure->pointCount, figure->points.count()); ++i) {
-        ZrControlPoint *point = figure->points.at(i);
-        if (!point->hasAttachment())
-            continue;
-        ZrAttachment &record = point->ensureAttachment();
-        const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
-        for (int slot = 1; slot <= 3; ++slot) {
-            if (ids[slot - 1] == -1)
-                continue;
-            if (ZrFigure *target = registry->figureAt(ids[slot - 1]))
-                target->addDependent(record, slot);
-        }
-    }
-}
-
 // Rewrites the attachment ids the table holds and leaves the others: a
 // replaced child's attachments follow it, the rest stay attached.
 void followReplacements(ZrFigure *figure, const ZrIdRemapTable &table)
@@ -258,7 +239,7 @@ void ZrFigGroup::copyGroupFrom(const ZrFigure *source, bool withConstants)
     for (ZrFigure *child : std::as_const(children))
         child->remapIds(&table);
     for (ZrFigure *child : std::as_const(children))
-        registerAttachments(child, registry);
+        child->registerAttachments(registry);
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigGroup::newUndoEdit()
@@ -278,7 +259,7 @@ int ZrFigGroup::addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldI
     if (registry) {
         for (ZrFigure *child : std::as_const(children))
             if (child)
-                registerAttachments(child, registry);
+                child->registerAttachments(registry);
     }
     return newId;
 }

@@ -305,6 +305,9 @@ public:
 
     /// Dependents records: slot 1, 2 or 3 names this figure's id in record.
     void addDependent(ZrAttachment &record, int slot);
+    /// Every point's attachment becomes a dependent of each figure the
+    /// registry holds under one of its three figure ids (slots 1 to 3).
+    void registerAttachments(GADFactory *registry);
     void removeDependent(int dependentFigureId, int dependentPoint);
     /// Frees every dependent point (angle marks excepted) and empties the list.
     void detachDependents();

@@ -228,6 +228,24 @@ int ZrFigure::addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId)
     return newId;
 }
 
+void ZrFigure::registerAttachments(GADFactory *registry)
+{
+    if (!registry)
+        return;
+    for (ZrControlPoint &point : points.points) {
+        if (!point.hasAttachment())
+            continue;
+        ZrAttachment &record = *point.attachmentRecord;
+        const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
+        for (int slot = 1; slot <= 3; ++slot) {
+            if (ids[slot - 1] == -1)
+                continue;
+            if (ZrFigure *target = registry->figureAt(ids[slot - 1]))
+                target->addDependent(record, slot);
+        }
+    }
+}
+
 bool ZrFigure::isInRemapTable(const ZrIdRemapTable *table, int figureId)
 {
     return figureId == -1 || (table && table->containsOld(figureId));
