@@ -1,11 +1,13 @@
 #include "ZrDrawWidget.h"
 
 #include "GADFactory.h"
+#include "ZrDrawUndo.h"
 #include "ZrDrawingTestState.h"
 #include "ZrFigGroup.h"
 #include "ZrTestApp.h"
 #include "ZrTestPageLine.h"
 #include "ZrTestPlacementFigures.h"
+#include "ZrUndoGroup.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -89,6 +91,29 @@ bool allNear(const QVector<ZrVector> &a, const QVector<ZrVector> &b)
     return true;
 }
 
+// The kinds of the newest undo group's records, oldest first (the group
+// counts as undone afterwards; the records are not applied).
+QStringList newestRecords(ZrDrawWidget &page)
+{
+    QStringList names;
+    ZrUndoList *list = page.undoList();
+    list->beginUndo();
+    while (ZrUndoRec *record = list->nextUndo()) {
+        if (dynamic_cast<ZrUndoGroup *>(record))
+            names.prepend(QStringLiteral("group"));
+        else if (dynamic_cast<ZrUndoUngroup *>(record))
+            names.prepend(QStringLiteral("ungroup"));
+        else if (dynamic_cast<ZrUndoFigReflect *>(record))
+            names.prepend(QStringLiteral("reflect"));
+        else if (dynamic_cast<ZrUndoEdit<ZrFigureVector> *>(record))
+            names.prepend(QStringLiteral("order"));
+        else
+            names.prepend(QStringLiteral("other"));
+    }
+    list->endUndo();
+    return names;
+}
+
 int undoGroups(ZrDrawWidget &page)
 {
     return page.undoList()->currentGroup();
@@ -110,6 +135,37 @@ private slots:
         registerTestFigures();
     }
     void cleanup() { ZrDrawingTestState::reset(); }
+
+    void commandsPushTheirRecords_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("group") << "group" << QStringList {"group"};
+        QTest::newRow("ungroup") << "ungroup" << QStringList {"ungroup"};
+        QTest::newRow("front") << "front" << QStringList {"order"};
+        QTest::newRow("reflect") << "reflect" << QStringList {"reflect", "reflect"};
+    }
+
+    void commandsPushTheirRecords()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, records);
+        ZrDrawWidget page;
+        auto *a = ZrTestPageLine::from(ZrVector(0, 0), ZrVector(100, 100));
+        auto *b = ZrTestPageLine::from(ZrVector(0, 100), ZrVector(100, 0));
+        addLines(page, {a, b});
+        if (command == QLatin1String("ungroup")) {
+            page.group();
+            page.unGroup();
+        } else if (command == QLatin1String("group")) {
+            page.group();
+        } else if (command == QLatin1String("front")) {
+            page.layoutFront();
+        } else {
+            page.reflectVertical();
+        }
+        QCOMPARE(newestRecords(page), records);
+    }
 
     void groupsAndUndoes()
     {
@@ -203,6 +259,28 @@ private slots:
         page.redo();
         QCOMPARE(page.figures.items, (QVector<ZrFigure *> {a, b}));
         QVERIFY(allNear(pagePositions(b), expected));
+    }
+
+    void ungroupingFollowsTheGroupsCorners()
+    {
+        ZrDrawWidget page;
+        auto *a = ZrTestPageLine::from(ZrVector(1000, 1000), ZrVector(3000, 2000));
+        addLines(page, {a});
+        const QVector<ZrVector> before = pagePositions(a);
+        page.group();
+        ZrFigure *group = page.selection.items.first();
+        // A snapshot's undo puts the corners back but not the children's
+        // frames, as a rotation's undo does.
+        std::unique_ptr<ZrUndoRec> snapshot = group->newUndoEdit();
+        group->points.editPoint(1)->position = ZrVector(1000, 3000);
+        group->points.editPoint(2)->position = ZrVector(0, 3000);
+        group->points.editPoint(3)->position = ZrVector(0, 1000);
+        group->needsUpdate = true;
+        group->recompute();
+        snapshot->undo();
+        page.undo();
+        QCOMPARE(page.figures.items, QVector<ZrFigure *> {a});
+        QVERIFY(allNear(pagePositions(a), before));
     }
 
     void ungroupNeedsOneGroup_data()

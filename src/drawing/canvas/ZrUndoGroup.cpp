@@ -11,6 +11,11 @@ void ZrUndoGroupSteps::ungroupStep()
 {
     if (!group || !figures)
         return;
+    // The children's frames follow the group's corners only at its paints
+    // and recomputes; a snapshot's undo (a rotation's) restores the corners
+    // alone, so bring the frames up to date before leaving them.
+    group->needsUpdate = true;
+    group->recompute();
     for (ZrFigure *child : std::as_const(group->children)) {
         if (!child)
             continue;

@@ -93,7 +93,19 @@ QString difference(const PageState &expected, const PageState &actual)
 class Soak
 {
 public:
-    enum Command { Create, Move, Nudge, DragPoint, Rotate, Delete, CommandKinds };
+    enum Command {
+        Create,
+        Move,
+        Nudge,
+        DragPoint,
+        Rotate,
+        Delete,
+        Group,
+        Ungroup,
+        Arrange,
+        Reflect,
+        CommandKinds
+    };
 
     explicit Soak(ZrDrawWidget &page) : page(page), gestures(page) { }
 
@@ -145,6 +157,38 @@ public:
                 gestures.key(Qt::Key_Delete);
             }
             break;
+        case Group:
+            if (!selectRandom(2 + int(random.bounded(2))).isEmpty())
+                page.group();
+            break;
+        case Ungroup: {
+            QVector<ZrFigure *> groups;
+            for (ZrFigure *figure : std::as_const(page.figures.items))
+                if (figure->isGroup)
+                    groups.append(figure);
+            if (groups.isEmpty())
+                break;
+            page.clearSelection();
+            page.selection.append(groups.at(int(random.bounded(int(groups.size())))));
+            page.unGroup();
+            break;
+        }
+        case Arrange: {
+            void (ZrDrawWidget::*const commands[])()
+                = {&ZrDrawWidget::layoutBack, &ZrDrawWidget::layoutFront,
+                    &ZrDrawWidget::layoutBackward, &ZrDrawWidget::layoutForward};
+            if (!selectRandom(1 + int(random.bounded(2))).isEmpty())
+                (page.*commands[random.bounded(4)])();
+            break;
+        }
+        case Reflect: {
+            void (ZrDrawWidget::*const commands[])()
+                = {&ZrDrawWidget::reflectVertical, &ZrDrawWidget::reflectHorizontal,
+                    &ZrDrawWidget::reflectObliqueUp, &ZrDrawWidget::reflectObliqueDown};
+            if (!selectRandom(1 + int(random.bounded(2))).isEmpty())
+                (page.*commands[random.bounded(4)])();
+            break;
+        }
         default:
             break;
         }
