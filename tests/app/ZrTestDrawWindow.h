@@ -6,6 +6,7 @@
 #include "ZrDrawingTestState.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFilmStrip.h"
+#include "ZrGlobals.h"
 #include "ZrInteraction.h"
 #include "ZrTestApp.h"
 
@@ -22,17 +23,12 @@
 
 /// The least drawing window that runs: a document of empty test pages,
 /// the base and drawing actions, the base and style toolbars, one tool
-/// action per tool, the three bottom panels, and a document file of a header
-/// and a page count. It records the calls the shell makes into the
+/// action per tool, the three bottom panels, and a document file of the
+/// header, the document block and the window layout. It records the calls the shell makes into the
 /// operations it fills and ends no process.
 class ZrTestDrawWindow : public ZrDraw5
 {
 public:
-    /// Tag of the test document block.
-    static constexpr qint32 testBlockTag = 0x5A525444;
-    /// More pages than a test file may hold.
-    static constexpr qint32 pageLimit = 1000;
-
     ZrTestDrawWindow() { startArguments = QStringList {QStringLiteral("zrdraw")}; }
 
     /// The window after start-up with the given arguments (after the
@@ -138,8 +134,9 @@ public:
             QDataStream out(&file);
             out.setVersion(QDataStream::Qt_4_8);
             out << qint32(0) << quint8(5) << quint8(9) << quint8(0) << connectTarget
-                << connectedFilePath << testBlockTag << qint32(collection->count())
-                << saveGeometry() << saveState();
+                << connectedFilePath;
+            ZrDrawCollection::write(out, drawCollection());
+            out << saveGeometry() << saveState();
             written = out.status() == QDataStream::Ok && file.commit();
         }
         if (!written) {
@@ -161,22 +158,24 @@ public:
         }
         QDataStream in(&file);
         in.setVersion(QDataStream::Qt_4_8);
-        qint32 zero = -1, tag = 0, pages = 0;
+        qint32 zero = -1;
         quint8 major = 0, minor = 0, patch = 0, target = 0;
         QString connected;
         QByteArray state;
-        in >> zero >> major >> minor >> patch >> target >> connected >> tag >> pages >> geometry
-            >> state;
-        if (in.status() != QDataStream::Ok || zero != 0 || tag != testBlockTag || pages < 0
-            || pages > pageLimit) {
+        in >> zero >> major >> minor >> patch >> target >> connected;
+        documentFormatVersion = zrCurrentFormat;
+        currentFormatReading = true;
+        auto *document = qobject_cast<ZrDrawCollection *>(into);
+        const bool read = in.status() == QDataStream::Ok && zero == 0 && document
+            && ZrDrawCollection::read(in, document);
+        in >> geometry >> state;
+        if (!read || in.status() != QDataStream::Ok) {
             ZrInteraction::warning(
                 this, QStringLiteral("Zr Draw"), QStringLiteral("%1 is not a document.").arg(path));
             return false;
         }
         connectTarget = target;
         connectedFilePath = connected;
-        for (int i = 0; i < pages; ++i)
-            into->addGraphic(new ZrDrawWidget(into));
         return true;
     }
     int mergeFile(QString path, QByteArray &geometry) override

@@ -8,6 +8,10 @@
 #include <vector>
 
 class QDataStream;
+class ZrUniformSource;
+
+/// The step width for about groups classes over [minimum, maximum].
+double autoClassWidth(double minimum, double maximum, double groups);
 
 /// The summary statistics of one column (computed by ZrStatColumn3::calculate).
 struct ZrStatColumnResults
@@ -140,6 +144,24 @@ public:
     double cachedPopulationSD(ZrStatCellList &list);
     void appendLabelTexts(QStringList &list, int minimumCount) const;
 
+    /// True when buildSortedList orders by value alone (no intervals, labels
+    /// that read as numbers or NaN): numbers ascending with ties in reverse
+    /// row order, then empty values in reverse row order, masked cells last.
+    bool sortedOrderIsPlain() const;
+
+    // Grouped frequencies: each runs calculate(out), then fills out with
+    // the classes in ascending order.
+    void groupedFrequencies(double width, ZrStatCellList &out, bool autoStart, double start);
+    void autoGroupedFrequencies(int groups, ZrStatCellList &out);
+    /// Counts the values in the given classes; a blank class brings an
+    /// "Other" entry for values outside every class.
+    void frequenciesForClasses(const ZrStatCellList &classes, ZrStatCellList &out);
+
+    /// Fills rows 0 .. count - 1 with a time series of the regression model
+    /// with seasonal offsets of the cycle and noise; unused is not read.
+    void generateTimeSeries(int cycle, double a, double b, double c, int model, double noise,
+        double volatility, int unused, int count, ZrUniformSource &source);
+
     // Statistic lists.
     QStringList statisticNames(int listType) const;
     QStringList statisticValues(int listType);
@@ -173,7 +195,6 @@ private:
     void sortIfNeeded();
     /// The modes of an exact frequency table.
     void modeFromTable(const ZrStatCellList &list);
-    bool sortedOrderIsPlain() const;
     void buildRankTotals();
     const ZrStatCell &sortedCell(int i) const { return cells.at(sortedOrder[size_t(i)]); }
     /// False once cells were added or removed behind the column's back.

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "ZrStatData3.h"
+#include "ZrStatEvaluate.h"
+
+/// One value-stack entry. Texts are formatted only for the entry returned.
+struct ZrStatEvaluate::Entry
+{
+    double value = zrMissingValue;
+    double upper = zrMissingValue;
+    double frequency = 0;
+    quint8 stateByte = StatStateNormal;
+    /// 0..25 columns A-Z, 26 the row-number column, -1 computed,
+    /// placeholderSource for an omitted argument.
+    int source = -1;
+    QString text;
+    /// False while text still has to be formatted from value and upper.
+    bool textValid = true;
+};
+
+/// One call of evaluate: the value stack, the input-missing flag and the
+/// ops, the column functions among them.
+class ZrStatEvaluate::Run
+{
+public:
+    static constexpr int placeholderSource = -2;
+    static constexpr int stackCapacity = 200;
+
+    /// A popped argument: its value and the column it was read from.
+    struct Argument
+    {
+        double value = 0;
+        int source = 0;
+        bool notGiven() const
+        {
+            return source == placeholderSource || value == ZrStatFormula::notGiven;
+        }
+        bool computed() const { return source < 0 && !notGiven(); }
+    };
+
+    Run(ZrStatEvaluate &evaluator, ZrStatData3 &statData, int rowIndex, int columnIndex);
+    ZrStatValue execute();
+
+private:
+    void step(const ZrStatCode &entry);
+
+    // The stack.
+    Entry &pushEntry();
+    void pushNumber(double number);
+    void pushCell(const ZrStatValue &cell);
+    void pushColumn(int columnIndex);
+    void pushPlaceholder();
+    double popValue();
+    Argument popArgument();
+    /// Pops count values into values[0 .. count - 1] in written order.
+    void popValues(double *values, int count);
+
+    // Cells.
+    const ZrStatCell *cellAt(int columnIndex, int atRow);
+    ZrStatColumn3 &documentColumn(int columnIndex) { return document.columns[columnIndex]; }
+
+    void arithmetic(int op);
+    void elementary(int op);
+    static double power(double base, double exponent);
+
+    // Column functions.
+    void columnStatistic(int op);
+    void standardize();
+    void round();
+    void movingAverage();
+    void sortedEntry(int op);
+    void sortTable(int op);
+    void rank(int op);
+    void frequencyTableFunction(int op);
+    void groupFunction(int op);
+    void groupExisting();
+    void series(int op);
+    void randomDraw(int op);
+    void timeSeries();
+    void bivariate();
+    void regression(int op);
+    void seasonalise();
+
+    /// Sets rowLimit from a row-count argument; true when the row is below it.
+    bool takeCount(double count);
+    /// The tally entry or an empty cell past its end.
+    ZrStatCell tallyEntry(int index) const;
+    /// Writes a frequency into the companion column and marks its kind.
+    void writeCompanion(int columnIndex, double frequency);
+    void exchangeRows(int first, int second, int sortColumn, bool descending);
+
+    ZrStatEvaluate &owner;
+    ZrStatData3 &document;
+    const int row;
+    const int column;
+    int count = 0;
+    int highWater = 0;
+    bool inputMissing = false;
+    ZrStatCellList scratch;
+};

@@ -1,0 +1,707 @@
+#include "ZrStatTwoColumnData.h"
+
+#include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
+#include "ZrStatData3.h"
+#include "ZrStatEvaluate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+/// Coefficients and arguments within this of 0 count as 0.
+constexpr double nearZero = 1e-7;
+/// Quadratic sums that are exactly 0 are replaced by this.
+constexpr double zeroSumStandIn = 1e-14;
+constexpr int movingAverageDecimals = 8;
+
+bool isColumnIndex(int index)
+{
+    return index >= 0 && index < zrStatColumnCount;
+}
+
+double nonZero(double sum)
+{
+    return sum == 0 ? zeroSumStandIn : sum;
+}
+
+/// A cell of value (and upper) with its text, frequency 1.
+ZrStatCell numberCell(double value, int row)
+{
+    ZrStatCell cell;
+    cell.value = cell.upper = value;
+    cell.updateText();
+    cell.frequency = 1;
+    cell.row = row;
+    return cell;
+}
+
+/// Calls visit(row, x cell, y cell) for every row below limit where either
+/// column has a cell; a missing cell is null.
+template<typename Visit>
+void forEachRow(const ZrStatColumn3 &x, const ZrStatColumn3 &y, int limit, Visit visit)
+{
+    const ZrStatCellList &xs = x.cells;
+    const ZrStatCellList &ys = y.cells;
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < xs.size() || j < ys.size()) {
+        const int xRow = i < xs.size() ? xs.at(i).row : INT_MAX;
+        const int yRow = j < ys.size() ? ys.at(j).row : INT_MAX;
+        const int row = std::min(xRow, yRow);
+        if (row >= limit)
+            return;
+        const ZrStatCell *xCell = xRow == row ? &xs.at(i++) : nullptr;
+        const ZrStatCell *yCell = yRow == row ? &ys.at(j++) : nullptr;
+        visit(row, xCell, yCell);
+    }
+}
+
+/// Replaces the cells of rows below limit by the given ones (in row order).
+void replaceRows(ZrStatColumn3 &out, ZrStatCellList &&rows, int limit)
+{
+    for (const ZrStatCell &kept : std::as_const(out.cells)) {
+        if (kept.row >= limit)
+            rows.append(kept);
+    }
+    out.cells = std::move(rows);
+    out.invalidateStatistics();
+}
+} // namespace
+
+double regressionModelValue(int model, double a, double b, double c, double x)
+{
+    double y = zrMissingValue;
+    switch (model) {
+    case RegressionLinear:
+    case RegressionMedianLine:
+        y = a + b * x;
+        break;
+    case RegressionQuadratic:
+        y = a + b * x + c * x * x;
+        break;
+    case RegressionPower:
+        y = a * std::pow(x, b);
+        break;
+    case RegressionExponential:
+        y = a * std::exp(b * x);
+        break;
+    case RegressionLogarithmic:
+        y = a + b * std::log(x);
+        break;
+    case RegressionReciprocal:
+        if (std::fabs(x) > nearZero)
+            y = a + b / x;
+        break;
+    default:
+        break;
+    }
+    return std::isfinite(y) ? y : zrMissingValue;
+}
+
+ZrStatTwoColumnData::ZrStatTwoColumnData() : QObject(nullptr)
+{
+    for (ZrStatColumn3 *work : {&pairedY, &pairedX, &transformedY, &transformedX}) {
+        work->index = -1;
+        work->setChosenKind(StatKindData);
+        work->setKind(StatKindData);
+    }
+}
+
+const ZrStatColumn3 *ZrStatTwoColumnData::documentColumn(int column) const
+{
+    return document && isColumnIndex(column) ? &document->columns[column] : nullptr;
+}
+
+double ZrStatTwoColumnData::documentValue(int column, int row) const
+{
+    const ZrStatColumn3 *source = documentColumn(column);
+    return source ? source->cell(row).value : zrMissingValue;
+}
+
+int ZrStatTwoColumnData::rowsOf(int xColumn, int yColumn) const
+{
+    const ZrStatColumn3 *x = documentColumn(xColumn);
+    const ZrStatColumn3 *y = documentColumn(yColumn);
+    if (!x || !y)
+        return 0;
+    if (xColumn == zrStatRowColumn)
+        return y->rowCount();
+    if (yColumn == zrStatRowColumn)
+        return x->rowCount();
+    return std::max(x->rowCount(), y->rowCount());
+}
+
+ZrRegressionResult ZrStatTwoColumnData::calculate(int xColumn, int yColumn, int model)
+{
+    currentResult.model = model;
+    currentResult.status = RegressionFitted;
+    currentResult.unpaired = false;
+    xColumnIndex = xColumn;
+    yColumnIndex = yColumn;
+    currentX = &pairedX;
+    currentY = &pairedY;
+    if (!documentColumn(xColumn) || !documentColumn(yColumn))
+        return currentResult;
+    gatherPairs(rowsOf(xColumn, yColumn));
+    switch (model) {
+    case RegressionLinear:
+        leastSquaresLine();
+        break;
+    case RegressionQuadratic:
+        quadraticFit();
+        break;
+    case RegressionPower:
+    case RegressionExponential:
+    case RegressionLogarithmic:
+    case RegressionReciprocal:
+        transformingFit(model);
+        break;
+    case RegressionMedianLine:
+        medianLine();
+        break;
+    default:
+        break;
+    }
+    lastResult = currentResult;
+    return currentResult;
+}
+
+void ZrStatTwoColumnData::gatherPairs(int rows)
+{
+    pairedX.clear();
+    pairedY.clear();
+    pairedX.cells.reserve(rows);
+    pairedY.cells.reserve(rows);
+    int n = 0;
+    bool unpaired = false;
+    forEachRow(*documentColumn(xColumnIndex), *documentColumn(yColumnIndex), rows,
+        [&](int, const ZrStatCell *x, const ZrStatCell *y) {
+            const double xFrequency = x ? x->frequency : 0;
+            const double yFrequency = y ? y->frequency : 0;
+            const bool valid = xFrequency != 0 && yFrequency != 0 && !x->isEmpty() && !y->isEmpty()
+                && !x->isMasked() && !y->isMasked();
+            if (!valid) {
+                if (xFrequency != 0 || yFrequency != 0)
+                    unpaired = true;
+                return;
+            }
+            pairedX.cells.append(*x);
+            pairedY.cells.append(*y);
+            if (xFrequency != yFrequency) {
+                const double larger = std::trunc(std::max(xFrequency, yFrequency));
+                pairedX.cells.last().frequency = larger;
+                pairedY.cells.last().frequency = larger;
+            }
+            n = truncatedToInt(double(n) + pairedX.cells.last().frequency);
+        });
+    pairedX.invalidateStatistics();
+    pairedY.invalidateStatistics();
+    currentResult.n = n;
+    currentResult.unpaired = unpaired;
+}
+
+void ZrStatTwoColumnData::leastSquaresLine()
+{
+    ZrStatColumn3 &x = *currentX;
+    ZrStatColumn3 &y = *currentY;
+    x.calculateBasic();
+    y.calculateBasic();
+    currentResult.status = RegressionFitted;
+    if (x.n != y.n) {
+        currentResult.status = RegressionUnequalTotals;
+        return;
+    }
+    if (x.n < 2) {
+        currentResult.status = x.n == 1 ? RegressionOnePair : RegressionNoPairs;
+        return;
+    }
+    double sumXY = 0;
+    bool unpairedRows = false;
+    forEachRow(x, y, INT_MAX, [&](int, const ZrStatCell *xCell, const ZrStatCell *yCell) {
+        const double xFrequency = xCell ? xCell->frequency : 0;
+        const double yFrequency = yCell ? yCell->frequency : 0;
+        if (xFrequency != 0 && yFrequency != 0)
+            sumXY += xCell->value * yCell->value * xFrequency;
+        else if (xFrequency != 0 || yFrequency != 0)
+            unpairedRows = true;
+    });
+    if (unpairedRows)
+        currentResult.status = RegressionUnpairedRows;
+    const double covariance = sumXY / x.n - y.mean * x.mean;
+    currentResult.covariance = covariance;
+    currentResult.cOrR = covariance / x.populationSD / y.populationSD;
+    currentResult.b = covariance / x.variance;
+    currentResult.a = y.mean - currentResult.b * x.mean;
+    currentResult.sumOfProducts = sumXY;
+}
+
+void ZrStatTwoColumnData::quadraticFit()
+{
+    ZrStatColumn3 &x = *currentX;
+    ZrStatColumn3 &y = *currentY;
+    x.calculateBasic();
+    y.calculateBasic();
+    if (x.n != y.n) {
+        currentResult.status = RegressionUnequalTotals;
+        return;
+    }
+    if (x.n < 3) {
+        currentResult.status = x.n > 0 ? RegressionTooFewForQuadratic : RegressionNoPairs;
+        return;
+    }
+    double sumXY = 0;
+    double sumX3 = 0;
+    double sumX4 = 0;
+    double sumX2Y = 0;
+    bool unpairedRows = false;
+    forEachRow(x, y, INT_MAX, [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
+        const double f = xCell ? xCell->frequency : 0;
+        const double yFrequency = yCell ? yCell->frequency : 0;
+        if (f != 0 && yFrequency != 0)
+            sumXY += xCell->value * yCell->value * f;
+        else if (f != 0 || yFrequency != 0)
+            unpairedRows = true;
+        if (row >= zrStatRowCount || f == 0)
+            return;
+        const double xv = xCell->value;
+        sumX3 += f * xv * xv * xv;
+        sumX4 += f * xv * xv * xv * xv;
+        if (yFrequency != 0)
+            sumX2Y += f * xv * xv * yCell->value;
+    });
+    if (unpairedRows)
+        currentResult.status = RegressionUnpairedRows;
+    const double n = x.n;
+    const double sumX = nonZero(x.sum);
+    const double sumX2 = x.sumOfSquares;
+    const double sumY = nonZero(y.sum);
+    sumX3 = nonZero(sumX3);
+    sumX4 = nonZero(sumX4);
+    sumX2Y = nonZero(sumX2Y);
+    const double C = n * sumXY - sumX * sumY;
+    const double E = sumX * sumX2 - sumX3 * n;
+    const double F = sumX2 * n - sumX * sumX;
+    const double G = sumX * sumX3 - sumX2 * sumX2;
+    const double c = (F * (sumX * sumX2Y - sumX2 * sumXY) - G * C)
+        / (G * E - F * (sumX3 * sumX2 - sumX * sumX4));
+    const double b = (c * E + C) / F;
+    currentResult.cOrR = c;
+    currentResult.b = b;
+    currentResult.a = (sumY - sumX * b - sumX2 * c) / n;
+    currentResult.sumOfProducts = sumXY;
+}
+
+void ZrStatTwoColumnData::transformingFit(int model)
+{
+    transformedX.clear();
+    transformedY.clear();
+    bool zeroX = false;
+    forEachRow(*currentX, *currentY, INT_MAX,
+        [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
+            if (!xCell || !yCell)
+                return;
+            const double xv = xCell->value;
+            const double yv = yCell->value;
+            double tx = xv;
+            double ty = yv;
+            switch (model) {
+            case RegressionPower:
+                if (!(xv > 0 && yv > 0))
+                    return;
+                tx = std::log(xv);
+                ty = std::log(yv);
+                break;
+            case RegressionExponential:
+                if (!(yv > 0))
+                    return;
+                ty = std::log(yv);
+                break;
+            case RegressionLogarithmic:
+                if (!(xv > 0))
+                    return;
+                tx = std::log(xv);
+                break;
+            default:
+                if (xv == 0) {
+                    zeroX = true;
+                    return;
+                }
+                tx = 1 / xv;
+                break;
+            }
+            // Only the line reads these columns: no texts needed.
+            ZrStatCell xOut;
+            xOut.value = xOut.upper = tx;
+            xOut.frequency = std::trunc(xCell->frequency);
+            xOut.row = row;
+            ZrStatCell yOut;
+            yOut.value = yOut.upper = ty;
+            yOut.frequency = std::trunc(yCell->frequency);
+            yOut.row = row;
+            transformedX.cells.append(xOut);
+            transformedY.cells.append(yOut);
+        });
+    transformedX.invalidateStatistics();
+    transformedY.invalidateStatistics();
+    currentX = &transformedX;
+    currentY = &transformedY;
+    if (model == RegressionReciprocal && zeroX) {
+        currentResult.status = RegressionZeroX;
+        return;
+    }
+    leastSquaresLine();
+    if (currentResult.status != RegressionFitted && currentResult.status != RegressionUnpairedRows)
+        return;
+    if (model == RegressionPower || model == RegressionExponential)
+        currentResult.a = std::exp(currentResult.a);
+}
+
+void ZrStatTwoColumnData::medianLine()
+{
+    ZrStatColumn3 &x = *currentX;
+    ZrStatColumn3 &y = *currentY;
+    ZrStatCellList list;
+    x.calculate(list);
+    y.calculateBasic();
+    if (x.n != y.n) {
+        currentResult.status = RegressionUnequalTotals;
+        return;
+    }
+    if (x.n < 2) {
+        currentResult.status = x.n == 1 ? RegressionOnePair : RegressionNoPairs;
+        return;
+    }
+    ZrStatColumn3 &scratch = transformedX;
+    const int third = x.n / 3;
+    const auto yAtSortedEntry = [&](int entry, int scratchRow) {
+        if (entry < 0 || entry >= x.sortedCount())
+            return;
+        const int row = x.cells.at(x.sortedOrder[size_t(entry)]).row;
+        const ZrStatCell yCell = y.cell(row);
+        scratch.setValue(scratchRow, yCell.value);
+        scratch.setFrequency(scratchRow, truncatedToInt(yCell.frequency));
+    };
+    scratch.clear();
+    for (int i = 0; i < third; ++i)
+        yAtSortedEntry(i, i);
+    scratch.calculate(list);
+    const double yLow = scratch.median;
+    scratch.clear();
+    const int used = x.usedCellCount;
+    for (int i = used - 1; i >= used - third; --i)
+        yAtSortedEntry(i, i);
+    scratch.calculate(list);
+    const double yHigh = scratch.median;
+    const double b = (yHigh - yLow) / (x.upperThirdMedian - x.lowerThirdMedian);
+    scratch.clear();
+    forEachRow(x, y, x.rowCount(), [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
+        const double xFrequency = xCell ? xCell->frequency : 0;
+        const double yFrequency = yCell ? yCell->frequency : 0;
+        if ((xFrequency > 0) != (yFrequency > 0))
+            currentResult.status = RegressionUnpairedRows;
+        if (!xCell || xCell->isEmpty() || !yCell)
+            return;
+        scratch.setValue(row, yCell->value - b * xCell->value);
+        scratch.setFrequency(row, truncatedToInt(yFrequency));
+    });
+    scratch.calculate(list);
+    currentResult.a = scratch.median;
+    currentResult.b = b;
+}
+
+ZrStatCell ZrStatTwoColumnData::predictY(double x, int model) const
+{
+    ZrStatCell cell;
+    if (x == zrMissingValue || model < RegressionLinear || model > RegressionReciprocal)
+        return cell;
+    if (model == RegressionReciprocal && std::fabs(x) <= nearZero)
+        return cell;
+    const double y = regressionModelValue(model, lastResult.a, lastResult.b, lastResult.cOrR, x);
+    if (y == zrMissingValue)
+        return cell;
+    cell = numberCell(y, -1);
+    cell.setState(StatStateNormal);
+    return cell;
+}
+
+void ZrStatTwoColumnData::fittedColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out)
+{
+    if (!documentColumn(xColumn) || !documentColumn(yColumn)) {
+        out.clear();
+        return;
+    }
+    calculate(xColumn, yColumn, model);
+    const int rows = rowsOf(xColumn, yColumn);
+    ZrStatCellList fitted;
+    if (const ZrStatColumn3 *x = documentColumn(xColumn)) {
+        for (const ZrStatCell &xCell : x->cells) {
+            if (xCell.row >= rows)
+                break;
+            if (xCell.isEmpty())
+                continue;
+            ZrStatCell prediction = predictY(xCell.value, model);
+            if (prediction.isEmpty())
+                continue;
+            prediction.row = xCell.row;
+            fitted.append(prediction);
+        }
+    }
+    replaceRows(out, std::move(fitted), rows);
+}
+
+void ZrStatTwoColumnData::inverseFittedColumn(
+    int xColumn, int yColumn, int model, ZrStatColumn3 &out)
+{
+    if (!documentColumn(xColumn) || !documentColumn(yColumn)) {
+        out.clear();
+        return;
+    }
+    calculate(xColumn, yColumn, model);
+    const double a = lastResult.a;
+    const double b = lastResult.b;
+    const double c = lastResult.cOrR;
+    ZrStatCellList fitted;
+    const ZrStatColumn3 *yColumnCells = documentColumn(yColumn);
+    for (const ZrStatCell &yCell : yColumnCells ? yColumnCells->cells : ZrStatCellList()) {
+        if (yCell.row >= zrStatRowCount)
+            break;
+        if (yCell.isEmpty() || !documentColumn(xColumn))
+            continue;
+        const double y = yCell.value;
+        double x = zrMissingValue;
+        switch (model) {
+        case RegressionLinear:
+        case RegressionMedianLine:
+            if (std::fabs(b) > nearZero)
+                x = (y - a) / b;
+            break;
+        case RegressionQuadratic: {
+            const double discriminant = b * b - 4 * c * (a - y);
+            if (std::fabs(c) > nearZero && discriminant >= 0) {
+                const double r1 = (std::sqrt(discriminant) - b) / (2 * c);
+                const double r2 = (-std::sqrt(discriminant) - b) / (2 * c);
+                x = std::fabs(y - r2) > std::fabs(y - r1) ? r1 : r2;
+            }
+            break;
+        }
+        case RegressionPower:
+            if (std::fabs(a) > nearZero && std::fabs(b) > nearZero)
+                x = std::pow(y / a, 1 / b);
+            break;
+        case RegressionExponential:
+            if (std::fabs(b) > nearZero)
+                x = (std::log(y) - std::log(a)) / b;
+            break;
+        case RegressionLogarithmic:
+            if (std::fabs(b) > nearZero)
+                x = std::exp((y - a) / b);
+            break;
+        case RegressionReciprocal:
+            if (std::fabs(y - a) > nearZero)
+                x = b / (y - a);
+            break;
+        default:
+            break;
+        }
+        if (x != zrMissingValue && std::isfinite(x))
+            fitted.append(numberCell(x, yCell.row));
+    }
+    replaceRows(out, std::move(fitted), zrStatRowCount);
+}
+
+void ZrStatTwoColumnData::residualColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out)
+{
+    if (!documentColumn(xColumn) || !documentColumn(yColumn)) {
+        out.clear();
+        return;
+    }
+    fittedColumn(xColumn, yColumn, model, out);
+    const ZrStatColumn3 *y = documentColumn(yColumn);
+    if (!y)
+        return;
+    const int rows = std::max(documentColumn(xColumn)->rowCount(), y->rowCount());
+    ZrStatCellList residuals;
+    for (const ZrStatCell &fitted : std::as_const(out.cells)) {
+        if (fitted.row >= rows)
+            break;
+        if (fitted.isEmpty())
+            continue;
+        const double yValue = y->cell(fitted.row).value;
+        if (yValue != zrMissingValue)
+            residuals.append(numberCell(yValue - fitted.value, fitted.row));
+    }
+    replaceRows(out, std::move(residuals), rows);
+}
+
+void ZrStatTwoColumnData::xResidualColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out)
+{
+    if (!documentColumn(xColumn) || !documentColumn(yColumn)) {
+        out.clear();
+        return;
+    }
+    inverseFittedColumn(xColumn, yColumn, model, out);
+    const ZrStatColumn3 *x = documentColumn(xColumn);
+    if (!x)
+        return;
+    ZrStatCellList residuals;
+    for (const ZrStatCell &fitted : std::as_const(out.cells)) {
+        if (fitted.row >= zrStatRowCount)
+            break;
+        if (fitted.frequency == 0)
+            continue;
+        const double xValue = x->cell(fitted.row).value;
+        if (xValue != zrMissingValue)
+            residuals.append(numberCell(xValue - fitted.value, fitted.row));
+    }
+    replaceRows(out, std::move(residuals), zrStatRowCount);
+}
+
+QStringList ZrStatTwoColumnData::statisticNames() const
+{
+    static const char *const keys[] = {"ZrS_REG_LINEAR", "ZrS_REG_QUAD", "ZrS_REG_POWER",
+        "ZrS_REG_EXP", "ZrS_REG_LN", "ZrS_REG_MEDMED", "ZrS_REG_RECIP"};
+    const int model = currentResult.model;
+    if (model < RegressionLinear || model > RegressionReciprocal)
+        return {};
+    QStringList names = {QString::fromLatin1(keys[model]), tr("n")};
+    const QString r = tr("r");
+    const QString a = tr("a");
+    const QString b = tr("b");
+    switch (model) {
+    case RegressionLinear:
+        names << tr("\"- Linear Regression\"") << r << tr("y \"intercept\"   a")
+              << tr("\"slope\"   b") << tr("y=a+bx") << tr("\"Covariance\"")
+              << tr("\"Sum of Products\"   SIxy");
+        break;
+    case RegressionQuadratic:
+        names << tr("\"- Quadratic Regression\"") << a << b << tr("c") << tr("y=a+bx+cx2");
+        break;
+    case RegressionPower:
+        names << tr("\"- Power Regression\"") << r << a << b << tr("y=a*x^b");
+        break;
+    case RegressionExponential:
+        names << tr("\"- Exponential Regression\"") << r << a << b << tr("y=a*e^(bx)");
+        break;
+    case RegressionLogarithmic:
+        names << tr("\"- Logarithmic Regression\"") << r << a << b << tr("y=a+b*ln(x)");
+        break;
+    case RegressionMedianLine:
+        names << tr("\"- Median Line\"") << tr("y \"intercept\"   a") << tr("\"slope\"   b")
+              << tr("y=a+bx");
+        break;
+    default:
+        names << tr("\"- Reciprocal Regression\"") << r << a << b << tr("a+b/x");
+        break;
+    }
+    const int summary = model == RegressionMedianLine ? ZrStatColumn3::MedianSummary
+                                                      : ZrStatColumn3::ShortSummary;
+    const ZrStatColumn3 labels;
+    QStringList columnLabels = labels.statisticNames(summary);
+    columnLabels.removeFirst();
+    for (int i = 0; i < 2; ++i)
+        names << tr("\"- Summary Statistics\"") << columnLabels;
+    return names;
+}
+
+QStringList ZrStatTwoColumnData::statisticValues()
+{
+    const ZrRegressionResult &result = currentResult;
+    const int model = result.model;
+    if (model < RegressionLinear || model > RegressionReciprocal)
+        return {};
+    const auto number = [](double value) { return formatPlainNumber(value); };
+    const ZrStatColumn3 *xSource = documentColumn(xColumnIndex);
+    const ZrStatColumn3 *ySource = documentColumn(yColumnIndex);
+    const QString xTitle = xSource ? xSource->title(false) : QString();
+    const QString yTitle = ySource ? ySource->title(false) : QString();
+    const QString a = number(result.a);
+    const QString b = number(result.b);
+    const QString r = number(result.cOrR);
+    const QString equals = QStringLiteral(" = ");
+    const QString plus = QStringLiteral(" + ");
+    QStringList values = {formatPlainNumber(result.n), QString()};
+    switch (model) {
+    case RegressionLinear:
+        values << r << a << b << yTitle + equals + a + plus + b + xTitle
+               << number(result.covariance) << number(result.sumOfProducts);
+        break;
+    case RegressionQuadratic:
+        values << a << b << r
+               << yTitle + equals + a + plus + b + xTitle + plus + r + xTitle
+                + QStringLiteral("^2");
+        break;
+    case RegressionPower:
+        values << r << a << b
+               << yTitle + equals + a + QStringLiteral("*") + xTitle + QStringLiteral("^") + b;
+        break;
+    case RegressionExponential:
+        values << r << a << b
+               << yTitle + equals + a + QStringLiteral("*e^(") + b + xTitle + QStringLiteral(")");
+        break;
+    case RegressionLogarithmic:
+        values << r << a << b
+               << yTitle + equals + a + plus + b + QStringLiteral(" ln(") + xTitle
+                + QStringLiteral(")");
+        break;
+    case RegressionMedianLine:
+        values << a << b << yTitle + equals + a + plus + b + xTitle;
+        break;
+    default:
+        values << r << a << b
+               << yTitle + equals + a + plus + b + QStringLiteral("/(") + xTitle
+                + QStringLiteral(")");
+        break;
+    }
+    const int summary = model == RegressionMedianLine ? ZrStatColumn3::MedianSummary
+                                                      : ZrStatColumn3::ShortSummary;
+    for (int index : {xColumnIndex, yColumnIndex}) {
+        if (document && isColumnIndex(index))
+            values << document->columns[index].statisticValues(summary);
+    }
+    return values;
+}
+
+void ZrStatTwoColumnData::deseasonalise(int period, int column, ZrStatColumn3 &out)
+{
+    ZrStatColumn3 &movingAverages = transformedX;
+    movingAverages.clear();
+    const ZrStatColumn3 *source = documentColumn(column);
+    if (!source || column >= zrStatLetterColumns || period < 1 || period > zrStatRowCount) {
+        replaceRows(out, ZrStatCellList(), zrStatRowCount);
+        return;
+    }
+    ZrStatEvaluate evaluator;
+    evaluator.setFormula(QStringLiteral("MPA(") + QChar(u'A' + column)
+        + ZrLocaleSeparators().listSeparator + formatPlainNumber(period, movingAverageDecimals)
+        + QStringLiteral(")"));
+    evaluator.compile();
+    for (int row = 0; row < zrStatRowCount; ++row) {
+        const ZrStatValue average = evaluator.evaluate(document, row, column);
+        if (!average.isEmpty())
+            movingAverages.cellFor(row, true).assign(average);
+    }
+    std::vector<double> offsets(size_t(period), 0.0);
+    std::vector<int> counts(size_t(period), 0);
+    for (const ZrStatCell &average : std::as_const(movingAverages.cells)) {
+        const double y = source->cell(average.row).value;
+        if (y == zrMissingValue)
+            continue;
+        offsets[size_t(average.row % period)] += y - average.value;
+        ++counts[size_t(average.row % period)];
+    }
+    for (int i = 0; i < period; ++i)
+        offsets[size_t(i)] = counts[size_t(i)] > 0 ? offsets[size_t(i)] / counts[size_t(i)] : 0;
+    ZrStatCellList adjusted;
+    for (const ZrStatCell &cell : source->cells) {
+        if (cell.row >= zrStatRowCount)
+            break;
+        if (cell.isEmpty() || cell.isMasked())
+            continue;
+        ZrStatCell value = numberCell(cell.value - offsets[size_t(cell.row % period)], cell.row);
+        value.frequency = std::trunc(cell.frequency);
+        adjusted.append(value);
+    }
+    replaceRows(out, std::move(adjusted), zrStatRowCount);
+}

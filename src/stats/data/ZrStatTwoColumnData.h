@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ZrStatColumn3.h"
+
+#include <QObject>
+#include <QStringList>
+
+class ZrStatData3;
+class ZrUniformSource;
+
+/// Regression model codes (stored in the data sets' options).
+enum ZrRegressionModel {
+    RegressionLinear = 0,
+    RegressionQuadratic = 1,
+    RegressionPower = 2,
+    RegressionExponential = 3,
+    RegressionLogarithmic = 4,
+    RegressionMedianLine = 5,
+    RegressionReciprocal = 6
+};
+
+/// ZrRegressionResult::status.
+enum ZrRegressionStatus {
+    RegressionFitted = 0,
+    /// Reciprocal model with an x of 0: no fit made.
+    RegressionZeroX = 1,
+    /// Fitted, but a row of the fitted columns has a frequency in one only.
+    RegressionUnpairedRows = 2,
+    RegressionNoPairs = 3,
+    RegressionUnequalTotals = 4,
+    RegressionOnePair = 5,
+    RegressionTooFewForQuadratic = 6
+};
+
+/// One fit of a regression model.
+struct ZrRegressionResult
+{
+    int model = RegressionLinear;
+    int status = RegressionFitted;
+    double a = 0;
+    double b = 0;
+    /// c of the quadratic, otherwise r of the (transformed) data.
+    double cOrR = 0;
+    double covariance = 0;
+    double sumOfProducts = 0;
+    int n = 0;
+    /// Some row had a frequency in one column without forming a pair.
+    bool unpaired = false;
+};
+
+/// Statistics of two paired columns of a statistics document: regressions,
+/// predictions, fitted and residual columns and de-seasonalising.
+class ZrStatTwoColumnData : public QObject
+{
+    Q_OBJECT
+
+public:
+    ZrStatTwoColumnData();
+
+    void setStatData(ZrStatData3 *newDocument) { document = newDocument; }
+    ZrStatData3 *statData() const { return document; }
+
+    ZrRegressionResult calculate(int xColumn, int yColumn, int model);
+    /// The fitted y at x from the last result.
+    ZrStatCell predictY(double x, int model) const;
+    void fittedColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out);
+    void inverseFittedColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out);
+    void residualColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out);
+    void xResidualColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out);
+
+    QStringList statisticNames() const;
+    QStringList statisticValues();
+
+    /// The column minus its seasonal components of the period (1..10000;
+    /// other periods leave out empty).
+    void deseasonalise(int period, int column, ZrStatColumn3 &out);
+    /// Bivariate data of the model with about the target correlation.
+    void generateBivariate(double lowX, double highX, double a, double b, double c, int model,
+        double targetR, int count, ZrStatColumn3 &xColumn, ZrStatColumn3 &yColumn,
+        ZrUniformSource &source);
+
+    ZrRegressionResult lastResult;
+    ZrRegressionResult currentResult;
+
+private:
+    void gatherPairs(int rows);
+    void leastSquaresLine();
+    void quadraticFit();
+    void transformingFit(int model);
+    void medianLine();
+    /// The value of a document column's cell, or the missing value.
+    double documentValue(int column, int row) const;
+    const ZrStatColumn3 *documentColumn(int column) const;
+    int rowsOf(int xColumn, int yColumn) const;
+
+    ZrStatData3 *document = nullptr;
+    ZrStatColumn3 pairedY;
+    ZrStatColumn3 pairedX;
+    ZrStatColumn3 transformedY;
+    ZrStatColumn3 transformedX;
+    ZrStatColumn3 *currentY = &pairedY;
+    ZrStatColumn3 *currentX = &pairedX;
+    int yColumnIndex = -1;
+    int xColumnIndex = -1;
+};
+
+/// The model's y at x for coefficients a, b and c; the missing value where
+/// the model has no finite value (the reciprocal at |x| <= 1e-7, ln 0, ...).
+double regressionModelValue(int model, double a, double b, double c, double x);
