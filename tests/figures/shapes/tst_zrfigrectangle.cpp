@@ -8,6 +8,7 @@
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
+#include "ZrTestPainting.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -26,29 +27,10 @@ ZrFigRectangle *rectangle(GADFactory &registry, double x, double y)
     return figure;
 }
 
-QRectF marksDrawn(ZrFigRectangle &figure)
-{
-    ZrRecordingPaintDevice device;
-    {
-        QPainter painter(&device);
-        figure.draw(&painter, figure.drawingPen(), QBrush(), nullptr);
-    }
-    QRectF bounds;
-    const QVector<ZrPaintRecord> records = device.records();
-    // The first polygon is the outline.
-    for (int i = 1; i < records.size(); ++i) {
-        const ZrPaintRecord &r = records[i];
-        const QRectF part = r.transform.mapRect(
-            r.kind == ZrPaintRecord::Path ? r.path.boundingRect() : r.points.boundingRect());
-        bounds = bounds.isNull() ? part : bounds.united(part);
-    }
-    return bounds;
-}
-
 class FakeEdgeOpener : public ZrEdgeDialogOpener
 {
 public:
-    bool editEdge(ZrFigRectangle *, int side, ZrEdgeData *edge) override
+    bool editEdge(ZrFigure *, int side, ZrEdgeData *edge, VertexButton) override
     {
         sides.append(side);
         edge->midArrow = 5;
