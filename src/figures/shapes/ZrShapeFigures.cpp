@@ -8,6 +8,7 @@
 #include "ZrFigCircleCR.h"
 #include "ZrFigCircleCompass.h"
 #include "ZrFigCircleD.h"
+#include "ZrFigEllipse.h"
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
@@ -74,4 +75,7 @@ void registerShapeFigures()
     registerPlain<ZrFigTriangleRight2>(ToolTriangleRightHypotenuse);
     registerPlain<ZrFigPolygon>(ToolPolygon);
     registerPlain<ZrFigRegion>(FigureRegion);
+    registerPlain<ZrFigEllipseAP>(ToolEllipseAxis);
+    registerPlain<ZrFigEllipseFP>(ToolEllipseFoci);
+    registerPlain<ZrFigEllipse4C>(ToolEllipseBoundingRect);
 }
