@@ -14,6 +14,7 @@
 #include "ZrFigLineRay.h"
 #include "ZrFigPolygon.h"
 #include "ZrFigRectangle.h"
+#include "ZrFigRegPoly.h"
 #include "ZrFigRegion.h"
 #include "ZrFigSelect.h"
 #include "ZrFigTriangle.h"
@@ -78,4 +79,6 @@ void registerShapeFigures()
     registerPlain<ZrFigEllipseAP>(ToolEllipseAxis);
     registerPlain<ZrFigEllipseFP>(ToolEllipseFoci);
     registerPlain<ZrFigEllipse4C>(ToolEllipseBoundingRect);
+    registerPlain<ZrFigRegPolyCR>(ToolPolygonRegularCentre);
+    registerPlain<ZrFigRegPoly>(ToolPolygonRegularSide);
 }
