@@ -3,11 +3,15 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigArc3P.h"
+#include "ZrFigArc4P.h"
+#include "ZrFigArcC2P.h"
 #include "ZrFigCircle.h"
 #include "ZrFigCircle3C.h"
 #include "ZrFigCircleCR.h"
 #include "ZrFigCircleCompass.h"
 #include "ZrFigCircleD.h"
+#include "ZrFigCompass.h"
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
@@ -74,4 +78,8 @@ void registerShapeFigures()
     registerPlain<ZrFigTriangleRight2>(ToolTriangleRightHypotenuse);
     registerPlain<ZrFigPolygon>(ToolPolygon);
     registerPlain<ZrFigRegion>(FigureRegion);
+    registerPlain<ZrFigArc3P>(ToolArcThreePoint);
+    registerPlain<ZrFigArcC2P>(ToolArcCentre);
+    registerPlain<ZrFigArc4P>(ToolArcElliptical);
+    registerPlain<ZrFigCompass>(ToolArcCompass);
 }
