@@ -357,15 +357,101 @@ double evaluateNumberText(const QString &text, const ZrConstantSet *constants)
     return evaluateSplit(text, false, constants);
 }
 
-double parseFractionText(QString text, bool errorAsSentinel)
+namespace {
+/// The pieces of a fraction text: coefficient × pi × e / denominator.
+struct FractionParts
 {
-    const double error = errorAsSentinel ? zrMissingValue : 0.0;
-    text.replace(QLatin1String("pi"), QLatin1String("p"));
-    if (text.isEmpty())
-        return error;
-    QString coefficientText;
+    double coefficient = 1.0;
+    double denominator = 1.0;
     bool pi = false;
     bool e = false;
+};
+
+/// The longest text the quick reader takes.
+constexpr qsizetype quickFractionLimit = 64;
+
+/// -?d+(.d+)? read as QString::toDouble reads it: both round correctly, and
+/// without an exponent a text this short can neither overflow nor underflow.
+/// False for any other form.
+bool readPlainDecimal(const char *begin, const char *end, double &value)
+{
+    const char *p = begin;
+    if (p != end && *p == '-')
+        ++p;
+    const auto skipDigits = [&] {
+        const char *first = p;
+        while (p != end && *p >= '0' && *p <= '9')
+            ++p;
+        return p != first;
+    };
+    if (!skipDigits())
+        return false;
+    if (p != end && *p == '.') {
+        ++p;
+        if (!skipDigits())
+            return false;
+    }
+    if (p != end)
+        return false;
+    const auto result = std::from_chars(begin, end, value, std::chars_format::fixed);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+/// The common texts (digits, a sign, a point or comma, pi, e and one slash)
+/// without building strings. False sends the text to the general reader, which
+/// gives the same parts for every text read here.
+bool readFractionPartsQuickly(const QString &text, FractionParts &parts)
+{
+    const qsizetype size = text.size();
+    if (size == 0 || size > quickFractionLimit)
+        return false;
+    std::array<char, quickFractionLimit> coefficient;
+    std::array<char, quickFractionLimit> denominator;
+    int coefficientLength = 0;
+    int denominatorLength = 0;
+    bool inDenominator = false;
+    const auto plainChar
+        = [](char16_t c) { return (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; };
+    for (qsizetype i = 0; i < size; ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (inDenominator) {
+            if (!plainChar(c))
+                return false;
+            denominator[std::size_t(denominatorLength++)] = char(c);
+        } else if (c == u'/') {
+            inDenominator = true;
+        } else if (c == u'p') {
+            // "pi" and "p" both mean pi.
+            parts.pi = true;
+            if (i + 1 < size && text.at(i + 1) == u'i')
+                ++i;
+        } else if (c == u'e') {
+            parts.e = true;
+        } else if (c == u',') {
+            coefficient[std::size_t(coefficientLength++)] = '.';
+        } else if (plainChar(c)) {
+            coefficient[std::size_t(coefficientLength++)] = char(c);
+        } else {
+            return false;
+        }
+    }
+    const char *const c = coefficient.data();
+    if (coefficientLength == 1 && c[0] == '-')
+        parts.coefficient = -1.0;
+    else if (coefficientLength > 0
+        && !readPlainDecimal(c, c + coefficientLength, parts.coefficient))
+        return false;
+    const char *const d = denominator.data();
+    return denominatorLength == 0 || readPlainDecimal(d, d + denominatorLength, parts.denominator);
+}
+
+/// Every text: false for one that does not read.
+bool readFractionParts(QString text, FractionParts &parts)
+{
+    text.replace(QLatin1String("pi"), QLatin1String("p"));
+    if (text.isEmpty())
+        return false;
+    QString coefficientText;
     qsizetype i = 0;
     for (; i < text.size(); ++i) {
         const QChar c = text.at(i);
@@ -374,35 +460,46 @@ double parseFractionText(QString text, bool errorAsSentinel)
         if (c == u',')
             coefficientText.append(u'.');
         else if (c == u'e')
-            e = true;
+            parts.e = true;
         else if (c == u'p')
-            pi = true;
+            parts.pi = true;
         else
             coefficientText.append(c);
     }
-    double coefficient = 1.0;
     if (coefficientText == QLatin1String("-")) {
-        coefficient = -1.0;
+        parts.coefficient = -1.0;
     } else if (!coefficientText.isEmpty()) {
         bool ok = false;
-        coefficient = coefficientText.toDouble(&ok);
+        parts.coefficient = coefficientText.toDouble(&ok);
         if (!ok)
-            return error;
+            return false;
     }
-    double denominator = 1.0;
     const QString denominatorText = i < text.size() ? text.mid(i + 1) : QString();
     if (!denominatorText.isEmpty()) {
         bool ok = false;
-        denominator = denominatorText.toDouble(&ok);
+        parts.denominator = denominatorText.toDouble(&ok);
         if (!ok)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+double parseFractionText(QString text, bool errorAsSentinel)
+{
+    const double error = errorAsSentinel ? zrMissingValue : 0.0;
+    FractionParts parts;
+    if (!readFractionPartsQuickly(text, parts)) {
+        parts = FractionParts();
+        if (!readFractionParts(text, parts))
             return error;
     }
-    double value = coefficient;
-    if (pi)
+    double value = parts.coefficient;
+    if (parts.pi)
         value *= zrPi;
-    if (e)
+    if (parts.e)
         value *= zrE;
-    value /= denominator;
+    value /= parts.denominator;
     // "nan", "inf", "1/0" and "0/0" are no numbers a length or time can hold.
     return std::isfinite(value) ? value : error;
 }

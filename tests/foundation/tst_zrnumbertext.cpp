@@ -6,7 +6,10 @@
 
 #include <QApplication>
 
+#include <QRandomGenerator>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -16,6 +19,50 @@ const char *const locales[] = {"C", "de_DE"};
 QString localised(QString text)
 {
     return text.replace(u'.', ZrLocaleSeparators().decimalPoint);
+}
+/// The fraction reader written plainly with QString::toDouble: the reference
+/// that the quick reader of common texts must match bit for bit.
+double referenceFraction(QString text)
+{
+    text.replace(QLatin1String("pi"), QLatin1String("p"));
+    if (text.isEmpty())
+        return zrMissingValue;
+    QString coefficientText;
+    bool pi = false;
+    bool e = false;
+    qsizetype i = 0;
+    for (; i < text.size() && text.at(i) != u'/'; ++i) {
+        const QChar c = text.at(i);
+        if (c == u',')
+            coefficientText.append(u'.');
+        else if (c == u'e')
+            e = true;
+        else if (c == u'p')
+            pi = true;
+        else
+            coefficientText.append(c);
+    }
+    bool ok = true;
+    double value = coefficientText == QLatin1String("-") ? -1.0
+        : coefficientText.isEmpty()                      ? 1.0
+                                                         : coefficientText.toDouble(&ok);
+    if (!ok)
+        return zrMissingValue;
+    const QString denominatorText = i < text.size() ? text.mid(i + 1) : QString();
+    const double denominator = denominatorText.isEmpty() ? 1.0 : denominatorText.toDouble(&ok);
+    if (!ok)
+        return zrMissingValue;
+    if (pi)
+        value *= zrPi;
+    if (e)
+        value *= zrE;
+    value /= denominator;
+    return std::isfinite(value) ? value : zrMissingValue;
+}
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 } // namespace
 
@@ -216,6 +263,35 @@ private slots:
             ZrLocaleScope scope(name);
             QCOMPARE(::parseFractionText(text, true), expected);
             QCOMPARE(::parseFractionText(text, false), expected == zrMissingValue ? 0.0 : expected);
+        }
+    }
+
+    void parseFractionTextMatchesTheGeneralReader()
+    {
+        QStringList texts = {"0", "-0", "007", "-.5", ".5", "5.", "1.2.3", "--1", "-", "/", "3/",
+            "/4", "1/-0", "-1/-3", "0.1", "1,5", "2,5/0,5", "1e5", "1E5", "+1", " 1", "1 ", "pii",
+            "ppi", "pip", "epi", "-pi/6", "2pi/3", "1/2pi", "1/2/3", "1-", "0.30000000000000004",
+            "123456789012345678901234567890", "-0.000001", "-1000000000000", "9007199254740993",
+            "0." + QString(60, u'0') + "1", QString(64, u'9'), QString(65, u'9'),
+            "1." + QString(62, u'1'), QString::fromUtf16(u"\u0661")};
+        // Random texts over the quick reader's letters and a few others.
+        const QString letters = QStringLiteral("0123456789.,-/epi+E x");
+        QRandomGenerator random(26);
+        for (int n = 0; n < 20000; ++n) {
+            QString text;
+            const int length = int(random.bounded(14));
+            for (int k = 0; k < length; ++k)
+                text.append(letters.at(int(random.bounded(n % 2 ? 14 : letters.size()))));
+            texts.append(text);
+        }
+        for (const QString &text : texts) {
+            const double expected = referenceFraction(text);
+            const double actual = ::parseFractionText(text, true);
+            if (!sameBits(actual, expected))
+                QFAIL(qPrintable(QStringLiteral("\"%1\": %2, expected %3")
+                                     .arg(text)
+                                     .arg(actual, 0, 'g', 17)
+                                     .arg(expected, 0, 'g', 17)));
         }
     }
 

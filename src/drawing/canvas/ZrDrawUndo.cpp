@@ -45,6 +45,14 @@ void ZrUndoFigReflect::apply()
         figure->reflect(mirror);
 }
 
+void ZrUndoLinkAttachments::undo()
+{
+    if (!figure)
+        return;
+    for (int i = 0; i < figure->points.count(); ++i)
+        registerPointAttachment(figure, i);
+}
+
 GADAttractedPoint ZrUndoFigModifyCP::candidateOf(ZrFigure *figure, int index)
 {
     GADAttractedPoint own;
@@ -56,7 +64,16 @@ GADAttractedPoint ZrUndoFigModifyCP::candidateOf(ZrFigure *figure, int index)
     return own;
 }
 
-void ZrUndoFigModifyCP::apply(const GADAttractedPoint &candidate, ZrVector position)
+QVector<ZrVector> ZrUndoFigModifyCP::positionsOf(ZrFigure *figure)
+{
+    QVector<ZrVector> positions;
+    for (int i = 0; figure && i < figure->points.count(); ++i)
+        positions.append(figure->points.at(i)->position);
+    return positions;
+}
+
+void ZrUndoFigModifyCP::apply(
+    const GADAttractedPoint &candidate, ZrVector position, const QVector<ZrVector> &positions)
 {
     if (!figure || index < 0 || index >= figure->points.count())
         return;
@@ -69,10 +86,17 @@ void ZrUndoFigModifyCP::apply(const GADAttractedPoint &candidate, ZrVector posit
     figure->dragControlPoint(index, candidate, position, false, false);
 
     ZrAttachment restored = candidate.attachment;
-    if (restored.kind == ZrAttachmentKind::None)
+    if (restored.kind != ZrAttachmentKind::None) {
+        restored.dependentFigureId = figure->id;
+        restored.dependentPoint = index;
+        figure->points.setAttachment(index, restored);
+        registerPointAttachment(figure, index);
+    }
+    if (positions.size() != figure->points.count())
         return;
-    restored.dependentFigureId = figure->id;
-    restored.dependentPoint = index;
-    figure->points.setAttachment(index, restored);
-    registerPointAttachment(figure, index);
+    for (int i = 0; i < positions.size(); ++i)
+        figure->points.editPoint(i)->position = positions.at(i);
+    figure->needsUpdate = true;
+    figure->recompute();
+    figure->solveAttachments(0);
 }

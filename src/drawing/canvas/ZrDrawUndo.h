@@ -89,6 +89,20 @@ private:
     void apply();
 };
 
+/// Undo registers every attachment of the figure's points with the figures
+/// they name again (after a snapshot below it in the group has given them
+/// back); redo does nothing.
+class ZrUndoLinkAttachments : public ZrUndoRec
+{
+public:
+    explicit ZrUndoLinkAttachments(ZrFigure *figure) : figure(figure) { }
+
+    void undo() override;
+    void redo() override { }
+
+    ZrFigure *figure;
+};
+
 /// One control point dragged from the old candidate to the new one. Each
 /// direction puts the point at its candidate's position with the
 /// candidate's attachment, and registers that attachment with the figures
@@ -107,12 +121,15 @@ public:
           oldPosition(oldPosition)
     { }
 
-    void undo() override { apply(oldCandidate, oldPosition); }
-    void redo() override { apply(newCandidate, newPosition); }
+    void undo() override { apply(oldCandidate, oldPosition, oldPositions); }
+    void redo() override { apply(newCandidate, newPosition, newPositions); }
 
     /// The point's own state as a candidate: its stored position and a
     /// copy of its attachment (kind None without one).
     static GADAttractedPoint candidateOf(ZrFigure *figure, int index);
+
+    /// The stored positions of all the figure's points.
+    static QVector<ZrVector> positionsOf(ZrFigure *figure);
 
     qint32 index;
     GADAttractedPoint newCandidate;
@@ -120,7 +137,13 @@ public:
     ZrFigure *figure;
     ZrVector newPosition;
     ZrVector oldPosition;
+    /// Every point of the figure after and before the drag, when known: a
+    /// drag also re-places points held by the figure's own attachments, by
+    /// a path the solver does not retrace.
+    QVector<ZrVector> newPositions;
+    QVector<ZrVector> oldPositions;
 
 private:
-    void apply(const GADAttractedPoint &candidate, ZrVector position);
+    void apply(
+        const GADAttractedPoint &candidate, ZrVector position, const QVector<ZrVector> &positions);
 };

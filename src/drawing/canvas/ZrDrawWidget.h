@@ -221,6 +221,8 @@ public:
     /// The dragged control point's own state at the press (position and
     /// attachment), the old candidate of its undo record.
     GADAttractedPoint pressPointCandidate;
+    /// All the dragged figure's stored positions at the press.
+    QVector<ZrVector> pressPointPositions;
 
 private:
     void dragStep(QMouseEvent *event, ZrVector pos, int level);
@@ -232,8 +234,6 @@ private:
     /// The pointer's offset since the last event, in grid steps while the
     /// grid level applies and Control is not held.
     ZrVector quantisedMove(ZrVector pos);
-    /// Runs the page's property command (editFigureProperties).
-    void editProperties();
 
 public:
     static bool pointsEqual(ZrVector a, ZrVector b);

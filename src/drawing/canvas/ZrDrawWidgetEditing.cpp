@@ -2,6 +2,7 @@
 // rotation, deletion, and the undo records they push.
 #include "ZrDrawWidget.h"
 
+#include "GADFactory.h"
 #include "ZrDrawUndo.h"
 #include "ZrFigure.h"
 #include "ZrUndoList.h"
@@ -52,10 +53,15 @@ void ZrDrawWidget::pushModifyControlPointUndo(int index, GADAttractedPoint newCa
     ZrUndoList *list = undoList();
     list->beginGroup();
     for (ZrFigure *figure : std::as_const(selection.items)) {
-        if (figure)
-            pushOwned(list,
-                std::make_unique<ZrUndoFigModifyCP>(
-                    index, newCandidate, oldCandidate, figure, newPosition, oldPosition));
+        if (!figure)
+            continue;
+        auto record = std::make_unique<ZrUndoFigModifyCP>(
+            index, newCandidate, oldCandidate, figure, newPosition, oldPosition);
+        if (figure == firstSelected() && pressPointPositions.size() == figure->points.count()) {
+            record->oldPositions = pressPointPositions;
+            record->newPositions = ZrUndoFigModifyCP::positionsOf(figure);
+        }
+        pushOwned(list, std::move(record));
     }
     list->endGroup();
 }
@@ -114,6 +120,23 @@ void ZrDrawWidget::deleteSelection()
     ZrUndoList *list = undoList();
     list->beginGroup();
     const QVector<ZrFigure *> removing = selection.items;
+    // A removal frees the points attached to the figure. Their figures'
+    // snapshots, and the re-link that undo runs after them, give the
+    // attachments back.
+    QVector<ZrFigure *> freed;
+    for (ZrFigure *figure : removing) {
+        if (!figure)
+            continue;
+        for (const ZrAttachment &held : std::as_const(figure->dependents)) {
+            ZrFigure *dependent = gFigureRegistry.figureAt(held.dependentFigureId);
+            if (dependent && dependent != figure && !freed.contains(dependent))
+                freed.append(dependent);
+        }
+    }
+    for (ZrFigure *dependent : std::as_const(freed))
+        pushOwned(list, std::make_unique<ZrUndoLinkAttachments>(dependent));
+    for (ZrFigure *dependent : std::as_const(freed))
+        pushOwned(list, dependent->newUndoEdit());
     for (ZrFigure *figure : removing) {
         if (figure)
             removeFigureWithUndo(figure);

@@ -145,6 +145,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
         if (first && first->isGroup)
             snapToSelection = false;
         pressPointCandidate = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
+        pressPointPositions = ZrUndoFigModifyCP::positionsOf(first);
         dirtyRect = dirtyRect.normalized()
                         .united(selectionRect(0))
                         .adjusted(-dirtyMargin, -dirtyMargin, dirtyMargin, dirtyMargin);
@@ -561,6 +562,8 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
         dragMode = noDrag;
         break;
     default:
+        // A Shift press on an empty page has no drag effect.
+        dragMode = noDrag;
         break;
     }
 }
@@ -645,11 +648,11 @@ void ZrDrawWidget::rightRelease(QMouseEvent *event)
     if (hoverAnnotation.shown) {
         menuAnnotation = hoverAnnotation;
         QMenu menu(this);
-        menu.addAction(tr("Edit Properties..."), this, &ZrDrawWidget::editProperties);
+        menu.addAction(tr("Edit Properties..."), this, &ZrDrawWidget::editFigureProperties);
         menu.addAction(tr("Add Annotation"), this, qOverload<>(&ZrDrawWidget::addAnnotation));
         menu.exec(pressGlobalPos);
     } else {
-        editProperties();
+        editFigureProperties();
         dragMode = noDrag;
     }
     rightDown = false;
@@ -728,12 +731,4 @@ void ZrDrawWidget::updateHoverAnnotation(QPoint, QPoint pos, ZrVector point)
         setModified(true);
         update();
     }
-}
-
-void ZrDrawWidget::editProperties()
-{
-    // The property command is a slot of the page's commands; it is reached
-    // by name so that the pointer handling does not depend on its file.
-    if (metaObject()->indexOfSlot("editFigureProperties()") >= 0)
-        QMetaObject::invokeMethod(this, "editFigureProperties");
 }

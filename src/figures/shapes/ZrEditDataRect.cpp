@@ -1,5 +1,6 @@
 #include "ZrEditDataRect.h"
 
+#include "ZrEdgeRecords.h"
 #include "ZrLegacyArchive.h"
 #include "ZrStreamChecks.h"
 
@@ -7,13 +8,11 @@
 
 namespace {
 constexpr qint16 currentVersion = 2;
-constexpr qint32 defaultMarkSize = 10;
 } // namespace
 
 ZrEditDataRect::ZrEditDataRect()
 {
-    for (ZrEdgeData &edge : edges)
-        edge.midSize = defaultMarkSize;
+    edges.fill(ZrEdgeRecords::defaultEdge());
 }
 
 void ZrEditDataRect::write(QDataStream &stream) const
@@ -30,14 +29,7 @@ bool ZrEditDataRect::readEdges(QDataStream &stream, qint16 storedVersion)
         return false;
     if (storedVersion < 1)
         return true;
-    std::array<ZrEdgeData, 4> read = edges;
-    for (ZrEdgeData &edge : read) {
-        // Each side through the reader of the generation being read.
-        if (!edge.readV5(stream) && !edge.readV4(stream) && !edge.readV3(stream))
-            return false;
-    }
-    edges = read;
-    return true;
+    return ZrEdgeRecords::read(stream, edges.data(), int(edges.size()));
 }
 
 bool ZrEditDataRect::readV5(QDataStream &stream)

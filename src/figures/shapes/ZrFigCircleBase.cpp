@@ -14,7 +14,6 @@
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
-#include <QSettings>
 
 #include <algorithm>
 #include <array>
@@ -222,7 +221,7 @@ QString ZrFigCircleBase::variableValue(const QString &name)
 {
     const QString key = name.toLower();
     ZrLength length;
-    length.unit = QSettings().value(QStringLiteral("Measurement/Length"), 2).toInt();
+    length.unit = ZrLength::measurementUnit();
     length.defaultUnit = length.unit;
     const double unitValue = length.parseValue(QStringLiteral("1"));
     const double f = unitValue != 0.0 ? 1.0 / unitValue : 0.0;

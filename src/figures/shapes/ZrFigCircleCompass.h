@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ZrCompassFigure.h"
 #include "ZrFigCircleCR.h"
 
 /// The compass circle (tool 12): a centre-radius circle whose radius is
 /// the page's compass opening. Without an opening the page makes it
 /// measure one from its second click (`setsCompassRadius`); with one, a
-/// single click places it.
-class ZrFigCircleCompass : public ZrFigCircleCR
+/// single click places it. Drags do not change `radius`.
+class ZrFigCircleCompass : public ZrFigCircleCR, public ZrCompassFigure
 {
     Q_OBJECT
 
@@ -23,9 +24,4 @@ public:
 
     /// The figure state, `radius` and `setsCompassRadius`.
     ZrFigCircleCompass &assign(const ZrFigCircleCompass &other);
-
-    /// Page units; not updated by drags.
-    qint32 radius = 5000;
-    /// The second click measures `radius`.
-    bool setsCompassRadius = false;
 };

@@ -20,8 +20,6 @@ constexpr double markScale = 50.0;
 // The corners each side runs between: A->B, B->C, D->C, A->D.
 constexpr int sideCorners[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
 
-ZrEdgeDialogOpener *gEdgeDialogOpener = nullptr;
-
 ZrLength lengthInSettingsUnit()
 {
     ZrLength length;
@@ -38,16 +36,6 @@ QPolygonF cornerPolygon(ZrControlPointArray &points)
     return polygon;
 }
 } // namespace
-
-void ZrEdgeDialogOpener::install(ZrEdgeDialogOpener *opener)
-{
-    gEdgeDialogOpener = opener;
-}
-
-ZrEdgeDialogOpener *ZrEdgeDialogOpener::installed()
-{
-    return gEdgeDialogOpener;
-}
 
 ZrFigRectangle::ZrFigRectangle()
 {
@@ -177,7 +165,7 @@ int ZrFigRectangle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint
     if (!opener)
         return ZrFigRectBase::showProperties(undoList, pressPos, pressGlobalPos);
     ZrEdgeData edited = rectData()->edges[size_t(side)];
-    if (opener->editEdge(this, side, &edited))
+    if (opener->editEdge(this, side, &edited, ZrEdgeDialogOpener::NoVertexButton))
         rectData()->edges[size_t(side)] = edited;
     return 0;
 }

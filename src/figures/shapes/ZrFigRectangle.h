@@ -1,23 +1,8 @@
 #pragma once
 
+#include "ZrEdgeDialogOpener.h"
 #include "ZrEditDataRect.h"
 #include "ZrFigRectBase.h"
-
-class ZrFigRectangle;
-
-/// The "Edge Properties" dialog, installed by the property dialogs'
-/// library; without one a right click on a side beeps.
-class ZrEdgeDialogOpener
-{
-public:
-    virtual ~ZrEdgeDialogOpener() = default;
-    /// Edits the record of side `side` of the figure; true when accepted.
-    virtual bool editEdge(ZrFigRectangle *figure, int side, ZrEdgeData *edge) = 0;
-
-    /// Not owned; null removes it.
-    static void install(ZrEdgeDialogOpener *opener);
-    static ZrEdgeDialogOpener *installed();
-};
 
 /// The rectangle of tool 13: a filled frame whose sides may carry marks at
 /// their midpoints.

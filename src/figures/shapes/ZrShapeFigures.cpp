@@ -11,8 +11,12 @@
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
+#include "ZrFigPolygon.h"
 #include "ZrFigRectangle.h"
+#include "ZrFigRegion.h"
 #include "ZrFigSelect.h"
+#include "ZrFigTriangle.h"
+#include "ZrFigTriangleSpecial.h"
 
 namespace {
 template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
@@ -62,4 +66,12 @@ void registerShapeFigures()
     registerPlain<ZrFigCircle3C>(ToolCircleThreePoint);
     registerPlain<ZrFigCircle>(ToolCircleBoundingRect);
     registerPlain<ZrFigCircleCompass>(ToolCircleCompass);
+    registerPlain<ZrFigTriangle>(ToolTriangleScalene);
+    registerPlain<ZrFigTriangleIso>(ToolTriangleIsoscelesBase);
+    registerPlain<ZrFigTriangleIso2>(ToolTriangleIsoscelesSide);
+    registerPlain<ZrFigTriangleEqui>(ToolTriangleEquilateral);
+    registerPlain<ZrFigTriangleRight>(ToolTriangleRightBase);
+    registerPlain<ZrFigTriangleRight2>(ToolTriangleRightHypotenuse);
+    registerPlain<ZrFigPolygon>(ToolPolygon);
+    registerPlain<ZrFigRegion>(FigureRegion);
 }

@@ -243,7 +243,7 @@ private slots:
         ZrTestApp::clearSettings();
         ZrDrawingTestState::reset();
         registerShapeFigures();
-        gadLevel = 0; // every point goes where the pointer puts it
+        gadLevel = 0; // every point goes where the pointer puts it (no attachments)
     }
     void cleanup() { ZrDrawingTestState::reset(); }
 

@@ -32,6 +32,8 @@ QString recordName(ZrUndoRec *record)
         return QStringLiteral("reflect");
     if (dynamic_cast<ZrUndoEdit<ZrFigureVector> *>(record))
         return QStringLiteral("order");
+    if (dynamic_cast<ZrUndoLinkAttachments *>(record))
+        return QStringLiteral("relink");
     return QStringLiteral("snapshot");
 }
 
@@ -152,19 +154,7 @@ private slots:
         ZrDrawWidget page;
         page.grid.visible = false;
         ZrFigure *base = addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
-        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
-        leg->points.editPoint(0)->position = ZrVector(9000, 1000);
-        leg->points.editPoint(1)->position = ZrVector(9000, 6000);
-        ZrAttachment onEnd;
-        onEnd.kind = ZrAttachmentKind::FeaturePoint;
-        onEnd.firstFigureId = base->id;
-        onEnd.selector = 1;
-        onEnd.dependentFigureId = leg->id;
-        onEnd.dependentPoint = 0;
-        leg->points.setAttachment(0, onEnd);
-        leg->needsUpdate = true;
-        leg->recompute();
-        page.addFigure(leg);
+        ZrFigure *leg = attachedLeg(page, base);
         QVERIFY(hasDependentPoint(base, leg->id, 0));
 
         page.selection.append(leg);
@@ -187,6 +177,99 @@ private slots:
         QCOMPARE(pointOf(leg, 0), ZrVector(15000, 8000));
         QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
         QVERIFY(!hasDependentPoint(base, leg->id, 0));
+    }
+
+    void pointDroppedOnAnotherFigureAttachesAndUndoes()
+    {
+        gadLevel = 2;
+        ZrDrawWidget page;
+        page.grid.visible = false;
+        ZrFigure *base = addPageLine(page, ZrVector(1130, 1070), ZrVector(9130, 1070));
+        ZrFigure *leg = addPageLine(page, ZrVector(4130, 6070), ZrVector(9130, 8070));
+        page.selection.append(leg);
+        ZrPageGestures gestures(page);
+        gestures.press(QPoint(4130, 6070));
+        gestures.move(QPoint(7000, 3000));
+        gestures.move(QPoint(9120, 1075));
+        gestures.move(QPoint(9125, 1072));
+        gestures.release(QPoint(9125, 1072));
+        QCOMPARE(pointOf(leg, 0), ZrVector(9130, 1070));
+        QCOMPARE(leg->points.at(0)->attachment().firstFigureId, qint32(base->id));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+
+        page.undo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(4130, 6070));
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QVERIFY(!hasDependentPoint(base, leg->id, 0));
+        page.redo();
+        QCOMPARE(pointOf(leg, 0), ZrVector(9130, 1070));
+        QCOMPARE(leg->points.at(0)->attachment().firstFigureId, qint32(base->id));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+        // The attached point follows its figure again.
+        page.selection.clear();
+        page.selection.append(base);
+        page.nudgeRight(Qt::NoModifier);
+        QCOMPARE(pointOf(leg, 0), ZrVector(9155, 1070));
+    }
+
+    void pointDragUndoRestoresTheFiguresOtherPoints()
+    {
+        gadLevel = 0;
+        ZrDrawWidget page;
+        page.grid.visible = false;
+        ZrFigure *base = addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
+        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
+        leg->points.editPoint(0)->position = ZrVector(5000, 3000);
+        leg->points.editPoint(1)->position = ZrVector(5000, 6000);
+        ZrAttachment upright;
+        upright.kind = ZrAttachmentKind::Perpendicular;
+        upright.firstFigureId = base->id;
+        upright.dependentFigureId = leg->id;
+        upright.dependentPoint = 0;
+        leg->points.setAttachment(0, upright);
+        leg->needsUpdate = true;
+        leg->recompute();
+        page.addFigure(leg);
+        const QVector<ZrVector> before = storedPoints(leg);
+        page.selection.append(leg);
+        ZrPageGestures gestures(page);
+        gestures.press(QPoint(5000, 6000));
+        gestures.move(QPoint(9000, 9000));
+        gestures.move(QPoint(7000, 4000));
+        gestures.release(QPoint(7000, 4000));
+        const QVector<ZrVector> after = storedPoints(leg);
+        QVERIFY(after.at(0) != before.at(0)); // the drag re-placed the held end too
+
+        page.undo();
+        QCOMPARE(storedPoints(leg), before);
+        page.redo();
+        QCOMPARE(storedPoints(leg), after);
+    }
+
+    void deletingAFigureAndUndoingGivesItsAttachedPointsBack()
+    {
+        ZrDrawWidget page;
+        ZrFigure *base = addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
+        ZrFigure *leg = attachedLeg(page, base);
+        page.selection.append(base);
+        page.deleteSelection();
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QCOMPARE(newestGroupNames(page),
+            (QStringList {
+                QStringLiteral("relink"), QStringLiteral("snapshot"), QStringLiteral("delete")}));
+
+        page.undo();
+        QCOMPARE(page.figures.items.size(), 2);
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::FeaturePoint));
+        QVERIFY(hasDependentPoint(base, leg->id, 0));
+        page.redo();
+        QCOMPARE(page.figures.items, QVector<ZrFigure *> {leg});
+        QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        page.undo();
+        page.selection.clear();
+        page.selection.append(base);
+        page.nudgeDown(Qt::ControlModifier); // the leg's point follows again
+        QCOMPARE(pointOf(leg, 0), ZrVector(9000, 1100));
     }
 
     void recordsPerCommand_data()
@@ -240,6 +323,25 @@ private slots:
     }
 
 private:
+    /// A line from the base's end point (attached to it there) downwards.
+    static ZrFigure *attachedLeg(ZrDrawWidget &page, ZrFigure *base)
+    {
+        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
+        leg->points.editPoint(0)->position = ZrVector(9000, 1000);
+        leg->points.editPoint(1)->position = ZrVector(9000, 6000);
+        ZrAttachment onEnd;
+        onEnd.kind = ZrAttachmentKind::FeaturePoint;
+        onEnd.firstFigureId = base->id;
+        onEnd.selector = 1;
+        onEnd.dependentFigureId = leg->id;
+        onEnd.dependentPoint = 0;
+        leg->points.setAttachment(0, onEnd);
+        leg->needsUpdate = true;
+        leg->recompute();
+        page.addFigure(leg);
+        return leg;
+    }
+
     static QStringList newestGroupNames(ZrDrawWidget &page)
     {
         // Read the group, then put it back as it was.

@@ -1,6 +1,7 @@
 #include "ZrDrawWidget.h"
 
 #include "GADFactory.h"
+#include "GADMath.h"
 #include "GADSnapRows.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawUndo.h"
@@ -179,6 +180,59 @@ private slots:
         QCOMPARE(line->points.at(0)->position, ZrVector(1000, 1000));
     }
 
+    void pressOnTheHandleRotatesTheSelection()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        ZrFigure *first = addPageLine(page, ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *second = addPageLine(page, ZrVector(1000, 3000), ZrVector(5000, 3000));
+        page.selection.append(first);
+        page.selection.append(second);
+        page.rotationCentre = QPoint(3000, 2000);
+        page.rotationHandle = ZrVector(3000, 0); // where the selection frame put it
+        const int before = page.undoList()->currentGroup();
+        gestures.press(QPoint(3100, 0));
+        QCOMPARE(page.dragMode, 4);
+        QVERIFY(first->rotating && second->rotating);
+        gestures.move(QPoint(4000, 2000));
+        gestures.move(QPoint(5000, 2000)); // a quarter turn
+        gestures.release(QPoint(5000, 2000));
+        QCOMPARE(page.dragMode, int(ZrDrawWidget::noDrag));
+        QVERIFY(!first->rotating);
+        QVERIFY(GADMath::norm(first->points.at(0)->position - ZrVector(4000, 0)) < 1e-6);
+        QCOMPARE(page.undoList()->currentGroup(), before + 1);
+        page.undo();
+        QCOMPARE(
+            storedPoints(first), (QVector<ZrVector> {ZrVector(1000, 1000), ZrVector(5000, 1000)}));
+        QCOMPARE(
+            storedPoints(second), (QVector<ZrVector> {ZrVector(1000, 3000), ZrVector(5000, 3000)}));
+    }
+
+    void rightReleaseWhileTheLeftButtonIsDown()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        page.setTool(ToolLine);
+        gestures.press(QPoint(1000, 1000));
+        gestures.move(QPoint(3000, 1000));
+        gestures.rightClick(QPoint(3000, 1000));
+        QVERIFY(!page.rightDown);
+        QVERIFY(page.pendingFigure); // the drawing goes on
+        gestures.release(QPoint(4000, 1000));
+        QCOMPARE(page.figures.items.size(), 1);
+    }
+
+    void shiftPressOnAnEmptyPageDoesNothing()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        gestures.drag(QPoint(1000, 1000), QPoint(5000, 5000), Qt::ShiftModifier);
+        QCOMPARE(page.dragMode, int(ZrDrawWidget::noDrag));
+        QVERIFY(page.figures.items.isEmpty());
+        QVERIFY(!page.pendingFigure);
+        QCOMPARE(page.undoList()->currentGroup(), 0);
+    }
+
     void fastMoveSnapsAtLevelOneAtMost()
     {
         gadLevel = 2;
@@ -306,6 +360,19 @@ private slots:
         QVERIFY(!page.pendingFigure);
         QVERIFY(page.figures.items.isEmpty());
         QCOMPARE(page.compassOpening, -1);
+    }
+
+    void rightClickOnAnEmptyPageClearsTheOpening()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        page.compassOpening = 3000;
+        page.setTool(ToolCircleCompass);
+        gestures.rightClick(QPoint(9000, 9000));
+        QCOMPARE(page.compassOpening, -1);
+        QVERIFY(!page.rightDown);
+        gestures.drag(QPoint(5000, 5000), QPoint(7000, 5000)); // dragged again
+        QCOMPARE(page.compassOpening, 2000);
     }
 
     void nudges_data()

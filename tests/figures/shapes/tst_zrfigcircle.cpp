@@ -1,5 +1,7 @@
 #include "GADFactory.h"
+#include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
+#include "ZrEnvironment.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigCircle.h"
 #include "ZrFigCircle3C.h"
@@ -8,6 +10,7 @@
 #include "ZrFigCircleD.h"
 #include "ZrFigLine.h"
 #include "ZrFigureVector.h"
+#include "ZrLength.h"
 #include "ZrLocaleScope.h"
 #include "ZrNumeric.h"
 #include "ZrRecordingPaintDevice.h"
@@ -15,6 +18,8 @@
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTestFigure.h"
+#include "ZrTestGroup.h"
+#include "ZrTestShapes.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -245,6 +250,45 @@ private slots:
         QVERIFY(near(pointed->points.at(1)->position, ZrVector(0, 500)));
     }
 
+    void compassTakesThePagesOpening()
+    {
+        ZrDrawWidget page;
+        page.setTool(12);
+        auto *measuring = qobject_cast<ZrFigCircleCompass *>(page.createFigure(12));
+        QVERIFY(measuring);
+        QVERIFY(measuring->setsCompassRadius);
+        QVERIFY(!click(measuring, {{0, 0}}));
+        QVERIFY(click(measuring, {{0, 1234.9}}));
+        page.addFigure(measuring);
+        QCOMPARE(page.compassOpening, 1234);
+        auto *next = qobject_cast<ZrFigCircleCompass *>(page.createFigure(12));
+        QVERIFY(!next->setsCompassRadius);
+        QCOMPARE(next->radius, 1234);
+        QVERIFY(click(next, {{2000, 2000}}));
+        QVERIFY(near(next->points.at(1)->position, ZrVector(3234, 2000)));
+    }
+
+    void stretchedGroupsMakeEllipses()
+    {
+        registerTestShapeFigures();
+        registerShapeFigures();
+        ZrFigCircleBase *circle = made(gFigureRegistry, 9, {{1000, 2000}, {3000, 2000}});
+        circle->style->pen.pen.setColor(Qt::red);
+        ZrFigure *other = gFigureRegistry.create(1, 0);
+        other->points.editPoint(1)->position = ZrVector(4000, 4000);
+        ZrFigGroup *group = makeTestGroup({circle, other}, QRectF(0, 0, 4000, 4000));
+        setKeyboardModifiers(Qt::NoModifier);
+        GADAttractedPoint corner = at(ZrVector(8000, 4000));
+        group->dragControlPoint(2, corner, corner.position, true, false);
+        ZrFigure *now = group->children.at(0);
+        QCOMPARE(now->typeCode, 43);
+        // The box of radius 1000 about (2000, 2000): 250 to 750 per mille.
+        QVERIFY(near(now->points.at(0)->position, ZrVector(250, 250)));
+        QVERIFY(near(now->points.at(2)->position, ZrVector(750, 750)));
+        QCOMPARE(now->style->pen.pen.color(), QColor(Qt::red));
+        registerShapeFigures();
+    }
+
     void pagePointsAreOpposite()
     {
         GADFactory registry;
@@ -291,6 +335,7 @@ private slots:
         QFETCH(QString, text);
         ZrLocaleScope scope {QLocale(locale)};
         QSettings().setValue("Measurement/Length", unit);
+        ZrLength::reloadMeasurementUnit();
         GADFactory registry;
         ZrFigCircleBase *figure = made(registry, 8, {{1500, 2000}, {2500, 2000}});
         QCOMPARE(figure->variableValue(name), text);

@@ -48,7 +48,7 @@ QRectF marksDrawn(ZrFigRectangle &figure)
 class FakeEdgeOpener : public ZrEdgeDialogOpener
 {
 public:
-    bool editEdge(ZrFigRectangle *, int side, ZrEdgeData *edge) override
+    bool editEdge(ZrFigure *, int side, ZrEdgeData *edge, VertexButton) override
     {
         sides.append(side);
         edge->midArrow = 5;
