@@ -121,22 +121,30 @@ ZrOptionPlane5 optionsFor(int c)
 
 const QRect frameRect(0, 0, 1200, 800);
 
-/// A 96 dpi image, as the plane is painted on screen.
-QImage frameImage()
-{
-    QImage image(frameRect.size(), QImage::Format_ARGB32);
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(3780);
-    image.fill(Qt::white);
-    return image;
-}
-
 void repaint(ZrPlane5 &plane, QPainter &painter, ZrPlaneRegions &regions)
 {
     plane.layoutRect(frameRect, &painter, &regions);
     plane.paintUnderlay(&painter);
     plane.paintAxes(&painter, false, false);
 }
+
+/// A case's plane laid out on a white 96 dpi image, as on screen.
+struct LaidOutPlane
+{
+    QImage image {frameRect.size(), QImage::Format_ARGB32};
+    QPainter painter;
+    ZrPlane5 plane;
+    ZrPlaneRegions regions;
+
+    explicit LaidOutPlane(int c)
+    {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        painter.begin(&image);
+        plane.layoutWithOptions(frameRect, optionsFor(c), &painter, &regions);
+    }
+};
 
 template<typename Work> void timeFrames(benchmark::State &state, Work work)
 {
@@ -152,13 +160,8 @@ template<typename Work> void timeFrames(benchmark::State &state, Work work)
 
 void BM_PlaneRepaint(benchmark::State &state)
 {
-    const ZrOptionPlane5 options = optionsFor(int(state.range(0)));
-    QImage image = frameImage();
-    QPainter painter(&image);
-    ZrPlane5 plane;
-    ZrPlaneRegions regions;
-    plane.layoutWithOptions(frameRect, options, &painter, &regions);
-    timeFrames(state, [&] { repaint(plane, painter, regions); });
+    LaidOutPlane target(int(state.range(0)));
+    timeFrames(state, [&] { repaint(target.plane, target.painter, target.regions); });
 }
 BENCHMARK(BM_PlaneRepaint)
     ->DenseRange(0, CaseCount - 1)
@@ -167,18 +170,13 @@ BENCHMARK(BM_PlaneRepaint)
 
 void BM_PicturePlayback(benchmark::State &state)
 {
-    const ZrOptionPlane5 options = optionsFor(int(state.range(0)));
-    QImage image = frameImage();
-    QPainter painter(&image);
-    ZrPlane5 plane;
-    ZrPlaneRegions regions;
-    plane.layoutWithOptions(frameRect, options, &painter, &regions);
+    LaidOutPlane target(int(state.range(0)));
     QPicture picture;
     {
         QPainter recorder(&picture);
-        repaint(plane, recorder, regions);
+        repaint(target.plane, recorder, target.regions);
     }
-    timeFrames(state, [&] { painter.drawPicture(0, 0, picture); });
+    timeFrames(state, [&] { target.painter.drawPicture(0, 0, picture); });
 }
 BENCHMARK(BM_PicturePlayback)
     ->DenseRange(0, CaseCount - 1)

@@ -44,7 +44,9 @@ constexpr RootExponent rootExponents[] = {
 } // namespace
 
 ZrStatEvaluate::ZrStatEvaluate()
-    : QObject(nullptr), stackEntries(new Entry[size_t(Run::stackCapacity)])
+    : QObject(nullptr),
+      sortState(std::make_unique<SortState>()),
+      stackEntries(new Entry[size_t(Run::stackCapacity)])
 {
     workColumn1.index = workColumn2.index = -1;
 }
@@ -199,9 +201,11 @@ ZrStatEvaluate::Entry &ZrStatEvaluate::Run::pushEntry()
     ++count;
     Entry &entry = owner.stackEntries[size_t(count)];
     if (count > highWater) {
-        // First use in this call: an empty entry.
+        // First use in this call: no frequency, normal state. The pushes set
+        // everything else.
         highWater = count;
-        entry = Entry();
+        entry.frequency = 0;
+        entry.stateByte = StatStateNormal;
     }
     return entry;
 }
@@ -272,12 +276,16 @@ const ZrStatCell *ZrStatEvaluate::Run::cellAt(int columnIndex, int atRow)
     if (columnIndex < 0 || columnIndex >= zrStatColumnCount)
         return nullptr;
     const ZrStatCellList &cells = document.columns[columnIndex].cells;
-    // Rows are evaluated upwards: try the cell after the last one read.
+    const qsizetype size = cells.size();
+    // Rows are evaluated upwards: try the last cell read and the one after.
     int &hint = owner.cellHints[columnIndex];
-    for (int i = hint; i <= hint + 1; ++i) {
-        if (i >= 0 && i < cells.size() && cells.at(i).row == atRow) {
-            hint = i;
-            return &cells.at(i);
+    if (hint >= 0 && hint < size) {
+        const ZrStatCell *near = cells.constData() + hint;
+        if (near->row == atRow)
+            return near;
+        if (hint + 1 < size && near[1].row == atRow) {
+            ++hint;
+            return near + 1;
         }
     }
     const auto found = std::lower_bound(cells.cbegin(), cells.cend(), atRow,

@@ -187,6 +187,7 @@ public:
 
 private:
     struct Entry;
+    struct SortState;
     class Run;
     friend class Run;
 
@@ -212,10 +213,7 @@ private:
     /// 0: the formula column is the group column; 1: a group column to the
     /// left; -1: none found (every row missing).
     int groupMode = -1;
-    /// SORT and SORTD: the rows of the argument column in sorted order.
-    std::vector<int> sortRows;
-    bool sortRowsLiteral = false;
-    int sortValueCount = 0;
+    std::unique_ptr<SortState> sortState;
     /// Index hints of the last cell read per column (rows rise).
     int cellHints[zrStatColumnCount] = {};
     /// The value stack's entries, reused from call to call.

@@ -2,8 +2,9 @@
 #include "ZrStatEvaluateRun.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
-#include <optional>
+#include <iterator>
 
 namespace {
 using namespace ZrStatFormula;
@@ -41,23 +42,11 @@ void refreshColumn(ZrStatColumn3 &target)
     target.buildSortedList();
 }
 
-/// Where a row's cell sorts when the table is sorted by a plain column:
-/// numbers ascending, then empty values, masked cells last, each group in
-/// row order (equal numbers in reverse row order for a descending sort,
-/// which reads the numbers from the end). The column's own sorted list puts
-/// ties in reverse row order, which would pull settled rows back down.
-struct SortKey
-{
-    int category = 0;
-    double value = 0;
-    int row = 0;
-};
-
-SortKey sortKeyOf(const ZrStatColumn3 &source, const ZrStatCell &cell)
+ZrStatSortKey sortKeyOf(const ZrStatColumn3 &source, const ZrStatCell &cell)
 {
     const bool grouped
         = source.chosenKind == StatKindFrequency && source.pairedKind == StatKindGroup;
-    SortKey key;
+    ZrStatSortKey key;
     key.row = cell.row;
     if (cell.isMasked())
         key.category = 2;
@@ -69,27 +58,17 @@ SortKey sortKeyOf(const ZrStatColumn3 &source, const ZrStatCell &cell)
     return key;
 }
 
-bool sortsBefore(const SortKey &a, const SortKey &b, bool descending)
-{
-    if (a.category != b.category)
-        return a.category < b.category;
-    if (a.category == 0 && a.value != b.value)
-        return a.value < b.value;
-    return descending && a.category == 0 ? a.row > b.row : a.row < b.row;
-}
-
 /// The rows of the column's cells in table-sort order.
 std::vector<int> tableSortOrder(const ZrStatColumn3 &source, bool descending)
 {
-    std::vector<SortKey> keys;
+    std::vector<ZrStatSortKey> keys;
     keys.reserve(size_t(source.cells.size()));
     for (const ZrStatCell &cell : source.cells)
         keys.push_back(sortKeyOf(source, cell));
-    std::sort(keys.begin(), keys.end(),
-        [descending](const SortKey &a, const SortKey &b) { return sortsBefore(a, b, descending); });
+    std::sort(keys.begin(), keys.end(), ZrStatSortKeyLess {descending});
     std::vector<int> rows;
     rows.reserve(keys.size());
-    for (const SortKey &key : keys)
+    for (const ZrStatSortKey &key : keys)
         rows.push_back(key.row);
     return rows;
 }
@@ -282,66 +261,83 @@ void ZrStatEvaluate::Run::sortTable(int op)
         return;
     }
     ZrStatColumn3 &source = documentColumn(argument.source);
-    std::vector<int> &order = owner.sortRows;
+    const bool descending = op == StatOpSortD;
+    SortState &state = *owner.sortState;
     if (row == 0) {
         refreshColumn(source);
         owner.rowLimit = std::min(source.rowCount(), rowLimitMaximum);
         owner.clearTargetFirst = false;
-        owner.sortRowsLiteral = !source.sortedOrderIsPlain();
-        owner.sortValueCount = source.valueCellCount;
-        order.clear();
+        state = SortState();
+        state.descending = descending;
+        state.valueCount = source.valueCellCount;
+        state.sortColumn = argument.source;
+        state.sortColumnMoves = isLetterColumn(argument.source) && source.kind() != StatKindGroup
+            && source.kind() != StatKindFrequency;
         if (source.usedCellCount < 1) {
             // Nothing to sort by: the column's sorted list is empty.
-        } else if (owner.sortRowsLiteral) {
+        } else if (!source.sortedOrderIsPlain()) {
+            state.literal = true;
             for (int index : source.sortedOrder)
-                order.push_back(source.cells.at(index).row);
+                state.order.push_back(source.cells.at(index).row);
+        } else if (state.sortColumnMoves) {
+            // Rows settle from the top: only the unsettled rows are kept.
+            state.unsettled
+                = std::set<ZrStatSortKey, ZrStatSortKeyLess>(ZrStatSortKeyLess {descending});
+            for (const ZrStatCell &cell : std::as_const(source.cells))
+                state.unsettled.insert(sortKeyOf(source, cell));
         } else {
-            order = tableSortOrder(source, op == StatOpSortD);
+            state.order = tableSortOrder(source, descending);
         }
     }
-    const int n = owner.sortValueCount;
+    const int n = state.valueCount;
     int other = row;
-    if (op == StatOpSortA) {
-        if (row < int(order.size()))
-            other = order[size_t(row)];
-    } else if (row < n && n - 1 - row < int(order.size())) {
-        other = order[size_t(n - 1 - row)];
+    if (state.sortColumnMoves && !state.literal) {
+        other = nextSettledRow(state);
+    } else if (!descending) {
+        if (row < int(state.order.size()))
+            other = state.order[size_t(row)];
+    } else if (row < n && n - 1 - row < int(state.order.size())) {
+        other = state.order[size_t(n - 1 - row)];
     }
     if (other != row)
-        exchangeRows(row, other, argument.source, op == StatOpSortD);
+        exchangeRows(row, other, argument.source);
     const ZrStatCell *own = cellAt(column, row);
     pushCell(own ? *own : ZrStatCell());
     inputMissing = false;
 }
 
-void ZrStatEvaluate::Run::exchangeRows(int first, int second, int sortColumn, bool descending)
+int ZrStatEvaluate::Run::nextSettledRow(SortState &state)
 {
-    ZrStatColumn3 &source = documentColumn(sortColumn);
-    std::vector<int> &order = owner.sortRows;
-    const bool sortColumnMoves = isLetterColumn(sortColumn) && source.kind() != StatKindGroup
-        && source.kind() != StatKindFrequency;
-    const auto keyOfRow = [&source](int row) -> std::optional<SortKey> {
-        const int i = cellIndex(source, row);
-        if (i < 0)
-            return std::nullopt;
-        return sortKeyOf(source, source.cells.at(i));
-    };
-    const auto rowsBefore = [&keyOfRow, descending](int a, const SortKey &key) {
-        return sortsBefore(*keyOfRow(a), key, descending);
-    };
-    const bool incremental = sortColumnMoves && !owner.sortRowsLiteral;
-    if (incremental) {
-        // The two rows leave the order with their old cells ...
-        for (int r : {first, second}) {
-            if (const auto key = keyOfRow(r)) {
-                auto at = std::lower_bound(order.begin(), order.end(), *key, rowsBefore);
-                while (at != order.end() && *at != r)
-                    ++at;
-                if (at != order.end())
-                    order.erase(at);
-            }
-        }
+    std::set<ZrStatSortKey, ZrStatSortKeyLess> &unsettled = state.unsettled;
+    auto chosen = unsettled.end();
+    if (!state.descending) {
+        chosen = unsettled.begin();
+    } else if (row < state.valueCount) {
+        // The largest number: the last key before the empty values.
+        const auto firstEmpty = unsettled.lower_bound(ZrStatSortKey {1, 0, INT_MIN});
+        if (firstEmpty != unsettled.begin() && std::prev(firstEmpty)->category == 0)
+            chosen = std::prev(firstEmpty);
     }
+    if (chosen == unsettled.end())
+        return row;
+    const int other = chosen->row;
+    unsettled.erase(chosen);
+    if (other == row)
+        return row;
+    // The cell now at this row moves down to the other row.
+    ZrStatColumn3 &source = documentColumn(state.sortColumn);
+    const int i = cellIndex(source, row);
+    if (i >= 0) {
+        ZrStatSortKey moved = sortKeyOf(source, source.cells.at(i));
+        unsettled.erase(moved);
+        moved.row = other;
+        unsettled.insert(moved);
+    }
+    return other;
+}
+
+void ZrStatEvaluate::Run::exchangeRows(int first, int second, int sortColumn)
+{
     for (int i = 0; i < zrStatLetterColumns; ++i) {
         ZrStatColumn3 &target = documentColumn(i);
         const int targetKind = target.kind();
@@ -349,22 +345,15 @@ void ZrStatEvaluate::Run::exchangeRows(int first, int second, int sortColumn, bo
             exchangeCells(target, first, second);
     }
     owner.cellHints[column] = 0;
-    if (!sortColumnMoves)
+    SortState &state = *owner.sortState;
+    if (!state.literal || !state.sortColumnMoves)
         return;
-    if (incremental) {
-        // ... and come back with their new ones.
-        for (int r : {first, second}) {
-            if (const auto key = keyOfRow(r)) {
-                const auto at = std::lower_bound(order.begin(), order.end(), *key, rowsBefore);
-                order.insert(at, r);
-            }
-        }
-        return;
-    }
+    // The insertion rule has no key: the column's sorted list is rebuilt.
+    ZrStatColumn3 &source = documentColumn(sortColumn);
     refreshColumn(source);
-    order.clear();
+    state.order.clear();
     for (int index : source.sortedOrder)
-        order.push_back(source.cells.at(index).row);
+        state.order.push_back(source.cells.at(index).row);
 }
 
 void ZrStatEvaluate::Run::rank(int op)

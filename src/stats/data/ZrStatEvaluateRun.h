@@ -3,6 +3,9 @@
 #include "ZrStatData3.h"
 #include "ZrStatEvaluate.h"
 
+#include <set>
+#include <vector>
+
 /// One value-stack entry. Texts are formatted only for the entry returned.
 struct ZrStatEvaluate::Entry
 {
@@ -16,6 +19,49 @@ struct ZrStatEvaluate::Entry
     QString text;
     /// False while text still has to be formatted from value and upper.
     bool textValid = true;
+};
+
+/// Where a row's cell sorts when the table is sorted by a plain column:
+/// numbers ascending, then empty values, masked cells last, each group in
+/// row order (equal numbers in falling row order for a descending sort,
+/// which reads the numbers from the end). The column's own sorted list puts
+/// ties in reverse row order, which would pull settled rows back down.
+struct ZrStatSortKey
+{
+    /// 0 a number, 1 an empty value, 2 a masked cell.
+    int category = 0;
+    double value = 0;
+    int row = 0;
+};
+
+struct ZrStatSortKeyLess
+{
+    bool descending = false;
+    bool operator()(const ZrStatSortKey &a, const ZrStatSortKey &b) const
+    {
+        if (a.category != b.category)
+            return a.category < b.category;
+        if (a.category == 0 && a.value != b.value)
+            return a.value < b.value;
+        return descending && a.category == 0 ? a.row > b.row : a.row < b.row;
+    }
+};
+
+/// SORT and SORTD from row 0 to the following rows. Sorting by a plain
+/// column that moves is a selection sort: rows settle from the top and
+/// only the unsettled rows' keys are kept. Otherwise the order of the
+/// sort column's rows is kept (rebuilt after each exchange for a column
+/// that the insertion rule sorts).
+struct ZrStatEvaluate::SortState
+{
+    bool descending = false;
+    bool literal = false;
+    bool sortColumnMoves = false;
+    int sortColumn = 0;
+    /// Cells of the sort column that hold values (SORTD reads that many).
+    int valueCount = 0;
+    std::set<ZrStatSortKey, ZrStatSortKeyLess> unsettled;
+    std::vector<int> order;
 };
 
 /// One call of evaluate: the value stack, the input-missing flag and the
@@ -87,7 +133,9 @@ private:
     ZrStatCell tallyEntry(int index) const;
     /// Writes a frequency into the companion column and marks its kind.
     void writeCompanion(int columnIndex, double frequency);
-    void exchangeRows(int first, int second, int sortColumn, bool descending);
+    void exchangeRows(int first, int second, int sortColumn);
+    /// The row whose cell settles at this row; its key leaves the unsettled set.
+    int nextSettledRow(SortState &state);
 
     ZrStatEvaluate &owner;
     ZrStatData3 &document;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -56,6 +57,49 @@ void forEachRow(const ZrStatColumn3 &x, const ZrStatColumn3 &y, int limit, Visit
         const ZrStatCell *yCell = yRow == row ? &ys.at(j++) : nullptr;
         visit(row, xCell, yCell);
     }
+}
+
+/// The least-squares line from the pairs' means, population variances and
+/// sum of products.
+void fitLine(ZrRegressionResult &result, int n, double meanX, double meanY, double varianceX,
+    double varianceY, double sumXY)
+{
+    const double covariance = sumXY / n - meanY * meanX;
+    result.covariance = covariance;
+    result.cOrR = covariance / std::sqrt(varianceX) / std::sqrt(varianceY);
+    result.b = covariance / varianceX;
+    result.a = meanY - result.b * meanX;
+    result.sumOfProducts = sumXY;
+}
+
+/// Mean and population variance of a weighted sum and sum of squares.
+std::pair<double, double> meanAndVariance(double sum, double sumOfSquares, int n)
+{
+    const double mean = sum / n;
+    return {mean, std::max(0.0, sumOfSquares / n - mean * mean)};
+}
+
+/// The quadratic's normal equations; sums that are 0 (but Σx²) become
+/// zeroSumStandIn.
+void fitQuadratic(ZrRegressionResult &result, double n, double sumX, double sumX2, double sumY,
+    double sumXY, double sumX3, double sumX4, double sumX2Y)
+{
+    sumX = nonZero(sumX);
+    sumY = nonZero(sumY);
+    sumX3 = nonZero(sumX3);
+    sumX4 = nonZero(sumX4);
+    sumX2Y = nonZero(sumX2Y);
+    const double C = n * sumXY - sumX * sumY;
+    const double E = sumX * sumX2 - sumX3 * n;
+    const double F = sumX2 * n - sumX * sumX;
+    const double G = sumX * sumX3 - sumX2 * sumX2;
+    const double c = (F * (sumX * sumX2Y - sumX2 * sumXY) - G * C)
+        / (G * E - F * (sumX3 * sumX2 - sumX * sumX4));
+    const double b = (c * E + C) / F;
+    result.cOrR = c;
+    result.b = b;
+    result.a = (sumY - sumX * b - sumX2 * c) / n;
+    result.sumOfProducts = sumXY;
 }
 
 /// Replaces the cells of rows below limit by the given ones (in row order).
@@ -144,13 +188,15 @@ ZrRegressionResult ZrStatTwoColumnData::calculate(int xColumn, int yColumn, int 
     currentY = &pairedY;
     if (!documentColumn(xColumn) || !documentColumn(yColumn))
         return currentResult;
-    gatherPairs(rowsOf(xColumn, yColumn));
+    // The line and the quadratic read only sums of the pairs.
+    const bool fromSums = model == RegressionLinear || model == RegressionQuadratic;
+    gatherPairs(rowsOf(xColumn, yColumn), !fromSums);
     switch (model) {
     case RegressionLinear:
-        leastSquaresLine();
+        lineFromSums();
         break;
     case RegressionQuadratic:
-        quadraticFit();
+        quadraticFromSums();
         break;
     case RegressionPower:
     case RegressionExponential:
@@ -168,16 +214,18 @@ ZrRegressionResult ZrStatTwoColumnData::calculate(int xColumn, int yColumn, int 
     return currentResult;
 }
 
-void ZrStatTwoColumnData::gatherPairs(int rows)
+void ZrStatTwoColumnData::gatherPairs(int rows, bool intoWorkColumns)
 {
     pairedX.clear();
     pairedY.clear();
-    pairedX.cells.reserve(rows);
-    pairedY.cells.reserve(rows);
-    int n = 0;
+    if (intoWorkColumns) {
+        pairedX.cells.reserve(rows);
+        pairedY.cells.reserve(rows);
+    }
+    PairSums total;
     bool unpaired = false;
     forEachRow(*documentColumn(xColumnIndex), *documentColumn(yColumnIndex), rows,
-        [&](int, const ZrStatCell *x, const ZrStatCell *y) {
+        [&](int row, const ZrStatCell *x, const ZrStatCell *y) {
             const double xFrequency = x ? x->frequency : 0;
             const double yFrequency = y ? y->frequency : 0;
             const bool valid = xFrequency != 0 && yFrequency != 0 && !x->isEmpty() && !y->isEmpty()
@@ -187,19 +235,54 @@ void ZrStatTwoColumnData::gatherPairs(int rows)
                     unpaired = true;
                 return;
             }
-            pairedX.cells.append(*x);
-            pairedY.cells.append(*y);
-            if (xFrequency != yFrequency) {
-                const double larger = std::trunc(std::max(xFrequency, yFrequency));
-                pairedX.cells.last().frequency = larger;
-                pairedY.cells.last().frequency = larger;
+            const double f = xFrequency != yFrequency ? std::trunc(std::max(xFrequency, yFrequency))
+                                                      : xFrequency;
+            if (intoWorkColumns) {
+                pairedX.cells.append(*x);
+                pairedY.cells.append(*y);
+                pairedX.cells.last().frequency = f;
+                pairedY.cells.last().frequency = f;
             }
-            n = truncatedToInt(double(n) + pairedX.cells.last().frequency);
+            const double xv = x->value;
+            const double yv = y->value;
+            total.n = truncatedToInt(double(total.n) + f);
+            total.sumX += f * xv;
+            total.sumXX += f * xv * xv;
+            total.sumY += f * yv;
+            total.sumYY += f * yv * yv;
+            total.sumXY += xv * yv * f;
+            if (row < zrStatRowCount) {
+                total.sumX3 += f * xv * xv * xv;
+                total.sumX4 += f * xv * xv * xv * xv;
+                total.sumX2Y += f * xv * xv * yv;
+            }
         });
     pairedX.invalidateStatistics();
     pairedY.invalidateStatistics();
-    currentResult.n = n;
+    sums = total;
+    currentResult.n = total.n;
     currentResult.unpaired = unpaired;
+}
+
+void ZrStatTwoColumnData::lineFromSums()
+{
+    if (sums.n < 2) {
+        currentResult.status = sums.n == 1 ? RegressionOnePair : RegressionNoPairs;
+        return;
+    }
+    const auto [meanX, varianceX] = meanAndVariance(sums.sumX, sums.sumXX, sums.n);
+    const auto [meanY, varianceY] = meanAndVariance(sums.sumY, sums.sumYY, sums.n);
+    fitLine(currentResult, sums.n, meanX, meanY, varianceX, varianceY, sums.sumXY);
+}
+
+void ZrStatTwoColumnData::quadraticFromSums()
+{
+    if (sums.n < 3) {
+        currentResult.status = sums.n > 0 ? RegressionTooFewForQuadratic : RegressionNoPairs;
+        return;
+    }
+    fitQuadratic(currentResult, sums.n, sums.sumX, sums.sumXX, sums.sumY, sums.sumXY, sums.sumX3,
+        sums.sumX4, sums.sumX2Y);
 }
 
 void ZrStatTwoColumnData::leastSquaresLine()
@@ -229,68 +312,7 @@ void ZrStatTwoColumnData::leastSquaresLine()
     });
     if (unpairedRows)
         currentResult.status = RegressionUnpairedRows;
-    const double covariance = sumXY / x.n - y.mean * x.mean;
-    currentResult.covariance = covariance;
-    currentResult.cOrR = covariance / x.populationSD / y.populationSD;
-    currentResult.b = covariance / x.variance;
-    currentResult.a = y.mean - currentResult.b * x.mean;
-    currentResult.sumOfProducts = sumXY;
-}
-
-void ZrStatTwoColumnData::quadraticFit()
-{
-    ZrStatColumn3 &x = *currentX;
-    ZrStatColumn3 &y = *currentY;
-    x.calculateBasic();
-    y.calculateBasic();
-    if (x.n != y.n) {
-        currentResult.status = RegressionUnequalTotals;
-        return;
-    }
-    if (x.n < 3) {
-        currentResult.status = x.n > 0 ? RegressionTooFewForQuadratic : RegressionNoPairs;
-        return;
-    }
-    double sumXY = 0;
-    double sumX3 = 0;
-    double sumX4 = 0;
-    double sumX2Y = 0;
-    bool unpairedRows = false;
-    forEachRow(x, y, INT_MAX, [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
-        const double f = xCell ? xCell->frequency : 0;
-        const double yFrequency = yCell ? yCell->frequency : 0;
-        if (f != 0 && yFrequency != 0)
-            sumXY += xCell->value * yCell->value * f;
-        else if (f != 0 || yFrequency != 0)
-            unpairedRows = true;
-        if (row >= zrStatRowCount || f == 0)
-            return;
-        const double xv = xCell->value;
-        sumX3 += f * xv * xv * xv;
-        sumX4 += f * xv * xv * xv * xv;
-        if (yFrequency != 0)
-            sumX2Y += f * xv * xv * yCell->value;
-    });
-    if (unpairedRows)
-        currentResult.status = RegressionUnpairedRows;
-    const double n = x.n;
-    const double sumX = nonZero(x.sum);
-    const double sumX2 = x.sumOfSquares;
-    const double sumY = nonZero(y.sum);
-    sumX3 = nonZero(sumX3);
-    sumX4 = nonZero(sumX4);
-    sumX2Y = nonZero(sumX2Y);
-    const double C = n * sumXY - sumX * sumY;
-    const double E = sumX * sumX2 - sumX3 * n;
-    const double F = sumX2 * n - sumX * sumX;
-    const double G = sumX * sumX3 - sumX2 * sumX2;
-    const double c = (F * (sumX * sumX2Y - sumX2 * sumXY) - G * C)
-        / (G * E - F * (sumX3 * sumX2 - sumX * sumX4));
-    const double b = (c * E + C) / F;
-    currentResult.cOrR = c;
-    currentResult.b = b;
-    currentResult.a = (sumY - sumX * b - sumX2 * c) / n;
-    currentResult.sumOfProducts = sumXY;
+    fitLine(currentResult, x.n, x.mean, y.mean, x.variance, y.variance, sumXY);
 }
 
 void ZrStatTwoColumnData::transformingFit(int model)

@@ -83,9 +83,28 @@ public:
     ZrRegressionResult currentResult;
 
 private:
-    void gatherPairs(int rows);
+    /// Frequency-weighted sums of the gathered pairs (Σx³, Σx⁴ and Σx²y
+    /// over rows 0..9999).
+    struct PairSums
+    {
+        int n = 0;
+        double sumX = 0;
+        double sumY = 0;
+        double sumXX = 0;
+        double sumYY = 0;
+        double sumXY = 0;
+        double sumX3 = 0;
+        double sumX4 = 0;
+        double sumX2Y = 0;
+    };
+
+    /// Pairs the document columns' rows; the work columns are filled only
+    /// for the fits that read them.
+    void gatherPairs(int rows, bool intoWorkColumns);
+    void lineFromSums();
+    void quadraticFromSums();
+    /// The line on the current work columns.
     void leastSquaresLine();
-    void quadraticFit();
     void transformingFit(int model);
     void medianLine();
     /// The value of a document column's cell, or the missing value.
@@ -102,6 +121,7 @@ private:
     ZrStatColumn3 *currentX = &pairedX;
     int yColumnIndex = -1;
     int xColumnIndex = -1;
+    PairSums sums;
 };
 
 /// The model's y at x for coefficients a, b and c; the missing value where

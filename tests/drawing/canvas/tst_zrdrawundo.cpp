@@ -218,18 +218,8 @@ private slots:
         ZrDrawWidget page;
         page.grid.visible = false;
         ZrFigure *base = addPageLine(page, ZrVector(1000, 1000), ZrVector(9000, 1000));
-        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
-        leg->points.editPoint(0)->position = ZrVector(5000, 3000);
-        leg->points.editPoint(1)->position = ZrVector(5000, 6000);
-        ZrAttachment upright;
-        upright.kind = ZrAttachmentKind::Perpendicular;
-        upright.firstFigureId = base->id;
-        upright.dependentFigureId = leg->id;
-        upright.dependentPoint = 0;
-        leg->points.setAttachment(0, upright);
-        leg->needsUpdate = true;
-        leg->recompute();
-        page.addFigure(leg);
+        ZrFigure *leg = attachedLine(page, base, ZrAttachmentKind::Perpendicular,
+            ZrVector(5000, 3000), ZrVector(5000, 6000));
         const QVector<ZrVector> before = storedPoints(leg);
         page.selection.append(leg);
         ZrPageGestures gestures(page);
@@ -323,23 +313,33 @@ private slots:
     }
 
 private:
-    /// A line from the base's end point (attached to it there) downwards.
+    /// A line from `from` to `to`, point 0 attached to the base by the kind
+    /// (selector 1), added to the page.
+    static ZrFigure *attachedLine(
+        ZrDrawWidget &page, ZrFigure *base, qint32 kind, ZrVector from, ZrVector to)
+    {
+        ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
+        line->points.editPoint(0)->position = from;
+        line->points.editPoint(1)->position = to;
+        ZrAttachment held;
+        held.kind = kind;
+        held.firstFigureId = base->id;
+        held.selector = 1;
+        held.dependentFigureId = line->id;
+        held.dependentPoint = 0;
+        line->points.setAttachment(0, held);
+        line->needsUpdate = true;
+        line->recompute();
+        page.addFigure(line);
+        return line;
+    }
+
+    /// A line from the base's end point (9000, 1000), attached to it there,
+    /// downwards.
     static ZrFigure *attachedLeg(ZrDrawWidget &page, ZrFigure *base)
     {
-        ZrFigure *leg = gFigureRegistry.create(ToolLine, 0);
-        leg->points.editPoint(0)->position = ZrVector(9000, 1000);
-        leg->points.editPoint(1)->position = ZrVector(9000, 6000);
-        ZrAttachment onEnd;
-        onEnd.kind = ZrAttachmentKind::FeaturePoint;
-        onEnd.firstFigureId = base->id;
-        onEnd.selector = 1;
-        onEnd.dependentFigureId = leg->id;
-        onEnd.dependentPoint = 0;
-        leg->points.setAttachment(0, onEnd);
-        leg->needsUpdate = true;
-        leg->recompute();
-        page.addFigure(leg);
-        return leg;
+        return attachedLine(
+            page, base, ZrAttachmentKind::FeaturePoint, ZrVector(9000, 1000), ZrVector(9000, 6000));
     }
 
     static QStringList newestGroupNames(ZrDrawWidget &page)

@@ -8,6 +8,7 @@
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
+#include "ZrTestPainting.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -24,25 +25,6 @@ ZrFigRectangle *rectangle(GADFactory &registry, double x, double y)
         figure->points.editPoint(i)->position = corners[i];
     figure->recompute();
     return figure;
-}
-
-QRectF marksDrawn(ZrFigRectangle &figure)
-{
-    ZrRecordingPaintDevice device;
-    {
-        QPainter painter(&device);
-        figure.draw(&painter, figure.drawingPen(), QBrush(), nullptr);
-    }
-    QRectF bounds;
-    const QVector<ZrPaintRecord> records = device.records();
-    // The first polygon is the outline.
-    for (int i = 1; i < records.size(); ++i) {
-        const ZrPaintRecord &r = records[i];
-        const QRectF part = r.transform.mapRect(
-            r.kind == ZrPaintRecord::Path ? r.path.boundingRect() : r.points.boundingRect());
-        bounds = bounds.isNull() ? part : bounds.united(part);
-    }
-    return bounds;
 }
 
 class FakeEdgeOpener : public ZrEdgeDialogOpener

@@ -16,6 +16,7 @@
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTestGroup.h"
+#include "ZrTestPainting.h"
 #include "ZrTestShapes.h"
 
 #include <QApplication>
@@ -48,25 +49,6 @@ GADAttractedPoint at(ZrVector p)
     GADAttractedPoint candidate;
     candidate.position = p;
     return candidate;
-}
-
-// Bounds of what the draw paints after the triangle itself.
-QRectF arrowsDrawn(ZrFigTriangleBase &figure)
-{
-    ZrRecordingPaintDevice device;
-    {
-        QPainter painter(&device);
-        figure.draw(&painter, figure.drawingPen(), QBrush(), nullptr);
-    }
-    QRectF bounds;
-    const QVector<ZrPaintRecord> records = device.records();
-    for (int i = 1; i < records.size(); ++i) {
-        const ZrPaintRecord &r = records[i];
-        const QRectF part = r.transform.mapRect(
-            r.kind == ZrPaintRecord::Path ? r.path.boundingRect() : r.points.boundingRect());
-        bounds = bounds.isNull() ? part : bounds.united(part);
-    }
-    return bounds;
 }
 
 class EdgeOpener : public ZrEdgeDialogOpener
@@ -374,16 +356,16 @@ private slots:
         first.midArrow = 2;
         first.midSize = 20;
         // A->B runs right: the head's tip is at the midpoint (200, 0).
-        const QRectF forward = arrowsDrawn(*figure);
+        const QRectF forward = marksDrawn(*figure);
         QVERIFY(forward.right() <= 201 && forward.left() < 190);
         first.reverseDirection = true;
-        const QRectF backward = arrowsDrawn(*figure);
+        const QRectF backward = marksDrawn(*figure);
         QVERIFY(backward.left() >= 199 && backward.right() > 210);
         // Edge 2 runs C->A, upwards along x = 0.
         first.midArrow = 0;
         figure->triangleData()->edges[2].midArrow = 2;
         figure->triangleData()->edges[2].midSize = 20;
-        const QRectF closing = arrowsDrawn(*figure);
+        const QRectF closing = marksDrawn(*figure);
         QVERIFY(closing.top() >= 149 && closing.bottom() > 160);
         QVERIFY(std::fabs(closing.center().x()) < 1);
     }

@@ -366,9 +366,9 @@ private slots:
     void sortMatchesTheLiteralRebuild()
     {
         QRandomGenerator random(20261217);
-        for (int round = 0; round < 60; ++round) {
+        for (int round = 0; round < 80; ++round) {
             const bool descending = round % 2 == 1;
-            const int rows = 2 + int(random.bounded(14));
+            const int rows = 2 + int(random.bounded(30));
             QStringList a;
             QStringList b;
             for (int row = 0; row < rows; ++row) {
