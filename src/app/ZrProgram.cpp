@@ -1,6 +1,7 @@
 #include "ZrProgram.h"
 
 #include "GADFactory.h"
+#include "ZrConstantResources.h"
 #include "ZrDraw5.h"
 #include "ZrShapeFigures.h"
 
@@ -10,6 +11,8 @@
 static void initProgramResources()
 {
     Q_INIT_RESOURCE(ZrApp);
+    Q_INIT_RESOURCE(ZrDraw5Resources);
+    Q_INIT_RESOURCE(ZrPickers);
 }
 
 void ZrProgram::registerAll()
@@ -19,6 +22,7 @@ void ZrProgram::registerAll()
         return;
     registered = true;
     initProgramResources();
+    initConstantResources();
     registerShapeFigures();
 }
 

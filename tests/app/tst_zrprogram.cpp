@@ -1,4 +1,4 @@
-#include "ZrProgram.h"
+#include "ZrProgramTestSupport.h"
 
 #include "GADFactory.h"
 #include "ZrDraw5.h"
@@ -16,11 +16,14 @@
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
-#include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+
+using namespace ZrProgramTest;
 
 namespace {
 QStringList capturedWarnings;
@@ -34,43 +37,6 @@ void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QS
         capturedWarnings << text;
     if (previousHandler)
         previousHandler(type, context, text);
-}
-
-QString plainText(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
-/// The window's action with the text (ignoring "&"); fails the test when none.
-QAction *action(ZrDraw5 &window, const QString &text)
-{
-    for (QAction *candidate : window.findChildren<QAction *>())
-        if (plainText(candidate->text()) == text)
-            return candidate;
-    qWarning("no action %s", qPrintable(text));
-    return nullptr;
-}
-
-ZrDrawWidget *page(ZrDraw5 &window)
-{
-    return window.drawCollection()->currentPage();
-}
-
-/// Press, moves with the button held, release, on the document widget.
-void drag(ZrDraw5 &window, QPoint from, QPoint to)
-{
-    QWidget *target = window.collection;
-    const auto send
-        = [target](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-              QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button,
-                  buttons, Qt::NoModifier);
-              QApplication::sendEvent(target, &event);
-          };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    const int steps = 4;
-    for (int i = 1; i <= steps; ++i)
-        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 QByteArray pageBytes(ZrDrawWidget *drawPage)
@@ -114,11 +80,6 @@ int inkedPixels(const QImage &image)
     return count;
 }
 
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 } // namespace
 
 class TestZrProgram : public QObject
@@ -141,7 +102,7 @@ private slots:
 
     void startsWithOneEmptyPageAndTheGlobalDefaults()
     {
-        auto window = ZrProgram::start({QStringLiteral("zrdraw")});
+        auto window = start();
         QVERIFY(window);
         QCOMPARE(window->collection->count(), 1);
         QVERIFY(page(*window)->figures.items.isEmpty());
@@ -163,7 +124,7 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("drawing.zrd"));
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
-        auto window = ZrProgram::start({QStringLiteral("zrdraw")});
+        auto window = start();
         window->resize(900, 700);
         QApplication::processEvents();
 
@@ -254,6 +215,33 @@ private slots:
         QVERIFY(window->close());
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY(fake.messages.at(0).text.contains(QLatin1String("modified")));
+    }
+
+    /// With ZR_SCREENSHOT naming a picture: draws a few figures, grabs the
+    /// window from the screen into it and saves the drawing beside it (".zrd").
+    void screenshot()
+    {
+        const QString picture = qEnvironmentVariable("ZR_SCREENSHOT");
+        if (picture.isEmpty())
+            QSKIP("ZR_SCREENSHOT names no picture");
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Line"), QPoint(80, 320), QPoint(330, 120));
+        draw(*window, QStringLiteral("Rectangle"), QPoint(330, 120), QPoint(520, 300));
+        draw(*window, QStringLiteral("Centre/Radius Circle"), QPoint(650, 220), QPoint(730, 220));
+        draw(*window, QStringLiteral("Midpoint Line"), QPoint(200, 420), QPoint(420, 460));
+        action(*window, QStringLiteral("Select"))->trigger();
+        QTest::qWait(300);
+        QPixmap shot = window->screen()->grabWindow(window->winId());
+        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            shot = window->grab();
+        QVERIFY(shot.save(picture));
+        QVERIFY(inkedPixels(shot.toImage()) > 500);
+        QString document = picture;
+        document.replace(QRegularExpression(QStringLiteral("\\.png$")), QStringLiteral(".zrd"));
+        QVERIFY(window->saveFile(document));
+        window->collection->setModified(false);
     }
 };
 
