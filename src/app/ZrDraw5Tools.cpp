@@ -135,6 +135,9 @@ void ZrDraw5::createActions()
     connect(saveToGalleryAction, &QAction::triggered, this, &ZrDraw5::saveToGallery);
     gridAction = new QAction(tr("&Grid..."), this);
     connect(gridAction, &QAction::triggered, this, &ZrDraw5::gridPreferences);
+    // Pasting figures and saving to a gallery come with the galleries.
+    pasteAction->setEnabled(false);
+    saveToGalleryAction->setEnabled(false);
 }
 
 void ZrDraw5::createToolBars()
