@@ -213,17 +213,23 @@ void ZrDraw5::editCopy()
 {
     suspendFocusIn();
     ZrMainWindow::editCopy();
+    if (ZrDrawWidget *page = currentDrawPage())
+        page->copy();
 }
 
 void ZrDraw5::editCut()
 {
     suspendFocusIn();
     ZrMainWindow::editCopy();
+    if (ZrDrawWidget *page = currentDrawPage())
+        page->cut();
 }
 
 void ZrDraw5::editPaste()
 {
     suspendFocusIn();
+    if (ZrDrawWidget *page = currentDrawPage())
+        page->paste();
 }
 
 void ZrDraw5::lineStyleChanged()

@@ -135,8 +135,7 @@ void ZrDraw5::createActions()
     connect(saveToGalleryAction, &QAction::triggered, this, &ZrDraw5::saveToGallery);
     gridAction = new QAction(tr("&Grid..."), this);
     connect(gridAction, &QAction::triggered, this, &ZrDraw5::gridPreferences);
-    // Pasting figures and saving to a gallery come with the galleries.
-    pasteAction->setEnabled(false);
+    // Saving to a user gallery comes with the gallery commands of the page.
     saveToGalleryAction->setEnabled(false);
 }
 
