@@ -146,7 +146,8 @@ private slots:
     void fixedScaleMeasuresOnTheDevice()
     {
         ImageTarget target;
-        ZrOptionPlane5 options = planeOptions("-10", "10", "-10", "10");
+        // Zero off the middle of both spans: fitting moves both zeros.
+        ZrOptionPlane5 options = planeOptions("-4", "10", "-2", "10");
         options.scaleRestriction = ZrOptionPlane5::ScaleFixed;
         options.xScaleMeasurement = 1000; // 1 cm
         options.yScaleMeasurement = 500;
@@ -154,9 +155,10 @@ private slots:
         plane.layoutWithOptions(QRect(20, 20, 950, 750), options, &target.painter, nullptr);
         QVERIFY(std::abs(plane.xAxis->unitLength(&target.painter) - 1000) < 15);
         QVERIFY(std::abs(plane.yAxis->unitLength(&target.painter) - 500) < 10);
-        // The shifts are whole pixels measured from the truncated old zero.
-        QVERIFY(std::abs(plane.yAxis->lineStart.x - plane.xAxis->valueToPoint(0).x) < 1);
-        QVERIFY(std::abs(plane.xAxis->lineStart.y - plane.yAxis->valueToPoint(0).y) < 1);
+        // The other axis follows each fitted zero. The shifts are whole
+        // pixels, trunc(new zero - trunc(old zero)), so up to 2 px short.
+        QVERIFY(std::abs(plane.yAxis->lineStart.x - plane.xAxis->valueToPoint(0).x) < 2);
+        QVERIFY(std::abs(plane.xAxis->lineStart.y - plane.yAxis->valueToPoint(0).y) < 2);
     }
 
     void labelsForceAFreeScale()

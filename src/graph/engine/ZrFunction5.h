@@ -51,6 +51,15 @@ public:
     void selectPiece(int index, bool withSamples);
     /// Appends a run for the current piece and makes it current.
     ZrSampleList &startSampleList();
+    /// Each piece in turn searched for points of interest; then piece 0
+    /// with its latest run.
+    void findPointsOfInterestOfAllPieces();
+    /// The trace step of the tracing tools; 0 for kinds without one.
+    double defaultStep() const;
+    /// The step, start and row count of a new table of values.
+    QString defaultStepText() const;
+    QString defaultStartText();
+    int defaultRowCount();
 
     // Tokeniser (ZrFunction5Tokenize.cpp).
 
@@ -142,6 +151,88 @@ public:
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
 
+    // Sampling (ZrFunction5Sampling.cpp, ZrFunction5Implicit.cpp).
+
+    /// Empties the points of interest and runs, then samples every piece.
+    /// A function on no laid-out plane samples nothing.
+    void resample();
+    /// Samples the current program by kind.
+    void sample();
+    void sampleExplicitY();
+    void sampleExplicitX();
+    void samplePolar();
+    void sampleParametric();
+    void sampleVectors(bool polar);
+    void sampleImplicit(double xLow, double xHigh, double yLow, double yHigh);
+    void sampleComplexRoots();
+    void sampleSlopeField();
+    /// The positions of an explicit sweep along the x axis (horizontal) or
+    /// the y axis, at most 502.
+    void fillSamplePositions(ZrSampleList &list, double low, double high, bool horizontal);
+    /// The typed point step (1 for 0 or a text that does not read) and the
+    /// start snapped to a multiple of it.
+    void snapToPointStep(double &start, double &step);
+    void refineSamples();
+    void refineRangeEdges();
+    void refineJumps();
+    /// Follows the contour from the grid's current cell, whose lower-left
+    /// corner is (x, y), entered through entryEdge (0 none).
+    void traceContour(double x, double y, int entryEdge, bool reverse);
+    void cellCornerValues(double x0, double x1, double y0, double y1);
+    bool cellCrossings(double x0, double x1, double y0, double y1, int entryEdge);
+    double bisectCrossingX(double x0, double d0, double x1, double y);
+    double bisectCrossingY(double y0, double d0, double y1, double x);
+    /// Slope fields: the current run becomes the solution curve through
+    /// (x, y), starting with the slope at (*px, *py).
+    void traceSolutionCurve(double x, double y, double *px, double *py);
+
+    // Points of interest (ZrFunction5PointsOfInterest.cpp).
+
+    void findPointsOfInterest();
+    void findAuxiliaryPointsOfInterest();
+    void classifyAsymptoteCandidates();
+    /// Appends copies of the points within about 3 pixels, with the given
+    /// function index.
+    virtual void pointsOfInterestNear(
+        QPointF pixel, QVector<ZrPointOfInterest> &out, short functionIndex) const;
+    bool isNewVerticalAsymptote(double x, double tolerance) const;
+    void refineZero(int index, double target);
+    void refineTurningPoint(int index, double target);
+    void refineInflection(int index, double target);
+    void refineVerticalAsymptote(int index);
+
+    // Locating (ZrFunction5Locate.cpp).
+
+    /// Whether the function lies within about 3 pixels of a position;
+    /// point (two doubles), pixelOut, listIndex and parameter tell where.
+    bool locate(QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
+    ZrVector pointOnCurrentPiece(double x, double y, double t);
+    ZrVector pointOnPiece(int piece, double x, double y, double t);
+    /// point on the piece of a sample list; nothing for an index outside.
+    void snapToPiece(ZrVector &point, double t, int listIndex);
+    ZrVector pointAt(double t);
+    /// which: 0 (x, y), 1 (x, slope), 2 (x, second derivative).
+    void nearestSample(double *point, int listIndex, int which);
+    /// The meeting point nearest (x, y); y is zrMissingValue when none.
+    ZrVector intersectionWith(const ZrFunction5 &other, double x, double y);
+    /// A parameter near start with the value target, or zrNotGivenValue.
+    double solveForValue(double start, double target) const;
+    ZrVector polarPoint(double t) const;
+    ZrVector cartesianPoint(double x) const;
+    ZrVector parametricPoint(double t);
+    /// A plane value to a pixel of the plane's span, at most 15 pixels past
+    /// its far side.
+    virtual double xToPixel(double x) const;
+    virtual double yToPixel(double y) const;
+
+    // Recalculation (ZrFunction5Recalculate.cpp).
+
+    /// Clip, resample, points of interest, conversion to plane coordinates.
+    void recalculate(int ignored = 0);
+    void clipDomainToPlane();
+    void convertSamples();
+    void convertPointsOfInterest();
+
     // Options streams (ZrFunction5Options.cpp).
 
     void writeOptions(QDataStream &stream) const;
@@ -224,6 +315,37 @@ private:
     /// Compiles the real and imaginary parts of a complex relation solved
     /// for y into five pieces; false when the bridge fails.
     bool compileComplexParts(QString relation, bool &overflowed);
+    bool planeHasAxes() const;
+    /// The value of a typed number text with the function's constants;
+    /// zrMissingValue when it does not read.
+    double textValue(const QString &typed);
+    /// The current program's value at x (no y).
+    double curveValue(double x) const;
+    /// Backward difference with step 1e-10.
+    double slopeAt(double x) const;
+    /// program minus program2 at (x, y); leaves program2 current.
+    double relationDifference(double x, double y);
+    /// Appends within the list limit; the new index, or -1.
+    int addPointOfInterest(ZrVector point, int type, int sampleIndex);
+    void setDifferenceSteps();
+    /// The sweep of y = f(x) (horizontal) or x = f(y).
+    void sampleExplicit(bool horizontal);
+    /// The meeting point of an explicit and an inverse function near (x, y).
+    static ZrVector mixedIntersection(
+        const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
+    void searchCurve();
+    void findVerticalAsymptotes();
+    void findAsymptotesAtInfinity();
+    bool locateOnCurve(
+        QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
+    double curveDistance(QPointF pixel, ZrVector &candidate, QPointF &pixelOut, double &parameter);
+    bool locateOnDerivatives(QPointF pixel, double *point, QPointF *pixelOut, int *listIndex);
+    bool locateOnSamples(
+        QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
+    bool locateOnComplexVectors(
+        QPointF pixel, QPointF *pixelOut, int *listIndex, double *parameter);
+    /// The first run made current; its first (or last) valid sample.
+    const ZrSample *firstRunSample(bool last);
     void copyFrom(const ZrFunction5 &other);
     void reselectAfterCopy();
 };

@@ -5,6 +5,37 @@
 #include <QPointF>
 #include <QtGlobal>
 
+/// What a point of interest is.
+enum ZrPointOfInterestType : int {
+    PoiValueAtZero = 1,
+    PoiZero = 2,
+    PoiTurningCandidate = 3,
+    PoiStationaryInflection = 4,
+    /// Failed refinement or undefined; never offered.
+    PoiRejected = 5,
+    PoiMaximum = 6,
+    PoiMinimum = 7,
+    /// Turning point of x = f(y).
+    PoiTurningPoint = 9,
+    PoiInverseStationaryInflection = 10,
+    /// Value at parameter 0 of x = f(y).
+    PoiXIntercept = 11,
+    PoiInflection = 12,
+    PoiPlottedPoint = 13,
+    PoiPolarTurningPoint = 14,
+    PoiAsymptoteCandidate = 15,
+    PoiHole = 16,
+    PoiDomainStart = 19,
+    PoiDomainEnd = 20,
+    PoiPolarVectorPoint = 21,
+    PoiComplexPoint = 22,
+    PoiComplexPolarPoint = 23,
+    PoiVerticalAsymptote = 26,
+    PoiHorizontalAsymptote = 27,
+    PoiObliqueAsymptote = 28,
+    PoiSlopeFieldPoint = 29,
+};
+
 /// One point of interest of a function: a zero, turning point, inflection,
 /// domain end, hole, asymptote or plotted point. A plain value: the lists
 /// copy thousands of them per recalculation.

@@ -1,9 +1,12 @@
+#include "ZrEnginePlane.h"
 #include "ZrFunction5.h"
 #include "ZrProgramText.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -175,6 +178,82 @@ private slots:
         QCOMPARE(copy.options.tag.value, -1);
         QCOMPARE(copy.valid, false);
         QCOMPARE(copy.relation, int(OpEquals));
+    }
+
+    void tableAndTraceDefaults_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stepText");
+        QTest::addColumn<QString>("startText");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<double>("step");
+        QTest::newRow("y of x") << "y=x^2"
+                                << "1"
+                                << "-10" << 21 << 0.0;
+        QTest::newRow("x of y") << "x=y^2"
+                                << "1"
+                                << "-8" << 17 << 0.0;
+        QTest::newRow("polar") << "r=2\u03B8"
+                               << "pi/6"
+                               << "0" << 13 << 0.087266462;
+        QTest::newRow("polar inverse") << "\u03B8=r"
+                                       << "1"
+                                       << "0" << 13 << 0.1;
+        QTest::newRow("parametric") << "x=t;y=t^2;[0,10]"
+                                    << "0.5"
+                                    << "0" << 21 << 0.1;
+        QTest::newRow("slope field") << "y'=x"
+                                     << "0"
+                                     << "0" << 13 << 0.0;
+    }
+    void tableAndTraceDefaults()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, step);
+        ZrEnginePlane grid(
+            QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-8"), QStringLiteral("8"));
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QTEST(function.defaultStepText(), "stepText");
+        QTEST(function.defaultStartText(), "startText");
+        QTEST(function.defaultRowCount(), "rows");
+        QVERIFY(std::fabs(function.defaultStep() - step) < 1e-12);
+    }
+
+    void plottedPointDefaults()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        function.options.plotAsPoints = true;
+        function.options.pointStepText = QStringLiteral("0.5");
+        grid.compiled(function, QStringLiteral("y=x;[-2,3]"));
+        // No run yet.
+        QCOMPARE(function.defaultRowCount(), 13);
+        QCOMPARE(function.defaultStartText(), QStringLiteral("0"));
+        function.recalculate();
+        QCOMPARE(function.defaultStepText(), QStringLiteral("0.5"));
+        QCOMPARE(function.defaultStartText(), QStringLiteral("-2"));
+        QCOMPARE(function.defaultRowCount(), 10);
+        QCOMPARE(function.currentSamples, &function.sampleLists.front());
+    }
+
+    // A step of 0 or one too small for an int count never overflows.
+    void rowCountOfHostileSteps_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("zero") << "0" << 13;
+        QTest::newRow("unreadable") << "abc" << 13;
+        QTest::newRow("tiny") << "0.0000000000001" << std::numeric_limits<int>::max();
+    }
+    void rowCountOfHostileSteps()
+    {
+        QFETCH(QString, step);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("y=x"));
+        grid.plane.options.xAxis.major = step;
+        QTEST(function.defaultRowCount(), "rows");
     }
 };
 

@@ -1,0 +1,155 @@
+#include "ZrAlgebraBridge.h"
+#include "ZrFunction5.h"
+#include "ZrImplicitGrid.h"
+#include "ZrOptionPlane5.h"
+#include "ZrPlane5.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// Every recalculation of a graph, and every tick of an animated constant,
+// resamples its functions. The peer is the 16.7 ms frame at 60 Hz on a
+// plane laid out 1,000 x 1,000 pixels: each typical function recalculates
+// in under 2 ms ("ms" counter), the ten a graph can hold within a quarter
+// frame (4.2 ms). Implicit relations follow a scaling rule: sampleImplicit
+// costs at most 1.3x its own evaluations of the relation difference (the
+// grid corners and six per crossing) timed alone in the same run ("ratio").
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct Plane
+{
+    QImage image {1000, 1000, QImage::Format_ARGB32};
+    QPainter painter {&image};
+    ZrPlane5 plane;
+    Plane()
+    {
+        ZrOptionPlane5 options;
+        options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
+        options.angleSystem = AngleSystemRadians;
+        plane.layoutWithOptions(QRect(0, 0, 1000, 1000), options, &painter, nullptr);
+    }
+};
+
+Plane &sharedPlane()
+{
+    static Plane plane;
+    return plane;
+}
+
+const char *const typical[] = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)",
+    "x=\u00B1sqrt(y+4)", "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y"};
+
+std::unique_ptr<ZrFunction5> compiledOn(const char *text)
+{
+    ZrAlgebraBridge::instance().setProgram(QString());
+    auto function = std::make_unique<ZrFunction5>(&sharedPlane().plane);
+    function->options.text = QString::fromUtf8(text);
+    function->compile();
+    return function;
+}
+
+void recalculateOne(benchmark::State &state, const char *text)
+{
+    auto function = compiledOn(text);
+    if (!function->valid) {
+        state.SkipWithError("the function did not compile");
+        return;
+    }
+    const auto start = Clock::now();
+    for (auto _ : state)
+        function->recalculate();
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+        / double(state.iterations());
+}
+
+void recalculateGraph(benchmark::State &state)
+{
+    std::vector<std::unique_ptr<ZrFunction5>> graph;
+    for (const char *text : typical)
+        graph.push_back(compiledOn(text));
+    graph.push_back(compiledOn("y=x^2/4-2"));
+    graph.push_back(compiledOn("y=abs(x)-3"));
+    const auto start = Clock::now();
+    for (auto _ : state)
+        for (auto &function : graph)
+            function->recalculate();
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+        / double(state.iterations());
+}
+
+/// sampleImplicit against the relation difference at the grid corners and
+/// six times per crossing found.
+void implicitScaling(benchmark::State &state, const char *text)
+{
+    auto function = compiledOn(text);
+    if (function->components.kind() != KindImplicit) {
+        state.SkipWithError("the relation is not implicit");
+        return;
+    }
+    const ZrPlane5 &plane = sharedPlane().plane;
+    const double xLow = plane.xMin(), xHigh = plane.xAxis->rangeMax;
+    const double yLow = plane.yAxis->rangeMin, yHigh = plane.yAxis->rangeMax;
+    constexpr int n = ZrImplicitGrid::cellsPerSide;
+    double oursSeconds = 0.0, peerSeconds = 0.0;
+    for (auto _ : state) {
+        function->sampleLists.clear();
+        function->currentPiece = 0;
+        function->currentProgram = &function->piecePrograms.at(0);
+        auto start = Clock::now();
+        function->sampleImplicit(xLow, xHigh, yLow, yHigh);
+        const double ours = std::chrono::duration<double>(Clock::now() - start).count();
+        const size_t crossings = function->sampleLists.back().samples.size();
+
+        start = Clock::now();
+        double sum = 0.0;
+        auto difference = [&function](double x, double y) {
+            return ZrFunction5::evaluateProgram(function->program, x, y, 1.0, nullptr)
+                - ZrFunction5::evaluateProgram(function->program2, x, y, 1.0, nullptr);
+        };
+        const double w = (xHigh - xLow) / n, h = (yHigh - yLow) / n;
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                for (int corner = 0; corner < 4; ++corner)
+                    sum += difference(xLow + (i + corner / 2) * w, yLow + (j + corner % 2) * h);
+        for (size_t k = 0; k < 6 * crossings; ++k)
+            sum += difference(xLow + double(k % n) * w, yLow);
+        benchmark::DoNotOptimize(sum);
+        peerSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        oursSeconds += ours;
+        state.SetIterationTime(ours);
+    }
+    state.counters["ms"] = oursSeconds / double(state.iterations()) * 1e3;
+    state.counters["ratio"] = oursSeconds / peerSeconds;
+}
+
+const bool registered = [] {
+    for (const char *text : typical)
+        benchmark::RegisterBenchmark(
+            (std::string("recalculate/") + text).c_str(), recalculateOne, text);
+    benchmark::RegisterBenchmark("recalculate/ten functions", recalculateGraph);
+    benchmark::RegisterBenchmark("implicit/circle", implicitScaling, "x^2+y^2=4")->UseManualTime();
+    benchmark::RegisterBenchmark("implicit/ten times as long", implicitScaling,
+        "(x^2+y^2)*(1+0*(x*y+x^3+y^3+x^2*y+x*y^2+x^4+y^4+x^3*y+x*y^3+x^2*y^2))=4")
+        ->UseManualTime();
+    return true;
+}();
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

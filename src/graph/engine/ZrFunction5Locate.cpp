@@ -1,0 +1,419 @@
+#include "ZrFunction5.h"
+
+#include "ZrPlane5.h"
+#include "ZrUtilities.h"
+
+#include <cmath>
+
+namespace {
+/// Squared pixel distance of a hit (about three pixels).
+constexpr double hitRadiusSquared = 10.0;
+constexpr double slopeStep = 1e-10;
+/// Samples a sample hit test looks at per list.
+constexpr int sampledHits = 200;
+
+/// A second start for an intersection from the values l, m and slopes u, v
+/// of the two functions at k.
+double slopeEstimate(double k, double l, double m, double u, double v)
+{
+    const double w = std::fabs(u - v) / 1.1;
+    if (w == 0.0)
+        return k;
+    if (m < l)
+        return u > v ? k - (l - m) / w : k + (l - m) / w;
+    if (m > l)
+        return u > v ? k + (m - l) / w : k - (m - l) / w;
+    return k;
+}
+
+double squaredDistance(QPointF a, ZrVector b)
+{
+    const double dx = a.x() - b.x, dy = a.y() - b.y;
+    return dx * dx + dy * dy;
+}
+} // namespace
+
+double ZrFunction5::slopeAt(double x) const
+{
+    return (curveValue(x) - curveValue(x - slopeStep)) / slopeStep;
+}
+
+bool ZrFunction5::locate(
+    QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter)
+{
+    hitFirstDerivative = hitSecondDerivative = false;
+    *listIndex = -1;
+    if (!valid || !planeHasAxes())
+        return false;
+    switch (components.kind()) {
+    case KindExplicitY:
+    case KindExplicitX:
+    case KindPolar:
+    case KindPolarInverse:
+        return locateOnCurve(pixel, point, pixelOut, listIndex, parameter)
+            || locateOnDerivatives(pixel, point, pixelOut, listIndex);
+    case KindParametric:
+    case KindImplicit:
+        return locateOnSamples(pixel, point, pixelOut, listIndex, parameter);
+    case KindComplex:
+    case KindComplexPolar:
+        return locateOnComplexVectors(pixel, pixelOut, listIndex, parameter);
+    default:
+        return false;
+    }
+}
+
+bool ZrFunction5::locateOnCurve(
+    QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter)
+{
+    const bool polar = components.isValidWithFlag9();
+    const bool inverse = components.isValidWithFlag8();
+    ZrVector candidate = plane->pixelToValue(pixel, polar, inverse);
+    point[0] = candidate.x;
+    point[1] = candidate.y;
+    *listIndex = -1;
+    double best = hitRadiusSquared;
+    for (int i = 0; i < piecePrograms.size(); ++i) {
+        selectPiece(i, true);
+        QPointF hitPixel;
+        double hitParameter = 0.0;
+        const double d = curveDistance(pixel, candidate, hitPixel, hitParameter);
+        if (d < best) {
+            best = d;
+            point[0] = candidate.x;
+            point[1] = candidate.y;
+            *pixelOut = hitPixel;
+            *parameter = hitParameter;
+            *listIndex = piecePrograms.at(i).sampleListIndex;
+        }
+    }
+    selectPiece(0, true);
+    return best < hitRadiusSquared;
+}
+
+double ZrFunction5::curveDistance(
+    QPointF pixel, ZrVector &candidate, QPointF &pixelOut, double &parameter)
+{
+    const bool polar = components.isValidWithFlag9();
+    const bool inverse = components.isValidWithFlag8();
+    ZrVector at;
+    if (!polar) {
+        candidate = plane->snapToGrid(candidate.x, candidate.y, 10);
+        if (!inverse) {
+            candidate.y = curveValue(candidate.x);
+            parameter = candidate.x;
+            at = plane->containsValue(candidate.x, candidate.y) ? plane->valueToPixel(candidate)
+                                                                : ZrVector(-1, -1);
+        } else {
+            candidate.x = curveValue(candidate.y);
+            parameter = candidate.y;
+            at = plane->valueToPixel(candidate);
+        }
+    } else if (!inverse) {
+        // (r, theta): r = f(theta).
+        candidate.x = curveValue(candidate.y);
+        parameter = candidate.y;
+        at = plane->coordinateToPixel(candidate.x, candidate.y, true, false);
+    } else {
+        // (theta, r): theta = f(r).
+        candidate.x = curveValue(candidate.y);
+        parameter = candidate.y;
+        at = plane->coordinateToPixel(candidate.x, candidate.y, true, true);
+    }
+    pixelOut = at.toQPointF();
+    return squaredDistance(pixel, at);
+}
+
+bool ZrFunction5::locateOnDerivatives(
+    QPointF pixel, double *point, QPointF *pixelOut, int *listIndex)
+{
+    if (options.plotAsPoints || sampleLists.empty())
+        return false;
+    const bool polar = components.isValidWithFlag9();
+    const bool inverse = components.isValidWithFlag8();
+    auto nearest = [&](bool secondDerivative) {
+        double best = hitRadiusSquared;
+        for (const ZrSample &s : sampleLists.front().samples) {
+            const double value = secondDerivative ? s.secondDerivative : s.slope;
+            const ZrVector at = plane->coordinateToPixel(s.point.x, value, polar, inverse);
+            const double d = squaredDistance(pixel, at);
+            if (d < best) {
+                best = d;
+                point[0] = s.point.x;
+                point[1] = value;
+                *pixelOut = at.toQPointF();
+                *listIndex = currentProgram ? currentProgram->sampleListIndex : -1;
+            }
+        }
+        return best < hitRadiusSquared;
+    };
+    if (options.showFirstDerivative) {
+        hitFirstDerivative = nearest(false);
+        return hitFirstDerivative;
+    }
+    if (options.showSecondDerivative) {
+        hitSecondDerivative = nearest(true);
+        return hitSecondDerivative;
+    }
+    return false;
+}
+
+bool ZrFunction5::locateOnSamples(
+    QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter)
+{
+    if (sampleLists.empty())
+        return false;
+    const std::vector<ZrSample> &samples = sampleLists.front().samples;
+    const size_t every = std::max<size_t>(1, samples.size() / sampledHits);
+    double best = hitRadiusSquared;
+    for (size_t i = 0; i < samples.size(); i += every) {
+        const ZrVector at = plane->valueToPixel(samples[i].point);
+        const double d = squaredDistance(pixel, at);
+        if (d < best) {
+            best = d;
+            point[0] = samples[i].point.x;
+            point[1] = samples[i].point.y;
+            *pixelOut = at.toQPointF();
+            *parameter = samples[i].parameter;
+            *listIndex = 0;
+        }
+    }
+    return best < hitRadiusSquared;
+}
+
+bool ZrFunction5::locateOnComplexVectors(
+    QPointF pixel, QPointF *pixelOut, int *listIndex, double *parameter)
+{
+    if (!currentSamples)
+        return false;
+    const ZrVector mouse(pixel);
+    const ZrVector origin = plane->valueToPixel(0.0, 0.0);
+    for (const ZrSample &s : currentSamples->samples) {
+        const ZrVector tip = plane->valueToPixel(s.point);
+        const double length = distanceBetween(tip, origin);
+        const double fromOrigin = distanceBetween(mouse, origin);
+        const double fromTip = distanceBetween(mouse, tip);
+        if (fromOrigin < length && fromTip < length
+            && triangleAreaFromSides(length, fromOrigin, fromTip) < 200000) {
+            *pixelOut = pixel;
+            *listIndex = currentProgram ? currentProgram->sampleListIndex : -1;
+            *parameter = s.parameter;
+            return true;
+        }
+    }
+    return false;
+}
+
+ZrVector ZrFunction5::cartesianPoint(double x) const
+{
+    return ZrVector(x, curveValue(x));
+}
+
+ZrVector ZrFunction5::polarPoint(double t) const
+{
+    const double k = 1.0 / unitsPerRadian();
+    const double v = curveValue(t);
+    if (components.isValidWithFlag8())
+        return ZrVector(t * std::cos(v * k), t * std::sin(v * k));
+    return ZrVector(v * std::cos(t * k), v * std::sin(t * k));
+}
+
+ZrVector ZrFunction5::parametricPoint(double t)
+{
+    currentProgram = piecePrograms.isEmpty() ? nullptr : &piecePrograms.at(0);
+    const double x = curveValue(t);
+    currentProgram = piecePrograms.size() > 1 ? &piecePrograms.at(1) : nullptr;
+    const double y = curveValue(t);
+    currentProgram = piecePrograms.isEmpty() ? nullptr : &piecePrograms.at(0);
+    return ZrVector(x, y);
+}
+
+ZrVector ZrFunction5::pointOnCurrentPiece(double x, double y, double t)
+{
+    if (!valid)
+        return ZrVector(0.0, 0.0);
+    switch (components.kind()) {
+    case KindExplicitY:
+    case KindExplicitX:
+        return cartesianPoint(x);
+    case KindPolar:
+    case KindPolarInverse:
+        return polarPoint(t);
+    case KindParametric:
+        return parametricPoint(t);
+    case KindVectors:
+    case KindPolarVectors:
+        return ZrVector(domain.start, domain.end);
+    case KindImplicit:
+    case KindComplex:
+    case KindComplexPolar:
+        return ZrVector(x, y);
+    default:
+        return ZrVector(0.0, 0.0);
+    }
+}
+
+ZrVector ZrFunction5::pointOnPiece(int piece, double x, double y, double t)
+{
+    selectPiece(piece, true);
+    return pointOnCurrentPiece(x, y, t);
+}
+
+void ZrFunction5::snapToPiece(ZrVector &point, double t, int listIndex)
+{
+    if (listIndex < 0 || size_t(listIndex) >= sampleLists.size())
+        return;
+    selectPiece(sampleLists[size_t(listIndex)].piece, true);
+    point = pointOnCurrentPiece(point.x, point.y, t);
+}
+
+ZrVector ZrFunction5::pointAt(double t)
+{
+    currentProgram = piecePrograms.isEmpty() ? nullptr : &piecePrograms.at(0);
+    if (!valid)
+        return ZrVector(0.0, 0.0);
+    switch (components.kind()) {
+    case KindExplicitY:
+    case KindExplicitX:
+    case KindPolar:
+    case KindPolarInverse:
+        return ZrVector(t, evaluate(t, 0.0).y);
+    case KindParametric:
+        return parametricPoint(t);
+    default:
+        return ZrVector(0.0, 0.0);
+    }
+}
+
+void ZrFunction5::nearestSample(double *point, int listIndex, int which)
+{
+    if (listIndex < 0 || size_t(listIndex) >= sampleLists.size())
+        return;
+    currentSamples = &sampleLists[size_t(listIndex)];
+    double best = 1e10;
+    ZrVector found(point[0], point[1]);
+    for (const ZrSample &s : currentSamples->samples) {
+        const double value = which == 1 ? s.slope : which == 2 ? s.secondDerivative : s.point.y;
+        const double d = std::hypot(s.point.x - point[0], value - point[1]);
+        if (d < best) {
+            best = d;
+            found = ZrVector(s.point.x, value);
+        }
+    }
+    point[0] = found.x;
+    point[1] = found.y;
+}
+
+double ZrFunction5::solveForValue(double start, double target) const
+{
+    double s = slopeAt(start);
+    if (s == 0.0)
+        s = 0.001;
+    const double guess = start + (target - curveValue(start)) * 3 / s;
+    double upper = start, lower = guess;
+    if (curveValue(lower) > curveValue(upper))
+        std::swap(upper, lower);
+    double m = start;
+    for (int step = 0; step < 30; ++step) {
+        m = (upper + lower) / 2;
+        if (target < curveValue(m))
+            upper = m;
+        else
+            lower = m;
+    }
+    return std::fabs(target - curveValue(m)) < 1e-8 ? m : zrNotGivenValue;
+}
+
+ZrVector ZrFunction5::mixedIntersection(
+    const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y)
+{
+    // D(t) = f(t) - the inverse function's y at t.
+    const double inverseSlope = inverseOne.slopeAt(y);
+    if (inverseSlope == 0.0) {
+        // A vertical line x = g(y).
+        const double at = inverseOne.curveValue(y);
+        return ZrVector(at, explicitOne.curveValue(at));
+    }
+    auto f = [&explicitOne](double t) { return explicitOne.curveValue(t); };
+    auto d = [&](double t) { return f(t) - inverseOne.solveForValue(f(t), t); };
+    const double l = f(x), m = inverseOne.solveForValue(l, x);
+    const double o = slopeEstimate(x, l, m, explicitOne.slopeAt(x), 1.0 / inverseSlope);
+    double upper = x, lower = o;
+    if (d(o) > d(x))
+        std::swap(upper, lower);
+    double mid = x;
+    for (int step = 0; step < 30; ++step) {
+        mid = (upper + lower) / 2;
+        if (d(mid) > 0)
+            upper = mid;
+        else
+            lower = mid;
+    }
+    if (std::fabs(d(mid)) < 1e-8)
+        return ZrVector(mid, f(mid));
+    return ZrVector(zrNotGivenValue, zrNotGivenValue);
+}
+
+ZrVector ZrFunction5::intersectionWith(const ZrFunction5 &other, double x, double y)
+{
+    ZrVector result(zrNotGivenValue, zrNotGivenValue);
+    selectPiece(0, true);
+    const bool inverse = components.isValidWithFlag8();
+    const bool otherInverse = other.components.isValidWithFlag8();
+    auto f = [this](double t) { return curveValue(t); };
+    auto g = [&other](double t) { return other.curveValue(t); };
+    auto fSlope = [this](double t) { return slopeAt(t); };
+    auto gSlope = [&other](double t) { return other.slopeAt(t); };
+
+    if (inverse == otherInverse) {
+        double k = inverse ? y : x;
+        const double l = f(k), m = g(k), u = fSlope(k), v = gSlope(k);
+        if (l != m && u != v) {
+            const double o = slopeEstimate(k, l, m, u, v);
+            if (f(o) - g(o) > f(k) - g(k))
+                k = o;
+            // Where the two tangents cross, until the values meet.
+            for (int step = 0; step < 30; ++step) {
+                const double fk = f(k), gk = g(k), fs = fSlope(k), gs = gSlope(k);
+                k = (gk - gs * k - (fk - fs * k)) / (fs - gs);
+                if (std::fabs(f(k) - g(k)) < 1e-8)
+                    break;
+            }
+            if (std::fabs(f(k) - g(k)) < 1e-8)
+                result = inverse ? ZrVector(f(k), k) : ZrVector(k, f(k));
+        }
+    } else {
+        result = inverse ? mixedIntersection(other, *this, x, y)
+                         : mixedIntersection(*this, other, x, y);
+    }
+    if (std::fabs(result.x - x) > 100 || std::fabs(result.y - y) > 100)
+        result.y = zrMissingValue;
+    selectPiece(0, true);
+    return result;
+}
+
+double ZrFunction5::xToPixel(double x) const
+{
+    if (!planeHasAxes())
+        return 0.0;
+    const double left = plane->leftPixel(), right = plane->rightPixel();
+    const double low = plane->xMin(), high = plane->xAxis->rangeMax;
+    double d = high != low ? (x - low) * (right - left) / (high - low) : high;
+    if (d < 0)
+        d = 0;
+    if (d > (right - left) + 15)
+        d = (right - left) + 15;
+    return left + d;
+}
+
+double ZrFunction5::yToPixel(double y) const
+{
+    if (!planeHasAxes())
+        return 0.0;
+    const double top = plane->topPixel(), bottom = plane->bottomPixel();
+    const double low = plane->yAxis->rangeMin, high = plane->yAxis->rangeMax;
+    double d = high != low ? (y - low) * (bottom - top) / (high - low) : y;
+    if (d > (bottom - top) + 15)
+        d = (bottom - top) + 15;
+    return d < 0 ? bottom : bottom - d;
+}

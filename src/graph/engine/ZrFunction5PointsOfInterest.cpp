@@ -1,0 +1,523 @@
+#include "ZrFunction5.h"
+
+#include "ZrPlane5.h"
+
+#include <QVector>
+
+#include <cmath>
+
+namespace {
+/// Points a function's list holds; later ones are dropped.
+constexpr size_t pointLimit = 2000;
+/// Points one hit test collects.
+constexpr int nearLimit = 200;
+/// Squared pixel distance of a hit.
+constexpr double hitRadiusSquared = 10.0;
+/// Values above this count as running off to a pole.
+constexpr double poleValue = 10000.0;
+/// The difference step of the slopes the search and refinements use.
+constexpr double slopeStep = 1e-10;
+
+bool isSentinel(double value)
+{
+    return value == zrMissingValue || value == zrNotGivenValue;
+}
+} // namespace
+
+int ZrFunction5::addPointOfInterest(ZrVector point, int type, int sampleIndex)
+{
+    if (pointsOfInterest.size() >= pointLimit)
+        return -1;
+    ZrPointOfInterest found;
+    found.point = point;
+    found.type = type;
+    found.sampleIndex = qint16(sampleIndex);
+    found.index = qint16(pointsOfInterest.size());
+    pointsOfInterest.push_back(found);
+    return int(pointsOfInterest.size()) - 1;
+}
+
+void ZrFunction5::setDifferenceSteps()
+{
+    const double h = stepTolerance != 0.0 ? stepTolerance / 1000 : 1e-6;
+    derivStep = h;
+    derivStepTwice = 2 * h;
+    derivStepSquared = h * h;
+}
+
+void ZrFunction5::findPointsOfInterest()
+{
+    if (!valid)
+        return;
+    const size_t firstNew = pointsOfInterest.size();
+    const int kind = components.kind();
+    auto addEverySample = [this](int type, bool withSlope) {
+        if (!currentSamples)
+            return;
+        const std::vector<ZrSample> &samples = currentSamples->samples;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const int at = addPointOfInterest(samples[i].point, type, int(i));
+            if (at >= 0 && withSlope)
+                pointsOfInterest[size_t(at)].parameter = samples[i].slope;
+        }
+    };
+    switch (kind) {
+    case KindExplicitY:
+    case KindExplicitX:
+    case KindPolar:
+    case KindPolarInverse:
+    case KindParametric:
+        searchCurve();
+        break;
+    case KindVectors:
+        addEverySample(PoiPlottedPoint, false);
+        break;
+    case KindPolarVectors:
+        addEverySample(PoiPolarVectorPoint, false);
+        break;
+    case KindComplex:
+        addEverySample(PoiComplexPoint, false);
+        break;
+    case KindComplexPolar:
+        addEverySample(PoiComplexPolarPoint, false);
+        break;
+    case KindSlopeField:
+        addEverySample(PoiSlopeFieldPoint, true);
+        break;
+    default:
+        break;
+    }
+    for (size_t i = firstNew; i < pointsOfInterest.size(); ++i) {
+        switch (pointsOfInterest[i].type) {
+        case PoiZero:
+            refineZero(int(i), 0.0);
+            break;
+        case PoiTurningCandidate:
+            refineTurningPoint(int(i), 0.0);
+            break;
+        case PoiInflection:
+            refineInflection(int(i), 0.0);
+            break;
+        case PoiVerticalAsymptote:
+            refineVerticalAsymptote(int(i));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void ZrFunction5::findPointsOfInterestOfAllPieces()
+{
+    for (int i = 0; i < piecePrograms.size(); ++i) {
+        selectPiece(i, true);
+        findPointsOfInterest();
+    }
+    selectPiece(0, true);
+}
+
+void ZrFunction5::searchCurve()
+{
+    setDifferenceSteps();
+    if (!options.plotAsPoints) {
+        const double atZero = curveValue(0.0);
+        addPointOfInterest(
+            ZrVector(0.0, atZero), isSentinel(atZero) ? PoiRejected : PoiValueAtZero, -1);
+    }
+    auto addEnd = [this](double at, int type) {
+        const double value = curveValue(at);
+        addPointOfInterest(ZrVector(at, value), value == zrNotGivenValue ? PoiRejected : type, -1);
+    };
+    auto bounded = [](int kind) { return kind == DomainEndClosed || kind == DomainEndOpen; };
+    if (bounded(domain.lowEndKind))
+        addEnd(domain.start, PoiDomainStart);
+    if (bounded(domain.highEndKind))
+        addEnd(domain.end, PoiDomainEnd);
+    if (!currentSamples)
+        return;
+    std::vector<ZrSample> &samples = currentSamples->samples;
+    if (options.plotAsPoints) {
+        for (size_t i = 0; i < samples.size(); ++i)
+            if (samples[i].valid)
+                addPointOfInterest(samples[i].point, PoiPlottedPoint, int(i));
+        return;
+    }
+    if (samples.empty())
+        return;
+    bool valueSign = samples.front().point.y >= 0;
+    bool slopeSign = true;
+    bool changeSign = true;
+    double previousSlope = 1.0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        ZrSample &s = samples[i];
+        if ((s.point.y >= 0) != valueSign) {
+            valueSign = !valueSign;
+            addPointOfInterest(s.point, PoiZero, int(i));
+        }
+        s.slope = derivativeAt(s.point.x);
+        if (options.showSecondDerivative)
+            s.secondDerivative = secondDerivativeAt(s.point.x);
+        if ((s.slope >= 0) != slopeSign) {
+            slopeSign = !slopeSign;
+            if (i >= 3)
+                addPointOfInterest(s.point, PoiTurningCandidate, int(i));
+        }
+        const double change = s.slope - previousSlope;
+        if ((change >= 0) != changeSign && std::fabs(change) > 0.01) {
+            changeSign = !changeSign;
+            if (i >= 3)
+                addPointOfInterest(s.point, PoiInflection, int(i));
+        }
+        previousSlope = s.slope;
+    }
+    if (components.kind() == KindExplicitY) {
+        findVerticalAsymptotes();
+        findAsymptotesAtInfinity();
+    }
+}
+
+void ZrFunction5::findVerticalAsymptotes()
+{
+    const std::vector<ZrSample> &samples = currentSamples->samples;
+    const bool shown = options.showVerticalAsymptotes;
+    const double threshold = usesAngleFunctions && unitsPerRadian() > 1.0 ? 1.5 : 5.0;
+    constexpr int scanSteps = 500;
+    bool inGap = samples.front().outside;
+    size_t gapStart = 0;
+    for (size_t k = 1; k < samples.size(); ++k) {
+        const ZrSample &s = samples[k];
+        if (!inGap && s.outside) {
+            inGap = true;
+            gapStart = k - 1;
+            if (s.point.y == zrMissingValue && shown) {
+                // The last x before the value fails.
+                const double from = samples[gapStart].point.x;
+                const double step = (s.point.x - from) / scanSteps;
+                double at = from;
+                double x = from;
+                for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step) {
+                    if (curveValue(x) == zrMissingValue)
+                        break;
+                    at = x;
+                }
+                if (std::fabs(curveValue(at)) > 3) {
+                    const int i = addPointOfInterest(ZrVector(at, 0.0), PoiVerticalAsymptote, -1);
+                    if (i >= 0)
+                        pointsOfInterest[size_t(i)].exact = 1;
+                }
+            }
+        } else if (inGap && !s.outside) {
+            const ZrSample &b = samples[gapStart];
+            if (gapStart != 0 && k - gapStart < 25 && std::fabs(b.slope) > threshold && shown) {
+                const double middle = samples[gapStart + (k - gapStart) / 2].point.x;
+                if (std::fabs(middle) >= 0.1 && isNewVerticalAsymptote(middle, 0.1)) {
+                    const int i
+                        = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
+                    if (i >= 0) {
+                        pointsOfInterest[size_t(i)].bracketLow = b.point;
+                        pointsOfInterest[size_t(i)].bracketHigh = s.point;
+                    }
+                }
+            }
+            if (samples[k - 1].point.y == zrMissingValue && shown) {
+                // The first x where the value is back.
+                const double from = samples[k - 1].point.x;
+                const double step = (s.point.x - from) / scanSteps;
+                double x = from;
+                for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
+                    if (curveValue(x) != zrMissingValue)
+                        break;
+                if (std::fabs(curveValue(x)) > 3) {
+                    const int i = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                    if (i >= 0)
+                        pointsOfInterest[size_t(i)].exact = 1;
+                }
+            }
+            inGap = false;
+        }
+    }
+}
+
+void ZrFunction5::findAsymptotesAtInfinity()
+{
+    if (!options.showHorizontalAsymptotes)
+        return;
+    const double yLow = plane->yAxis->rangeMin;
+    const double yHigh = plane->yAxis->rangeMax;
+    auto visible = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
+    const bool lowOpen = domain.lowEndKind == DomainEndUnbounded;
+    const bool highOpen = domain.highEndKind == DomainEndUnbounded;
+    const double far = 100000.0, near = 95000.0;
+    const double left = curveValue(-far), right = curveValue(far);
+    bool found = false;
+    if (lowOpen && highOpen && std::fabs(left - right) < 0.005
+        && std::fabs(derivativeAt(-far)) <= 1e-8 && std::fabs(derivativeAt(far)) <= 1e-8
+        && visible(left)) {
+        addPointOfInterest(ZrVector(0.0, (right + left) / 2), PoiHorizontalAsymptote, -1);
+        found = true;
+    }
+    if (!found && lowOpen && std::fabs(left - curveValue(-near)) < 0.005
+        && std::fabs(derivativeAt(-far)) <= 1e-8 && visible(left)) {
+        addPointOfInterest(ZrVector(0.0, left), PoiHorizontalAsymptote, -1);
+        found = true;
+    }
+    if (!found && highOpen && std::fabs(right - curveValue(near)) < 0.005
+        && std::fabs(derivativeAt(far)) <= 1e-8 && visible(right))
+        addPointOfInterest(ZrVector(0.0, right), PoiHorizontalAsymptote, -1);
+    if (!lowOpen || !highOpen)
+        return;
+    // Oblique: the same slope at both ends and along the chord, other than
+    // at 0 (a straight line is not its own asymptote).
+    const double slopeLeft = derivativeAt(-500.0);
+    const double slopeRight = derivativeAt(500.0);
+    const double chord = (curveValue(500.0) - curveValue(-500.0)) / 1000;
+    if (std::fabs(slopeRight - slopeLeft) <= 0.01 && std::fabs(slopeLeft - chord) <= 0.01
+        && std::fabs(slopeLeft) > 0.01 && std::fabs(slopeLeft - derivativeAt(0.0)) > 0.01) {
+        const double intercept = (curveValue(500.0) + curveValue(-500.0)) / 2;
+        if (visible(intercept)) {
+            const int i = addPointOfInterest(ZrVector(0.0, intercept), PoiObliqueAsymptote, -1);
+            if (i >= 0)
+                pointsOfInterest[size_t(i)].parameter = slopeLeft;
+        }
+    }
+}
+
+void ZrFunction5::findAuxiliaryPointsOfInterest()
+{
+    currentPiece = -1;
+    currentProgram = &program3;
+    currentSamples = nullptr;
+    sample();
+    const ZrFunctionComponents &c = components;
+    const bool usualKind = c.recognised && !c.unsupported && (c.explicitForm || c.polar)
+        && !c.complex && !c.vectors && !c.parametricX && !c.parametricY;
+    if (valid && usualKind && !program3.isEmpty() && currentSamples
+        && !currentSamples->samples.empty()) {
+        const size_t firstNew = pointsOfInterest.size();
+        const std::vector<ZrSample> &samples = currentSamples->samples;
+        bool sign = samples.front().point.y >= 0;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            if ((samples[i].point.y >= 0) != sign) {
+                sign = !sign;
+                addPointOfInterest(samples[i].point, PoiAsymptoteCandidate, int(i));
+            }
+        }
+        for (size_t i = firstNew; i < pointsOfInterest.size(); ++i)
+            refineZero(int(i), 0.0);
+    }
+    if (c.kind() == KindExplicitY && domain.hasPoint) {
+        selectPiece(0, true);
+        const double x = domain.pointX;
+        addPointOfInterest(ZrVector(x, curveValue(x)), PoiHole, -1);
+    }
+    sampleLists.clear();
+    for (ZrExecArray &piece : piecePrograms)
+        piece.sampleListIndex = -1;
+    currentSamples = nullptr;
+    currentProgram = nullptr;
+    currentPiece = -1;
+}
+
+void ZrFunction5::classifyAsymptoteCandidates()
+{
+    for (ZrPointOfInterest &candidate : pointsOfInterest) {
+        if (candidate.type != PoiAsymptoteCandidate)
+            continue;
+        const double x = candidate.point.x;
+        const double a = curveValue(x - 0.00001);
+        const double b = curveValue(x + 0.00001);
+        if ((a >= 0) != (b >= 0) || std::fabs(a) > 1000) {
+            candidate.type = PoiVerticalAsymptote;
+        } else {
+            candidate.type = PoiHole;
+            candidate.point.y = (a + b) / 2;
+        }
+    }
+}
+
+bool ZrFunction5::isNewVerticalAsymptote(double x, double tolerance) const
+{
+    for (const ZrPointOfInterest &known : pointsOfInterest)
+        if (known.type == PoiVerticalAsymptote && std::fabs(known.point.x - x) <= tolerance)
+            return false;
+    return true;
+}
+
+void ZrFunction5::refineZero(int index, double target)
+{
+    ZrPointOfInterest &found = pointsOfInterest[size_t(index)];
+    const double x0 = found.point.x;
+    const double y0 = curveValue(x0);
+    double s = (y0 - curveValue(x0 - slopeStep)) / slopeStep;
+    if (s == 0.0)
+        s = 0.001;
+    double x1 = x0 - 0.1;
+    if (y0 < poleValue) {
+        const double t = y0 > target ? std::fabs(s) : y0 < target ? -std::fabs(s) : s;
+        x1 = x0 + (target - found.point.y) * 3 / t;
+    }
+    const double h = curveValue(x1);
+    double x = x0;
+    if (y0 < poleValue && h < poleValue) {
+        for (int step = 0; step < 30 && std::fabs(target - curveValue(x)) > 1e-8; ++step)
+            x -= curveValue(x) / derivativeAt(x);
+    } else {
+        double u = (x0 - x1) / 2;
+        if (y0 > poleValue) {
+            x = x1;
+            for (int step = 0; step < 100; ++step) {
+                if (curveValue(x + u) < poleValue)
+                    x += u;
+                else
+                    u /= 2;
+            }
+        } else if (h > poleValue) {
+            x = x0;
+            for (int step = 0; step < 100; ++step) {
+                if (curveValue(x - u) < poleValue)
+                    x -= u;
+                else
+                    u /= 2;
+            }
+        } else {
+            x = y0 < poleValue ? x1 : x0;
+        }
+    }
+    const double value = curveValue(x);
+    found.point = ZrVector(x, value);
+    const double width = planeHasAxes() ? plane->xAxis->rangeMax - plane->xMin() : 0.0;
+    if (!(std::fabs(target - value) < 1e-8) || std::fabs(x0 - x) > 0.005 * width)
+        found.type = PoiRejected;
+}
+
+void ZrFunction5::refineTurningPoint(int index, double target)
+{
+    ZrPointOfInterest &found = pointsOfInterest[size_t(index)];
+    const double x0 = found.point.x;
+    double q = secondDerivativeAt(x0);
+    if (q == 0.0)
+        q = 0.001;
+    const double s0 = derivativeAt(x0);
+    if ((s0 > target && q < 0) || (s0 < target && q > 0))
+        q = -q;
+    const double v = x0 + (target - s0) * 4 / q;
+    found.point.x = v;
+    double r = x0, p = v;
+    if (derivativeAt(p) > derivativeAt(r))
+        std::swap(r, p);
+    if (derivativeAt(r) * derivativeAt(p) < 0) {
+        double x = r;
+        double last = derivativeAt(x);
+        for (int step = 0; step < 50 && std::fabs(last - target) > 0.0001; ++step) {
+            x -= last / secondDerivativeAt(x);
+            last = derivativeAt(x);
+        }
+        const double curvature = secondDerivativeAt(v);
+        if (curvature > 0)
+            found.type = PoiMinimum;
+        else if (curvature < 0)
+            found.type = PoiMaximum;
+        found.point = ZrVector(x, curveValue(x));
+        if (!(std::fabs(last - target) < 0.0001))
+            found.type = PoiRejected;
+    } else {
+        refineInflection(index, 0.0);
+        pointsOfInterest[size_t(index)].type = PoiStationaryInflection;
+    }
+}
+
+void ZrFunction5::refineInflection(int index, double target)
+{
+    ZrPointOfInterest &found = pointsOfInterest[size_t(index)];
+    const double x0 = found.point.x;
+    const double g0 = secondDerivativeAt(x0);
+    double c = (secondDerivativeAt(x0 + 0.001) - g0) / 0.001;
+    if (c == 0.0)
+        c = (secondDerivativeAt(x0 + 0.01) - g0) / 0.01;
+    if (c == 0.0) {
+        found.type = PoiRejected;
+        return;
+    }
+    const double s = (target - g0) * 4 / c;
+    const double across = secondDerivativeAt(x0 - s);
+    const bool otherSide = g0 > target ? across < target : across > target;
+    double upper = x0;
+    double lower = otherSide ? x0 - s : x0 + s;
+    if (secondDerivativeAt(lower) > secondDerivativeAt(upper))
+        std::swap(upper, lower);
+    double m = x0;
+    for (int step = 0; step < 30; ++step) {
+        m = (upper + lower) / 2;
+        if (secondDerivativeAt(m) > target)
+            upper = m;
+        else
+            lower = m;
+    }
+    found.point = ZrVector(m, curveValue(m));
+    if (!(std::fabs(target - secondDerivativeAt(m)) < 0.01))
+        found.type = PoiRejected;
+    if (std::fabs(derivativeAt(m)) <= 0.0001)
+        found.type = PoiStationaryInflection;
+}
+
+void ZrFunction5::refineVerticalAsymptote(int index)
+{
+    ZrPointOfInterest &found = pointsOfInterest[size_t(index)];
+    if (found.exact)
+        return;
+    double lo = found.bracketLow.x;
+    double hi = found.bracketHigh.x;
+    double m = (lo + hi) / 2;
+    for (int step = 0; step < 20; ++step) {
+        m = (lo + hi) / 2;
+        const double fl = curveValue(lo), fh = curveValue(hi), fm = curveValue(m);
+        const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
+        if (sh == sm) {
+            if (sl == sh) {
+                if (std::fabs(fl) > std::fabs(fh))
+                    hi = m;
+                else
+                    lo = m;
+            } else if (std::fabs(fm) > std::fabs(fh)) {
+                hi = m;
+            }
+        } else if (sl == sm && std::fabs(fl) < std::fabs(fm)) {
+            lo = m;
+        }
+    }
+    found.point.x = m;
+}
+
+void ZrFunction5::pointsOfInterestNear(
+    QPointF pixel, QVector<ZrPointOfInterest> &out, short functionIndex) const
+{
+    if (pointsOfInterest.size() >= pointLimit || !planeHasAxes())
+        return;
+    for (const ZrPointOfInterest &candidate : pointsOfInterest) {
+        if (candidate.type == PoiRejected)
+            continue;
+        double squared = 0.0;
+        if (candidate.type == PoiVerticalAsymptote) {
+            const double dx = pixel.x() - candidate.pixel.x();
+            squared = dx * dx;
+        } else if (candidate.type == PoiHorizontalAsymptote) {
+            const double dy = pixel.y() - candidate.pixel.y();
+            squared = dy * dy;
+        } else if (candidate.type == PoiObliqueAsymptote) {
+            const ZrVector value = plane->pixelToValue(pixel, false);
+            const ZrVector foot = footOnLine(value, candidate.parameter, candidate.point.y);
+            const ZrVector footPixel = plane->valueToPixel(foot);
+            const double dx = pixel.x() - footPixel.x, dy = pixel.y() - footPixel.y;
+            squared = dx * dx + dy * dy;
+        } else {
+            const double dx = pixel.x() - candidate.pixel.x();
+            const double dy = pixel.y() - candidate.pixel.y();
+            squared = dx * dx + dy * dy;
+        }
+        if (squared < hitRadiusSquared && out.size() < nearLimit) {
+            ZrPointOfInterest copy = candidate;
+            copy.functionIndex = functionIndex;
+            out.append(copy);
+        }
+    }
+}

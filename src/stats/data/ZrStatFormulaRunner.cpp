@@ -1,0 +1,136 @@
+#include "ZrStatFormulaRunner.h"
+
+#include "ZrStatData3.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+/// The functions whose rows read the whole column or earlier rows: every
+/// column, sorting, table, grouping, sequence, generated-data and regression
+/// function (not ROUND and the random draws, which read one row).
+const QSet<QString> &wholeColumnFunctions()
+{
+    static const QSet<QString> names {
+        QStringLiteral("ZSCORE"),
+        QStringLiteral("DEVIATION"),
+        QStringLiteral("STANDARDIZE"),
+        QStringLiteral("STANDARDISE"),
+        QStringLiteral("PERCENTILE"),
+        QStringLiteral("DECILE"),
+        QStringLiteral("STANINE"),
+        QStringLiteral("MPA"),
+        QStringLiteral("SORTCOL"),
+        QStringLiteral("SORTCOLA"),
+        QStringLiteral("SORTCOLD"),
+        QStringLiteral("SORT"),
+        QStringLiteral("SORTA"),
+        QStringLiteral("SORTD"),
+        QStringLiteral("RANKA"),
+        QStringLiteral("RANK"),
+        QStringLiteral("RANKD"),
+        QStringLiteral("FREQTABLE"),
+        QStringLiteral("CUMFREQTABLE"),
+        QStringLiteral("GROUPN"),
+        QStringLiteral("GROUP"),
+        QStringLiteral("GROUPW"),
+        QStringLiteral("GROUPE"),
+        QStringLiteral("INC"),
+        QStringLiteral("FIBONACCI"),
+        QStringLiteral("TRIBONACCI"),
+        QStringLiteral("TRIANGULAR"),
+        QStringLiteral("TSDGEN"),
+        QStringLiteral("BIDATAGEN"),
+        QStringLiteral("PREDICTY"),
+        QStringLiteral("PREDICT"),
+        QStringLiteral("PREDICTX"),
+        QStringLiteral("RESIDUALY"),
+        QStringLiteral("RESIDUAL"),
+        QStringLiteral("RESIDUALX"),
+        QStringLiteral("SEASONALISE"),
+    };
+    return names;
+}
+
+bool isLetterColumn(int column)
+{
+    return column >= 0 && column < zrStatLetterColumns;
+}
+} // namespace
+
+ZrStatFormulaRunner::ZrStatFormulaRunner(std::unique_ptr<ZrStatFormulaEvaluator> evaluator)
+    : engine(std::move(evaluator))
+{ }
+
+bool ZrStatFormulaRunner::load(const QString &formula)
+{
+    if (formula.isEmpty() || !engine)
+        return false;
+    engine->setFormula(formula);
+    engine->compile();
+    return engine->hasProgram();
+}
+
+ZrStatFormulaRunner::ColumnRun ZrStatFormulaRunner::runColumn(
+    ZrStatData3 &document, int column, const QString &formula, StoreRule rule)
+{
+    ColumnRun run;
+    if (!isLetterColumn(column) || !load(formula))
+        return run;
+    run.ran = true;
+    engine->evaluate(&document, 0, column);
+    run.rowLimit = std::clamp(engine->rowLimit(), 0, zrStatRowCount);
+    run.cleared = engine->clearTargetFirst();
+    run.secondColumn = engine->secondOutputColumn();
+    ZrStatColumn3 &target = document.columns[column];
+    if (run.cleared)
+        target.clear();
+    for (int row = 0; row < run.rowLimit; ++row) {
+        ZrStatValue result = engine->evaluate(&document, row, column);
+        if (rule == RetryUnstored) {
+            for (int attempt = 1; attempt < maxRowAttempts && result.value == notStoredValue;
+                 ++attempt)
+                result = engine->evaluate(&document, row, column);
+            if (result.value != notStoredValue)
+                target.setCell(row, result);
+        } else if (result.frequency > 0 && result.value != notStoredValue) {
+            target.setCell(row, result);
+        }
+    }
+    target.invalidateStatistics();
+    return run;
+}
+
+bool ZrStatFormulaRunner::runRows(
+    ZrStatData3 &document, int column, const QString &formula, int first, int last)
+{
+    if (!isLetterColumn(column) || !load(formula))
+        return false;
+    ZrStatColumn3 &target = document.columns[column];
+    for (int row = std::max(0, first); row <= std::min(zrStatRowCount - 1, last); ++row) {
+        const ZrStatValue result = engine->evaluate(&document, row, column);
+        if (result.value != notStoredValue)
+            target.setCell(row, result);
+    }
+    target.invalidateStatistics();
+    return true;
+}
+
+bool ZrStatFormulaRunner::readsWholeColumn(const QString &formula)
+{
+    const QString text = formula.toUpper();
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) < QLatin1Char('A') || text.at(i) > QLatin1Char('Z')) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < text.size() && text.at(i) >= QLatin1Char('A') && text.at(i) <= QLatin1Char('Z'))
+            ++i;
+        if (wholeColumnFunctions().contains(text.mid(start, i - start)))
+            return true;
+    }
+    return false;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "ZrStatEvaluate.h"
+#include "ZrStatFormulaEvaluator.h"
+
+#include <QString>
+
+#include <memory>
+
+class ZrStatData3;
+
+/// Runs formulas into the columns of a statistics document in the calling
+/// order the formula language needs: compile, evaluate row 0 once (the
+/// whole-column functions prepare there), clear the column when asked, then
+/// store rows 0 .. rowLimit - 1 in increasing order.
+class ZrStatFormulaRunner
+{
+public:
+    /// A result the table never stores into a cell.
+    static constexpr double notStoredValue = ZrStatFormula::notStored;
+    /// Evaluations of one row that keeps giving notStoredValue.
+    static constexpr int maxRowAttempts = 10;
+
+    /// How rows are stored by runColumn.
+    enum StoreRule {
+        /// Every result but notStoredValue; such a row is evaluated again
+        /// (at most maxRowAttempts times), then left unstored.
+        RetryUnstored,
+        /// Results whose frequency is above 0 and that are not notStoredValue.
+        StoreCounted
+    };
+
+    /// What a whole-column run did.
+    struct ColumnRun
+    {
+        bool ran = false;
+        /// The document column was emptied before the rows were stored.
+        bool cleared = false;
+        int secondColumn = -1;
+        int rowLimit = 0;
+    };
+
+    explicit ZrStatFormulaRunner(
+        std::unique_ptr<ZrStatFormulaEvaluator> evaluator = makeStatFormulaEvaluator());
+
+    ZrStatFormulaEvaluator &evaluator() { return *engine; }
+    /// Replaces the evaluator (tests hand in scripted ones).
+    void setEvaluator(std::unique_ptr<ZrStatFormulaEvaluator> evaluator)
+    {
+        engine = std::move(evaluator);
+    }
+
+    /// The whole column in the calling order; nothing for an empty formula,
+    /// one without code or a column outside A-Z.
+    ColumnRun runColumn(ZrStatData3 &document, int column, const QString &formula, StoreRule rule);
+    /// Rows first..last (clipped to 0..9999) of a column, each result stored
+    /// unless it is notStoredValue; false when nothing ran.
+    bool runRows(ZrStatData3 &document, int column, const QString &formula, int first, int last);
+
+    /// Whether the formula uses a function whose rows depend on more than
+    /// their own row (sorting, tallies, statistics, sequences, fits), so
+    /// that it must be run over its whole column.
+    static bool readsWholeColumn(const QString &formula);
+
+private:
+    bool load(const QString &formula);
+
+    std::unique_ptr<ZrStatFormulaEvaluator> engine;
+};

@@ -1,0 +1,44 @@
+#include "ZrStatPasteText.h"
+
+#include "ZrStatValue.h"
+
+#include <algorithm>
+
+namespace ZrStatPasteText {
+
+QList<QStringList> split(const QString &text)
+{
+    QString normalised = text;
+    normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    normalised.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    if (normalised.endsWith(QLatin1Char('\n')))
+        normalised.chop(1);
+    QList<QStringList> lines;
+    for (const QString &line : normalised.split(QLatin1Char('\n')))
+        lines.append(line.split(QLatin1Char('\t')));
+    return lines;
+}
+
+Placement place(const QString &text, int startRow, int startColumn)
+{
+    Placement placement;
+    if (startRow < 0 || startRow >= zrStatRowCount || startColumn < 0
+        || startColumn >= zrStatLetterColumns)
+        return placement;
+    const QList<QStringList> lines = split(text);
+    const int rowsLeft = zrStatRowCount - startRow;
+    const int columnsLeft = zrStatLetterColumns - startColumn;
+    int widest = 0;
+    for (int i = 0; i < lines.size() && i < rowsLeft; ++i) {
+        const QStringList &line = lines.at(i);
+        const int width = int(std::min<qsizetype>(line.size(), columnsLeft));
+        widest = std::max(widest, int(line.size()));
+        for (int j = 0; j < width; ++j)
+            placement.fields.append(Field {startRow + i, startColumn + j, line.at(j)});
+    }
+    placement.rows = int(std::min<qsizetype>(lines.size(), rowsLeft));
+    placement.columns = std::min(widest, columnsLeft);
+    return placement;
+}
+
+} // namespace ZrStatPasteText

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+/// Clipboard text of the data table, split into cell fields.
+namespace ZrStatPasteText {
+
+/// One field placed in the grid.
+struct Field
+{
+    int row = 0;
+    int column = 0;
+    QString text;
+};
+
+/// Where a pasted text goes: the fields inside the grid (row-major, those
+/// past row 9999 or column Z dropped) and the block to select, clipped to
+/// the grid (empty when the start lies outside it).
+struct Placement
+{
+    QList<Field> fields;
+    int rows = 0;
+    int columns = 0;
+};
+
+/// CR becomes LF, each "\n\n" one LF (one left-to-right pass), one trailing
+/// LF is dropped; then lines at LF and fields at TAB, empty ones kept.
+QList<QStringList> split(const QString &text);
+Placement place(const QString &text, int startRow, int startColumn);
+
+} // namespace ZrStatPasteText

@@ -1,0 +1,92 @@
+// Compiles arbitrary function texts with the algebra bridge pointed at no
+// program and recalculates them on a laid-out plane whose ranges, steps and
+// angle unit come from the first four bytes, then locates, intersects and
+// collects points of interest at a few pixels. Every path must finish
+// within libFuzzer's time-out.
+#include "ZrAlgebraBridge.h"
+#include "ZrFunction5.h"
+#include "ZrOptionPlane5.h"
+#include "ZrPlane5.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QVector>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+const char *const rangeTexts[] = {"-10", "10", "0", "-1", "100000000000000000", "-1000000", "0.001",
+    "abc", "1000000000001.2", "pi", "2pi", "-0.5", "1000000", "1e-9", "360", "5"};
+const char *const stepTexts[] = {"1", "0", "-1", "0.000000001", "pi/6", "abc", "1000", "0.5"};
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the font database stays reachable at exit.
+    new QGuiApplication(*argc, *argv);
+    ZrAlgebraBridge::instance().setProgram(QString());
+    // Qt keeps the fonts and glyph caches a first layout loads.
+    ZrOptionPlane5 options;
+    options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
+    QImage image(400, 400, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    ZrPlane5 plane;
+    plane.layoutWithOptions(QRect(0, 0, 400, 400), options, &painter, nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 5 || size > 512)
+        return 0;
+    ZrOptionPlane5 options;
+    options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
+    options.xAxis.min = QString::fromLatin1(rangeTexts[data[0] & 15]);
+    options.xAxis.max = QString::fromLatin1(rangeTexts[data[0] >> 4]);
+    options.yAxis.min = QString::fromLatin1(rangeTexts[data[1] & 15]);
+    options.yAxis.max = QString::fromLatin1(rangeTexts[data[1] >> 4]);
+    for (ZrOptionAxes2 *axis : {&options.xAxis, &options.yAxis}) {
+        axis->autoMajor = axis->autoMinor = (data[2] & 0x80) != 0;
+        axis->major = QString::fromLatin1(stepTexts[data[2] & 7]);
+        axis->minor = QString::fromLatin1(stepTexts[(data[2] >> 3) & 7]);
+    }
+    options.xAxis.logScale = (data[3] & 4) != 0;
+    options.angleSystem = data[3] & 3;
+
+    QImage image(400, 400, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    ZrPlane5 plane;
+    plane.layoutWithOptions(QRect(0, 0, 400, 400), options, &painter, nullptr);
+
+    ZrFunction5 function(&plane);
+    function.options.plotAsPoints = (data[3] & 8) != 0;
+    function.options.pointStepText = QString::fromLatin1(stepTexts[(data[3] >> 4) & 7]);
+    function.options.showHorizontalAsymptotes = (data[3] & 0x80) != 0;
+    function.options.showSecondDerivative = (data[4] & 1) != 0;
+    function.options.text
+        = QString::fromUtf8(reinterpret_cast<const char *>(data + 5), int(size - 5));
+    function.compile();
+    function.recalculate();
+
+    ZrFunction5 other(&plane);
+    other.options.text = QStringLiteral("y=2-x");
+    other.compile();
+    for (QPointF pixel : {QPointF(0, 0), QPointF(200, 200), QPointF(399, 17)}) {
+        double point[2] = {0, 0};
+        QPointF at;
+        int list = -1;
+        double parameter = 0;
+        function.locate(pixel, point, &at, &list, &parameter);
+        QVector<ZrPointOfInterest> near;
+        function.pointsOfInterestNear(pixel, near, 1);
+        (void)function.intersectionWith(other, pixel.x() / 40, pixel.y() / 40);
+        (void)function.xToPixel(pixel.x());
+        (void)function.yToPixel(pixel.y());
+    }
+    (void)function.defaultRowCount();
+    (void)function.defaultStartText();
+    return 0;
+}

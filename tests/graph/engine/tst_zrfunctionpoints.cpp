@@ -1,0 +1,254 @@
+#include "ZrAlgebraBridge.h"
+#include "ZrEnginePlane.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+
+#include <cmath>
+
+namespace {
+/// The points not rejected, as "type@(x,y)" rounded to 2 decimals, sorted.
+QStringList offered(const ZrFunction5 &function)
+{
+    QStringList points;
+    for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+        if (p.type == PoiRejected)
+            continue;
+        auto rounded = [](double v) {
+            const double r = std::round(v * 100) / 100;
+            return QString::number(r == 0.0 ? 0.0 : r);
+        };
+        points
+            << QStringLiteral("%1@(%2,%3)").arg(p.type).arg(rounded(p.point.x), rounded(p.point.y));
+    }
+    points.sort();
+    return points;
+}
+} // namespace
+
+/// Points of interest by kind, their refinement and hit test, and the
+/// recalculation pipeline around them.
+class TestZrFunctionPoints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrAlgebraBridge::instance().setProgram(ZrAlgebraBridge::systemProgram()); }
+
+    void pointsOfInterest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asymptotes");
+        QTest::addColumn<QString>("yMin");
+        QTest::addColumn<QStringList>("points");
+        QTest::newRow("parabola") << "y=x^2-1" << false << "-10"
+                                  << QStringList {"1@(0,-1)", "2@(-1,0)", "2@(1,0)", "7@(0,-1)"};
+        QTest::newRow("maximum") << "y=4-x^2" << false << "-10"
+                                 << QStringList {"1@(0,4)", "2@(-2,0)", "2@(2,0)", "6@(0,4)"};
+        QTest::newRow("cubic") << "y=x^3" << false << "-10"
+                               << QStringList {"1@(0,0)", "2@(0,0)", "4@(0,0)"};
+        QTest::newRow("oblique asymptote")
+            << "y=2x+1+1/x" << true << "-10"
+            << QStringList {"28@(0,1)", "6@(-0.71,-1.83)", "7@(0.71,3.83)"};
+        QTest::newRow("straight line has none")
+            << "y=2x+1" << true << "-10" << QStringList {"1@(0,1)", "2@(-0.5,0)"};
+        QTest::newRow("horizontal asymptote inside")
+            << "y=1/x+3" << true << "-10" << QStringList {"2@(-0.33,0)", "27@(0,3)"};
+        QTest::newRow("horizontal asymptote outside")
+            << "y=1/x+3" << true << "5" << QStringList {"2@(-0.33,0)"};
+        QTest::newRow("domain ends")
+            << "y=x;[-2,3]" << false << "-10"
+            << QStringList {"1@(0,0)", "19@(-2,-2)", "2@(0,0)", "20@(3,3)"};
+        QTest::newRow("domain hole")
+            << "y=x;x\u22602" << false << "-10" << QStringList {"16@(2,2)", "1@(0,0)", "2@(0,0)"};
+        QTest::newRow("removable hole") << "y=(x^2-1)/(x-1)" << false << "-10"
+                                        << QStringList {"16@(1,2)", "1@(0,1)", "2@(-1,0)"};
+    }
+    void pointsOfInterest()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, asymptotes);
+        QFETCH(QString, yMin);
+        ZrEnginePlane grid(QStringLiteral("-10"), QStringLiteral("10"), yMin);
+        ZrFunction5 function;
+        function.options.showHorizontalAsymptotes = asymptotes;
+        grid.compiled(function, text)->recalculate();
+        QFETCH(QStringList, points);
+        points.sort();
+        QCOMPARE(offered(function), points);
+        const ZrPointOfInterest *oblique = nullptr;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiObliqueAsymptote)
+                oblique = &p;
+        if (oblique)
+            QVERIFY(std::fabs(oblique->parameter - 2) < 0.01);
+    }
+
+    // y = 1/x: the zero candidate at the pole runs away and is rejected;
+    // the denominator's sign change becomes a vertical asymptote.
+    void poleIsAnAsymptoteNotAZero()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("y=1/x"))->recalculate();
+        int rejected = 0, asymptotes = 0, zeros = 0;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            rejected += p.type == PoiRejected;
+            zeros += p.type == PoiZero;
+            asymptotes += p.type == PoiVerticalAsymptote && std::fabs(p.point.x) < 1e-6;
+        }
+        QVERIFY(rejected >= 1);
+        QCOMPARE(zeros, 0);
+        QCOMPARE(asymptotes, 1);
+    }
+
+    void listIsCapped()
+    {
+        ZrEnginePlane grid;
+        grid.options.xAxis.major = grid.options.yAxis.major = QStringLiteral("0.2");
+        grid.layout();
+        ZrFunction5 field;
+        grid.compiled(field, QStringLiteral("y'=x*y"))->recalculate();
+        QVERIFY(field.sampleLists.front().samples.size() > 2000);
+        QCOMPARE(int(field.pointsOfInterest.size()), 2000);
+        QCOMPARE(int(field.pointsOfInterest.back().index), 1999);
+        QCOMPARE(field.pointsOfInterest[5].type, int(PoiSlopeFieldPoint));
+        QCOMPARE(field.pointsOfInterest[5].parameter, field.sampleLists.front().samples[5].slope);
+    }
+
+    void hitTest_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("dx");
+        QTest::addColumn<double>("dy");
+        QTest::addColumn<bool>("hit");
+        QTest::newRow("3 pixels from a minimum")
+            << "y=x^2-1" << int(PoiMinimum) << 3.0 << 0.0 << true;
+        QTest::newRow("4 pixels from a minimum")
+            << "y=x^2-1" << int(PoiMinimum) << 0.0 << 4.0 << false;
+        QTest::newRow("vertical asymptote, far along it")
+            << "y=1/x" << int(PoiVerticalAsymptote) << 3.0 << 300.0 << true;
+        QTest::newRow("vertical asymptote, 4 across")
+            << "y=1/x" << int(PoiVerticalAsymptote) << -4.0 << 0.0 << false;
+        QTest::newRow("horizontal asymptote, far along it")
+            << "y=1/x+3" << int(PoiHorizontalAsymptote) << 300.0 << 3.0 << true;
+        QTest::newRow("horizontal asymptote, 4 across")
+            << "y=1/x+3" << int(PoiHorizontalAsymptote) << 300.0 << 4.0 << false;
+    }
+    void hitTest()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(double, dx);
+        QFETCH(double, dy);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        function.options.showHorizontalAsymptotes = true;
+        grid.compiled(function, text)->recalculate();
+        const ZrPointOfInterest *target = nullptr;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == type)
+                target = &p;
+        QVERIFY(target);
+        QVector<ZrPointOfInterest> near;
+        function.pointsOfInterestNear(target->pixel + QPointF(dx, dy), near, 4);
+        const bool found = std::any_of(near.begin(), near.end(),
+            [type](const ZrPointOfInterest &p) { return p.type == type && p.functionIndex == 4; });
+        QTEST(found, "hit");
+    }
+
+    void obliqueAsymptoteHitAcrossTheLine()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        function.options.showHorizontalAsymptotes = true;
+        grid.compiled(function, QStringLiteral("y=2x+1+1/x"))->recalculate();
+        // A pixel step across the line y = 2x + 1.
+        const ZrVector on = grid.plane.valueToPixel(4, 9);
+        const ZrVector along = grid.plane.valueToPixel(5, 11) - on;
+        const double length = std::hypot(along.x, along.y);
+        const ZrVector across(-along.y / length, along.x / length);
+        for (double distance : {3.0, 4.0}) {
+            QVector<ZrPointOfInterest> near;
+            function.pointsOfInterestNear(
+                (on + ZrVector(across.x * distance, across.y * distance)).toQPointF(), near, 0);
+            const bool hit = std::any_of(near.begin(), near.end(),
+                [](const ZrPointOfInterest &p) { return p.type == PoiObliqueAsymptote; });
+            QCOMPARE(hit, distance < 3.5);
+        }
+    }
+
+    void visibleRange_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("visibleStart");
+        QTest::addColumn<double>("visibleEnd");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("lowEnd");
+        QTest::addColumn<int>("highEnd");
+        QTest::newRow("unbounded") << "y=x" << -10.0 << 10.0 << 100000.0 << 1 << 1;
+        QTest::newRow("start inside keeps its mark")
+            << "y=x;[3,20]" << 3.0 << 10.0 << 20.0 << 6 << 1;
+        QTest::newRow("start outside turns to an arrow")
+            << "y=x/10;[-20,5)" << -10.0 << 5.0 << 5.0 << 1 << 7;
+        QTest::newRow("value off the plane") << "y=x^2;[-1,4]" << -1.0 << 4.0 << 4.0 << 6 << 1;
+        QTest::newRow("empty domain widened") << "y=x;[2,2]" << 2.0 << 2.01 << 2.01 << 6 << 6;
+        QTest::newRow("polar keeps its domain") << "r=2;[0,20]" << 0.0 << 20.0 << 20.0 << 0 << 0;
+    }
+    void visibleRange()
+    {
+        QFETCH(QString, text);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        QTEST(function.visibleStart, "visibleStart");
+        QTEST(function.visibleEnd, "visibleEnd");
+        QTEST(function.domain.end, "end");
+        QTEST(function.domain.lowEndKind, "lowEnd");
+        QTEST(function.domain.highEndKind, "highEnd");
+    }
+
+    void inverseTurningPointIsSwapped()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("x=y^2-1"))->recalculate();
+        QCOMPARE(offered(function), QStringList({"11@(-1,0)", "1@(0,-1)", "1@(0,1)", "9@(-1,0)"}));
+        // The samples are plane points too, and piece 0 is selected.
+        QCOMPARE(function.currentPiece, 0);
+        QCOMPARE(function.currentSamples, &function.sampleLists.front());
+        for (const ZrSample &s : function.sampleLists.front().samples)
+            QVERIFY(std::fabs(s.point.x - (s.point.y * s.point.y - 1)) < 1e-9);
+    }
+
+    // Without a run of its own, a piece converts nothing: the previous
+    // piece's run stays converted once.
+    void pieceWithoutRunConvertsNothing()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("x=y^2"));
+        function.piecePrograms.append(ZrExecArray());
+        function.recalculate();
+        QCOMPARE(function.sampleLists.size(), size_t(1));
+        for (const ZrSample &s : function.sampleLists.front().samples)
+            QVERIFY(std::fabs(s.point.x - s.point.y * s.point.y) < 1e-9);
+    }
+
+    void invalidFunctionKeepsItsRange()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("y=x;[0,1];[2,3]"));
+        function.visibleStart = 7;
+        function.pointsOfInterest.resize(3);
+        function.recalculate();
+        QCOMPARE(function.visibleStart, 7.0);
+        QVERIFY(function.pointsOfInterest.empty());
+        QVERIFY(function.sampleLists.empty());
+    }
+};
+
+ZR_TEST_MAIN(TestZrFunctionPoints)
+#include "tst_zrfunctionpoints.moc"

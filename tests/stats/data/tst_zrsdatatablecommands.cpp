@@ -1,0 +1,384 @@
+#include "ZrEnterFormulaDlg.h"
+#include "ZrFakeFormulaEvaluator.h"
+#include "ZrSColumnTitleDlg.h"
+#include "ZrTestApp.h"
+#include "ZrTestStatHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+/// Texts of rows 0..count-1 of a column, joined by ",".
+QString columnTexts(ZrSDataTable &table, int column, int count)
+{
+    QStringList texts;
+    for (int row = 0; row < count; ++row)
+        texts << table.cellText(row, column);
+    return texts.join(QLatin1Char(','));
+}
+
+/// A fixture whose table runs the scripted formula language.
+struct FormulaFixture : ZrTableFixture
+{
+    FormulaFixture()
+    {
+        auto owned = std::make_unique<ZrFakeFormulaEvaluator>();
+        fake = owned.get();
+        table.formulaRunner().setEvaluator(std::move(owned));
+    }
+    ZrFakeFormulaEvaluator *fake = nullptr;
+};
+
+} // namespace
+
+class TestZrSDataTableCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void copyWritesTabsAndLineEnds()
+    {
+        ZrTableFixture f;
+        f.type(0, 1, QStringLiteral("1"));
+        f.type(0, 2, QStringLiteral("2"));
+        f.type(1, 1, QStringLiteral("3"));
+        f.type(1, 2, QStringLiteral("4"));
+        f.table.clearSelection();
+        f.table.selectRange(0, 1, 1, 2, 0, true);
+        f.table.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1\t2\r\n3\t4\n"));
+        f.table.copyAsRows();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1\t3\r\n2\t4\n"));
+        f.table.clearSelection();
+        f.table.copy();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    }
+
+    void pastePlacesTheBlock_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        /// row,column=text pairs that must hold after the paste.
+        QTest::addColumn<QString>("cells");
+        /// The selected block: top, left, bottom, right.
+        QTest::addColumn<QString>("block");
+        QTest::newRow("CR LF lines at C5") << "1\t2\r\n3\t4\r\n"
+                                           << 4 << 2 << "4,2=1 4,3=2 5,2=3 5,3=4"
+                                           << "4,2,5,3";
+        QTest::newRow("LF blank line collapses") << "a\n\nb\n"
+                                                 << 0 << 0 << "0,0=a 1,0=b 2,0=x"
+                                                 << "0,0,1,0";
+        QTest::newRow("CR LF blank line empties a row") << "a\r\n\r\nb\r\n"
+                                                        << 0 << 0 << "0,0=a 1,0= 2,0=b"
+                                                        << "0,0,2,0";
+        QTest::newRow("fields past the grid dropped")
+            << "1\t2\t3\n4\t5\t6" << 9999 << 24 << "9999,24=1 9999,25=2"
+            << "9999,24,9999,25";
+    }
+    void pastePlacesTheBlock()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, cells);
+        QFETCH(QString, block);
+        ZrTableFixture f;
+        f.fill(0, {QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")});
+        const QString before = f.columnState(0);
+        const int groups = f.host.undoList.currentGroup();
+        QGuiApplication::clipboard()->setText(text);
+        f.table.clearSelection();
+        f.table.selectRange(row, column, row, column, 0, true);
+        f.table.paste();
+        for (const QString &cell : cells.split(QLatin1Char(' '))) {
+            const QStringList parts = cell.split(QLatin1Char('='));
+            const QStringList at = parts.at(0).split(QLatin1Char(','));
+            QCOMPARE(f.table.cellText(at.at(0).toInt(), at.at(1).toInt()), parts.at(1));
+            QCOMPARE(f.column(at.at(1).toInt()).cell(at.at(0).toInt()).text, parts.at(1));
+        }
+        const QList<QTableWidgetSelectionRange> ranges = f.table.selectedRanges();
+        QCOMPARE(ranges.size(), 1);
+        const QTableWidgetSelectionRange &range = ranges.first();
+        QCOMPARE(QStringLiteral("%1,%2,%3,%4")
+                     .arg(range.topRow())
+                     .arg(range.leftColumn())
+                     .arg(range.bottomRow())
+                     .arg(range.rightColumn()),
+            block);
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+        QVERIFY(f.host.undo());
+        QCOMPARE(f.columnState(0), before);
+        QCOMPARE(f.table.cellText(row, column + 1), QString());
+    }
+
+    void cutAndDeleteAreOneStep()
+    {
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(1, 3));
+        f.table.clearSelection();
+        f.table.selectRange(1, 0, 1, 0, 0, true);
+        f.table.toggleHighlight();
+        const QString before = f.columnState(0);
+        const int groups = f.host.undoList.currentGroup();
+        f.table.clearSelection();
+        f.table.selectRange(0, 0, 1, 0, 0, true);
+        f.table.cut();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("1\r\n2\n"));
+        QCOMPARE(columnTexts(f.table, 0, 3), QStringLiteral(",,3"));
+        QVERIFY(f.column(0).cell(1).isEmpty());
+        QCOMPARE(f.column(0).cell(1).state(), int(StatStateNormal));
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+        QVERIFY(f.host.undo());
+        QCOMPARE(f.columnState(0), before);
+        QCOMPARE(f.column(0).cell(1).state(), int(StatStateHighlighted));
+
+        f.table.selectRange(0, 0, 2, 0, 0, true);
+        f.table.action(ZrSDataTable::DeleteAction)->trigger();
+        QCOMPARE(columnTexts(f.table, 0, 3), QStringLiteral(",,"));
+        QVERIFY(f.host.undo());
+        QCOMPARE(f.columnState(0), before);
+    }
+
+    void quickGraphAndStatistics()
+    {
+        ZrTableFixture f;
+        f.fill(2, zrNumberTexts(1, 3));
+        ZrOptionDataSet &first = f.host.document.options.dataSets[0];
+        f.table.setCurrentColumnIndex(2);
+        f.table.quickGraph();
+        QCOMPARE(first.column1, 2);
+        QVERIFY(f.host.undo());
+        QCOMPARE(first.column1, -1);
+        QVERIFY(f.host.redo());
+        QCOMPARE(first.column1, 2);
+
+        const int groups = f.host.undoList.currentGroup();
+        f.table.quickStats();
+        QVERIFY(f.host.document.options.columnFlags[2]);
+        f.table.quickStats();
+        QVERIFY(!f.host.document.options.columnFlags[2]);
+        QCOMPARE(f.host.undoList.currentGroup(), groups);
+        // A graphed column offers no quick statistics.
+        f.table.setMenuVisibility();
+        QVERIFY(!f.table.action(ZrSDataTable::QuickStatsAction)->isVisible());
+    }
+
+    void titleDialog_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("header");
+        QTest::newRow("accepted") << true << "Height"
+                                  << "Height\nx";
+        QTest::newRow("cancelled") << false << "Old"
+                                   << "Old\nx";
+    }
+    void titleDialog()
+    {
+        QFETCH(bool, accepted);
+        ZrTableFixture f;
+        f.column(1).titleText = QStringLiteral("Old");
+        f.table.setCurrentColumnIndex(1);
+        QString shown;
+        f.table.script = [&](QDialog &dialog) {
+            auto &title = dynamic_cast<ZrSColumnTitleDlg &>(dialog);
+            shown = title.title();
+            title.lineEdit()->setText(QStringLiteral("Height"));
+            return accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        };
+        const int notified = f.host.modifiedCount;
+        f.table.editTitle();
+        QCOMPARE(shown, QStringLiteral("Old"));
+        QTEST(f.column(1).titleText, "title");
+        QTEST(f.table.horizontalHeaderItem(1)->text(), "header");
+        QVERIFY(f.host.modifiedCount > notified);
+    }
+
+    void fillContinuesTheSeed_data()
+    {
+        QTest::addColumn<QStringList>("seed");
+        QTest::addColumn<QString>("filled");
+        QTest::newRow("one number") << QStringList {"3"} << "3,3,3,3";
+        QTest::newRow("two numbers") << QStringList {"1", "3"} << "1,3,5,7";
+        QTest::newRow("fractions") << QStringList {"1/2", "1"} << "0.5,1,1.5,2";
+        QTest::newRow("interval") << QStringList {"10-20"} << "10-20,20-30,30-40,40-50";
+        QTest::newRow("weekday") << QStringList {"Mon"} << "Mon,Tue,Wed,Thu";
+        QTest::newRow("two weekdays") << QStringList {"Mon", "Wed"} << "Mon,Wed,Fri,Sun";
+        QTest::newRow("word") << QStringList {"apple"} << "apple,apple,apple,apple";
+    }
+    void fillContinuesTheSeed()
+    {
+        QFETCH(QStringList, seed);
+        QFETCH(QString, filled);
+        ZrTableFixture f;
+        f.fill(1, seed);
+        f.table.FillColumn(QTableWidgetSelectionRange(0, 1, 3, 1),
+            QTableWidgetSelectionRange(0, 1, int(seed.size()) - 1, 1));
+        QCOMPARE(columnTexts(f.table, 1, 4), filled);
+        QStringList stored;
+        for (int row = 0; row < 4; ++row)
+            stored << f.column(1).cell(row).text;
+        QCOMPARE(stored.join(QLatin1Char(',')), filled);
+    }
+
+    void fillByDraggingTheHandle()
+    {
+        ZrTableFixture f;
+        f.table.resize(500, 400);
+        f.table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.table));
+        f.fill(0, {QStringLiteral("1"), QStringLiteral("3")});
+        f.table.clearSelection();
+        f.table.selectRange(0, 0, 1, 0, 0, true);
+        f.table.viewport()->repaint();
+        const QPoint handle = f.table.fillHandle().center();
+        QWidget *viewport = f.table.viewport();
+        const auto send = [viewport](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                              Qt::MouseButtons buttons) {
+            QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, {});
+            QCoreApplication::sendEvent(viewport, &event);
+        };
+        send(QEvent::MouseMove, handle, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(f.table.fillStateValue(), int(ZrSDataTable::FillOverHandle));
+        send(QEvent::MouseButtonPress, handle, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(f.table.fillStateValue(), int(ZrSDataTable::FillDragging));
+        const QRect fifth = f.table.visualItemRect(f.table.ensureItem(4, 0));
+        // Dragged off to the right: the fill stays in column A.
+        send(QEvent::MouseMove, QPoint(fifth.center().x() + 300, fifth.center().y()), Qt::NoButton,
+            Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(fifth.center().x() + 300, fifth.center().y()),
+            Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f.table.fillStateValue(), int(ZrSDataTable::FillIdle));
+        QCOMPARE(columnTexts(f.table, 0, 6), QStringLiteral("1,3,5,7,9,"));
+        QCOMPARE(f.column(0).cell(4).value, 9.0);
+        QCOMPARE(columnTexts(f.table, 1, 5), QStringLiteral(",,,,"));
+        const QList<QTableWidgetSelectionRange> ranges = f.table.selectedRanges();
+        QCOMPARE(ranges.value(0).rowCount(), 2);
+    }
+
+    void formulaEntry()
+    {
+        FormulaFixture f;
+        f.fill(1, zrNumberTexts(1, 50));
+        QString label;
+        f.table.script = [&label](QDialog &dialog) {
+            auto &entry = dynamic_cast<ZrEnterFormulaDlg &>(dialog);
+            label = entry.columnLabel()->text();
+            entry.formula()->setText(QStringLiteral("fill(20,5)"));
+            entry.formulaColumn()->setChecked(true);
+            return int(QDialog::Accepted);
+        };
+        f.table.setCurrentCell(0, 1);
+        QTest::keyClick(&f.table, '=');
+        QCOMPARE(label, QStringLiteral("B ="));
+        // The whole column follows the calling order: 20 rows, the old 50 gone.
+        QCOMPARE(f.fake->order.value(0), 0);
+        QCOMPARE(f.column(1).rowCount(), 20);
+        QCOMPARE(f.table.cellText(19, 1), QStringLiteral("24"));
+        QCOMPARE(f.table.cellText(20, 1), QString());
+        QCOMPARE(f.table.cellText(49, 1), QString());
+        QCOMPARE(f.column(1).kind(), int(StatKindFormula));
+        QCOMPARE(f.column(1).formula, QStringLiteral("fill(20,5)"));
+        QCOMPARE(f.table.lastFormulaText(), QStringLiteral("fill(20,5)"));
+        QCOMPARE(f.table.horizontalHeaderItem(1)->text(), QStringLiteral("B\n="));
+
+        // Entering again shows the column's formula, ticked.
+        QString shown;
+        bool ticked = false;
+        f.table.script = [&](QDialog &dialog) {
+            auto &entry = dynamic_cast<ZrEnterFormulaDlg &>(dialog);
+            shown = entry.formula()->text();
+            ticked = entry.formulaColumn()->isChecked();
+            return int(QDialog::Rejected);
+        };
+        f.table.setCurrentColumnIndex(1, 3);
+        f.table.OnRCFormula();
+        QCOMPARE(shown, QStringLiteral("fill(20,5)"));
+        QVERIFY(ticked);
+    }
+
+    void formulaCommandsUndoAsOneStep_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("formula entry") << "enter"
+                                       << "fill(20,5)";
+        QTest::newRow("applied formula") << "apply"
+                                         << "fill(20,5)";
+        QTest::newRow("reuse") << "reuse"
+                               << "fill(20,5)";
+        QTest::newRow("kept rows") << "apply"
+                                   << "keep(3,7)";
+        QTest::newRow("second output column") << "apply"
+                                              << "pair(30,1)";
+    }
+    void formulaCommandsUndoAsOneStep()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, formula);
+        FormulaFixture f;
+        f.fill(0, zrNumberTexts(1, 50));
+        f.fill(1, zrNumberTexts(101, 10));
+        f.table.clearSelection();
+        f.table.selectRange(2, 0, 2, 0, 0, true);
+        f.table.toggleHighlight();
+        f.table.clearSelection();
+        f.table.selectRange(1, 1, 1, 1, 0, true);
+        f.table.toggleMask();
+        const QString beforeA = f.columnState(0);
+        const QString beforeB = f.columnState(1);
+        const int groups = f.host.undoList.currentGroup();
+
+        if (command == QLatin1String("enter")) {
+            f.table.script = [&formula](QDialog &dialog) {
+                dynamic_cast<ZrEnterFormulaDlg &>(dialog).formula()->setText(formula);
+                return int(QDialog::Accepted);
+            };
+            f.table.enterFormulaAt(0, 0);
+        } else if (command == QLatin1String("reuse")) {
+            f.table.applyFormula(3, formula, true);
+            QVERIFY(f.host.undo());
+            f.table.clearSelection();
+            f.table.selectRange(0, 0, 0, 0, 0, true);
+            f.table.reuseFormula();
+        } else {
+            f.table.applyFormula(0, formula, true);
+        }
+        const QString afterA = f.columnState(0);
+        const QString afterB = f.columnState(1);
+        QVERIFY(afterA != beforeA);
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+
+        QVERIFY(f.host.undo());
+        QCOMPARE(f.columnState(0), beforeA);
+        QCOMPARE(f.columnState(1), beforeB);
+        QCOMPARE(f.column(0).cell(49).value, 50.0);
+        QCOMPARE(f.column(0).cell(2).state(), int(StatStateHighlighted));
+        QCOMPARE(f.table.item(2, 0)->background().color(), QColor(50, 255, 0));
+        QVERIFY(f.host.redo());
+        QCOMPARE(f.columnState(0), afterA);
+        QCOMPARE(f.columnState(1), afterB);
+    }
+
+    void formulaWithoutCodeChangesNothing()
+    {
+        FormulaFixture f;
+        f.fill(0, zrNumberTexts(1, 50));
+        const QString before = f.columnState(0);
+        const int groups = f.host.undoList.currentGroup();
+        f.table.applyFormula(0, QStringLiteral("foo(A)"), true);
+        f.table.applyFormula(0, QString(), true);
+        QCOMPARE(f.columnState(0), before);
+        QCOMPARE(f.host.undoList.currentGroup(), groups);
+    }
+};
+
+ZR_TEST_MAIN(TestZrSDataTableCommands)
+#include "tst_zrsdatatablecommands.moc"

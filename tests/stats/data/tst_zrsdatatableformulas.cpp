@@ -1,0 +1,197 @@
+#include "ZrDataGeneratorDlg.h"
+#include "ZrEnterFormulaDlg.h"
+#include "ZrLocaleScope.h"
+#include "ZrSDataGenPages.h"
+#include "ZrTestApp.h"
+#include "ZrTestStatHost.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+
+namespace {
+QString allColumns(ZrTableFixture &f)
+{
+    QStringList columns;
+    for (int c = 0; c < 6; ++c)
+        columns << f.columnState(c) + QStringLiteral(" kind %1").arg(f.column(c).chosenKind);
+    return columns.join(QLatin1Char('\n'));
+}
+
+/// Enters a formula column through the formula dialog.
+void enterFormula(ZrTableFixture &f, int column, const QString &formula)
+{
+    f.table.script = [formula](QDialog &dialog) {
+        auto &entry = dynamic_cast<ZrEnterFormulaDlg &>(dialog);
+        entry.formula()->setText(formula);
+        entry.formulaColumn()->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    f.table.enterFormulaAt(0, column);
+    f.table.script = nullptr;
+}
+} // namespace
+
+class TestZrSDataTableFormulas : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void editRerunsWholeColumnFormulas()
+    {
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(20, 20, -1));
+        enterFormula(f, 2, QStringLiteral("sortcol(A)"));
+        QCOMPARE(f.table.cellText(0, 2), QStringLiteral("1"));
+        QCOMPARE(f.table.cellText(19, 2), QStringLiteral("20"));
+        // Row 19 is far from row 0, which the seven rows would leave stale.
+        f.type(19, 0, QStringLiteral("100"));
+        QCOMPARE(f.table.cellText(0, 2), QStringLiteral("2"));
+        QCOMPARE(f.table.cellText(18, 2), QStringLiteral("20"));
+        QCOMPARE(f.table.cellText(19, 2), QStringLiteral("100"));
+        QCOMPARE(f.column(2).cell(0).value, 2.0);
+
+        // A one-row formula keeps to the rows around the edit.
+        enterFormula(f, 3, QStringLiteral("2*A"));
+        QCOMPARE(f.table.cellText(19, 3), QStringLiteral("200"));
+        f.type(0, 0, QStringLiteral("7"));
+        QCOMPARE(f.table.cellText(0, 3), QStringLiteral("14"));
+    }
+
+    void entryReplacesTheWholeColumn()
+    {
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(1, 50));
+        enterFormula(f, 0, QStringLiteral("rand(20)"));
+        QCOMPARE(f.column(0).rowCount(), 20);
+        for (int row = 0; row < 20; ++row) {
+            const double value = f.column(0).cell(row).value;
+            QVERIFY(value > 0 && value < 1);
+            QVERIFY(!f.table.cellText(row, 0).isEmpty());
+        }
+        QCOMPARE(f.table.cellText(20, 0), QString());
+        QCOMPARE(f.table.cellText(49, 0), QString());
+    }
+
+    void unstorableRowsEnd()
+    {
+        ZrTableFixture f;
+        f.type(0, 0, QStringLiteral("1000000000001.3"));
+        f.type(1, 0, QStringLiteral("4"));
+        enterFormula(f, 1, QStringLiteral("A"));
+        QVERIFY(f.column(1).cell(0).isEmpty());
+        QCOMPARE(f.table.cellText(1, 1), QStringLiteral("4"));
+    }
+
+    void generatorFormulasCompile_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("count");
+        for (const char *locale : {"C", "de_DE"}) {
+            const QList<QPair<int, int>> pages {{1, 50}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 0},
+                {7, 50}, {9, 50}, {10, 50}, {11, 50}, {12, 50}, {13, 50}, {14, 30}, {15, 30},
+                {16, 50}};
+            for (const auto &[row, count] : pages)
+                QTest::addRow("%s page %d", locale, row) << locale << row << count;
+        }
+    }
+    void generatorFormulasCompile()
+    {
+        QFETCH(QString, locale);
+        QFETCH(int, row);
+        QFETCH(int, count);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrTableFixture f;
+        f.table.selectRange(0, 2, 0, 2, 0, true);
+        QString formula;
+        f.table.script = [&](QDialog &dialog) {
+            auto &generators = dynamic_cast<ZrDataGeneratorDlg &>(dialog);
+            generators.findChild<QListWidget *>(QStringLiteral("tree"))->setCurrentRow(row);
+            formula = generators.getFormulaString();
+            return int(QDialog::Accepted);
+        };
+        f.table.generatePDF();
+        // Every default compiles: its rows are filled (negative binomial's
+        // default r of 10 is valid, so it fills too, unless the check refuses).
+        const int filled = f.column(2).rowCount();
+        if (count == 0)
+            QVERIFY2(filled == 0 || filled == 50, qPrintable(formula));
+        else
+            QVERIFY2(filled == count, qPrintable(formula + QStringLiteral(" %1").arg(filled)));
+        QCOMPARE(f.table.lastFormulaText(), formula);
+    }
+
+    void commandsUndoTheCellsTheyOverwrote_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("generator") << "generator";
+        QTest::newRow("bivariate generator") << "bivariate";
+        QTest::newRow("reuse") << "reuse";
+        QTest::newRow("quick group") << "group";
+        QTest::newRow("quick sort") << "sort";
+        QTest::newRow("formula entry") << "enter";
+    }
+    void commandsUndoTheCellsTheyOverwrote()
+    {
+        QFETCH(QString, command);
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(50, 50, -1));
+        f.fill(1, zrNumberTexts(101, 10));
+        f.table.clearSelection();
+        f.table.selectRange(2, 0, 2, 0, 0, true);
+        f.table.toggleHighlight();
+        f.table.clearSelection();
+        f.table.selectRange(1, 1, 1, 1, 0, true);
+        f.table.toggleMask();
+        f.table.clearSelection();
+        f.table.selectRange(0, 0, 0, 0, 0, true);
+        const QString before = allColumns(f);
+        const int groups = f.host.undoList.currentGroup();
+        f.table.script = [](QDialog &) { return int(QDialog::Accepted); };
+        f.table.setCurrentColumnIndex(0);
+        if (command == QLatin1String("generator")) {
+            f.table.generatePDF();
+        } else if (command == QLatin1String("bivariate")) {
+            f.table.generateBivariate();
+        } else if (command == QLatin1String("reuse")) {
+            f.table.applyFormula(4, QStringLiteral("rand(20)"), true);
+            QVERIFY(f.host.undo());
+            f.table.reuseFormula();
+        } else if (command == QLatin1String("group")) {
+            f.table.quickGroup();
+        } else if (command == QLatin1String("sort")) {
+            f.table.quickSort();
+        } else {
+            enterFormula(f, 0, QStringLiteral("rand(20)"));
+        }
+        const QString after = allColumns(f);
+        QVERIFY(after != before);
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+        QVERIFY(f.host.undo());
+        QCOMPARE(allColumns(f), before);
+        QCOMPARE(f.column(0).cell(2).state(), int(StatStateHighlighted));
+        QCOMPARE(f.column(1).cell(1).state(), int(StatStateMasked));
+        QVERIFY(f.host.redo());
+        QCOMPARE(allColumns(f), after);
+    }
+
+    void formulaWithoutCodeChangesNothing()
+    {
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(1, 50));
+        const QString before = allColumns(f);
+        const int groups = f.host.undoList.currentGroup();
+        f.table.applyFormula(0, QStringLiteral("foo(A)"), true);
+        QCOMPARE(allColumns(f), before);
+        QCOMPARE(f.host.undoList.currentGroup(), groups);
+    }
+};
+
+ZR_TEST_MAIN(TestZrSDataTableFormulas)
+#include "tst_zrsdatatableformulas.moc"

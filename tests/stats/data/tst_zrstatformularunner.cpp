@@ -1,0 +1,141 @@
+#include "ZrFakeFormulaEvaluator.h"
+#include "ZrStatFormulaRunner.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+
+namespace {
+struct RunnerFixture
+{
+    RunnerFixture()
+    {
+        auto owned = std::make_unique<ZrFakeFormulaEvaluator>();
+        fake = owned.get();
+        runner.setEvaluator(std::move(owned));
+        for (int row = 0; row < 50; ++row)
+            document.columns[0].setValue(row, 1000 + row);
+    }
+    ZrStatData3 document;
+    ZrStatFormulaRunner runner;
+    ZrFakeFormulaEvaluator *fake = nullptr;
+};
+} // namespace
+
+class TestZrStatFormulaRunner : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void columnRunFollowsTheCallingOrder()
+    {
+        RunnerFixture f;
+        const auto run = f.runner.runColumn(
+            f.document, 0, QStringLiteral("fill(20,5)"), ZrStatFormulaRunner::RetryUnstored);
+        QVERIFY(run.ran);
+        QVERIFY(run.cleared);
+        QCOMPARE(run.rowLimit, 20);
+        QList<int> expected {0};
+        for (int row = 0; row < 20; ++row)
+            expected << row;
+        QCOMPARE(f.fake->order, expected);
+        // The 50 old values are gone, not left past the new row count.
+        QCOMPARE(f.document.columns[0].rowCount(), 20);
+        QCOMPARE(f.document.columns[0].cell(19).value, 24.0);
+    }
+
+    void keptColumnKeepsRowsPastTheLimit()
+    {
+        RunnerFixture f;
+        f.runner.runColumn(
+            f.document, 0, QStringLiteral("keep(3,1)"), ZrStatFormulaRunner::StoreCounted);
+        QCOMPARE(f.document.columns[0].cell(2).value, 3.0);
+        QCOMPARE(f.document.columns[0].cell(3).value, 1003.0);
+        QCOMPARE(f.document.columns[0].rowCount(), 50);
+    }
+
+    void storeRules_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("evaluationsOfRowOne");
+        QTest::addColumn<int>("rowCount");
+        QTest::newRow("unstored retried up to the bound")
+            << "skip(3)" << int(ZrStatFormulaRunner::RetryUnstored) << 10 << 0;
+        QTest::newRow("unstored once when counted")
+            << "skip(3)" << int(ZrStatFormulaRunner::StoreCounted) << 1 << 0;
+        QTest::newRow("frequency 0 stored")
+            << "uncounted(3)" << int(ZrStatFormulaRunner::RetryUnstored) << 1 << 3;
+        QTest::newRow("frequency 0 not counted")
+            << "uncounted(3)" << int(ZrStatFormulaRunner::StoreCounted) << 1 << 0;
+        QTest::newRow("limit past the grid")
+            << "fill(20000,0)" << int(ZrStatFormulaRunner::StoreCounted) << 1 << 10000;
+    }
+    void storeRules()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, rule);
+        RunnerFixture f;
+        f.runner.runColumn(
+            f.document, 0, formula, static_cast<ZrStatFormulaRunner::StoreRule>(rule));
+        QTEST(f.fake->evaluations.value(1), "evaluationsOfRowOne");
+        QTEST(f.document.columns[0].rowCount(), "rowCount");
+    }
+
+    void nothingRunsWithoutCode_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<int>("column");
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("no code") << "foo(A)" << 0;
+        QTest::newRow("no column") << "fill(3,1)" << -1;
+        QTest::newRow("row-number column") << "fill(3,1)" << 26;
+    }
+    void nothingRunsWithoutCode()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, column);
+        RunnerFixture f;
+        QVERIFY(!f.runner.runColumn(f.document, column, formula, ZrStatFormulaRunner::RetryUnstored)
+                     .ran);
+        QVERIFY(!f.runner.runRows(f.document, column, formula, 0, 5));
+        QCOMPARE(f.document.columns[0].rowCount(), 50);
+        QVERIFY(f.fake->order.isEmpty());
+    }
+
+    void rowRunsStayInTheGrid()
+    {
+        RunnerFixture f;
+        QVERIFY(f.runner.runRows(f.document, 0, QStringLiteral("keep(5,0)"), -3, 3));
+        QCOMPARE(f.fake->order, QList<int>({0, 1, 2, 3}));
+        f.fake->order.clear();
+        QVERIFY(f.runner.runRows(f.document, 0, QStringLiteral("keep(5,0)"), 9997, 10003));
+        QCOMPARE(f.fake->order, QList<int>({9997, 9998, 9999}));
+    }
+
+    void wholeColumnFormulas_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("arithmetic") << "2*A+B" << false;
+        QTest::newRow("round") << "round(A,2)" << false;
+        QTest::newRow("random") << "rand(20)" << false;
+        QTest::newRow("random normal") << "RANDNORMAL(50,10,50)" << false;
+        QTest::newRow("sort") << "sort(A)" << true;
+        QTest::newRow("quick group") << "(group(B))" << true;
+        QTest::newRow("groupn") << "groupn(B,5)" << true;
+        QTest::newRow("zscore") << "zscore(A)" << true;
+        QTest::newRow("moving average") << "MPA(A,4)" << true;
+        QTest::newRow("sequence") << "2inc(1,2,4)" << true;
+        QTest::newRow("fit") << "predicty(@,B)" << true;
+    }
+    void wholeColumnFormulas()
+    {
+        QFETCH(QString, formula);
+        QTEST(ZrStatFormulaRunner::readsWholeColumn(formula), "whole");
+    }
+};
+
+ZR_TEST_MAIN(TestZrStatFormulaRunner)
+#include "tst_zrstatformularunner.moc"
