@@ -63,7 +63,9 @@ inline void runFormulaColumn(ZrStatEvaluate &evaluator, ZrStatData3 &document, i
     if (evaluator.clearTargetFirst)
         target.clear();
     target.setChosenKind(kind);
-    for (int row = 0; row < evaluator.rowLimit; ++row) {
+    // Read once after row 0: a count computed from a column may change it.
+    const int rows = evaluator.rowLimit;
+    for (int row = 0; row < rows; ++row) {
         const ZrStatValue value = evaluator.evaluate(&document, row, column);
         if (value.value != ZrStatFormula::notStored)
             target.setCell(row, value);

@@ -53,6 +53,7 @@ private slots:
             row("power groups right", "2^3^2", "2 3 2 ^ ^");
             row("bracket times bracket", "(A)(B)", "A B *");
             row("number before bracket", "2(A+B)", "2 A B + *");
+            row("numbers have no exponent", "2e1", "2 E 1 *");
         }
         QTest::newRow("C semicolon ends") << "C"
                                           << "A;B"

@@ -234,11 +234,12 @@ private slots:
                                              << ""
                                              << "1|2"
                                              << "" << 10000;
-        QTest::newRow("fault: trials beyond the loop limit") << "randbinomial(1e15,0.5,3)"
-                                                             << ""
-                                                             << "||"
-                                                             << "" << 3;
-        QTest::newRow("fault: Poisson mean beyond the loop limit") << "randpoisson(1e6,2)"
+        QTest::newRow("fault: trials beyond the loop limit")
+            << "randbinomial(1000000000000000,0.5,3)"
+            << ""
+            << "||"
+            << "" << 3;
+        QTest::newRow("fault: Poisson mean beyond the loop limit") << "randpoisson(1000000,2)"
                                                                    << ""
                                                                    << "|"
                                                                    << "" << 2;
@@ -267,14 +268,26 @@ private slots:
                                        << ""
                                        << "1|1"
                                        << "" << 2;
-        QTest::newRow("fault: huge moving average period") << "mpa(A,1e12)"
+        QTest::newRow("fault: huge moving average period") << "mpa(A,1000000000000)"
                                                            << "A:1,2"
                                                            << ""
                                                            << "" << 0;
-        QTest::newRow("fault: huge rounding digits") << "round(A,1e12)"
+        QTest::newRow("fault: huge rounding digits") << "round(A,1000000000000)"
                                                      << "A:1.5"
                                                      << ""
                                                      << "" << 10000;
+        QTest::newRow("fault: huge cycle") << "tsdgen(1000000000000,10,2,0,0,0,0,0,3)"
+                                           << ""
+                                           << "||"
+                                           << "" << 3;
+        QTest::newRow("fault: huge second column") << "bidatagen(1000000000000,0,10,1,1,0,0,1,3)"
+                                                   << ""
+                                                   << "||"
+                                                   << "" << 3;
+        QTest::newRow("fault: huge group count") << "groupn(A,1000000000000)"
+                                                 << "A:0,1"
+                                                 << "-0.00005-0.00005|0.00005-0.00015"
+                                                 << "1|0" << 10000;
         QTest::newRow("count below 0") << "rand(-5)"
                                        << ""
                                        << ""
@@ -322,6 +335,12 @@ private slots:
         runFormulaColumn(evaluator, *document, columnC, QStringLiteral("randbetween(10,1,200)"));
         for (const ZrStatCell &cell : document->columns[columnC].cells)
             QVERIFY(cell.value >= 1 && cell.value <= 10);
+
+        // Bounds beyond the int range are truncated to it.
+        runFormulaColumn(
+            evaluator, *document, columnC, QStringLiteral("randbetween(5,1000000000000000,50)"));
+        for (const ZrStatCell &cell : document->columns[columnC].cells)
+            QVERIFY(cell.value >= 5 && cell.value <= 2147483647.0);
 
         runFormulaColumn(evaluator, *document, columnC, QStringLiteral("diceroll(6,6,0,0,0,0,50)"));
         for (const ZrStatCell &cell : document->columns[columnC].cells)
