@@ -16,7 +16,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -43,7 +42,7 @@ QString writeFailureReason(const QString &path)
 
 QString ZrMainWindow::pictureTokenFormat()
 {
-    return QStringLiteral("application/x-zrdraw-picture-token");
+    return ZrGraphicCollection::pictureTokenFormat();
 }
 
 QString ZrMainWindow::bitmapPath() const
@@ -53,7 +52,8 @@ QString ZrMainWindow::bitmapPath() const
 
 void ZrMainWindow::putPictureOnClipboard(const QImage &picture)
 {
-    copiedPictureToken = QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+    copiedPictureToken = ZrGraphicCollection::newPictureToken();
+    collection->setCopiedImage(picture, copiedPictureToken);
     auto *data = new QMimeData;
     data->setImageData(picture);
     data->setData(pictureTokenFormat(), copiedPictureToken);
@@ -77,7 +77,6 @@ void ZrMainWindow::editCopy()
     if (!picture || picture->isNull())
         return;
     padImageBelowBaseline(*picture, collection->copyResolution());
-    collection->setCopiedImage(*picture);
     putPictureOnClipboard(*picture);
     autoSave();
 }

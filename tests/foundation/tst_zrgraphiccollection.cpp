@@ -6,9 +6,11 @@
 #include "ZrTestGraphic.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QMimeData>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -451,6 +453,52 @@ private slots:
         QVERIFY(doc.isCopiedImage(same));
         same.setPixel(0, 0, qRgb(0, 0, 0));
         QVERIFY(!doc.isCopiedImage(same));
+    }
+
+    void copiedPictureIsRecognised_data()
+    {
+        QTest::addColumn<bool>("roundTrip");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("as copied") << false << false << QString() << true;
+        QTest::newRow("PNG round trip") << true << false << QString() << true;
+        QTest::newRow("foreign picture") << false << true << QString() << false;
+        QTest::newRow("foreign picture, own token") << false << true << "own" << true;
+        QTest::newRow("foreign picture, stale token") << false << true << "stale" << false;
+    }
+
+    void copiedPictureIsRecognised()
+    {
+        QFETCH(bool, roundTrip);
+        QFETCH(bool, changed);
+        QFETCH(QString, token);
+        QFETCH(bool, expected);
+        ZrGraphicCollection doc;
+        QImage own(6, 5, QImage::Format_ARGB32_Premultiplied);
+        own.fill(QColor(200, 100, 50, 128));
+        const QByteArray ownToken = ZrGraphicCollection::newPictureToken();
+        doc.setCopiedImage(own, ownToken);
+        QImage pasted = own;
+        if (roundTrip) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            pasted.save(&buffer, "PNG");
+            pasted = QImage::fromData(bytes, "PNG");
+            QVERIFY(pasted.format() != own.format());
+        }
+        if (changed)
+            pasted.setPixel(0, 0, qRgb(0, 0, 0));
+        QMimeData data;
+        data.setImageData(pasted);
+        if (token == QLatin1String("own"))
+            data.setData(ZrGraphicCollection::pictureTokenFormat(), ownToken);
+        else if (!token.isEmpty())
+            data.setData(
+                ZrGraphicCollection::pictureTokenFormat(), ZrGraphicCollection::newPictureToken());
+        QCOMPARE(doc.isCopiedPicture(&data), expected);
+        QCOMPARE(doc.isCopiedImage(pasted), !changed);
     }
 
     void updateSlotConnectsByMemberPointer()

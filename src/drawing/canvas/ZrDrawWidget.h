@@ -105,6 +105,9 @@ public:
     void copyPage(ZrDrawWidget *source);
     /// Some selected figure has an attached control point.
     bool selectionHasAttachments();
+    /// Detaches every control point of every selected figure ("Remove
+    /// Links"), then emits selectionChanged() and repaints.
+    void clearSelectedAttachments();
     /// The painting order of the selected figures, in one undo group with a
     /// snapshot of the order.
     void layoutBack();
@@ -174,6 +177,20 @@ public:
     virtual void leftPress(QMouseEvent *event);
     virtual void leftRelease(QMouseEvent *event);
     virtual void rightRelease(QMouseEvent *event);
+
+    // ---- Figure clipboard (ZrDrawWidgetClipboard.cpp)
+
+    /// Fills the document's clipboard with copies of the selected figures
+    /// (in reverse selection order), attached among themselves; a gallery
+    /// figure turns into a group first. Nothing without a document.
+    void copy();
+    /// Copies, then deletes the selection.
+    void cut();
+    /// In one undo group: copies of the clipboard figures one grid step
+    /// further on, selected, while the system clipboard still holds the
+    /// program's own last picture; otherwise the clipboard is emptied and a
+    /// picture on the system clipboard becomes a picture figure.
+    void paste();
     /// Shows the annotation the single selected figure offers at point.
     void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
     void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);
@@ -228,6 +245,9 @@ private:
     void sendSyntheticDoubleClick(QMouseEvent *event);
     /// A polygon under construction loses its moving last point.
     void dropMovingPoint(ZrFigure *polygon);
+    void pasteClipboardFigures(ZrFigureVector &clipboard);
+    /// A picture figure of the image at (1000, 1000), at the page scale.
+    void pastePicture(const QImage &image);
     /// The pointer's offset since the last event, in grid steps while the
     /// grid level applies and Control is not held.
     ZrVector quantisedMove(ZrVector pos);

@@ -142,6 +142,16 @@ void ZrControlPointArray::append(const ZrControlPoint &point)
     points.append(point);
 }
 
+void ZrControlPointArray::offsetAll(double dx, double dy)
+{
+    const ZrVector offset(dx, dy);
+    for (ZrControlPoint &p : points) {
+        p.position = p.position + offset;
+        p.dirty = true;
+    }
+    changed = true;
+}
+
 void ZrControlPointArray::resize(int n)
 {
     points.resize(qMax(n, 0));

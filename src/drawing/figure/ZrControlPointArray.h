@@ -44,6 +44,9 @@ public:
     /// Clears point i's attachment (kind 0, first figure -1) when it has one.
     void detachPoint(int i);
     void append(const ZrControlPoint &point);
+    /// Adds (dx, dy) to every stored position; the points are marked for
+    /// recomputation and the array changed.
+    void offsetAll(double dx, double dy);
     /// Takes a copy of the frame as it is (a null frame makes the positions
     /// page units again), marks every point for recomputation and the array
     /// changed.

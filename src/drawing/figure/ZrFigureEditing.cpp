@@ -182,11 +182,7 @@ bool ZrFigure::translate(ZrVector offset)
 {
     if (points.hasBindingAttachment() || (style && style->locked))
         return false;
-    for (ZrControlPoint &p : points.points) {
-        p.position = p.position + offset;
-        p.dirty = true;
-    }
-    points.changed = true;
+    points.offsetAll(offset.x, offset.y);
     needsUpdate = true;
     recompute();
     solveAttachments(0);

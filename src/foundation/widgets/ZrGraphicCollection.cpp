@@ -6,11 +6,13 @@
 
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSvgGenerator>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
@@ -201,12 +203,34 @@ void ZrGraphicCollection::loadSettings()
 
 bool ZrGraphicCollection::isCopiedImage(const QImage &image) const
 {
-    return image == m_copiedImage;
+    if (image.isNull() || m_copiedImage.isNull())
+        return image.isNull() == m_copiedImage.isNull();
+    return image.convertToFormat(QImage::Format_ARGB32) == m_copiedImage;
 }
 
-void ZrGraphicCollection::setCopiedImage(const QImage &image)
+void ZrGraphicCollection::setCopiedImage(const QImage &image, const QByteArray &token)
 {
-    m_copiedImage = image;
+    m_copiedImage = image.convertToFormat(QImage::Format_ARGB32);
+    m_copiedToken = token;
+}
+
+QString ZrGraphicCollection::pictureTokenFormat()
+{
+    return QStringLiteral("application/x-zrdraw-picture-token");
+}
+
+QByteArray ZrGraphicCollection::newPictureToken()
+{
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
+bool ZrGraphicCollection::isCopiedPicture(const QMimeData *data) const
+{
+    if (!data)
+        return isCopiedImage(QImage());
+    if (!m_copiedToken.isEmpty() && data->data(pictureTokenFormat()) == m_copiedToken)
+        return true;
+    return isCopiedImage(qvariant_cast<QImage>(data->imageData()));
 }
 
 std::unique_ptr<QImage> ZrGraphicCollection::currentImage(

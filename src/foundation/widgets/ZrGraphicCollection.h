@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class QMimeData;
 class QScrollArea;
 class ZrGraphicBase;
 
@@ -59,8 +60,22 @@ public:
     void saveSettings();
     void loadSettings();
 
+    /// The image equals the one the program last put on the system
+    /// clipboard, compared as ARGB32 (a round trip through PNG changes the
+    /// format, not the pixels).
     bool isCopiedImage(const QImage &image) const;
-    void setCopiedImage(const QImage &image);
+    /// Remembers the picture put on the system clipboard and the token put
+    /// beside it (empty for none).
+    void setCopiedImage(const QImage &image, const QByteArray &token = QByteArray());
+    /// The private clipboard format of the token beside the program's own
+    /// pictures.
+    static QString pictureTokenFormat();
+    /// A fresh token for the next picture put on the system clipboard.
+    static QByteArray newPictureToken();
+    QByteArray copiedPictureToken() const { return m_copiedToken; }
+    /// The clipboard data is the program's own last picture: its token
+    /// matches, or its image is the copied image.
+    bool isCopiedPicture(const QMimeData *data) const;
     /// The current graphic at dpi, owned by the caller; null without one.
     std::unique_ptr<QImage> currentImage(
         int dpi, bool whiteBackground, bool crop, bool screenModeValue);
@@ -120,5 +135,6 @@ protected:
     QColor m_background = QColor("white");
     double m_zoom = 1.0;
     double m_scale = zrPageUnitsPerInch / 96;
-    QImage m_copiedImage;
+    QImage m_copiedImage; ///< kept as ARGB32
+    QByteArray m_copiedToken;
 };

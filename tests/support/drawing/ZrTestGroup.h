@@ -9,10 +9,11 @@
 
 /// Groups registered figures in the upright frame r of the program-wide
 /// registry, as the page's group command does: each member's points go to
-/// per mille of the frame.
-inline ZrFigGroup *makeTestGroup(const QVector<ZrFigure *> &members, QRectF r)
+/// per mille of the frame. The code may also be a gallery figure's.
+inline ZrFigGroup *makeTestGroup(
+    const QVector<ZrFigure *> &members, QRectF r, int code = FigureGroup)
 {
-    auto *group = static_cast<ZrFigGroup *>(gFigureRegistry.create(FigureGroup, 0));
+    auto *group = static_cast<ZrFigGroup *>(gFigureRegistry.create(code, 0));
     const ZrVector corners[] = {ZrVector(r.left(), r.top()), ZrVector(r.right(), r.top()),
         ZrVector(r.right(), r.bottom()), ZrVector(r.left(), r.bottom())};
     for (int i = 0; i < 4; ++i)

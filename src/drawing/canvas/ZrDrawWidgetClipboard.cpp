@@ -1,0 +1,151 @@
+// The page's figure clipboard: copy, cut and paste through the document's
+// clipboard vector, and pasting a foreign picture from the system clipboard.
+#include "ZrDrawWidget.h"
+
+#include "GADFactory.h"
+#include "ZrDrawCollection.h"
+#include "ZrFigBitmap.h"
+#include "ZrIdRemapTable.h"
+#include "ZrUndoCreate.h"
+#include "ZrUndoList.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
+namespace {
+// Where a pasted foreign picture's top-left corner lands.
+constexpr double pastedPictureOrigin = 1000.0;
+
+ZrFigureVector *documentClipboard(ZrGraphicCollection *document)
+{
+    auto *drawing = qobject_cast<ZrDrawCollection *>(document);
+    return drawing ? &drawing->clipboard : nullptr;
+}
+
+// Every attachment of the figures becomes a dependent of the registered
+// figures it names.
+void registerAll(const QVector<ZrFigure *> &list)
+{
+    for (ZrFigure *figure : list)
+        if (figure)
+            figure->registerAttachments(&gFigureRegistry);
+}
+} // namespace
+
+void ZrDrawWidget::copy()
+{
+    ZrFigureVector *clipboard = documentClipboard(owner());
+    if (!clipboard)
+        return;
+    clipboard->clear();
+    ZrIdRemapTable table;
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure)
+            continue;
+        // A gallery figure is copied, and from now on kept, as a group.
+        if (figure->typeCode == ToolGalleryUse)
+            figure->typeCode = FigureGroup;
+        ZrFigure *copy = createFigure(figure->typeCode);
+        if (!copy)
+            continue;
+        copy->copyFrom(figure);
+        table.add(figure->id, copy->id);
+        copy->setConstantSet(&constants);
+        clipboard->prepend(copy);
+    }
+    for (qsizetype i = clipboard->items.size() - 1; i >= 0; --i)
+        clipboard->items.at(i)->remapIds(&table);
+    registerAll(clipboard->items);
+}
+
+void ZrDrawWidget::cut()
+{
+    copy();
+    deleteSelection();
+}
+
+void ZrDrawWidget::paste()
+{
+    clearSelection();
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    ZrGraphicCollection *document = owner();
+    ZrFigureVector *clipboard = documentClipboard(document);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QImage image = data ? qvariant_cast<QImage>(data->imageData()) : QImage();
+
+    if (clipboard && !clipboard->items.isEmpty()) {
+        if (document->isCopiedPicture(data))
+            pasteClipboardFigures(*clipboard);
+        else
+            clipboard->clear(); // the system clipboard holds something newer
+    }
+    if ((!clipboard || clipboard->items.isEmpty()) && !image.isNull())
+        pastePicture(image);
+
+    lastCreated = nullptr;
+    list->endGroup();
+    rebuildSnapCaches();
+    updateAll();
+}
+
+void ZrDrawWidget::pasteClipboardFigures(ZrFigureVector &clipboard)
+{
+    ZrUndoList *list = undoList();
+    ZrIdRemapTable table;
+    const double step = grid.size;
+    for (qsizetype i = clipboard.items.size() - 1; i >= 0; --i) {
+        ZrFigure *source = clipboard.items.at(i);
+        source->points.offsetAll(step, step);
+        ZrFigure *figure = createFigure(source->typeCode);
+        if (!figure)
+            continue;
+        figure->copyFrom(source);
+        figure->setConstantSet(&constants);
+        table.add(source->id, figure->id);
+        selection.append(figure);
+        emit selectionChanged();
+        figures.append(figure);
+        figure->recompute();
+        figure->setScale(scale());
+        list->push(new ZrUndoCreate<ZrFigure, ZrFigureVector>(&figures, figure));
+    }
+    for (qsizetype i = selection.items.size() - 1; i >= 0; --i) {
+        ZrFigure *figure = selection.items.at(i);
+        figure->recompute();
+        figure->updateDependents(0);
+        figure->remapIds(&table);
+    }
+    registerAll(selection.items);
+    for (qsizetype i = figures.items.size() - 1; i >= 0; --i)
+        if (ZrFigure *figure = figures.items.at(i))
+            figure->recompute();
+    for (ZrFigure *figure : std::as_const(selection.items))
+        figure->solveAttachments(0);
+    for (qsizetype i = figures.items.size() - 1; i >= 0; --i)
+        if (ZrFigure *figure = figures.items.at(i))
+            figure->recompute();
+}
+
+void ZrDrawWidget::pastePicture(const QImage &image)
+{
+    auto *picture = dynamic_cast<ZrFigBitmap *>(gFigureRegistry.create(ToolPicture, 0));
+    if (!picture)
+        return;
+    picture->bitmapData()->image = image;
+    picture->bitmapData()->hasImage = true;
+    const double s = scale();
+    GADAttractedPoint first(ZrVector(pastedPictureOrigin, pastedPictureOrigin));
+    GADAttractedPoint second(ZrVector(
+        pastedPictureOrigin + image.width() * s, pastedPictureOrigin + image.height() * s));
+    picture->creationStep = 0;
+    picture->placeControlPoint(&first);
+    picture->nextCreationStep();
+    picture->placeControlPoint(&second);
+    picture->nextCreationStep();
+    picture->setRenderMode(0);
+    picture->setScale(s);
+    picture->recompute();
+    addFigure(picture);
+}
