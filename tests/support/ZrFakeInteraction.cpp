@@ -1,5 +1,7 @@
 #include "ZrFakeInteraction.h"
 
+#include <QDialog>
+
 QMessageBox::StandardButton ZrFakeInteraction::message(QWidget *, QMessageBox::Icon icon,
     const QString &title, const QString &text, QMessageBox::StandardButtons buttons,
     QMessageBox::StandardButton defaultButton)
@@ -65,5 +67,13 @@ void ZrFakeInteraction::reset()
     fileFolders.clear();
     printAnswers.clear();
     printRequests.clear();
+    dialogAnswers.clear();
+    dialogRequests.clear();
     beeps = 0;
+}
+
+int ZrFakeInteraction::runDialog(QDialog *dialog)
+{
+    dialogRequests.append(dialog->windowTitle());
+    return dialogAnswers.isEmpty() ? int(QDialog::Rejected) : dialogAnswers.takeFirst()(dialog);
 }

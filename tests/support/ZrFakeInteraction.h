@@ -35,6 +35,9 @@ public:
     /// Runs the next printAnswers entry on the printer (rejected when none
     /// is left).
     bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title) override;
+    /// Runs the next dialogAnswers entry on the dialog (rejected when none
+    /// is left) and records the dialog's title.
+    int runDialog(QDialog *dialog) override;
 
     /// The fake that the test application installed.
     static ZrFakeInteraction &active();
@@ -54,5 +57,7 @@ public:
     QList<std::function<bool(QPrinter *)>> printAnswers;
     /// Title of each print dialog.
     QStringList printRequests;
+    QList<std::function<int(QDialog *)>> dialogAnswers;
+    QStringList dialogRequests;
     int beeps = 0;
 };

@@ -50,6 +50,11 @@ bool ZrInteraction::runPrintDialog(QWidget *parent, QPrinter *printer, const QSt
     return dialog.exec() == QDialog::Accepted;
 }
 
+int ZrInteraction::runDialog(QDialog *dialog)
+{
+    return dialog->exec();
+}
+
 ZrInteraction &ZrInteraction::instance()
 {
     return activeInteraction ? *activeInteraction : defaultInteraction;

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QString>
 
+class QDialog;
 class QPrinter;
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     /// The print dialog for printer; true when accepted, with the printer
     /// set up as the user chose.
     virtual bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title);
+    /// Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
+    virtual int runDialog(QDialog *dialog);
 
     /// The active instance (a process-wide default that shows real dialogs).
     static ZrInteraction &instance();
