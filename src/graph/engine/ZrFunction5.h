@@ -328,6 +328,11 @@ private:
     /// Appends within the list limit; the new index, or -1.
     int addPointOfInterest(ZrVector point, int type, int sampleIndex);
     void setDifferenceSteps();
+    /// The sweep of y = f(x) (horizontal) or x = f(y).
+    void sampleExplicit(bool horizontal);
+    /// The meeting point of an explicit and an inverse function near (x, y).
+    static ZrVector mixedIntersection(
+        const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
     void searchCurve();
     void findVerticalAsymptotes();
     void findAsymptotesAtInfinity();

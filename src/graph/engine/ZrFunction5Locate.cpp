@@ -12,6 +12,20 @@ constexpr double slopeStep = 1e-10;
 /// Samples a sample hit test looks at per list.
 constexpr int sampledHits = 200;
 
+/// A second start for an intersection from the values l, m and slopes u, v
+/// of the two functions at k.
+double slopeEstimate(double k, double l, double m, double u, double v)
+{
+    const double w = std::fabs(u - v) / 1.1;
+    if (w == 0.0)
+        return k;
+    if (m < l)
+        return u > v ? k - (l - m) / w : k + (l - m) / w;
+    if (m > l)
+        return u > v ? k + (m - l) / w : k - (m - l) / w;
+    return k;
+}
+
 double squaredDistance(QPointF a, ZrVector b)
 {
     const double dx = a.x() - b.x, dy = a.y() - b.y;
@@ -310,6 +324,36 @@ double ZrFunction5::solveForValue(double start, double target) const
     return std::fabs(target - curveValue(m)) < 1e-8 ? m : zrNotGivenValue;
 }
 
+ZrVector ZrFunction5::mixedIntersection(
+    const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y)
+{
+    // D(t) = f(t) - the inverse function's y at t.
+    const double inverseSlope = inverseOne.slopeAt(y);
+    if (inverseSlope == 0.0) {
+        // A vertical line x = g(y).
+        const double at = inverseOne.curveValue(y);
+        return ZrVector(at, explicitOne.curveValue(at));
+    }
+    auto f = [&explicitOne](double t) { return explicitOne.curveValue(t); };
+    auto d = [&](double t) { return f(t) - inverseOne.solveForValue(f(t), t); };
+    const double l = f(x), m = inverseOne.solveForValue(l, x);
+    const double o = slopeEstimate(x, l, m, explicitOne.slopeAt(x), 1.0 / inverseSlope);
+    double upper = x, lower = o;
+    if (d(o) > d(x))
+        std::swap(upper, lower);
+    double mid = x;
+    for (int step = 0; step < 30; ++step) {
+        mid = (upper + lower) / 2;
+        if (d(mid) > 0)
+            upper = mid;
+        else
+            lower = mid;
+    }
+    if (std::fabs(d(mid)) < 1e-8)
+        return ZrVector(mid, f(mid));
+    return ZrVector(zrNotGivenValue, zrNotGivenValue);
+}
+
 ZrVector ZrFunction5::intersectionWith(const ZrFunction5 &other, double x, double y)
 {
     ZrVector result(zrNotGivenValue, zrNotGivenValue);
@@ -320,23 +364,12 @@ ZrVector ZrFunction5::intersectionWith(const ZrFunction5 &other, double x, doubl
     auto g = [&other](double t) { return other.curveValue(t); };
     auto fSlope = [this](double t) { return slopeAt(t); };
     auto gSlope = [&other](double t) { return other.slopeAt(t); };
-    // A second estimate from the difference of the two slopes.
-    auto estimate = [](double k, double l, double m, double u, double v) {
-        const double w = std::fabs(u - v) / 1.1;
-        if (w == 0.0)
-            return k;
-        if (m < l)
-            return u > v ? k - (l - m) / w : k + (l - m) / w;
-        if (m > l)
-            return u > v ? k + (m - l) / w : k - (m - l) / w;
-        return k;
-    };
 
     if (inverse == otherInverse) {
         double k = inverse ? y : x;
         const double l = f(k), m = g(k), u = fSlope(k), v = gSlope(k);
         if (l != m && u != v) {
-            const double o = estimate(k, l, m, u, v);
+            const double o = slopeEstimate(k, l, m, u, v);
             if (f(o) - g(o) > f(k) - g(k))
                 k = o;
             // Where the two tangents cross, until the values meet.
@@ -349,56 +382,9 @@ ZrVector ZrFunction5::intersectionWith(const ZrFunction5 &other, double x, doubl
             if (std::fabs(f(k) - g(k)) < 1e-8)
                 result = inverse ? ZrVector(f(k), k) : ZrVector(k, f(k));
         }
-    } else if (!inverse) {
-        // This y = f(x), the other x = g(y): D(t) = f(t) - the other's y at t.
-        const double otherSlope = gSlope(y);
-        if (otherSlope != 0.0) {
-            auto otherY = [&other, &f](double t) { return other.solveForValue(f(t), t); };
-            auto d = [&f, &otherY](double t) { return f(t) - otherY(t); };
-            const double l = f(x), m = other.solveForValue(l, x);
-            const double o = estimate(x, l, m, fSlope(x), 1.0 / otherSlope);
-            double upper = x, lower = o;
-            if (d(o) > d(x))
-                std::swap(upper, lower);
-            double mid = x;
-            for (int step = 0; step < 30; ++step) {
-                mid = (upper + lower) / 2;
-                if (d(mid) > 0)
-                    upper = mid;
-                else
-                    lower = mid;
-            }
-            if (std::fabs(d(mid)) < 1e-8)
-                result = ZrVector(mid, f(mid));
-        } else {
-            const double at = g(y);
-            result = ZrVector(at, f(at));
-        }
     } else {
-        // This x = f(y), the other y = g(x): the same with the roles exchanged.
-        const double ownSlope = fSlope(y);
-        if (ownSlope != 0.0) {
-            auto ownY = [this, &g](double t) { return solveForValue(g(t), t); };
-            auto d = [&g, &ownY](double t) { return g(t) - ownY(t); };
-            const double l = g(x), m = solveForValue(l, x);
-            const double o = estimate(x, l, m, gSlope(x), 1.0 / ownSlope);
-            double upper = x, lower = o;
-            if (d(o) > d(x))
-                std::swap(upper, lower);
-            double mid = x;
-            for (int step = 0; step < 30; ++step) {
-                mid = (upper + lower) / 2;
-                if (d(mid) > 0)
-                    upper = mid;
-                else
-                    lower = mid;
-            }
-            if (std::fabs(d(mid)) < 1e-8)
-                result = ZrVector(mid, g(mid));
-        } else {
-            const double at = f(y);
-            result = ZrVector(at, g(at));
-        }
+        result = inverse ? mixedIntersection(other, *this, x, y)
+                         : mixedIntersection(*this, other, x, y);
     }
     if (std::fabs(result.x - x) > 100 || std::fabs(result.y - y) > 100)
         result.y = zrMissingValue;

@@ -193,49 +193,41 @@ void ZrFunction5::fillSamplePositions(ZrSampleList &list, double low, double hig
 
 void ZrFunction5::sampleExplicitY()
 {
-    ZrSampleList &list = startSampleList();
-    fillSamplePositions(list, domain.start, domain.end, true);
-    const ZrAxis5 &xAxis = *plane->xAxis;
-    const ZrAxis5 &yAxis = *plane->yAxis;
-    const double xLow = plane->xMin();
-    std::vector<ZrSample> &samples = list.samples;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        ZrSample &s = samples[i];
-        const double x = s.point.x;
-        const double y = curveValue(x);
-        s.point.y = y;
-        s.slope = i == 0 ? 0.0 : (y - samples[i - 1].point.y) / (x - samples[i - 1].point.x);
-        s.valid = true;
-        s.outside = s.jump = false;
-        if (y > yAxis.rangeMax || y < yAxis.rangeMin || x < xLow || x > xAxis.rangeMax
-            || x < domain.start || x > domain.end) {
-            s.outside = true;
-            s.valid = false;
-        }
-    }
-    if (samples.size() >= 2)
-        samples[0].slope = samples[1].slope;
+    sampleExplicit(true);
 }
 
 void ZrFunction5::sampleExplicitX()
 {
+    sampleExplicit(false);
+}
+
+void ZrFunction5::sampleExplicit(bool horizontal)
+{
     ZrSampleList &list = startSampleList();
-    fillSamplePositions(list, domain.start, domain.end, false);
-    const ZrAxis5 &xAxis = *plane->xAxis;
-    const ZrAxis5 &yAxis = *plane->yAxis;
-    const double xLow = plane->xMin();
+    fillSamplePositions(list, domain.start, domain.end, horizontal);
+    const double xLow = plane->xMin(), xHigh = plane->xAxis->rangeMax;
+    const double yLow = plane->yAxis->rangeMin, yHigh = plane->yAxis->rangeMax;
     std::vector<ZrSample> &samples = list.samples;
     for (size_t i = 0; i < samples.size(); ++i) {
         ZrSample &s = samples[i];
-        const double y = s.point.x;
-        const double x = curveValue(y);
-        s.point.y = x;
-        // The plane slope dy/dx.
-        s.slope = i == 0 ? 0.0 : (y - samples[i - 1].point.x) / (x - samples[i - 1].point.y);
+        // (parameter, value): (x, y) for y = f(x), (y, x) for x = f(y).
+        const double parameter = s.point.x;
+        const double value = curveValue(parameter);
+        s.point.y = value;
+        const double x = horizontal ? parameter : value;
+        const double y = horizontal ? value : parameter;
+        if (i == 0) {
+            s.slope = 0.0;
+        } else {
+            // The plane slope dy/dx.
+            const ZrVector before = samples[i - 1].point;
+            s.slope
+                = horizontal ? (y - before.y) / (x - before.x) : (y - before.x) / (x - before.y);
+        }
         s.valid = true;
         s.outside = s.jump = false;
-        if (x > xAxis.rangeMax || x < xLow || y > yAxis.rangeMax || y < yAxis.rangeMin
-            || y < domain.start || y > domain.end) {
+        if (y > yHigh || y < yLow || x < xLow || x > xHigh || parameter < domain.start
+            || parameter > domain.end) {
             s.outside = true;
             s.valid = false;
         }

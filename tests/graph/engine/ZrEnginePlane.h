@@ -7,6 +7,25 @@
 #include <QImage>
 #include <QPainter>
 
+#include <initializer_list>
+
+/// Turns a compiled function into a complex relation with the five parts the
+/// algebra bridge gives (exponent, real, imaginary, base real and base
+/// imaginary part), each a literal.
+inline void setComplexParts(ZrFunction5 &function, std::initializer_list<double> parts)
+{
+    function.components.clearFlags();
+    function.components.recognised = function.components.complex = true;
+    function.piecePrograms.clear();
+    for (double part : parts) {
+        ZrExecArray piece;
+        piece.append(OpLiteral, part);
+        piece.lead = function.piecePrograms.isEmpty();
+        function.piecePrograms.append(piece);
+    }
+    function.selectPiece(0, true);
+}
+
 /// A graph plane laid out on a 1000 x 1000 pixel image of 96 dpi: typed
 /// ranges and steps (major 1, minor 0.5 unless given) in radians.
 struct ZrEnginePlane

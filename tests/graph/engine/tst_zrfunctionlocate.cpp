@@ -111,15 +111,7 @@ private slots:
         ZrEnginePlane grid;
         ZrFunction5 function;
         grid.compiled(function, QStringLiteral("y=x"));
-        function.components.clearFlags();
-        function.components.recognised = function.components.complex = true;
-        function.piecePrograms.clear();
-        for (double part : {1.0, 4.0, 0.0, 0.0, 0.0}) {
-            ZrExecArray piece;
-            piece.append(OpLiteral, part);
-            piece.lead = function.piecePrograms.isEmpty();
-            function.piecePrograms.append(piece);
-        }
+        setComplexParts(function, {1.0, 4.0, 0.0, 0.0, 0.0});
         function.recalculate();
         // The vector from the origin to (4, 0): its middle is hit, past its
         // tip is not.

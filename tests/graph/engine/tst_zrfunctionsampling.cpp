@@ -369,16 +369,7 @@ private slots:
         ZrFunction5 function;
         grid.compiled(function, QStringLiteral("y=x"));
         // z^1000000000 = 1 as the bridge would compile it.
-        function.components.clearFlags();
-        function.components.recognised = function.components.complex = true;
-        function.piecePrograms.clear();
-        for (double part : {1e9, 1.0, 0.0, 0.0, 0.0}) {
-            ZrExecArray piece;
-            piece.append(OpLiteral, part);
-            piece.lead = function.piecePrograms.isEmpty();
-            function.piecePrograms.append(piece);
-        }
-        function.selectPiece(0, true);
+        setComplexParts(function, {1e9, 1.0, 0.0, 0.0, 0.0});
         function.recalculate();
         QCOMPARE(int(firstRun(function).size()), 1600);
         function.piecePrograms[0].code[0].operand = qInf();
