@@ -9,6 +9,7 @@ packages=(
   qt6-tools-dev-tools libgl-dev libbenchmark-dev libmuparser-dev libgsl-dev
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-dejavu-extra
   fonts-urw-base35 fontconfig
+  xvfb xauth
   mathomatic
   texlive-latex-base libreoffice-math
 )

@@ -48,6 +48,10 @@ QToolBar *makeStyleToolBar(QMainWindow *window, const char *name)
 ZrDraw5::ZrDraw5(QWidget *parent, Qt::WindowFlags flags) : ZrMainWindow(parent, flags)
 {
     setupUi(this);
+    setWindowTitle(tr("Zr Draw 5"));
+    // The logical resolution a painter on the window reports.
+    screenDpi = baseDpi;
+    screenDpi = logicalDpiX();
 }
 
 void ZrDraw5::setupUi(QMainWindow *window)

@@ -36,6 +36,8 @@ ZrMainWindow::ZrMainWindow(QWidget *parent, Qt::WindowFlags flags)
 
 ZrMainWindow::~ZrMainWindow()
 {
+    // Focus moves while the widgets go: the window no longer listens.
+    disconnect(qApp, &QApplication::focusChanged, this, &ZrMainWindow::focusChanged);
     // The pages have no Qt parent: the window deletes them with the document.
     if (collection)
         deleteAllPages();

@@ -164,3 +164,20 @@ void resetKeyboardModifiers()
 {
     modifiersGiven = false;
 }
+
+Qt::KeyboardModifiers currentKeyboardModifiers()
+{
+    return currentModifiers();
+}
+
+ZrModifierScope::ZrModifierScope(Qt::KeyboardModifiers modifiers)
+    : wasGiven(modifiersGiven), previous(givenModifiers)
+{
+    setKeyboardModifiers(modifiers);
+}
+
+ZrModifierScope::~ZrModifierScope()
+{
+    givenModifiers = previous;
+    modifiersGiven = wasGiven;
+}

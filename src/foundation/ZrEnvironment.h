@@ -28,3 +28,20 @@ bool isAltDown();
 void setKeyboardModifiers(Qt::KeyboardModifiers modifiers);
 /// Back to the application's modifiers.
 void resetKeyboardModifiers();
+/// The modifiers isShiftDown and its siblings read.
+Qt::KeyboardModifiers currentKeyboardModifiers();
+
+/// Gives modifiers for its lifetime, then puts back what was given before:
+/// a recorded gesture replays under the modifiers it was made with.
+class ZrModifierScope
+{
+public:
+    explicit ZrModifierScope(Qt::KeyboardModifiers modifiers);
+    ~ZrModifierScope();
+    ZrModifierScope(const ZrModifierScope &) = delete;
+    ZrModifierScope &operator=(const ZrModifierScope &) = delete;
+
+private:
+    bool wasGiven;
+    Qt::KeyboardModifiers previous;
+};

@@ -25,3 +25,22 @@ int documentFormatVersion = zrCurrentFormat;
 bool currentFormatReading = true;
 int gFileMajorVersion = 0;
 int gFileMinorVersion = 0;
+
+bool gWhiteboardMode = false;
+
+const QString gProductName = QStringLiteral("Zr Draw");
+const QString gDocumentExtension = QStringLiteral("zrd");
+const QString gProgramStem = QStringLiteral("ZrDraw");
+const QString gAboutIconFile = QStringLiteral("ZrDraw5.ico");
+const QString gHelpFile = QStringLiteral("%APP%/zrd5.chm");
+const QString gManualFile = QStringLiteral("%APP%/zq5_manl.pdf");
+const QString gWhatsNewFile = QStringLiteral("%APP%/zq5_whatsnew.pdf");
+const QString gQuickCardFile = QStringLiteral("%APP%/zq5_card.pdf");
+const QString gNewsletterLink = QStringLiteral("https://www.ostrel.example/newsletter.php");
+const QString gTutorialsLink = QStringLiteral("https://www.ostrel.example/emailtutes.php");
+const QString gMakerNotice = QStringLiteral("Made for teachers of mathematics.");
+const QString gContactLines = QStringLiteral("Postal address: see the web site\n"
+                                             "www.ostrel.example\n"
+                                             "Telephone: see the web site\n"
+                                             "E-mail: support@ostrel.example\n"
+                                             "Office hours: weekdays");

@@ -77,3 +77,28 @@ extern bool currentFormatReading;
 /// Program version in the header of the file being read (0 when none).
 extern int gFileMajorVersion;
 extern int gFileMinorVersion;
+
+// ---- Modes and program texts
+
+/// Interactive whiteboard mode; false at start.
+extern bool gWhiteboardMode;
+
+/// The product name ("Zr Draw"): application name, titles, file filters.
+extern const QString gProductName;
+/// The document file extension ("zrd").
+extern const QString gDocumentExtension;
+/// The stem of the office scripts' programmatic identifier ("ZrDraw").
+extern const QString gProgramStem;
+/// The about box's icon file ("ZrDraw5.ico").
+extern const QString gAboutIconFile;
+/// Help files; "%APP%" stands for the program's folder.
+extern const QString gHelpFile;
+extern const QString gManualFile;
+extern const QString gWhatsNewFile;
+extern const QString gQuickCardFile;
+/// Web pages of the newsletter and of the e-mail tutorials.
+extern const QString gNewsletterLink;
+extern const QString gTutorialsLink;
+/// The about box's notice line and its five contact lines.
+extern const QString gMakerNotice;
+extern const QString gContactLines;

@@ -72,7 +72,7 @@ private slots:
         window.start();
         QCOMPARE(window.size(), QSize(800, 500));
         QCOMPARE(window.collection->count(), 1);
-        QCOMPARE(window.windowTitle(), QStringLiteral("ZrDraw5"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Zr Draw 5"));
     }
 
     void startStateWithArguments_data()

@@ -83,7 +83,10 @@ void ZrUndoFigModifyCP::apply(
     forEachTarget(figure, current,
         [this](ZrFigure *target, int) { target->removeDependent(figure->id, index); });
     figure->points.setAttachment(index, ZrAttachment());
-    figure->dragControlPoint(index, candidate, position, false, false);
+    {
+        const ZrModifierScope held(modifiers);
+        figure->dragControlPoint(index, candidate, position, false, false);
+    }
 
     ZrAttachment restored = candidate.attachment;
     if (restored.kind != ZrAttachmentKind::None) {

@@ -2,6 +2,7 @@
 
 #include "GADAttractedPoint.h"
 #include "GADLine.h"
+#include "ZrEnvironment.h"
 #include "ZrFigureVector.h"
 #include "ZrUndoEdit.h"
 #include "ZrUndoRec.h"
@@ -142,6 +143,9 @@ public:
     /// a path the solver does not retrace.
     QVector<ZrVector> newPositions;
     QVector<ZrVector> oldPositions;
+    /// The modifiers the drag ended with (Shift keeps a frame's
+    /// proportions); undo and redo replay it under them.
+    Qt::KeyboardModifiers modifiers = currentKeyboardModifiers();
 
 private:
     void apply(

@@ -106,6 +106,9 @@ public:
     void copyPage(ZrDrawWidget *source);
     /// Some selected figure has an attached control point.
     bool selectionHasAttachments();
+    /// Detaches every control point of every selected figure ("Remove
+    /// Links"), then emits selectionChanged() and repaints.
+    void clearSelectedAttachments();
     /// The painting order of the selected figures, in one undo group with a
     /// snapshot of the order.
     void layoutBack();

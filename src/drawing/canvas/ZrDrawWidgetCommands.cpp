@@ -183,6 +183,23 @@ bool ZrDrawWidget::selectionHasAttachments()
     return false;
 }
 
+void ZrDrawWidget::clearSelectedAttachments()
+{
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (!figure)
+            continue;
+        for (ZrControlPoint &point : figure->points.points) {
+            if (point.hasAttachment()) {
+                ZrAttachment &attachment = point.ensureAttachment();
+                attachment.kind = ZrAttachmentKind::None;
+                attachment.firstFigureId = -1;
+            }
+        }
+    }
+    emit selectionChanged();
+    updateAll();
+}
+
 namespace {
 // How `arrangeSelection` moves each selected figure in the painting order.
 enum Arrangement { SendToBack, BringToFront, SendBackward, BringForward };

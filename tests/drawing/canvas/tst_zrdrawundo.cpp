@@ -5,10 +5,12 @@
 #include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
 #include "ZrEditData.h"
+#include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrPageGestures.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
+#include "ZrTestFigure.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoDelete.h"
 #include "ZrUndoList.h"
@@ -59,6 +61,19 @@ ZrVector pointOf(ZrFigure *figure, int index)
 {
     return figure->points.at(index)->position;
 }
+
+// A two-point figure that notes whether Shift was held at each drag.
+class ShiftNotingFigure : public ZrTestFigure
+{
+public:
+    void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
+        bool store, bool bySolver) override
+    {
+        shiftSeen.append(isShiftDown());
+        ZrTestFigure::dragControlPoint(index, candidate, position, store, bySolver);
+    }
+    QVector<bool> shiftSeen;
+};
 
 bool hasDependentPoint(ZrFigure *target, int figureId, int point)
 {
@@ -234,6 +249,28 @@ private slots:
         QCOMPARE(storedPoints(leg), before);
         page.redo();
         QCOMPARE(storedPoints(leg), after);
+    }
+
+    // Shift changes how a frame's corner follows the mouse: undo and redo
+    // replay the drag under the modifiers it ended with, not the live ones.
+    void pointDragReplaysUnderItsModifiers()
+    {
+        ShiftNotingFigure figure;
+        figure.place(ZrVector(0, 0), ZrVector(1000, 0));
+        setKeyboardModifiers(Qt::ShiftModifier);
+        ZrUndoFigModifyCP shifted(1, GADAttractedPoint(ZrVector(2000, 0)),
+            GADAttractedPoint(ZrVector(1000, 0)), &figure, ZrVector(2000, 0), ZrVector(1000, 0));
+        setKeyboardModifiers(Qt::NoModifier);
+        ZrUndoFigModifyCP plain(1, GADAttractedPoint(ZrVector(3000, 0)),
+            GADAttractedPoint(ZrVector(2000, 0)), &figure, ZrVector(3000, 0), ZrVector(2000, 0));
+
+        shifted.undo();
+        QVERIFY(!isShiftDown());
+        setKeyboardModifiers(Qt::ShiftModifier);
+        plain.redo();
+        QVERIFY(isShiftDown());
+        QCOMPARE(figure.shiftSeen, QVector<bool>({true, false}));
+        resetKeyboardModifiers();
     }
 
     void deletingAFigureAndUndoingGivesItsAttachedPointsBack()

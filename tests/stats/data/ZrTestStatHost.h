@@ -6,6 +6,9 @@
 #include "ZrUndoList.h"
 
 #include <QDialog>
+#include <QStringList>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -84,6 +87,35 @@ struct ZrTableFixture
             type(row, column, texts.at(row));
     }
 
+    /// Item text, document text, value and state of every row that holds
+    /// any: everything undo must bring back of a column.
+    QString columnState(int index)
+    {
+        QStringList parts;
+        const int rows = std::max(table.lastRowOf(index) + 1, column(index).rowCount());
+        for (int row = 0; row < rows; ++row) {
+            const ZrStatCell cell = column(index).cell(row);
+            if (table.cellText(row, index).isEmpty() && cell.text.isEmpty() && cell.isEmpty()
+                && cell.state() == StatStateNormal)
+                continue;
+            parts << QStringLiteral("%1:%2/%3/%4/%5")
+                         .arg(row)
+                         .arg(table.cellText(row, index), cell.text)
+                         .arg(cell.value)
+                         .arg(cell.state());
+        }
+        return parts.join(QLatin1Char(' '));
+    }
+
     ZrTestStatHost host;
     ZrScriptedDataTable table;
 };
+
+/// The texts first, first + step, ... (count of them).
+inline QStringList zrNumberTexts(int first, int count, int step = 1)
+{
+    QStringList texts;
+    for (int i = 0; i < count; ++i)
+        texts << QString::number(first + i * step);
+    return texts;
+}

@@ -12,14 +12,6 @@
 #include <QLineEdit>
 
 namespace {
-QStringList numbers(int first, int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << QString::number(first + i);
-    return texts;
-}
-
 /// Texts of rows 0..count-1 of a column, joined by ",".
 QString columnTexts(ZrSDataTable &table, int column, int count)
 {
@@ -41,25 +33,6 @@ struct FormulaFixture : ZrTableFixture
     ZrFakeFormulaEvaluator *fake = nullptr;
 };
 
-/// Everything undo must bring back of a column: item texts, document
-/// values, texts and states.
-QString columnState(ZrTableFixture &f, int column)
-{
-    QStringList parts;
-    const int rows = std::max(f.table.lastRowOf(column) + 1, f.column(column).rowCount());
-    for (int row = 0; row < rows; ++row) {
-        const ZrStatCell cell = f.column(column).cell(row);
-        if (f.table.cellText(row, column).isEmpty() && cell.text.isEmpty() && cell.isEmpty()
-            && cell.state() == StatStateNormal)
-            continue;
-        parts << QStringLiteral("%1:%2/%3/%4/%5")
-                     .arg(row)
-                     .arg(f.table.cellText(row, column), cell.text)
-                     .arg(cell.value)
-                     .arg(cell.state());
-    }
-    return parts.join(QLatin1Char(' '));
-}
 } // namespace
 
 class TestZrSDataTableCommands : public QObject
@@ -118,7 +91,7 @@ private slots:
         QFETCH(QString, block);
         ZrTableFixture f;
         f.fill(0, {QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x")});
-        const QString before = columnState(f, 0);
+        const QString before = f.columnState(0);
         const int groups = f.host.undoList.currentGroup();
         QGuiApplication::clipboard()->setText(text);
         f.table.clearSelection();
@@ -141,18 +114,18 @@ private slots:
             block);
         QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
         QVERIFY(f.host.undo());
-        QCOMPARE(columnState(f, 0), before);
+        QCOMPARE(f.columnState(0), before);
         QCOMPARE(f.table.cellText(row, column + 1), QString());
     }
 
     void cutAndDeleteAreOneStep()
     {
         ZrTableFixture f;
-        f.fill(0, numbers(1, 3));
+        f.fill(0, zrNumberTexts(1, 3));
         f.table.clearSelection();
         f.table.selectRange(1, 0, 1, 0, 0, true);
         f.table.toggleHighlight();
-        const QString before = columnState(f, 0);
+        const QString before = f.columnState(0);
         const int groups = f.host.undoList.currentGroup();
         f.table.clearSelection();
         f.table.selectRange(0, 0, 1, 0, 0, true);
@@ -163,20 +136,20 @@ private slots:
         QCOMPARE(f.column(0).cell(1).state(), int(StatStateNormal));
         QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
         QVERIFY(f.host.undo());
-        QCOMPARE(columnState(f, 0), before);
+        QCOMPARE(f.columnState(0), before);
         QCOMPARE(f.column(0).cell(1).state(), int(StatStateHighlighted));
 
         f.table.selectRange(0, 0, 2, 0, 0, true);
         f.table.action(ZrSDataTable::DeleteAction)->trigger();
         QCOMPARE(columnTexts(f.table, 0, 3), QStringLiteral(",,"));
         QVERIFY(f.host.undo());
-        QCOMPARE(columnState(f, 0), before);
+        QCOMPARE(f.columnState(0), before);
     }
 
     void quickGraphAndStatistics()
     {
         ZrTableFixture f;
-        f.fill(2, numbers(1, 3));
+        f.fill(2, zrNumberTexts(1, 3));
         ZrOptionDataSet &first = f.host.document.options.dataSets[0];
         f.table.setCurrentColumnIndex(2);
         f.table.quickGraph();
@@ -293,7 +266,7 @@ private slots:
     void formulaEntry()
     {
         FormulaFixture f;
-        f.fill(1, numbers(1, 50));
+        f.fill(1, zrNumberTexts(1, 50));
         QString label;
         f.table.script = [&label](QDialog &dialog) {
             auto &entry = dynamic_cast<ZrEnterFormulaDlg &>(dialog);
@@ -351,16 +324,16 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, formula);
         FormulaFixture f;
-        f.fill(0, numbers(1, 50));
-        f.fill(1, numbers(101, 10));
+        f.fill(0, zrNumberTexts(1, 50));
+        f.fill(1, zrNumberTexts(101, 10));
         f.table.clearSelection();
         f.table.selectRange(2, 0, 2, 0, 0, true);
         f.table.toggleHighlight();
         f.table.clearSelection();
         f.table.selectRange(1, 1, 1, 1, 0, true);
         f.table.toggleMask();
-        const QString beforeA = columnState(f, 0);
-        const QString beforeB = columnState(f, 1);
+        const QString beforeA = f.columnState(0);
+        const QString beforeB = f.columnState(1);
         const int groups = f.host.undoList.currentGroup();
 
         if (command == QLatin1String("enter")) {
@@ -378,31 +351,31 @@ private slots:
         } else {
             f.table.applyFormula(0, formula, true);
         }
-        const QString afterA = columnState(f, 0);
-        const QString afterB = columnState(f, 1);
+        const QString afterA = f.columnState(0);
+        const QString afterB = f.columnState(1);
         QVERIFY(afterA != beforeA);
         QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
 
         QVERIFY(f.host.undo());
-        QCOMPARE(columnState(f, 0), beforeA);
-        QCOMPARE(columnState(f, 1), beforeB);
+        QCOMPARE(f.columnState(0), beforeA);
+        QCOMPARE(f.columnState(1), beforeB);
         QCOMPARE(f.column(0).cell(49).value, 50.0);
         QCOMPARE(f.column(0).cell(2).state(), int(StatStateHighlighted));
         QCOMPARE(f.table.item(2, 0)->background().color(), QColor(50, 255, 0));
         QVERIFY(f.host.redo());
-        QCOMPARE(columnState(f, 0), afterA);
-        QCOMPARE(columnState(f, 1), afterB);
+        QCOMPARE(f.columnState(0), afterA);
+        QCOMPARE(f.columnState(1), afterB);
     }
 
     void formulaWithoutCodeChangesNothing()
     {
         FormulaFixture f;
-        f.fill(0, numbers(1, 50));
-        const QString before = columnState(f, 0);
+        f.fill(0, zrNumberTexts(1, 50));
+        const QString before = f.columnState(0);
         const int groups = f.host.undoList.currentGroup();
         f.table.applyFormula(0, QStringLiteral("foo(A)"), true);
         f.table.applyFormula(0, QString(), true);
-        QCOMPARE(columnState(f, 0), before);
+        QCOMPARE(f.columnState(0), before);
         QCOMPARE(f.host.undoList.currentGroup(), groups);
     }
 };

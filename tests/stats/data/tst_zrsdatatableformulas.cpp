@@ -13,38 +13,11 @@
 #include <functional>
 
 namespace {
-QStringList numbers(int first, int count, int step = 1)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << QString::number(first + i * step);
-    return texts;
-}
-
-/// Item text, document text, value and state of every row that holds any.
-QString columnState(ZrTableFixture &f, int column)
-{
-    QStringList parts;
-    const int rows = std::max(f.table.lastRowOf(column) + 1, f.column(column).rowCount());
-    for (int row = 0; row < rows; ++row) {
-        const ZrStatCell cell = f.column(column).cell(row);
-        if (f.table.cellText(row, column).isEmpty() && cell.text.isEmpty() && cell.isEmpty()
-            && cell.state() == StatStateNormal)
-            continue;
-        parts << QStringLiteral("%1:%2/%3/%4/%5")
-                     .arg(row)
-                     .arg(f.table.cellText(row, column), cell.text)
-                     .arg(cell.value)
-                     .arg(cell.state());
-    }
-    return parts.join(QLatin1Char(' '));
-}
-
 QString allColumns(ZrTableFixture &f)
 {
     QStringList columns;
     for (int c = 0; c < 6; ++c)
-        columns << columnState(f, c) + QStringLiteral(" kind %1").arg(f.column(c).chosenKind);
+        columns << f.columnState(c) + QStringLiteral(" kind %1").arg(f.column(c).chosenKind);
     return columns.join(QLatin1Char('\n'));
 }
 
@@ -72,7 +45,7 @@ private slots:
     void editRerunsWholeColumnFormulas()
     {
         ZrTableFixture f;
-        f.fill(0, numbers(20, 20, -1));
+        f.fill(0, zrNumberTexts(20, 20, -1));
         enterFormula(f, 2, QStringLiteral("sortcol(A)"));
         QCOMPARE(f.table.cellText(0, 2), QStringLiteral("1"));
         QCOMPARE(f.table.cellText(19, 2), QStringLiteral("20"));
@@ -93,7 +66,7 @@ private slots:
     void entryReplacesTheWholeColumn()
     {
         ZrTableFixture f;
-        f.fill(0, numbers(1, 50));
+        f.fill(0, zrNumberTexts(1, 50));
         enterFormula(f, 0, QStringLiteral("rand(20)"));
         QCOMPARE(f.column(0).rowCount(), 20);
         for (int row = 0; row < 20; ++row) {
@@ -168,8 +141,8 @@ private slots:
     {
         QFETCH(QString, command);
         ZrTableFixture f;
-        f.fill(0, numbers(50, 50, -1));
-        f.fill(1, numbers(101, 10));
+        f.fill(0, zrNumberTexts(50, 50, -1));
+        f.fill(1, zrNumberTexts(101, 10));
         f.table.clearSelection();
         f.table.selectRange(2, 0, 2, 0, 0, true);
         f.table.toggleHighlight();
@@ -211,7 +184,7 @@ private slots:
     void formulaWithoutCodeChangesNothing()
     {
         ZrTableFixture f;
-        f.fill(0, numbers(1, 50));
+        f.fill(0, zrNumberTexts(1, 50));
         const QString before = allColumns(f);
         const int groups = f.host.undoList.currentGroup();
         f.table.applyFormula(0, QStringLiteral("foo(A)"), true);

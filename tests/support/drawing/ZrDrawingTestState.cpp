@@ -27,6 +27,7 @@ void ZrDrawingTestState::reset()
     gCurrentFillStyle = int(Qt::NoBrush);
     gCurrentFillColor = QColor(QStringLiteral("gray"));
     gCurrentZoom = 1.0;
+    gWhiteboardMode = false;
 
     documentFormatVersion = 5;
     currentFormatReading = true;

@@ -1,0 +1,308 @@
+#include "ZrDraw5.h"
+
+#include "ZrDrawCollection.h"
+#include "ZrDrawWidget.h"
+#include "ZrFilmStrip.h"
+#include "ZrGlobals.h"
+#include "ZrInteraction.h"
+#include "ZrZoomCombo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStatusBar>
+
+namespace {
+// The version header of a document file.
+constexpr qint32 headerMarker = 0;
+constexpr quint8 fileMajorVersion = 5;
+constexpr quint8 fileMinorVersion = 9;
+constexpr quint8 filePatchVersion = 0;
+// A merged page's window is this much taller than the main window.
+constexpr int mergedPageExtraHeight = 75;
+
+QString windowTitleText()
+{
+    return QStringLiteral("Zr Draw");
+}
+} // namespace
+
+ZrDraw5::~ZrDraw5()
+{
+    if (!collection)
+        return;
+    disconnect(collection, nullptr, this, nullptr);
+    for (ZrGraphicBase *page : collection->graphics()) {
+        disconnect(page, nullptr, this, nullptr);
+        disconnect(statusBar(), nullptr, page, nullptr);
+    }
+}
+
+void ZrDraw5::createGraphics()
+{
+    auto *document = new ZrDrawCollection(this);
+    collection = document;
+    using D = ZrDrawCollection;
+    using W = ZrDraw5;
+    connect(document, &D::toolChanged, this, &W::updateTool);
+    connect(document, &D::transientPropertiesChanged, this, &W::updateTransientToolbars);
+    connect(document, &D::selectionChanged, this, &W::enableButtons);
+    connect(document, &ZrGraphicCollection::updateSelection, this, &W::enableButtons);
+    connect(document, &D::hideAnnotationToolbar, this, &W::hideAnnotationToolbar);
+    connect(document, &D::showAnnotationToolbar, this, &W::showAnnotationToolbar);
+    connect(document, &D::hideTextEditor, this, &W::hideTextEditor);
+    connect(document, &D::showTextEditor, this, &W::showTextEditor);
+    connect(document, &D::hideGraphEditor, this, &W::hideGraphEditor);
+    connect(document, &D::showGraphEditor, this, &W::showGraphEditor);
+    connect(document, &D::incZoom, this, &W::incZoom);
+    connect(document, &D::decZoom, this, &W::decZoom);
+    connect(document, &D::changeCursor, this, &W::changeCursor);
+    loadGlobalSettings();
+}
+
+void ZrDraw5::loadGlobalSettings()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Global"));
+    selectTolerance = settings.value(QStringLiteral("SelectTolerance"), 500).toInt();
+    gAutoPointMark = settings.value(QStringLiteral("AutoPointMark"), false).toBool();
+    gadLevel = settings.value(QStringLiteral("GADLevel"), 2).toInt();
+    workingLineColor
+        = settings.value(QStringLiteral("WorkingLineColor"), QColor(200, 200, 200)).value<QColor>();
+    darkWorkingLineColor
+        = settings.value(QStringLiteral("DarkWorkingLineColor"), QColor(150, 150, 150))
+              .value<QColor>();
+    attractedColor
+        = settings.value(QStringLiteral("AttractedColor"), QColor(255, 0, 0)).value<QColor>();
+    controlPointSize = settings.value(QStringLiteral("CPSize"), 5).toInt();
+    gHitTolerance = selectTolerance;
+    gAttachOnPlace = true;
+    settings.endGroup();
+}
+
+void ZrDraw5::wirePage(ZrGraphicBase *page)
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(page, &ZrGraphicBase::needUpdate, collection, &ZrGraphicCollection::update, unique);
+    if (filmStrip)
+        connect(page, &ZrGraphicBase::needUpdate, filmStrip, qOverload<>(&QWidget::update), unique);
+    if (auto *drawPage = qobject_cast<ZrDrawWidget *>(page)) {
+        connect(drawPage, &ZrDrawWidget::showStatus, this,
+            qOverload<QString, int>(&ZrDraw5::showStatus), unique);
+        connect(statusBar(), &QStatusBar::messageChanged, drawPage, &ZrDrawWidget::statusBarChange,
+            unique);
+    }
+}
+
+void ZrDraw5::addGraphic(ZrGraphicBase *page)
+{
+    const QRect window = geometry();
+    collection->addGraphic(page);
+    // Pages take the document's scale, which sizes their page rectangle.
+    collection->setScale(collection->scale());
+    if (collection->currentIndex() >= 0 && collection->currentIndex() < collection->count()) {
+        ZrGraphicBase *current = collection->graphics().at(collection->currentIndex());
+        current->pageIndex = collection->currentIndex();
+        current->windowRect = window;
+        current->setGeometry(window);
+    }
+    wirePage(page);
+    collection->changeSelection(page);
+    collection->update();
+    filmStrip->addGraphic(page);
+    if (collection->count() < 2)
+        hideFilmStrip();
+    else
+        showFilmStrip();
+    filmStrip->update();
+    updateTransientToolbars();
+    updateZoomCombo();
+    updateMainToolBar();
+    autoSave();
+}
+
+void ZrDraw5::changeSelection(ZrGraphicBase *page)
+{
+    if (!page)
+        return;
+    const QRect window = geometry();
+    const QVector<ZrGraphicBase *> &pages = collection->graphics();
+    const int before = collection->currentIndex();
+    if (before >= 0 && before < pages.size())
+        pages.at(before)->windowRect = window;
+    collection->changeSelection(page);
+    const int now = collection->currentIndex();
+    if (now < 0 || now >= pages.size())
+        return;
+    ZrGraphicBase *current = pages.at(now);
+    current->pageIndex = now;
+    if (auto *drawPage = qobject_cast<ZrDrawWidget *>(current))
+        drawPage->setTool(drawPage->currentTool());
+    if (oleMode == OleNone && current->windowRect.isValid())
+        setGeometry(
+            window.left(), window.top(), current->windowRect.width(), current->windowRect.height());
+    autoSave();
+}
+
+void ZrDraw5::applyWindowState(QByteArray geometryBytes)
+{
+    const QRect window = geometry();
+    filmStrip->clear();
+    ZrDrawCollection *document = drawCollection();
+    for (ZrGraphicBase *page : collection->graphics()) {
+        if (document)
+            document->connectPage(page);
+        wirePage(page);
+        filmStrip->addGraphic(page);
+        page->windowRect = window;
+        page->setGeometry(window);
+    }
+    collection->setScale(collection->scale());
+    if (collection->count() == 0)
+        newGraphic();
+    if (collection->currentIndex() < 0)
+        collection->setCurrent(0);
+    updateMainToolBar();
+    updateTransientToolbars();
+    updateZoomCombo();
+    autoSaveDocument = connectTarget != ConnectNone;
+    if (connectTarget != ConnectNone || collection->count() > 1)
+        showFilmStrip();
+    showCurrentInFilmStrip();
+    suspendFocusIn();
+    if (QAction *select = toolActions[ToolSelect])
+        select->setChecked(true);
+    restoreGeometry(geometryBytes);
+    setWindowState(windowState() | Qt::WindowActive);
+}
+
+bool ZrDraw5::saveFile(QString path)
+{
+    suspendFocusIn();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ZrInteraction::warning(this, windowTitleText(),
+            tr("Cannot write file %1:\n%2.").arg(path, file.errorString()));
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_4_8);
+    out << headerMarker << fileMajorVersion << fileMinorVersion << filePatchVersion << connectTarget
+        << connectedFilePath;
+    ZrDrawCollection::write(out, drawCollection());
+    out << saveGeometry() << saveState(0);
+    const bool streamed = out.status() == QDataStream::Ok;
+    const bool committed = streamed && file.commit();
+    QApplication::restoreOverrideCursor();
+    if (!committed) {
+        if (streamed || file.error() != QFileDevice::NoError)
+            file.cancelWriting();
+        const QString reason = file.errorString().isEmpty() ? tr("the data could not be written")
+                                                            : file.errorString();
+        ZrInteraction::warning(
+            this, windowTitleText(), tr("Cannot write file %1:\n%2.").arg(path, reason));
+        return false;
+    }
+    setCurrentFile(path);
+    collection->setModified(false);
+    return true;
+}
+
+bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geometryBytes)
+{
+    auto *document = qobject_cast<ZrDrawCollection *>(into);
+    if (!document)
+        return false;
+    QFile file(path);
+    const auto refuse = [&](const QString &reason) {
+        ZrInteraction::warning(
+            this, windowTitleText(), tr("Cannot read file %1:\n%2.").arg(path, reason));
+        return false;
+    };
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(file.errorString());
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_4_8);
+    qint32 marker = -1;
+    in >> marker;
+    if (in.status() != QDataStream::Ok)
+        return refuse(tr("the file is not a drawing"));
+    if (marker != headerMarker) {
+        // An older generation: the document reader recognises its own tag
+        // (and explains a refused "ZrD2" file itself).
+        QDataStream older(&file);
+        older.setVersion(QDataStream::Qt_4_8);
+        file.seek(0);
+        const bool read = ZrDrawCollection::read(older, document);
+        if (!read && !isRefusedOldestFile(path))
+            return refuse(tr("the file is not a drawing or is damaged"));
+        return read;
+    }
+    quint8 major = 0, minor = 0, patch = 0, target = 0;
+    in >> major;
+    if (in.status() != QDataStream::Ok)
+        return refuse(tr("the file is not a drawing"));
+    if (major > fileMajorVersion)
+        return refuse(tr("the file was written by a newer version of the program"));
+    gFileMajorVersion = major;
+    documentFormatVersion = zrCurrentFormat;
+    currentFormatReading = true;
+    QString connected;
+    in >> minor >> patch >> target >> connected;
+    gFileMinorVersion = minor;
+    QByteArray geometryRead, state;
+    const bool read = in.status() == QDataStream::Ok && ZrDrawCollection::read(in, document);
+    in >> geometryRead >> state;
+    if (!read || in.status() != QDataStream::Ok)
+        return refuse(tr("the file is damaged or incomplete"));
+    connectTarget = target;
+    connectedFilePath = connected;
+    geometryBytes = geometryRead;
+    return true;
+}
+
+bool ZrDraw5::isRefusedOldestFile(const QString &path)
+{
+    // The document reader refuses "ZrD2" files with its own message.
+    constexpr qint64 tagSearchBytes = 256;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(tagSearchBytes);
+    const QString tag = QStringLiteral("ZrD2");
+    QByteArray wide;
+    for (QChar c : tag)
+        wide.append('\0').append(char(c.unicode()));
+    return start.contains(tag.toLatin1()) || start.contains(wide);
+}
+
+int ZrDraw5::mergeFile(QString path, QByteArray &geometryBytes)
+{
+    ZrDrawCollection scratch;
+    if (!readFile(path, &scratch, geometryBytes)) {
+        // The scratch document does not own the pages it read.
+        qDeleteAll(scratch.graphics());
+        return 0;
+    }
+    QRect window = geometry();
+    window.setHeight(window.height() + mergedPageExtraHeight);
+    const QVector<ZrGraphicBase *> pages = scratch.graphics();
+    for (ZrGraphicBase *page : pages) {
+        scratch.deleteWidget(page);
+        collection->addGraphic(page);
+        page->setOwner(collection);
+        page->windowRect = window;
+        page->setGeometry(window);
+    }
+    scratch.setCurrent(-1);
+    return pages.size();
+}
+
+void ZrDraw5::showStatus(QString text, int timeout)
+{
+    statusBar()->showMessage(text, timeout);
+}

@@ -1,0 +1,56 @@
+#include "ZrProgram.h"
+
+#include "GADFactory.h"
+#include "ZrConstantResources.h"
+#include "ZrDraw5.h"
+#include "ZrShapeFigures.h"
+
+#include <QApplication>
+#include <QIcon>
+
+static void initProgramResources()
+{
+    Q_INIT_RESOURCE(ZrApp);
+    Q_INIT_RESOURCE(ZrDraw5Resources);
+    Q_INIT_RESOURCE(ZrPickers);
+}
+
+void ZrProgram::registerAll()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    initProgramResources();
+    initConstantResources();
+    registerShapeFigures();
+}
+
+std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
+{
+    registerAll();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icon/ZrDraw5.png")));
+    auto window = std::make_unique<ZrDraw5>();
+    window->startArguments = arguments;
+    window->startup();
+    window->show();
+    window->runInterview();
+    return window;
+}
+
+void ZrProgram::finish()
+{
+    gFigureRegistry.clear();
+}
+
+int ZrProgram::run(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    int status = 0;
+    {
+        std::unique_ptr<ZrDraw5> window = start(QApplication::arguments());
+        status = QApplication::exec();
+    }
+    finish();
+    return status;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ZrDraw5.h"
+#include "ZrDrawCollection.h"
+#include "ZrDrawWidget.h"
+#include "ZrProgram.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMouseEvent>
+
+#include <memory>
+
+/// The real drawing window as `main` starts it, and gestures on it.
+namespace ZrProgramTest {
+inline std::unique_ptr<ZrDraw5> start()
+{
+    return ZrProgram::start({QStringLiteral("zrdraw")});
+}
+
+inline ZrDrawWidget *page(ZrDraw5 &window)
+{
+    return window.drawCollection()->currentPage();
+}
+
+/// The window's action with the text (ignoring "&"); null when none.
+inline QAction *action(ZrDraw5 &window, const QString &text)
+{
+    for (QAction *candidate : window.findChildren<QAction *>())
+        if (QString(candidate->text()).remove(QLatin1Char('&')) == text)
+            return candidate;
+    return nullptr;
+}
+
+/// Press, moves with the button held, release, on the document widget.
+inline void drag(ZrDraw5 &window, QPoint from, QPoint to)
+{
+    QWidget *target = window.collection;
+    const auto send
+        = [target](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+              QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button,
+                  buttons, Qt::NoModifier);
+              QApplication::sendEvent(target, &event);
+          };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    const int steps = 4;
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+/// Draws with the tool named text from one point to another.
+inline void draw(ZrDraw5 &window, const QString &tool, QPoint from, QPoint to)
+{
+    action(window, tool)->trigger();
+    drag(window, from, to);
+}
+
+inline QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace ZrProgramTest

@@ -1,0 +1,254 @@
+#include "ZrProgramTestSupport.h"
+
+#include "ZrFakeInteraction.h"
+#include "ZrFilmStrip.h"
+#include "ZrGlobals.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ZrProgramTest;
+
+namespace {
+/// A file of the header with the major version, then garbage.
+void writeHeader(const QString &path, quint8 major, const QByteArray &tail)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_4_8);
+    out << qint32(0) << major << quint8(9) << quint8(0);
+    file.write(tail);
+}
+
+int warningCount()
+{
+    int count = 0;
+    for (const ZrFakeInteraction::Message &message : ZrFakeInteraction::active().messages)
+        count += message.icon == QMessageBox::Warning ? 1 : 0;
+    return count;
+}
+} // namespace
+
+class TestZrDrawFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    void writesTheHeaderAndANullConnectedPath()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.zrd"));
+        auto window = start();
+        QVERIFY(window->saveFile(path));
+        const QByteArray bytes = contents(path);
+        QCOMPARE(bytes.left(12).toHex(), QByteArray("0000000005090000ffffffff"));
+        QCOMPARE(window->currentFile, path);
+        QVERIFY(!window->collection->isModified());
+    }
+
+    void roundTripsConnectionGeometryAndPages()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("b.zrd"));
+        auto window = start();
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        window->connectTarget = 5;
+        window->connectedFilePath = QStringLiteral("/tmp/some file.odt");
+        window->setGeometry(40, 50, 700, 500);
+        QVERIFY(window->saveFile(path));
+        const QByteArray geometry = window->saveGeometry();
+
+        auto other = start();
+        QByteArray read;
+        QVERIFY(other->readFile(path, other->collection, read));
+        QCOMPARE(other->connectTarget, quint8(5));
+        QCOMPARE(other->connectedFilePath, QStringLiteral("/tmp/some file.odt"));
+        QCOMPARE(read, geometry);
+        QCOMPARE(other->collection->count(), 1);
+        QCOMPARE(page(*other)->figures.items.size(), 1);
+        QCOMPARE(gFileMajorVersion, 5);
+        QCOMPARE(gFileMinorVersion, 9);
+        QCOMPARE(documentFormatVersion, 5);
+        QVERIFY(currentFormatReading);
+    }
+
+    void refusesUnreadableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("newer major version") << QByteArray("6") << 1;
+        QTest::newRow("damaged block") << QByteArray("d") << 1;
+        QTest::newRow("truncated") << QByteArray("t") << 1;
+        QTest::newRow("no known tag") << QByteArray("x") << 1;
+        QTest::newRow("missing") << QByteArray() << 1;
+    }
+    void refusesUnreadableFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, warnings);
+        QTemporaryDir folder;
+        const QString good = folder.filePath(QStringLiteral("good.zrd"));
+        const QString path = folder.filePath(QStringLiteral("bad.zrd"));
+        {
+            auto writer = start();
+            draw(*writer, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+            QVERIFY(writer->saveFile(good));
+        }
+        const QByteArray saved = contents(good);
+        if (bytes == "6") {
+            writeHeader(path, 6, saved.mid(7));
+        } else if (bytes == "d") {
+            QByteArray damaged = saved;
+            const QByteArray tag("\0Z\0r\0D\0r\0a\0w\0C", 14);
+            const int at = int(damaged.indexOf(tag));
+            QVERIFY(at > 0);
+            damaged.replace(at + 1, 4, QByteArray(4, 'q'));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(damaged);
+        } else if (bytes == "t") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(saved.left(saved.size() / 2));
+        } else if (bytes == "x") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a drawing at all, only text");
+        } else if (bytes == "2") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_8);
+            out << QStringLiteral("ZrD2") << qint32(1);
+        }
+        auto window = start();
+        window->connectTarget = 1;
+        window->connectedFilePath = QStringLiteral("kept.docx");
+        ZrFakeInteraction::active().messages.clear();
+        QByteArray geometry("unchanged");
+        QVERIFY(!window->readFile(path, window->collection, geometry));
+        QCOMPARE(warningCount(), warnings);
+        QCOMPARE(geometry, QByteArray("unchanged"));
+        QCOMPARE(window->connectTarget, quint8(1));
+        QCOMPARE(window->connectedFilePath, QStringLiteral("kept.docx"));
+        QCOMPARE(window->collection->count(), 1);
+
+        // Opening it leaves no current file name and one empty page.
+        ZrFakeInteraction::active().messages.clear();
+        window->loadFile(path);
+        QVERIFY(window->currentFile.isEmpty());
+        QCOMPARE(warningCount(), warnings);
+    }
+
+    void readsOlderGenerationsWithTheirReaders()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.zrd"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        {
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_8);
+            out << QStringLiteral("ZrD4");
+        }
+        file.close();
+        auto window = start();
+        QByteArray geometry;
+        // A tag without its page is damaged: refused, and the window says why.
+        ZrFakeInteraction::active().messages.clear();
+        QVERIFY(!window->readFile(path, window->collection, geometry));
+        QCOMPARE(warningCount(), 1);
+    }
+
+    void mergeAddsThePagesTallerBy75()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("three.zrd"));
+        {
+            auto writer = start();
+            writer->newGraphic();
+            writer->newGraphic();
+            QVERIFY(writer->saveFile(path));
+        }
+        auto window = start();
+        window->setGeometry(30, 40, 600, 400);
+        const QRect before = window->geometry();
+        QByteArray geometry;
+        QCOMPARE(window->mergeFile(path, geometry), 3);
+        QCOMPARE(window->collection->count(), 4);
+        for (int i = 1; i < 4; ++i) {
+            const ZrGraphicBase *merged = window->collection->graphics().at(i);
+            QCOMPARE(merged->windowRect.height(), before.height() + 75);
+            QCOMPARE(merged->windowRect.width(), before.width());
+            QCOMPARE(merged->owner(), window->collection);
+        }
+        // A failed merge moves nothing and leaks nothing.
+        QCOMPARE(window->mergeFile(folder.filePath(QStringLiteral("none.zrd")), geometry), 0);
+        QFile truncated(folder.filePath(QStringLiteral("cut.zrd")));
+        QVERIFY(truncated.open(QIODevice::WriteOnly));
+        truncated.write(contents(path).left(contents(path).size() - 30));
+        truncated.close();
+        QCOMPARE(window->mergeFile(truncated.fileName(), geometry), 0);
+        QCOMPARE(window->collection->count(), 4);
+    }
+
+    void aFailedSaveKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keep.zrd"));
+        auto window = start();
+        QVERIFY(window->saveFile(path));
+        const QByteArray saved = contents(path);
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        QVERIFY(window->collection->isModified());
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        ZrFakeInteraction::active().messages.clear();
+        const bool written = window->saveFile(path);
+        QFile::setPermissions(
+            folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (written)
+            QSKIP("the folder stays writable (running as root)");
+        QCOMPARE(warningCount(), 1);
+        QVERIFY(ZrFakeInteraction::active().messages.at(0).text.startsWith(
+            QStringLiteral("Cannot write file ")));
+        QCOMPARE(contents(path), saved);
+        QVERIFY(window->collection->isModified());
+    }
+
+    void aSaveThatCannotFinishReports_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << QStringLiteral("missing/a.zrd");
+        QTest::newRow("target is a folder") << QStringLiteral("folder");
+    }
+    void aSaveThatCannotFinishReports()
+    {
+        QFETCH(QString, target);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("folder")));
+        auto window = start();
+        const QString before = window->currentFile;
+        ZrFakeInteraction::active().messages.clear();
+        QVERIFY(!window->saveFile(folder.filePath(target)));
+        QCOMPARE(warningCount(), 1);
+        QCOMPARE(window->currentFile, before);
+        QVERIFY(QFileInfo(folder.filePath(QStringLiteral("folder"))).isDir());
+    }
+};
+
+ZR_TEST_MAIN(TestZrDrawFile)
+#include "tst_zrdrawfile.moc"
