@@ -3,11 +3,16 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigArc3P.h"
+#include "ZrFigArc4P.h"
+#include "ZrFigArcC2P.h"
+#include "ZrFigBezier.h"
 #include "ZrFigCircle.h"
 #include "ZrFigCircle3C.h"
 #include "ZrFigCircleCR.h"
 #include "ZrFigCircleCompass.h"
 #include "ZrFigCircleD.h"
+#include "ZrFigCompass.h"
 #include "ZrFigLine.h"
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
@@ -15,6 +20,7 @@
 #include "ZrFigRectangle.h"
 #include "ZrFigRegion.h"
 #include "ZrFigSelect.h"
+#include "ZrFigSmoothLine.h"
 #include "ZrFigTriangle.h"
 #include "ZrFigTriangleSpecial.h"
 
@@ -29,6 +35,22 @@ template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)
     entry.storedCode = code;
     entry.noBrush = true;
     return entry;
+}
+
+// The curves: smoothing picks the older generations' record layout.
+template<typename Figure> void registerCurve(int code, bool smoothing, bool noBrush)
+{
+    GADFactory::Entry entry;
+    entry.construct = [] { return std::make_unique<Figure>(); };
+    entry.familyStep = [code, smoothing](ZrFigure *figure, int) {
+        auto *curve = static_cast<ZrFigSmoothLine *>(figure);
+        curve->typeCode = code;
+        if (curve->curveData())
+            curve->curveData()->smoothing = smoothing;
+    };
+    entry.storedCode = code;
+    entry.noBrush = noBrush;
+    GADFactory::registerType(code, entry);
 }
 
 template<typename Figure> void registerPlain(int code)
@@ -74,4 +96,12 @@ void registerShapeFigures()
     registerPlain<ZrFigTriangleRight2>(ToolTriangleRightHypotenuse);
     registerPlain<ZrFigPolygon>(ToolPolygon);
     registerPlain<ZrFigRegion>(FigureRegion);
+    registerCurve<ZrFigSmoothLine>(ToolFreehand, false, true);
+    registerCurve<ZrFigSmoothLine>(ToolSmoothedCurve, true, true);
+    registerCurve<ZrFigSmoothLine>(ToolEraser, false, false);
+    registerPlain<ZrFigBezier>(ToolBezierCurve);
+    registerPlain<ZrFigArc3P>(ToolArcThreePoint);
+    registerPlain<ZrFigArcC2P>(ToolArcCentre);
+    registerPlain<ZrFigArc4P>(ToolArcElliptical);
+    registerPlain<ZrFigCompass>(ToolArcCompass);
 }
