@@ -1,9 +1,12 @@
 #include "ZrDrawCollection.h"
 
+#include "GADFactory.h"
 #include "ZrDrawWidget.h"
+#include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
 
+#include <QCoreApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -18,9 +21,23 @@ constexpr double scrollStepFactor = 40.0;
 } // namespace
 
 ZrDrawCollection::ZrDrawCollection(QWidget *)
+    : galleries(std::make_unique<ZrGalleryCollection>(&gFigureRegistry))
 {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Galleries"));
+    const QString factory
+        = settings
+              .value(QStringLiteral("Factory"),
+                  QCoreApplication::applicationDirPath() + QStringLiteral("/Galleries/"))
+              .toString();
+    const QString user = settings
+                             .value(QStringLiteral("User"),
+                                 userProfileFolder() + QStringLiteral("Zr Draw Galleries/"))
+                             .toString();
+    settings.endGroup();
+    galleries->load(factory, user);
 }
 
 ZrDrawCollection::~ZrDrawCollection() = default;

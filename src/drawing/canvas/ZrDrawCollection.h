@@ -2,7 +2,10 @@
 
 #include "ZrDrawTool.h"
 #include "ZrFigureVector.h"
+#include "ZrGalleryCollection.h"
 #include "ZrGraphicCollection.h"
+
+#include <memory>
 
 class QDataStream;
 class QWheelEvent;
@@ -40,6 +43,9 @@ public:
     static bool read(QDataStream &stream, ZrDrawCollection *document);
 
     ZrFigureVector clipboard;
+    /// The galleries, scanned at construction from the folders of the
+    /// settings group "Galleries".
+    std::unique_ptr<ZrGalleryCollection> galleries;
 
 signals:
     void toolChanged(ZrDrawTool tool);

@@ -22,6 +22,7 @@ class GADLine;
 class QDataStream;
 class QSettings;
 class ZrFigure;
+class ZrGalleryCollection;
 class ZrGraphicCollection;
 class ZrUndoRec;
 
@@ -191,6 +192,22 @@ public:
     /// program's own last picture; otherwise the clipboard is emptied and a
     /// picture on the system clipboard becomes a picture figure.
     void paste();
+
+    // ---- Galleries (ZrDrawWidgetGalleries.cpp)
+
+    /// The selected figures (every figure when none is selected) as a new
+    /// gallery item, added to a user gallery chosen in a dialog, or to a
+    /// new one when the user has none; beeps when the item was written.
+    void saveToGallery();
+    /// Runs the gallery selection dialog; true when the galleries have a
+    /// current item afterwards. False without galleries.
+    bool gallerySelect();
+    /// A new gallery figure framed by the selection's rectangle, holding
+    /// copies of the selected figures in per mille of its frame, attached
+    /// among themselves.
+    ZrFigure *selectionAsGalleryItem();
+    /// The document's galleries; null without a drawing document.
+    ZrGalleryCollection *galleryCollection() const;
     /// Shows the annotation the single selected figure offers at point.
     void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
     void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);

@@ -9,6 +9,7 @@
 #include "ZrCompassFigure.h"
 #include "ZrEditData.h"
 #include "ZrFigure.h"
+#include "ZrGalleryCollection.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 #include "ZrMarkedPointFigure.h"
@@ -25,7 +26,10 @@ constexpr double markedPointRadius = 20.0;
 
 ZrFigure *ZrDrawWidget::createFigure(int forTool)
 {
-    ZrFigure *figure = gFigureRegistry.create(forTool, fullLineDefaults ? 1 : 0);
+    // The gallery-use tool places the galleries' current item.
+    ZrGalleryCollection *galleries = forTool == ToolGalleryUse ? galleryCollection() : nullptr;
+    ZrFigure *figure = galleries ? galleries->createCurrentFigure(&constants)
+                                 : gFigureRegistry.create(forTool, fullLineDefaults ? 1 : 0);
     if (!figure)
         return nullptr;
     if (ZrGraphicCollection *document = owner())

@@ -1,8 +1,11 @@
+#include "ZrEnginePlane.h"
 #include "ZrFunction5.h"
 #include "ZrNumberLineInterval.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
+
+#include <cmath>
 
 /// Domain texts of functions and the intervals of number lines.
 class TestZrFunctionDomain : public QObject
@@ -161,6 +164,52 @@ private slots:
         interval.valid = false;
         interval.setText(QStringLiteral("x=3"));
         QVERIFY(!interval.valid);
+    }
+
+    void defaultsFollowTheAngleUnit_data()
+    {
+        QTest::addColumn<int>("angleSystem");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("endText");
+        QTest::addColumn<double>("end");
+        QTest::addColumn<QString>("stepText");
+        QTest::newRow("polar, degrees") << int(AngleSystemDegrees) << "r=2\u03B8"
+                                        << "360" << 360.0 << "30";
+        QTest::newRow("polar, radians") << int(AngleSystemRadians) << "r=2\u03B8"
+                                        << "2pi" << 6.2832 << "pi/6";
+        QTest::newRow("polar, grads") << int(AngleSystemGrads) << "r=2\u03B8"
+                                      << "400" << 400.0 << "0";
+        QTest::newRow("parametric with angles, degrees")
+            << int(AngleSystemDegrees) << "x=2sin(t);y=t"
+            << "360" << 360.0 << "18";
+        QTest::newRow("parametric with angles, radians")
+            << int(AngleSystemRadians) << "x=2sin(t);y=t"
+            << "2pi" << 6.2832 << "0.31416";
+        QTest::newRow("parametric, grads") << int(AngleSystemGrads) << "x=t;y=t"
+                                           << "20" << 20.0 << "1";
+    }
+    void defaultsFollowTheAngleUnit()
+    {
+        QFETCH(int, angleSystem);
+        QFETCH(QString, text);
+        ZrEnginePlane grid(QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-10"),
+            QStringLiteral("10"), angleSystem);
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QTEST(function.domain.endText, "endText");
+        QTEST(function.domain.end, "end");
+        QCOMPARE(function.domain.startText, QStringLiteral("0"));
+        QTEST(function.defaultStepText(), "stepText");
+        if (function.components.kind() != KindPolar)
+            return;
+        // The samples are converted with the plane's unit: r = 2 theta.
+        function.recalculate();
+        const double u = 1.0 / angleUnitFactor(angleSystem);
+        for (const ZrSample &s : function.sampleLists.front().samples) {
+            const double r = 2 * s.parameter;
+            QVERIFY(std::fabs(s.point.x - r * std::cos(s.parameter * u)) < 1e-6);
+            QVERIFY(std::fabs(s.point.y - r * std::sin(s.parameter * u)) < 1e-6);
+        }
     }
 };
 
