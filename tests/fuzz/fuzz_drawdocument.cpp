@@ -23,7 +23,9 @@ ZrFakeInteraction *silent = nullptr;
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: destroying it in the exit handlers, after parts of
+    // Qt's own state are gone, crashes.
+    new QApplication(*argc, *argv);
     // The refusal of the oldest files is a warning box: answered silently.
     silent = new ZrFakeInteraction;
     ZrInteraction::setInstance(silent);

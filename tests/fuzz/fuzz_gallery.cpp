@@ -16,7 +16,9 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    // Never destroyed: destroying it in the exit handlers, after parts of
+    // Qt's own state are gone, crashes.
+    new QApplication(*argc, *argv);
     registerTestFigures();
     return 0;
 }
