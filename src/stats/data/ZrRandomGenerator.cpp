@@ -159,9 +159,9 @@ int ZrRandomGenerator::hypergeometric(int n, int a, int b)
     return count;
 }
 
-int ZrRandomGenerator::diceSum(int f1, int f2, int f3, int f4, int f5, int f6)
+double ZrRandomGenerator::diceSum(int f1, int f2, int f3, int f4, int f5, int f6)
 {
-    int sum = 0;
+    double sum = 0;
     for (int faces : {f1, f2, f3, f4, f5, f6}) {
         if (faces >= 2)
             sum += equilikely(1, faces);

@@ -41,8 +41,9 @@ public:
     double student(int n);
     /// Successes in n draws without replacement from b items, a of them successes.
     int hypergeometric(int n, int a, int b);
-    /// The sum of equilikely(1, f) over the dice with at least 2 faces.
-    int diceSum(int f1, int f2, int f3, int f4, int f5, int f6);
+    /// The sum of equilikely(1, f) over the dice with at least 2 faces; a
+    /// double, since six dice of up to INT_MAX faces overflow an int.
+    double diceSum(int f1, int f2, int f3, int f4, int f5, int f6);
 
 private:
     int seeds[streamCount] = {};

@@ -69,9 +69,12 @@ private slots:
         QCOMPARE(generator.pascal(0, 0.5), 0);
         QCOMPARE(generator.chisquare(0), 0.0);
         QCOMPARE(generator.binomial(0, 0.5), 0);
-        QCOMPARE(generator.diceSum(1, 1, 1, 1, 1, 1), 0);
+        QCOMPARE(generator.diceSum(1, 1, 1, 1, 1, 1), 0.0);
+        // Six dice of the most faces: the sum is exact, beyond the int range.
+        const double huge = generator.diceSum(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+        QVERIFY(huge >= 6 && huge <= 6.0 * INT_MAX);
         for (int i = 0; i < 200; ++i) {
-            const int dice = generator.diceSum(6, 6, 0, 0, 0, 0);
+            const double dice = generator.diceSum(6, 6, 0, 0, 0, 0);
             QVERIFY(dice >= 2 && dice <= 12);
             QCOMPARE(generator.equilikely(3, 3), 3);
             // The width of the whole int range is formed in 64 bits.
