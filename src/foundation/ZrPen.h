@@ -60,7 +60,7 @@ enum class ZrQtPaintLimits : quint8 {
     QtForms,
     /// Also any texture brush (in a pen or not).
     NoTexture,
-    /// Also pen style, cap and join codes, brush styles, colour specs and
+    /// Also pen style, cap and join codes, brush styles, colour models and
     /// gradient codes that are not Qt's, and a pen whose brush is a gradient
     /// or a texture.
     PlainPenKnownCodes

@@ -22,9 +22,9 @@
 #include "ZrFigRegPoly.h"
 #include "ZrFigRegion.h"
 #include "ZrFigSelect.h"
+#include "ZrFigShapedTriangle.h"
 #include "ZrFigSmoothLine.h"
 #include "ZrFigTriangle.h"
-#include "ZrFigTriangleSpecial.h"
 
 namespace {
 template<typename Figure> GADFactory::Entry lineEntry(int code, bool alwaysFull)

@@ -10,14 +10,14 @@
 /// Builds a statistics document from "A:1,2,3 B:x,y": cell texts at rows
 /// 0, 1, ... of each lettered column; an empty text leaves the row empty,
 /// "v*f" gives frequency f and a leading "!" masks the cell.
-inline std::unique_ptr<ZrStatData3> makeStatDocument(const QString &spec)
+inline std::unique_ptr<ZrStatData3> makeStatDocument(const QString &columnsText)
 {
     auto document = std::make_unique<ZrStatData3>();
-    const QStringList columnSpecs = spec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &columnSpec : columnSpecs) {
-        const int column = columnSpec.at(0).unicode() - 'A';
+    const QStringList columnTexts = columnsText.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &columnText : columnTexts) {
+        const int column = columnText.at(0).unicode() - 'A';
         ZrStatColumn3 &target = document->columns[column];
-        const QStringList texts = columnSpec.mid(2).split(QLatin1Char(','));
+        const QStringList texts = columnText.mid(2).split(QLatin1Char(','));
         for (int row = 0; row < texts.size(); ++row) {
             QString text = texts.at(row);
             if (text.isEmpty())

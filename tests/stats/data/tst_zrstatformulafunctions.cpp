@@ -398,16 +398,16 @@ private slots:
                                     : QString::number(random.bounded(5)));
                 b.append(QStringLiteral("r%1").arg(row));
             }
-            const QString spec = QStringLiteral("A:%1 B:%2")
-                                     .arg(a.join(QLatin1Char(',')), b.join(QLatin1Char(',')));
-            auto incremental = makeStatDocument(spec);
-            auto literal = makeStatDocument(spec);
+            const QString columns = QStringLiteral("A:%1 B:%2")
+                                        .arg(a.join(QLatin1Char(',')), b.join(QLatin1Char(',')));
+            auto incremental = makeStatDocument(columns);
+            auto literal = makeStatDocument(columns);
             ZrStatEvaluate evaluator;
             runFormulaColumn(evaluator, *incremental, columnC,
                 descending ? QStringLiteral("sortd(A)") : QStringLiteral("sort(A)"));
             literalSort(*literal, 0, descending);
             QVERIFY2(documentTexts(*incremental, rows) == documentTexts(*literal, rows),
-                qPrintable(spec
+                qPrintable(columns
                     + (descending ? QStringLiteral(" descending ") : QStringLiteral(" ascending "))
                     + documentTexts(*incremental, rows) + QStringLiteral(" literal ")
                     + documentTexts(*literal, rows)));

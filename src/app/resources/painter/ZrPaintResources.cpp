@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -223,6 +224,18 @@ QImage picture(const QString &name, int hue)
     }
     return image;
 }
+// The file a picture is stored in: its resource name, but for a few names
+// stored under plainer words (the resource path stays as the program asks).
+QString storedName(const QString &name)
+{
+    static const QHash<QString, QString> renamed = {
+        {QStringLiteral("piecewiseDefined.png"), QStringLiteral("definedByParts.png")},
+        {QStringLiteral("AspectFree.png"), QStringLiteral("RatioFree.png")},
+        {QStringLiteral("AspectEqual.png"), QStringLiteral("RatioEqual.png")},
+        {QStringLiteral("AspectTrig.png"), QStringLiteral("RatioTrig.png")},
+    };
+    return renamed.value(name, name);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -243,7 +256,8 @@ int main(int argc, char **argv)
         const QString path = QLatin1String(folder.path);
         root.mkpath(QStringLiteral("resources/") + path);
         for (const QString &name : expanded(folder.files)) {
-            const QString file = QStringLiteral("resources/") + path + QLatin1Char('/') + name;
+            const QString file
+                = QStringLiteral("resources/") + path + QLatin1Char('/') + storedName(name);
             const bool bmp = name.endsWith(QLatin1String(".bmp"));
             QImage image = picture(name, folder.hue);
             if (bmp)

@@ -1,4 +1,4 @@
-#include "ZrFigTriangleSpecial.h"
+#include "ZrFigShapedTriangle.h"
 
 #include "GADCircle.h"
 #include "GADLine.h"
@@ -15,23 +15,23 @@ ZrVector halfway(ZrVector a, ZrVector b)
 }
 } // namespace
 
-ZrFigTriangleSpecial::ZrFigTriangleSpecial(int code) : ZrFigTriangleBase(code)
+ZrFigShapedTriangle::ZrFigShapedTriangle(int code) : ZrFigTriangleBase(code)
 {
     points.at(apexIndex)->highlighted = true;
 }
 
-ZrFigTriangleSpecial &ZrFigTriangleSpecial::operator=(const ZrFigTriangleSpecial &other)
+ZrFigShapedTriangle &ZrFigShapedTriangle::operator=(const ZrFigShapedTriangle &other)
 {
     ZrFigure::operator=(other);
     return *this;
 }
 
-ZrVector ZrFigTriangleSpecial::constrainedApex(ZrVector, ZrVector, ZrVector c) const
+ZrVector ZrFigShapedTriangle::constrainedApex(ZrVector, ZrVector, ZrVector c) const
 {
     return c;
 }
 
-bool ZrFigTriangleSpecial::enforceShape()
+bool ZrFigShapedTriangle::enforceShape()
 {
     if (points.count() <= apexIndex)
         return false;
@@ -44,7 +44,7 @@ bool ZrFigTriangleSpecial::enforceShape()
 
 // ---- Isosceles on its base
 
-ZrFigTriangleIso::ZrFigTriangleIso() : ZrFigTriangleSpecial(ToolTriangleIsoscelesBase)
+ZrFigTriangleIso::ZrFigTriangleIso() : ZrFigShapedTriangle(ToolTriangleIsoscelesBase)
 { }
 
 ZrFigTriangleIso &ZrFigTriangleIso::operator=(const ZrFigTriangleIso &other)
@@ -77,7 +77,7 @@ ZrVector ZrFigTriangleIso::constrainedApex(ZrVector a, ZrVector b, ZrVector c) c
 
 // ---- Isosceles on its side
 
-ZrFigTriangleIso2::ZrFigTriangleIso2() : ZrFigTriangleSpecial(ToolTriangleIsoscelesSide)
+ZrFigTriangleIso2::ZrFigTriangleIso2() : ZrFigShapedTriangle(ToolTriangleIsoscelesSide)
 { }
 
 ZrFigTriangleIso2 &ZrFigTriangleIso2::operator=(const ZrFigTriangleIso2 &other)
@@ -106,7 +106,7 @@ bool ZrFigTriangleIso2::enforceShape()
 {
     if (points.count() > apexIndex)
         points.at(apexIndex)->highlighted = true;
-    return ZrFigTriangleSpecial::enforceShape();
+    return ZrFigShapedTriangle::enforceShape();
 }
 
 ZrVector ZrFigTriangleIso2::constrainedApex(ZrVector a, ZrVector b, ZrVector c) const
@@ -119,7 +119,7 @@ ZrVector ZrFigTriangleIso2::constrainedApex(ZrVector a, ZrVector b, ZrVector c) 
 
 // ---- Equilateral
 
-ZrFigTriangleEqui::ZrFigTriangleEqui() : ZrFigTriangleSpecial(ToolTriangleEquilateral)
+ZrFigTriangleEqui::ZrFigTriangleEqui() : ZrFigShapedTriangle(ToolTriangleEquilateral)
 { }
 
 ZrFigTriangleEqui &ZrFigTriangleEqui::operator=(const ZrFigTriangleEqui &other)
@@ -159,7 +159,7 @@ ZrVector ZrFigTriangleEqui::constrainedApex(ZrVector a, ZrVector b, ZrVector c) 
 
 // ---- Right angle at B
 
-ZrFigTriangleRight::ZrFigTriangleRight() : ZrFigTriangleSpecial(ToolTriangleRightBase)
+ZrFigTriangleRight::ZrFigTriangleRight() : ZrFigShapedTriangle(ToolTriangleRightBase)
 { }
 
 ZrFigTriangleRight &ZrFigTriangleRight::operator=(const ZrFigTriangleRight &other)
@@ -192,7 +192,7 @@ ZrVector ZrFigTriangleRight::constrainedApex(ZrVector a, ZrVector b, ZrVector c)
 
 // ---- Right angle at C
 
-ZrFigTriangleRight2::ZrFigTriangleRight2() : ZrFigTriangleSpecial(ToolTriangleRightHypotenuse)
+ZrFigTriangleRight2::ZrFigTriangleRight2() : ZrFigShapedTriangle(ToolTriangleRightHypotenuse)
 { }
 
 ZrFigTriangleRight2 &ZrFigTriangleRight2::operator=(const ZrFigTriangleRight2 &other)

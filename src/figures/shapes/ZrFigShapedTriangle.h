@@ -5,23 +5,23 @@
 /// The special triangles (tools 31 to 35): each keeps vertex C on its
 /// constraint from A and B while it is placed and after every drag. The
 /// constraint works on page positions; C's handle is highlighted.
-class ZrFigTriangleSpecial : public ZrFigTriangleBase
+class ZrFigShapedTriangle : public ZrFigTriangleBase
 {
     Q_OBJECT
 
 public:
-    ZrFigTriangleSpecial &operator=(const ZrFigTriangleSpecial &other);
+    ZrFigShapedTriangle &operator=(const ZrFigShapedTriangle &other);
     /// C from the mapped A, B and C by `constrainedApex`, stored back.
     bool enforceShape() override;
 
 protected:
-    explicit ZrFigTriangleSpecial(int code);
+    explicit ZrFigShapedTriangle(int code);
     /// The constraint's C (c itself here).
     virtual ZrVector constrainedApex(ZrVector a, ZrVector b, ZrVector c) const;
 };
 
 /// Isosceles on its base AB (tool 31): C on the perpendicular bisector.
-class ZrFigTriangleIso : public ZrFigTriangleSpecial
+class ZrFigTriangleIso : public ZrFigShapedTriangle
 {
     Q_OBJECT
 
@@ -37,7 +37,7 @@ protected:
 };
 
 /// Isosceles on its side AB (tool 32): |AC| = |AB|.
-class ZrFigTriangleIso2 : public ZrFigTriangleSpecial
+class ZrFigTriangleIso2 : public ZrFigShapedTriangle
 {
     Q_OBJECT
 
@@ -55,7 +55,7 @@ protected:
 };
 
 /// Equilateral (tool 33): C at the apex on AB on the side nearer C.
-class ZrFigTriangleEqui : public ZrFigTriangleSpecial
+class ZrFigTriangleEqui : public ZrFigShapedTriangle
 {
     Q_OBJECT
 
@@ -71,7 +71,7 @@ protected:
 };
 
 /// Right-angled at B (tool 34): C on the perpendicular to AB through B.
-class ZrFigTriangleRight : public ZrFigTriangleSpecial
+class ZrFigTriangleRight : public ZrFigShapedTriangle
 {
     Q_OBJECT
 
@@ -87,7 +87,7 @@ protected:
 };
 
 /// Right-angled at C on the hypotenuse AB (tool 35): C on the circle on AB.
-class ZrFigTriangleRight2 : public ZrFigTriangleSpecial
+class ZrFigTriangleRight2 : public ZrFigShapedTriangle
 {
     Q_OBJECT
 
