@@ -6,6 +6,14 @@
 
 #include <vector>
 
+/// What a sample of a vector list is (its marker).
+enum ZrVectorMarker : quint16 {
+    VectorStart = 0,
+    /// Reached by "+" from the previous point.
+    VectorSum = 1,
+    VectorTip = 4,
+};
+
 /// One sampled point of a function piece.
 struct ZrSample
 {
