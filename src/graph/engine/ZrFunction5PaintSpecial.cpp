@@ -168,9 +168,16 @@ void ZrFunction5::paintImplicitCurve(
         strokeLength = 0;
     };
 
+    // The tracer keeps every stroke in one run: it marks contour points
+    // rather than setting valid, and starts each stroke with its own marker.
+    auto isPoint = [](const ZrSample &s) { return s.valid || (s.marker & 0xFF) == ContourPoint; };
     const std::vector<ZrSample> &samples = currentSamples->samples;
     bool broken = samples.front().outside;
     for (const ZrSample &s : samples) {
+        if (!broken && s.marker == ContourStrokeStart && strokeLength > 0) {
+            finishStroke();
+            broken = true;
+        }
         if (broken) {
             if (!s.outside && plane->containsValue(s.point.x, s.point.y)) {
                 append(pixelOf(s.point));
@@ -179,7 +186,7 @@ void ZrFunction5::paintImplicitCurve(
         } else if (s.outside) {
             finishStroke();
             broken = true;
-        } else if (s.valid) {
+        } else if (isPoint(s)) {
             append(pixelOf(s.point));
         }
     }

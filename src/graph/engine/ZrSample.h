@@ -14,6 +14,13 @@ enum ZrVectorMarker : quint16 {
     VectorTip = 4,
 };
 
+/// What a traced contour point is (its marker): the low byte 1 marks a
+/// contour point, the high byte 1 the first point of a stroke.
+enum ZrContourMarker : quint16 {
+    ContourPoint = 1,
+    ContourStrokeStart = 257,
+};
+
 /// One sampled point of a function piece.
 struct ZrSample
 {
