@@ -1,13 +1,11 @@
 #include "ZrAlgebraBridge.h"
+#include "ZrBenchGraphPlane.h"
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
-#include "ZrOptionPlane5.h"
-#include "ZrPlane5.h"
 #include "ZrPlotMark.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -27,33 +25,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr double frameMs = 1000.0 / 60;
 
-struct Canvas
-{
-    QImage image {1000, 1000, QImage::Format_ARGB32};
-    QPainter painter {&image};
-    ZrPlane5 plane;
-    Canvas()
-    {
-        ZrOptionPlane5 options;
-        options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
-        options.angleSystem = AngleSystemRadians;
-        plane.layoutWithOptions(QRect(0, 0, 1000, 1000), options, &painter, nullptr);
-    }
-};
-
-Canvas &sharedCanvas()
-{
-    static Canvas canvas;
-    return canvas;
-}
-
 const char *const typical[] = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)",
     "x=\u00B1sqrt(y+4)", "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y"};
 
 std::unique_ptr<ZrFunction5> compiledOn(const char *text, ZrConstantSet *constants = nullptr)
 {
     ZrAlgebraBridge::instance().setProgram(QString());
-    auto function = std::make_unique<ZrFunction5>(&sharedCanvas().plane);
+    auto function = std::make_unique<ZrFunction5>(&sharedGraphPlane().plane);
     function->options.constants = constants;
     function->options.text = QString::fromUtf8(text);
     function->compile();
@@ -82,7 +60,7 @@ void paintOne(benchmark::State &state, const char *text)
         state.SkipWithError("the function did not compile");
         return;
     }
-    QPainter &painter = sharedCanvas().painter;
+    QPainter &painter = sharedGraphPlane().painter;
     QVector<ZrPlotMark> marks;
     const auto start = Clock::now();
     for (auto _ : state) {
@@ -103,7 +81,7 @@ void paintFamily(benchmark::State &state)
     a->setValue(1.0);
     a->setDelta(1.0);
     auto function = compiledOn("y=a*x^2+x", &constants);
-    QPainter &painter = sharedCanvas().painter;
+    QPainter &painter = sharedGraphPlane().painter;
     QVector<ZrPlotMark> marks;
     const auto start = Clock::now();
     for (auto _ : state) {
