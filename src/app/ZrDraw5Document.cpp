@@ -2,12 +2,14 @@
 
 #include "ZrSaveFile.h"
 
+#include "ZrAnnotationMiniToolbar.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
 #include "ZrInteraction.h"
 #include "ZrSaveFile.h"
+#include "ZrTextEditor.h"
 #include "ZrZoomCombo.h"
 
 #include <QAction>
@@ -49,6 +51,9 @@ void ZrDraw5::createGraphics()
 {
     auto *document = new ZrDrawCollection(this);
     collection = document;
+    // The transient toolbars host them (createTransientToolbars).
+    document->textEditor = new ZrTextEditor;
+    document->annotationToolbar = new ZrAnnotationMiniToolbar;
     using D = ZrDrawCollection;
     using W = ZrDraw5;
     connect(document, &D::toolChanged, this, &W::updateTool);

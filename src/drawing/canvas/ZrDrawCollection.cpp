@@ -40,7 +40,11 @@ ZrDrawCollection::ZrDrawCollection(QWidget *)
     galleries->load(factory, user);
 }
 
-ZrDrawCollection::~ZrDrawCollection() = default;
+ZrDrawCollection::~ZrDrawCollection()
+{
+    delete textEditor.data();
+    delete annotationToolbar.data();
+}
 
 void ZrDrawCollection::addGraphic(ZrGraphicBase *page)
 {
