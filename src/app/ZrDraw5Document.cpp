@@ -3,6 +3,7 @@
 #include "ZrSaveFile.h"
 
 #include "ZrAnnotationMiniToolbar.h"
+#include "ZrConstantController.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFilmStrip.h"
@@ -50,6 +51,7 @@ ZrDraw5::~ZrDraw5()
 void ZrDraw5::createGraphics()
 {
     auto *document = new ZrDrawCollection(this);
+    document->setConstantsPanel(std::make_unique<ZrConstantController>());
     collection = document;
     // The transient toolbars host them (createTransientToolbars).
     document->textEditor = new ZrTextEditor;
