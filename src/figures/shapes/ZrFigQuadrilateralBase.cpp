@@ -242,20 +242,17 @@ ZrVector ZrFigQuadrilateralBase::pagePoint(int)
 
 bool ZrFigQuadrilateralBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigQuadrilateralBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigQuadrilateralBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }
 
 void ZrFigQuadrilateralBase::enforceShape()

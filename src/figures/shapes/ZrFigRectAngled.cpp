@@ -5,6 +5,7 @@
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrShapeRecord.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -168,15 +169,8 @@ void ZrFigRectAngled::addShapeToList(ZrIntersectionList *list, int part)
 void ZrFigRectAngled::dragControlPoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= definingPoints || points.count() < definingPoints)
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    points.editPoint(index)->position = candidate.position;
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    if (index < definingPoints)
+        ZrShapeSteps::dragFreePoint(*this, index, candidate, position, store, bySolver);
 }
 
 void ZrFigRectAngled::placeControlPoint(GADAttractedPoint *candidate)
@@ -240,18 +234,15 @@ QString ZrFigRectAngled::labelTemplate()
 
 bool ZrFigRectAngled::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigRectAngled::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigRectAngled::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

@@ -133,18 +133,15 @@ QString ZrFigRectangle::labelTemplate()
 
 bool ZrFigRectangle::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigRectangle::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigRectangle::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

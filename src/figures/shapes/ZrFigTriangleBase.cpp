@@ -266,20 +266,17 @@ QString ZrFigTriangleBase::labelTemplate()
 
 bool ZrFigTriangleBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigTriangleBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigTriangleBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }
 
 QString ZrFigTriangleBase::extraText()

@@ -18,4 +18,20 @@ template<typename Read> bool readKeepingPoints(ZrFigure &figure, QDataStream &st
     ZrStreamChecks::markDamaged(stream);
     return false;
 }
+
+/// The figure base's record of each generation under that guard.
+inline bool readV5(ZrFigure &figure, QDataStream &stream)
+{
+    return readKeepingPoints(figure, stream, [&] { return figure.ZrFigure::readV5(stream); });
+}
+
+inline bool readV4(ZrFigure &figure, QDataStream &stream)
+{
+    return readKeepingPoints(figure, stream, [&] { return figure.ZrFigure::readV4(stream); });
+}
+
+inline bool readV3(ZrFigure &figure, QDataStream &stream)
+{
+    return readKeepingPoints(figure, stream, [&] { return figure.ZrFigure::readV3(stream); });
+}
 } // namespace ZrShapeRecord
