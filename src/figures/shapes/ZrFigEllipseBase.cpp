@@ -210,20 +210,12 @@ bool ZrFigEllipseBase::isCircle() const
 
 void ZrFigEllipseBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataCircle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataCircle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataCircle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigEllipseBase::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataCircle>();
-    if (circleData())
-        record->assignFrom(*circleData());
-    return record;
+    return ZrShapeRecord::wholeCopy(circleData());
 }
 
 int ZrFigEllipseBase::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -104,20 +104,12 @@ QString ZrFigRectAngled::variableValue(const QString &name)
 
 void ZrFigRectAngled::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRect *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRect *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataRect>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRectAngled::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataRect>();
-    if (rectData())
-        record->assignFrom(*rectData());
-    return record;
+    return ZrShapeRecord::wholeCopy(rectData());
 }
 
 void ZrFigRectAngled::drawControlPoints(QPainter *painter, double zoom)
@@ -140,18 +132,15 @@ void ZrFigRectAngled::drawControlPoints(QPainter *painter, double zoom)
 int ZrFigRectAngled::sideAt(ZrVector pos)
 {
     recompute();
-    return ZrFourSides::lastNearSide(
-        {&frameShape.edge1, &frameShape.edge2, &frameShape.edge3, &frameShape.edge4}, pos);
+    return ZrFourSides::frameSideAt(frameShape, pos);
 }
 
 int ZrFigRectAngled::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
 {
-    const int side = sideAt(ZrVector(pressPos));
-    if (side < 0 || !rectData())
+    if (!rectData())
         return 0;
-    if (!ZrFourSides::editSide(this, side, rectData()->edges[size_t(side)]))
-        return ZrFigRectBase::showProperties(undoList, pressPos, pressGlobalPos);
-    return 0;
+    return ZrFourSides::editSide(
+        *this, sideAt(ZrVector(pressPos)), rectData()->edges, undoList, pressPos, pressGlobalPos);
 }
 
 void ZrFigRectAngled::addShapeToList(ZrIntersectionList *list, int part)

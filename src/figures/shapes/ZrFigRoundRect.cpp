@@ -187,20 +187,12 @@ QString ZrFigRoundRect::variableValue(const QString &name)
 
 void ZrFigRoundRect::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRoundRect *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRoundRect *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataRoundRect>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRoundRect::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataRoundRect>();
-    if (roundData())
-        record->assignFrom(*roundData());
-    return record;
+    return ZrShapeRecord::wholeCopy(roundData());
 }
 
 int ZrFigRoundRect::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -121,20 +121,12 @@ QString ZrFigTriangleBase::variableValue(const QString &name)
 
 void ZrFigTriangleBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataTriangle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataTriangle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataTriangle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigTriangleBase::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataTriangle>();
-    if (triangleData())
-        record->assignFrom(*triangleData());
-    return record;
+    return ZrShapeRecord::wholeCopy(triangleData());
 }
 
 int ZrFigTriangleBase::edgeAt(ZrVector pos)
