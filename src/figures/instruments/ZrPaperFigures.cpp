@@ -2,7 +2,9 @@
 
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
+#include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
+#include "ZrFigVenn.h"
 
 namespace {
 template<typename Figure> void registerPaper(int code)
@@ -17,4 +19,7 @@ template<typename Figure> void registerPaper(int code)
 void registerPaperFigures()
 {
     registerPaper<ZrFigGridDot>(ToolGridPapers);
+    registerPaper<ZrFigVenn2>(ToolVenn2);
+    registerPaper<ZrFigVenn3>(ToolVenn3);
+    registerPaper<ZrFigClock>(ToolClock);
 }
