@@ -1,11 +1,11 @@
 #include "ZrFigClock.h"
 
-#include "GADArc.h"
 #include "GADBezierCurve.h"
 #include "GADMath.h"
 #include "GADRectangle.h"
 #include "ZrDrawTool.h"
 #include "ZrEFonts.h"
+#include "ZrFigCircleBase.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
@@ -20,19 +20,12 @@
 #include <QPolygonF>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 constexpr int cornerCount = 4;
 constexpr int completeStep = 3;
 constexpr double quarterTension = 0.5522847498;
 constexpr double twoPi = 6.283185307179586;
-constexpr double equalAngles = 1e-8;
-constexpr double middleStep = 0.01;
-constexpr double halfTurn = 3.141592654;
-constexpr double fullTurn = 6.283185307;
-constexpr double quarterTurn = 1.570796327;
-constexpr int reversedCapacity = 1000;
 constexpr int centreDotStyle = 3;
 constexpr double centreDotSize = 2;
 constexpr int renderModeWithoutNumerals = 3;
@@ -321,40 +314,7 @@ std::unique_ptr<ZrUndoRec> ZrFigClock::newUndoEdit()
 void ZrFigClock::samplePoint(
     QPoint *out, double start, double end, bool forward, int, int *count, int capacity)
 {
-    if (!out || !count || std::fabs(start - end) <= equalAngles)
-        return;
-    double middle = forward ? start + middleStep : start - middleStep;
-    if (middle > halfTurn)
-        middle -= fullTurn;
-    else if (middle < -halfTurn)
-        middle += fullTurn;
-    auto pointAt = [this](double angle) {
-        ZrAttachmentTarget target;
-        target.parameter = angle;
-        return faceCircle.pointAt(target);
-    };
-    GADArc arc;
-    arc.centre = faceCircle.centre;
-    arc.semiAxisA = faceCircle.radius;
-    arc.semiAxisB = faceCircle.radius;
-    arc.axisDirection = ZrVector(1, 0);
-    arc.startPoint = pointAt(start);
-    arc.stopPoint = pointAt(end);
-    arc.middlePoint = pointAt(middle);
-    arc.updateAngles();
-    arc.degreeSpan();
-    GADBezierCurve curve;
-    arc.toBezierCurve(curve, quarterTurn);
-    const ZrVector wholeRange(0.0, 1.0);
-    if (!arc.curveReversed) {
-        curve.sampleByParameter(out, wholeRange, count, capacity);
-        return;
-    }
-    std::vector<QPoint> reversed(reversedCapacity);
-    int taken = 0;
-    curve.sampleByParameter(reversed.data(), wholeRange, &taken, reversedCapacity);
-    for (int i = taken - 1; i >= 0 && *count < capacity; --i)
-        out[(*count)++] = reversed[size_t(i)];
+    ZrFigCircleBase::sampleCircleArc(faceCircle, out, start, end, forward, count, capacity);
 }
 
 QString ZrFigClock::variableName(int index)

@@ -283,6 +283,20 @@ private slots:
         QCOMPARE(figure->pagePoint(0), figure->points.mappedPoint(3));
     }
 
+    void samplesArcsOfTheFace()
+    {
+        GADFactory registry;
+        ZrFigClock *figure = clock(registry, 2000);
+        QPoint sampled[200];
+        int count = 0;
+        figure->samplePoint(sampled, 1.0, 1.0 + 1e-9, true, 0, &count, 200);
+        QCOMPARE(count, 0);
+        figure->samplePoint(sampled, 0.0, 1.5, true, 0, &count, 200);
+        QVERIFY(count > 2);
+        for (int i = 0; i < count; ++i)
+            QVERIFY(std::abs(std::hypot(sampled[i].x() - 1000, sampled[i].y() - 1000) - 1000) < 2);
+    }
+
     void readsItsDefaultsFromClock()
     {
         QSettings settings;
