@@ -8,6 +8,7 @@
 #include "ZrHelpCommands.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrTextFigures.h"
 #include "ZrUpdateChecker.h"
 
 #include <QApplication>
@@ -29,6 +30,7 @@ void ZrProgram::registerAll()
     initProgramResources();
     initConstantResources();
     registerShapeFigures();
+    registerTextFigures();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
