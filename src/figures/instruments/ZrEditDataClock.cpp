@@ -9,88 +9,44 @@
 
 namespace {
 constexpr qint16 currentVersion = 2;
+constexpr qint16 firstVersionWithFields = 2;
+constexpr qint16 firstLegacyVersionWithFields = 1;
 const QString groupName = QStringLiteral("Clock");
 
-const char *const flagKeys[ZrEditDataClock::flagCount] = {"ShowMinutes", "ShowHours",
-    "ShowCardinalHours", "ShowCardinalNumbers", "ShowOtherNumbers", "ShowSecondHand", "ShowHands"};
-const char *const ratioKeys[ZrEditDataClock::ratioCount] = {"HourHandRatio", "MinuteHandRatio",
+// Settings keys in the order of `flagFields` and `ratioFields`.
+const std::array<const char *, 7> flagKeys = {"ShowMinutes", "ShowHours", "ShowCardinalHours",
+    "ShowCardinalNumbers", "ShowOtherNumbers", "ShowSecondHand", "ShowHands"};
+const std::array<const char *, 16> ratioKeys = {"HourHandRatio", "MinuteHandRatio",
     "SecondHandRatio", "HourWidthRatio", "MinuteWidthRatio", "SecondWidthRatio", "NumbersRatio",
     "ExternalCardinal", "InternalCardinal", "ExternalHours", "InternalHours", "ExternalMinutes",
     "InternalMinutes", "CardinalTickWidth", "HourTickWidth", "MinuteTickWidth"};
 } // namespace
 
-ZrEditDataClock::ZrEditDataClock() : font(defaultFont())
-{ }
+const std::array<bool ZrEditDataClock::*, 7> ZrEditDataClock::flagFields = {
+    &ZrEditDataClock::showMinutes, &ZrEditDataClock::showHours, &ZrEditDataClock::showCardinalHours,
+    &ZrEditDataClock::showCardinalNumbers, &ZrEditDataClock::showOtherNumbers,
+    &ZrEditDataClock::showSecondHand, &ZrEditDataClock::showHands};
 
-bool *ZrEditDataClock::flagAt(int index)
-{
-    bool *const flags[flagCount] = {&showMinutes, &showHours, &showCardinalHours,
-        &showCardinalNumbers, &showOtherNumbers, &showSecondHand, &showHands};
-    return index >= 0 && index < flagCount ? flags[index] : nullptr;
-}
+const std::array<double ZrEditDataClock::*, 16> ZrEditDataClock::ratioFields
+    = {&ZrEditDataClock::hourHandRatio, &ZrEditDataClock::minuteHandRatio,
+        &ZrEditDataClock::secondHandRatio, &ZrEditDataClock::hourWidthRatio,
+        &ZrEditDataClock::minuteWidthRatio, &ZrEditDataClock::secondWidthRatio,
+        &ZrEditDataClock::numbersRatio, &ZrEditDataClock::externalCardinal,
+        &ZrEditDataClock::internalCardinal, &ZrEditDataClock::externalHours,
+        &ZrEditDataClock::internalHours, &ZrEditDataClock::externalMinutes,
+        &ZrEditDataClock::internalMinutes, &ZrEditDataClock::cardinalTickWidth,
+        &ZrEditDataClock::hourTickWidth, &ZrEditDataClock::minuteTickWidth};
 
-double *ZrEditDataClock::ratioAt(int index)
-{
-    double *const ratios[ratioCount] = {&hourHandRatio, &minuteHandRatio, &secondHandRatio,
-        &hourWidthRatio, &minuteWidthRatio, &secondWidthRatio, &numbersRatio, &externalCardinal,
-        &internalCardinal, &externalHours, &internalHours, &externalMinutes, &internalMinutes,
-        &cardinalTickWidth, &hourTickWidth, &minuteTickWidth};
-    return index >= 0 && index < ratioCount ? ratios[index] : nullptr;
-}
-
-void ZrEditDataClock::loadDefaults()
-{
-    const ZrEditDataClock defaults;
-    QSettings settings;
-    settings.beginGroup(groupName);
-    for (int i = 0; i < flagCount; ++i)
-        *flagAt(i) = settings.value(QLatin1String(flagKeys[i]), *defaults.flagAt(i)).toBool();
-    for (int i = 0; i < ratioCount; ++i)
-        *ratioAt(i) = settings.value(QLatin1String(ratioKeys[i]), *defaults.ratioAt(i)).toDouble();
-    const QVariant storedFont = settings.value(QStringLiteral("Font"));
-    font = storedFont.typeId() == QMetaType::QFont ? storedFont.value<QFont>() : defaultFont();
-    const QVariant colour = settings.value(QStringLiteral("FontColor"));
-    fontColor = colour.typeId() == QMetaType::QColor ? colour.value<QColor>() : QColor(Qt::black);
-}
-
-void ZrEditDataClock::saveDefaults() const
-{
-    QSettings settings;
-    settings.beginGroup(groupName);
-    for (int i = 0; i < flagCount; ++i)
-        settings.setValue(QLatin1String(flagKeys[i]), *flagAt(i));
-    for (int i = 0; i < ratioCount; ++i)
-        settings.setValue(QLatin1String(ratioKeys[i]), *ratioAt(i));
-    settings.setValue(QStringLiteral("Font"), font);
-    settings.setValue(QStringLiteral("FontColor"), fontColor);
-    settings.endGroup();
-    settings.sync();
-}
-
-void ZrEditDataClock::assignFrom(const ZrEditDataClock &other)
-{
-    const bool keptLocked = locked;
-    const qint16 keptVersion = version;
-    ZrEditData::assign(other);
-    time = other.time;
-    for (int i = 0; i < flagCount; ++i)
-        *flagAt(i) = *other.flagAt(i);
-    for (int i = 0; i < ratioCount; ++i)
-        *ratioAt(i) = *other.ratioAt(i);
-    font = other.font;
-    fontColor = other.fontColor;
-    locked = keptLocked;
-    version = keptVersion;
-}
+ZrEditDataClock::ZrEditDataClock() = default;
 
 void ZrEditDataClock::write(QDataStream &stream) const
 {
     ZrEditData::write(stream);
     stream << currentVersion << time;
-    for (int i = 0; i < flagCount; ++i)
-        stream << *flagAt(i);
-    for (int i = 0; i < ratioCount; ++i)
-        stream << *ratioAt(i);
+    for (bool ZrEditDataClock::*flag : flagFields)
+        stream << this->*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        stream << this->*ratio;
     stream << font << fontColor;
 }
 
@@ -102,51 +58,96 @@ bool ZrEditDataClock::readV5(QDataStream &stream)
     stream >> stored;
     if (!ZrStreamChecks::isOk(stream))
         return false;
-    if (stored < currentVersion)
+    if (stored < firstVersionWithFields)
         return true;
     ZrEditDataClock read;
-    read.assignFrom(*this);
     stream >> read.time;
-    for (int i = 0; i < flagCount; ++i)
-        stream >> *read.flagAt(i);
-    for (int i = 0; i < ratioCount; ++i)
-        stream >> *read.ratioAt(i);
-    stream >> read.font;
-    readQtColor(stream, read.fontColor);
+    for (bool ZrEditDataClock::*flag : flagFields)
+        stream >> read.*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        stream >> read.*ratio;
+    stream >> read.font >> read.fontColor;
     if (!ZrStreamChecks::isOk(stream))
         return false;
-    assignFrom(read);
+    copyClockFields(read);
     return true;
 }
 
-bool ZrEditDataClock::readV4(QDataStream &stream)
-{
-    return ZrEditData::readV4(stream) && readLegacy(stream);
-}
-
-bool ZrEditDataClock::readV3(QDataStream &stream)
-{
-    return ZrEditData::readV3(stream) && readLegacy(stream);
-}
-
-bool ZrEditDataClock::readLegacy(QDataStream &stream)
+bool ZrEditDataClock::readLegacyFields(QDataStream &stream)
 {
     qint16 stored = 0;
     readLegacyInt16(stream, stored);
     if (!ZrStreamChecks::isOk(stream))
         return false;
-    if (stored < 1)
+    if (stored < firstLegacyVersionWithFields)
         return true;
     ZrEditDataClock read;
-    read.assignFrom(*this);
     readLegacyString(stream, read.time);
-    for (int i = 0; i < flagCount; ++i)
-        readLegacyBool32(stream, *read.flagAt(i));
-    for (int i = 0; i < ratioCount; ++i)
-        readLegacyDouble(stream, *read.ratioAt(i));
+    for (bool ZrEditDataClock::*flag : flagFields)
+        readLegacyBool32(stream, read.*flag);
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        readLegacyDouble(stream, read.*ratio);
     readLegacyFont(stream, read.font, read.fontColor);
     if (!ZrStreamChecks::isOk(stream))
         return false;
-    assignFrom(read);
+    copyClockFields(read);
     return true;
+}
+
+bool ZrEditDataClock::readV4(QDataStream &stream)
+{
+    return ZrEditData::readV4(stream) && readLegacyFields(stream);
+}
+
+bool ZrEditDataClock::readV3(QDataStream &stream)
+{
+    return ZrEditData::readV3(stream) && readLegacyFields(stream);
+}
+
+void ZrEditDataClock::copyClockFields(const ZrEditDataClock &other)
+{
+    time = other.time;
+    for (bool ZrEditDataClock::*flag : flagFields)
+        this->*flag = other.*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        this->*ratio = other.*ratio;
+    font = other.font;
+    fontColor = other.fontColor;
+}
+
+void ZrEditDataClock::assignFrom(const ZrEditDataClock &other)
+{
+    const bool keptLocked = locked;
+    assign(other);
+    locked = keptLocked;
+    copyClockFields(other);
+}
+
+void ZrEditDataClock::loadDefaults()
+{
+    const ZrEditDataClock builtIn;
+    QSettings settings;
+    settings.beginGroup(groupName);
+    for (size_t i = 0; i < flagFields.size(); ++i)
+        this->*flagFields[i]
+            = settings.value(QLatin1String(flagKeys[i]), builtIn.*flagFields[i]).toBool();
+    for (size_t i = 0; i < ratioFields.size(); ++i)
+        this->*ratioFields[i]
+            = settings.value(QLatin1String(ratioKeys[i]), builtIn.*ratioFields[i]).toDouble();
+    font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
+    fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+}
+
+void ZrEditDataClock::saveDefaults() const
+{
+    QSettings settings;
+    settings.beginGroup(groupName);
+    for (size_t i = 0; i < flagFields.size(); ++i)
+        settings.setValue(QLatin1String(flagKeys[i]), this->*flagFields[i]);
+    for (size_t i = 0; i < ratioFields.size(); ++i)
+        settings.setValue(QLatin1String(ratioKeys[i]), this->*ratioFields[i]);
+    settings.setValue(QStringLiteral("Font"), font);
+    settings.setValue(QStringLiteral("FontColor"), fontColor);
+    settings.endGroup();
+    settings.sync();
 }

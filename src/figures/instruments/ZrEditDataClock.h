@@ -6,32 +6,35 @@
 #include <QFont>
 #include <QString>
 
-/// The clock face's style record: the time shown, which parts are drawn and
-/// the parts' lengths, widths and places as fractions of the face's radius.
+#include <array>
+
+/// The clock face's style record: the base record, the time text, which
+/// parts are shown, and the lengths, widths and positions of ticks,
+/// numerals and hands as fractions of the face's radius.
 class ZrEditDataClock : public ZrEditData
 {
 public:
-    /// The base part from the current style; empty time, default font and
-    /// colour; the other fields as the settings' defaults.
+    /// The built-in defaults of the table below; the time text, font and
+    /// colour default-constructed (the figure sets the time).
     ZrEditDataClock();
 
-    /// Reads the settings group "Clock" (every key but the time).
+    /// Base record, version 2, time, the seven flags, the sixteen doubles,
+    /// font and colour.
+    void write(QDataStream &stream) const override;
+    /// A stored version below 2 keeps the fields as they are.
+    bool readV5(QDataStream &stream) override;
+    /// Legacy fields when the stored version is 1 or more.
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
+
+    /// Base pen, brush and width text and every field here except `version`;
+    /// `locked` stays.
+    void assignFrom(const ZrEditDataClock &other);
+    /// Reads every key of the settings group "Clock"; missing keys give the
+    /// built-in defaults. The time text is not kept in the settings.
     void loadDefaults();
     /// Writes the keys `loadDefaults` reads and syncs the settings.
     void saveDefaults() const;
-    /// Base pen, brush, width text and every field but `version`; `locked`
-    /// stays.
-    void assignFrom(const ZrEditDataClock &other);
-
-    /// The base record, version 2, the time, seven flags, sixteen doubles,
-    /// the font and the colour.
-    void write(QDataStream &stream) const override;
-    /// Version 2 or more: the fields as written; 1 or less keeps them.
-    bool readV5(QDataStream &stream) override;
-    /// Legacy version 1 or more: the time, 4-byte flags, doubles and a font
-    /// record.
-    bool readV4(QDataStream &stream) override;
-    bool readV3(QDataStream &stream) override;
 
     qint16 version = 2;
     QString time;
@@ -45,36 +48,34 @@ public:
     double hourHandRatio = 0.6;
     double minuteHandRatio = 0.85;
     double secondHandRatio = 0.9;
+    /// Width units of the hands.
     double hourWidthRatio = 0.05;
     double minuteWidthRatio = 0.05;
     double secondWidthRatio = 0.01;
+    /// Distance of the numerals' centres from the face centre.
     double numbersRatio = 0.8;
+    /// Outer and inner ends of the ticks.
     double externalCardinal = 0.99;
     double internalCardinal = 0.85;
     double externalHours = 0.95;
     double internalHours = 0.88;
     double externalMinutes = 0.95;
     double internalMinutes = 0.92;
+    /// Pen-width factors of the ticks.
     double cardinalTickWidth = 3;
     double hourTickWidth = 2;
     double minuteTickWidth = 1;
     QFont font;
-    QColor fontColor = Qt::black;
+    QColor fontColor;
 
-    static constexpr int flagCount = 7;
-    static constexpr int ratioCount = 16;
-    /// The flags and doubles in stream order.
-    bool *flagAt(int index);
-    double *ratioAt(int index);
-    const bool *flagAt(int index) const
-    {
-        return const_cast<ZrEditDataClock *>(this)->flagAt(index);
-    }
-    const double *ratioAt(int index) const
-    {
-        return const_cast<ZrEditDataClock *>(this)->ratioAt(index);
-    }
+    /// The flags and the doubles in their stream order.
+    static const std::array<bool ZrEditDataClock::*, 7> flagFields;
+    static const std::array<double ZrEditDataClock::*, 16> ratioFields;
 
 private:
-    bool readLegacy(QDataStream &stream);
+    /// The fields after the version, little-endian; false when the stream
+    /// is damaged (the record then keeps its fields).
+    bool readLegacyFields(QDataStream &stream);
+    /// Time, flags, doubles, font and colour.
+    void copyClockFields(const ZrEditDataClock &other);
 };

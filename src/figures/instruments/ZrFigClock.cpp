@@ -1,103 +1,92 @@
 #include "ZrFigClock.h"
 
-#include "GADArc.h"
 #include "GADBezierCurve.h"
 #include "GADMath.h"
+#include "GADRectangle.h"
 #include "ZrDrawTool.h"
 #include "ZrEFonts.h"
+#include "ZrFigCircleBase.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPointMark1.h"
 #include "ZrShapeRecord.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 #include "ZrUtilities.h"
 
-#include <QCoreApplication>
+#include <QLineF>
 #include <QPainter>
+#include <QPolygonF>
 
 #include <cmath>
 
 namespace {
 constexpr int cornerCount = 4;
-constexpr double smallestScale = 0.05;
-constexpr double faceTension = 0.5522847498;
+constexpr int completeStep = 3;
+constexpr double quarterTension = 0.5522847498;
 constexpr double twoPi = 6.283185307179586;
-constexpr double halfTurn = 3.141592654;
-constexpr double arcMiddleStep = 0.01;
-constexpr double equalAngles = 1e-8;
-constexpr int reversedCapacity = 10000;
-constexpr int numeralRenderMode = 3;
 constexpr int centreDotStyle = 3;
 constexpr double centreDotSize = 2;
+constexpr int renderModeWithoutNumerals = 3;
 const QString digits = QStringLiteral("0123456789");
+const QString newClockTime = QStringLiteral("12:00");
 
 ZrClockDialogOpener *gClockDialogOpener = nullptr;
 
-/// Turns u clockwise on screen by the angle of cosine c and sine s.
-ZrVector turned(ZrVector u, double c, double s)
+// Turns through 6, 30 and 90 degrees clockwise on screen (y down).
+struct Turn
 {
-    return ZrVector(u.x * c - u.y * s, u.x * s + u.y * c);
-}
-
-struct TickFamily
-{
-    int positions;
-    int skipEvery; ///< positions whose index is a multiple are not drawn (0: none)
     double cosine;
     double sine;
-    double inner;
-    double outer;
-    double widthFactor;
 };
+const Turn sixDegrees {0.994521895, std::sqrt(0.010926200365608985)};
+const Turn thirtyDegrees {0.866025403, std::sqrt(0.2500000013586876)};
+const Turn ninetyDegrees {0.0, 1.0};
 
-const double sixDegreesSine = std::sqrt(0.010926200365608985);
-const double thirtyDegreesSine = std::sqrt(0.2500000013586876);
-constexpr double sixDegreesCosine = 0.994521895;
-constexpr double thirtyDegreesCosine = 0.866025403;
-
-void drawTickFamily(QPainter *painter, const ZrPen &pen, ZrVector c, double r, const TickFamily &f)
+ZrVector turned(ZrVector v, const Turn &turn)
 {
-    ZrPen tickPen = pen;
-    tickPen.setWidthPt(pen.widthPt * f.widthFactor);
-    painter->setPen(tickPen.pen);
-    ZrVector u(0, r);
-    for (int i = 0; i < f.positions; ++i) {
-        if (f.skipEvery == 0 || i % f.skipEvery != 0) {
-            const ZrVector a = c + GADMath::scaled(u, f.inner);
-            const ZrVector b = c + GADMath::scaled(u, f.outer);
-            painter->drawLine(QPointF(a.x, a.y), QPointF(b.x, b.y));
-        }
-        u = turned(u, f.cosine, f.sine);
-    }
+    return ZrVector(v.x * turn.cosine - v.y * turn.sine, v.x * turn.sine + v.y * turn.cosine);
 }
 
-void drawNumeral(QPainter *painter, ZrVector at, const QString &text)
+ZrVector scaledTo(ZrVector v, double length)
 {
-    drawRotatedText(painter, truncatedToInt(at.x), truncatedToInt(at.y),
-        Qt::AlignHCenter | Qt::AlignVCenter, text, 0);
+    const double norm = GADMath::norm(v);
+    if (norm == 0.0)
+        return ZrVector();
+    return GADMath::scaled(v, length / norm);
 }
 
-/// A triangle from 3w behind the centre, 2w wide, to the tip; a line when w
-/// is 0.
-void drawHand(QPainter *painter, ZrVector c, ZrVector tip, int w)
+// Reads a digit run as an int (an empty run gives 0).
+qint64 fieldValue(const QString &run)
 {
+    return truncatedToInt(parseFractionText(run, false));
+}
+
+QString leadingDigits(const QString &text)
+{
+    QString run = text;
+    keepLeadingChars(run, digits);
+    return run;
+}
+
+// A hand of width unit w from c to t: a triangle whose base lies 3w behind
+// the centre; a line for w 0.
+void drawHand(QPainter *painter, ZrVector c, ZrVector t, int w)
+{
+    const ZrVector d = t - c;
     if (w == 0) {
-        painter->drawLine(QPointF(c.x, c.y), QPointF(tip.x, tip.y));
+        painter->drawLine(QLineF(c.x, c.y, t.x, t.y));
         return;
     }
-    const ZrVector d = tip - c;
-    const ZrVector x = GADMath::withLength(d, w);
-    const ZrVector p = GADMath::withLength(ZrVector(-d.y, d.x), w);
-    const ZrVector back = c - GADMath::scaled(x, 3);
-    const QPointF polygon[] = {QPointF(back.x + p.x, back.y + p.y), QPointF(tip.x, tip.y),
-        QPointF(tip.x, tip.y), QPointF(back.x - p.x, back.y - p.y)};
-    painter->drawPolygon(polygon, 4, Qt::OddEvenFill);
-}
-
-int wholeNumber(const QString &text)
-{
-    return truncatedToInt(parseFractionText(text, false));
+    const ZrVector along = scaledTo(d, w);
+    const ZrVector across = scaledTo(ZrVector(-d.y, d.x), w);
+    const ZrVector base = c - GADMath::scaled(along, 3.0);
+    const ZrVector left = base + across;
+    const ZrVector right = base - across;
+    const QPolygonF polygon(
+        {QPointF(left.x, left.y), QPointF(t.x, t.y), QPointF(t.x, t.y), QPointF(right.x, right.y)});
+    painter->drawPolygon(polygon, Qt::OddEvenFill);
 }
 } // namespace
 
@@ -121,7 +110,7 @@ ZrFigClock::ZrFigClock()
     shape = &faceCircle;
     auto record = std::make_unique<ZrEditDataClock>();
     record->loadDefaults();
-    record->time = QStringLiteral("12:00");
+    record->time = newClockTime;
     style = std::move(record);
 }
 
@@ -139,50 +128,42 @@ ZrFigClock &ZrFigClock::assign(const ZrFigClock &other)
 
 double ZrFigClock::checkedScale()
 {
-    if (points.scale < smallestScale) {
-        points.scale = 1.0;
-        points.updatePositions();
-    }
-    return points.scale;
+    return ZrShapeSteps::checkedScale(*this);
 }
 
 void ZrFigClock::parseTime(const QString &text)
 {
-    QString h = text;
-    keepLeadingChars(h, digits);
+    QString h = leadingDigits(text);
     QString m;
     QString s;
     if (h.size() == text.size()) {
         m = text.right(2);
-        h = text.size() == 1 ? text : text.left(std::max<int>(0, int(text.size()) - 2));
+        if (text.size() > 1)
+            h = text.left(text.size() - 2);
     } else {
-        QString rest = text.mid(h.size() + 1);
-        m = rest;
-        keepLeadingChars(m, digits);
-        if (m.size() != rest.size()) {
-            rest = rest.mid(m.size() + 1);
-            s = rest;
-            keepLeadingChars(s, digits);
-        }
+        const QString rest = text.mid(h.size() + 1);
+        m = leadingDigits(rest);
+        if (m.size() != rest.size())
+            s = leadingDigits(rest.mid(m.size() + 1));
     }
-    // The carries by division in 64 bits: the same as taking 60 (or 12) off
-    // one at a time, without the steps.
-    qint64 sec = wholeNumber(s);
-    qint64 min = wholeNumber(m);
-    qint64 hour = wholeNumber(h);
-    if (sec > 59) {
-        min += sec / 60;
-        sec %= 60;
+    qint64 hourValue = fieldValue(h);
+    qint64 minuteValue = fieldValue(m);
+    qint64 secondValue = fieldValue(s);
+    // Carry whole minutes and hours by division; the fields stay
+    // non-negative (digit runs only).
+    if (secondValue > 59) {
+        minuteValue += secondValue / 60;
+        secondValue %= 60;
     }
-    if (min > 59) {
-        hour += min / 60;
-        min %= 60;
+    if (minuteValue > 59) {
+        hourValue += minuteValue / 60;
+        minuteValue %= 60;
     }
-    if (hour > 11)
-        hour %= 12;
-    hours = int(hour);
-    minutes = int(min);
-    seconds = int(sec);
+    if (hourValue > 11)
+        hourValue %= 12;
+    hours = int(hourValue);
+    minutes = int(minuteValue);
+    seconds = int(secondValue);
 }
 
 void ZrFigClock::recompute()
@@ -192,103 +173,137 @@ void ZrFigClock::recompute()
     const ZrVector a = points.mappedPoint(0);
     const ZrVector b = points.mappedPoint(1);
     const ZrVector d = points.mappedPoint(3);
-    faceCircle.centre = a + GADMath::scaled(b - a, 0.5) + GADMath::scaled(d - a, 0.5);
-    faceCircle.radius = GADMath::norm(GADMath::scaled(d - a, 0.5));
-    faceCircle.update();
+    const ZrVector halfAD = GADMath::scaled(d - a, 0.5);
+    faceCircle.centre = a + GADMath::scaled(b - a, 0.5) + halfAD;
+    faceCircle.radius = GADMath::norm(halfAD);
     needsUpdate = false;
 }
 
 void ZrFigClock::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *)
 {
-    const ZrEditDataClock *record = clockData();
-    if (!painter || !record || points.count() < cornerCount)
+    if (!painter || points.count() < cornerCount || !clockData())
         return;
     recompute();
     painter->setPen(pen.pen);
     const double scale = checkedScale();
-    ZrVector corners[cornerCount];
-    for (int i = 0; i < cornerCount; ++i)
-        corners[i] = points.mappedPoint(i);
+    ZrVector corners[4];
+    mappedCorners(corners);
     GADBezierCurve face;
     for (int i = 0; i < cornerCount; ++i)
         face.appendNode(GADMath::scaled(corners[i] + corners[(i + 1) % cornerCount], 0.5));
-    face.smoothControlPoints(true, faceTension);
+    face.smoothControlPoints(true, quarterTension);
     face.fill(*painter, brush, 1.0 / scale);
     face.stroke(*painter, pen.pen, 1.0 / scale);
 
     const ZrVector c = GADMath::scaled(faceCircle.centre, 1.0 / scale);
     const double r = faceCircle.radius / scale;
+    if (!std::isfinite(c.x) || !std::isfinite(c.y) || !std::isfinite(r))
+        return;
     drawTicks(painter, pen, c, r);
-    if (renderMode != numeralRenderMode)
+    if (renderMode != renderModeWithoutNumerals)
         drawNumerals(painter, c, r);
     painter->setPen(pen.pen);
     painter->setBrush(brush);
     drawHands(painter, pen, c, r);
 
-    ZrPointMark1 dot;
-    dot.setPenWithSolidBrush(pen);
-    dot.paint(painter, c, centreDotStyle, centreDotSize);
+    ZrPointMark1 mark;
+    mark.setPenWithSolidBrush(pen);
+    mark.paint(painter, c, centreDotStyle, centreDotSize);
 }
 
-void ZrFigClock::drawTicks(QPainter *painter, const ZrPen &pen, ZrVector c, double r)
+void ZrFigClock::drawTicks(QPainter *painter, const ZrPen &pen, ZrVector c, double radius)
 {
-    const ZrEditDataClock &d = *clockData();
-    if (d.showMinutes)
-        drawTickFamily(painter, pen, c, r,
-            {60, 5, sixDegreesCosine, sixDegreesSine, d.internalMinutes, d.externalMinutes,
-                d.minuteTickWidth});
-    if (d.showHours)
-        drawTickFamily(painter, pen, c, r,
-            {12, 3, thirtyDegreesCosine, thirtyDegreesSine, d.internalHours, d.externalHours,
-                d.hourTickWidth});
-    if (d.showCardinalHours)
-        drawTickFamily(painter, pen, c, r,
-            {4, 0, 0, 1, d.internalCardinal, d.externalCardinal, d.cardinalTickWidth});
-}
-
-void ZrFigClock::drawNumerals(QPainter *painter, ZrVector c, double r)
-{
-    const ZrEditDataClock &d = *clockData();
-    painter->setFont(ZrEFonts::deviceFont(d.font));
-    painter->setPen(QPen(d.fontColor));
-    ZrVector v(0, -r * d.numbersRatio);
-    if (d.showCardinalNumbers) {
-        drawNumeral(painter, c + v, QStringLiteral("12"));
-        drawNumeral(painter, c - v, QStringLiteral("6"));
-        const ZrVector quarter = turned(v, 0, 1);
-        drawNumeral(painter, c + quarter, QStringLiteral("3"));
-        drawNumeral(painter, c - quarter, QStringLiteral("9"));
-    }
-    if (!d.showOtherNumbers)
-        return;
-    const char *const pairs[][2] = {{"1", "7"}, {"2", "8"}, {"4", "10"}, {"5", "11"}};
-    const int turnsBefore[] = {1, 1, 2, 1};
-    for (int k = 0; k < 4; ++k) {
-        for (int t = 0; t < turnsBefore[k]; ++t)
-            v = turned(v, thirtyDegreesCosine, thirtyDegreesSine);
-        drawNumeral(painter, c + v, QLatin1String(pairs[k][0]));
-        drawNumeral(painter, c - v, QLatin1String(pairs[k][1]));
-    }
-}
-
-void ZrFigClock::drawHands(QPainter *painter, const ZrPen &, ZrVector c, double r)
-{
-    const ZrEditDataClock &d = *clockData();
-    if (!d.showHands)
-        return;
-    parseTime(d.time);
-    const double thetaS = -twoPi * seconds / 60;
-    const double thetaM = thetaS / 60 - twoPi * minutes / 60;
-    const double thetaH = thetaM / 12 - twoPi * hours / 12 + thetaS / 720;
-    auto hand = [&](double theta, double lengthRatio, double widthRatio) {
-        const ZrVector direction(-std::sin(theta), -std::cos(theta));
-        drawHand(painter, c, c + GADMath::scaled(direction, r * lengthRatio),
-            truncatedToInt(widthRatio * r));
+    const ZrEditDataClock &record = *clockData();
+    struct Family
+    {
+        bool shown;
+        int positions;
+        int skipEvery; // positions whose index is a multiple are left out
+        const Turn &step;
+        double inner;
+        double outer;
+        double widthFactor;
     };
-    hand(thetaH, d.hourHandRatio, d.hourWidthRatio);
-    hand(thetaM, d.minuteHandRatio, d.minuteWidthRatio);
-    if (d.showSecondHand)
-        hand(thetaS, d.secondHandRatio, d.secondWidthRatio);
+    const Family families[] = {
+        {record.showMinutes, 60, 5, sixDegrees, record.internalMinutes, record.externalMinutes,
+            record.minuteTickWidth},
+        {record.showHours, 12, 3, thirtyDegrees, record.internalHours, record.externalHours,
+            record.hourTickWidth},
+        {record.showCardinalHours, 4, 0, ninetyDegrees, record.internalCardinal,
+            record.externalCardinal, record.cardinalTickWidth},
+    };
+    for (const Family &family : families) {
+        if (!family.shown)
+            continue;
+        ZrPen tickPen = pen;
+        tickPen.setWidthPt(pen.widthPt * family.widthFactor);
+        painter->setPen(tickPen.pen);
+        QVector<QLineF> ticks;
+        ZrVector u(0, radius);
+        for (int k = 0; k < family.positions; ++k) {
+            if (family.skipEvery == 0 || k % family.skipEvery != 0) {
+                const ZrVector from = c + GADMath::scaled(u, family.inner);
+                const ZrVector to = c + GADMath::scaled(u, family.outer);
+                ticks.append(QLineF(from.x, from.y, to.x, to.y));
+            }
+            u = turned(u, family.step);
+        }
+        painter->drawLines(ticks);
+    }
+}
+
+void ZrFigClock::drawNumerals(QPainter *painter, ZrVector c, double radius)
+{
+    const ZrEditDataClock &record = *clockData();
+    if (!record.showCardinalNumbers && !record.showOtherNumbers)
+        return;
+    painter->setFont(ZrEFonts::deviceFont(record.font));
+    painter->setPen(record.fontColor);
+    // A numeral at c + v and its opposite at c - v.
+    auto drawPair = [&](ZrVector v, const char *numeral, const char *opposite) {
+        const ZrVector p = c + v;
+        const ZrVector q = c - v;
+        drawRotatedText(painter, truncatedToInt(p.x), truncatedToInt(p.y), Qt::AlignCenter,
+            QString::fromLatin1(numeral), 0);
+        drawRotatedText(painter, truncatedToInt(q.x), truncatedToInt(q.y), Qt::AlignCenter,
+            QString::fromLatin1(opposite), 0);
+    };
+    const ZrVector up(0, -radius * record.numbersRatio);
+    if (record.showCardinalNumbers) {
+        drawPair(up, "12", "6");
+        drawPair(turned(up, ninetyDegrees), "3", "9");
+    }
+    if (record.showOtherNumbers) {
+        ZrVector v = turned(up, thirtyDegrees);
+        drawPair(v, "1", "7");
+        v = turned(v, thirtyDegrees);
+        drawPair(v, "2", "8");
+        v = turned(turned(v, thirtyDegrees), thirtyDegrees);
+        drawPair(v, "4", "10");
+        v = turned(v, thirtyDegrees);
+        drawPair(v, "5", "11");
+    }
+}
+
+void ZrFigClock::drawHands(QPainter *painter, const ZrPen &, ZrVector c, double radius)
+{
+    const ZrEditDataClock &record = *clockData();
+    if (!record.showHands)
+        return;
+    parseTime(record.time);
+    const double secondAngle = -twoPi * seconds / 60.0;
+    const double minuteAngle = secondAngle / 60.0 - twoPi * minutes / 60.0;
+    // The seconds enter the hour hand twice, through the minutes and again.
+    const double hourAngle = minuteAngle / 12.0 - twoPi * hours / 12.0 + secondAngle / 720.0;
+    auto hand = [&](double angle, double lengthRatio, double widthRatio) {
+        const ZrVector direction(-std::sin(angle), -std::cos(angle));
+        const ZrVector tip = c + GADMath::scaled(direction, radius * lengthRatio);
+        drawHand(painter, c, tip, truncatedToInt(widthRatio * radius));
+    };
+    hand(hourAngle, record.hourHandRatio, record.hourWidthRatio);
+    hand(minuteAngle, record.minuteHandRatio, record.minuteWidthRatio);
+    if (record.showSecondHand)
+        hand(secondAngle, record.secondHandRatio, record.secondWidthRatio);
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigClock::newUndoEdit()
@@ -299,39 +314,12 @@ std::unique_ptr<ZrUndoRec> ZrFigClock::newUndoEdit()
 void ZrFigClock::samplePoint(
     QPoint *out, double start, double end, bool forward, int, int *count, int capacity)
 {
-    if (!out || !count || std::fabs(start - end) <= equalAngles)
-        return;
-    double middle = forward ? start + arcMiddleStep : start - arcMiddleStep;
-    if (middle > halfTurn)
-        middle -= twoPi;
-    else if (middle < -halfTurn)
-        middle += twoPi;
-    auto pointAt = [this](double angle) {
-        return faceCircle.centre
-            + ZrVector(faceCircle.radius * std::cos(angle), -faceCircle.radius * std::sin(angle));
-    };
-    GADArc arc;
-    arc.centre = faceCircle.centre;
-    arc.semiAxisA = faceCircle.radius;
-    arc.semiAxisB = faceCircle.radius;
-    arc.axisDirection = ZrVector(1, 0);
-    arc.startPoint = pointAt(start);
-    arc.stopPoint = pointAt(end);
-    arc.middlePoint = pointAt(middle);
-    arc.updateAngles();
-    arc.degreeSpan();
-    GADBezierCurve curve;
-    arc.toBezierCurve(curve, halfTurn / 2);
-    const ZrVector whole(0.0, 1.0);
-    if (!arc.curveReversed) {
-        curve.sampleByParameter(out, whole, count, capacity);
-        return;
-    }
-    std::vector<QPoint> reversed(reversedCapacity);
-    int taken = 0;
-    curve.sampleByParameter(reversed.data(), whole, &taken, reversedCapacity);
-    for (int i = taken - 1; i >= 0 && *count < capacity; --i)
-        out[(*count)++] = reversed[size_t(i)];
+    ZrFigCircleBase::sampleCircleArc(faceCircle, out, start, end, forward, count, capacity);
+}
+
+QString ZrFigClock::variableName(int index)
+{
+    return index == 0 ? QStringLiteral("$time") : QString();
 }
 
 QString ZrFigClock::variableValue(const QString &name)
@@ -341,27 +329,9 @@ QString ZrFigClock::variableValue(const QString &name)
     return QString();
 }
 
-QString ZrFigClock::variableName(int index)
-{
-    return index == 0 ? QStringLiteral("$time") : QString();
-}
-
 void ZrFigClock::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataClock *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataClock *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
-}
-
-std::unique_ptr<ZrEditDataClock> ZrFigClock::newClockEditData()
-{
-    auto record = std::make_unique<ZrEditDataClock>();
-    if (clockData())
-        record->assignFrom(*clockData());
-    return record;
+    ZrShapeRecord::assignWhole<ZrEditDataClock>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigClock::newEditData()
@@ -369,13 +339,20 @@ std::unique_ptr<ZrEditData> ZrFigClock::newEditData()
     return newClockEditData();
 }
 
+std::unique_ptr<ZrEditDataClock> ZrFigClock::newClockEditData() const
+{
+    auto record = std::make_unique<ZrEditDataClock>();
+    if (clockData())
+        record->assignFrom(*clockData());
+    return record;
+}
+
 int ZrFigClock::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
 {
     ZrClockDialogOpener *opener = ZrClockDialogOpener::installed();
-    if (!opener)
+    if (!opener || !clockData())
         return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
-    if (opener->editClock(this))
-        points.changed = true;
+    opener->editClock(this);
     return 0;
 }
 
@@ -391,14 +368,12 @@ QRect ZrFigClock::partRect(int part)
     const double divisor = part == 0 ? checkedScale() : 1.0;
     const ZrVector c = faceCircle.centre;
     const double r = faceCircle.radius;
-    const ZrVector corners[]
-        = {c + ZrVector(-r, -r), c + ZrVector(r, -r), c + ZrVector(r, r), c + ZrVector(-r, r)};
-    ZrVector scaled[4];
-    for (int i = 0; i < 4; ++i)
-        scaled[i] = GADMath::scaled(corners[i], 1.0 / divisor);
-    GADRectangle frame;
-    setFrameExactly(frame, scaled);
-    return frame.boundingRect(1.0);
+    auto corner = [&](double dx, double dy) {
+        return GADMath::scaled(c + ZrVector(dx, dy), 1.0 / divisor);
+    };
+    GADRectangle square;
+    square.setCorners(corner(-r, -r), corner(r, -r), corner(r, r), corner(-r, r));
+    return square.boundingRect(1.0);
 }
 
 bool ZrFigClock::distanceTest(ZrVector pos, double tolerance)
@@ -411,92 +386,45 @@ void ZrFigClock::dragControlPoint(
 {
     if (index < 0 || index >= cornerCount || points.count() < cornerCount)
         return;
-    if (!moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    ZrVector corners[cornerCount];
-    for (int i = 0; i < cornerCount; ++i)
-        corners[i] = points.at(i)->position;
-    GADRectangle moved;
-    setFrameExactly(moved, corners);
-    moved.moveCornerKeepingAspect(index, candidate.position.x, candidate.position.y);
-    const ZrVector after[] = {moved.corner0, moved.corner1, moved.corner2, moved.corner3};
-    for (int i = 0; i < cornerCount; ++i)
-        points.editPoint(i)->position = after[i];
-    needsUpdate = true;
-    recompute();
-    attachControlPoint(index, candidate, store, bySolver);
+    ZrShapeSteps::dragBoxCorner(*this, index, candidate, position, store, bySolver, true);
 }
 
 void ZrFigClock::placeControlPoint(GADAttractedPoint *candidate)
 {
-    ZrFigure::placeControlPoint(candidate);
-    if (!candidate || points.count() < cornerCount) {
-        recompute();
-        return;
-    }
-    const ZrVector p = candidate->position;
-    if (creationStep == 0) {
-        for (int i = 0; i < cornerCount; ++i)
-            points.editPoint(i)->position = p;
-    } else if (creationStep == 2) {
-        const ZrVector a = points.at(0)->position;
-        const double dx = p.x - a.x;
-        const double dy = p.y - a.y;
-        const double side = std::min(std::fabs(dx), std::fabs(dy));
-        const double sx = dx < 0 ? -side : side;
-        const double sy = dy < 0 ? -side : side;
-        points.editPoint(1)->position = ZrVector(a.x + sx, a.y);
-        points.editPoint(2)->position = a + ZrVector(sx, sy);
-        points.editPoint(3)->position = ZrVector(a.x, a.y + sy);
-    }
-    needsUpdate = true;
-    recompute();
+    ZrShapeSteps::placeBoxCorner(*this, candidate, true);
 }
 
 bool ZrFigClock::nextCreationStep()
 {
-    recompute();
-    if (creationStep == 0) {
-        creationStep = 2;
-        return false;
-    }
-    if (creationStep == 2)
-        creationStep = 3;
-    return true;
+    return ZrShapeSteps::nextBoxStep(*this, completeStep);
 }
 
 ZrVector ZrFigClock::pagePoint(int index)
 {
-    const int stored = 3 - index;
-    if (stored < 0 || stored >= points.count())
-        return GADMath::missingPoint();
-    return points.mappedPoint(stored);
+    return ZrShapeSteps::oppositeBoxCorner(points, index);
 }
 
 QString ZrFigClock::statusTemplate()
 {
-    return QCoreApplication::translate("ZrFigClock", "Clock");
+    return tr("Clock");
 }
 
 QString ZrFigClock::labelTemplate()
 {
-    return QCoreApplication::translate("ZrFigClock", "$time");
+    return tr("$time");
 }
 
 bool ZrFigClock::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigClock::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigClock::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

@@ -2,7 +2,6 @@
 
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
-#include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
 #include "ZrFigVenn.h"
 
@@ -21,5 +20,4 @@ void registerPaperFigures()
     registerPaper<ZrFigGridDot>(ToolGridPapers);
     registerPaper<ZrFigVenn2>(ToolVenn2);
     registerPaper<ZrFigVenn3>(ToolVenn3);
-    registerPaper<ZrFigClock>(ToolClock);
 }
