@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrConstantResources.h"
 #include "ZrDraw5.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ void ZrProgram::registerAll()
     initProgramResources();
     initConstantResources();
     registerShapeFigures();
+    registerInstrumentFigures();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
