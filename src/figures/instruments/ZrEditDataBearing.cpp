@@ -13,7 +13,8 @@ constexpr qint16 currentVersion = 2;
 constexpr qint32 legacySizeDivisor = 20;
 } // namespace
 
-ZrEditDataBearing::ZrEditDataBearing() : font(defaultFont()), fontColor(Qt::black) { }
+ZrEditDataBearing::ZrEditDataBearing() : font(defaultFont()), fontColor(Qt::black)
+{ }
 
 void ZrEditDataBearing::write(QDataStream &stream) const
 {

@@ -35,8 +35,8 @@ struct CompassPoint
     double degrees;
 };
 constexpr CompassPoint compassPoints[] = {{"N", 0}, {"NNE", 22.5}, {"NE", 45}, {"ENE", 67.5},
-    {"E", 90}, {"ESE", 112.5}, {"SE", 135}, {"SSE", 157.5}, {"S", 180}, {"SSW", 202.5},
-    {"SW", 225}, {"WSW", 247.5}, {"W", 270}, {"WNW", 292.5}, {"NW", 315}, {"NNW", 337.5}};
+    {"E", 90}, {"ESE", 112.5}, {"SE", 135}, {"SSE", 157.5}, {"S", 180}, {"SSW", 202.5}, {"SW", 225},
+    {"WSW", 247.5}, {"W", 270}, {"WNW", 292.5}, {"NW", 315}, {"NNW", 337.5}};
 // Each point's sector starts half a sector below it.
 constexpr double halfSector = 11.25;
 
@@ -159,9 +159,8 @@ QRect ZrFigBearing::partRect(int part)
 {
     if (part != 0 && part != 1)
         return QRect();
-    const auto at = [&](int i) {
-        return part == 0 ? ZrVector(points.point(i)) : points.at(i)->position;
-    };
+    const auto at
+        = [&](int i) { return part == 0 ? ZrVector(points.point(i)) : points.at(i)->position; };
     const ZrVector origin = at(Origin);
     const ZrVector target = at(Target);
     const int half = truncatedToInt(1.2 * GADMath::norm(at(NorthPoint) - origin));

@@ -13,8 +13,8 @@ namespace ZrInstrumentTesting {
 /// The older generations' base style record ("1pt", unlocked).
 inline QByteArray legacyBase()
 {
-    return QByteArray("\x01\x02\x03\x00", 4) + QByteArray("\x1e\x14\x0a\x28", 4) + le32(0)
-        + le32(0) + legacyString("1pt") + char(0);
+    return QByteArray("\x01\x02\x03\x00", 4) + QByteArray("\x1e\x14\x0a\x28", 4) + le32(0) + le32(0)
+        + legacyString("1pt") + char(0);
 }
 
 /// The current base style record of a record, as hex.

@@ -98,19 +98,32 @@ private slots:
         QTest::addColumn<QString>("relative");
         QTest::addColumn<QString>("compass");
         const QString deg = QString(QChar(0x00B0));
-        QTest::newRow("due north") << 0.0 << "360" + deg << "N" << "N";
-        QTest::newRow("a quarter east") << 0.25 << "000" + deg << "N" << "N";
-        QTest::newRow("5") << 5.0 << "005" + deg << "N 05" + deg + "E" << "N";
-        QTest::newRow("78") << 78.0 << "078" + deg << "N 78" + deg + "E" << "ENE";
-        QTest::newRow("79") << 79.0 << "079" + deg << "N 79" + deg + "E" << "E";
-        QTest::newRow("90") << 90.0 << "090" + deg << "E" << "E";
-        QTest::newRow("95") << 95.0 << "095" + deg << "S 85" + deg + "E" << "E";
-        QTest::newRow("168") << 168.0 << "168" + deg << "S 12" + deg + "E" << "SSE";
-        QTest::newRow("169") << 169.0 << "169" + deg << "S 11" + deg + "E" << "S";
-        QTest::newRow("180") << 180.0 << "180" + deg << "S" << "S";
-        QTest::newRow("200") << 200.0 << "200" + deg << "S 20" + deg + "W" << "SSW";
-        QTest::newRow("270") << 270.0 << "270" + deg << "W" << "W";
-        QTest::newRow("355") << 355.0 << "355" + deg << "N 05" + deg + "W" << "N";
+        QTest::newRow("due north") << 0.0 << "360" + deg << "N"
+                                   << "N";
+        QTest::newRow("a quarter east") << 0.25 << "000" + deg << "N"
+                                        << "N";
+        QTest::newRow("5") << 5.0 << "005" + deg << "N 05" + deg + "E"
+                           << "N";
+        QTest::newRow("78") << 78.0 << "078" + deg << "N 78" + deg + "E"
+                            << "ENE";
+        QTest::newRow("79") << 79.0 << "079" + deg << "N 79" + deg + "E"
+                            << "E";
+        QTest::newRow("90") << 90.0 << "090" + deg << "E"
+                            << "E";
+        QTest::newRow("95") << 95.0 << "095" + deg << "S 85" + deg + "E"
+                            << "E";
+        QTest::newRow("168") << 168.0 << "168" + deg << "S 12" + deg + "E"
+                             << "SSE";
+        QTest::newRow("169") << 169.0 << "169" + deg << "S 11" + deg + "E"
+                             << "S";
+        QTest::newRow("180") << 180.0 << "180" + deg << "S"
+                             << "S";
+        QTest::newRow("200") << 200.0 << "200" + deg << "S 20" + deg + "W"
+                             << "SSW";
+        QTest::newRow("270") << 270.0 << "270" + deg << "W"
+                             << "W";
+        QTest::newRow("355") << 355.0 << "355" + deg << "N 05" + deg + "W"
+                             << "N";
     }
 
     void textsFollowTheBearing()
@@ -163,8 +176,7 @@ private slots:
         QTest::newRow("W20S") << "W20S" << true << 250.0;
         QTest::newRow("lower case") << "n45e" << false << 0.0;
         QTest::newRow("degree sign") << QString("045") + QChar(0x00B0) << false << 0.0;
-        QTest::newRow("spaced quadrant")
-            << QString("N 45") + QChar(0x00B0) + "E" << false << 0.0;
+        QTest::newRow("spaced quadrant") << QString("N 45") + QChar(0x00B0) + "E" << false << 0.0;
         QTest::newRow("past a quadrant") << "N95E" << false << 0.0;
         QTest::newRow("no number") << "EN" << false << 0.0;
         QTest::newRow("unknown point") << "NEE" << false << 0.0;
@@ -367,7 +379,8 @@ private slots:
         fields.i16(1).i32(5).i32(205).raw(qint32(0)).raw(qint32(1)).raw(qint32(0)).real(0.5);
         fields.raw(qint32(0)).raw(qint32(1)).real(0.25).i32(100).i32(4).i32(2);
         fields.font("Arial", 10, false, 200);
-        const QByteArray bytes = ZrInstrumentTesting::legacyBase() + fields.bytes + le32(0x5A5A5A5A);
+        const QByteArray bytes
+            = ZrInstrumentTesting::legacyBase() + fields.bytes + le32(0x5A5A5A5A);
         ZrEditDataBearing record;
         qint32 marker = 0;
         const ZrReadResult result = readBytes(bytes, 4, [&](QDataStream &s) {
@@ -418,8 +431,7 @@ private slots:
         // An older current block keeps the record's values.
         ZrEditDataBearing older;
         older.arrowSize = 33;
-        const QByteArray version1
-            = ZrInstrumentTesting::baseHex<ZrEditDataBearing>() + "0001";
+        const QByteArray version1 = ZrInstrumentTesting::baseHex<ZrEditDataBearing>() + "0001";
         QVERIFY(readBytes(QByteArray::fromHex(version1), 5, [&](QDataStream &s) {
             return older.read(s);
         }).ok);
