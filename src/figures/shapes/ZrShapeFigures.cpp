@@ -18,6 +18,8 @@
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
 #include "ZrFigPolygon.h"
+#include "ZrFigQuadrilaterals.h"
+#include "ZrFigRectAngled.h"
 #include "ZrFigRectangle.h"
 #include "ZrFigRegPoly.h"
 #include "ZrFigRegion.h"
@@ -85,6 +87,12 @@ void registerShapeFigures()
     rectangle.noBrush = true;
     GADFactory::registerType(ToolRectangle, rectangle);
 
+    registerPlain<ZrFigRectAngled>(ToolRectangleAngled);
+    registerPlain<ZrFigParallelogram>(ToolParallelogram);
+    registerPlain<ZrFigRhombus>(ToolRhombus);
+    registerPlain<ZrFigKite>(ToolKite1);
+    registerPlain<ZrFigKite2>(ToolKite2);
+    registerPlain<ZrFigTrapezium>(ToolTrapezium);
     registerPlain<ZrFigCircleCR>(ToolCircleCentreRadius);
     registerPlain<ZrFigCircleD>(ToolCircleDiameter);
     registerPlain<ZrFigCircle3C>(ToolCircleThreePoint);
