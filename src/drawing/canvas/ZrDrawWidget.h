@@ -155,8 +155,12 @@ public:
     void applyNorth();
     /// For a bearing (type code 52): its `newNorth` reaches `updateNorth`.
     void connectNorth(ZrFigure *figure);
+    /// Searches every pair of shapes for intersections, except pairs whose
+    /// boxes lie apart (while skipDistantPairs is set).
     void buildPairCandidates(int n);
     void removeFigureCandidates(ZrFigure *figure);
+    /// On by default; tests compare the caches with the full pair search.
+    static bool skipDistantPairs;
 
     // Snapping (one pointer position).
     /// The best candidate for pos: the figure is the one drawn or dragged

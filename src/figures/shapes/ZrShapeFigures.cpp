@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigAngleMark.h"
 #include "ZrFigArc3P.h"
 #include "ZrFigArc4P.h"
 #include "ZrFigArcC2P.h"
@@ -119,4 +120,13 @@ void registerShapeFigures()
     registerPlain<ZrFigArcC2P>(ToolArcCentre);
     registerPlain<ZrFigArc4P>(ToolArcElliptical);
     registerPlain<ZrFigCompass>(ToolArcCompass);
+    for (const int code : {ToolAngleOneClick, ToolAngleTwoClick}) {
+        GADFactory::Entry mark;
+        mark.construct = [code] { return std::make_unique<ZrFigAngleMark>(code); };
+        mark.familyStep = [code](ZrFigure *figure, int) {
+            static_cast<ZrFigAngleMark *>(figure)->singleClick = code == ToolAngleOneClick;
+        };
+        mark.storedCode = code;
+        GADFactory::registerType(code, mark);
+    }
 }
