@@ -3,6 +3,10 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFigBearing.h"
+#include "ZrFigProtractor.h"
+#include "ZrFigProtractor360.h"
+#include "ZrFigRuler.h"
+#include "ZrFigUnitCircle.h"
 #include "ZrShapeFigures.h"
 
 namespace {
@@ -21,5 +25,9 @@ template<typename Figure> void registerInstrument(int code, bool noBrush)
 void registerInstrumentFigures()
 {
     registerShapeFigures();
+    registerInstrument<ZrFigRuler>(ToolRuler, true);
+    registerInstrument<ZrFigProtractor>(ToolProtractor180, true);
+    registerInstrument<ZrFigProtractor360>(ToolProtractor360, true);
     registerInstrument<ZrFigBearing>(ToolBearings, false);
+    registerInstrument<ZrFigUnitCircle>(ToolUnitCircle, false);
 }
