@@ -9,6 +9,7 @@
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrTextFigures.h"
 #include "ZrUpdateChecker.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ void ZrProgram::registerAll()
     initConstantResources();
     registerShapeFigures();
     registerInstrumentFigures();
+    registerTextFigures();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
