@@ -118,7 +118,8 @@ struct BenchFigures
     {
         for (int i = 0; i < count; ++i) {
             ZrFigure *figure = registry.create(code, 0);
-            const ZrVector start(2000.0 + 500 * i, 3000.0 + 1200 * (i % 20));
+            // Spread over the picture, so that every figure is drawn.
+            const ZrVector start(2000.0 + (i * 7919) % 26000, 2000.0 + (i * 104729) % 26000);
             const ZrVector end
                 = code == 7 ? start + ZrVector(metre, 800) : start + ZrVector(1200, 300);
             figure->points.editPoint(0)->position = start;

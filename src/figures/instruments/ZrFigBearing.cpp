@@ -6,6 +6,7 @@
 #include "ZrDrawTool.h"
 #include "ZrEFonts.h"
 #include "ZrInstrumentDialogOpener.h"
+#include "ZrInstrumentGeometry.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
@@ -17,6 +18,8 @@
 
 #include <cmath>
 #include <iterator>
+
+using namespace ZrInstrumentGeometry;
 
 namespace {
 // The north point of a new bearing stands this far straight up.
@@ -39,11 +42,6 @@ constexpr CompassPoint compassPoints[] = {{"N", 0}, {"NNE", 22.5}, {"NE", 45}, {
     {"WSW", 247.5}, {"W", 270}, {"WNW", 292.5}, {"NW", 315}, {"NNW", 337.5}};
 // Each point's sector starts half a sector below it.
 constexpr double halfSector = 11.25;
-
-ZrVector scaled(ZrVector v, double s)
-{
-    return ZrVector(v.x * s, v.y * s);
-}
 
 ZrVector withLength(ZrVector v, double length)
 {
@@ -125,19 +123,13 @@ std::unique_ptr<ZrUndoRec> ZrFigBearing::newUndoEdit()
 
 void ZrFigBearing::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataBearing *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataBearing *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
+    if (!assignWholeRecord<ZrEditDataBearing>(to, from))
         ZrFigure::assignStyleRecord(to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigBearing::newEditData()
 {
-    auto made = std::make_unique<ZrEditDataBearing>();
-    made->assignFrom(*record);
-    return made;
+    return copiedRecord(*record);
 }
 
 int ZrFigBearing::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -86,19 +86,13 @@ std::unique_ptr<ZrUndoRec> ZrFigProtractor360::newUndoEdit()
 
 void ZrFigProtractor360::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataProtractor360 *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataProtractor360 *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
+    if (!assignWholeRecord<ZrEditDataProtractor360>(to, from))
         ZrFigure::assignStyleRecord(to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigProtractor360::newEditData()
 {
-    auto made = std::make_unique<ZrEditDataProtractor360>();
-    made->assignFrom(*record);
-    return made;
+    return copiedRecord(*record);
 }
 
 int ZrFigProtractor360::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -107,19 +107,13 @@ QString ZrFigRuler::variableValue(const QString &name)
 
 void ZrFigRuler::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRuler *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRuler *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
+    if (!assignWholeRecord<ZrEditDataRuler>(to, from))
         ZrFigure::assignStyleRecord(to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRuler::newEditData()
 {
-    auto made = std::make_unique<ZrEditDataRuler>();
-    made->assignFrom(*record);
-    return made;
+    return copiedRecord(*record);
 }
 
 int ZrFigRuler::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

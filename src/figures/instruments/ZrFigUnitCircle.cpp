@@ -169,19 +169,13 @@ bool ZrFigUnitCircle::graphKeyEvent(QKeyEvent *event, ZrUndoList *undoList, ZrAn
 
 void ZrFigUnitCircle::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataUnitCircle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataUnitCircle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
+    if (!assignWholeRecord<ZrEditDataUnitCircle>(to, from))
         ZrFigure::assignStyleRecord(to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigUnitCircle::newEditData()
 {
-    auto made = std::make_unique<ZrEditDataUnitCircle>();
-    made->assignFrom(*record);
-    return made;
+    return copiedRecord(*record);
 }
 
 int ZrFigUnitCircle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ZrEditData.h"
 #include "ZrVector.h"
 
 #include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QVector>
+
+#include <memory>
 
 class GADRectangle;
 class QFont;
@@ -43,4 +46,23 @@ bool sizedFont(QFont &font, const QString &family, double pointSize);
 /// Part 0: the frame's bounding rectangle; part 1: with every coordinate
 /// multiplied by scale; any other part: empty.
 QRect frameRect(const GADRectangle &frame, int part, double scale);
+/// The whole record assigned through its own class's `assignFrom` when
+/// both are of that class; false (nothing done) otherwise.
+template<typename Record> bool assignWholeRecord(ZrEditData *to, const ZrEditData *from)
+{
+    auto *target = dynamic_cast<Record *>(to);
+    const auto *source = dynamic_cast<const Record *>(from);
+    if (!target || !source)
+        return false;
+    target->assignFrom(*source);
+    return true;
+}
+
+/// A new record of the class assigned from record.
+template<typename Record> std::unique_ptr<ZrEditData> copiedRecord(const Record &record)
+{
+    auto made = std::make_unique<Record>();
+    made->assignFrom(record);
+    return made;
+}
 } // namespace ZrInstrumentGeometry

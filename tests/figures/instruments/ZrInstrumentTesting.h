@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZrFigure.h"
+#include "ZrLegacyArchive.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrStreamBytes.h"
 
@@ -35,6 +36,21 @@ inline QVector<ZrPaintRecord> drawn(ZrFigure &figure, const QBrush &brush = QBru
         figure.draw(&painter, figure.drawingPen(), brush, nullptr);
     }
     return device.records();
+}
+
+/// Reads the record from the bytes in the generation, followed by a marker:
+/// true when the record reads and the marker after it reads back (the
+/// record took exactly its own bytes).
+template<typename Record> bool readsUpToMarker(Record &record, const QByteArray &bytes, int format)
+{
+    constexpr qint32 marker = 0x5A5A5A5A;
+    qint32 after = 0;
+    const ZrReadResult result = readBytes(bytes + le32(marker), format, [&](QDataStream &s) {
+        const bool ok = record.read(s);
+        readLegacyInt32(s, after);
+        return ok;
+    });
+    return result.ok && after == marker;
 }
 
 inline GADAttractedPoint candidateAt(ZrVector p)

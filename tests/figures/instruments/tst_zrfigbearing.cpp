@@ -379,17 +379,9 @@ private slots:
         fields.i16(1).i32(5).i32(205).raw(qint32(0)).raw(qint32(1)).raw(qint32(0)).real(0.5);
         fields.raw(qint32(0)).raw(qint32(1)).real(0.25).i32(100).i32(4).i32(2);
         fields.font("Arial", 10, false, 200);
-        const QByteArray bytes
-            = ZrInstrumentTesting::legacyBase() + fields.bytes + le32(0x5A5A5A5A);
         ZrEditDataBearing record;
-        qint32 marker = 0;
-        const ZrReadResult result = readBytes(bytes, 4, [&](QDataStream &s) {
-            const bool ok = record.read(s);
-            readLegacyInt32(s, marker);
-            return ok;
-        });
-        QVERIFY(result.ok);
-        QCOMPARE(marker, 0x5A5A5A5A);
+        QVERIFY(ZrInstrumentTesting::readsUpToMarker(
+            record, ZrInstrumentTesting::legacyBase() + fields.bytes, 4));
         QCOMPARE(record.arrowType, 5);
         QCOMPARE(record.arrowSize, 10);
         QVERIFY(!record.showNorth);

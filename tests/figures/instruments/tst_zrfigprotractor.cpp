@@ -265,15 +265,7 @@ private slots:
         QFETCH(qint16, antiClockwise);
         ZrEditDataProtractor360 record;
         QCOMPARE(record.antiClockwise, qint16(1));
-        qint32 marker = 0;
-        const ZrReadResult result
-            = readBytes(bytes + le32(0x5A5A5A5A), format, [&](QDataStream &s) {
-                  const bool ok = record.read(s);
-                  readLegacyInt32(s, marker);
-                  return ok;
-              });
-        QVERIFY(result.ok);
-        QCOMPARE(marker, 0x5A5A5A5A);
+        QVERIFY(readsUpToMarker(record, bytes, format));
         QCOMPARE(record.antiClockwise, antiClockwise);
     }
 

@@ -226,15 +226,7 @@ private slots:
         if (version >= 2)
             fields.real(333);
         ZrEditDataRuler record;
-        qint32 marker = 0;
-        const ZrReadResult result
-            = readBytes(legacyBase() + fields.bytes + le32(0x5A5A5A5A), 4, [&](QDataStream &s) {
-                  const bool ok = record.read(s);
-                  readLegacyInt32(s, marker);
-                  return ok;
-              });
-        QVERIFY(result.ok);
-        QCOMPARE(marker, 0x5A5A5A5A);
+        QVERIFY(readsUpToMarker(record, legacyBase() + fields.bytes, 4));
         QCOMPARE(record.font.family(), QStringLiteral("Arial"));
         QCOMPARE(record.fontColor.red(), 7);
         QCOMPARE(record.rulerWidth, 900.0);

@@ -347,13 +347,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             fields.i32(i == 3 ? 1 : 0).colour(10 * i, 0, 0).text(QString::number(i) + "pt");
         ZrEditDataUnitCircle record;
-        qint32 marker = 0;
-        QVERIFY(readBytes(legacyBase() + fields.bytes + le32(0x5A5A5A5A), 4, [&](QDataStream &s) {
-            const bool ok = record.read(s);
-            readLegacyInt32(s, marker);
-            return ok;
-        }).ok);
-        QCOMPARE(marker, 0x5A5A5A5A);
+        QVERIFY(readsUpToMarker(record, legacyBase() + fields.bytes, 4));
         QVERIFY(!record.showScale);
         QVERIFY(record.showAxes);
         QVERIFY(record.showCot);
