@@ -7,7 +7,7 @@
 #include "ZrDrawTool.h"
 #include "ZrFigGridDot.h"
 #include "ZrGridDotLattice.h"
-#include "ZrPaperFigures.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 
 #include <QApplication>
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("bench_paperpaint"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     registerShapeFigures();
-    registerPaperFigures();
+    registerInstrumentFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,7 +5,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFigVenn.h"
-#include "ZrPaperFigures.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 
 #include <QApplication>
@@ -75,7 +75,7 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("bench_vennpaint"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     registerShapeFigures();
-    registerPaperFigures();
+    registerInstrumentFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -4,6 +4,7 @@
 #include "ZrAboutDialog.h"
 #include "ZrBuildAddresses.h"
 #include "ZrConstantResources.h"
+#include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
@@ -33,6 +34,7 @@ void ZrProgram::registerAll()
     registerShapeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerDialogOpeners();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)

@@ -166,11 +166,11 @@ void ZrGridDotProperties::setupUi()
         {XMinor, "groupBox_8", QT_TR_NOOP("x Minor"), "xMinor", 1, 0},
         {YMinor, "groupBox_7", QT_TR_NOOP("y Minor"), "yMinor", 1, 1},
     };
-    for (const PenBox &spec : penBoxes) {
-        QGroupBox *box = groupBox(linesBox, spec.box, tr(spec.title));
+    for (const PenBox &entry : penBoxes) {
+        QGroupBox *box = groupBox(linesBox, entry.box, tr(entry.title));
         auto *layout = new QHBoxLayout(box);
-        const QString prefix = QLatin1String(spec.prefix);
-        PenWidgets &widgets = pens[size_t(spec.index)];
+        const QString prefix = QLatin1String(entry.prefix);
+        PenWidgets &widgets = pens[size_t(entry.index)];
         widgets.style = new ZrLineStyleCombo(box);
         widgets.style->setObjectName(prefix + QStringLiteral("Style"));
         widgets.style->setMinimumWidth(styleComboMinWidth);
@@ -183,7 +183,7 @@ void ZrGridDotProperties::setupUi()
         layout->addWidget(widgets.style);
         layout->addWidget(widgets.width);
         layout->addWidget(widgets.colour);
-        linesLayout->addWidget(box, spec.row, spec.column);
+        linesLayout->addWidget(box, entry.row, entry.column);
     }
     top->addWidget(linesBox, 2, 0, 1, 2);
 

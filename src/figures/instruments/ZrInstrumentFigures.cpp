@@ -3,15 +3,18 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFigBearing.h"
+#include "ZrFigClock.h"
+#include "ZrFigGridDot.h"
 #include "ZrFigProtractor.h"
 #include "ZrFigProtractor360.h"
 #include "ZrFigRuler.h"
 #include "ZrFigUnitCircle.h"
+#include "ZrFigVenn.h"
 #include "ZrShapeFigures.h"
 
 namespace {
-// The ruler and the protractors are drawn unfilled until a fill is set;
-// no family step (no line defaults).
+// No family step (no line defaults); the ruler and the protractors are
+// drawn unfilled until a fill is set.
 template<typename Figure> void registerInstrument(int code, bool noBrush)
 {
     GADFactory::Entry entry;
@@ -30,4 +33,9 @@ void registerInstrumentFigures()
     registerInstrument<ZrFigProtractor360>(ToolProtractor360, true);
     registerInstrument<ZrFigBearing>(ToolBearings, false);
     registerInstrument<ZrFigUnitCircle>(ToolUnitCircle, false);
+    registerInstrument<ZrFigGridDot>(ToolGridPapers, false);
+    // The Venn diagrams build their children through the factory.
+    registerInstrument<ZrFigVenn2>(ToolVenn2, false);
+    registerInstrument<ZrFigVenn3>(ToolVenn3, false);
+    registerInstrument<ZrFigClock>(ToolClock, false);
 }

@@ -1,9 +1,9 @@
 #include "GADFactory.h"
-#include "ZrClockFigures.h"
 #include "ZrDrawingTestState.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigClock.h"
 #include "ZrFigureVector.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
@@ -96,7 +96,7 @@ private slots:
     void initTestCase()
     {
         registerShapeFigures();
-        registerClockFigures();
+        registerInstrumentFigures();
     }
     void init()
     {

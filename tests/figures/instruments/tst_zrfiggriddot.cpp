@@ -7,8 +7,8 @@
 #include "ZrFigGridDot.h"
 #include "ZrFigureVector.h"
 #include "ZrGridDotLattice.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrLength.h"
-#include "ZrPaperFigures.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
@@ -123,7 +123,7 @@ private slots:
     void initTestCase()
     {
         registerShapeFigures();
-        registerPaperFigures();
+        registerInstrumentFigures();
     }
     void init()
     {

@@ -7,8 +7,8 @@
 #include "ZrFigVenn.h"
 #include "ZrFigureVector.h"
 #include "ZrGlobals.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrLegacyBytes.h"
-#include "ZrPaperFigures.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
@@ -156,7 +156,7 @@ private slots:
     void initTestCase()
     {
         registerShapeFigures();
-        registerPaperFigures();
+        registerInstrumentFigures();
     }
     void init()
     {
