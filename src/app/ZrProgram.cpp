@@ -4,6 +4,7 @@
 #include "ZrConstantResources.h"
 #include "ZrDraw5.h"
 #include "ZrShapeFigures.h"
+#include "ZrTreeFigures.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,7 @@ void ZrProgram::registerAll()
     initProgramResources();
     initConstantResources();
     registerShapeFigures();
+    registerTreeFigures();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
