@@ -4,70 +4,16 @@
 // every attachment as a dependent, so a remap table that scanned would show
 // up as quadratic. Targets: each direction linear (10,000 lines within 12x
 // of 1,000), and 100 pages of 100 within 2x of one page of 10,000.
-#include "GADFactory.h"
-#include "ZrDrawCollection.h"
-#include "ZrDrawWidget.h"
-#include "ZrFigure.h"
+#include "ZrBenchDocument.h"
 #include "ZrGlobals.h"
 #include "ZrShapeFigures.h"
 
 #include <QApplication>
-#include <QBuffer>
-#include <QByteArray>
-#include <QDataStream>
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
 namespace {
-constexpr int lineCode = 1;
-
-// A document that deletes its pages, as the main window does.
-class Document : public ZrDrawCollection
-{
-public:
-    ~Document() override { qDeleteAll(graphics()); }
-};
-
-// Pages of lines, each line's start attached to the line before it.
-std::unique_ptr<Document> makeDocument(int pages, int linesPerPage)
-{
-    auto document = std::make_unique<Document>();
-    for (int p = 0; p < pages; ++p) {
-        auto *page = new ZrDrawWidget(document.get());
-        document->addGraphic(page);
-        ZrFigure *previous = nullptr;
-        for (int i = 0; i < linesPerPage; ++i) {
-            ZrFigure *line = gFigureRegistry.create(lineCode, 0);
-            line->points.editPoint(0)->position = ZrVector(i, 10);
-            line->points.editPoint(1)->position = ZrVector(i, 2000);
-            if (previous) {
-                ZrAttachment a;
-                a.kind = ZrAttachmentKind::OnFigure;
-                a.firstFigureId = previous->id;
-                a.dependentFigureId = line->id;
-                a.dependentPoint = 0;
-                a.target.parameter = 0.5;
-                line->points.setAttachment(0, a);
-            }
-            page->figures.append(line);
-            previous = line;
-        }
-    }
-    return document;
-}
-
-QByteArray written(ZrDrawCollection *document)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(QDataStream::Qt_4_8);
-    ZrDrawCollection::write(stream, document);
-    return bytes;
-}
+using namespace ZrBenchDocument;
 
 void writeDocument(benchmark::State &state)
 {

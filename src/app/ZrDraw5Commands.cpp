@@ -165,7 +165,8 @@ void ZrDraw5::interactiveWhiteboard()
 
 void ZrDraw5::saveToGallery()
 {
-    // Saving to a user gallery comes with the galleries.
+    if (ZrDrawWidget *page = currentDrawPage())
+        page->saveToGallery();
 }
 
 void ZrDraw5::gridPreferences()

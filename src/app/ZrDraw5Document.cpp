@@ -1,14 +1,18 @@
 #include "ZrDraw5.h"
 
+#include "ZrSaveFile.h"
+
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
 #include "ZrInteraction.h"
+#include "ZrSaveFile.h"
 #include "ZrZoomCombo.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -189,14 +193,19 @@ bool ZrDraw5::saveFile(QString path)
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QDataStream out(&file);
+    // Streamed in memory, then written at once: the file's own buffering
+    // costs more than the document's many small values.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
     out.setVersion(QDataStream::Qt_4_8);
     out << headerMarker << fileMajorVersion << fileMinorVersion << filePatchVersion << connectTarget
         << connectedFilePath;
     ZrDrawCollection::write(out, drawCollection());
     out << saveGeometry() << saveState(0);
-    const bool streamed = out.status() == QDataStream::Ok;
-    const bool committed = streamed && file.commit();
+    const bool streamed = out.status() == QDataStream::Ok && file.write(bytes) == bytes.size();
+    const bool committed = streamed && commitSaveFile(file);
     QApplication::restoreOverrideCursor();
     if (!committed) {
         if (streamed || file.error() != QFileDevice::NoError)

@@ -135,8 +135,6 @@ void ZrDraw5::createActions()
     connect(saveToGalleryAction, &QAction::triggered, this, &ZrDraw5::saveToGallery);
     gridAction = new QAction(tr("&Grid..."), this);
     connect(gridAction, &QAction::triggered, this, &ZrDraw5::gridPreferences);
-    // Saving to a user gallery comes with the gallery commands of the page.
-    saveToGalleryAction->setEnabled(false);
 }
 
 void ZrDraw5::createToolBars()
@@ -271,9 +269,9 @@ void ZrDraw5::chooseTool(int tool)
 
 void ZrDraw5::toolGallerySelect()
 {
-    // The gallery chooser comes with the galleries; the tool continues as
-    // Use Gallery Image.
     chooseTool(ToolGallerySelect);
+    if (ZrDrawWidget *page = currentDrawPage())
+        page->gallerySelect();
     chooseTool(ToolGalleryUse);
 }
 

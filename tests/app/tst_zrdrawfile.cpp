@@ -1,6 +1,7 @@
 #include "ZrProgramTestSupport.h"
 
 #include "ZrFakeInteraction.h"
+#include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
@@ -95,6 +96,8 @@ private slots:
         QTest::newRow("truncated") << QByteArray("t") << 1;
         QTest::newRow("no known tag") << QByteArray("x") << 1;
         QTest::newRow("missing") << QByteArray() << 1;
+        // The document reader explains the refusal itself: still one warning.
+        QTest::newRow("oldest generation") << QByteArray("2") << 1;
     }
     void refusesUnreadableFiles()
     {
@@ -131,9 +134,8 @@ private slots:
         } else if (bytes == "2") {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            QDataStream out(&file);
-            out.setVersion(QDataStream::Qt_4_8);
-            out << QStringLiteral("ZrD2") << qint32(1);
+            // An archive of the oldest generation: its tag with a length byte.
+            file.write(QByteArray("\x04ZrD2\x01\x00\x00\x00", 9));
         }
         auto window = start();
         window->connectTarget = 1;
@@ -227,6 +229,32 @@ private slots:
             QStringLiteral("Cannot write file ")));
         QCOMPARE(contents(path), saved);
         QVERIFY(window->collection->isModified());
+    }
+
+    void aWriteFailingMidwayKeepsTheOldFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keep.zrd"));
+        auto window = start();
+        QVERIFY(window->saveFile(path));
+        const QByteArray saved = contents(path);
+        for (int i = 0; i < 30; ++i)
+            draw(
+                *window, QStringLiteral("Line"), QPoint(20, 20 + 12 * i), QPoint(300, 30 + 12 * i));
+        ZrFakeInteraction::active().messages.clear();
+        bool written = true;
+        {
+            // The file system refuses every byte past the first kilobyte.
+            const ZrFileSizeLimit limit(1024);
+            written = window->saveFile(path);
+        }
+        QVERIFY(!written);
+        QCOMPARE(warningCount(), 1);
+        QCOMPARE(contents(path), saved);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"keep.zrd"});
+        QVERIFY(window->collection->isModified());
+        QVERIFY(window->saveFile(path));
+        QVERIFY(contents(path).size() > 1024);
     }
 
     void aSaveThatCannotFinishReports_data()

@@ -238,6 +238,24 @@ private slots:
         QVERIFY(window->toolActions[size_t(used)]->isChecked());
     }
 
+    void galleryCommandsAskThePage()
+    {
+        auto window = start();
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        window->toolActions[ToolGallerySelect]->trigger();
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Select Gallery Figure")});
+        QCOMPARE(page(*window)->currentTool(), int(ToolGalleryUse));
+
+        // Without a user gallery the selection goes to a new one; cancelled here.
+        fake.reset();
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(200, 70));
+        QAction *save = action(*window, QStringLiteral("Save To Gallery"));
+        QVERIFY(save->isEnabled());
+        save->trigger();
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Create New Gallery")});
+        QCOMPARE(fake.beeps, 0);
+    }
+
     void drawToolsToolbarOrder()
     {
         auto window = start();

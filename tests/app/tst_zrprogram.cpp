@@ -5,6 +5,7 @@
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
@@ -150,6 +151,12 @@ private slots:
         action(*window, QStringLiteral("Select All"))->trigger();
         QVERIFY(window->groupAction->isEnabled());
         action(*window, QStringLiteral("Group"))->trigger();
+        QCOMPARE(typeCodes(page(*window)), QList<int> {FigureGroup});
+        action(*window, QStringLiteral("Copy"))->trigger();
+        action(*window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(typeCodes(page(*window)), (QList<int> {FigureGroup, FigureGroup}));
+        QCOMPARE(static_cast<ZrFigGroup *>(page(*window)->figures.items.at(1))->children.size(), 2);
+        action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(typeCodes(page(*window)), QList<int> {FigureGroup});
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(page(*window)->figures.items.size(), 2);

@@ -5,6 +5,7 @@
 #include "ZrFigGallery.h"
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
+#include "ZrSaveFile.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -217,7 +218,7 @@ bool ZrGallery::write()
         writeError = QStringLiteral("The gallery could not be written");
         return false;
     }
-    if (!file.commit()) {
+    if (!commitSaveFile(file)) {
         writeError = file.errorString();
         return false;
     }

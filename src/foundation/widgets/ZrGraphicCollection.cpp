@@ -3,6 +3,7 @@
 #include "ZrGlobals.h"
 #include "ZrGraphicBase.h"
 #include "ZrImageUtilities.h"
+#include "ZrSaveFile.h"
 
 #include <QFileInfo>
 #include <QImageWriter>
@@ -83,7 +84,7 @@ bool ZrGraphicCollection::saveAsSvg(QString fileName)
     }
     if (!painter.end())
         return false;
-    return file.commit();
+    return commitSaveFile(file);
 }
 
 bool ZrGraphicCollection::exportImage(
@@ -103,7 +104,7 @@ bool ZrGraphicCollection::exportImage(
     QImageWriter writer(&file, format);
     if (!writer.write(*image))
         return false;
-    return file.commit();
+    return commitSaveFile(file);
 }
 
 void ZrGraphicCollection::stringHook(QString)

@@ -1,0 +1,69 @@
+#pragma once
+
+// Drawing documents for the load and save benchmarks: pages of lines, each
+// line's start attached to the line before it.
+#include "GADFactory.h"
+#include "ZrDrawCollection.h"
+#include "ZrDrawWidget.h"
+#include "ZrFigure.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+
+#include <memory>
+
+namespace ZrBenchDocument {
+constexpr int lineCode = 1;
+
+/// A document that deletes its pages, as the main window does.
+class Document : public ZrDrawCollection
+{
+public:
+    ~Document() override { qDeleteAll(graphics()); }
+};
+
+inline void fillPage(ZrDrawWidget *page, int lines)
+{
+    ZrFigure *previous = nullptr;
+    for (int i = 0; i < lines; ++i) {
+        ZrFigure *line = gFigureRegistry.create(lineCode, 0);
+        line->points.editPoint(0)->position = ZrVector(i, 10);
+        line->points.editPoint(1)->position = ZrVector(i, 2000);
+        if (previous) {
+            ZrAttachment a;
+            a.kind = ZrAttachmentKind::OnFigure;
+            a.firstFigureId = previous->id;
+            a.dependentFigureId = line->id;
+            a.dependentPoint = 0;
+            a.target.parameter = 0.5;
+            line->points.setAttachment(0, a);
+        }
+        page->figures.append(line);
+        previous = line;
+    }
+}
+
+inline std::unique_ptr<Document> makeDocument(int pages, int linesPerPage)
+{
+    auto document = std::make_unique<Document>();
+    for (int p = 0; p < pages; ++p) {
+        auto *page = new ZrDrawWidget(document.get());
+        document->addGraphic(page);
+        fillPage(page, linesPerPage);
+    }
+    return document;
+}
+
+/// The document block of the document, as the file holds it.
+inline QByteArray written(ZrDrawCollection *document)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_8);
+    ZrDrawCollection::write(stream, document);
+    return bytes;
+}
+} // namespace ZrBenchDocument

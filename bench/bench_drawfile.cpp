@@ -1,0 +1,117 @@
+// Document files: saving and opening a drawing of one page with 1,000 and
+// with 10,000 attached lines through the window's saveFile and readFile,
+// side by side with writing and reading the same document block alone.
+// Targets: each direction linear (10,000 lines within 12x of 1,000), and
+// the file within 1.5x of its block (the header, the save file and the
+// window state add little).
+#include "ZrBenchDocument.h"
+#include "ZrDraw5.h"
+#include "ZrGlobals.h"
+#include "ZrProgram.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+using namespace ZrBenchDocument;
+
+ZrDraw5 *window = nullptr;
+QTemporaryDir *folder = nullptr;
+
+/// The window's page holding the lines alone.
+void fillWindow(int lines)
+{
+    ZrDrawWidget *page = window->drawCollection()->currentPage();
+    page->figures.clear();
+    gFigureRegistry.clear();
+    fillPage(page, lines);
+}
+
+void saveFile(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    const QString path = folder->filePath(QStringLiteral("save.zrd"));
+    for (auto _ : state)
+        if (!window->saveFile(path))
+            state.SkipWithError("save failed");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void writeBlock(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    for (auto _ : state) {
+        const QByteArray bytes = written(window->drawCollection());
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void readFile(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    const QString path = folder->filePath(QStringLiteral("read.zrd"));
+    if (!window->saveFile(path))
+        state.SkipWithError("save failed");
+    for (auto _ : state) {
+        auto document = std::make_unique<Document>();
+        QByteArray geometry;
+        if (!window->readFile(path, document.get(), geometry))
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void readBlock(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    QByteArray bytes = written(window->drawCollection());
+    for (auto _ : state) {
+        auto document = std::make_unique<Document>();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream stream(&buffer);
+        stream.setVersion(QDataStream::Qt_4_8);
+        documentFormatVersion = zrCurrentFormat;
+        currentFormatReading = true;
+        if (!ZrDrawCollection::read(stream, document.get()))
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+BENCHMARK(writeBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(readFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window reads and writes its settings in a folder of its own.
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QTemporaryDir files;
+    folder = &files;
+    {
+        std::unique_ptr<ZrDraw5> started = ZrProgram::start({QStringLiteral("zrdraw")});
+        window = started.get();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        window->drawCollection()->setModified(false);
+    }
+    ZrProgram::finish();
+    return 0;
+}
