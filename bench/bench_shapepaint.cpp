@@ -249,6 +249,54 @@ void BM_PageSnapOverShapes(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_PageSnapOverShapes)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
+
+// Level 3 offers intersections however crowded the page: one snap-cache
+// rebuild of a page of circles, triangles, polygons and lines searches the
+// pairs, skipping those whose boxes lie apart (argument 1) or not (0).
+// Target: 200 figures within one 16.7 ms frame with the skip.
+void BM_PageLevel3Rebuild(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    ZrDrawWidget page;
+    for (int i = 0; i < count; ++i) {
+        ZrFigure *figure = nullptr;
+        switch (i % 4) {
+        case 0:
+            figure = newCircle(gFigureRegistry, i);
+            break;
+        case 1:
+            figure = newTriangle(gFigureRegistry, i);
+            break;
+        case 2:
+            figure = newPolygon(gFigureRegistry, i, 6);
+            break;
+        default: {
+            auto *line = static_cast<ZrFigLine *>(gFigureRegistry.create(1, 0));
+            line->points.editPoint(0)->position = placeOf(i + 13000);
+            line->points.editPoint(1)->position = placeOf(i + 13000) + ZrVector(2500, 900);
+            line->recompute();
+            figure = line;
+            break;
+        }
+        }
+        page.figures.append(figure);
+    }
+    gadLevel = 3;
+    ZrDrawWidget::skipDistantPairs = state.range(1) != 0;
+    for (auto _ : state) {
+        page.rebuildSnapCaches();
+        benchmark::DoNotOptimize(page.pairCandidates.data());
+    }
+    state.counters["pairs"] = double(page.pairCandidates.size());
+    ZrDrawWidget::skipDistantPairs = true;
+    gadLevel = 2;
+    gFigureRegistry.clear();
+}
+BENCHMARK(BM_PageLevel3Rebuild)
+    ->Args({200, 1})
+    ->Args({200, 0})
+    ->Args({60, 1})
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -2,6 +2,7 @@
 
 #include "ZrSaveFile.h"
 
+#include "ZrConstantController.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFilmStrip.h"
@@ -48,6 +49,7 @@ ZrDraw5::~ZrDraw5()
 void ZrDraw5::createGraphics()
 {
     auto *document = new ZrDrawCollection(this);
+    document->setConstantsPanel(std::make_unique<ZrConstantController>());
     collection = document;
     using D = ZrDrawCollection;
     using W = ZrDraw5;

@@ -3,6 +3,7 @@
 #include "GADAttractedPoint.h"
 #include "GADMath.h"
 #include "GADSnapRows.h"
+#include "ZrNumeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,22 @@ double GADPolygon::edgeLength(int index) const
     if (index < 0 || index >= vertices.size())
         return 0.0;
     return norm(side(index).p2 - side(index).p1);
+}
+
+double GADPolygon::turnAngle(int index) const
+{
+    const int n = int(vertices.size());
+    if (index < 0 || index >= n)
+        return 0.0;
+    const GADLine from = side(index);
+    const GADLine to = side((index + 1) % n);
+    const ZrVector a = from.p2 - from.p1;
+    const ZrVector b = to.p2 - to.p1;
+    if (a.isZero() || b.isZero())
+        return 0.0;
+    const double turn = a.angleTo(b);
+    // Equal directions come back as a full turn.
+    return turn >= zrShortTwoPi ? turn - zrShortTwoPi : turn;
 }
 
 ZrVector GADPolygon::pointAt(ZrAttachmentTarget target) const

@@ -55,6 +55,10 @@ public:
     /// Length of side index (the closing side for the last index); 0 for
     /// an index outside 0..n-1.
     double edgeLength(int index) const;
+    /// The anticlockwise turn (radians, [0, 2pi)) from side index to the
+    /// side after it (side 0 after the last); 0 when either side is missing
+    /// or has no direction.
+    double turnAngle(int index) const;
     /// On side `part` at `parameter`; (0, 0) for a part outside 0..n-1.
     ZrVector pointAt(ZrAttachmentTarget target) const override;
     void update() override;

@@ -314,6 +314,50 @@ private slots:
         QCOMPARE(assigned.at(0)->attachment().kind, 9);
     }
 
+    void pointAssignmentKeepsTheTargetsAttachment()
+    {
+        ZrControlPointArray array;
+        array.resize(3);
+        array.editPoint(0)->position = ZrVector(10, 20);
+        array.at(0)->handleVisible = false;
+        array.updatePositions();
+        array.setAttachment(1, sampleAttachment(3));
+        array.setAttachment(2, sampleAttachment(8));
+
+        // A free source: the target takes the state but keeps its own tie.
+        *array.at(1) = *array.at(0);
+        QCOMPARE(array.at(1)->position, ZrVector(10, 20));
+        QCOMPARE(array.at(1)->pagePosition, ZrVector(10, 20));
+        QVERIFY(!array.at(1)->handleVisible);
+        QVERIFY(!array.at(1)->dirty);
+        QCOMPARE(array.at(1)->attachment().kind, 3);
+
+        // An attached source: its attachment replaces the target's, as a
+        // copy; a free target gets a record of its own.
+        *array.at(1) = *array.at(2);
+        *array.at(0) = *array.at(2);
+        array.at(2)->attachmentRecord->kind = 5;
+        QCOMPARE(array.at(1)->attachment().kind, 8);
+        QCOMPARE(array.at(0)->attachment().kind, 8);
+    }
+
+    void appendPositionAddsAFreePoint()
+    {
+        ZrControlPointArray array;
+        array.resize(1);
+        array.setAttachment(0, sampleAttachment(1));
+        array.changed = false;
+        QCOMPARE(array.appendPosition(ZrVector(3, 4)), 2);
+        QCOMPARE(array.appendPosition(ZrVector(5, 6)), 3);
+        const ZrControlPoint *p = array.at(1);
+        QCOMPARE(p->position, ZrVector(3, 4));
+        QVERIFY(p->dirty);
+        QVERIFY(p->handleVisible);
+        QVERIFY(!p->hasAttachment());
+        QVERIFY(array.changed);
+        QCOMPARE(array.point(2), QPointF(5, 6));
+    }
+
     void pagePolygonOnlyWhenChanged()
     {
         ZrControlPointArray array;

@@ -1,6 +1,7 @@
 #include "ZrDrawCollection.h"
 
 #include "GADFactory.h"
+#include "ZrConstantPanel.h"
 #include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
 #include "ZrGlobals.h"
@@ -9,6 +10,8 @@
 #include "ZrUndoList.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -26,6 +29,14 @@ ZrTestFigure *testLine()
     figure->place(ZrVector(0, 0), ZrVector(100, 0));
     return figure;
 }
+
+/// A panel whose only part is its constantChanged() signal.
+class TestPanel : public ZrConstantPanel
+{
+public:
+    void setConstantSet(ZrConstantSet *) override { }
+    void arrangeRows() override { }
+};
 
 using Apply = std::function<void(ZrDrawCollection &)>;
 using Read = std::function<QString(ZrFigure *)>;
@@ -188,6 +199,56 @@ private slots:
         emit page.changeCursor(3);
         QCOMPARE(cursor.count(), 1);
         QCOMPARE(cursor.first().at(0).toInt(), 3);
+    }
+
+    void theConstantsPanelRepaintsTheCurrentPage()
+    {
+        ZrDrawCollection document;
+        ZrDrawWidget before(&document);
+        document.addGraphic(&before);
+        document.setConstantsPanel(std::make_unique<TestPanel>());
+        ZrDrawWidget after(&document); // connected by its construction
+        document.addGraphic(&after);
+        // A panel installed anew reaches both pages, each once.
+        document.setConstantsPanel(nullptr);
+        document.setConstantsPanel(std::make_unique<TestPanel>());
+        document.connectConstantsPanel(&after);
+        QSignalSpy repaintBefore(&before, &ZrGraphicBase::needUpdate);
+        QSignalSpy repaintAfter(&after, &ZrGraphicBase::needUpdate);
+        document.setCurrent(1);
+        emit document.constantsPanel()->constantChanged();
+        QCOMPARE(repaintBefore.count(), 0); // not the current page
+        QCOMPARE(repaintAfter.count(), 1);
+        document.setCurrent(0);
+        emit document.constantsPanel()->constantChanged();
+        QCOMPARE(repaintBefore.count(), 1);
+        QCOMPARE(repaintAfter.count(), 1);
+    }
+
+    void everyPaintShowsOrHidesTheGraphEditor()
+    {
+        ZrDrawCollection document;
+        ZrDrawWidget page(&document);
+        document.addGraphic(&page);
+        ZrTestFigure *figure = testLine();
+        page.figures.append(figure);
+        QSignalSpy shown(&document, &ZrDrawCollection::showGraphEditor);
+        QSignalSpy hidden(&document, &ZrDrawCollection::hideGraphEditor);
+        QImage image(50, 50, QImage::Format_ARGB32_Premultiplied);
+        const auto paint = [&] {
+            QPainter painter(&image);
+            page.drawPage(&painter, image.rect());
+        };
+        paint();
+        page.selection.append(figure);
+        paint(); // one figure, not a graph
+        figure->typeCode = ToolFunctionGraph;
+        paint();
+        paint();
+        page.selection.append(testLine()); // two figures
+        paint();
+        QCOMPARE(shown.count(), 2);
+        QCOMPARE(hidden.count(), 3);
     }
 
     void zoomAndScaleSizes()

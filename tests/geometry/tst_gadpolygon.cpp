@@ -172,6 +172,38 @@ private slots:
         QCOMPARE(GADPolygon().edgeLength(0), 0.0);
     }
 
+    void turnAngles_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("degrees");
+        // Page y grows down: (0,0) (100,0) (100,100) (0,100) runs clockwise
+        // on screen, so each turn is three quarters anticlockwise.
+        QTest::newRow("clockwise square, edge 0") << 0 << 270.0;
+        QTest::newRow("clockwise square, last edge wraps") << 3 << 270.0;
+        QTest::newRow("index past the end") << 4 << 0.0;
+        QTest::newRow("negative index") << -1 << 0.0;
+    }
+
+    void turnAngles()
+    {
+        QFETCH(int, index);
+        QFETCH(double, degrees);
+        const GADPolygon square = polygonOf({{0, 0}, {100, 0}, {100, 100}, {0, 100}});
+        QVERIFY(qAbs(square.turnAngle(index) * 180 / M_PI - degrees) < 1e-6);
+    }
+
+    void turnAnglesOfOtherShapes()
+    {
+        const GADPolygon anticlockwise = polygonOf({{0, 0}, {0, 100}, {100, 100}, {100, 0}});
+        QVERIFY(qAbs(anticlockwise.turnAngle(1) * 180 / M_PI - 90) < 1e-6);
+        // Straight on: no turn rather than a full one.
+        const GADPolygon straight = polygonOf({{0, 0}, {50, 0}, {100, 0}});
+        QCOMPARE(straight.turnAngle(0), 0.0);
+        // A side of no length has no direction.
+        QCOMPARE(polygonOf({{0, 0}, {0, 0}, {100, 0}}).turnAngle(0), 0.0);
+        QCOMPARE(GADPolygon().turnAngle(0), 0.0);
+    }
+
     void boundingRect()
     {
         const GADPolygon polygon = polygonOf({{10.7, 20}, {-5.5, 3}, {30, -8}, {2, 50}});

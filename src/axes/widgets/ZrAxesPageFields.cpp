@@ -95,7 +95,7 @@ void ZrPenRow::build(
     color->setObjectName(colorName);
 }
 
-void ZrPenRow::load(const ZrPen &pen)
+void ZrPenRow::load(const ZrPen &pen) const
 {
     selectData(style, int(pen.pen.style()));
     width->setEditText(pen.widthText);

@@ -54,7 +54,7 @@ struct ZrPenRow
     /// Builds the three widgets, named styleName, widthName and colorName.
     void build(QWidget *parent, const QString &styleName, const QString &widthName,
         const QString &colorName);
-    void load(const ZrPen &pen);
+    void load(const ZrPen &pen) const;
     /// Colour, width, then style.
     void store(ZrPen &pen, WidthRule rule) const;
     void setEnabled(bool enabled);

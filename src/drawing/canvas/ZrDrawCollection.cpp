@@ -1,5 +1,7 @@
 #include "ZrDrawCollection.h"
 
+#include "ZrConstantPanel.h"
+
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
 #include "ZrEnvironment.h"
@@ -46,6 +48,21 @@ void ZrDrawCollection::addGraphic(ZrGraphicBase *page)
 {
     ZrGraphicCollection::addGraphic(page);
     connectPage(page);
+}
+
+void ZrDrawCollection::setConstantsPanel(std::unique_ptr<ZrConstantPanel> panel)
+{
+    m_constantsPanel = std::move(panel);
+    for (ZrGraphicBase *graphic : graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
+            connectConstantsPanel(page);
+}
+
+void ZrDrawCollection::connectConstantsPanel(ZrDrawWidget *page)
+{
+    if (m_constantsPanel && page)
+        connect(m_constantsPanel.get(), &ZrConstantPanel::constantChanged, page,
+            &ZrDrawWidget::constantChanged, Qt::UniqueConnection);
 }
 
 void ZrDrawCollection::connectPage(ZrGraphicBase *graphic)

@@ -9,6 +9,7 @@
 
 class QDataStream;
 class QWheelEvent;
+class ZrConstantPanel;
 class ZrDrawWidget;
 
 /// The open drawing document: its pages, one current, the figure
@@ -32,6 +33,13 @@ public:
 
     /// The current page, or null.
     ZrDrawWidget *currentPage() const;
+
+    /// Installs the constants panel (owned from now on; null removes it)
+    /// and connects its constantChanged() to every page's.
+    void setConstantsPanel(std::unique_ptr<ZrConstantPanel> panel);
+    ZrConstantPanel *constantsPanel() const { return m_constantsPanel.get(); }
+    /// Connects the panel's constantChanged() to the page's slot, once.
+    void connectConstantsPanel(ZrDrawWidget *page);
 
     /// Writes the document block: every page, then the current index. True.
     static bool write(QDataStream &stream, ZrDrawCollection *document);
@@ -93,5 +101,9 @@ private:
     /// with a warning.
     bool readLegacyPage(QDataStream &stream);
     void markCurrentPage();
+
+    /// The panel of the constants a, b, c, d and m; null until the program
+    /// installs one.
+    std::unique_ptr<ZrConstantPanel> m_constantsPanel;
     void setCurrentGraphTool(int graphTool);
 };

@@ -1,5 +1,7 @@
 #include "ZrDrawWidget.h"
 
+#include "ZrDrawCollection.h"
+
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
 #include "ZrCompassFigure.h"
@@ -64,6 +66,8 @@ ZrDrawWidget::ZrDrawWidget(ZrGraphicCollection *document)
     gSnapKinds.fill();
     setMouseTracking(true);
     createUndoList();
+    if (auto *drawing = qobject_cast<ZrDrawCollection *>(document))
+        drawing->connectConstantsPanel(this);
     updatePageRect();
 }
 

@@ -150,8 +150,12 @@ public:
     // Snap caches.
     void rebuildSnapCaches();
     void refreshDependents();
+    /// Searches every pair of shapes for intersections, except pairs whose
+    /// boxes lie apart (while skipDistantPairs is set).
     void buildPairCandidates(int n);
     void removeFigureCandidates(ZrFigure *figure);
+    /// On by default; tests compare the caches with the full pair search.
+    static bool skipDistantPairs;
 
     // Snapping (one pointer position).
     /// The best candidate for pos: the figure is the one drawn or dragged

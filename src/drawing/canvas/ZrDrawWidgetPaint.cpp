@@ -2,6 +2,8 @@
 // selection frame and rotation handle, grid, markers; thumbnails.
 #include "ZrDrawWidget.h"
 
+#include "ZrDrawCollection.h"
+
 #include "ZrFigClickRegion.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
@@ -30,6 +32,14 @@ constexpr int thumbnailCropMargin = 2;
 
 void ZrDrawWidget::drawPage(QPainter *painter, QRect)
 {
+    if (auto *document = qobject_cast<ZrDrawCollection *>(owner())) {
+        const bool oneGraph = selection.items.size() == 1 && selection.items.at(0)
+            && selection.items.at(0)->typeCode == ToolFunctionGraph;
+        if (oneGraph)
+            emit document->showGraphEditor();
+        else
+            emit document->hideGraphEditor();
+    }
     if (!screenMode()) {
         if (hasClickRegion)
             drawFiguresCached(painter);

@@ -2,11 +2,21 @@
 // rebuilt after every change of the figures.
 #include "ZrDrawWidget.h"
 
+#include "GADBezierCurve.h"
 #include "GADCircle.h"
+#include "GADEllipse.h"
+#include "GADLine.h"
+#include "GADPoint.h"
+#include "GADPolygon.h"
+#include "GADRectangle.h"
 #include "GADSnapRows.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrMarkedPointFigure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace {
 // Rows of the snap-kind table the caches read.
@@ -24,7 +34,113 @@ const GADCircle *circleOf(const ZrFigure *figure)
     return shape && shape->kind == GADBase::CircleKind ? static_cast<const GADCircle *>(shape)
                                                        : nullptr;
 }
+// Room around a shape's box for the tolerances of the intersection
+// searches (points count as on a line within 0.1; touching circles give two
+// close points).
+constexpr double pairBoxMargin = 10.0;
+
+// A box that holds every point of a shape; unbounded for the shapes whose
+// intersections are not known to lie on them (or whose extent is not known
+// here): their pairs are always searched.
+struct ShapeBox
+{
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+    bool bounded = false;
+
+    void add(ZrVector p)
+    {
+        if (!bounded) {
+            left = right = p.x;
+            top = bottom = p.y;
+            bounded = true;
+            return;
+        }
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    void addRound(ZrVector centre, double radius)
+    {
+        add(ZrVector(centre.x - radius, centre.y - radius));
+        add(ZrVector(centre.x + radius, centre.y + radius));
+    }
+    /// Widened by the margin; unbounded when a coordinate is not finite.
+    ShapeBox widened() const
+    {
+        ShapeBox box = *this;
+        box.left -= pairBoxMargin;
+        box.top -= pairBoxMargin;
+        box.right += pairBoxMargin;
+        box.bottom += pairBoxMargin;
+        box.bounded = bounded && std::isfinite(box.left) && std::isfinite(box.top)
+            && std::isfinite(box.right) && std::isfinite(box.bottom);
+        return box;
+    }
+    bool apartFrom(const ShapeBox &other) const
+    {
+        return bounded && other.bounded
+            && (right < other.left || other.right < left || bottom < other.top
+                || other.bottom < top);
+    }
+};
+
+ShapeBox boxOf(const GADBase *shape)
+{
+    ShapeBox box;
+    if (!shape)
+        return box;
+    switch (shape->kind) {
+    case GADBase::LineKind:
+        // Kind 1 also marks triangles of the solver, which are no lines.
+        if (const auto *line = dynamic_cast<const GADLine *>(shape)) {
+            box.add(line->p1);
+            box.add(line->p2);
+        }
+        break;
+    case GADBase::CircleKind:
+        if (const auto *circle = dynamic_cast<const GADCircle *>(shape))
+            box.addRound(circle->centre, std::fabs(circle->radius));
+        break;
+    case GADBase::EllipseKind:
+    case GADBase::ArcKind:
+        // An arc lies on its ellipse.
+        if (const auto *ellipse = dynamic_cast<const GADEllipse *>(shape))
+            box.addRound(ellipse->centre,
+                std::max(std::fabs(ellipse->semiAxisA), std::fabs(ellipse->semiAxisB)));
+        break;
+    case GADBase::PointKind:
+        if (const auto *point = dynamic_cast<const GADPoint *>(shape))
+            box.add(point->point);
+        break;
+    case GADBase::PolygonKind:
+        if (const auto *polygon = dynamic_cast<const GADPolygon *>(shape))
+            for (const ZrVector &vertex : polygon->vertices)
+                box.add(vertex);
+        break;
+    case GADBase::RectangleKind:
+        if (const auto *rectangle = dynamic_cast<const GADRectangle *>(shape))
+            for (const ZrVector &corner :
+                {rectangle->corner0, rectangle->corner1, rectangle->corner2, rectangle->corner3})
+                box.add(corner);
+        break;
+    case GADBase::BezierCurveKind:
+        // The curve lies within the hull of its nodes and control nodes.
+        if (const auto *curve = dynamic_cast<const GADBezierCurve *>(shape))
+            for (const ZrVector &node : curve->nodes)
+                box.add(node);
+        break;
+    default:
+        break;
+    }
+    return box.widened();
+}
 } // namespace
+
+bool ZrDrawWidget::skipDistantPairs = true;
 
 void ZrDrawWidget::rebuildSnapCaches()
 {
@@ -80,13 +196,17 @@ void ZrDrawWidget::rebuildSnapCaches()
 void ZrDrawWidget::buildPairCandidates(int n)
 {
     const int count = std::min<int>(intersections.count, intersections.size());
+    std::vector<ShapeBox> boxes(size_t(std::max(count, 0)));
+    if (skipDistantPairs)
+        for (int i = 0; i < count; ++i)
+            boxes[size_t(i)] = boxOf(intersections.at(i).shape.get());
     for (int i = 0; i < count; ++i) {
         GADIntersection &first = intersections.at(i);
         if (!first.shape)
             continue;
         for (int j = i + 1; j < count; ++j) {
             GADIntersection &second = intersections.at(j);
-            if (!second.shape)
+            if (!second.shape || boxes[size_t(i)].apartFrom(boxes[size_t(j)]))
                 continue;
             const size_t start = pairCandidates.size();
             first.shape->addIntersections(second.shape.get(), &pairCandidates, n);

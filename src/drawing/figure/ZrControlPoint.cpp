@@ -30,10 +30,15 @@ ZrControlPoint::ZrControlPoint(const ZrControlPoint &other)
 
 ZrControlPoint &ZrControlPoint::operator=(const ZrControlPoint &other)
 {
-    if (this != &other) {
-        ZrControlPoint copy(other);
-        *this = std::move(copy);
-    }
+    if (this == &other)
+        return *this;
+    position = other.position;
+    pagePosition = other.pagePosition;
+    dirty = other.dirty;
+    handleVisible = other.handleVisible;
+    highlighted = other.highlighted;
+    if (other.attachmentRecord)
+        ensureAttachment() = *other.attachmentRecord;
     return *this;
 }
 

@@ -10,7 +10,8 @@ class QDataStream;
 
 /// One control point of a figure: its stored position, the cached page
 /// position and how it is tied to other figures. A copy deep-copies the
-/// attachment.
+/// attachment; an assignment copies the source's attachment into the
+/// target's record, and a target keeps its own when the source has none.
 class ZrControlPoint
 {
 public:

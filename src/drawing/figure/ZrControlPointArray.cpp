@@ -142,6 +142,17 @@ void ZrControlPointArray::append(const ZrControlPoint &point)
     points.append(point);
 }
 
+int ZrControlPointArray::appendPosition(ZrVector position)
+{
+    ZrControlPoint point;
+    point.position = position;
+    point.dirty = true;
+    point.handleVisible = true;
+    points.append(point);
+    changed = true;
+    return count();
+}
+
 void ZrControlPointArray::offsetAll(double dx, double dy)
 {
     const ZrVector offset(dx, dy);

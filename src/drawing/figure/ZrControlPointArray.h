@@ -44,6 +44,9 @@ public:
     /// Clears point i's attachment (kind 0, first figure -1) when it has one.
     void detachPoint(int i);
     void append(const ZrControlPoint &point);
+    /// Appends a free point at position (dirty, with a handle); answers the
+    /// new count.
+    int appendPosition(ZrVector position);
     /// Adds (dx, dy) to every stored position; the points are marked for
     /// recomputation and the array changed.
     void offsetAll(double dx, double dy);

@@ -10,12 +10,12 @@ namespace {
 constexpr qint16 currentVersion = 2;
 } // namespace
 
-ZrEditDataRect::ZrEditDataRect()
+ZrFourSideRecord::ZrFourSideRecord()
 {
     edges.fill(ZrEdgeRecords::defaultEdge());
 }
 
-void ZrEditDataRect::write(QDataStream &stream) const
+void ZrFourSideRecord::write(QDataStream &stream) const
 {
     ZrEditData::write(stream);
     stream << currentVersion;
@@ -23,7 +23,7 @@ void ZrEditDataRect::write(QDataStream &stream) const
         edge.write(stream);
 }
 
-bool ZrEditDataRect::readEdges(QDataStream &stream, qint16 storedVersion)
+bool ZrFourSideRecord::readEdges(QDataStream &stream, qint16 storedVersion)
 {
     if (!ZrStreamChecks::isOk(stream))
         return false;
@@ -32,7 +32,7 @@ bool ZrEditDataRect::readEdges(QDataStream &stream, qint16 storedVersion)
     return ZrEdgeRecords::read(stream, edges.data(), int(edges.size()));
 }
 
-bool ZrEditDataRect::readV5(QDataStream &stream)
+bool ZrFourSideRecord::readV5(QDataStream &stream)
 {
     if (!ZrEditData::readV5(stream))
         return false;
@@ -41,7 +41,7 @@ bool ZrEditDataRect::readV5(QDataStream &stream)
     return readEdges(stream, stored);
 }
 
-bool ZrEditDataRect::readV4(QDataStream &stream)
+bool ZrFourSideRecord::readV4(QDataStream &stream)
 {
     if (!ZrEditData::readV4(stream))
         return false;
@@ -50,7 +50,7 @@ bool ZrEditDataRect::readV4(QDataStream &stream)
     return readEdges(stream, stored);
 }
 
-bool ZrEditDataRect::readV3(QDataStream &stream)
+bool ZrFourSideRecord::readV3(QDataStream &stream)
 {
     if (!ZrEditData::readV3(stream))
         return false;
@@ -59,7 +59,7 @@ bool ZrEditDataRect::readV3(QDataStream &stream)
     return readEdges(stream, stored);
 }
 
-void ZrEditDataRect::assignFrom(const ZrEditDataRect &other)
+void ZrFourSideRecord::assignSides(const ZrFourSideRecord &other)
 {
     assign(other);
     edges = other.edges;

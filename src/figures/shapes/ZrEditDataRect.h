@@ -4,13 +4,14 @@
 
 #include <array>
 
-/// The rectangle's style record: the base record and one mark record per
-/// side (A->B, B->C, D->C, A->D).
-class ZrEditDataRect : public ZrEditData
+/// The record of the four-sided figures: the base record and one mark
+/// record per side (A->B, B->C, D->C, A->D). The rectangles and the
+/// quadrilaterals each derive their own record from it.
+class ZrFourSideRecord : public ZrEditData
 {
 public:
     /// Every side without a mark, size 10, in its own direction.
-    ZrEditDataRect();
+    ZrFourSideRecord();
 
     /// Base record, version 2, the four side records.
     void write(QDataStream &stream) const override;
@@ -18,12 +19,22 @@ public:
     bool readV5(QDataStream &stream) override;
     bool readV4(QDataStream &stream) override;
     bool readV3(QDataStream &stream) override;
-    /// Base fields (with `locked`) and the four sides.
-    void assignFrom(const ZrEditDataRect &other);
 
     qint16 version = 2;
     std::array<ZrEdgeData, 4> edges;
 
+protected:
+    /// Base fields (with `locked`) and the four sides.
+    void assignSides(const ZrFourSideRecord &other);
+
 private:
     bool readEdges(QDataStream &stream, qint16 storedVersion);
+};
+
+/// The style record of the rectangle and the angled rectangle.
+class ZrEditDataRect : public ZrFourSideRecord
+{
+public:
+    /// Base fields (with `locked`) and the four sides.
+    void assignFrom(const ZrEditDataRect &other) { assignSides(other); }
 };

@@ -58,7 +58,21 @@ QPointF toPoint(ZrVector p)
 {
     return QPointF(p.x, p.y);
 }
+ZrArcDialogOpener *gArcDialogOpener = nullptr;
+// The dialog's slider value for the whole arc.
+constexpr double midSliderRange = 50.0;
+constexpr double spanChange = 1e-8;
 } // namespace
+
+void ZrArcDialogOpener::install(ZrArcDialogOpener *opener)
+{
+    gArcDialogOpener = opener;
+}
+
+ZrArcDialogOpener *ZrArcDialogOpener::installed()
+{
+    return gArcDialogOpener;
+}
 
 ZrFigArcBase::ZrFigArcBase()
 {
@@ -416,6 +430,37 @@ QString ZrFigArcBase::labelTemplate()
 QString ZrFigArcBase::emptyText()
 {
     return QString();
+}
+
+int ZrFigArcBase::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
+{
+    ZrArcDialogOpener *opener = ZrArcDialogOpener::installed();
+    if (!opener || !arcData())
+        return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    opener->editArc(this);
+    return 0;
+}
+
+void ZrFigArcBase::applyDialog(const ZrArcDialogValues &values)
+{
+    ZrEditDataArc *record = arcData();
+    if (!record)
+        return;
+    record->centreStyle = values.centreStyle;
+    record->startArrow = values.startArrow;
+    record->startSize = values.startSize;
+    record->stopArrow = values.stopArrow;
+    record->stopSize = values.stopSize;
+    record->midArrow = values.midArrow;
+    record->midSize = values.midSize;
+    record->midPos = values.midSlider / midSliderRange;
+    record->closeType = values.closeType;
+    const ZrVector span = arcShape.degreeSpan();
+    if (std::fabs(values.startDegrees - span.x) > spanChange
+        || std::fabs(values.sweepDegrees - span.y) > spanChange)
+        setSpan(values.startDegrees, values.sweepDegrees);
+    needsUpdate = true;
+    recompute();
 }
 
 void ZrFigArcBase::setSpan(double, double)

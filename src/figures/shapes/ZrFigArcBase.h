@@ -9,6 +9,41 @@
 #include <QVector>
 #include <functional>
 
+class ZrFigArcBase;
+
+/// The arc dialog's fields when it is accepted. The dialog reads its start
+/// and sweep texts as numbers in degrees, the missing value when a text is
+/// unreadable; the mid-arrow position is its slider (50 for the whole arc).
+struct ZrArcDialogValues
+{
+    qint32 centreStyle = 0;
+    quint32 startArrow = 0;
+    quint32 stopArrow = 0;
+    quint32 midArrow = 0;
+    quint8 startSize = 10;
+    quint8 stopSize = 10;
+    quint8 midSize = 10;
+    int midSlider = 25;
+    double startDegrees = 0.0;
+    double sweepDegrees = 0.0;
+    qint32 closeType = 0;
+};
+
+/// The arc dialog, installed by the property dialogs' library; without one
+/// `showProperties` beeps.
+class ZrArcDialogOpener
+{
+public:
+    virtual ~ZrArcDialogOpener() = default;
+    /// Loads the dialog from the arc, runs it and, when accepted, hands its
+    /// fields to `ZrFigArcBase::applyDialog`.
+    virtual void editArc(ZrFigArcBase *arc) = 0;
+
+    /// Not owned; null removes it.
+    static void install(ZrArcDialogOpener *opener);
+    static ZrArcDialogOpener *installed();
+};
+
 /// Base of the arc figures (type codes 44 to 47): the arc shape rebuilt by
 /// each class's `recompute`, its sampled outline in drawing units, the arc
 /// style record, the painting (outline, closure, centre mark, arrow heads),
@@ -49,6 +84,7 @@ public:
     QString statusTemplate() override;
     QString labelTemplate() override;
     QString emptyText() override;
+    int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     bool readV5(QDataStream &stream) override;
     bool readV4(QDataStream &stream) override;
     bool readV3(QDataStream &stream) override;
@@ -60,6 +96,11 @@ public:
     ZrVector arcDefiningPoint(int index) const override;
 
     ZrFigArcBase &assign(const ZrFigArcBase &other);
+    /// The dialog's apply step: centre style, arrows and their sizes, the
+    /// mid position (slider / 50) and the closure; `setSpan` when the start
+    /// or the sweep differs from the arc's by more than 1e-8. The centre
+    /// size stays.
+    void applyDialog(const ZrArcDialogValues &values);
     /// Sets the arc from a start angle and a sweep in degrees; nothing here.
     /// A sweep outside 0 < |sweep| < 360 or a missing value changes nothing.
     virtual void setSpan(double startDegrees, double sweepDegrees);

@@ -2,7 +2,6 @@
 
 #include "GADIntersection.h"
 #include "GADMath.h"
-#include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
 #include "ZrEdgeDialogOpener.h"
 #include "ZrEdgeRecords.h"
@@ -13,6 +12,7 @@
 #include "ZrPlainShape.h"
 #include "ZrShapeBounds.h"
 #include "ZrShapeRecord.h"
+#include "ZrSideMarks.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -76,27 +76,9 @@ void ZrFigPolygon::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
         return;
     painter->drawPolygon(pagePoints.constData(), n, Qt::OddEvenFill);
     const ZrEditDataPolygon *record = polygonData();
-    if (!record)
-        return;
-    ZrArrowMark1 arrow;
-    bool prepared = false;
-    const int sides = qMin(n, int(record->edges.size()));
-    for (int i = 0; i < sides; ++i) {
-        const ZrEdgeData &edge = record->edges.at(i);
-        if (edge.midArrow == ZrArrowMark1::NoSymbol)
-            continue;
-        if (!prepared) {
-            arrow.setPen(pen);
-            arrow.setFillColor(pen.pen.color(), 255);
-            prepared = true;
-        }
-        ZrVector start(pagePoints.at(i));
-        ZrVector end(pagePoints.at((i + 1) % n));
-        if (edge.reverseDirection)
-            std::swap(start, end);
-        const ZrVector mid = start + GADMath::scaled(end - start, 0.5);
-        arrow.paint(painter, mid, start, edge.midArrow, edge.midSize, false);
-    }
+    if (record)
+        ZrSideMarkPainter::paintClosed(painter, pen, pagePoints.constData(), n,
+            record->edges.constData(), int(record->edges.size()));
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigPolygon::newUndoEdit()

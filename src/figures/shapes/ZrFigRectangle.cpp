@@ -1,14 +1,10 @@
 #include "ZrFigRectangle.h"
 
 #include "ZrShapeRecord.h"
+#include "ZrSideMarks.h"
 
-#include "GADIntersection.h"
 #include "GADMath.h"
-#include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
-#include "ZrGlobals.h"
-#include "ZrLength.h"
-#include "ZrNumeric.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -17,23 +13,13 @@ namespace {
 constexpr int cornerCount = 4;
 constexpr double smallestScale = 0.05;
 constexpr double markScale = 50.0;
-// The corners each side runs between: A->B, B->C, D->C, A->D.
-constexpr int sideCorners[4][2] = {{0, 1}, {1, 2}, {3, 2}, {0, 3}};
 
-ZrLength lengthInSettingsUnit()
+ZrFourSides::Corners pageCorners(ZrControlPointArray &points)
 {
-    ZrLength length;
-    length.unit = ZrLength::measurementUnit();
-    length.defaultUnit = length.unit;
-    return length;
-}
-
-QPolygonF cornerPolygon(ZrControlPointArray &points)
-{
-    QPolygonF polygon;
-    for (int i = 0; i < cornerCount && i < points.count(); ++i)
-        polygon << points.point(i);
-    return polygon;
+    ZrFourSides::Corners corners;
+    for (int i = 0; i < cornerCount; ++i)
+        corners[size_t(i)] = ZrVector(points.point(i));
+    return corners;
 }
 } // namespace
 
@@ -63,41 +49,19 @@ void ZrFigRectangle::drawFill(QPainter *painter, const ZrPen &, const QBrush &br
 {
     if (!painter || points.count() < cornerCount)
         return;
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(brush);
-    painter->drawPolygon(cornerPolygon(points), Qt::OddEvenFill);
+    ZrFourSides::paintFill(painter, brush, pageCorners(points));
 }
 
 void ZrFigRectangle::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
 {
-    if (!painter || points.count() < cornerCount)
+    if (!painter || points.count() < cornerCount || !rectData())
         return;
-    const QPolygonF corners = cornerPolygon(points);
-    painter->setPen(pen.pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPolygon(corners, Qt::OddEvenFill);
-    ZrArrowMark1 marks;
-    marks.setPen(pen);
-    marks.setFillColor(pen.pen.color(), 255);
     if (points.scale < smallestScale) {
         points.scale = 1.0;
         points.updatePositions();
     }
-    const double factor = markScale / points.scale;
-    const ZrEditDataRect *record = rectData();
-    if (!record)
-        return;
-    for (int k = 0; k < cornerCount; ++k) {
-        const ZrEdgeData &edge = record->edges[size_t(k)];
-        ZrVector start = points.point(sideCorners[k][0]);
-        ZrVector end = points.point(sideCorners[k][1]);
-        if (edge.reverseDirection)
-            std::swap(start, end);
-        const ZrVector mid(start.x + (end.x - start.x) / 2, start.y + (end.y - start.y) / 2);
-        // The mark at the midpoint points from start to end.
-        marks.paint(
-            painter, mid, start, edge.midArrow, truncatedToInt(edge.midSize * factor), false);
-    }
+    ZrFourSides::paintOutline(
+        painter, pen, pageCorners(points), rectData()->edges, markScale / points.scale);
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigRectangle::newUndoEdit()
@@ -107,22 +71,9 @@ std::unique_ptr<ZrUndoRec> ZrFigRectangle::newUndoEdit()
 
 QString ZrFigRectangle::variableValue(const QString &name)
 {
-    const QString key = name.toLower();
-    ZrLength length = lengthInSettingsUnit();
     const ZrVector a = points.mappedPoint(0);
-    const double height = GADMath::norm(points.mappedPoint(3) - a);
-    const double width = GADMath::norm(points.mappedPoint(1) - a);
-    if (key == QLatin1String("$height"))
-        return length.textFor(height, false);
-    if (key == QLatin1String("$width"))
-        return length.textFor(width, false);
-    if (key == QLatin1String("$perimeter"))
-        return length.textFor(2 * width + 2 * height, false);
-    if (key == QLatin1String("$area")) {
-        const double unitValue = length.parseValue(QStringLiteral("1"));
-        return length.textFor(width * height / unitValue, false);
-    }
-    return unitSuffix(name);
+    return ZrFourSides::rectangleValue(
+        name, GADMath::norm(points.mappedPoint(1) - a), GADMath::norm(points.mappedPoint(3) - a));
 }
 
 void ZrFigRectangle::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
@@ -146,14 +97,8 @@ std::unique_ptr<ZrEditData> ZrFigRectangle::newEditData()
 int ZrFigRectangle::sideAt(ZrVector pos)
 {
     recompute();
-    const GADLine *sides[]
-        = {&frameShape.edge1, &frameShape.edge2, &frameShape.edge3, &frameShape.edge4};
-    int found = -1;
-    for (int k = 0; k < cornerCount; ++k) {
-        if (sides[k]->isNear(pos, gHitTolerance))
-            found = k;
-    }
-    return found;
+    return ZrFourSides::lastNearSide(
+        {&frameShape.edge1, &frameShape.edge2, &frameShape.edge3, &frameShape.edge4}, pos);
 }
 
 int ZrFigRectangle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
@@ -161,30 +106,19 @@ int ZrFigRectangle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint
     const int side = sideAt(ZrVector(pressPos));
     if (side < 0 || !rectData())
         return 0;
-    ZrEdgeDialogOpener *opener = ZrEdgeDialogOpener::installed();
-    if (!opener)
+    if (!ZrFourSides::editSide(this, side, rectData()->edges[size_t(side)]))
         return ZrFigRectBase::showProperties(undoList, pressPos, pressGlobalPos);
-    ZrEdgeData edited = rectData()->edges[size_t(side)];
-    if (opener->editEdge(this, side, &edited, ZrEdgeDialogOpener::NoVertexButton))
-        rectData()->edges[size_t(side)] = edited;
     return 0;
 }
 
 void ZrFigRectangle::addShapeToList(ZrIntersectionList *list, int part)
 {
-    if (noSnapShape || !list || points.count() < cornerCount)
+    if (points.count() < cornerCount)
         return;
-    for (int number = 1; number <= cornerCount; ++number) {
-        if (part != -1 && part != number)
-            continue;
-        GADIntersection record;
-        record.shape = std::make_unique<GADLine>(
-            points.mappedPoint(number - 1), points.mappedPoint(number % cornerCount));
-        record.figureId = id;
-        record.figure = this;
-        record.part = number;
-        list->append(std::move(record));
-    }
+    ZrVector c[4];
+    mappedCorners(c);
+    ZrFourSides::appendSideLines(
+        this, list, part, {{{c[0], c[1]}, {c[1], c[2]}, {c[2], c[3]}, {c[3], c[0]}}}, 1);
 }
 
 QString ZrFigRectangle::statusTemplate()

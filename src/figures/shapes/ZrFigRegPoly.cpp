@@ -2,11 +2,11 @@
 
 #include "GADIntersection.h"
 #include "GADMath.h"
-#include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
 #include "ZrLength.h"
 #include "ZrNumberText.h"
 #include "ZrShapeRecord.h"
+#include "ZrSideMarks.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -122,27 +122,9 @@ void ZrFigRegPolyCR::draw(QPainter *painter, const ZrPen &pen, const QBrush &bru
     painter->setBrush(brush);
     painter->drawPolygon(paintedVertices.constData(), n, Qt::OddEvenFill);
     const ZrEditDataRegPoly *record = regPolyData();
-    if (!record)
-        return;
-    ZrArrowMark1 arrow;
-    bool prepared = false;
-    const int sides = qMin(n, int(record->edges.size()));
-    for (int i = 0; i < sides; ++i) {
-        const ZrEdgeData &edge = record->edges.at(i);
-        if (edge.midArrow == ZrArrowMark1::NoSymbol)
-            continue;
-        if (!prepared) {
-            arrow.setPen(pen);
-            arrow.setFillColor(pen.pen.color(), 255);
-            prepared = true;
-        }
-        ZrVector start(paintedVertices.at(i));
-        ZrVector end(paintedVertices.at((i + 1) % n));
-        if (edge.reverseDirection)
-            std::swap(start, end);
-        const ZrVector mid = start + GADMath::scaled(end - start, 0.5);
-        arrow.paint(painter, mid, start, edge.midArrow, edge.midSize, false);
-    }
+    if (record)
+        ZrSideMarkPainter::paintClosed(painter, pen, paintedVertices.constData(), n,
+            record->edges.constData(), int(record->edges.size()));
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigRegPolyCR::newUndoEdit()

@@ -2,14 +2,15 @@
 
 #include "GADIntersection.h"
 #include "GADMath.h"
-#include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
 #include "ZrEdgeDialogOpener.h"
+#include "ZrFramePositions.h"
 #include "ZrGlobals.h"
 #include "ZrLength.h"
 #include "ZrNumberText.h"
 #include "ZrShapeBounds.h"
 #include "ZrShapeRecord.h"
+#include "ZrSideMarks.h"
 #include "ZrUndoEdit.h"
 
 #include <QHash>
@@ -33,11 +34,6 @@ ZrLength lengthInSettingsUnit()
     length.unit = ZrLength::measurementUnit();
     length.defaultUnit = length.unit;
     return length;
-}
-
-bool finite(ZrVector p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y);
 }
 } // namespace
 
@@ -81,20 +77,9 @@ void ZrFigTriangleBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &
     painter->setBrush(brush);
     painter->drawPolygon(corners, vertexCount, Qt::OddEvenFill);
     const ZrEditDataTriangle *record = triangleData();
-    if (!record)
-        return;
-    ZrArrowMark1 arrow;
-    arrow.setPen(pen);
-    arrow.setFillColor(pen.pen.color(), 255);
-    for (int k = 0; k < vertexCount; ++k) {
-        const ZrEdgeData &edge = record->edges[size_t(k)];
-        ZrVector start(corners[k]);
-        ZrVector end(corners[(k + 1) % vertexCount]);
-        if (edge.reverseDirection)
-            std::swap(start, end);
-        const ZrVector mid = start + GADMath::scaled(end - start, 0.5);
-        arrow.paint(painter, mid, start, edge.midArrow, edge.midSize, false);
-    }
+    if (record)
+        ZrSideMarkPainter::paintClosed(
+            painter, pen, corners, vertexCount, record->edges.data(), int(record->edges.size()));
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleBase::newUndoEdit()
@@ -316,17 +301,5 @@ bool ZrFigTriangleBase::enforceShape()
 
 void ZrFigTriangleBase::storeVertexC(ZrVector c)
 {
-    if (!finite(c) || points.count() < vertexCount)
-        return;
-    ZrVector stored = c;
-    const GADRectangle &frame = points.frame;
-    if (!frame.isNull()) {
-        stored = frame.toPermille(c);
-        // A side of zero length has no per-mille coordinate along it.
-        if (!std::isfinite(stored.x))
-            stored.x = 0.0;
-        if (!std::isfinite(stored.y))
-            stored.y = 0.0;
-    }
-    points.editPoint(apexIndex)->position = stored;
+    ZrFramePositions::storePagePosition(points, apexIndex, c);
 }

@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigAngleMark.h"
 #include "ZrFigArc3P.h"
 #include "ZrFigArc4P.h"
 #include "ZrFigArcC2P.h"
@@ -18,6 +19,8 @@
 #include "ZrFigLineMid.h"
 #include "ZrFigLineRay.h"
 #include "ZrFigPolygon.h"
+#include "ZrFigQuadrilaterals.h"
+#include "ZrFigRectAngled.h"
 #include "ZrFigRectangle.h"
 #include "ZrFigRegPoly.h"
 #include "ZrFigRegion.h"
@@ -85,6 +88,12 @@ void registerShapeFigures()
     rectangle.noBrush = true;
     GADFactory::registerType(ToolRectangle, rectangle);
 
+    registerPlain<ZrFigRectAngled>(ToolRectangleAngled);
+    registerPlain<ZrFigParallelogram>(ToolParallelogram);
+    registerPlain<ZrFigRhombus>(ToolRhombus);
+    registerPlain<ZrFigKite>(ToolKite1);
+    registerPlain<ZrFigKite2>(ToolKite2);
+    registerPlain<ZrFigTrapezium>(ToolTrapezium);
     registerPlain<ZrFigCircleCR>(ToolCircleCentreRadius);
     registerPlain<ZrFigCircleD>(ToolCircleDiameter);
     registerPlain<ZrFigCircle3C>(ToolCircleThreePoint);
@@ -111,4 +120,13 @@ void registerShapeFigures()
     registerPlain<ZrFigArcC2P>(ToolArcCentre);
     registerPlain<ZrFigArc4P>(ToolArcElliptical);
     registerPlain<ZrFigCompass>(ToolArcCompass);
+    for (const int code : {ToolAngleOneClick, ToolAngleTwoClick}) {
+        GADFactory::Entry mark;
+        mark.construct = [code] { return std::make_unique<ZrFigAngleMark>(code); };
+        mark.familyStep = [code](ZrFigure *figure, int) {
+            static_cast<ZrFigAngleMark *>(figure)->singleClick = code == ToolAngleOneClick;
+        };
+        mark.storedCode = code;
+        GADFactory::registerType(code, mark);
+    }
 }

@@ -16,7 +16,9 @@
 #include <vector>
 
 class QDataStream;
+class QPainter;
 class ZrConstantSet;
+class ZrPlotMark;
 class ZrPlane5;
 struct ZrImplicitGrid;
 
@@ -232,6 +234,56 @@ public:
     void clipDomainToPlane();
     void convertSamples();
     void convertPointsOfInterest();
+    /// Each piece's latest run converted (recalculation step 4), then piece
+    /// 0 selected with its run.
+    void convertSampleRuns();
+
+    // Painting (ZrFunction5Paint.cpp, ZrFunction5PaintSpecial.cpp). Marks
+    // that must lie above every curve are appended to marks; scale is the
+    // mark size factor (1 on screen). Pen widths are in points.
+
+    /// The family of curves of the constant set's family constant, each
+    /// member resampled; the constant is back at its centre afterwards.
+    void paintFamily(
+        QPainter *painter, QVector<ZrPlotMark> *marks, double fadeRatio, bool graded, double scale);
+    /// Every run with its derivative curves; no current samples afterwards.
+    void paintPieces(
+        QPainter *painter, QVector<ZrPlotMark> *marks, int alpha, double penWidth, double scale);
+    /// The current run by kind.
+    void paintPiece(QPainter *painter, QVector<ZrPlotMark> *marks, int alpha, double penWidth,
+        bool firstRun, double scale);
+    /// The current run as polylines with its jumps and domain ends.
+    void paintCurve(
+        QPainter *painter, QVector<ZrPlotMark> *marks, const ZrPen &pen, int alpha, double scale);
+    /// The plot buffer's first count points as a polyline, or as point marks.
+    void flushRun(QPainter *painter, const ZrPen &pen, int count);
+    /// Which side of a jump between two samples holds the value there: 1
+    /// the right, 0 the left, -1 not known (the jump is at no simple fraction).
+    int jumpSide(const ZrSample &left, const ZrSample &right) const;
+    /// Arrow heads where the current run leaves or enters the plane.
+    void paintBreakArrows(QPainter *painter, int alpha, double penWidth, double scale);
+    /// An arrow head at the plane point end when it lies in the plane's outer
+    /// band, pointing out of the curve; inner is the neighbouring point
+    /// (implicit curves).
+    void paintEndArrow(QPainter *painter, ZrVector end, ZrVector inner, bool atLowEnd, int alpha,
+        double penWidth, double scale);
+    void paintAsymptotesAndHoles(QPainter *painter, const ZrPen &pen, int alpha, double scale);
+    void paintFirstDerivative(QPainter *painter, double scale);
+    void paintSecondDerivative(QPainter *painter, double scale);
+    /// Kinds 6 and 7: lines to the tips with arrow heads, point marks and
+    /// the guide lines of start points.
+    void paintVectors(
+        QPainter *painter, const ZrPen &pen, int alpha, double penWidth, double scale, bool polar);
+    /// Kinds 9 and 10: a line from the origin and a point mark per root.
+    void paintComplexNumbers(
+        QPainter *painter, const ZrPen &pen, int alpha, double penWidth, double scale);
+    /// Kind 11, first run: a direction segment at every grid point.
+    void paintSlopeField(
+        QPainter *painter, const ZrPen &pen, int alpha, double penWidth, double scale);
+    /// Kind 8: the traced strokes, with end arrows on strokes of more than
+    /// ten points.
+    void paintImplicitCurve(
+        QPainter *painter, const ZrPen &pen, int alpha, double penWidth, double scale);
 
     // Options streams (ZrFunction5Options.cpp).
 
@@ -316,6 +368,18 @@ private:
     /// for y into five pieces; false when the bridge fails.
     bool compileComplexParts(QString relation, bool &overflowed);
     bool planeHasAxes() const;
+    /// Draws the plot buffer's first count pixels as a polyline or as
+    /// point marks with the pen.
+    void drawPlotBuffer(QPainter *painter, const ZrPen &pen, int count, bool asPoints);
+    /// Appends a pixel to the plot buffer. A full buffer is drawn first and
+    /// restarts from its last pixel, so polylines share their ends (points
+    /// restart empty).
+    void appendPlotPixel(
+        QPainter *painter, const ZrPen &pen, int &count, QPointF pixel, bool asPoints);
+    /// The plane pixel of plane coordinates.
+    QPointF pixelOf(ZrVector value) const;
+    /// The polylines of (x, slope) or (x, second derivative).
+    void paintDerivative(QPainter *painter, const ZrPen &derivativePen, bool second);
     /// The value of a typed number text with the function's constants;
     /// zrMissingValue when it does not read.
     double textValue(const QString &typed);

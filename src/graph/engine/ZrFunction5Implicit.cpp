@@ -8,8 +8,6 @@
 namespace {
 /// Corner values further apart than this straddle a pole, not the curve.
 constexpr double poleDifference = 1000.0;
-constexpr quint16 strokeStartMarker = 257;
-constexpr quint16 contourMarker = 1;
 
 int oppositeEdge(int edge)
 {
@@ -98,8 +96,8 @@ void ZrFunction5::traceContour(double x, double y, int entryEdge, bool reverse)
         sample.marker = marker;
         currentSamples->samples.push_back(sample);
     };
-    append(grid.point1, strokeStartMarker);
-    append(grid.point2, contourMarker);
+    append(grid.point1, ContourStrokeStart);
+    append(grid.point2, ContourPoint);
     const ZrVector start = grid.point1;
     auto leave = [&grid](int edge) {
         switch (edge) {
@@ -129,11 +127,11 @@ void ZrFunction5::traceContour(double x, double y, int entryEdge, bool reverse)
         cellCornerValues(x0, farX(), y0, farY());
         if (!cellCrossings(x0, farX(), y0, farY(), entry) || grid.edge2 == ZrImplicitGrid::NoEdge)
             break;
-        append(grid.point2, contourMarker);
+        append(grid.point2, ContourPoint);
         entry = leave(grid.edge2);
     }
     if (grid.point2.equals(start))
-        append(grid.point2, contourMarker);
+        append(grid.point2, ContourPoint);
 }
 
 void ZrFunction5::cellCornerValues(double x0, double x1, double y0, double y1)

@@ -9,6 +9,12 @@ void ZrFunction5::recalculate(int)
     clipDomainToPlane();
     resample();
     findPointsOfInterestOfAllPieces();
+    convertSampleRuns();
+    convertPointsOfInterest();
+}
+
+void ZrFunction5::convertSampleRuns()
+{
     for (int i = 0; i < piecePrograms.size(); ++i) {
         selectPiece(i, true);
         // A piece without a run of its own would convert the previous
@@ -23,7 +29,6 @@ void ZrFunction5::recalculate(int)
     } else {
         selectPiece(0, true);
     }
-    convertPointsOfInterest();
 }
 
 void ZrFunction5::clipDomainToPlane()

@@ -357,11 +357,11 @@ void ZrFunction5::sampleVectors(bool polar)
                 else
                     previous = q;
                 mode = ChainStart;
-                s.marker = 4;
+                s.marker = VectorTip;
             } else {
                 previous = q;
                 if (mode == ChainAdd) {
-                    s.marker = 1;
+                    s.marker = VectorSum;
                     mode = ChainStart;
                 }
             }

@@ -6,6 +6,21 @@
 
 #include <vector>
 
+/// What a sample of a vector list is (its marker).
+enum ZrVectorMarker : quint16 {
+    VectorStart = 0,
+    /// Reached by "+" from the previous point.
+    VectorSum = 1,
+    VectorTip = 4,
+};
+
+/// What a traced contour point is (its marker): the low byte 1 marks a
+/// contour point, the high byte 1 the first point of a stroke.
+enum ZrContourMarker : quint16 {
+    ContourPoint = 1,
+    ContourStrokeStart = 257,
+};
+
 /// One sampled point of a function piece.
 struct ZrSample
 {

@@ -1,6 +1,7 @@
 #include "ZrAERichText.h"
 
 #include "ZrAEEquationString.h"
+#include "ZrSafeTextDocument.h"
 
 #include <QPainter>
 #include <QSettings>
@@ -30,7 +31,7 @@ double ZrAERichText::readViewZoom()
 QTextDocument &ZrAERichText::editor()
 {
     if (!m_editor)
-        m_editor = std::make_unique<QTextDocument>();
+        m_editor = std::make_unique<ZrSafeTextDocument>();
     return *m_editor;
 }
 

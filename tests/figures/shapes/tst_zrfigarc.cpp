@@ -320,6 +320,77 @@ private slots:
             QVERIFY(std::fabs(arc->arcShape.startAngle - pi / 6) < 1e-6);
     }
 
+    void appliesTheDialog_data()
+    {
+        QTest::addColumn<double>("startChange");
+        QTest::addColumn<double>("sweep");
+        QTest::addColumn<double>("span");
+        QTest::newRow("span as shown") << 0.0 << -1.0 << pi / 2;
+        QTest::newRow("start within 1e-8") << 1e-9 << -1.0 << pi / 2;
+        QTest::newRow("new sweep") << 0.0 << 180.0 << pi;
+        QTest::newRow("new start only") << 10.0 << -1.0 << pi / 2;
+        QTest::newRow("unreadable sweep") << 0.0 << zrMissingValue << pi / 2;
+        QTest::newRow("unreadable start") << zrMissingValue << 180.0 << pi / 2;
+    }
+
+    void appliesTheDialog()
+    {
+        QFETCH(double, startChange);
+        QFETCH(double, sweep);
+        QFETCH(double, span);
+        GADFactory registry;
+        ZrFigArcBase *arc = quarterArc(registry, ToolArcCentre);
+        arc->arcData()->centreSize = 777;
+        const ZrVector shown = arc->arcShape.degreeSpan();
+        const double startBefore = arc->arcShape.startAngle;
+        ZrArcDialogValues values;
+        values.centreStyle = 3;
+        values.startArrow = 1;
+        values.stopArrow = 2;
+        values.midArrow = 3;
+        values.startSize = 20;
+        values.stopSize = 30;
+        values.midSize = 40;
+        values.midSlider = 10;
+        values.closeType = 1;
+        values.startDegrees = startChange == zrMissingValue ? startChange : shown.x + startChange;
+        values.sweepDegrees = sweep < 0 ? shown.y : sweep;
+        arc->applyDialog(values);
+
+        const ZrEditDataArc *record = arc->arcData();
+        QCOMPARE(record->centreStyle, 3);
+        QCOMPARE(record->startArrow, 1u);
+        QCOMPARE(record->stopArrow, 2u);
+        QCOMPARE(record->midArrow, 3u);
+        QCOMPARE(int(record->startSize), 20);
+        QCOMPARE(int(record->stopSize), 30);
+        QCOMPARE(int(record->midSize), 40);
+        QCOMPARE(record->midPos, 0.2);
+        QCOMPARE(record->closeType, 1);
+        QCOMPARE(record->centreSize, 777);
+        QCOMPARE(arc->arcShape.closure, 1);
+        QVERIFY(allFinite(arc));
+        QVERIFY2(std::fabs(arc->arcShape.angleSpan() - span) < 1e-3,
+            qPrintable(QString::number(arc->arcShape.angleSpan())));
+        const double startMoved = startChange == 10.0 ? 10.0 / 180 * pi : 0.0;
+        QVERIFY(std::fabs(arc->arcShape.startAngle - startBefore - startMoved) < 1e-3);
+    }
+
+    void opensTheInstalledDialog()
+    {
+        struct Opener : ZrArcDialogOpener
+        {
+            void editArc(ZrFigArcBase *arc) override { opened = arc; }
+            ZrFigArcBase *opened = nullptr;
+        } opener;
+        GADFactory registry;
+        ZrFigArcBase *arc = quarterArc(registry, ToolArcElliptical);
+        ZrArcDialogOpener::install(&opener);
+        QCOMPARE(arc->showProperties(nullptr, QPoint(), QPoint()), 0);
+        ZrArcDialogOpener::install(nullptr);
+        QCOMPARE(opener.opened, arc);
+    }
+
     void threePointSpanFindsTheSagitta()
     {
         GADFactory registry;

@@ -1,0 +1,477 @@
+#include "ZrRichTextTools.h"
+
+#include "ZrColorButton.h"
+#include "ZrEBoundsWizard.h"
+#include "ZrEColumnVectorWizard.h"
+#include "ZrECombPermWizard.h"
+#include "ZrEDerivativeAtPointWizard.h"
+#include "ZrEIntegralWizard.h"
+#include "ZrELimitWizard.h"
+#include "ZrEMatrixWizard.h"
+#include "ZrEPDFWizard.h"
+#include "ZrERootWizard.h"
+#include "ZrEScientificNotationWizard.h"
+#include "ZrESummationWizard.h"
+#include "ZrFontSizeCombo.h"
+#include "ZrInteraction.h"
+#include "ZrLength.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
+#include "ZrPaintUtilities.h"
+#include "ZrSymbolCommands.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/// Sizes at or above this many points are unreadable text (about 10^12).
+constexpr double largestUsableSize = 1e11;
+
+QString fieldText(QWidget *wizard, const QString &name)
+{
+    auto *edit = wizard->findChild<QLineEdit *>(name);
+    return edit ? edit->text() : QString();
+}
+
+QStringList fieldTexts(QWidget *wizard, const QStringList &names)
+{
+    QStringList texts;
+    for (const QString &name : names)
+        texts << fieldText(wizard, name);
+    return texts;
+}
+
+} // namespace
+
+ZrRichTextTools::ZrRichTextTools(QWidget *owner, const Controls &controls, Variant variant)
+    : ui(controls),
+      listSeparator(ZrLocaleSeparators().listSeparator),
+      defaultTextFont(defaultFont()),
+      defaultTextColor(Qt::black),
+      owner(owner),
+      variant(variant)
+{ }
+
+double ZrRichTextTools::sizeInPoints(const QString &text)
+{
+    ZrLength length;
+    length.unit = ZrLength::Point;
+    length.defaultUnit = ZrLength::Point;
+    length.setText(text);
+    return length.toPoints();
+}
+
+bool ZrRichTextTools::usableSize(double points)
+{
+    return std::isfinite(points) && points > 0 && points < largestUsableSize;
+}
+
+double ZrRichTextTools::steppedSize(double x, bool up)
+{
+    if (up) {
+        if (x < 12)
+            return x + 1;
+        if (x < 36)
+            return x + 2;
+        if (x < 48)
+            return x + 12;
+        return x + 24;
+    }
+    if (x >= 72)
+        return x - 24;
+    if (x >= 48)
+        return x - 12;
+    if (x >= 36)
+        return x - 4;
+    if (x >= 14)
+        return x - 2;
+    if (x >= 1)
+        return x - 1;
+    return x;
+}
+
+bool ZrRichTextTools::merge(const QTextCharFormat &format)
+{
+    if (updatingToolbar)
+        return false;
+    ui.textEdit->mergeCurrentCharFormat(format);
+    ui.textEdit->viewport()->update();
+    ui.textEdit->setFocus();
+    return true;
+}
+
+bool ZrRichTextTools::applyFamily()
+{
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList {ui.fontName->currentFont().family()});
+    return merge(format);
+}
+
+bool ZrRichTextTools::applySize()
+{
+    const double points = sizeInPoints(ui.fontSize->currentText());
+    if (!usableSize(points))
+        return false;
+    QTextCharFormat format;
+    format.setFontPointSize(points);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyColor()
+{
+    QTextCharFormat format;
+    format.setForeground(ui.fontColor->color);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyBold(bool on)
+{
+    QTextCharFormat format;
+    format.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyItalic(bool on)
+{
+    QTextCharFormat format;
+    format.setFontItalic(on);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyUnderline(bool on)
+{
+    QTextCharFormat format;
+    format.setFontUnderline(on);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyStrikeOut(bool on)
+{
+    QTextCharFormat format;
+    format.setFontStrikeOut(on);
+    return merge(format);
+}
+
+bool ZrRichTextTools::applyAlignment(Qt::Alignment alignment)
+{
+    if (updatingToolbar)
+        return false;
+    ui.textEdit->setAlignment(alignment);
+    ui.textEdit->viewport()->update();
+    ui.textEdit->setFocus();
+    return true;
+}
+
+void ZrRichTextTools::stepSize(bool up)
+{
+    const double points = sizeInPoints(ui.fontSize->currentText());
+    if (!std::isfinite(points) || points < 0 || points >= largestUsableSize)
+        return;
+    ui.fontSize->setEditText(formatPlainNumber(steppedSize(points, up)));
+}
+
+void ZrRichTextTools::showFont(const QFont &font)
+{
+    shownFamily = font.family();
+    ui.fontName->setCurrentFont(font);
+}
+
+void ZrRichTextTools::familyPicked()
+{
+    shownFamily = ui.fontName->currentFont().family();
+}
+
+void ZrRichTextTools::updateToolbar()
+{
+    updatingToolbar = true;
+    const QTextCharFormat format = ui.textEdit->currentCharFormat();
+    const QFont font = format.font();
+    showFont(font);
+    ui.fontSize->setEditText(formatPlainNumber(font.pointSize()));
+    ui.bold->setChecked(font.bold());
+    ui.italic->setChecked(font.italic());
+    ui.equation->setChecked(font.underline());
+    ui.strikeOut->setChecked(font.strikeOut());
+    ui.fontColor->setColor(ui.textEdit->textColor());
+    ui.equation->setEnabled(!ui.automaths->isChecked());
+    updatingToolbar = false;
+}
+
+void ZrRichTextTools::resetText()
+{
+    ui.textEdit->setPlainText(QStringLiteral(" "));
+    QTextCursor cursor = ui.textEdit->textCursor();
+    cursor.select(QTextCursor::Document);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList {defaultTextFont.family()});
+    format.setFontPointSize(defaultTextFont.pointSizeF());
+    format.setFontItalic(defaultTextFont.italic());
+    format.setFontWeight(defaultTextFont.weight());
+    format.setForeground(defaultTextColor);
+    cursor.mergeCharFormat(format);
+    ui.textEdit->setTextCursor(cursor);
+}
+
+void ZrRichTextTools::textEmptied()
+{
+    if (variant == DialogVariant && !ui.automaths->isChecked() && ui.equation->isChecked()) {
+        ui.textEdit->selectAll();
+        QTextCharFormat format;
+        format.setFontUnderline(true);
+        ui.textEdit->mergeCurrentCharFormat(format);
+        return;
+    }
+    resetText();
+}
+
+ZrEquationMode ZrRichTextTools::mode() const
+{
+    if (ui.automaths->isChecked())
+        return EquationModeAuto;
+    if (variant == DialogVariant && ui.equation->isChecked())
+        return EquationModeEquation;
+    return EquationModeText;
+}
+
+void ZrRichTextTools::loadDefaults(const QString &group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    defaultTextFont = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
+    defaultTextColor
+        = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+    settings.endGroup();
+}
+
+QFont ZrRichTextTools::defaultFontFromControls(bool withStyle) const
+{
+    QFont font = withStyle ? ui.fontName->currentFont() : defaultTextFont;
+    if (!shownFamily.isEmpty())
+        font.setFamily(shownFamily);
+    const double points = sizeInPoints(ui.fontSize->currentText());
+    font.setPointSizeF(usableSize(points) ? points : defaultTextFont.pointSizeF());
+    if (withStyle) {
+        font.setBold(ui.bold->isChecked());
+        font.setItalic(ui.italic->isChecked());
+    }
+    return font;
+}
+
+void ZrRichTextTools::insertPlain(const QString &text)
+{
+    ui.textEdit->insertPlainText(text);
+    ui.textEdit->setFocus();
+}
+
+void ZrRichTextTools::insertTemplate(const QString &text)
+{
+    static const QString placeholder = QStringLiteral("<*>");
+    QTextCursor cursor = ui.textEdit->textCursor();
+    QString result = text;
+    if (cursor.hasSelection()) {
+        result.replace(placeholder, cursor.selectedText());
+        cursor.insertText(result);
+    } else {
+        const int k = int(text.indexOf(placeholder));
+        result.remove(placeholder);
+        const int start = cursor.position();
+        cursor.insertText(result);
+        cursor.setPosition(start + qMax(0, k));
+    }
+    ui.textEdit->setTextCursor(cursor);
+    ui.textEdit->setFocus();
+}
+
+QString ZrRichTextTools::cell(const QString &text, bool withSeparator) const
+{
+    return ZrSymbolCommands::cell(text, listSeparator, withSeparator);
+}
+
+void ZrRichTextTools::run(const QString &slot)
+{
+    if (slot == QLatin1String("degreeSign")) {
+        insertPlain(ZrSymbolCommands::degreeSignText());
+        return;
+    }
+    const ZrSymbolCommands::Command *command = ZrSymbolCommands::command(slot);
+    if (!command)
+        return;
+    switch (command->kind) {
+    case ZrSymbolCommands::Plain:
+        insertPlain(QString::fromUtf8(command->text));
+        break;
+    case ZrSymbolCommands::Template:
+        insertTemplate(QString::fromUtf8(command->text));
+        break;
+    case ZrSymbolCommands::Wizard:
+        runWizardCommand(command->wizard);
+        break;
+    }
+}
+
+int ZrRichTextTools::runWizard(QWidget *wizard)
+{
+    return ZrInteraction::instance().runDialog(static_cast<QDialog *>(wizard));
+}
+
+void ZrRichTextTools::runWizardCommand(int kind)
+{
+    using namespace ZrSymbolCommands;
+    std::unique_ptr<QDialog> wizard;
+    const QString selection = ui.textEdit->textCursor().selectedText();
+    switch (kind) {
+    case RootWizard:
+        wizard = std::make_unique<ZrERootWizard>();
+        break;
+    case LimitWizard:
+        wizard = std::make_unique<ZrELimitWizard>();
+        break;
+    case IntegralWizard:
+        wizard = std::make_unique<ZrEIntegralWizard>();
+        break;
+    case BoundsWizard:
+        wizard = std::make_unique<ZrEBoundsWizard>();
+        break;
+    case DerivativeWizard:
+        wizard = std::make_unique<ZrEDerivativeAtPointWizard>();
+        break;
+    case SumWizard:
+        wizard = std::make_unique<ZrESummationWizard>();
+        break;
+    case ProductWizard: {
+        auto product = std::make_unique<ZrESummationWizard>();
+        product->setProductMode();
+        wizard = std::move(product);
+        break;
+    }
+    case ScientificWizard:
+        wizard = std::make_unique<ZrEScientificNotationWizard>();
+        if (!selection.isEmpty())
+            if (auto *decimal = wizard->findChild<QLineEdit *>(QStringLiteral("decimal")))
+                decimal->setText(selection);
+        break;
+    case CombinationWizard:
+        wizard = std::make_unique<ZrECombPermWizard>();
+        break;
+    case PermutationWizard: {
+        auto permutation = std::make_unique<ZrECombPermWizard>();
+        permutation->setPermutation();
+        wizard = std::move(permutation);
+        break;
+    }
+    case MatrixWizard:
+        wizard = std::make_unique<ZrEMatrixWizard>();
+        break;
+    case ColumnVectorWizard:
+        wizard = std::make_unique<ZrEColumnVectorWizard>();
+        break;
+    case PiecewiseWizard:
+        wizard = std::make_unique<ZrEPDFWizard>();
+        break;
+    default:
+        return;
+    }
+    if (runWizard(wizard.get()) != QDialog::Accepted)
+        return;
+    QWidget *w = wizard.get();
+    auto field = [w](const char *name) { return fieldText(w, QString::fromLatin1(name)); };
+    QString text;
+    switch (kind) {
+    case RootWizard:
+        text = rootText(field("root"), field("subject"));
+        break;
+    case LimitWizard:
+        text = limitText(field("variable"), field("limit"));
+        break;
+    case IntegralWizard:
+        text = integralText(field("lower"), field("upper"));
+        break;
+    case BoundsWizard:
+        text = boundsText(field("subject"), field("lower"), field("upper"));
+        break;
+    case DerivativeWizard:
+        text = derivativeText(field("function"), field("point"));
+        break;
+    case SumWizard:
+    case ProductWizard:
+        text = sumText(field("lower"), field("upper"), kind == ProductWizard);
+        break;
+    case ScientificWizard:
+        text = scientificText(field("mantissa"), field("exponent"), field("decimal"), selection);
+        break;
+    case CombinationWizard:
+    case PermutationWizard:
+        text = combinationText(field("first"), field("second"), kind == PermutationWizard);
+        break;
+    case MatrixWizard: {
+        QStringList names;
+        for (int row = 0; row < 7; ++row)
+            for (int column = 0; column < 8; ++column)
+                names << QStringLiteral("c%1%2").arg(row).arg(column);
+        text = matrixText(fieldTexts(w, names), listSeparator);
+        break;
+    }
+    case ColumnVectorWizard: {
+        QStringList names;
+        for (int row = 0; row < 7; ++row)
+            names << QStringLiteral("c%10").arg(row);
+        text = columnVectorText(fieldTexts(w, names), listSeparator);
+        break;
+    }
+    case PiecewiseWizard: {
+        QStringList functions;
+        QStringList domains;
+        for (int i = 1; i <= 5; ++i) {
+            functions << QStringLiteral("f%1").arg(i);
+            domains << QStringLiteral("f%1_2").arg(i);
+        }
+        text = piecewiseText(fieldTexts(w, functions), fieldTexts(w, domains), listSeparator);
+        break;
+    }
+    default:
+        return;
+    }
+    insertPlain(text);
+}
+
+void ZrRichTextTools::buildMenus(
+    bool dialogMenus, QHash<QString, QAction *> &actions, QHash<QString, QMenu *> &menus)
+{
+    auto addEntries = [&](const QVector<ZrSymbolCommands::Command> &entries, QMenu *menu) {
+        for (const ZrSymbolCommands::Command &entry : entries) {
+            QAction *action = nullptr;
+            const QByteArray slot = QByteArray("1") + entry.slot + "()";
+            ZrSymbolCommands::addSymbolAction(owner, &action, QString::fromUtf8(entry.icon),
+                QString::fromUtf8(entry.label), menu, slot.constData());
+            actions.insert(QString::fromLatin1(entry.slot), action);
+        }
+    };
+    for (const ZrSymbolCommands::Menu &spec : ZrSymbolCommands::menus(dialogMenus)) {
+        auto *button = owner->findChild<QToolButton *>(QString::fromLatin1(spec.button));
+        if (!button)
+            continue;
+        QMenu *menu = nullptr;
+        ZrSymbolCommands::attachSymbolMenu(
+            owner, button, &menu, QString::fromUtf8(spec.icon), QString::fromUtf8(spec.toolTip));
+        menus.insert(QString::fromLatin1(spec.button), menu);
+        addEntries(spec.entries, menu);
+        for (const auto &sub : spec.submenus) {
+            QMenu *submenu = menu->addMenu(sub.first);
+            menus.insert(sub.first, submenu);
+            addEntries(sub.second, submenu);
+        }
+    }
+}

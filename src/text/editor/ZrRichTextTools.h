@@ -1,0 +1,115 @@
+#pragma once
+
+#include "ZrEquationMode.h"
+
+#include <QChar>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QFontComboBox;
+class QMenu;
+class QPushButton;
+class QTextCharFormat;
+class QTextEdit;
+class QWidget;
+class ZrColorButton;
+class ZrFontSizeCombo;
+
+/// The formatting and insertion commands shared by the text editor and the
+/// annotation properties dialog, working on the owner's text area and
+/// controls. The owner keeps its slots and emits its own needUpdate; these
+/// operations answer whether they changed the text.
+class ZrRichTextTools
+{
+public:
+    /// The controls the commands read and write (owned by the owner's form).
+    struct Controls
+    {
+        QTextEdit *textEdit = nullptr;
+        QFontComboBox *fontName = nullptr;
+        ZrFontSizeCombo *fontSize = nullptr;
+        QPushButton *bold = nullptr;
+        QPushButton *italic = nullptr;
+        QPushButton *strikeOut = nullptr;
+        QPushButton *equation = nullptr;
+        ZrColorButton *fontColor = nullptr;
+        QCheckBox *automaths = nullptr;
+    };
+    /// Where the two owners differ.
+    enum Variant {
+        EditorVariant, ///< modes 0 and 2; an emptied text is reset; full menus
+        DialogVariant, ///< also mode 1; an emptied equation text stays underlined
+    };
+
+    ZrRichTextTools(QWidget *owner, const Controls &controls, Variant variant);
+
+    /// A FontSize text in points (a bare number or one with a unit).
+    static double sizeInPoints(const QString &text);
+    /// A size that may be applied: finite, above 0 and below 10^11 points.
+    /// Unreadable text reads as about 10^12 points.
+    static bool usableSize(double points);
+    /// The next size up or down by the size steps; below 1 down is unchanged.
+    static double steppedSize(double points, bool up);
+
+    /// The format slots; each does nothing (false) while updatingToolbar.
+    bool applyFamily();
+    bool applySize();
+    bool applyColor();
+    bool applyBold(bool on);
+    bool applyItalic(bool on);
+    bool applyUnderline(bool on);
+    bool applyStrikeOut(bool on);
+    bool applyAlignment(Qt::Alignment alignment);
+    /// Writes the next size into FontSize's edit text (which applies it);
+    /// nothing for a size that cannot be read.
+    void stepSize(bool up);
+    /// The controls from the current character format.
+    void updateToolbar();
+    /// One selected space in the default font and colour.
+    void resetText();
+    /// What an emptied text becomes (the variants differ).
+    void textEmptied();
+    ZrEquationMode mode() const;
+    /// Reads "Font" and "FontColor" of the group into the defaults.
+    void loadDefaults(const QString &group);
+    /// The font of "Set As Default": the family last shown or picked, the
+    /// FontSize size (kept when unusable), bold and italic from the buttons.
+    QFont defaultFontFromControls(bool withStyle) const;
+    /// The user picked a font in FontName.
+    void familyPicked();
+    /// Shows the font in the controls and remembers its family.
+    void showFont(const QFont &font);
+
+    /// Runs the symbol command of a slot name (insertion, template or wizard).
+    void run(const QString &slot);
+    void insertPlain(const QString &text);
+    void insertTemplate(const QString &text);
+    /// The cell text of the grid inserts with this owner's list separator.
+    QString cell(const QString &text, bool withSeparator) const;
+
+    /// Builds the owner's symbol menus on its tool buttons (found by object
+    /// name), with an action per command connected to the owner's slot.
+    void buildMenus(
+        bool dialogMenus, QHash<QString, QAction *> &actions, QHash<QString, QMenu *> &menus);
+
+    Controls ui;
+    bool updatingToolbar = false;
+    QChar listSeparator;
+    QFont defaultTextFont;
+    QColor defaultTextColor;
+    /// The family last shown from the text or the defaults, replaced only
+    /// when the user picks a font; FontName may show a substitute.
+    QString shownFamily;
+
+private:
+    bool merge(const QTextCharFormat &format);
+    int runWizard(QWidget *wizard);
+    void runWizardCommand(int wizard);
+
+    QWidget *owner;
+    Variant variant;
+};
