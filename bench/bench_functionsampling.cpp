@@ -1,11 +1,9 @@
 #include "ZrAlgebraBridge.h"
+#include "ZrBenchGraphPlane.h"
 #include "ZrFunction5.h"
 #include "ZrImplicitGrid.h"
-#include "ZrOptionPlane5.h"
-#include "ZrPlane5.h"
 
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -25,33 +23,13 @@
 namespace {
 using Clock = std::chrono::steady_clock;
 
-struct Plane
-{
-    QImage image {1000, 1000, QImage::Format_ARGB32};
-    QPainter painter {&image};
-    ZrPlane5 plane;
-    Plane()
-    {
-        ZrOptionPlane5 options;
-        options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
-        options.angleSystem = AngleSystemRadians;
-        plane.layoutWithOptions(QRect(0, 0, 1000, 1000), options, &painter, nullptr);
-    }
-};
-
-Plane &sharedPlane()
-{
-    static Plane plane;
-    return plane;
-}
-
 const char *const typical[] = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)",
     "x=\u00B1sqrt(y+4)", "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y"};
 
 std::unique_ptr<ZrFunction5> compiledOn(const char *text)
 {
     ZrAlgebraBridge::instance().setProgram(QString());
-    auto function = std::make_unique<ZrFunction5>(&sharedPlane().plane);
+    auto function = std::make_unique<ZrFunction5>(&sharedGraphPlane().plane);
     function->options.text = QString::fromUtf8(text);
     function->compile();
     return function;
@@ -95,7 +73,7 @@ void implicitScaling(benchmark::State &state, const char *text)
         state.SkipWithError("the relation is not implicit");
         return;
     }
-    const ZrPlane5 &plane = sharedPlane().plane;
+    const ZrPlane5 &plane = sharedGraphPlane().plane;
     const double xLow = plane.xMin(), xHigh = plane.xAxis->rangeMax;
     const double yLow = plane.yAxis->rangeMin, yHigh = plane.yAxis->rangeMax;
     constexpr int n = ZrImplicitGrid::cellsPerSide;

@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include <cstdlib>
+#include <utility>
 
 // Start-up, the frame's events, the components and the focus rule. The
 // actions and menus, the file commands and the pictures live in files of
@@ -256,6 +257,11 @@ void ZrMainWindow::setAboutComponent(std::unique_ptr<ZrAboutComponent> component
     enableComponentActions();
 }
 
+bool ZrMainWindow::offersConnectTarget(ZrConnectTarget target) const
+{
+    return !m_office || m_office->offersTarget(target);
+}
+
 void ZrMainWindow::enableComponentActions()
 {
     const bool office = m_office != nullptr;
@@ -268,11 +274,29 @@ void ZrMainWindow::enableComponentActions()
     }
     if (openContainingFolderAction)
         openContainingFolderAction->setEnabled(office && connectTarget != ConnectNone);
+    // Commands that need a program the platform lacks are hidden.
+    const bool word = offersConnectTarget(ConnectWord);
+    for (QAction *action : {integrateWordAction, convertOleAction}) {
+        if (action)
+            action->setVisible(word);
+    }
+    const std::pair<QAction *, ZrConnectTarget> targets[] = {{connectWordAction, ConnectWord},
+        {connectPowerpointAction, ConnectPowerPoint}, {connectOneNoteAction, ConnectOneNote},
+        {connectPagesAction, ConnectPages}, {connectKeynoteAction, ConnectKeynote},
+        {connectLibreOfficeAction, ConnectLibreOffice}, {connectFileAction, ConnectOtherFile}};
+    for (const auto &[action, target] : targets) {
+        if (action)
+            action->setVisible(offersConnectTarget(target));
+    }
     for (QAction *action : {helpFileAction, manualAction, quickReferenceAction, whatsNewAction,
              newsletterAction, emailTutorialsAction, checkForUpdatesAction}) {
         if (action)
             action->setEnabled(m_help != nullptr);
     }
+    if (newsletterAction)
+        newsletterAction->setVisible(!m_help || m_help->offersNewsletter());
+    if (emailTutorialsAction)
+        emailTutorialsAction->setVisible(!m_help || m_help->offersTutorials());
     if (aboutAction)
         aboutAction->setEnabled(m_aboutBox != nullptr);
 }

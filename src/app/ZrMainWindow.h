@@ -33,6 +33,8 @@ class ZrScrollArea;
 class ZrMainWindow : public QMainWindow
 {
     Q_OBJECT
+    /// Ends the process for an embedded object's update.
+    friend class ZrOfficeIntegration;
 
 public:
     /// Number of recent-file entries of the File menu.
@@ -55,6 +57,9 @@ public:
     void setUpdateComponent(std::unique_ptr<ZrUpdateComponent> component);
     void setAboutComponent(std::unique_ptr<ZrAboutComponent> component);
     ZrOfficeComponent *officeComponent() const { return m_office.get(); }
+    /// Whether the target's commands are offered (all while no office
+    /// component is installed).
+    bool offersConnectTarget(ZrConnectTarget target) const;
 
     /// The number before the first "." of the application version.
     static int applicationMajorVersion();

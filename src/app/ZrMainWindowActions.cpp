@@ -1,6 +1,7 @@
 #include "ZrMainWindow.h"
 
 #include "ZrFilmStrip.h"
+#include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 
 #include <QAction>
@@ -101,8 +102,9 @@ void ZrMainWindow::createBaseActions()
     checkForUpdatesAction
         = makeAction(this, tr("Check for Updates"), nullptr, none, &W::helpCheckForUpdates);
     checkForUpdatesAction->setCheckable(true);
+    // Checks run while the setting is absent, so the mark says so too.
     checkForUpdatesAction->setChecked(
-        QSettings().value(QStringLiteral("Updates/CheckForUpdates"), false).toBool());
+        QSettings().value(QStringLiteral("Updates/CheckForUpdates"), true).toBool());
     integrateWordAction = makeAction(this, tr("Integrate Ostrel Products Into Word"), nullptr, none,
         &W::copyWordTemplateFileToUserProfile);
     connectWordAction = makeAction(this, tr("Connect with Word Document"),
@@ -223,16 +225,21 @@ void ZrMainWindow::fileMenu(bool withCutPaste)
     if (!embedded) {
         toolsMenu->addAction(rerunInterviewAction);
         toolsMenu->addSeparator();
-        toolsMenu->addAction(connectWordAction);
-        toolsMenu->addAction(connectPowerpointAction);
-        toolsMenu->addAction(connectFileAction);
-        toolsMenu->addAction(openContainingFolderAction);
-        toolsMenu->addAction(convertOleAction);
-
-        connectMenu->addAction(connectWordAction);
-        connectMenu->addAction(connectPowerpointAction);
-        connectMenu->addAction(connectFileAction);
-        connectMenu->addAction(openContainingFolderAction);
+        // Commands whose program the platform lacks are left out; an office
+        // component may offer LibreOffice in their place.
+        const bool word = offersConnectTarget(ConnectWord);
+        QList<QAction *> connectEntries;
+        if (word)
+            connectEntries << connectWordAction;
+        if (offersConnectTarget(ConnectPowerPoint))
+            connectEntries << connectPowerpointAction;
+        if (m_office && m_office->offersTarget(ConnectLibreOffice))
+            connectEntries << connectLibreOfficeAction;
+        connectEntries << connectFileAction << openContainingFolderAction;
+        toolsMenu->addActions(connectEntries);
+        if (word)
+            toolsMenu->addAction(convertOleAction);
+        connectMenu->addActions(connectEntries);
         defaultConnect = QSettings().value(QStringLiteral("defaultConnect"), 0).toInt();
         QAction *defaultAction = defaultConnectAction();
         connectMenu->setDefaultAction(defaultAction);
@@ -242,20 +249,22 @@ void ZrMainWindow::fileMenu(bool withCutPaste)
 
     // Help entries with files appear only when the file exists; the quick
     // reference is not offered while an embedded object is edited.
-    const auto addIfFileExists = [this](QAction *action, const char *file) {
-        if (m_help && m_help->helpFileExists(QLatin1String(file)))
+    const auto addIfFileExists = [this](QAction *action, const QString &file) {
+        if (m_help && m_help->helpFileExists(file))
             helpMenu->addAction(action);
     };
-    addIfFileExists(helpFileAction, "zrd5.chm");
-    addIfFileExists(manualAction, "zq5_manl.pdf");
-    addIfFileExists(whatsNewAction, "zq5_whatsnew.pdf");
+    addIfFileExists(helpFileAction, gHelpFile);
+    addIfFileExists(manualAction, gManualFile);
+    addIfFileExists(whatsNewAction, gWhatsNewFile);
     if (!embedded)
-        addIfFileExists(quickReferenceAction, "zq5_card.pdf");
-    helpMenu->addAction(newsletterAction);
-    helpMenu->addAction(emailTutorialsAction);
+        addIfFileExists(quickReferenceAction, gQuickCardFile);
+    if (!m_help || m_help->offersNewsletter())
+        helpMenu->addAction(newsletterAction);
+    if (!m_help || m_help->offersTutorials())
+        helpMenu->addAction(emailTutorialsAction);
     helpMenu->addAction(checkForUpdatesAction);
     helpMenu->addSeparator();
-    if (!embedded) {
+    if (!embedded && offersConnectTarget(ConnectWord)) {
         helpMenu->addAction(integrateWordAction);
         helpMenu->addSeparator();
     }
@@ -264,11 +273,27 @@ void ZrMainWindow::fileMenu(bool withCutPaste)
 
 QAction *ZrMainWindow::defaultConnectAction() const
 {
+    ZrConnectTarget target = ConnectWord;
     switch (defaultConnect) {
     case ConnectNone:
         return connectFileAction;
     case ConnectWord:
-        return connectWordAction;
+    case ConnectPowerPoint:
+    case ConnectPages:
+    case ConnectKeynote:
+    case ConnectOneNote:
+    case ConnectLibreOffice:
+    case ConnectMathML:
+    case ConnectLatex:
+        target = static_cast<ZrConnectTarget>(defaultConnect);
+        break;
+    default:
+        break;
+    }
+    // A command the platform does not offer falls back to a file.
+    if (!offersConnectTarget(target))
+        return connectFileAction;
+    switch (target) {
     case ConnectPowerPoint:
         return connectPowerpointAction;
     case ConnectPages:

@@ -131,7 +131,10 @@ void ZrMainWindow::greenTickCopy()
     std::unique_ptr<QImage> picture
         = collection->currentImage(collection->oleResolution(), false, cropToContent, false);
     if (picture && !picture->isNull()) {
-        if (connectTarget == ConnectWord || connectTarget == ConnectPowerPoint)
+        const auto target = static_cast<ZrConnectTarget>(connectTarget);
+        // Only a script of an offered program picks the file up; for the
+        // others the picture goes to the clipboard.
+        if ((target == ConnectWord || target == ConnectPowerPoint) && offersConnectTarget(target))
             picture->save(tempFolderPath() + QLatin1String(officePictureName));
         else
             putPictureOnClipboard(*picture);

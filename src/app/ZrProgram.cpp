@@ -1,10 +1,15 @@
 #include "ZrProgram.h"
 
 #include "GADFactory.h"
+#include "ZrAboutDialog.h"
+#include "ZrBuildAddresses.h"
 #include "ZrConstantResources.h"
 #include "ZrDraw5.h"
+#include "ZrHelpCommands.h"
+#include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
 #include "ZrTreeFigures.h"
+#include "ZrUpdateChecker.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +38,13 @@ std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
     registerAll();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icon/ZrDraw5.png")));
     auto window = std::make_unique<ZrDraw5>();
+    window->setOfficeComponent(
+        std::make_unique<ZrOfficeIntegration>(window.get(), ZrOfficePlatform::createDefault()));
+    window->setHelpComponent(std::make_unique<ZrHelpCommands>(
+        ZrBuildAddresses::newsletterPage(), ZrBuildAddresses::tutorialsPage()));
+    window->setAboutComponent(std::make_unique<ZrAboutBox>());
+    window->setUpdateComponent(
+        std::make_unique<ZrUpdateChecker>(ZrBuildAddresses::versionServer()));
     window->startArguments = arguments;
     window->startup();
     window->show();

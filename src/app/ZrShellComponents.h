@@ -16,8 +16,8 @@ public:
     virtual ~ZrOfficeComponent() = default;
 
     /// Opens a document of the program's own type, or any other file
-    /// through its companion document.
-    virtual void openRelatedFile(const QString &path) = 0;
+    /// through its companion document; false when nothing was opened.
+    virtual bool openRelatedFile(const QString &path) = 0;
     /// Opens or starts the embedded object of the command line.
     virtual void openOLEFile() = 0;
     /// The connect button: connects to the default target.
@@ -30,14 +30,20 @@ public:
     virtual void saveDefaultConnect() = 0;
     virtual void openConnectedFolder() = 0;
     virtual void extractFromWordOLE() = 0;
-    virtual void mergeOLEConvertFiles(QString &path) = 0;
-    /// Opens a document that an office script has announced.
-    virtual void takeExchangeFile() = 0;
+    /// Merges the converted objects waiting for the document; false when
+    /// there was none.
+    virtual bool mergeOLEConvertFiles(QString &path) = 0;
+    /// Opens a document that an office script has announced; false when
+    /// none was announced or it could not be opened.
+    virtual bool takeExchangeFile() = 0;
     /// Writes the embedded object's status ("UP" or "NO").
     virtual void writeOleStatus(const QString &status) = 0;
     /// The insert (Word, PowerPoint) or paste (Pages, Keynote) script that
     /// hands the returned picture to the connected program.
     virtual void runReturnScript(ZrConnectTarget target) = 0;
+    /// Whether the connect target has a program here; the commands of the
+    /// others are hidden from the menus.
+    virtual bool offersTarget(ZrConnectTarget) const { return true; }
 };
 
 /// Help files, manuals and registration pages.
@@ -55,6 +61,9 @@ public:
     virtual void registerOstrelNews() = 0;
     virtual void registerEmailTutes() = 0;
     virtual void checkForUpdates() = 0;
+    /// Whether each registration page has an address.
+    virtual bool offersNewsletter() const { return true; }
+    virtual bool offersTutorials() const { return true; }
 };
 
 /// The update checker.

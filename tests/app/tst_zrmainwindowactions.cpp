@@ -2,6 +2,7 @@
 
 #include "ZrTestDrawWindow.h"
 
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -81,7 +82,10 @@ class PartialHelp : public ZrHelpComponent
 {
 public:
     explicit PartialHelp(QStringList present) : files(std::move(present)) { }
-    bool helpFileExists(const QString &name) override { return files.contains(name); }
+    bool helpFileExists(const QString &path) override
+    {
+        return files.contains(QFileInfo(path).fileName());
+    }
     void readFile() override { }
     void readPDF() override { }
     void readWhatsNew() override { }
@@ -240,7 +244,7 @@ private slots:
     {
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("absent") << QVariant() << false;
+        QTest::newRow("absent") << QVariant() << true;
         QTest::newRow("true") << QVariant(true) << true;
         QTest::newRow("false") << QVariant(false) << false;
     }

@@ -23,7 +23,11 @@ class RecordingOffice : public ZrOfficeComponent
 {
 public:
     explicit RecordingOffice(QStringList *log) : calls(log) { }
-    void openRelatedFile(const QString &path) override { *calls << "openRelatedFile " + path; }
+    bool openRelatedFile(const QString &path) override
+    {
+        *calls << "openRelatedFile " + path;
+        return true;
+    }
     void openOLEFile() override { *calls << QStringLiteral("openOLEFile"); }
     void connectToFile() override { }
     void connectTo(ZrConnectTarget) override { }
@@ -33,8 +37,12 @@ public:
     void saveDefaultConnect() override { }
     void openConnectedFolder() override { }
     void extractFromWordOLE() override { }
-    void mergeOLEConvertFiles(QString &) override { }
-    void takeExchangeFile() override { *calls << QStringLiteral("takeExchangeFile"); }
+    bool mergeOLEConvertFiles(QString &) override { return false; }
+    bool takeExchangeFile() override
+    {
+        *calls << QStringLiteral("takeExchangeFile");
+        return false;
+    }
     void writeOleStatus(const QString &status) override { *calls << "status " + status; }
     void runReturnScript(ZrConnectTarget target) override
     {

@@ -1,12 +1,16 @@
 // Compiles arbitrary function texts with the algebra bridge pointed at no
 // program and recalculates them on a laid-out plane whose ranges, steps and
-// angle unit come from the first four bytes, then locates, intersects and
-// collects points of interest at a few pixels. Every path must finish
-// within libFuzzer's time-out.
+// angle unit come from the first four bytes, paints the pieces and a family
+// of curves over a constant with hostile steps and deltas into a 320 x 240
+// image, then locates, intersects and collects points of interest at a few
+// pixels. Every path must finish within libFuzzer's time-out.
 #include "ZrAlgebraBridge.h"
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
 #include "ZrFunction5.h"
 #include "ZrOptionPlane5.h"
 #include "ZrPlane5.h"
+#include "ZrPlotMark.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -20,6 +24,16 @@ namespace {
 const char *const rangeTexts[] = {"-10", "10", "0", "-1", "100000000000000000", "-1000000", "0.001",
     "abc", "1000000000001.2", "pi", "2pi", "-0.5", "1000000", "1e-9", "360", "5"};
 const char *const stepTexts[] = {"1", "0", "-1", "0.000000001", "pi/6", "abc", "1000", "0.5"};
+// Family step counts and deltas a stored constant set may hold.
+const qint32 familySteps[] = {5, 0, 1, 2147483647};
+const double familyDeltas[] = {1.0, 0.0, 1e-16, -0.5};
+
+void paintMarks(QPainter &painter, QVector<ZrPlotMark> &marks)
+{
+    for (const ZrPlotMark &mark : marks)
+        mark.paint(&painter, 1.0);
+    marks.clear();
+}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -61,15 +75,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ZrPlane5 plane;
     plane.layoutWithOptions(QRect(0, 0, 400, 400), options, &painter, nullptr);
 
+    ZrConstantSet constants;
+    constants.familyIndex = (data[4] >> 1) & 7;
+    constants.steps = familySteps[(data[4] >> 4) & 3];
+    if (ZrConstant *member = constants.constant(constants.familyIndex))
+        member->setDelta(familyDeltas[data[4] >> 6]);
     ZrFunction5 function(&plane);
+    function.options.constants = &constants;
     function.options.plotAsPoints = (data[3] & 8) != 0;
     function.options.pointStepText = QString::fromLatin1(stepTexts[(data[3] >> 4) & 7]);
     function.options.showHorizontalAsymptotes = (data[3] & 0x80) != 0;
-    function.options.showSecondDerivative = (data[4] & 1) != 0;
+    function.options.showFirstDerivative = function.options.showSecondDerivative
+        = (data[4] & 1) != 0;
     function.options.text
         = QString::fromUtf8(reinterpret_cast<const char *>(data + 5), int(size - 5));
     function.compile();
     function.recalculate();
+
+    QImage canvas(320, 240, QImage::Format_ARGB32);
+    {
+        QPainter canvasPainter(&canvas);
+        QVector<ZrPlotMark> marks;
+        function.paintPieces(&canvasPainter, &marks, 255, function.options.pen.widthPt, 1.0);
+        paintMarks(canvasPainter, marks);
+        function.paintFamily(&canvasPainter, &marks, 0.5, (data[2] & 0x40) != 0, 1.0);
+        paintMarks(canvasPainter, marks);
+    }
 
     ZrFunction5 other(&plane);
     other.options.text = QStringLiteral("y=2-x");

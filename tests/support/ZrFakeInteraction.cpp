@@ -69,6 +69,8 @@ void ZrFakeInteraction::reset()
     printRequests.clear();
     dialogAnswers.clear();
     dialogRequests.clear();
+    openedUrls.clear();
+    shownInFileManager.clear();
     beeps = 0;
 }
 
@@ -76,4 +78,14 @@ int ZrFakeInteraction::runDialog(QDialog *dialog)
 {
     dialogRequests.append(dialog->windowTitle());
     return dialogAnswers.isEmpty() ? int(QDialog::Rejected) : dialogAnswers.takeFirst()(dialog);
+}
+
+void ZrFakeInteraction::openUrl(const QUrl &url)
+{
+    openedUrls.append(url);
+}
+
+void ZrFakeInteraction::showInFileManager(QWidget *, const QString &path)
+{
+    shownInFileManager.append(path);
 }

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QUrl>
 
 #include <functional>
 
@@ -38,6 +39,10 @@ public:
     /// Runs the next dialogAnswers entry on the dialog (rejected when none
     /// is left) and records the dialog's title.
     int runDialog(QDialog *dialog) override;
+    /// Records the address; nothing is opened.
+    void openUrl(const QUrl &url) override;
+    /// Records the path; no file manager is started.
+    void showInFileManager(QWidget *parent, const QString &path) override;
 
     /// The fake that the test application installed.
     static ZrFakeInteraction &active();
@@ -59,5 +64,7 @@ public:
     QStringList printRequests;
     QList<std::function<int(QDialog *)>> dialogAnswers;
     QStringList dialogRequests;
+    QList<QUrl> openedUrls;
+    QStringList shownInFileManager;
     int beeps = 0;
 };

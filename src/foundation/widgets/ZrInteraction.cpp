@@ -1,10 +1,14 @@
 #include "ZrInteraction.h"
 
+#include "ZrEnvironment.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUrl>
 
 namespace {
 ZrInteraction defaultInteraction;
@@ -53,6 +57,16 @@ bool ZrInteraction::runPrintDialog(QWidget *parent, QPrinter *printer, const QSt
 int ZrInteraction::runDialog(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+void ZrInteraction::openUrl(const QUrl &url)
+{
+    QDesktopServices::openUrl(url);
+}
+
+void ZrInteraction::showInFileManager(QWidget *parent, const QString &path)
+{
+    showInExplorer(parent, path);
 }
 
 ZrInteraction &ZrInteraction::instance()

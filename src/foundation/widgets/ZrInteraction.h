@@ -6,6 +6,7 @@
 
 class QDialog;
 class QPrinter;
+class QUrl;
 class QWidget;
 
 /// The one door through which code asks the user something modal or beeps.
@@ -36,6 +37,10 @@ public:
     virtual bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title);
     /// Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog);
+    /// Hands the address to the desktop (browser, viewer of a local file).
+    virtual void openUrl(const QUrl &url);
+    /// Shows the file selected in the desktop's file manager.
+    virtual void showInFileManager(QWidget *parent, const QString &path);
 
     /// The active instance (a process-wide default that shows real dialogs).
     static ZrInteraction &instance();
