@@ -8,6 +8,7 @@
 #include "ZrLineWidthCombo.h"
 #include "ZrScrollArea.h"
 #include "ZrShadeStyleCombo.h"
+#include "ZrTextEditor.h"
 #include "ZrZoomCombo.h"
 
 #include <QAction>
@@ -269,6 +270,12 @@ void ZrDraw5::showTextEditor()
     hideFilmStrip();
     if (textEditorBar)
         textEditorBar->show();
+    ZrDrawCollection *document = drawCollection();
+    if (auto *editor = document ? qobject_cast<ZrTextEditor *>(document->textEditor) : nullptr) {
+        // The figure that ended the last edit hid it.
+        editor->show();
+        editor->activate();
+    }
 }
 
 void ZrDraw5::hideTextEditor()

@@ -2,6 +2,7 @@
 
 #include "ZrSaveFile.h"
 
+#include "ZrAnnotationMiniToolbar.h"
 #include "ZrConstantController.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
@@ -9,6 +10,7 @@
 #include "ZrGlobals.h"
 #include "ZrInteraction.h"
 #include "ZrSaveFile.h"
+#include "ZrTextEditor.h"
 #include "ZrZoomCombo.h"
 
 #include <QAction>
@@ -51,6 +53,9 @@ void ZrDraw5::createGraphics()
     auto *document = new ZrDrawCollection(this);
     document->setConstantsPanel(std::make_unique<ZrConstantController>());
     collection = document;
+    // The transient toolbars host them (createTransientToolbars).
+    document->textEditor = new ZrTextEditor;
+    document->annotationToolbar = new ZrAnnotationMiniToolbar;
     using D = ZrDrawCollection;
     using W = ZrDraw5;
     connect(document, &D::toolChanged, this, &W::updateTool);

@@ -202,6 +202,12 @@ void ZrDraw5::createTransientToolbars()
     annotationBar->setMaximumHeight(dpiScaledSquare(annotationBarHeight).height());
     addToolBar(Qt::BottomToolBarArea, annotationBar);
     addToolBar(Qt::BottomToolBarArea, textEditorBar);
+    if (ZrDrawCollection *document = drawCollection()) {
+        if (document->textEditor)
+            textEditorBar->addWidget(document->textEditor);
+        if (document->annotationToolbar)
+            annotationBar->addWidget(document->annotationToolbar);
+    }
     annotationBar->hide();
     textEditorBar->hide();
     graphEditorBar = new QToolBar();

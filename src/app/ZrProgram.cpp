@@ -8,6 +8,7 @@
 #include "ZrHelpCommands.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrTextFigures.h"
 #include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
 
@@ -31,6 +32,7 @@ void ZrProgram::registerAll()
     initConstantResources();
     registerShapeFigures();
     registerTreeFigures();
+    registerTextFigures();
 }
 
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)

@@ -174,6 +174,22 @@ private slots:
         }
     }
 
+    void comingBackTakesTheExchangeFile()
+    {
+        OfficeFixture f;
+        const QString document = f.doc(QStringLiteral("slides.odp"));
+        writeText(document, "office");
+        f.announce(document);
+        f.window.awayMs = 500;
+        f.window.focusChanged(nullptr, &f.window);
+        QVERIFY(QFileInfo::exists(f.temp(QLatin1String(ZrOfficeFiles::exchangeFile))));
+        f.window.awayMs = 2000;
+        f.window.focusChanged(nullptr, &f.window);
+        QVERIFY(!QFileInfo::exists(f.temp(QLatin1String(ZrOfficeFiles::exchangeFile))));
+        QCOMPARE(f.window.currentFile, document + QStringLiteral(".zrd"));
+        QCOMPARE(f.window.connectedFilePath, document);
+    }
+
     void connectAsksToSaveFirst()
     {
         OfficeFixture f;

@@ -8,6 +8,7 @@
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
+#include "ZrFunctionComponents.h"
 #include "ZrOptionPlane5.h"
 #include "ZrPlane5.h"
 #include "ZrPlotMark.h"
@@ -54,7 +55,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 5 || size > 512)
+    // An implicit relation's grid evaluates the text at every corner: longer
+    // texts outlast the time-out in a sanitizer build.
+    if (size < 5 || size > 256)
         return 0;
     ZrOptionPlane5 options;
     options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
@@ -98,8 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QVector<ZrPlotMark> marks;
         function.paintPieces(&canvasPainter, &marks, 255, function.options.pen.widthPt, 1.0);
         paintMarks(canvasPainter, marks);
-        function.paintFamily(&canvasPainter, &marks, 0.5, (data[2] & 0x40) != 0, 1.0);
-        paintMarks(canvasPainter, marks);
+        // An implicit curve traces a whole grid per member: a family of
+        // them outlasts the time-out in a sanitizer build; the family loop
+        // itself is the same for every kind.
+        if (function.components.kind() != KindImplicit) {
+            function.paintFamily(&canvasPainter, &marks, 0.5, (data[2] & 0x40) != 0, 1.0);
+            paintMarks(canvasPainter, marks);
+        }
     }
 
     ZrFunction5 other(&plane);

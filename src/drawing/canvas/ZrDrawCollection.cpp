@@ -42,7 +42,11 @@ ZrDrawCollection::ZrDrawCollection(QWidget *)
     galleries->load(factory, user);
 }
 
-ZrDrawCollection::~ZrDrawCollection() = default;
+ZrDrawCollection::~ZrDrawCollection()
+{
+    delete textEditor.data();
+    delete annotationToolbar.data();
+}
 
 void ZrDrawCollection::addGraphic(ZrGraphicBase *page)
 {

@@ -5,6 +5,9 @@
 #include "ZrGalleryCollection.h"
 #include "ZrGraphicCollection.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 
 class QDataStream;
@@ -54,6 +57,11 @@ public:
     /// The galleries, scanned at construction from the folders of the
     /// settings group "Galleries".
     std::unique_ptr<ZrGalleryCollection> galleries;
+    /// The in-place text editor and annotation toolbar, installed by the
+    /// program (or a test); owned: deleted with the document unless a
+    /// toolbar that hosts them has deleted them first.
+    QPointer<QWidget> textEditor;
+    QPointer<QWidget> annotationToolbar;
 
 signals:
     void toolChanged(ZrDrawTool tool);

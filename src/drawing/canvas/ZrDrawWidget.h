@@ -212,6 +212,22 @@ public:
     ZrFigure *selectionAsGalleryItem();
     /// The document's galleries; null without a drawing document.
     ZrGalleryCollection *galleryCollection() const;
+    // ---- In-place editing of text boxes and annotation figures
+    // (ZrDrawWidgetTextEditing.cpp)
+
+    /// Binds the document's text editor to a text box (type code 23), with
+    /// a pending snapshot of the box.
+    void beginTextBoxEdit(ZrFigure *figure, void *context);
+    /// Binds the text editor and the annotation toolbar to an annotation
+    /// figure (type code 68).
+    void beginAnnotationEdit(ZrFigure *figure, void *context);
+    /// Ends an open text-box edit: one undo group with the snapshot and,
+    /// when the box is left empty, its removal. False when none was open.
+    bool endTextBoxEdit();
+    /// Ends an open annotation edit with its snapshot in a group of its own;
+    /// false (the edit stays open) while a text box is edited.
+    bool endAnnotationEdit();
+
     /// Shows the annotation the single selected figure offers at point.
     void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
     void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);

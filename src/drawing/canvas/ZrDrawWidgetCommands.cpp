@@ -127,7 +127,11 @@ void ZrDrawWidget::editFigureProperties()
         figure->graphDoubleClick(&release, undoList(), graphTool, &hoverAnnotation, zoom());
     } else {
         command = figure->showProperties(undoList(), pressPos, pressGlobalPos);
-        if (figure->typeCode == ToolMarkedPoint)
+        if (figure->typeCode == ToolText)
+            beginTextBoxEdit(figure, nullptr);
+        else if (figure->typeCode == FigureAnnotation)
+            beginAnnotationEdit(figure, nullptr);
+        else if (figure->typeCode == ToolMarkedPoint)
             if (ZrMarkedPointFigure *marked = ZrMarkedPointFigure::of(figure))
                 lastPointName = marked->labelText();
     }

@@ -2,6 +2,8 @@
 // and starting a rotation of the selection.
 #include "ZrDrawWidget.h"
 
+#include "ZrInPlaceEditFigure.h"
+
 #include "GADFactory.h"
 #include "GADMath.h"
 #include "GADSnapRows.h"
@@ -18,6 +20,7 @@
 #include "ZrUndoList.h"
 
 #include <QSettings>
+#include <limits>
 
 namespace {
 // Automatic marks keep this distance from existing marked points.
@@ -161,10 +164,9 @@ void ZrDrawWidget::addAnnotation()
     addAnnotation(menuAnnotation);
 }
 
-void ZrDrawWidget::addAnnotation(ZrAnnotation)
+void ZrDrawWidget::addAnnotation(ZrAnnotation annotation)
 {
-    // The annotation figure comes with the rich-text subsystem; until the
-    // registry makes one, nothing is made.
+    // Nothing without a factory entry for the annotation figure.
     clickPoint = ZrVector(pressPos);
     if (pendingFigure)
         return;
@@ -173,6 +175,25 @@ void ZrDrawWidget::addAnnotation(ZrAnnotation)
         return;
     figure->setScale(scale());
     pendingFigure = figure;
+    ZrFigure *annotated = selectionCount() == 1 ? firstSelected() : nullptr;
+    if (!annotated)
+        return;
+    // The anchor at the annotated figure's best point near the click; the
+    // annotation shows that figure's values (the single selected one).
+    std::vector<GADAttractedPoint> local;
+    annotated->collectCharacteristicPoints(&local, 1);
+    annotated->attractPoint(clickPoint, &local, 1);
+    GADAttractedPoint anchor(clickPoint);
+    double bestScore = -std::numeric_limits<double>::max();
+    bestAttractedPointIndex(local, clickPoint, &anchor, &bestScore, nullptr);
+    figure->placeControlPoint(&anchor);
+    figure->nextCreationStep();
+    if (ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure))
+        edited->setFromAnnotation(annotation, annotated->id);
+    finishCreation(nullptr, pressPos);
+    clearSelection();
+    selection.append(figure);
+    emit selectionChanged();
 }
 
 bool ZrDrawWidget::startCreationAt(GADAttractedPoint at)

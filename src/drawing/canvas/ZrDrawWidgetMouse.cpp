@@ -110,8 +110,8 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
     GADAttractedPoint snapped;
     snap(&snapped, ZrVector(pressPos), gadLevel, nullptr, tool, 1);
     const QPoint snappedPoint = snapped.position.toQPoint();
-    // In-place text editing comes with the text box; no edit is ever open.
-    const bool endedTextEdit = false;
+    const bool endedTextEdit = endTextBoxEdit();
+    endAnnotationEdit();
 
     if (dragMode != Creating) {
         creationPoint = ZrVector(pressPos);
@@ -523,10 +523,13 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
             if (!pendingFigure)
                 break;
             pendingFigure->placeControlPoint(&target);
-            if (pendingFigure->nextCreationStep())
+            if (pendingFigure->nextCreationStep()) {
+                if (pendingFigure->typeCode == ToolText)
+                    beginTextBoxEdit(pendingFigure, nullptr);
                 finishCreation(nullptr, pressPos);
-            else
+            } else {
                 pendingFigure->setRenderMode(1);
+            }
             break;
         }
         break;
@@ -709,8 +712,13 @@ void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
         ZrFigure *first = firstSelected();
         if (first && first->handlesGraphTool(graphTool))
             first->graphHover(event, undoList(), graphTool, &hoverAnnotation, zoom());
+        if (first && first->typeCode == ToolText)
+            beginTextBoxEdit(first, nullptr);
+        else if (first && first->typeCode == FigureAnnotation)
+            beginAnnotationEdit(first, nullptr);
     }
-    setTool(ToolSelect);
+    if (!textEditing)
+        setTool(ToolSelect);
     dragMode = noDrag;
     updateAll();
 }

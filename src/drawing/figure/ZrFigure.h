@@ -392,6 +392,10 @@ public:
     QVector<ZrAttachment> dependents;
     /// The control points changed since the shape was last rebuilt.
     bool needsUpdate = false;
+    /// Set while the figure lies in its page's removed list (deleted, or its
+    /// creation undone): the registry keeps it for undo, and figures that
+    /// refer to it by id treat it as gone.
+    bool removedFromPage = false;
 
 private:
     /// The version-4 and version-3 figure records.

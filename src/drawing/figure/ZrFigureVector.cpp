@@ -197,12 +197,26 @@ void ZrFigureVector::copyFrom(const ZrFigureVector &source, GADFactory &factory)
 {
     if (&source == this)
         return;
-    copyInto(items, source.items, factory);
-    copyInto(removed, source.removed, factory);
+    copyInto(items, source.items, factory, false);
+    copyInto(removed, source.removed, factory, true);
+}
+
+void ZrFigureVector::moveToRemoved(ZrFigure *figure)
+{
+    ZrObjectVector<ZrFigure>::moveToRemoved(figure);
+    if (figure)
+        figure->removedFromPage = true;
+}
+
+void ZrFigureVector::restoreRemoved(ZrFigure *figure)
+{
+    ZrObjectVector<ZrFigure>::restoreRemoved(figure);
+    if (figure)
+        figure->removedFromPage = false;
 }
 
 void ZrFigureVector::copyInto(
-    QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory)
+    QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory, bool removedList)
 {
     to.clear();
     for (const ZrFigure *original : from) {
@@ -211,6 +225,7 @@ void ZrFigureVector::copyInto(
             continue;
         copy->copyFrom(original);
         copy->needsUpdate = true;
+        copy->removedFromPage = removedList;
         to.append(copy);
     }
 }

@@ -29,6 +29,10 @@ public:
     /// The oldest generation's list of class-tagged records.
     bool readV3(QDataStream &stream, GADFactory &factory = gFigureRegistry);
 
+    /// The object vector's moves, marking the figure's removedFromPage.
+    void moveToRemoved(ZrFigure *figure);
+    void restoreRemoved(ZrFigure *figure);
+
     /// New copies of the source's live and removed figures replace this
     /// vector's, in order.
     void copyFrom(const ZrFigureVector &source, GADFactory &factory = gFigureRegistry);
@@ -47,6 +51,6 @@ public:
     static bool readV3Figures(QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read);
 
 private:
-    static void copyInto(
-        QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory);
+    static void copyInto(QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from,
+        GADFactory &factory, bool removedList);
 };

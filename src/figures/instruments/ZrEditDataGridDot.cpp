@@ -1,5 +1,10 @@
 #include "ZrEditDataGridDot.h"
 
+#include "ZrLegacyArchive.h"
+#include "ZrNumberText.h"
+#include "ZrStreamChecks.h"
+
+#include <QDataStream>
 #include <QSettings>
 
 namespace {
@@ -10,6 +15,9 @@ constexpr double defaultMajorAngle = 45;
 constexpr double defaultMinorAngle = 10;
 constexpr qint32 defaultPointType = 2;
 constexpr qint32 defaultPointSize = 3;
+constexpr qint16 currentVersion = 4;
+constexpr qint16 plainPenVersion = 3;
+constexpr qint16 millimetreVersion = 1;
 
 ZrPen bluePen(const QColor &colour, double widthPt)
 {
@@ -30,6 +38,19 @@ ZrPen settingsPen(const QSettings &settings, const QString &key, const ZrPen &fa
     ZrPen pen;
     pen = value.value<QPen>();
     return pen;
+}
+
+/// A bare number (only "0123456789.,") in a format-4 document was in
+/// millimetres.
+QString withMillimetres(const QString &text)
+{
+    if (text.isEmpty())
+        return text;
+    for (const QChar c : text) {
+        if (!c.isDigit() && c != u'.' && c != u',')
+            return text;
+    }
+    return text + QStringLiteral("mm");
 }
 } // namespace
 
@@ -113,4 +134,107 @@ void ZrEditDataGridDot::assignFrom(const ZrEditDataGridDot &other)
     xGridMinorPen = other.xGridMinorPen;
     yGridMajorPen = other.yGridMajorPen;
     yGridMinorPen = other.yGridMinorPen;
+}
+
+void ZrEditDataGridDot::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    stream << currentVersion << style << coord << xLog << yLog << majorSize << minorSize
+           << majorAngle << minorAngle << pointType << pointSize << xGridMajorPen << xGridMinorPen
+           << yGridMajorPen << yGridMinorPen;
+}
+
+bool ZrEditDataGridDot::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    qint16 stored = 0;
+    stream >> stored;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored != currentVersion && stored != plainPenVersion)
+        return true;
+    ZrEditDataGridDot read;
+    read.assignFrom(*this);
+    stream >> read.style >> read.coord >> read.xLog >> read.yLog >> read.majorSize >> read.minorSize
+        >> read.majorAngle >> read.minorAngle >> read.pointType >> read.pointSize;
+    ZrPen *pens[]
+        = {&read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
+    for (ZrPen *pen : pens) {
+        if (stored == currentVersion) {
+            stream >> *pen;
+        } else {
+            QPen plain;
+            if (readQtPen(stream, plain))
+                *pen = plain;
+        }
+    }
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    assignFrom(read);
+    return true;
+}
+
+bool ZrEditDataGridDot::readV4(QDataStream &stream)
+{
+    return ZrEditData::readV4(stream) && readLegacy(stream, true);
+}
+
+bool ZrEditDataGridDot::readV3(QDataStream &stream)
+{
+    return ZrEditData::readV3(stream) && readLegacy(stream, false);
+}
+
+bool ZrEditDataGridDot::readLegacy(QDataStream &stream, bool appendUnit)
+{
+    qint16 stored = 0;
+    readLegacyInt16(stream, stored);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored < millimetreVersion)
+        return true;
+    ZrEditDataGridDot read;
+    read.assignFrom(*this);
+    readLegacyInt32(stream, read.style);
+    readLegacyInt32(stream, read.coord);
+    readLegacyBool8(stream, read.xLog);
+    readLegacyBool8(stream, read.yLog);
+    ZrPen *pens[]
+        = {&read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
+    if (stored == millimetreVersion) {
+        double major = 0;
+        double minor = 0;
+        readLegacyDouble(stream, major);
+        readLegacyDouble(stream, minor);
+        readLegacyDouble(stream, read.majorAngle);
+        readLegacyDouble(stream, read.minorAngle);
+        readLegacyInt32(stream, read.pointType);
+        QColor colours[4];
+        for (QColor &colour : colours)
+            readLegacyColorRef(stream, colour);
+        for (int i = 0; i < 4; ++i) {
+            qint32 command = 0;
+            readLegacyInt32(stream, command);
+            *pens[i] = penFromLegacyCommand(command, colours[i]);
+        }
+        read.majorSize = formatPlainNumber(major, -1) + QStringLiteral("mm");
+        read.minorSize = formatPlainNumber(minor, -1) + QStringLiteral("mm");
+    } else {
+        readLegacyString(stream, read.majorSize);
+        readLegacyString(stream, read.minorSize);
+        readLegacyDouble(stream, read.majorAngle);
+        readLegacyDouble(stream, read.minorAngle);
+        readLegacyInt32(stream, read.pointType);
+        readLegacyInt32(stream, read.pointSize);
+        for (ZrPen *pen : pens)
+            readLegacyPenStyleGdi(stream, *pen);
+        if (appendUnit) {
+            read.majorSize = withMillimetres(read.majorSize);
+            read.minorSize = withMillimetres(read.minorSize);
+        }
+    }
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    assignFrom(read);
+    return true;
 }

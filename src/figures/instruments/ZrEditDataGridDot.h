@@ -36,6 +36,18 @@ public:
     /// `version`; `locked` stays.
     void assignFrom(const ZrEditDataGridDot &other);
 
+    /// The base record, then version 4 and the fields in declaration order.
+    void write(QDataStream &stream) const override;
+    /// Version 4 as written; version 3 with plain QPens. Another version
+    /// reads nothing more and keeps the values.
+    bool readV5(QDataStream &stream) override;
+    /// The legacy layouts (little-endian): version 1 with sizes in
+    /// millimetres and pen commands, above 1 with size texts and GDI pens;
+    /// a bare number size text gets "mm" appended.
+    bool readV4(QDataStream &stream) override;
+    /// As version 4, the size texts kept exactly as read.
+    bool readV3(QDataStream &stream) override;
+
     qint16 version = 4;
     qint32 style = Grid;
     qint32 coord = Cartesian;
@@ -64,4 +76,7 @@ public:
     /// The built-in grid pens.
     static ZrPen defaultMajorPen();
     static ZrPen defaultMinorPen();
+
+private:
+    bool readLegacy(QDataStream &stream, bool appendUnit);
 };

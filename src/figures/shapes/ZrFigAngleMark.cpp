@@ -327,7 +327,7 @@ bool ZrFigAngleMark::isValid() const
     const ZrAttachment &a = points.at(0)->attachment();
     const auto registered = [this](qint32 figureId) {
         const ZrFigure *figure = figureId < 0 ? nullptr : factory->figureAt(figureId);
-        return figure && figure->id == figureId;
+        return figure && figure->id == figureId && !figure->removedFromPage;
     };
     linesFound = registered(a.firstFigureId) && registered(a.secondFigureId);
     return true;

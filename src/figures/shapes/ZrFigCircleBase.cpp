@@ -11,6 +11,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPointMark1.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -20,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr double smallestScale = 0.05;
 // Handles that make four cubic pieces through points a quarter turn apart
 // approximate a circle.
 constexpr double quarterTension = 0.5522847498;
@@ -91,12 +91,7 @@ ZrFigCircleBase &ZrFigCircleBase::assign(const ZrFigCircleBase &other)
 
 double ZrFigCircleBase::checkedScale()
 {
-    if (points.scale < smallestScale) {
-        points.scale = 1.0;
-        needsUpdate = true;
-        points.updatePositions();
-    }
-    return points.scale;
+    return ZrShapeSteps::checkedScale(*this);
 }
 
 void ZrFigCircleBase::outlinePoints(ZrVector (&outline)[4])
@@ -332,15 +327,7 @@ bool ZrFigCircleBase::placeAtStep(GADAttractedPoint *candidate)
 void ZrFigCircleBase::dragFreePoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= points.count())
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    points.editPoint(index)->position = candidate.position;
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    ZrShapeSteps::dragFreePoint(*this, index, candidate, position, store, bySolver);
 }
 
 QString ZrFigCircleBase::radiusStatusTemplate()
@@ -384,18 +371,15 @@ bool ZrFigCircleBase::nextOfTwoClicks()
 
 bool ZrFigCircleBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigCircleBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigCircleBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

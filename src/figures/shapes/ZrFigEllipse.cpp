@@ -1,9 +1,8 @@
 #include "ZrFigEllipse.h"
 
 #include "GADMath.h"
-#include "GADRectangle.h"
 #include "ZrDrawTool.h"
-#include "ZrFigRectBase.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 
 #include <algorithm>
@@ -12,8 +11,6 @@
 namespace {
 constexpr int cornerCount = 4;
 constexpr int definingPoints = 3;
-constexpr int firstCornerStep = 0;
-constexpr int oppositeCornerStep = 2;
 constexpr int completeStep = 3;
 // The cosine of the eccentric angle of the axis-point ellipse's third
 // point stays inside this bound, so a point beyond an axis end cannot
@@ -46,54 +43,17 @@ std::unique_ptr<ZrUndoRec> ZrFigEllipse4C::newUndoEdit()
 void ZrFigEllipse4C::dragControlPoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= cornerCount || points.count() < cornerCount)
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    ZrVector corners[cornerCount];
-    for (int i = 0; i < cornerCount; ++i)
-        corners[i] = stored(i);
-    GADRectangle frame;
-    ZrFigRectBase::setFrameExactly(frame, corners);
-    frame.moveCorner(index, candidate.position.x, candidate.position.y);
-    const ZrVector after[cornerCount]
-        = {frame.corner0, frame.corner1, frame.corner2, frame.corner3};
-    for (int i = 0; i < cornerCount; ++i)
-        points.editPoint(i)->position = after[i];
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    ZrShapeSteps::dragBoxCorner(*this, index, candidate, position, store, bySolver, false);
 }
 
 void ZrFigEllipse4C::placeControlPoint(GADAttractedPoint *candidate)
 {
-    ZrFigure::placeControlPoint(candidate);
-    if (!candidate || points.count() < cornerCount)
-        return;
-    const ZrVector click = candidate->position;
-    if (creationStep == firstCornerStep) {
-        for (int i = 0; i < cornerCount; ++i)
-            points.editPoint(i)->position = click;
-    } else if (creationStep == oppositeCornerStep) {
-        points.editPoint(2)->position = click;
-        points.editPoint(1)->position.x = click.x;
-        points.editPoint(3)->position.y = click.y;
-    }
-    needsUpdate = true;
-    recompute();
+    ZrShapeSteps::placeBoxCorner(*this, candidate, false);
 }
 
 bool ZrFigEllipse4C::nextCreationStep()
 {
-    recompute();
-    if (creationStep == firstCornerStep) {
-        creationStep = oppositeCornerStep;
-        return false;
-    }
-    if (creationStep == oppositeCornerStep)
-        creationStep = completeStep;
-    return true;
+    return ZrShapeSteps::nextBoxStep(*this, completeStep);
 }
 
 void ZrFigEllipse4C::recompute()
@@ -112,10 +72,7 @@ void ZrFigEllipse4C::recompute()
 
 ZrVector ZrFigEllipse4C::pagePoint(int index)
 {
-    const int mapped = 3 - index;
-    if (mapped < 0 || mapped >= points.count())
-        return GADMath::missingPoint();
-    return points.mappedPoint(mapped);
+    return ZrShapeSteps::oppositeBoxCorner(points, index);
 }
 
 ZrFigEllipseAP::ZrFigEllipseAP()

@@ -11,6 +11,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPointMark1.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -20,7 +21,6 @@
 #include <cmath>
 
 namespace {
-constexpr double smallestScale = 0.05;
 // Handles that make four cubic pieces through the ends of the axes
 // approximate the ellipse.
 constexpr double quarterTension = 0.5522847498;
@@ -81,12 +81,7 @@ ZrFigEllipseBase &ZrFigEllipseBase::assign(const ZrFigEllipseBase &other)
 
 double ZrFigEllipseBase::checkedScale()
 {
-    if (points.scale < smallestScale) {
-        points.scale = 1.0;
-        needsUpdate = true;
-        points.updatePositions();
-    }
-    return points.scale;
+    return ZrShapeSteps::checkedScale(*this);
 }
 
 void ZrFigEllipseBase::axisVectors(ZrVector &along, ZrVector &across) const
@@ -215,20 +210,12 @@ bool ZrFigEllipseBase::isCircle() const
 
 void ZrFigEllipseBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataCircle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataCircle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataCircle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigEllipseBase::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataCircle>();
-    if (circleData())
-        record->assignFrom(*circleData());
-    return record;
+    return ZrShapeRecord::wholeCopy(circleData());
 }
 
 int ZrFigEllipseBase::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
@@ -325,31 +312,20 @@ bool ZrFigEllipseBase::nextOfThreeClicks()
 void ZrFigEllipseBase::dragFreePoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= points.count())
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    points.editPoint(index)->position = candidate.position;
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    ZrShapeSteps::dragFreePoint(*this, index, candidate, position, store, bySolver);
 }
 
 bool ZrFigEllipseBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigEllipseBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigEllipseBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

@@ -12,6 +12,7 @@
 #include "ZrPlainShape.h"
 #include "ZrShapeBounds.h"
 #include "ZrShapeRecord.h"
+#include "ZrShapeSteps.h"
 #include "ZrSideMarks.h"
 #include "ZrUndoEdit.h"
 
@@ -215,15 +216,7 @@ bool ZrFigPolygon::distanceTest(ZrVector pos, double tolerance)
 void ZrFigPolygon::dragControlPoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= points.count())
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    points.editPoint(index)->position = candidate.position;
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    ZrShapeSteps::dragFreePoint(*this, index, candidate, position, store, bySolver);
 }
 
 void ZrFigPolygon::placeControlPoint(GADAttractedPoint *candidate)

@@ -119,20 +119,12 @@ QString ZrFigQuadrilateralBase::variableValue(const QString &name)
 
 void ZrFigQuadrilateralBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataQuadrilateral *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataQuadrilateral *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataQuadrilateral>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigQuadrilateralBase::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataQuadrilateral>();
-    if (quadData())
-        record->assignFrom(*quadData());
-    return record;
+    return ZrShapeRecord::wholeCopy(quadData());
 }
 
 int ZrFigQuadrilateralBase::sideAt(ZrVector pos)
@@ -148,12 +140,10 @@ int ZrFigQuadrilateralBase::sideAt(ZrVector pos)
 int ZrFigQuadrilateralBase::showProperties(
     ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
 {
-    const int side = sideAt(ZrVector(pressPos));
-    if (side < 0 || !quadData())
+    if (!quadData())
         return 0;
-    if (!ZrFourSides::editSide(this, side, quadData()->edges[size_t(side)]))
-        return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
-    return 0;
+    return ZrFourSides::editSide(
+        *this, sideAt(ZrVector(pressPos)), quadData()->edges, undoList, pressPos, pressGlobalPos);
 }
 
 void ZrFigQuadrilateralBase::addShapeToList(ZrIntersectionList *list, int part)
@@ -242,20 +232,17 @@ ZrVector ZrFigQuadrilateralBase::pagePoint(int)
 
 bool ZrFigQuadrilateralBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigQuadrilateralBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigQuadrilateralBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }
 
 void ZrFigQuadrilateralBase::enforceShape()

@@ -5,6 +5,7 @@
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrShapeRecord.h"
+#include "ZrShapeSteps.h"
 #include "ZrUndoEdit.h"
 
 #include <QPainter>
@@ -103,20 +104,12 @@ QString ZrFigRectAngled::variableValue(const QString &name)
 
 void ZrFigRectAngled::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRect *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRect *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataRect>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRectAngled::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataRect>();
-    if (rectData())
-        record->assignFrom(*rectData());
-    return record;
+    return ZrShapeRecord::wholeCopy(rectData());
 }
 
 void ZrFigRectAngled::drawControlPoints(QPainter *painter, double zoom)
@@ -139,18 +132,15 @@ void ZrFigRectAngled::drawControlPoints(QPainter *painter, double zoom)
 int ZrFigRectAngled::sideAt(ZrVector pos)
 {
     recompute();
-    return ZrFourSides::lastNearSide(
-        {&frameShape.edge1, &frameShape.edge2, &frameShape.edge3, &frameShape.edge4}, pos);
+    return ZrFourSides::frameSideAt(frameShape, pos);
 }
 
 int ZrFigRectAngled::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
 {
-    const int side = sideAt(ZrVector(pressPos));
-    if (side < 0 || !rectData())
+    if (!rectData())
         return 0;
-    if (!ZrFourSides::editSide(this, side, rectData()->edges[size_t(side)]))
-        return ZrFigRectBase::showProperties(undoList, pressPos, pressGlobalPos);
-    return 0;
+    return ZrFourSides::editSide(
+        *this, sideAt(ZrVector(pressPos)), rectData()->edges, undoList, pressPos, pressGlobalPos);
 }
 
 void ZrFigRectAngled::addShapeToList(ZrIntersectionList *list, int part)
@@ -168,15 +158,8 @@ void ZrFigRectAngled::addShapeToList(ZrIntersectionList *list, int part)
 void ZrFigRectAngled::dragControlPoint(
     int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
 {
-    if (index < 0 || index >= definingPoints || points.count() < definingPoints)
-        return;
-    if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
-        return;
-    points.editPoint(index)->position = candidate.position;
-    needsUpdate = true;
-    recompute();
-    if (!bySolver)
-        attachControlPoint(index, candidate, store, bySolver);
+    if (index < definingPoints)
+        ZrShapeSteps::dragFreePoint(*this, index, candidate, position, store, bySolver);
 }
 
 void ZrFigRectAngled::placeControlPoint(GADAttractedPoint *candidate)
@@ -240,18 +223,15 @@ QString ZrFigRectAngled::labelTemplate()
 
 bool ZrFigRectAngled::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigRectAngled::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigRectAngled::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

@@ -78,37 +78,26 @@ QString ZrFigRectangle::variableValue(const QString &name)
 
 void ZrFigRectangle::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRect *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRect *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataRect>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRectangle::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataRect>();
-    if (rectData())
-        record->assignFrom(*rectData());
-    return record;
+    return ZrShapeRecord::wholeCopy(rectData());
 }
 
 int ZrFigRectangle::sideAt(ZrVector pos)
 {
     recompute();
-    return ZrFourSides::lastNearSide(
-        {&frameShape.edge1, &frameShape.edge2, &frameShape.edge3, &frameShape.edge4}, pos);
+    return ZrFourSides::frameSideAt(frameShape, pos);
 }
 
 int ZrFigRectangle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
 {
-    const int side = sideAt(ZrVector(pressPos));
-    if (side < 0 || !rectData())
+    if (!rectData())
         return 0;
-    if (!ZrFourSides::editSide(this, side, rectData()->edges[size_t(side)]))
-        return ZrFigRectBase::showProperties(undoList, pressPos, pressGlobalPos);
-    return 0;
+    return ZrFourSides::editSide(
+        *this, sideAt(ZrVector(pressPos)), rectData()->edges, undoList, pressPos, pressGlobalPos);
 }
 
 void ZrFigRectangle::addShapeToList(ZrIntersectionList *list, int part)
@@ -133,18 +122,15 @@ QString ZrFigRectangle::labelTemplate()
 
 bool ZrFigRectangle::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigRectangle::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigRectangle::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }

@@ -121,20 +121,12 @@ QString ZrFigTriangleBase::variableValue(const QString &name)
 
 void ZrFigTriangleBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataTriangle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataTriangle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataTriangle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigTriangleBase::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataTriangle>();
-    if (triangleData())
-        record->assignFrom(*triangleData());
-    return record;
+    return ZrShapeRecord::wholeCopy(triangleData());
 }
 
 int ZrFigTriangleBase::edgeAt(ZrVector pos)
@@ -266,20 +258,17 @@ QString ZrFigTriangleBase::labelTemplate()
 
 bool ZrFigTriangleBase::readV5(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV5(stream); });
+    return ZrShapeRecord::readV5(*this, stream);
 }
 
 bool ZrFigTriangleBase::readV4(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV4(stream); });
+    return ZrShapeRecord::readV4(*this, stream);
 }
 
 bool ZrFigTriangleBase::readV3(QDataStream &stream)
 {
-    return ZrShapeRecord::readKeepingPoints(
-        *this, stream, [&] { return ZrFigure::readV3(stream); });
+    return ZrShapeRecord::readV3(*this, stream);
 }
 
 QString ZrFigTriangleBase::extraText()

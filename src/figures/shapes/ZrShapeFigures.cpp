@@ -24,6 +24,7 @@
 #include "ZrFigRectangle.h"
 #include "ZrFigRegPoly.h"
 #include "ZrFigRegion.h"
+#include "ZrFigRoundRect.h"
 #include "ZrFigSelect.h"
 #include "ZrFigShapedTriangle.h"
 #include "ZrFigSmoothLine.h"
@@ -94,6 +95,7 @@ void registerShapeFigures()
     registerPlain<ZrFigKite>(ToolKite1);
     registerPlain<ZrFigKite2>(ToolKite2);
     registerPlain<ZrFigTrapezium>(ToolTrapezium);
+    registerPlain<ZrFigRoundRect>(ToolRectangleRounded);
     registerPlain<ZrFigCircleCR>(ToolCircleCentreRadius);
     registerPlain<ZrFigCircleD>(ToolCircleDiameter);
     registerPlain<ZrFigCircle3C>(ToolCircleThreePoint);

@@ -3,6 +3,7 @@
 #include "GADIntersection.h"
 #include "GADLine.h"
 #include "GADMath.h"
+#include "GADRectangle.h"
 #include "ZrEdgeDialogOpener.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
@@ -91,15 +92,23 @@ int lastNearSide(const std::array<const GADBase *, 4> &sides, ZrVector pos)
     return found;
 }
 
-bool editSide(ZrFigure *figure, int side, ZrEdgeData &edge)
+int frameSideAt(const GADRectangle &frame, ZrVector pos)
 {
+    return lastNearSide({&frame.edge1, &frame.edge2, &frame.edge3, &frame.edge4}, pos);
+}
+
+int editSide(ZrFigure &figure, int side, Edges &edges, ZrUndoList *undoList, QPoint pressPos,
+    QPoint pressGlobalPos)
+{
+    if (side < 0 || side >= int(edges.size()))
+        return 0;
     ZrEdgeDialogOpener *opener = ZrEdgeDialogOpener::installed();
     if (!opener)
-        return false;
-    ZrEdgeData edited = edge;
-    if (opener->editEdge(figure, side, &edited, ZrEdgeDialogOpener::NoVertexButton))
-        edge = edited;
-    return true;
+        return figure.ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    ZrEdgeData edited = edges[size_t(side)];
+    if (opener->editEdge(&figure, side, &edited, ZrEdgeDialogOpener::NoVertexButton))
+        edges[size_t(side)] = edited;
+    return 0;
 }
 
 void appendSideLines(ZrFigure *figure, ZrIntersectionList *list, int part,

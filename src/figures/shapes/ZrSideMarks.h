@@ -4,15 +4,18 @@
 #include "ZrEditData.h"
 #include "ZrVector.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QString>
 
 #include <array>
 
 class GADBase;
+class GADRectangle;
 class QPainter;
 class ZrFigure;
 class ZrIntersectionList;
+class ZrUndoList;
 
 /// Paints side records: each record's symbol at the midpoint of its side,
 /// pointing along it. The mark painter is prepared once, at the first side
@@ -54,9 +57,14 @@ void paintOutline(QPainter *painter, const ZrPen &pen, const Corners &corners, c
 /// The last of the four side shapes within the hit tolerance of pos; -1
 /// when none is.
 int lastNearSide(const std::array<const GADBase *, 4> &sides, ZrVector pos);
-/// Opens the edge dialog on the side's record; false when no dialog is
-/// installed. An accepted dialog writes the record.
-bool editSide(ZrFigure *figure, int side, ZrEdgeData &edge);
+/// The last side of the frame (edges 1 to 4 as 0 to 3) within the hit
+/// tolerance of pos; -1 when none is.
+int frameSideAt(const GADRectangle &frame, ZrVector pos);
+/// The right click on a side: nothing for side -1; otherwise the edge
+/// dialog on the side's record (an accepted dialog writes it), or, with no
+/// dialog installed, the figure base's beep. Answers 0.
+int editSide(ZrFigure &figure, int side, Edges &edges, ZrUndoList *undoList, QPoint pressPos,
+    QPoint pressGlobalPos);
 /// Appends the line from ends[k][0] to ends[k][1] as part firstNumber + k,
 /// for every k when part is -1, otherwise only for that part. Nothing when
 /// the figure offers no snap shape.

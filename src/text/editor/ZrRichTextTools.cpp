@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontComboBox>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -55,6 +56,39 @@ QStringList fieldTexts(QWidget *wizard, const QStringList &names)
 }
 
 } // namespace
+
+namespace ZrRichTextForm {
+
+QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, bool checkable)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setCheckable(checkable);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setFixedSize(dpiScaledSize(20, 20));
+    return button;
+}
+
+QToolButton *menuButton(QWidget *parent, const char *name)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QStringLiteral("..."));
+    button->setFixedSize(dpiScaledSize(30, 26));
+    button->setIconSize(dpiScaledSize(24, 24));
+    return button;
+}
+
+QFont captionFont(bool bold, bool italic)
+{
+    QFont font(QStringLiteral("Times New Roman"), 10);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+} // namespace ZrRichTextForm
 
 ZrRichTextTools::ZrRichTextTools(QWidget *owner, const Controls &controls, Variant variant)
     : ui(controls),

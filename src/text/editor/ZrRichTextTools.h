@@ -15,9 +15,20 @@ class QMenu;
 class QPushButton;
 class QTextCharFormat;
 class QTextEdit;
+class QToolButton;
 class QWidget;
 class ZrColorButton;
 class ZrFontSizeCombo;
+
+/// Controls of the rich-text forms, sized at 96 dots per inch and scaled.
+namespace ZrRichTextForm {
+/// A 20 by 20 push button that takes no focus.
+QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, bool checkable);
+/// A symbol menu button: "...", 30 by 26, 24 by 24 icon.
+QToolButton *menuButton(QWidget *parent, const char *name);
+/// "Times New Roman" 10 pt, bold or italic, for the Bold and Italic captions.
+QFont captionFont(bool bold, bool italic);
+} // namespace ZrRichTextForm
 
 /// The formatting and insertion commands shared by the text editor and the
 /// annotation properties dialog, working on the owner's text area and

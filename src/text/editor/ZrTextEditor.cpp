@@ -23,27 +23,6 @@
 
 namespace {
 
-QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, bool checkable)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setCheckable(checkable);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
-    button->setFixedSize(dpiScaledSize(20, 20));
-    return button;
-}
-
-QToolButton *menuButton(QWidget *parent, const char *name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setText(QStringLiteral("..."));
-    button->setFixedSize(dpiScaledSize(30, 26));
-    button->setIconSize(dpiScaledSize(24, 24));
-    return button;
-}
-
 QPushButton *rowThreeButton(QWidget *parent, const char *name)
 {
     auto *button = new QPushButton(parent);
@@ -57,6 +36,7 @@ QPushButton *rowThreeButton(QWidget *parent, const char *name)
 
 void Ui::ZrTextMiniToolbar::setupUi(QWidget *form)
 {
+    using namespace ZrRichTextForm;
     form->setObjectName(QStringLiteral("ZrTextMiniToolbar"));
     form->setWindowTitle(QStringLiteral("ZrTextMiniToolbar"));
     form->resize(789, 100);
@@ -76,14 +56,10 @@ void Ui::ZrTextMiniToolbar::setupUi(QWidget *form)
 
     Bold = formatButton(form, "Bold", ":/ZrFontCombo/fontBold.png", true);
     Bold->setToolTip(QObject::tr("Bold font"));
-    QFont boldFont(QStringLiteral("Times New Roman"), 10);
-    boldFont.setBold(true);
-    Bold->setFont(boldFont);
+    Bold->setFont(captionFont(true, false));
     Italic = formatButton(form, "Italic", ":/ZrFontCombo/fontItalic.png", true);
     Italic->setToolTip(QObject::tr("Italic font"));
-    QFont italicFont(QStringLiteral("Times New Roman"), 10);
-    italicFont.setItalic(true);
-    Italic->setFont(italicFont);
+    Italic->setFont(captionFont(false, true));
     StrikeOut = formatButton(form, "StrikeOut", ":/ZrFontCombo/fontStrikeOut.png", true);
     Increase = formatButton(form, "Increase", ":/ZrFontCombo/fontIncrease.png", false);
     Decrease = formatButton(form, "Decrease", ":/ZrFontCombo/fontDecrease.png", false);

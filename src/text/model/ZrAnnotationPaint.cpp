@@ -39,6 +39,8 @@ bool ZrAnnotation::paint(QPainter *painter, double atScale)
 {
     scale = atScale;
     ZrEOptions working = options.equationOptions;
+    // Copies start with the marker clear: a flip must reach the rich text.
+    working.RefreshToggle = options.equationOptions.RefreshToggle;
     working.useStandardFont = false;
     working.DetectColumnVectors = false;
     working.AlignEquals = false;

@@ -273,6 +273,19 @@ private slots:
         const QList<int> lineIds {horizontal->id, slanted->id};
         QVERIFY(lineIds.contains(mark->angleData()->firstLine));
         QVERIFY(lineIds.contains(mark->angleData()->secondLine));
+
+        // Deleting a line hides the mark (the registry keeps the line for
+        // undo); undo brings both back.
+        page.setTool(ToolSelect);
+        page.selection.append(slanted);
+        page.deleteSelection();
+        QVERIFY(slanted->removedFromPage);
+        mark->recompute();
+        QVERIFY(!mark->placed);
+        page.undo();
+        QVERIFY(!slanted->removedFromPage);
+        mark->recompute();
+        QVERIFY(mark->placed);
     }
 
     void twoClicksOnCrossingLines()

@@ -206,6 +206,45 @@ private slots:
         QVERIFY(drawn(*line).size() <= 1);
     }
 
+    void followsTheFigureScale_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("2") << 2.0;
+        QTest::newRow("0.5") << 0.5;
+    }
+
+    void followsTheFigureScale()
+    {
+        QFETCH(double, scale);
+        GADFactory registry;
+        ZrFigSmoothLine *line
+            = smoothLine(registry, {{1000, 1000}, {3000, 2000}, {5000, 1000}, {7000, 3000}});
+        ZrEditDataSmoothLine *record = line->curveData();
+        record->lineType = ZrEditDataSmoothLine::DoubleLine;
+        record->lineSpacing = 60;
+        line->needsUpdate = true;
+        line->recompute();
+        const QRectF atOne = line->path.boundingRect();
+
+        line->setScale(scale);
+        // The flattened curve and its outer lines in drawing units: the
+        // same shape, scaled, with the spacing scaled alike.
+        const QRectF scaled = line->path.boundingRect();
+        QVERIFY(std::fabs(scaled.left() - atOne.left() / scale) < 1.0);
+        QVERIFY(std::fabs(scaled.top() - atOne.top() / scale) < 1.0);
+        QVERIFY(std::fabs(scaled.width() - atOne.width() / scale) < 1.0);
+        QVERIFY(std::fabs(scaled.height() - atOne.height() / scale) < 1.0);
+        const QPointF start = line->path.elementAt(0);
+        QCOMPARE(start, QPointF(1000 / scale, 1000 / scale));
+        for (const QPainterPath &outer : line->outerPaths) {
+            const QPointF d = QPointF(outer.elementAt(0)) - start;
+            QVERIFY(std::fabs(std::hypot(d.x(), d.y()) - 60 / scale) < 1e-6);
+        }
+        // Painted where the control points are on the page.
+        const QVector<ZrPaintRecord> records = drawn(*line);
+        QCOMPARE(records[0].path.elementAt(0), QPointF(line->points.point(0)));
+    }
+
     void bezierTakesFourClicks()
     {
         GADFactory registry;

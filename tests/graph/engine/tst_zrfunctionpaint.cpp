@@ -267,6 +267,11 @@ private slots:
         QTest::newRow("oblique") << "y=(x^2+1)/x" << int(Horizontal | NoVertical)
                                  << QVector<QLineF> {QLineF(-10, -10, 10, 10)}
                                  << QVector<QPointF>();
+        // Steeper than the plane's diagonal: the first two candidates lie
+        // above and below it, the next two on its top and bottom edges.
+        QTest::newRow("oblique, steep")
+            << "y=(2x^2+1)/x" << int(Horizontal | NoVertical)
+            << QVector<QLineF> {QLineF(5, 10, -5, -10)} << QVector<QPointF>();
         QTest::newRow("hole") << "y=(x^2-4)/(x-2)" << 0 << QVector<QLineF>()
                               << QVector<QPointF> {QPointF(2, 4)};
         QTest::newRow("excluded value")

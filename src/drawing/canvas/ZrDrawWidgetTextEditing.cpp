@@ -1,0 +1,109 @@
+// In-place editing of text boxes and annotation figures: the document's
+// text editor and annotation toolbar bound to the figure while it is edited.
+#include "ZrDrawWidget.h"
+
+#include "ZrDrawCollection.h"
+#include "ZrDrawTool.h"
+#include "ZrFigure.h"
+#include "ZrInPlaceEditFigure.h"
+#include "ZrUndoList.h"
+#include "ZrUndoRec.h"
+
+namespace {
+
+ZrDrawCollection *drawDocument(ZrGraphicCollection *owner)
+{
+    return qobject_cast<ZrDrawCollection *>(owner);
+}
+
+} // namespace
+
+void ZrDrawWidget::beginTextBoxEdit(ZrFigure *figure, void *context)
+{
+    ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
+    if (!edited || figure->typeCode != ToolText)
+        return;
+    textEditUndo = figure->newUndoEdit();
+    textEditFigure = figure;
+    edited->setPage(this);
+    textEditing = true;
+    ZrDrawCollection *document = drawDocument(owner());
+    edited->beginEdit(document ? document->textEditor.data() : nullptr, nullptr, context);
+    if (document)
+        emit document->showTextEditor();
+}
+
+void ZrDrawWidget::beginAnnotationEdit(ZrFigure *figure, void *context)
+{
+    ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
+    if (!edited || figure->typeCode != FigureAnnotation)
+        return;
+    textEditUndo = figure->newUndoEdit();
+    textEditFigure = figure;
+    textEditing = true;
+    ZrDrawCollection *document = drawDocument(owner());
+    edited->beginEdit(document ? document->textEditor.data() : nullptr,
+        document ? document->annotationToolbar.data() : nullptr, context);
+    if (document) {
+        emit document->showTextEditor();
+        emit document->showAnnotationToolbar();
+    }
+}
+
+bool ZrDrawWidget::endTextBoxEdit()
+{
+    if (!textEditing)
+        return false;
+    setFocus();
+    ZrFigure *figure = textEditFigure;
+    ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
+    if (!edited || figure->typeCode != ToolText)
+        return false;
+    edited->endEdit(nullptr);
+    if (ZrDrawCollection *document = drawDocument(owner()))
+        emit document->hideTextEditor();
+    if (textEditUndo) {
+        ZrUndoList *list = undoList();
+        list->beginGroup();
+        list->push(textEditUndo.release());
+        if (edited->isEmpty() && figures.indexOf(figure) >= 0) {
+            selection.removeItem(figure);
+            removeFigureWithUndo(figure);
+            emit selectionChanged();
+        }
+        list->endGroup();
+    }
+    textEditUndo.reset();
+    textEditFigure = nullptr;
+    textEditing = false;
+    rebuildSnapCaches();
+    updateAll();
+    return true;
+}
+
+bool ZrDrawWidget::endAnnotationEdit()
+{
+    if (!textEditing)
+        return false;
+    setFocus();
+    ZrFigure *figure = textEditFigure;
+    ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
+    if (!edited || figure->typeCode != FigureAnnotation)
+        return false;
+    edited->endEdit(nullptr);
+    if (ZrDrawCollection *document = drawDocument(owner())) {
+        emit document->hideTextEditor();
+        emit document->hideAnnotationToolbar();
+    }
+    if (textEditUndo) {
+        ZrUndoList *list = undoList();
+        list->beginGroup();
+        list->push(textEditUndo.release());
+        list->endGroup();
+    }
+    textEditUndo.reset();
+    textEditFigure = nullptr;
+    textEditing = false;
+    updateAll();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ZrEditData.h"
+
+/// The rounded rectangle's style record: the base record and the corner
+/// radius in page units.
+class ZrEditDataRoundRect : public ZrEditData
+{
+public:
+    static constexpr qint32 defaultRadius = 1000;
+
+    /// Base record, version 2, radius.
+    void write(QDataStream &stream) const override;
+    /// A version below 2 leaves the radius as it is.
+    bool readV5(QDataStream &stream) override;
+    /// A version below 1 leaves the radius as it is.
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
+    /// Base fields (with `locked`) and the radius.
+    void assignFrom(const ZrEditDataRoundRect &other);
+    /// The radius of new figures: "RoundRect"/"Radius".
+    void loadDefaults();
+
+    qint16 version = 2;
+    qint32 radius = defaultRadius;
+
+private:
+    bool readLegacyRadius(QDataStream &stream);
+};

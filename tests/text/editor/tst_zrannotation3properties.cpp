@@ -1,0 +1,211 @@
+#include "ZrAnnotation3Properties.h"
+
+#include "ZrAnchorStyleCombo.h"
+#include "ZrAnnotation.h"
+#include "ZrColorButton.h"
+#include "ZrEditorTestSupport.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFontSizeCombo.h"
+#include "ZrLineStyleCombo.h"
+#include "ZrLineWidthCombo.h"
+#include "ZrTestApp.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace ZrEditorTest;
+
+class TestZrAnnotation3Properties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ZrTestApp::clearSettings();
+        ZrFakeInteraction::active().reset();
+    }
+
+    void emptyTextStartsWithTheDefaultFont()
+    {
+        {
+            QSettings settings;
+            settings.setValue(
+                QStringLiteral("Default Annotation Font/Font"), QFont(QStringLiteral("Arial"), 18));
+            settings.setValue(QStringLiteral("Default Annotation Font/FontColor"), QColor(Qt::red));
+        }
+        ZrAnnotation annotation;
+        annotation.equationMode = EquationModeText;
+        ZrAnnotation3Properties dialog(&annotation);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Annotation Properties"));
+        QTextEdit *edit = dialog.ui->textEdit;
+        QCOMPARE(edit->toPlainText(), QStringLiteral(" "));
+        QCOMPARE(edit->textCursor().selectedText(), QStringLiteral(" "));
+        QCOMPARE(dialog.ui->FontSize->currentText(), QStringLiteral("18"));
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("x"));
+        QCOMPARE(formatAt(edit, 0).fontPointSize(), 18.0);
+        QCOMPARE(formatAt(edit, 0).foreground().color(), QColor(Qt::red));
+    }
+
+    void textAndModeShown()
+    {
+        ZrAnnotation annotation;
+        annotation.text = QStringLiteral("<p>abc</p>");
+        annotation.equationMode = EquationModeAuto;
+        ZrAnnotation3Properties dialog(&annotation);
+        QCOMPARE(dialog.ui->textEdit->toPlainText(), QStringLiteral("abc"));
+        QVERIFY(dialog.ui->automaths->isChecked());
+        dialog.ui->automaths->setChecked(false);
+        dialog.accept();
+        QCOMPARE(annotation.equationMode, EquationModeText);
+        QVERIFY(annotation.text.contains(QStringLiteral("abc")));
+    }
+
+    void widgetsAndOptions_data()
+    {
+        QTest::addColumn<int>("anchorType");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<int>("placesIndex");
+        QTest::newRow("anchor 3, 2 places") << 3 << 2 << 2;
+        QTest::newRow("no anchor") << 8 << 0 << 0;
+        QTest::newRow("places outside 0 to 10") << 1 << 12 << -1;
+    }
+
+    void widgetsAndOptions()
+    {
+        QFETCH(int, anchorType);
+        QFETCH(int, places);
+        QFETCH(int, placesIndex);
+        ZrAnnotation annotation;
+        annotation.text = QStringLiteral("<p>t</p>");
+        ZrOptionsAnnotation &options = annotation.options;
+        options.anchorType = anchorType;
+        options.decimalPlaces = places;
+        options.anchorPen.pen.setStyle(Qt::DotLine);
+        options.anchorPen.pen.setColor(Qt::green);
+        options.anchorPen.setWidthText(QStringLiteral("2pt"));
+        options.rectPen.pen.setStyle(Qt::DashLine);
+        options.rectBrush = QBrush(QColor(1, 2, 3, 40));
+        ZrAnnotation3Properties dialog(&annotation);
+        const bool anchored = anchorType != 8;
+        QCOMPARE(dialog.ui->anchorStyle->isEnabled(), anchored);
+        QCOMPARE(dialog.ui->penColor->isEnabled(), anchored);
+        QCOMPARE(dialog.ui->anchorStyle->currentIndex(), anchored ? anchorType : -1);
+        QCOMPARE(dialog.ui->penStyle->currentData().toInt(), int(Qt::DotLine));
+        QCOMPARE(dialog.ui->penWidth->currentText(), QStringLiteral("2pt"));
+        QCOMPARE(dialog.ui->penStyle_2->currentData().toInt(), int(Qt::DashLine));
+        QCOMPARE(dialog.ui->ShadeOpacity->value(), 40);
+        QCOMPARE(dialog.ui->decimalPoints->currentIndex(), placesIndex);
+
+        dialog.ui->penColor->setColor(Qt::blue);
+        dialog.ui->ShadeColor->setColor(QColor(200, 0, 0));
+        dialog.ui->ShadeOpacity->setValue(90);
+        dialog.accept();
+        QCOMPARE(options.decimalPlaces, places); // unchanged index, or kept
+        QCOMPARE(options.anchorType, anchorType);
+        QCOMPARE(options.anchorPen.pen.color(), anchored ? QColor(Qt::blue) : QColor(Qt::green));
+        QCOMPARE(options.rectPen.pen.style(), Qt::DashLine);
+        QCOMPARE(options.rectBrush.color(), QColor(200, 0, 0, 90));
+        QCOMPARE(options.rectBrush.style(), Qt::SolidPattern);
+    }
+
+    void equationModeAndEmptiedEquationText()
+    {
+        ZrAnnotation annotation;
+        annotation.text = QStringLiteral("<p>x</p>");
+        annotation.equationMode = EquationModeText;
+        ZrAnnotation3Properties dialog(&annotation);
+        ZrUpdateRecorder figure;
+        figure.bind(&dialog);
+        dialog.ui->textEdit->selectAll();
+        dialog.ui->Equation->click();
+        QCOMPARE(figure.mode, EquationModeEquation);
+        caretAt(dialog.ui->textEdit, 1);
+        QTest::keyClick(dialog.ui->textEdit, Qt::Key_Backspace);
+        QCOMPARE(figure.mode, EquationModeEquation);
+        QCOMPARE(dialog.ui->textEdit->toPlainText(), QString());
+        QVERIFY(dialog.ui->textEdit->currentCharFormat().fontUnderline());
+
+        dialog.ui->automaths->click();
+        QCOMPARE(figure.mode, EquationModeAuto);
+        dialog.ui->textEdit->selectAll();
+        dialog.ui->textEdit->insertPlainText(QStringLiteral("y"));
+        dialog.ui->textEdit->selectAll();
+        dialog.ui->textEdit->textCursor().removeSelectedText();
+        QCOMPARE(dialog.ui->textEdit->toPlainText(), QStringLiteral(" "));
+    }
+
+    void setAsDefaultWritesBothGroups()
+    {
+        ZrAnnotation annotation;
+        annotation.options.anchorType = 6;
+        ZrAnnotation3Properties dialog(&annotation);
+        dialog.loadDefaults(QStringLiteral("Default Annotation Font"));
+        {
+            QSignalBlocker block(dialog.ui->FontSize);
+            dialog.ui->FontSize->setEditText(QStringLiteral("20"));
+        }
+        dialog.ui->FontColor->setColor(Qt::magenta);
+        dialog.setAsDefault();
+        QVERIFY(dialog.defaultsSaved);
+        QCOMPARE(ZrFakeInteraction::active().beeps, 1);
+        QSettings settings;
+        const QFont font
+            = settings.value(QStringLiteral("Default Annotation Font/Font")).value<QFont>();
+        QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(font.pointSizeF(), 20.0);
+        QCOMPARE(
+            settings.value(QStringLiteral("Default Annotation Font/FontColor")).value<QColor>(),
+            QColor(Qt::magenta));
+        ZrOptionsAnnotation stored;
+        stored.loadSettings(QStringLiteral("Annotation"));
+        QCOMPARE(stored.anchorType, 6);
+    }
+
+    void smallerMenus()
+    {
+        ZrAnnotation annotation;
+        ZrAnnotation3Properties dialog(&annotation);
+        QCOMPARE(dialog.actions.size(), 97);
+        QMenu *symbols = dialog.menus.value(QStringLiteral("symbols"));
+        QVERIFY(symbols);
+        QCOMPARE(symbols->actions().size(), 29);
+        for (QAction *action : symbols->actions())
+            QVERIFY(!action->menu());
+        QCOMPARE(dialog.menus.value(QStringLiteral("wizards"))->actions().size(), 8);
+        for (const char *absent :
+            {"minusPlus", "es", "CC", "logicAnd", "combination", "permutation"})
+            QVERIFY(!dialog.actions.contains(QString::fromLatin1(absent)));
+        QVERIFY(!dialog.findChild<QPushButton *>(QStringLiteral("columnVector")));
+
+        dialog.ui->textEdit->setPlainText(QStringLiteral("ab"));
+        caretAt(dialog.ui->textEdit, 1);
+        dialog.actions.value(QStringLiteral("propersubset"))->trigger();
+        QCOMPARE(dialog.ui->textEdit->toPlainText(), QStringLiteral("apropersubsetb"));
+    }
+
+    void editOptionsKeepsTheMarker()
+    {
+        ZrAnnotation annotation;
+        const bool marker = annotation.options.equationOptions.RefreshToggle;
+        ZrAnnotation3Properties dialog(&annotation);
+        ZrUpdateRecorder figure;
+        figure.bind(&dialog);
+        ZrFakeInteraction::active().dialogAnswers
+            << [](QDialog *) { return int(QDialog::Accepted); };
+        dialog.editOptions();
+        QCOMPARE(annotation.options.equationOptions.RefreshToggle, marker);
+        QCOMPARE(figure.calls, 1);
+    }
+};
+
+ZR_TEST_MAIN(TestZrAnnotation3Properties)
+#include "tst_zrannotation3properties.moc"
