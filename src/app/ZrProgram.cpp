@@ -6,6 +6,7 @@
 #include "ZrConstantResources.h"
 #include "ZrDraw5.h"
 #include "ZrHelpCommands.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
 #include "ZrTextFigures.h"
@@ -32,6 +33,7 @@ void ZrProgram::registerAll()
     initConstantResources();
     registerShapeFigures();
     registerTreeFigures();
+    registerInstrumentFigures();
     registerTextFigures();
 }
 

@@ -1,10 +1,11 @@
 // Reads arbitrary bytes as a page's figure vector in each document format
-// generation, with the test figures and the shape figures registered, as a
+// generation, with the test figures, the shape figures and the instruments
+// registered, as a
 // reader of a damaged document would.
 #include "GADFactory.h"
 #include "ZrFigureVector.h"
 #include "ZrGlobals.h"
-#include "ZrShapeFigures.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrTestFigure.h"
 
 #include <QBuffer>
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     static QGuiApplication app(*argc, *argv);
     registerTestFigures();
     // The shape families take codes 1 to 3 and 8 over from the test classes.
-    registerShapeFigures();
+    registerInstrumentFigures();
     return 0;
 }
 

@@ -167,6 +167,7 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
         connect(figure, &ZrFigure::needUpdate, this, &ZrDrawWidget::updateAll);
         connect(figure, qOverload<ZrAnnotation>(&ZrFigure::addAnnotation), this,
             qOverload<ZrAnnotation>(&ZrDrawWidget::addAnnotation));
+        connectNorth(figure);
     }
     for (ZrFigure *figure : std::as_const(figures.items))
         if (figure)

@@ -150,6 +150,11 @@ public:
     // Snap caches.
     void rebuildSnapCaches();
     void refreshDependents();
+    /// Hands `pendingNorth` to every bearing of the page when it is not
+    /// zero, then clears it.
+    void applyNorth();
+    /// For a bearing (type code 52): its `newNorth` reaches `updateNorth`.
+    void connectNorth(ZrFigure *figure);
     /// Searches every pair of shapes for intersections, except pairs whose
     /// boxes lie apart (while skipDistantPairs is set).
     void buildPairCandidates(int n);
@@ -381,6 +386,9 @@ public slots:
     /// entry for it.
     void addAnnotation(ZrAnnotation annotation);
     void addAnnotation();
+    /// A bearing's north arm was dragged: every bearing of the page turns
+    /// to it (no undo records).
+    void updateNorth(ZrVector north);
 
 protected:
     virtual void rightPress(QMouseEvent *event);

@@ -39,6 +39,7 @@ ZrFigure *ZrDrawWidget::createFigure(int forTool)
         connect(figure, &ZrFigure::needUpdate, document, &ZrGraphicCollection::update);
     connect(figure, qOverload<ZrAnnotation>(&ZrFigure::addAnnotation), this,
         qOverload<ZrAnnotation>(&ZrDrawWidget::addAnnotation));
+    connectNorth(figure);
     figure->setConstantSet(&constants);
     if (forTool == ToolCircleCompass || forTool == ToolArcCompass) {
         if (ZrCompassFigure *compass = ZrCompassFigure::of(figure)) {

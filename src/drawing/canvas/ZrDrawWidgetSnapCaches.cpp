@@ -6,13 +6,16 @@
 #include "GADCircle.h"
 #include "GADEllipse.h"
 #include "GADLine.h"
+#include "GADMath.h"
 #include "GADPoint.h"
 #include "GADPolygon.h"
 #include "GADRectangle.h"
 #include "GADSnapRows.h"
+#include "ZrDrawTool.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrMarkedPointFigure.h"
+#include "ZrNorthFigure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,8 +241,33 @@ void ZrDrawWidget::refreshDependents()
         if (figure)
             figure->solveAttachments(0);
     }
-    // Bearings take the pending north once they land; it is consumed here.
+    applyNorth();
+}
+
+void ZrDrawWidget::applyNorth()
+{
+    if (GADMath::norm(pendingNorth) > 0) {
+        for (ZrFigure *figure : std::as_const(figures.items)) {
+            if (figure && figure->typeCode == ToolBearings)
+                if (ZrNorthFigure *bearing = ZrNorthFigure::of(figure))
+                    bearing->setNorth(pendingNorth);
+        }
+    }
     pendingNorth = ZrVector();
+}
+
+void ZrDrawWidget::updateNorth(ZrVector north)
+{
+    pendingNorth = north;
+    applyNorth();
+}
+
+void ZrDrawWidget::connectNorth(ZrFigure *figure)
+{
+    if (!figure || figure->typeCode != ToolBearings)
+        return;
+    if (ZrNorthFigure *bearing = ZrNorthFigure::of(figure))
+        bearing->connectNewNorth(this, [this](ZrVector north) { updateNorth(north); });
 }
 
 void ZrDrawWidget::removeFigureCandidates(ZrFigure *figure)

@@ -176,6 +176,12 @@ void ZrFigCircleBase::copyStyleFrom(const ZrFigure *other)
 void ZrFigCircleBase::samplePoint(
     QPoint *out, double start, double end, bool forward, int, int *count, int capacity)
 {
+    sampleCircleArc(circleShape, out, start, end, forward, count, capacity);
+}
+
+void ZrFigCircleBase::sampleCircleArc(const GADCircle &circle, QPoint *out, double start,
+    double end, bool forward, int *count, int capacity)
+{
     if (!out || !count || std::fabs(start - end) <= equalParameters)
         return;
     double middle = forward ? start + middleStep : start - middleStep;
@@ -183,15 +189,15 @@ void ZrFigCircleBase::samplePoint(
         middle -= fullTurn;
     else if (middle < -halfTurn)
         middle += fullTurn;
-    auto pointAt = [this](double parameter) {
+    auto pointAt = [&circle](double parameter) {
         ZrAttachmentTarget target;
         target.parameter = parameter;
-        return circleShape.pointAt(target);
+        return circle.pointAt(target);
     };
     GADArc arc;
-    arc.centre = circleShape.centre;
-    arc.semiAxisA = circleShape.radius;
-    arc.semiAxisB = circleShape.radius;
+    arc.centre = circle.centre;
+    arc.semiAxisA = circle.radius;
+    arc.semiAxisB = circle.radius;
     arc.axisDirection = ZrVector(1, 0);
     arc.startPoint = pointAt(start);
     arc.stopPoint = pointAt(end);

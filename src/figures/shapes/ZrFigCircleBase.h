@@ -77,6 +77,12 @@ public:
     std::unique_ptr<ZrEditDataCircle> newCircleEditData() const;
     /// "$centre", "$radius", "$diameter", "$circumference", "$area" for 0..4.
     static QString variableName(int index);
+    /// Appends the arc of circle from angle start to end through the side
+    /// forward picks (a third point 0.01 beyond start), as Bezier segments of
+    /// at most a quarter turn sampled to integer points; nothing when the
+    /// angles are within 1e-8.
+    static void sampleCircleArc(const GADCircle &circle, QPoint *points, double start, double end,
+        bool forward, int *count, int capacity);
 
     ZrEditDataCircle *circleData() const { return static_cast<ZrEditDataCircle *>(style.get()); }
 

@@ -106,6 +106,16 @@ ZrFigLine::ZrFigLine()
     typeCode = firstLineCode;
     auto record = std::make_unique<ZrEditDataLine>();
     record->setFigureDefaults();
+    lineRecord = record.get();
+    style = std::move(record);
+}
+
+void ZrFigLine::installStyleRecord(std::unique_ptr<ZrEditData> record)
+{
+    if (style.get() == lineRecord) {
+        separateLineRecord.reset(lineRecord);
+        (void)style.release();
+    }
     style = std::move(record);
 }
 
@@ -240,18 +250,7 @@ int ZrFigLine::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pres
 
 void ZrFigLine::collectCharacteristicPoints(std::vector<GADAttractedPoint> *candidates, int level)
 {
-    characteristicPoints.clear();
-    segment.addSnapPoints(&characteristicPoints, level);
-    for (size_t i = 0; i < characteristicPoints.size(); ++i) {
-        GADAttractedPoint &candidate = characteristicPoints[i];
-        if (i < 2 && int(i) < points.count() && points.at(int(i))->attachment().firstFigureId != -1)
-            candidate.weight /= 2;
-        candidate.figure = this;
-        candidate.attachment.firstFigureId = id;
-        candidate.attachment.selector = qint32(i);
-        if (candidates)
-            candidates->push_back(candidate);
-    }
+    collectSegmentPoints(candidates, level);
 }
 
 QRect ZrFigLine::spannedRect(ZrVector a, ZrVector b) const
@@ -285,9 +284,7 @@ bool ZrFigLine::nextCreationStep()
 
 void ZrFigLine::recompute()
 {
-    segment.set(points.mappedPoint(0), points.mappedPoint(1));
-    segment.update();
-    needsUpdate = false;
+    recomputeSegment();
 }
 
 ZrVector ZrFigLine::pagePoint(int index)

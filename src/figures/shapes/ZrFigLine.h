@@ -77,7 +77,9 @@ public:
     /// code 1.
     void applyEntry(const QString &first, const QString &second);
 
-    ZrEditDataLine *lineData() const { return static_cast<ZrEditDataLine *>(style.get()); }
+    /// The line record: the style record of the line figures; kept apart
+    /// for figures that install their own (`installStyleRecord`).
+    ZrEditDataLine *lineData() const { return lineRecord; }
 
     /// The family's painter: segment, arrow heads and label from start to
     /// end (page positions; the mapped points measure).
@@ -91,7 +93,14 @@ protected:
     QRect spannedRect(ZrVector a, ZrVector b) const;
     /// labelSide from the stored ends.
     void setLabelSide();
+    /// Makes record the figure's style record (painted with, saved, read
+    /// and copied); the line record stays with the line part.
+    void installStyleRecord(std::unique_ptr<ZrEditData> record);
 
 private:
+    /// Owned by `style`, or by `separateLineRecord` once another record is
+    /// installed.
+    ZrEditDataLine *lineRecord = nullptr;
+    std::unique_ptr<ZrEditDataLine> separateLineRecord;
     ZrLabelEngine labelEngine;
 };

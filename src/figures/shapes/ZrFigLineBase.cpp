@@ -111,6 +111,29 @@ bool ZrFigLineBase::nextCreationStep()
     return true;
 }
 
+void ZrFigLineBase::collectSegmentPoints(std::vector<GADAttractedPoint> *candidates, int level)
+{
+    characteristicPoints.clear();
+    segment.addSnapPoints(&characteristicPoints, level);
+    for (size_t i = 0; i < characteristicPoints.size(); ++i) {
+        GADAttractedPoint &candidate = characteristicPoints[i];
+        if (i < 2 && int(i) < points.count() && points.at(int(i))->attachment().firstFigureId != -1)
+            candidate.weight /= 2;
+        candidate.figure = this;
+        candidate.attachment.firstFigureId = id;
+        candidate.attachment.selector = qint32(i);
+        if (candidates)
+            candidates->push_back(candidate);
+    }
+}
+
+void ZrFigLineBase::recomputeSegment()
+{
+    segment.set(points.mappedPoint(0), points.mappedPoint(1));
+    segment.update();
+    needsUpdate = false;
+}
+
 QString ZrFigLineBase::variableName(int i)
 {
     static const char *const names[] = {"$start", "$stop", "$length", "$angle", "$mid"};

@@ -46,4 +46,11 @@ public:
     static QString variableName(int i);
 
     GADLine segment;
+
+protected:
+    /// The segment's snap points, each tagged with this figure, its id and
+    /// its index; the score of an end attached to another figure is halved.
+    void collectSegmentPoints(std::vector<GADAttractedPoint> *candidates, int level);
+    /// The segment between the mapped positions of points 0 and 1.
+    void recomputeSegment();
 };

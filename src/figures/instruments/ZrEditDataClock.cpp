@@ -1,0 +1,153 @@
+#include "ZrEditDataClock.h"
+
+#include "ZrLegacyArchive.h"
+#include "ZrPaintUtilities.h"
+#include "ZrStreamChecks.h"
+
+#include <QDataStream>
+#include <QSettings>
+
+namespace {
+constexpr qint16 currentVersion = 2;
+constexpr qint16 firstVersionWithFields = 2;
+constexpr qint16 firstLegacyVersionWithFields = 1;
+const QString groupName = QStringLiteral("Clock");
+
+// Settings keys in the order of `flagFields` and `ratioFields`.
+const std::array<const char *, 7> flagKeys = {"ShowMinutes", "ShowHours", "ShowCardinalHours",
+    "ShowCardinalNumbers", "ShowOtherNumbers", "ShowSecondHand", "ShowHands"};
+const std::array<const char *, 16> ratioKeys = {"HourHandRatio", "MinuteHandRatio",
+    "SecondHandRatio", "HourWidthRatio", "MinuteWidthRatio", "SecondWidthRatio", "NumbersRatio",
+    "ExternalCardinal", "InternalCardinal", "ExternalHours", "InternalHours", "ExternalMinutes",
+    "InternalMinutes", "CardinalTickWidth", "HourTickWidth", "MinuteTickWidth"};
+} // namespace
+
+const std::array<bool ZrEditDataClock::*, 7> ZrEditDataClock::flagFields = {
+    &ZrEditDataClock::showMinutes, &ZrEditDataClock::showHours, &ZrEditDataClock::showCardinalHours,
+    &ZrEditDataClock::showCardinalNumbers, &ZrEditDataClock::showOtherNumbers,
+    &ZrEditDataClock::showSecondHand, &ZrEditDataClock::showHands};
+
+const std::array<double ZrEditDataClock::*, 16> ZrEditDataClock::ratioFields
+    = {&ZrEditDataClock::hourHandRatio, &ZrEditDataClock::minuteHandRatio,
+        &ZrEditDataClock::secondHandRatio, &ZrEditDataClock::hourWidthRatio,
+        &ZrEditDataClock::minuteWidthRatio, &ZrEditDataClock::secondWidthRatio,
+        &ZrEditDataClock::numbersRatio, &ZrEditDataClock::externalCardinal,
+        &ZrEditDataClock::internalCardinal, &ZrEditDataClock::externalHours,
+        &ZrEditDataClock::internalHours, &ZrEditDataClock::externalMinutes,
+        &ZrEditDataClock::internalMinutes, &ZrEditDataClock::cardinalTickWidth,
+        &ZrEditDataClock::hourTickWidth, &ZrEditDataClock::minuteTickWidth};
+
+ZrEditDataClock::ZrEditDataClock() = default;
+
+void ZrEditDataClock::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    stream << currentVersion << time;
+    for (bool ZrEditDataClock::*flag : flagFields)
+        stream << this->*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        stream << this->*ratio;
+    stream << font << fontColor;
+}
+
+bool ZrEditDataClock::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    qint16 stored = 0;
+    stream >> stored;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored < firstVersionWithFields)
+        return true;
+    ZrEditDataClock read;
+    stream >> read.time;
+    for (bool ZrEditDataClock::*flag : flagFields)
+        stream >> read.*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        stream >> read.*ratio;
+    stream >> read.font >> read.fontColor;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    copyClockFields(read);
+    return true;
+}
+
+bool ZrEditDataClock::readLegacyFields(QDataStream &stream)
+{
+    qint16 stored = 0;
+    readLegacyInt16(stream, stored);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored < firstLegacyVersionWithFields)
+        return true;
+    ZrEditDataClock read;
+    readLegacyString(stream, read.time);
+    for (bool ZrEditDataClock::*flag : flagFields)
+        readLegacyBool32(stream, read.*flag);
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        readLegacyDouble(stream, read.*ratio);
+    readLegacyFont(stream, read.font, read.fontColor);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    copyClockFields(read);
+    return true;
+}
+
+bool ZrEditDataClock::readV4(QDataStream &stream)
+{
+    return ZrEditData::readV4(stream) && readLegacyFields(stream);
+}
+
+bool ZrEditDataClock::readV3(QDataStream &stream)
+{
+    return ZrEditData::readV3(stream) && readLegacyFields(stream);
+}
+
+void ZrEditDataClock::copyClockFields(const ZrEditDataClock &other)
+{
+    time = other.time;
+    for (bool ZrEditDataClock::*flag : flagFields)
+        this->*flag = other.*flag;
+    for (double ZrEditDataClock::*ratio : ratioFields)
+        this->*ratio = other.*ratio;
+    font = other.font;
+    fontColor = other.fontColor;
+}
+
+void ZrEditDataClock::assignFrom(const ZrEditDataClock &other)
+{
+    const bool keptLocked = locked;
+    assign(other);
+    locked = keptLocked;
+    copyClockFields(other);
+}
+
+void ZrEditDataClock::loadDefaults()
+{
+    const ZrEditDataClock builtIn;
+    QSettings settings;
+    settings.beginGroup(groupName);
+    for (size_t i = 0; i < flagFields.size(); ++i)
+        this->*flagFields[i]
+            = settings.value(QLatin1String(flagKeys[i]), builtIn.*flagFields[i]).toBool();
+    for (size_t i = 0; i < ratioFields.size(); ++i)
+        this->*ratioFields[i]
+            = settings.value(QLatin1String(ratioKeys[i]), builtIn.*ratioFields[i]).toDouble();
+    font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
+    fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+}
+
+void ZrEditDataClock::saveDefaults() const
+{
+    QSettings settings;
+    settings.beginGroup(groupName);
+    for (size_t i = 0; i < flagFields.size(); ++i)
+        settings.setValue(QLatin1String(flagKeys[i]), this->*flagFields[i]);
+    for (size_t i = 0; i < ratioFields.size(); ++i)
+        settings.setValue(QLatin1String(ratioKeys[i]), this->*ratioFields[i]);
+    settings.setValue(QStringLiteral("Font"), font);
+    settings.setValue(QStringLiteral("FontColor"), fontColor);
+    settings.endGroup();
+    settings.sync();
+}

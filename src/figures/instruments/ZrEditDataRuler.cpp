@@ -1,0 +1,170 @@
+#include "ZrEditDataRuler.h"
+
+#include "ZrLegacyArchive.h"
+#include "ZrNumeric.h"
+#include "ZrPaintUtilities.h"
+#include "ZrStreamChecks.h"
+
+#include <QDataStream>
+#include <QSettings>
+
+namespace {
+constexpr qint16 currentVersion = 2;
+// The first older block with the offset, and the first current block with
+// any field.
+constexpr qint16 firstOffsetVersion = 2;
+
+struct ScaleSteps
+{
+    double tickSpacing;
+    qint32 numberEvery;
+    qint32 secondEvery;
+    qint32 middleEvery;
+    double numberDivisor;
+};
+// No second-longest ticks.
+constexpr qint32 noSecondTicks = 1000000;
+constexpr ScaleSteps millimetreSteps {100, 10, noSecondTicks, 5, 1};
+constexpr ScaleSteps centimetreSteps {100, 10, noSecondTicks, 5, 10};
+// A tick every 4 points, numbers every inch (72 points), middle ticks every 12.
+constexpr ScaleSteps pointSteps {141.11111111, 18, noSecondTicks, 3, 0.25};
+// A tick every 1/32 inch.
+constexpr ScaleSteps inchSteps {79.375, 32, 16, 2, 32};
+} // namespace
+
+ZrEditDataRuler::ZrEditDataRuler() : font(defaultFont()), fontColor(Qt::black)
+{ }
+
+void ZrEditDataRuler::write(QDataStream &stream) const
+{
+    ZrEditData::write(stream);
+    stream << currentVersion << font << fontColor << rulerWidth << tickSpacing << numberEvery
+           << secondEvery << middleEvery << numberDivisor << margin << showScale << scaleFactor
+           << reverseScale << startAt << scaleAtTop << scaleType << offset;
+}
+
+bool ZrEditDataRuler::readV5(QDataStream &stream)
+{
+    if (!ZrEditData::readV5(stream))
+        return false;
+    qint16 stored = 0;
+    stream >> stored;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored < currentVersion)
+        return true;
+    ZrEditDataRuler read;
+    read.assignFrom(*this);
+    stream >> read.font;
+    readQtColor(stream, read.fontColor);
+    quint32 storedType = 0;
+    stream >> read.rulerWidth >> read.tickSpacing >> read.numberEvery >> read.secondEvery
+        >> read.middleEvery >> read.numberDivisor >> read.margin >> read.showScale
+        >> read.scaleFactor >> read.reverseScale >> read.startAt >> read.scaleAtTop >> storedType
+        >> read.offset;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    read.scaleType = qint32(storedType);
+    assignFrom(read);
+    return true;
+}
+
+bool ZrEditDataRuler::readV4(QDataStream &stream)
+{
+    return ZrEditData::readV4(stream) && readLegacy(stream);
+}
+
+bool ZrEditDataRuler::readV3(QDataStream &stream)
+{
+    return ZrEditData::readV3(stream) && readLegacy(stream);
+}
+
+bool ZrEditDataRuler::readLegacy(QDataStream &stream)
+{
+    // The version is little-endian like the rest of the older record.
+    qint16 stored = 0;
+    readLegacyInt16(stream, stored);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    if (stored < 1)
+        return true;
+    ZrEditDataRuler read;
+    read.assignFrom(*this);
+    readLegacyFont(stream, read.font, read.fontColor);
+    readLegacyDouble(stream, read.rulerWidth);
+    readLegacyDouble(stream, read.tickSpacing);
+    readLegacyInt32(stream, read.numberEvery);
+    readLegacyInt32(stream, read.secondEvery);
+    readLegacyInt32(stream, read.middleEvery);
+    readLegacyDouble(stream, read.numberDivisor);
+    readLegacyInt32(stream, read.margin);
+    readLegacyBool8(stream, read.showScale);
+    readLegacyDouble(stream, read.scaleFactor);
+    readLegacyBool8(stream, read.reverseScale);
+    readLegacyInt32(stream, read.startAt);
+    readLegacyBool8(stream, read.scaleAtTop);
+    readLegacyInt32(stream, read.scaleType);
+    if (stored >= firstOffsetVersion)
+        readLegacyDouble(stream, read.offset);
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
+    assignFrom(read);
+    return true;
+}
+
+void ZrEditDataRuler::assignFrom(const ZrEditDataRuler &other)
+{
+    const bool keptLocked = locked;
+    assign(other);
+    locked = keptLocked;
+    font = other.font;
+    fontColor = other.fontColor;
+    scaleType = other.scaleType;
+    rulerWidth = other.rulerWidth;
+    margin = other.margin;
+    showScale = other.showScale;
+    scaleFactor = other.scaleFactor;
+    reverseScale = other.reverseScale;
+    startAt = other.startAt;
+    scaleAtTop = other.scaleAtTop;
+    tickSpacing = other.tickSpacing;
+    numberEvery = other.numberEvery;
+    secondEvery = other.secondEvery;
+    middleEvery = other.middleEvery;
+    numberDivisor = other.numberDivisor;
+    offset = other.offset;
+}
+
+void ZrEditDataRuler::loadDefaults()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Ruler"));
+    const ZrEditDataRuler defaults;
+    scaleType = settings.value(QStringLiteral("ScaleType"), defaults.scaleType).toInt();
+    margin = settings.value(QStringLiteral("Margin"), defaults.margin).toInt();
+    showScale = settings.value(QStringLiteral("ShowScale"), defaults.showScale).toBool();
+    rulerWidth = settings.value(QStringLiteral("RulerWidth"), defaults.rulerWidth).toDouble();
+    reverseScale = settings.value(QStringLiteral("ReverseScale"), defaults.reverseScale).toBool();
+    // Stored as any number; a fraction is cut off.
+    startAt = truncatedToInt(settings.value(QStringLiteral("StartAt"), 0).toDouble());
+    scaleAtTop = settings.value(QStringLiteral("ScaleAtTop"), defaults.scaleAtTop).toBool();
+    offset = settings.value(QStringLiteral("Offset"), defaults.offset).toDouble();
+    font = settings.value(QStringLiteral("Font"), defaults.font).value<QFont>();
+    fontColor = settings.value(QStringLiteral("FontColor"), defaults.fontColor).value<QColor>();
+}
+
+void ZrEditDataRuler::applyScaleType()
+{
+    const ScaleSteps *steps = &centimetreSteps;
+    if (scaleType == Millimetres)
+        steps = &millimetreSteps;
+    else if (scaleType == Points)
+        steps = &pointSteps;
+    else if (scaleType == Inches)
+        steps = &inchSteps;
+    tickSpacing = steps->tickSpacing;
+    numberEvery = steps->numberEvery;
+    secondEvery = steps->secondEvery;
+    middleEvery = steps->middleEvery;
+    numberDivisor = steps->numberDivisor;
+}
