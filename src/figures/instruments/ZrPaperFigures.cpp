@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFigGridDot.h"
+#include "ZrFigVenn.h"
 
 namespace {
 template<typename Figure> void registerPaper(int code)
@@ -17,4 +18,6 @@ template<typename Figure> void registerPaper(int code)
 void registerPaperFigures()
 {
     registerPaper<ZrFigGridDot>(ToolGridPapers);
+    registerPaper<ZrFigVenn2>(ToolVenn2);
+    registerPaper<ZrFigVenn3>(ToolVenn3);
 }
