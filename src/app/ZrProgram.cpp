@@ -11,6 +11,7 @@
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
 #include "ZrTextFigures.h"
+#include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ void ZrProgram::registerAll()
     initProgramResources();
     initConstantResources();
     registerShapeFigures();
+    registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
     registerDialogOpeners();

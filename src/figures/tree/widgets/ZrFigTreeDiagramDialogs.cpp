@@ -1,0 +1,31 @@
+// The tree diagram's operations that reach the user: its two dialogs and
+// the beep for a design too large to build.
+
+#include "ZrFigTreeDiagram.h"
+
+#include "ZrInteraction.h"
+#include "ZrTreeDialogOpener.h"
+
+bool ZrFigTreeDiagram::postAddDialog(QPoint)
+{
+    ZrTreeDialogOpener *opener = ZrTreeDialogOpener::installed();
+    if (!opener)
+        return false;
+    if (const std::optional<ZrTreeDesign> design = opener->designTree(this)) {
+        applyDesign(*design);
+        if (!buildLines())
+            ZrInteraction::instance().beep();
+    }
+    setRenderMode(0);
+    updateTransform(false);
+    recompute();
+    return true;
+}
+
+int ZrFigTreeDiagram::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
+{
+    ZrTreeDialogOpener *opener = ZrTreeDialogOpener::installed();
+    if (!opener)
+        return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    return opener->askUngroup(this) ? ungroupAnswer : 0;
+}
