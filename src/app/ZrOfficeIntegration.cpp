@@ -7,6 +7,7 @@
 #include "ZrInteraction.h"
 #include "ZrMainWindow.h"
 #include "ZrOfficeScripts.h"
+#include "ZrSaveFile.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -314,7 +315,7 @@ void ZrOfficeIntegration::writeOleStatus(const QString &status)
     if (!file.open(QIODevice::WriteOnly))
         return;
     file.write(status.toLatin1());
-    file.commit();
+    commitSaveFile(file);
 }
 
 void ZrOfficeIntegration::extractFromWordOLE()
