@@ -71,11 +71,11 @@ int typeOf(Role role)
 
 /// Sets the per-mille points of a child made by the factory; false when it
 /// has fewer points than its role needs.
-bool placeChild(ZrFigure *figure, const Child &spec)
+bool placeChild(ZrFigure *figure, const Child &child)
 {
-    if (spec.role == Role::Region) {
+    if (child.role == Role::Region) {
         QPoint outline[ZrVennOutlines::vennOutlineCapacity];
-        const int count = spec.outline ? spec.outline(outline) : 0;
+        const int count = child.outline ? child.outline(outline) : 0;
         for (int i = 0; i < count; ++i) {
             GADAttractedPoint candidate {outline[i]};
             figure->placeControlPoint(&candidate);
@@ -83,14 +83,14 @@ bool placeChild(ZrFigure *figure, const Child &spec)
         }
         return true;
     }
-    const int needed = spec.role == Role::Arc ? arcPointCount : cornerCount;
+    const int needed = child.role == Role::Arc ? arcPointCount : cornerCount;
     if (figure->points.count() < needed)
         return false;
     for (int i = 0; i < cornerCount; ++i)
-        figure->points.editPoint(i)->position = ZrVector(spec.corners[size_t(i)]);
-    if (spec.role == Role::Arc) {
+        figure->points.editPoint(i)->position = ZrVector(child.corners[size_t(i)]);
+    if (child.role == Role::Arc) {
         for (int i = 0; i < 3; ++i)
-            figure->points.editPoint(cornerCount + i)->position = ZrVector(spec.arc[size_t(i)]);
+            figure->points.editPoint(cornerCount + i)->position = ZrVector(child.arc[size_t(i)]);
         figure->needsUpdate = true;
     }
     return true;
@@ -238,14 +238,14 @@ bool ZrFigVennBase::initialize()
     GADFactory *registry = factory;
     if (!registry)
         return true;
-    const ZrVennLayout &spec = layout();
-    for (int i = 0; i < spec.childCount; ++i) {
-        const Child &childSpec = spec.children[i];
-        ZrFigure *child = registry->create(typeOf(childSpec.role), 0);
-        if (!child || !placeChild(child, childSpec))
+    const ZrVennLayout &diagram = layout();
+    for (int i = 0; i < diagram.childCount; ++i) {
+        const Child &childLayout = diagram.children[i];
+        ZrFigure *child = registry->create(typeOf(childLayout.role), 0);
+        if (!child || !placeChild(child, childLayout))
             continue;
         ++child->groupDepth;
-        styleChild(child, childSpec.role);
+        styleChild(child, childLayout.role);
         children.append(child);
     }
     updateTransform(false);
@@ -258,7 +258,7 @@ void ZrFigVennBase::draw(QPainter *painter, const ZrPen &, const QBrush &, void 
     const ZrVennRecord *record = vennData();
     if (!painter || !record)
         return;
-    const ZrVennLayout &spec = layout();
+    const ZrVennLayout &diagram = layout();
     auto textOf = [&](int index) {
         const QString *text = record->textAt(index);
         return text ? *text : QString();
@@ -268,16 +268,16 @@ void ZrFigVennBase::draw(QPainter *painter, const ZrPen &, const QBrush &, void 
         if (!child)
             continue;
         child->setScale(normalizedScale());
-        if (i >= spec.childCount)
+        if (i >= diagram.childCount)
             continue;
-        const Child &childSpec = spec.children[i];
+        const Child &childLayout = diagram.children[i];
         bool shown = true;
-        switch (childSpec.role) {
+        switch (childLayout.role) {
         case Role::Region: {
             child->setLineStyle(Qt::NoPen);
             if (child->style && child->style->brush.style() == Qt::NoBrush)
                 child->setFillStyle(Qt::SolidPattern);
-            const bool *flag = record->flagAt(childSpec.flag);
+            const bool *flag = record->flagAt(childLayout.flag);
             shown = flag && *flag;
             break;
         }
@@ -288,11 +288,11 @@ void ZrFigVennBase::draw(QPainter *painter, const ZrPen &, const QBrush &, void 
         case Role::Arc:
             child->setFillStyle(Qt::NoBrush);
             child->needsUpdate = true;
-            shown = !textOf(childSpec.text).isEmpty();
+            shown = !textOf(childLayout.text).isEmpty();
             break;
         case Role::Box:
             child->setFillStyle(Qt::NoBrush);
-            shown = !textOf(childSpec.text).isEmpty();
+            shown = !textOf(childLayout.text).isEmpty();
             break;
         }
         if (shown)
@@ -300,8 +300,8 @@ void ZrFigVennBase::draw(QPainter *painter, const ZrPen &, const QBrush &, void 
     }
     painter->setFont(ZrEFonts::deviceFont(record->labelFont));
     painter->setPen(QPen(record->labelColor));
-    for (int i = 0; i < spec.labelCount; ++i) {
-        const Label &label = spec.labels[i];
+    for (int i = 0; i < diagram.labelCount; ++i) {
+        const Label &label = diagram.labels[i];
         const QString text = textOf(label.text);
         if (text.isEmpty())
             continue;

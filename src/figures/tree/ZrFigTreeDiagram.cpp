@@ -70,17 +70,17 @@ bool ZrFigTreeDiagram::buildLines()
         return false;
     GADFactory *registry = factory ? factory : &gFigureRegistry;
     const double treeScale = normalizedScale();
-    for (const ZrTreeLayout::Line &spec : lines) {
+    for (const ZrTreeLayout::Line &treeLine : lines) {
         auto *line = dynamic_cast<ZrFigLine *>(registry->create(ToolLine, 0));
         if (!line)
             return false;
         ZrEditDataLine *data = line->lineData();
-        data->labelText = spec.text;
+        data->labelText = treeLine.text;
         data->font = font;
         data->textVertical = 0;
         data->clearBackground = true;
         data->textMode = automaticTextMode;
-        if (spec.vertex) {
+        if (treeLine.vertex) {
             data->pen.pen.setColor(Qt::transparent);
         } else {
             data->startArrow = startArrow;
@@ -92,8 +92,8 @@ bool ZrFigTreeDiagram::buildLines()
             data->fontColor = color;
             data->textHorizontal = branchTextPosition;
         }
-        line->points.editPoint(0)->position = spec.start;
-        line->points.editPoint(1)->position = spec.end;
+        line->points.editPoint(0)->position = treeLine.start;
+        line->points.editPoint(1)->position = treeLine.end;
         line->groupDepth = 1;
         line->setScale(treeScale);
         children.append(line);

@@ -238,7 +238,7 @@ public:
     /// 0 selected with its run.
     void convertSampleRuns();
 
-    // Painting (ZrFunction5Paint.cpp, ZrFunction5PaintSpecial.cpp). Marks
+    // Painting (ZrFunction5Paint.cpp, ZrFunction5PaintKinds.cpp). Marks
     // that must lie above every curve are appended to marks; scale is the
     // mark size factor (1 on screen). Pen widths are in points.
 

@@ -493,16 +493,16 @@ void ZrRichTextTools::buildMenus(
             actions.insert(QString::fromLatin1(entry.slot), action);
         }
     };
-    for (const ZrSymbolCommands::Menu &spec : ZrSymbolCommands::menus(dialogMenus)) {
-        auto *button = owner->findChild<QToolButton *>(QString::fromLatin1(spec.button));
+    for (const ZrSymbolCommands::Menu &menuEntry : ZrSymbolCommands::menus(dialogMenus)) {
+        auto *button = owner->findChild<QToolButton *>(QString::fromLatin1(menuEntry.button));
         if (!button)
             continue;
         QMenu *menu = nullptr;
-        ZrSymbolCommands::attachSymbolMenu(
-            owner, button, &menu, QString::fromUtf8(spec.icon), QString::fromUtf8(spec.toolTip));
-        menus.insert(QString::fromLatin1(spec.button), menu);
-        addEntries(spec.entries, menu);
-        for (const auto &sub : spec.submenus) {
+        ZrSymbolCommands::attachSymbolMenu(owner, button, &menu, QString::fromUtf8(menuEntry.icon),
+            QString::fromUtf8(menuEntry.toolTip));
+        menus.insert(QString::fromLatin1(menuEntry.button), menu);
+        addEntries(menuEntry.entries, menu);
+        for (const auto &sub : menuEntry.submenus) {
             QMenu *submenu = menu->addMenu(sub.first);
             menus.insert(sub.first, submenu);
             addEntries(sub.second, submenu);

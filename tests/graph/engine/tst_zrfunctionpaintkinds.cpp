@@ -67,7 +67,7 @@ std::vector<ZrSample> contour(const QVector<QPointF> &points)
 
 /// The painters of vectors, complex numbers, slope fields and implicit
 /// curves.
-class TestZrFunctionPaintSpecial : public QObject
+class TestZrFunctionPaintKinds : public QObject
 {
     Q_OBJECT
 
@@ -335,5 +335,5 @@ private slots:
     }
 };
 
-ZR_TEST_MAIN(TestZrFunctionPaintSpecial)
-#include "tst_zrfunctionpaintspecial.moc"
+ZR_TEST_MAIN(TestZrFunctionPaintKinds)
+#include "tst_zrfunctionpaintkinds.moc"
