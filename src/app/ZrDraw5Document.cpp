@@ -1,7 +1,5 @@
 #include "ZrDraw5.h"
 
-#include "ZrSaveFile.h"
-
 #include "ZrAnnotationMiniToolbar.h"
 #include "ZrConstantController.h"
 #include "ZrDrawCollection.h"
@@ -11,6 +9,7 @@
 #include "ZrInteraction.h"
 #include "ZrSaveFile.h"
 #include "ZrTextEditor.h"
+#include "ZrWindowGeometry.h"
 #include "ZrZoomCombo.h"
 
 #include <QAction>
@@ -277,7 +276,9 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
         return refuse(tr("the file is damaged or incomplete"));
     connectTarget = target;
     connectedFilePath = connected;
-    geometryBytes = geometryRead;
+    // The window geometry is a hint: one that no screen could show is
+    // dropped and the window keeps its own.
+    geometryBytes = ZrWindowGeometry::checked(geometryRead);
     return true;
 }
 

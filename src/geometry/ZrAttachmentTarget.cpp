@@ -5,10 +5,17 @@
 
 #include <QDataStream>
 
-bool ZrAttachmentTarget::take(const QDataStream &stream, const ZrAttachmentTarget &read)
+#include <cmath>
+
+bool ZrAttachmentTarget::take(QDataStream &stream, const ZrAttachmentTarget &read)
 {
     if (stream.status() != QDataStream::Ok)
         return false;
+    // The solver places points from the parameters: NaN or infinity is damage.
+    if (!std::isfinite(read.parameter) || !std::isfinite(read.parameter2)) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return false;
+    }
     *this = read;
     return true;
 }

@@ -29,7 +29,8 @@ public:
     bool readV3(QDataStream &stream);
 
 private:
-    /// Takes what a reader read when the stream is still Ok; otherwise
-    /// returns false and keeps every field.
-    bool take(const QDataStream &stream, const ZrAttachmentTarget &read);
+    /// Takes what a reader read when the stream is still Ok and both
+    /// parameters are finite (else marks it damaged); otherwise returns
+    /// false and keeps every field.
+    bool take(QDataStream &stream, const ZrAttachmentTarget &read);
 };

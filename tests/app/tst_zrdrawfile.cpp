@@ -9,6 +9,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,6 +27,36 @@ void writeHeader(const QString &path, quint8 major, const QByteArray &tail)
     out.setVersion(QDataStream::Qt_4_8);
     out << qint32(0) << major << quint8(9) << quint8(0);
     file.write(tail);
+}
+
+/// The page's block, as the document writes it.
+QByteArray pageBytes(ZrDrawWidget *page)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    ZrDrawWidget::write(out, page);
+    return bytes;
+}
+
+/// The process's peak resident size since it was last reset, in bytes
+/// (Linux: VmHWM; -1 elsewhere).
+qint64 peakResidentBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+void resetPeakResident()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
 }
 
 int warningCount()
@@ -154,6 +185,72 @@ private slots:
         window->loadFile(path);
         QVERIFY(window->currentFile.isEmpty());
         QCOMPARE(warningCount(), warnings);
+    }
+
+    // A small document (six figures) with one field overwritten: a damaged
+    // figure is refused with the message, a window geometry no screen could
+    // show is dropped; either opens at once and in little memory.
+    void hostileDocumentsOpenQuicklyInLittleMemory_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("undamaged") << QStringLiteral("base.zrd") << false;
+        QTest::newRow("window far off, huge")
+            << QStringLiteral("size-4299-huge-image.zrd") << false;
+        QTest::newRow("window width 8 million")
+            << QStringLiteral("flip-1027-huge-image.zrd") << false;
+        QTest::newRow("window at int max")
+            << QStringLiteral("size-4303-rect-overflow.zrd") << false;
+        QTest::newRow("point not a number") << QStringLiteral("count-187-hangs.zrd") << true;
+    }
+    void hostileDocumentsOpenQuicklyInLittleMemory()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, damaged);
+        constexpr qint64 memoryLimit = 100LL * 1024 * 1024;
+        constexpr qint64 timeLimitMs = 1000;
+        const QString path = QFINDTESTDATA(QStringLiteral("data/hostile-documents/") + name);
+        QVERIFY(!path.isEmpty());
+        auto window = start();
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const QByteArray pageBefore = pageBytes(page(*window));
+        const QRect windowBefore = window->geometry();
+        ZrFakeInteraction::active().messages.clear();
+
+        resetPeakResident();
+        const qint64 residentBefore = peakResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QByteArray geometry;
+        const QVector<ZrGraphicBase *> pagesBefore = window->collection->graphics();
+        const bool read = window->readFile(path, window->collection, geometry);
+        if (read) {
+            // The pages read took the old ones' place; the window's close
+            // deletes those.
+            qDeleteAll(pagesBefore);
+            window->applyWindowState(geometry);
+            window->repaint();
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(clock.elapsed() < timeLimitMs, qPrintable(QString::number(clock.elapsed())));
+        if (residentBefore > 0)
+            QVERIFY2(peakResidentBytes() - residentBefore < memoryLimit,
+                qPrintable(QString::number(peakResidentBytes() - residentBefore)));
+
+        QCOMPARE(read, !damaged);
+        QCOMPARE(warningCount(), damaged ? 1 : 0);
+        if (damaged) {
+            QCOMPARE(window->collection->count(), 1);
+            QCOMPARE(pageBytes(page(*window)), pageBefore);
+        } else {
+            QCOMPARE(window->collection->count(), 1);
+            QCOMPARE(page(*window)->figures.items.size(), 6);
+            // A geometry the screen cannot show leaves the window as it was.
+            if (name != QStringLiteral("base.zrd"))
+                QCOMPARE(window->geometry().size(), windowBefore.size());
+        }
     }
 
     void readsOlderGenerationsWithTheirReaders()

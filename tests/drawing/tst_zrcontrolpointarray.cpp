@@ -201,10 +201,26 @@ private slots:
         QTest::newRow("v5 negative count") << QByteArray::fromHex("ffffffff") + v5.mid(4) << 5;
         QTest::newRow("v5 without the frame") << v5.left(v5.size() - 1) << 5;
         QTest::newRow("v5 cut in an attachment") << v5.left(40) << 5;
+        // Painters spin on NaN and int conversions overflow past a thousand pages.
+        QByteArray notANumber = v5;
+        notANumber.replace(4, 8, QByteArray::fromHex("fff895f312bb512b"));
+        QTest::newRow("v5 point not a number") << notANumber << 5;
+        QByteArray far = v5;
+        far.replace(12, 8, QByteArray::fromHex("41cdcd6500000000"));
+        QTest::newRow("v5 point a billion units off") << far << 5;
+        QByteArray infinite = v5;
+        infinite.replace(12, 8, QByteArray::fromHex("fff0000000000000"));
+        QTest::newRow("v5 point at infinity") << infinite << 5;
         const QByteArray v4 = legacyArray(4);
         QTest::newRow("v4 huge count") << le32(1 << 28) + v4.mid(4) << 4;
         QTest::newRow("v4 cut in a point") << v4.left(20) << 4;
         QTest::newRow("v4 without the double") << v4.left(v4.size() - 2) << 4;
+        QTest::newRow("v4 point not a number")
+            << le32(2) + QByteArray::fromHex("000000000000f87f") + v4.mid(12) << 4;
+        QByteArray nanParameter = v5;
+        const int parameterAt = 4 + 8 + 8 + 2 + 11 * 4;
+        nanParameter.replace(parameterAt, 8, QByteArray::fromHex("7ff8000000000000"));
+        QTest::newRow("v5 attachment parameter not a number") << nanParameter << 5;
     }
 
     void damagedArraysLeaveTheArray()

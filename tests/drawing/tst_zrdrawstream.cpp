@@ -347,6 +347,13 @@ private slots:
         QByteArray versionZero = good;
         versionZero[countAt - 1] = 0;
         QTest::newRow("document version 0") << versionZero;
+        // Thumbnails are film strip pictures: a larger one is refused before
+        // it is decoded.
+        Document large;
+        ZrDrawWidget *page = large.addPage();
+        page->figures.append(ZrTestPageLine::from(ZrVector(0, 0), ZrVector(20000, 20000)));
+        QVERIFY(page->renderImage(1500, 1500) && page->renderImage(1, 1)->width() > 1024);
+        QTest::newRow("thumbnail past the film strip's size") << documentBytes(large);
     }
 
     void damagedDocumentsAnswerFalse()

@@ -22,6 +22,8 @@ constexpr quint8 pageVersion = 6;
 constexpr quint8 oldestPageVersion = 5;
 constexpr quint8 thumbnailPageVersion = 6;
 constexpr quint8 documentVersion = 1;
+// Thumbnails are drawn at the film strip's size; a larger stored one is damage.
+constexpr int largestThumbnailSide = 1024;
 // A page block holds at least its tag and version.
 constexpr qint64 smallestPageBytes = 29;
 // Files up to 5.8 attached points to circles by kind 1 where kind 0 is meant.
@@ -97,6 +99,8 @@ bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page)
         bool hasThumbnail = false;
         stream >> hasThumbnail;
         if (hasThumbnail) {
+            if (!ZrStreamChecks::imageFits(stream, largestThumbnailSide, largestThumbnailSide))
+                return false;
             auto image = std::make_unique<QImage>();
             stream >> *image;
             if (ZrStreamChecks::isOk(stream))

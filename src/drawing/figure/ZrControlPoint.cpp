@@ -80,6 +80,8 @@ bool ZrControlPoint::readV5(QDataStream &stream)
         return false;
     bool noAttachment = true;
     stream >> position.x >> position.y >> handleVisible >> noAttachment;
+    if (!ZrStreamChecks::coordinatesFit(stream, position))
+        return false;
     if (noAttachment)
         deleteAttachment();
     else
@@ -109,6 +111,8 @@ bool ZrControlPoint::readLegacy(QDataStream &stream, int formatVersion)
     bool noAttachment = true;
     readLegacyBool8(stream, handleVisible);
     readLegacyBool8(stream, noAttachment);
+    if (!ZrStreamChecks::coordinatesFit(stream, position))
+        return false;
     if (noAttachment) {
         deleteAttachment();
     } else if (formatVersion == 4) {

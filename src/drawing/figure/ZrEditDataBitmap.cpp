@@ -8,6 +8,9 @@
 namespace {
 constexpr qint16 currentVersion = 2;
 constexpr qint64 maximumPixelBytes = 256LL * 1024 * 1024;
+// Qt's image reader refuses pictures of more pixel bytes; a side past this
+// one is damage before the picture is decoded.
+constexpr int largestPictureSide = 32768;
 // Three bytes and five int32 of the old record that carry nothing we use.
 constexpr int skippedHeadBytes = 3 + 5 * 4;
 constexpr int skippedTailBytes = 2 * 2;
@@ -25,6 +28,8 @@ bool ZrEditDataBitmap::readV5(QDataStream &stream)
         return false;
     stream >> version;
     if (version > 1) {
+        if (!ZrStreamChecks::imageFits(stream, largestPictureSide, largestPictureSide))
+            return false;
         QImage read;
         stream >> read;
         if (!ZrStreamChecks::isOk(stream))

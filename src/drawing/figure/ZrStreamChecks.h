@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrVector.h"
+
 #include <QDataStream>
 #include <QtGlobal>
 
@@ -19,4 +21,16 @@ qint64 bytesLeft(const QDataStream &stream);
 /// non-negative count when that is unknown); otherwise marks the stream
 /// damaged and answers false.
 bool countFits(QDataStream &stream, qint64 count, qint64 minBytes);
+/// Stored coordinates (page units, or per mille of a frame) are finite and
+/// within `largestCoordinate` of 0; otherwise marks the stream damaged and
+/// answers false. Painters and int conversions then never meet NaN or
+/// values past the int range.
+bool coordinatesFit(QDataStream &stream, const ZrVector &position);
+/// A thousand pages in each direction.
+constexpr double largestCoordinate = 3.0e7;
+/// The image next in the stream (Qt's form: a non-null marker, then PNG) is
+/// null or no larger than maxWidth x maxHeight, looked up in its header
+/// before it is decoded; otherwise (also when it is not PNG) marks the
+/// stream damaged and answers false. Reads nothing.
+bool imageFits(QDataStream &stream, int maxWidth, int maxHeight);
 } // namespace ZrStreamChecks
