@@ -57,6 +57,20 @@ public:
     /// end of the live list (the top of the painting order, not its old place).
     void restoreRemoved(T *item) { moveLast(removed, items, item); }
 
+    /// Moves the occurrence of item nearest the end of the removed list back
+    /// into the live list at index (its old place; the end when index is
+    /// negative or past the end).
+    void restoreRemovedAt(T *item, int index)
+    {
+        const qsizetype from = removed.lastIndexOf(item);
+        if (from < 0)
+            return;
+        removed.remove(from);
+        if (index < 0 || index > items.size())
+            index = int(items.size());
+        items.insert(index, item);
+    }
+
     /// Drops the live item at index without keeping it; -1 and indices past
     /// the end do nothing.
     void removeAt(int index)

@@ -207,6 +207,41 @@ private slots:
         QVERIFY(allNear(pagePositions(b), before));
     }
 
+    // Found by the random undo test: undo gave the figures back on top.
+    void undoingGroupAndUngroupKeepsThePaintingOrder()
+    {
+        ZrDrawWidget page;
+        QVector<ZrFigure *> lines;
+        for (int i = 0; i < 5; ++i)
+            lines.append(ZrTestPageLine::from(
+                ZrVector(1000, 1000 + 500 * i), ZrVector(3000, 1200 + 500 * i)));
+        addLines(page, lines, false);
+        page.selection.append(lines.at(3));
+        page.selection.append(lines.at(1));
+        page.group();
+        ZrFigure *group = page.figures.items.last();
+        const QVector<ZrFigure *> grouped {lines.at(0), lines.at(2), lines.at(4), group};
+        QCOMPARE(page.figures.items, grouped);
+        page.undo();
+        QCOMPARE(page.figures.items, lines);
+        page.redo();
+        QCOMPARE(page.figures.items, grouped);
+
+        page.clearSelection();
+        page.selection.append(group);
+        page.layoutBackward();
+        const QVector<ZrFigure *> ordered {lines.at(0), lines.at(2), group, lines.at(4)};
+        QCOMPARE(page.figures.items, ordered);
+        page.unGroup();
+        const QVector<ZrFigure *> ungrouped {
+            lines.at(0), lines.at(2), lines.at(4), lines.at(3), lines.at(1)};
+        QCOMPARE(page.figures.items, ungrouped);
+        page.undo();
+        QCOMPARE(page.figures.items, ordered);
+        page.redo();
+        QCOMPARE(page.figures.items, ungrouped);
+    }
+
     void ungroupsTurnedAndMirroredGroupsInPlace_data()
     {
         QTest::addColumn<QVector<ZrVector>>("corners");

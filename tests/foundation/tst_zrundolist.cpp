@@ -309,11 +309,12 @@ private slots:
         QCOMPARE(vector.items, QVector<Thing *>({&first, &third}));
 
         QStringList log;
+        // Undoing the deletion puts it back at its place.
         runScript(list, "U", log);
-        QCOMPARE(vector.items, QVector<Thing *>({&first, &third, &second}));
+        QCOMPARE(vector.items, QVector<Thing *>({&first, &second, &third}));
         QVERIFY(vector.removed.isEmpty());
         runScript(list, "U", log);
-        QCOMPARE(vector.items, QVector<Thing *>({&third, &second}));
+        QCOMPARE(vector.items, QVector<Thing *>({&second, &third}));
         QCOMPARE(vector.removed, QVector<Thing *>({&first}));
         runScript(list, "RR", log);
         QCOMPARE(vector.items, QVector<Thing *>({&third, &first}));

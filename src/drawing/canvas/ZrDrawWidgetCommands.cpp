@@ -56,7 +56,11 @@ void ZrDrawWidget::group()
         made->points.editPoint(i)->position = corners[i];
     const GADRectangle frame = ZrFigGroup::frameOf(corners[0], corners[1], corners[2], corners[3]);
 
-    pushInOwnGroup(undoList(), std::make_unique<ZrUndoGroup>(&figures, made));
+    auto record = std::make_unique<ZrUndoGroup>(&figures, made);
+    for (ZrFigure *member : std::as_const(selection.items))
+        if (member)
+            record->childPlaces.append(figures.indexOf(member));
+    pushInOwnGroup(undoList(), std::move(record));
 
     for (ZrFigure *member : std::as_const(selection.items)) {
         if (!member)
@@ -93,6 +97,7 @@ void ZrDrawWidget::unGroup()
         // The record's own ungroup step dissolves the group, so that its
         // frame is known to the first undo.
         auto record = std::make_unique<ZrUndoUngroup>(&figures, dissolved);
+        record->groupPlace = figures.indexOf(dissolved);
         clearSelection();
         record->ungroupStep();
         pushInOwnGroup(undoList(), std::move(record));

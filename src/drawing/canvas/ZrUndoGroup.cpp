@@ -3,6 +3,9 @@
 #include "ZrFigGroup.h"
 #include "ZrFigureVector.h"
 
+#include <algorithm>
+#include <utility>
+
 ZrUndoGroupSteps::ZrUndoGroupSteps(ZrFigureVector *figures, ZrFigGroup *group)
     : figures(figures), group(group), frame(GADRectangle::nullFrame())
 { }
@@ -16,7 +19,13 @@ void ZrUndoGroupSteps::ungroupStep()
     // alone, so bring the frames up to date before leaving them.
     group->needsUpdate = true;
     group->recompute();
-    for (ZrFigure *child : std::as_const(group->children)) {
+    figures->moveToRemoved(group);
+    // Children go back at their places in ascending order, so that each
+    // place is counted among the figures already back.
+    QVector<std::pair<int, ZrFigure *>> placed;
+    const bool knownPlaces = childPlaces.size() == group->children.size();
+    for (int at = 0; at < group->children.size(); ++at) {
+        ZrFigure *child = group->children.at(at);
         if (!child)
             continue;
         copyFrameExactly(frame, child->points.frame);
@@ -27,9 +36,17 @@ void ZrUndoGroupSteps::ungroupStep()
         child->recompute();
         if (child->groupDepth > 0)
             --child->groupDepth;
-        figures->append(child);
+        placed.append({knownPlaces ? childPlaces.at(at) : -1, child});
     }
-    figures->moveToRemoved(group);
+    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) {
+        return a.first >= 0 && (b.first < 0 || a.first < b.first);
+    });
+    for (const auto &[place, child] : std::as_const(placed)) {
+        if (place >= 0 && place <= figures->items.size())
+            figures->items.insert(place, child);
+        else
+            figures->append(child);
+    }
 }
 
 void ZrUndoGroupSteps::regroupStep()
@@ -47,5 +64,5 @@ void ZrUndoGroupSteps::regroupStep()
         child->recompute();
         ++child->groupDepth;
     }
-    figures->restoreRemoved(group);
+    figures->restoreRemovedAt(group, groupPlace);
 }

@@ -3,6 +3,8 @@
 #include "GADRectangle.h"
 #include "ZrUndoRec.h"
 
+#include <QVector>
+
 class ZrFigGroup;
 class ZrFigureVector;
 
@@ -15,17 +17,24 @@ public:
     ZrUndoGroupSteps(ZrFigureVector *figures, ZrFigGroup *group);
 
     /// The children go back to the page in page coordinates (their frame is
-    /// kept in `frame`), and the group into the removed list.
+    /// kept in `frame`), at `childPlaces` when known, else on top; the group
+    /// goes into the removed list.
     void ungroupStep();
     /// The children leave the page and take per-mille coordinates of the
     /// group's frame (through the frame, so a turned or mirrored group
-    /// regroups in place) and `frame`; the group returns on top.
+    /// regroups in place) and `frame`; the group returns at `groupPlace`,
+    /// else on top.
     void regroupStep();
 
     ZrFigureVector *figures;
     ZrFigGroup *group;
     /// The children's frame as the last ungroup step found it; null before.
     GADRectangle frame;
+    /// The live index each child had before the group was made, in child
+    /// order; empty for a group the page did not make from its figures.
+    QVector<int> childPlaces;
+    /// The group's live index before it was dissolved; -1 for the top.
+    int groupPlace = -1;
 };
 
 /// Recorded when a group is made: undo ungroups, redo regroups.

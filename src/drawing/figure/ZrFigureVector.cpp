@@ -215,6 +215,13 @@ void ZrFigureVector::restoreRemoved(ZrFigure *figure)
         figure->removedFromPage = false;
 }
 
+void ZrFigureVector::restoreRemovedAt(ZrFigure *figure, int index)
+{
+    ZrObjectVector<ZrFigure>::restoreRemovedAt(figure, index);
+    if (figure)
+        figure->removedFromPage = false;
+}
+
 void ZrFigureVector::copyInto(
     QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from, GADFactory &factory, bool removedList)
 {

@@ -32,6 +32,7 @@ public:
     /// The object vector's moves, marking the figure's removedFromPage.
     void moveToRemoved(ZrFigure *figure);
     void restoreRemoved(ZrFigure *figure);
+    void restoreRemovedAt(ZrFigure *figure, int index);
 
     /// New copies of the source's live and removed figures replace this
     /// vector's, in order.

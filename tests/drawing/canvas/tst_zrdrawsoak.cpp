@@ -3,13 +3,12 @@
 #include "GADFactory.h"
 #include "ZrDrawingTestState.h"
 #include "ZrGlobals.h"
-#include "ZrPageGestures.h"
+#include "ZrRandomPageEdits.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
 #include "ZrUndoList.h"
 
 #include <QHash>
-#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -89,146 +88,6 @@ QString difference(const PageState &expected, const PageState &actual)
     return QString();
 }
 
-/// Random commands on one page, each through the page's own handling.
-class Soak
-{
-public:
-    enum Command {
-        Create,
-        Move,
-        Nudge,
-        DragPoint,
-        Rotate,
-        Delete,
-        Group,
-        Ungroup,
-        Arrange,
-        Reflect,
-        CommandKinds
-    };
-
-    explicit Soak(ZrDrawWidget &page) : page(page), gestures(page) { }
-
-    void run(Command command)
-    {
-        switch (command) {
-        case Create:
-            page.setTool(ToolLine);
-            gestures.drag(randomPoint(), randomPoint());
-            page.setTool(ToolSelect);
-            break;
-        case Move: {
-            ZrFigure *figure = selectRandom(1).value(0);
-            if (!figure)
-                break;
-            const ZrVector a = figure->points.at(0)->position;
-            const ZrVector b = figure->points.at(1)->position;
-            const QPoint middle = ZrVector((a.x + b.x) / 2, (a.y + b.y) / 2).toQPoint();
-            gestures.drag(middle, middle + randomOffset());
-            break;
-        }
-        case Nudge: {
-            selectRandom(1 + int(random.bounded(3)));
-            const int keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
-            const Qt::KeyboardModifiers modifiers[]
-                = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
-            gestures.key(keys[random.bounded(4)], modifiers[random.bounded(3)]);
-            break;
-        }
-        case DragPoint: {
-            ZrFigure *figure = selectRandom(1).value(0);
-            if (!figure)
-                break;
-            const QPoint from = figure->points.at(int(random.bounded(2)))->position.toQPoint();
-            gestures.drag(from, from + randomOffset());
-            break;
-        }
-        case Rotate:
-            if (selectRandom(2 + int(random.bounded(2))).isEmpty())
-                break;
-            page.rotationCentre = randomPoint();
-            page.beginRotation();
-            page.rotateSelectionTo(ZrVector(randomPoint()), random.bounded(2) == 1);
-            page.endRotation();
-            break;
-        case Delete:
-            if (page.figures.items.size() > startingFigures / 2) {
-                selectRandom(1 + int(random.bounded(2)));
-                gestures.key(Qt::Key_Delete);
-            }
-            break;
-        case Group:
-            if (!selectRandom(2 + int(random.bounded(2))).isEmpty())
-                page.group();
-            break;
-        case Ungroup: {
-            QVector<ZrFigure *> groups;
-            for (ZrFigure *figure : std::as_const(page.figures.items))
-                if (figure->isGroup)
-                    groups.append(figure);
-            if (groups.isEmpty())
-                break;
-            page.clearSelection();
-            page.selection.append(groups.at(int(random.bounded(int(groups.size())))));
-            page.unGroup();
-            break;
-        }
-        case Arrange: {
-            void (ZrDrawWidget::*const commands[])()
-                = {&ZrDrawWidget::layoutBack, &ZrDrawWidget::layoutFront,
-                    &ZrDrawWidget::layoutBackward, &ZrDrawWidget::layoutForward};
-            if (!selectRandom(1 + int(random.bounded(2))).isEmpty())
-                (page.*commands[random.bounded(4)])();
-            break;
-        }
-        case Reflect: {
-            void (ZrDrawWidget::*const commands[])()
-                = {&ZrDrawWidget::reflectVertical, &ZrDrawWidget::reflectHorizontal,
-                    &ZrDrawWidget::reflectObliqueUp, &ZrDrawWidget::reflectObliqueDown};
-            if (!selectRandom(1 + int(random.bounded(2))).isEmpty())
-                (page.*commands[random.bounded(4)])();
-            break;
-        }
-        default:
-            break;
-        }
-        page.clearSelection();
-    }
-
-    Command randomCommand() { return Command(random.bounded(int(CommandKinds))); }
-
-    QPoint randomPoint()
-    {
-        return QPoint(2000 + int(random.bounded(26000)), 2000 + int(random.bounded(26000)));
-    }
-
-private:
-    // Far enough from the press to be a drag, not a click.
-    QPoint randomOffset()
-    {
-        const int dx = 200 + int(random.bounded(3000));
-        const int dy = int(random.bounded(6000)) - 3000;
-        return QPoint(random.bounded(2) ? dx : -dx, dy);
-    }
-
-    QVector<ZrFigure *> selectRandom(int count)
-    {
-        page.clearSelection();
-        const QVector<ZrFigure *> live = page.figures.items;
-        if (live.size() < count)
-            return {};
-        while (page.selection.items.size() < count) {
-            ZrFigure *figure = live.at(int(random.bounded(int(live.size()))));
-            if (page.selection.indexOf(figure) < 0)
-                page.selection.append(figure);
-        }
-        return page.selection.items;
-    }
-
-    ZrDrawWidget &page;
-    ZrPageGestures gestures;
-    QRandomGenerator random {20261217};
-};
 } // namespace
 
 /// A long random session on one page: undoing every command gives back the
@@ -251,14 +110,15 @@ private slots:
     {
         ZrDrawWidget page;
         page.grid.visible = false;
-        Soak soak(page);
+        ZrRandomPageEdits soak(page, 20261217);
+        soak.keptFigures = startingFigures / 2;
         for (int i = 0; i < startingFigures; ++i)
-            soak.run(Soak::Create);
+            soak.run(ZrRandomPageEdits::Create);
         page.undoList()->clearUndo();
         const PageState first = stateOf(page);
 
         for (int i = 0; i < commandCount; ++i)
-            soak.run(soak.randomCommand());
+            soak.run(soak.randomEdit());
         const PageState last = stateOf(page);
         const int groups = page.undoList()->currentGroup();
         QVERIFY(groups > commandCount / 2);

@@ -299,6 +299,29 @@ private slots:
         QCOMPARE(pointOf(leg, 0), ZrVector(9000, 1100));
     }
 
+    // Found by the random undo test: undo gave deleted figures back on top.
+    void undoingADeletionKeepsThePaintingOrder()
+    {
+        ZrDrawWidget page;
+        QVector<ZrFigure *> lines;
+        for (int i = 0; i < 4; ++i) {
+            ZrFigure *line = gFigureRegistry.create(ToolLine, 0);
+            line->points.editPoint(0)->position = ZrVector(1000, 1000 + 500 * i);
+            line->points.editPoint(1)->position = ZrVector(3000, 1000 + 500 * i);
+            line->recompute();
+            page.figures.append(line);
+            lines.append(line);
+        }
+        page.selection.append(lines.at(2));
+        page.selection.append(lines.at(0));
+        page.deleteSelection();
+        QCOMPARE(page.figures.items, (QVector<ZrFigure *> {lines.at(1), lines.at(3)}));
+        page.undo();
+        QCOMPARE(page.figures.items, lines);
+        page.redo();
+        QCOMPARE(page.figures.items, (QVector<ZrFigure *> {lines.at(1), lines.at(3)}));
+    }
+
     void recordsPerCommand_data()
     {
         QTest::addColumn<QString>("command");
