@@ -106,7 +106,10 @@ private slots:
 
         auto other = start();
         QByteArray read;
+        const QVector<ZrGraphicBase *> startPages = other->collection->graphics();
         QVERIFY(other->readFile(path, other->collection, read));
+        // The window's close deletes the pages the read replaced.
+        qDeleteAll(startPages);
         QCOMPARE(other->connectTarget, quint8(5));
         QCOMPARE(other->connectedFilePath, QStringLiteral("/tmp/some file.odt"));
         QCOMPARE(read, geometry);
