@@ -3,7 +3,9 @@
 #include "GADFactory.h"
 #include "ZrDrawUndo.h"
 #include "ZrDrawingTestState.h"
+#include "ZrEditData.h"
 #include "ZrFigGroup.h"
+#include "ZrGlobals.h"
 #include "ZrTestApp.h"
 #include "ZrTestPageLine.h"
 #include "ZrTestPlacementFigures.h"
@@ -78,6 +80,15 @@ QVector<ZrVector> pagePositions(ZrFigure *figure)
     QVector<ZrVector> list;
     for (int i = 0; i < figure->points.count(); ++i)
         list.append(figure->points.mappedPoint(i));
+    return list;
+}
+
+/// The stored positions, to the last bit.
+QVector<QPair<double, double>> storedPositions(ZrFigure *figure)
+{
+    QVector<QPair<double, double>> list;
+    for (int i = 0; i < figure->points.count(); ++i)
+        list.append({figure->points.at(i)->position.x, figure->points.at(i)->position.y});
     return list;
 }
 
@@ -240,6 +251,38 @@ private slots:
         QCOMPARE(page.figures.items, ordered);
         page.redo();
         QCOMPARE(page.figures.items, ungrouped);
+    }
+
+    // Found by the random undo test: the frame conversion is not exact, and
+    // a group's own snapshot does not hold its children's styles.
+    void undoGivesGroupedFiguresBackExactly()
+    {
+        ZrDrawWidget page;
+        auto *a = ZrTestPageLine::from(ZrVector(1000.1, 1000.3), ZrVector(2999.7, 1777.7));
+        auto *b = ZrTestPageLine::from(ZrVector(1234.567, 2000.9), ZrVector(2890.123, 4999.1));
+        addLines(page, {a, b});
+        const auto before = storedPositions(b);
+        a->setLineColor(QColor(1, 2, 3));
+        page.group();
+        ZrFigure *group = page.figures.items.last();
+        page.undo();
+        QCOMPARE(storedPositions(b), before);
+
+        page.redo();
+        page.clearSelection();
+        page.selection.append(group);
+        const auto grouped = storedPositions(b);
+        page.unGroup();
+        page.undo();
+        QCOMPARE(storedPositions(b), grouped);
+
+        page.clearSelection();
+        page.selection.append(group);
+        gCurrentLineColor = QColor(200, 0, 0);
+        page.applyLineColor();
+        QCOMPARE(a->style->pen.pen.color(), QColor(200, 0, 0));
+        page.undo();
+        QCOMPARE(a->style->pen.pen.color(), QColor(1, 2, 3));
     }
 
     void ungroupsTurnedAndMirroredGroupsInPlace_data()

@@ -88,10 +88,10 @@ void ZrUndoFigModifyCP::apply(
         figure->dragControlPoint(index, candidate, position, false, false);
     }
 
-    ZrAttachment restored = candidate.attachment;
+    // The candidates are the point's own states: the attachment comes back
+    // as it was, dependent fields included.
+    const ZrAttachment &restored = candidate.attachment;
     if (restored.kind != ZrAttachmentKind::None) {
-        restored.dependentFigureId = figure->id;
-        restored.dependentPoint = index;
         figure->points.setAttachment(index, restored);
         registerPointAttachment(figure, index);
     }
@@ -102,4 +102,8 @@ void ZrUndoFigModifyCP::apply(
     figure->needsUpdate = true;
     figure->recompute();
     figure->solveAttachments(0);
+    // A recompute may derive points from the others by another path than
+    // the one that placed them: the recorded positions are the state.
+    for (int i = 0; i < positions.size(); ++i)
+        figure->points.editPoint(i)->position = positions.at(i);
 }

@@ -57,9 +57,15 @@ void ZrDrawWidget::group()
     const GADRectangle frame = ZrFigGroup::frameOf(corners[0], corners[1], corners[2], corners[3]);
 
     auto record = std::make_unique<ZrUndoGroup>(&figures, made);
-    for (ZrFigure *member : std::as_const(selection.items))
-        if (member)
-            record->childPlaces.append(figures.indexOf(member));
+    for (ZrFigure *member : std::as_const(selection.items)) {
+        if (!member)
+            continue;
+        record->childPlaces.append(figures.indexOf(member));
+        QVector<ZrVector> positions;
+        for (int i = 0; i < member->points.count(); ++i)
+            positions.append(member->points.at(i)->position);
+        record->childPositions.append(positions);
+    }
     pushInOwnGroup(undoList(), std::move(record));
 
     for (ZrFigure *member : std::as_const(selection.items)) {
@@ -98,6 +104,7 @@ void ZrDrawWidget::unGroup()
         // frame is known to the first undo.
         auto record = std::make_unique<ZrUndoUngroup>(&figures, dissolved);
         record->groupPlace = figures.indexOf(dissolved);
+        record->keepChildPositions();
         clearSelection();
         record->ungroupStep();
         pushInOwnGroup(undoList(), std::move(record));

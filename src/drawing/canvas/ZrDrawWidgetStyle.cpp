@@ -3,12 +3,30 @@
 #include "ZrDrawWidget.h"
 
 #include "ZrEditData.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrUndoList.h"
 #include "ZrUndoRec.h"
 
 #include <QSettings>
+
+namespace {
+// Snapshots of the figure and, for a group, of every figure under it: a
+// group passes a style value on to its children, and its own snapshot
+// holds only its child list.
+void pushStyleSnapshots(ZrUndoList *list, ZrFigure *figure)
+{
+    if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit()) {
+        if (list->push(snapshot.get()))
+            snapshot.release();
+    }
+    if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+        for (ZrFigure *child : std::as_const(group->children))
+            if (child)
+                pushStyleSnapshots(list, child);
+}
+} // namespace
 
 void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
     const std::function<void(QSettings &)> &store)
@@ -22,10 +40,7 @@ void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(Z
             ZrFigure *figure = selection.items.at(i);
             if (!figure)
                 continue;
-            if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit()) {
-                if (list->push(snapshot.get()))
-                    snapshot.release();
-            }
+            pushStyleSnapshots(list, figure);
             apply(figure);
         }
         list->endGroup();

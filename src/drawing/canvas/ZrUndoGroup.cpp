@@ -66,3 +66,34 @@ void ZrUndoGroupSteps::regroupStep()
     }
     figures->restoreRemovedAt(group, groupPlace);
 }
+
+void ZrUndoGroupSteps::keepChildPositions()
+{
+    childPositions.clear();
+    if (!group)
+        return;
+    for (ZrFigure *child : std::as_const(group->children)) {
+        QVector<ZrVector> positions;
+        for (int i = 0; child && i < child->points.count(); ++i)
+            positions.append(child->points.at(i)->position);
+        childPositions.append(positions);
+    }
+}
+
+void ZrUndoGroupSteps::restoreChildPositions()
+{
+    if (!group || childPositions.size() != group->children.size())
+        return;
+    for (int at = 0; at < group->children.size(); ++at) {
+        ZrFigure *child = group->children.at(at);
+        const QVector<ZrVector> &positions = childPositions.at(at);
+        if (!child || positions.size() != child->points.count())
+            continue;
+        for (int i = 0; i < positions.size(); ++i)
+            child->points.editPoint(i)->position = positions.at(i);
+        child->needsUpdate = true;
+        child->recompute();
+        for (int i = 0; i < positions.size(); ++i)
+            child->points.editPoint(i)->position = positions.at(i);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include "GADRectangle.h"
 #include "ZrUndoRec.h"
+#include "ZrVector.h"
 
 #include <QVector>
 
@@ -35,6 +36,16 @@ public:
     QVector<int> childPlaces;
     /// The group's live index before it was dissolved; -1 for the top.
     int groupPlace = -1;
+    /// The children's stored positions before the command, in child order
+    /// (page coordinates before a group, per mille before an ungroup): the
+    /// conversion through the frame is not exact, so undo gives them back.
+    QVector<QVector<ZrVector>> childPositions;
+
+    /// Records the children's stored positions as they are now.
+    void keepChildPositions();
+    /// Gives the children the recorded positions, when they are known for
+    /// the same children and points.
+    void restoreChildPositions();
 };
 
 /// Recorded when a group is made: undo ungroups, redo regroups.
@@ -42,7 +53,11 @@ class ZrUndoGroup : public ZrUndoGroupSteps
 {
 public:
     using ZrUndoGroupSteps::ZrUndoGroupSteps;
-    void undo() override { ungroupStep(); }
+    void undo() override
+    {
+        ungroupStep();
+        restoreChildPositions();
+    }
     void redo() override { regroupStep(); }
 };
 
@@ -51,6 +66,10 @@ class ZrUndoUngroup : public ZrUndoGroupSteps
 {
 public:
     using ZrUndoGroupSteps::ZrUndoGroupSteps;
-    void undo() override { regroupStep(); }
+    void undo() override
+    {
+        regroupStep();
+        restoreChildPositions();
+    }
     void redo() override { ungroupStep(); }
 };
