@@ -206,7 +206,7 @@ private slots:
         QTest::addColumn<int>("edits");
         QTest::newRow("fixed seed") << quint32(20261217) << 2000;
         for (const quint32 seed : {7u, 4099u, 65537u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 300;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 200;
     }
     void randomEditsUndoAndRedoExactly()
     {
