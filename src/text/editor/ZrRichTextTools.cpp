@@ -13,6 +13,7 @@
 #include "ZrEScientificNotationWizard.h"
 #include "ZrESummationWizard.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrLength.h"
 #include "ZrLocaleSeparators.h"
@@ -65,7 +66,7 @@ QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, b
     button->setObjectName(QString::fromLatin1(name));
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(resourceIcon(QString::fromLatin1(icon)));
     button->setFixedSize(dpiScaledSize(20, 20));
     return button;
 }
@@ -504,6 +505,9 @@ void ZrRichTextTools::buildMenus(
         addEntries(menuEntry.entries, menu);
         for (const auto &sub : menuEntry.submenus) {
             QMenu *submenu = menu->addMenu(sub.first);
+            // A submenu shows the picture of its first entry.
+            if (!sub.second.isEmpty())
+                submenu->setIcon(resourceIcon(QString::fromUtf8(sub.second.first().icon)));
             menus.insert(sub.first, submenu);
             addEntries(sub.second, submenu);
         }

@@ -1,5 +1,6 @@
 #include "ZrSymbolCommands.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 
@@ -375,14 +376,14 @@ void attachSymbolMenu(
     *menu = new QMenu(owner);
     button->setMenu(*menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setToolTip(toolTip);
 }
 
 void addSymbolAction(QObject *owner, QAction **action, const QString &icon, const QString &label,
     QMenu *menu, const char *slot)
 {
-    *action = new QAction(QIcon(icon), label, owner);
+    *action = new QAction(resourceIcon(icon), label, owner);
     (*action)->setCheckable(true);
     if (menu)
         menu->addAction(*action);
