@@ -54,14 +54,17 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, count);
         ZrProgram::registerAll();
-        // The window's own pictures come also for a scale factor of 2.
+        // Pictures shown at their own size come also for a scale factor of 2.
         const QStringList twiceAsFine
             = {QStringLiteral("DrawTools/Resources"), QStringLiteral("Toolbars/Resources"),
                 QStringLiteral("Toolbar/Resources"), QStringLiteral("ZrFilmStrip"),
                 QStringLiteral("ZrFontCombo"), QStringLiteral("Symbols"), QStringLiteral("Greek"),
                 QStringLiteral("Tools"), QStringLiteral("Wizards"), QStringLiteral("ToolButtons"),
-                QStringLiteral("Equations"), QStringLiteral("Menus"), QStringLiteral("Icon")};
+                QStringLiteral("Equations"), QStringLiteral("Menus"), QStringLiteral("Icon"),
+                QStringLiteral("Normal/Resources"), QStringLiteral("ZrGraph5/Resources"),
+                QStringLiteral("buttons"), QStringLiteral("graphtypes")};
         QStringList files;
+        QList<QImage> pictures;
         QDirIterator it(QStringLiteral(":/") + folder, QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();
@@ -70,6 +73,11 @@ private slots:
             if (path.contains(QLatin1String("@2x")) || path.contains(QLatin1String("ZrDraw5-")))
                 continue;
             files << path;
+            // No picture of a folder repeats another (the badges of names
+            // alike may).
+            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY2(!pictures.contains(image), qPrintable(path));
+            pictures << image;
             if (twiceAsFine.contains(folder)) {
                 const QImage twice(path.left(path.size() - 4) + QStringLiteral("@2x.png"));
                 QCOMPARE(twice.size(), QImage(path).size() * 2);

@@ -18,7 +18,8 @@
 
 namespace {
 enum class Kind {
-    Pictogram, ///< drawn on the 24-unit square, at 24 pixels and at twice that
+    Pictogram, ///< drawn on the 24-unit square at the folder's size and at twice that
+    Sample, ///< drawn likewise at the folder's size only: large pictures of pages
     Badge, ///< the name's initials on a tinted square of 32 pixels
 };
 
@@ -30,6 +31,8 @@ struct Folder
     /// Hue of a badge.
     int hue;
     Kind kind;
+    /// Side of a pictogram or sample in pixels.
+    int side = 24;
 };
 
 const Folder folders[] = {
@@ -103,25 +106,29 @@ const Folder folders[] = {
         "CPStyle{1-3}.png DCLine.png DCLineSegment.png DCVector.png DCNone.png LCArrow.png "
         "LCBold.png LCLineBelow.png LCTildeBelow.png integralStyle1.png integralStyle2.png "
         "matrixOptions.png mult{1-3}.png negStyle{1-3}.png",
-        90, Kind::Badge},
+        90, Kind::Sample, 96},
     {"Interview/Resources",
         "ZrEComb{1-3}.png ZrEDecimal1.png ZrEDecimal2.png ZrEIntegral1.png ZrEIntegral2.png "
         "ZrEMultiply{1-3}.png ZrENegative{1-3}.png ZrEVector{1-4}.png",
-        20, Kind::Badge},
+        20, Kind::Sample, 240},
+    // The axes library paints its pages' pictures with the plane itself.
     {"Wizard/Resources",
         "ZrAArrows{1-3}.png ZrABrokenScales{0-3}.png ZrAGridEdge1.png ZrAGridEdge2.png "
-        "ZrAOrigin{1-3}.png ZrGAsymptotes1.png ZrGAsymptotes2.png ZrGAsymptotesOther1.png "
+        "ZrAOrigin{1-3}.png",
+        200, Kind::Badge},
+    {"Wizard/Resources",
+        "ZrGAsymptotes1.png ZrGAsymptotes2.png ZrGAsymptotesOther1.png "
         "ZrGAsymptotesOther2.png ZrGDomainJoin1.png ZrGDomainJoin2.png ZrGDomainSize{1-3}.png "
         "ZrGFeasible1.png ZrGFeasible2.png ZrGOutOfRange1.png ZrGOutOfRange2.png "
         "ZrGRegion1.png ZrGRegion2.png",
-        200, Kind::Badge},
+        200, Kind::Sample, 160},
     {"Normal/Resources", "normalShade.png normalNoShade.png normalInverseShade.png", 0,
-        Kind::Badge},
-    {"ZrGraph5/Resources", "AspectFree.png AspectEqual.png AspectTrig.png", 100, Kind::Badge},
+        Kind::Pictogram, 48},
+    {"ZrGraph5/Resources", "AspectFree.png AspectEqual.png AspectTrig.png", 100, Kind::Pictogram},
     {"buttons",
         "bivariate.png chance.png highlighter.png mask.png pdf.png recalculate.png time.png", 40,
-        Kind::Badge},
-    {"cursors", "filldown.bmp", 0, Kind::Badge},
+        Kind::Pictogram, 32},
+    {"cursors", "filldown.bmp", 0, Kind::Sample, 32},
     {"graphtypes",
         "graphbar.png graphbarstacked.png graphcolumn.png graphcolumnstacked.png "
         "graphDividedBar.png graphhisto.png graphhistostacked.png graphback2backhisto.png "
@@ -130,7 +137,7 @@ const Folder folders[] = {
         "graphboxwhiskervertical.png graphdot.png graphline.png graphlinkhorizontal.png "
         "graphlinkvertical.png graphpie.png graphresidual.png graphscatter.png "
         "graphstemleaf.png graphtriangle.png",
-        160, Kind::Badge},
+        160, Kind::Pictogram, 32},
     {"ZrFilmStrip", "FilmStripLeft.png FilmStripRight.png", 0, Kind::Pictogram},
     {"Menus",
         "undo.png redo.png close.png exit.png selectAll.png preferences.png rerunInterview.png "
@@ -140,7 +147,7 @@ const Folder folders[] = {
         "saveAsPng.png saveAsTif.png recentFile{1-9}.png breakConnection.png integrateWord.png "
         "convertOle.png saveToGallery.png grid.png",
         0, Kind::Pictogram},
-    {"Icon", "ZrDraw5.png", 0, Kind::Pictogram},
+    {"Icon", "ZrDraw5.png", 0, Kind::Pictogram, 64},
 };
 
 /// Pictures copied from the icon theme, by their freedesktop names.
@@ -176,9 +183,7 @@ const QHash<QString, QString> &themeNames()
     return names;
 }
 
-constexpr int pictogramSide = 24;
 constexpr int badgeSide = 32;
-constexpr int iconSide = 64;
 /// The application icon also comes in the sizes desktops ask for.
 constexpr int iconSizes[] = {16, 22, 24, 32, 48, 128, 256};
 
@@ -280,11 +285,24 @@ public:
             return save(image, file, path + QLatin1Char('/') + name, bmp ? "BMP" : "PNG");
         }
         const QString alias = path + QLatin1Char('/') + stem;
+        if (folder.kind == Kind::Sample) {
+            const bool bmp = name.endsWith(QLatin1String(".bmp"));
+            QImage image = pictogram(stem, folder.side);
+            if (bmp && !image.isNull()) {
+                // No alpha channel in a BMP: on white.
+                QImage opaque(image.size(), QImage::Format_RGB32);
+                opaque.fill(Qt::white);
+                QPainter(&opaque).drawImage(0, 0, image);
+                image = opaque;
+            }
+            return checked(image, stem)
+                && save(image, file, path + QLatin1Char('/') + name, bmp ? "BMP" : "PNG");
+        }
         const QString themed = themeNames().value(stem);
         if (!themed.isEmpty())
             return copyThemed(themed, 24, file, alias + QStringLiteral(".png"))
                 && copyThemed(themed, 48, atTwice(file), alias + QStringLiteral("@2x.png"));
-        const int side = stem == QLatin1String("ZrDraw5") ? iconSide : pictogramSide;
+        const int side = folder.side;
         if (!drawn(stem, side, file, alias + QStringLiteral(".png"))
             || !drawn(stem, 2 * side, atTwice(file), alias + QStringLiteral("@2x.png")))
             return false;
@@ -304,14 +322,17 @@ private:
         return file.left(file.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
     }
 
+    static bool checked(const QImage &image, const QString &stem)
+    {
+        if (image.isNull())
+            QTextStream(stderr) << "zr_paint_resources: no picture is drawn for " << stem << '\n';
+        return !image.isNull();
+    }
+
     bool drawn(const QString &stem, int side, const QString &file, const QString &alias)
     {
         const QImage image = pictogram(stem, side);
-        if (image.isNull()) {
-            QTextStream(stderr) << "zr_paint_resources: no picture is drawn for " << stem << '\n';
-            return false;
-        }
-        return save(image, file, alias, "PNG");
+        return checked(image, stem) && save(image, file, alias, "PNG");
     }
 
     bool save(const QImage &image, const QString &file, const QString &alias, const char *format)

@@ -1526,6 +1526,908 @@ void tri(Sketch &s)
     s.shape({pt(3, 19), pt(21, 19), pt(12, 4)}, Qt::transparent);
 }
 
+// --- Equation option pages and the interview: samples of each style ------
+
+void sample(Sketch &s, const QRectF &box, const QString &text, double height,
+    const QColor &colour = ink, bool italic = false, bool bold = false)
+{
+    s.text(box, text, height, colour, true, italic, bold);
+}
+
+/// n and r around C: n raised or lowered, before or after.
+void combinationStyle(Sketch &s, bool nBefore, bool nRaised)
+{
+    sample(s, QRectF(6, 4, 12, 16), QStringLiteral("C"), 15);
+    const QRectF n = nBefore ? QRectF(1, nRaised ? 2 : 14, 6, 8) : QRectF(17, 2, 6, 8);
+    sample(s, n, QStringLiteral("n"), 8, blue, true);
+    sample(s, QRectF(17, 14, 6, 8), QStringLiteral("r"), 8, blue, true);
+}
+
+void ZrEComb1(Sketch &s)
+{
+    combinationStyle(s, true, true);
+}
+
+void ZrEComb2(Sketch &s)
+{
+    combinationStyle(s, false, true);
+}
+
+void ZrEComb3(Sketch &s)
+{
+    combinationStyle(s, true, false);
+}
+
+void integralBeside(Sketch &s)
+{
+    sample(s, QRectF(2, 1, 10, 22), QStringLiteral("\u222B"), 20);
+    sample(s, QRectF(11, 1, 6, 7), QStringLiteral("b"), 7, blue, true);
+    sample(s, QRectF(10, 16, 6, 7), QStringLiteral("a"), 7, blue, true);
+    sample(s, QRectF(15, 7, 9, 10), QStringLiteral("x"), 9, ink, true);
+}
+
+void integralAboveBelow(Sketch &s)
+{
+    sample(s, QRectF(3, 5, 10, 14), QStringLiteral("\u222B"), 13);
+    sample(s, QRectF(5, 0, 6, 6), QStringLiteral("b"), 6, blue, true);
+    sample(s, QRectF(5, 18, 6, 6), QStringLiteral("a"), 6, blue, true);
+    sample(s, QRectF(13, 7, 9, 10), QStringLiteral("x"), 9, ink, true);
+}
+
+void ZrEIntegral1(Sketch &s)
+{
+    integralBeside(s);
+}
+
+void ZrEIntegral2(Sketch &s)
+{
+    integralAboveBelow(s);
+}
+
+void twoNumbers(Sketch &s, const QString &between, double height)
+{
+    sample(s, QRectF(1, 5, 8, 14), QStringLiteral("2"), 12);
+    sample(s, QRectF(15, 5, 8, 14), QStringLiteral("4"), 12);
+    sample(s, QRectF(9, 8, 6, 7), between, height, blue);
+}
+
+void ZrEDecimal1(Sketch &s)
+{
+    sample(s, QRectF(1, 5, 9, 14), QStringLiteral("2"), 12);
+    sample(s, QRectF(14, 5, 9, 14), QStringLiteral("3"), 12);
+    s.dot(pt(12, 16.6), blue, 1.4);
+}
+
+void ZrEDecimal2(Sketch &s)
+{
+    sample(s, QRectF(1, 5, 9, 14), QStringLiteral("2"), 12);
+    sample(s, QRectF(14, 5, 9, 14), QStringLiteral("3"), 12);
+    s.dot(pt(12, 12), blue, 1.4);
+}
+
+void multiplyCross(Sketch &s)
+{
+    twoNumbers(s, QStringLiteral("\u00D7"), 9);
+}
+
+void multiplyDot(Sketch &s)
+{
+    sample(s, QRectF(1, 5, 8, 14), QStringLiteral("2"), 12);
+    sample(s, QRectF(15, 5, 8, 14), QStringLiteral("4"), 12);
+    s.dot(pt(12, 12), blue, 1.3);
+}
+
+void multiplyStar(Sketch &s)
+{
+    twoNumbers(s, QStringLiteral("*"), 16);
+}
+
+void ZrEMultiply1(Sketch &s)
+{
+    multiplyCross(s);
+}
+
+void ZrEMultiply2(Sketch &s)
+{
+    multiplyDot(s);
+}
+
+void ZrEMultiply3(Sketch &s)
+{
+    multiplyStar(s);
+}
+
+/// -2: a hyphen, a long minus or a raised short minus before the digit.
+void negativeStyle(Sketch &s, double length, double y)
+{
+    sample(s, QRectF(11, 4, 11, 16), QStringLiteral("2"), 14);
+    s.pen(blue, 1.8);
+    s.line(10 - length, y, 10, y);
+}
+
+void ZrENegative1(Sketch &s)
+{
+    negativeStyle(s, 3.5, 12.5);
+}
+
+void ZrENegative2(Sketch &s)
+{
+    negativeStyle(s, 8, 12);
+}
+
+void ZrENegative3(Sketch &s)
+{
+    negativeStyle(s, 3.5, 6);
+}
+
+void vectorLetter(Sketch &s, bool bold)
+{
+    sample(s, QRectF(5, 5, 14, 13), QStringLiteral("r"), 15, ink, !bold, bold);
+}
+
+void ZrEVector1(Sketch &s)
+{
+    vectorLetter(s, true);
+}
+
+void ZrEVector2(Sketch &s)
+{
+    vectorLetter(s, false);
+    s.pen(blue, 1.5);
+    s.line(7, 21, 17, 21);
+}
+
+void tildeBelow(Sketch &s)
+{
+    QPainterPath tilde(pt(6, 21.5));
+    tilde.cubicTo(pt(9, 18), pt(11, 18), pt(12, 20.5));
+    tilde.cubicTo(pt(13, 23), pt(15, 23), pt(18, 19.5));
+    s.pen(blue, 1.5);
+    s.p.setBrush(Qt::NoBrush);
+    s.p.drawPath(tilde);
+}
+
+void ZrEVector3(Sketch &s)
+{
+    vectorLetter(s, false);
+    tildeBelow(s);
+}
+
+void arrowAbove(Sketch &s, double from, double to)
+{
+    s.pen(blue, 1.5);
+    s.line(from, 3, to - 2, 3);
+    s.arrowHead(pt(from, 3), pt(to, 3), blue, 4);
+}
+
+void ZrEVector4(Sketch &s)
+{
+    vectorLetter(s, false);
+    arrowAbove(s, 6, 18);
+}
+
+void CPStyle1(Sketch &s)
+{
+    ZrEComb2(s);
+}
+
+void CPStyle2(Sketch &s)
+{
+    ZrEComb3(s);
+}
+
+void CPStyle3(Sketch &s)
+{
+    ZrEComb1(s);
+}
+
+void pointNames(Sketch &s)
+{
+    sample(s, QRectF(2, 8, 20, 14), QStringLiteral("AB"), 13, ink, true);
+}
+
+void DCNone(Sketch &s)
+{
+    pointNames(s);
+}
+
+void DCLineSegment(Sketch &s)
+{
+    pointNames(s);
+    s.pen(blue, 1.5);
+    s.line(4, 5, 20, 5);
+}
+
+void DCLine(Sketch &s)
+{
+    pointNames(s);
+    s.pen(blue, 1.5);
+    s.line(6, 5, 18, 5);
+    s.arrowHead(pt(12, 5), pt(21, 5), blue, 4);
+    s.arrowHead(pt(12, 5), pt(3, 5), blue, 4);
+}
+
+void DCVector(Sketch &s)
+{
+    pointNames(s);
+    arrowAbove(s, 4, 21);
+}
+
+void caseLetter(Sketch &s, bool bold)
+{
+    sample(s, QRectF(5, 6, 14, 13), QStringLiteral("a"), 15, ink, !bold, bold);
+}
+
+void LCArrow(Sketch &s)
+{
+    caseLetter(s, false);
+    arrowAbove(s, 6, 18);
+}
+
+void LCBold(Sketch &s)
+{
+    caseLetter(s, true);
+}
+
+void LCLineBelow(Sketch &s)
+{
+    caseLetter(s, false);
+    s.pen(blue, 1.5);
+    s.line(7, 21, 17, 21);
+}
+
+void LCTildeBelow(Sketch &s)
+{
+    caseLetter(s, false);
+    tildeBelow(s);
+}
+
+void integralStyle1(Sketch &s)
+{
+    integralBeside(s);
+}
+
+void integralStyle2(Sketch &s)
+{
+    integralAboveBelow(s);
+}
+
+void matrixOptions(Sketch &s)
+{
+    s.pen(ink, 1.3);
+    s.polyline({pt(4, 2), pt(2, 2), pt(2, 22), pt(4, 22)});
+    s.polyline({pt(20, 2), pt(22, 2), pt(22, 22), pt(20, 22)});
+    for (double x : {6.5, 17.5})
+        for (double y : {6.5, 17.5})
+            sample(s, QRectF(x - 2.5, y - 3, 5, 6), QStringLiteral("1"), 6);
+    s.pen(red, 0.9);
+    s.line(9.5, 12, 14.5, 12);
+    s.line(12, 9.5, 12, 14.5);
+    sample(s, QRectF(9.5, 2.5, 5, 5), QStringLiteral("a"), 5, red, true);
+    sample(s, QRectF(14.5, 9.5, 5, 5), QStringLiteral("b"), 5, red, true);
+}
+
+void mult1(Sketch &s)
+{
+    multiplyCross(s);
+}
+
+void mult2(Sketch &s)
+{
+    multiplyDot(s);
+}
+
+void mult3(Sketch &s)
+{
+    multiplyStar(s);
+}
+
+void negStyle1(Sketch &s)
+{
+    ZrENegative1(s);
+}
+
+void negStyle2(Sketch &s)
+{
+    ZrENegative2(s);
+}
+
+void negStyle3(Sketch &s)
+{
+    ZrENegative3(s);
+}
+
+// --- Normal curve dialog, graph aspect, statistics -------------------------
+
+void bellRegion(Sketch &s, bool middleShaded, bool tailsShaded)
+{
+    const auto height
+        = [](double x) { return 20 - 15 * std::exp(-std::pow((x - 12) / 4.0, 2) / 2); };
+    const auto area = [&](double from, double to) {
+        QPainterPath region(pt(from, 20));
+        for (double x = from; x <= to + 0.01; x += 0.25)
+            region.lineTo(x, height(x));
+        region.lineTo(to, 20);
+        region.closeSubpath();
+        s.p.setPen(Qt::NoPen);
+        s.p.setBrush(QColor(0x34, 0x65, 0xa4, 0x90));
+        s.p.drawPath(region);
+    };
+    if (middleShaded)
+        area(8, 16);
+    if (tailsShaded) {
+        area(1.5, 8);
+        area(16, 22.5);
+    }
+    QPainterPath bell(pt(1.5, height(1.5)));
+    for (double x = 1.5; x <= 22.5; x += 0.5)
+        bell.lineTo(x, height(x));
+    s.pen(ink, 1.6);
+    s.p.setBrush(Qt::NoBrush);
+    s.p.drawPath(bell);
+    s.pen(ink, 1.2);
+    s.line(1.5, 20, 22.5, 20);
+}
+
+void normalShade(Sketch &s)
+{
+    bellRegion(s, true, false);
+}
+
+void normalNoShade(Sketch &s)
+{
+    bellRegion(s, false, false);
+}
+
+void normalInverseShade(Sketch &s)
+{
+    bellRegion(s, false, true);
+}
+
+void AspectFree(Sketch &s)
+{
+    s.pen(ink, 1.2);
+    s.rect(2, 6, 20, 12, paper);
+    s.arrow(pt(12, 12), pt(21, 12), blue);
+    s.arrow(pt(12, 12), pt(3, 12), blue);
+}
+
+void AspectEqual(Sketch &s)
+{
+    s.pen(ink, 1.2);
+    s.rect(3, 3, 18, 18, paper);
+    s.pen(blue, 0.8);
+    for (double v = 7.5; v < 21; v += 4.5) {
+        s.line(v, 3, v, 21);
+        s.line(3, v, 21, v);
+    }
+}
+
+void AspectTrig(Sketch &s)
+{
+    axes(s, 3, 12);
+    QPainterPath wave(pt(3, 12));
+    for (double x = 3; x <= 22.5; x += 0.5)
+        wave.lineTo(x, 12 - 6 * std::sin((x - 3) / 19.5 * 2 * M_PI));
+    s.pen(blue, 1.6);
+    s.p.setBrush(Qt::NoBrush);
+    s.p.drawPath(wave);
+    sample(s, QRectF(9, 13, 7, 8), QStringLiteral("\u03C0"), 8, red, true);
+}
+
+void bivariate(Sketch &s)
+{
+    axes(s);
+    for (QPointF at : {pt(7, 16), pt(9, 14.5), pt(11, 15), pt(12.5, 11), pt(15, 10), pt(17, 7.5),
+             pt(19.5, 6), pt(14, 12.5)})
+        s.dot(at, blue, 1.4);
+}
+
+void chance(Sketch &s)
+{
+    s.pen(ink, 1.3);
+    s.p.setBrush(paper);
+    s.p.drawRoundedRect(QRectF(3, 3, 18, 18), 3.5, 3.5);
+    for (QPointF at : {pt(7.5, 7.5), pt(12, 12), pt(16.5, 16.5), pt(16.5, 7.5), pt(7.5, 16.5)})
+        s.dot(at, ink, 1.6);
+}
+
+void highlighter(Sketch &s)
+{
+    s.p.setPen(Qt::NoPen);
+    s.rect(2, 16, 14, 5, QColor(0xfc, 0xe9, 0x4f));
+    s.p.save();
+    s.p.translate(13, 14);
+    s.p.rotate(-45);
+    s.pen(ink, 1.1);
+    s.rect(-2, -3, 13, 6, QColor(0xed, 0xd4, 0x00));
+    s.shape({pt(-2, -3), pt(-6, -1.5), pt(-6, 1.5), pt(-2, 3)}, ink);
+    s.p.restore();
+}
+
+void mask(Sketch &s)
+{
+    s.pen(ink, 1.0);
+    for (int row = 0; row < 3; ++row)
+        s.rect(3, 3 + row * 6, 18, 6, row == 1 ? pale : paper);
+    s.pen(grey, 1.6);
+    s.line(5, 12, 19, 12);
+}
+
+void pdf(Sketch &s)
+{
+    s.pen(ink, 1.0);
+    const double heights[] = {3, 8, 14, 16, 11, 6, 2};
+    for (int i = 0; i < 7; ++i)
+        s.rect(2 + i * 2.9, 21 - heights[i], 2.9, heights[i], tint);
+    s.pen(ink, 1.3);
+    s.line(1.5, 21, 22.5, 21);
+}
+
+void recalculate(Sketch &s)
+{
+    s.pen(green, 2.2);
+    s.arc(middle, 8, 8, 30, 150);
+    s.arc(middle, 8, 8, 210, 150);
+    s.arrowHead(onCircle(middle, 8, 170), onCircle(middle, 8, 190), green, 5);
+    s.arrowHead(onCircle(middle, 8, 350), onCircle(middle, 8, 10), green, 5);
+}
+
+void time(Sketch &s)
+{
+    axes(s);
+    s.pen(blue, 1.6);
+    s.polyline({pt(5, 15), pt(8, 11), pt(11, 13), pt(14, 8), pt(17, 10), pt(21, 4)});
+}
+
+void filldown(Sketch &s)
+{
+    s.pen(ink, 1.0);
+    s.rect(4, 2, 16, 6, tint);
+    s.rect(4, 8, 16, 6, paper);
+    s.rect(4, 14, 16, 6, paper);
+    s.arrow(pt(12, 5), pt(12, 22), blue);
+}
+
+// Statistics graph types.
+
+void baseline(Sketch &s, bool vertical = false)
+{
+    s.pen(ink, 1.3);
+    if (vertical)
+        s.line(3, 2, 3, 22);
+    else
+        s.line(2, 21, 22, 21);
+}
+
+void columns(Sketch &s, std::initializer_list<double> heights, double gap, bool stacked)
+{
+    s.pen(ink, 0.9);
+    const double width = 20.0 / heights.size();
+    int i = 0;
+    for (double h : heights) {
+        const double x = 2 + i * width + gap / 2;
+        s.rect(x, 21 - h, width - gap, h, i % 2 ? blue : tint);
+        if (stacked)
+            s.rect(x, 21 - h, width - gap, h * 0.4, QColor(0xcc, 0x00, 0x00, 0x90));
+        ++i;
+    }
+    baseline(s);
+}
+
+void bars(Sketch &s, std::initializer_list<double> lengths, bool stacked)
+{
+    s.pen(ink, 0.9);
+    int i = 0;
+    for (double w : lengths) {
+        const double y = 3 + i * 4.8;
+        s.rect(3, y, w, 3.6, i % 2 ? blue : tint);
+        if (stacked)
+            s.rect(3 + w * 0.6, y, w * 0.4, 3.6, QColor(0xcc, 0x00, 0x00, 0x90));
+        ++i;
+    }
+    baseline(s, true);
+}
+
+void graphbar(Sketch &s)
+{
+    bars(s, {12, 18, 8, 15}, false);
+}
+
+void graphbarstacked(Sketch &s)
+{
+    bars(s, {12, 18, 8, 15}, true);
+}
+
+void graphcolumn(Sketch &s)
+{
+    columns(s, {9, 16, 12, 6}, 1.6, false);
+}
+
+void graphcolumnstacked(Sketch &s)
+{
+    columns(s, {9, 16, 12, 6}, 1.6, true);
+}
+
+void graphDividedBar(Sketch &s)
+{
+    s.pen(ink, 1.0);
+    const double parts[] = {7, 5, 4, 4};
+    const QColor colours[] = {tint, blue, QColor(0xcc, 0x00, 0x00, 0x90), green};
+    double x = 2;
+    for (int i = 0; i < 4; ++i) {
+        s.rect(x, 8, parts[i], 8, colours[i]);
+        x += parts[i];
+    }
+}
+
+void graphhisto(Sketch &s)
+{
+    columns(s, {5, 11, 17, 12, 6}, 0, false);
+}
+
+void graphhistostacked(Sketch &s)
+{
+    columns(s, {5, 11, 17, 12, 6}, 0, true);
+}
+
+void graphback2backhisto(Sketch &s)
+{
+    s.pen(ink, 0.9);
+    const double lengths[] = {4, 7, 9, 6, 3};
+    const double others[] = {3, 8, 7, 8, 4};
+    for (int i = 0; i < 5; ++i) {
+        const double y = 2 + i * 4;
+        s.rect(12 - lengths[i], y, lengths[i], 4, tint);
+        s.rect(12, y, others[i], 4, blue);
+    }
+    s.pen(ink, 1.3);
+    s.line(12, 1, 12, 23);
+}
+
+void graphcumhisto(Sketch &s)
+{
+    columns(s, {3, 7, 12, 16, 18}, 0, false);
+}
+
+void graphcumhistostacked(Sketch &s)
+{
+    columns(s, {3, 7, 12, 16, 18}, 0, true);
+}
+
+void frequencyPolygon(Sketch &s, std::initializer_list<QPointF> points, const QColor &colour)
+{
+    s.pen(colour, 1.5);
+    s.polyline(points);
+    for (QPointF at : points)
+        s.dot(at, colour, 1.3);
+}
+
+void graphfreqpoly(Sketch &s)
+{
+    baseline(s);
+    frequencyPolygon(
+        s, {pt(2, 21), pt(6, 15), pt(10, 7), pt(14, 10), pt(18, 16), pt(22, 21)}, blue);
+}
+
+void graphfreqpolystacked(Sketch &s)
+{
+    baseline(s);
+    frequencyPolygon(
+        s, {pt(2, 21), pt(6, 17), pt(10, 12), pt(14, 14), pt(18, 18), pt(22, 21)}, blue);
+    frequencyPolygon(s, {pt(2, 21), pt(6, 11), pt(10, 4), pt(14, 7), pt(18, 13), pt(22, 21)}, red);
+}
+
+void graphcf(Sketch &s)
+{
+    axes(s, 3, 21);
+    frequencyPolygon(
+        s, {pt(3, 21), pt(7, 19), pt(11, 13), pt(15, 6), pt(19, 3.5), pt(22, 3)}, blue);
+}
+
+void boxPlot(Sketch &s)
+{
+    s.pen(ink, 1.3);
+    s.line(2, 12, 7, 12);
+    s.line(17, 12, 22, 12);
+    s.line(2, 9, 2, 15);
+    s.line(22, 9, 22, 15);
+    s.rect(7, 7, 10, 10, tint);
+    s.pen(red, 1.6);
+    s.line(11, 7, 11, 17);
+}
+
+void graphboxwhisker(Sketch &s)
+{
+    boxPlot(s);
+}
+
+void graphboxwhiskervertical(Sketch &s)
+{
+    s.p.save();
+    s.p.translate(12, 12);
+    s.p.rotate(-90);
+    s.p.translate(-12, -12);
+    boxPlot(s);
+    s.p.restore();
+}
+
+void graphdot(Sketch &s)
+{
+    baseline(s);
+    const int counts[] = {1, 3, 4, 2, 1};
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < counts[i]; ++j)
+            s.dot(pt(4 + i * 4, 18.5 - j * 4), blue, 1.6);
+}
+
+void graphline(Sketch &s)
+{
+    axes(s);
+    s.pen(blue, 1.7);
+    s.polyline({pt(5, 15), pt(9, 9), pt(13, 12), pt(17, 5), pt(21, 8)});
+}
+
+void graphlinkhorizontal(Sketch &s)
+{
+    s.pen(grey, 1.0);
+    for (double y : {5.0, 10.0, 15.0, 20.0})
+        s.line(2, y, 22, y);
+    const double left[] = {5, 8, 4, 10}, right[] = {15, 18, 12, 20};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 5 + i * 5;
+        s.pen(ink, 1.4);
+        s.line(left[i], y, right[i], y);
+        s.dot(pt(left[i], y), blue, 1.6);
+        s.dot(pt(right[i], y), red, 1.6);
+    }
+}
+
+void graphlinkvertical(Sketch &s)
+{
+    s.p.save();
+    s.p.translate(12, 12);
+    s.p.rotate(-90);
+    s.p.translate(-12, -12);
+    graphlinkhorizontal(s);
+    s.p.restore();
+}
+
+void graphpie(Sketch &s)
+{
+    const QRectF disc(2, 2, 20, 20);
+    const double spans[] = {130, 90, 80, 60};
+    const QColor colours[] = {tint, blue, QColor(0xcc, 0x00, 0x00, 0x90), green};
+    double from = 90;
+    s.pen(ink, 1.0);
+    for (int i = 0; i < 4; ++i) {
+        s.p.setBrush(colours[i]);
+        s.p.drawPie(disc, int(from * 16), int(spans[i] * 16));
+        from += spans[i];
+    }
+}
+
+void graphresidual(Sketch &s)
+{
+    s.pen(ink, 1.3);
+    s.line(2, 12, 22, 12);
+    const double residuals[] = {-4, 3, -2, 6, -5, 2, 4, -3};
+    for (int i = 0; i < 8; ++i) {
+        const QPointF at(3.5 + i * 2.4, 12 - residuals[i]);
+        s.pen(grey, 0.9);
+        s.line(at, pt(at.x(), 12));
+        s.dot(at, blue, 1.3);
+    }
+}
+
+void graphscatter(Sketch &s)
+{
+    axes(s);
+    for (QPointF at : {pt(7, 10), pt(9, 16), pt(11, 7), pt(13, 13), pt(15, 5), pt(17, 11),
+             pt(19.5, 15), pt(20, 6)})
+        s.dot(at, blue, 1.5);
+}
+
+void graphstemleaf(Sketch &s)
+{
+    s.pen(ink, 1.3);
+    s.line(8, 2, 8, 22);
+    const char *const rows[][2] = {{"1", "2 5"}, {"2", "0 3 8"}, {"3", "1 4"}};
+    for (int i = 0; i < 3; ++i) {
+        sample(s, QRectF(1, 2 + i * 7, 6, 6), QLatin1String(rows[i][0]), 6);
+        s.text(QRectF(9, 2 + i * 7, 14, 6), QLatin1String(rows[i][1]), 6, blue, true);
+    }
+}
+
+void graphtriangle(Sketch &s)
+{
+    const QPointF a(2, 21), b(22, 21), c(12, 21 - 20 * std::sqrt(3.0) / 2);
+    s.pen(ink, 1.3);
+    s.shape({a, b, c}, paper);
+    s.pen(grey, 0.7);
+    for (double t : {1 / 3.0, 2 / 3.0}) {
+        s.line(a + (c - a) * t, b + (c - b) * t);
+        s.line(a + (b - a) * t, a + (c - a) * t);
+        s.line(b + (a - b) * t, b + (c - b) * t);
+    }
+    for (QPointF at : {pt(10, 15), pt(13, 17), pt(12, 12)})
+        s.dot(at, blue, 1.4);
+}
+
+// --- The graphs' interview pages -------------------------------------------
+
+void hyperbola(Sketch &s, bool asymptote)
+{
+    axes(s, 4, 20);
+    if (asymptote)
+        s.dashed(pt(12, 1.5), pt(12, 22.5), red);
+    s.pen(blue, 1.7);
+    s.p.setBrush(Qt::NoBrush);
+    QPainterPath left(pt(4, 16));
+    left.cubicTo(pt(8, 15.5), pt(10.5, 13), pt(11, 2));
+    QPainterPath right(pt(13, 2));
+    right.cubicTo(pt(13.5, 13), pt(16, 15.5), pt(22, 16));
+    s.p.drawPath(left);
+    s.p.drawPath(right);
+}
+
+void ZrGAsymptotes1(Sketch &s)
+{
+    hyperbola(s, true);
+}
+
+void ZrGAsymptotes2(Sketch &s)
+{
+    hyperbola(s, false);
+}
+
+void levelling(Sketch &s, bool asymptote)
+{
+    axes(s, 4, 20);
+    if (asymptote)
+        s.dashed(pt(1.5, 8), pt(22.5, 8), red);
+    QPainterPath curve(pt(4.5, 19));
+    curve.cubicTo(pt(7, 9), pt(11, 8.3), pt(22, 8.2));
+    s.pen(blue, 1.7);
+    s.p.setBrush(Qt::NoBrush);
+    s.p.drawPath(curve);
+}
+
+void ZrGAsymptotesOther1(Sketch &s)
+{
+    levelling(s, false);
+}
+
+void ZrGAsymptotesOther2(Sketch &s)
+{
+    levelling(s, true);
+}
+
+void piecewise(Sketch &s, bool joined)
+{
+    axes(s, 4, 20);
+    s.pen(blue, 1.7);
+    s.line(4, 16, 12, 8);
+    s.line(12, joined ? 8 : 14, 21, joined ? 13 : 14);
+    if (joined)
+        return;
+    s.pen(blue, 1.2);
+    s.circle(pt(12, 14), 1.6, paper);
+    s.dot(pt(12, 8), blue, 1.7);
+}
+
+void ZrGDomainJoin1(Sketch &s)
+{
+    piecewise(s, true);
+}
+
+void ZrGDomainJoin2(Sketch &s)
+{
+    piecewise(s, false);
+}
+
+void domainMarks(Sketch &s, double r)
+{
+    axes(s, 4, 20);
+    s.pen(blue, 1.7);
+    s.line(6, 16, 18, 6);
+    s.dot(pt(6, 16), blue, r);
+    s.pen(blue, 1.2);
+    s.circle(pt(18, 6), r, paper);
+}
+
+void ZrGDomainSize1(Sketch &s)
+{
+    domainMarks(s, 1.2);
+}
+
+void ZrGDomainSize2(Sketch &s)
+{
+    domainMarks(s, 2.0);
+}
+
+void ZrGDomainSize3(Sketch &s)
+{
+    domainMarks(s, 3.0);
+}
+
+void halfPlanes(Sketch &s, bool feasibleOnly)
+{
+    const QPolygonF feasible({pt(4, 20), pt(4, 8), pt(11, 5), pt(19, 12), pt(19, 20)});
+    s.p.setPen(Qt::NoPen);
+    if (feasibleOnly) {
+        s.shape(feasible, QColor(0x34, 0x65, 0xa4, 0x90));
+    } else {
+        s.shape({pt(1.5, 1.5), pt(22.5, 1.5), pt(22.5, 22.5), pt(1.5, 22.5)},
+            QColor(0x34, 0x65, 0xa4, 0x30));
+        s.shape(feasible, QColor(0x34, 0x65, 0xa4, 0x60));
+        s.shape({pt(4, 8), pt(11, 5), pt(19, 12), pt(19, 20), pt(4, 20)},
+            QColor(0xcc, 0x00, 0x00, 0x30));
+    }
+    axes(s, 4, 20);
+    s.pen(ink, 1.3);
+    s.line(1.5, 9.1, 22.5, 0.1);
+    s.line(8, 1, 22.5, 14.8);
+    s.line(19, 1.5, 19, 22.5);
+}
+
+void ZrGFeasible1(Sketch &s)
+{
+    halfPlanes(s, true);
+}
+
+void ZrGFeasible2(Sketch &s)
+{
+    halfPlanes(s, false);
+}
+
+void leaving(Sketch &s, bool arrows)
+{
+    axes(s, 12, 20);
+    QPainterPath parabola(pt(5.5, 2));
+    parabola.quadTo(pt(12, 30), pt(18.5, 2));
+    s.pen(blue, 1.7);
+    s.p.setBrush(Qt::NoBrush);
+    s.p.drawPath(parabola);
+    if (arrows) {
+        s.arrowHead(pt(6.6, 5.5), pt(5.5, 1.5), blue, 5);
+        s.arrowHead(pt(17.4, 5.5), pt(18.5, 1.5), blue, 5);
+    }
+}
+
+void ZrGOutOfRange1(Sketch &s)
+{
+    leaving(s, true);
+}
+
+void ZrGOutOfRange2(Sketch &s)
+{
+    leaving(s, false);
+}
+
+void shadedSide(Sketch &s, bool agree)
+{
+    s.p.setPen(Qt::NoPen);
+    const QColor shade(0x34, 0x65, 0xa4, 0x80);
+    if (agree)
+        s.shape({pt(1.5, 22.5), pt(1.5, 19), pt(22.5, 4), pt(22.5, 22.5)}, shade);
+    else
+        s.shape({pt(1.5, 1.5), pt(1.5, 19), pt(22.5, 4), pt(22.5, 1.5)}, shade);
+    axes(s, 6, 16);
+    s.pen(blue, 1.7, Qt::DashLine);
+    s.line(1.5, 19, 22.5, 4);
+}
+
+void ZrGRegion1(Sketch &s)
+{
+    shadedSide(s, true);
+}
+
+void ZrGRegion2(Sketch &s)
+{
+    shadedSide(s, false);
+}
+
 // --- The application icon --------------------------------------------------
 
 void ZrDraw5(Sketch &s)
@@ -1725,6 +2627,96 @@ const Named pictograms[] = {
     ZR_PICTURE(optionsEquation),
     ZR_PICTURE(detectColumnVectors),
     ZR_PICTURE(tri),
+    ZR_PICTURE(ZrEComb1),
+    ZR_PICTURE(ZrEComb2),
+    ZR_PICTURE(ZrEComb3),
+    ZR_PICTURE(ZrEIntegral1),
+    ZR_PICTURE(ZrEIntegral2),
+    ZR_PICTURE(ZrEDecimal1),
+    ZR_PICTURE(ZrEDecimal2),
+    ZR_PICTURE(ZrEMultiply1),
+    ZR_PICTURE(ZrEMultiply2),
+    ZR_PICTURE(ZrEMultiply3),
+    ZR_PICTURE(ZrENegative1),
+    ZR_PICTURE(ZrENegative2),
+    ZR_PICTURE(ZrENegative3),
+    ZR_PICTURE(ZrEVector1),
+    ZR_PICTURE(ZrEVector2),
+    ZR_PICTURE(ZrEVector3),
+    ZR_PICTURE(ZrEVector4),
+    ZR_PICTURE(CPStyle1),
+    ZR_PICTURE(CPStyle2),
+    ZR_PICTURE(CPStyle3),
+    ZR_PICTURE(DCNone),
+    ZR_PICTURE(DCLineSegment),
+    ZR_PICTURE(DCLine),
+    ZR_PICTURE(DCVector),
+    ZR_PICTURE(LCArrow),
+    ZR_PICTURE(LCBold),
+    ZR_PICTURE(LCLineBelow),
+    ZR_PICTURE(LCTildeBelow),
+    ZR_PICTURE(integralStyle1),
+    ZR_PICTURE(integralStyle2),
+    ZR_PICTURE(matrixOptions),
+    ZR_PICTURE(mult1),
+    ZR_PICTURE(mult2),
+    ZR_PICTURE(mult3),
+    ZR_PICTURE(negStyle1),
+    ZR_PICTURE(negStyle2),
+    ZR_PICTURE(negStyle3),
+    ZR_PICTURE(normalShade),
+    ZR_PICTURE(normalNoShade),
+    ZR_PICTURE(normalInverseShade),
+    ZR_PICTURE(AspectFree),
+    ZR_PICTURE(AspectEqual),
+    ZR_PICTURE(AspectTrig),
+    ZR_PICTURE(bivariate),
+    ZR_PICTURE(chance),
+    ZR_PICTURE(highlighter),
+    ZR_PICTURE(mask),
+    ZR_PICTURE(pdf),
+    ZR_PICTURE(recalculate),
+    ZR_PICTURE(time),
+    ZR_PICTURE(filldown),
+    ZR_PICTURE(graphbar),
+    ZR_PICTURE(graphbarstacked),
+    ZR_PICTURE(graphcolumn),
+    ZR_PICTURE(graphcolumnstacked),
+    ZR_PICTURE(graphDividedBar),
+    ZR_PICTURE(graphhisto),
+    ZR_PICTURE(graphhistostacked),
+    ZR_PICTURE(graphback2backhisto),
+    ZR_PICTURE(graphcumhisto),
+    ZR_PICTURE(graphcumhistostacked),
+    ZR_PICTURE(graphfreqpoly),
+    ZR_PICTURE(graphfreqpolystacked),
+    ZR_PICTURE(graphcf),
+    ZR_PICTURE(graphboxwhisker),
+    ZR_PICTURE(graphboxwhiskervertical),
+    ZR_PICTURE(graphdot),
+    ZR_PICTURE(graphline),
+    ZR_PICTURE(graphlinkhorizontal),
+    ZR_PICTURE(graphlinkvertical),
+    ZR_PICTURE(graphpie),
+    ZR_PICTURE(graphresidual),
+    ZR_PICTURE(graphscatter),
+    ZR_PICTURE(graphstemleaf),
+    ZR_PICTURE(graphtriangle),
+    ZR_PICTURE(ZrGAsymptotes1),
+    ZR_PICTURE(ZrGAsymptotes2),
+    ZR_PICTURE(ZrGAsymptotesOther1),
+    ZR_PICTURE(ZrGAsymptotesOther2),
+    ZR_PICTURE(ZrGDomainJoin1),
+    ZR_PICTURE(ZrGDomainJoin2),
+    ZR_PICTURE(ZrGDomainSize1),
+    ZR_PICTURE(ZrGDomainSize2),
+    ZR_PICTURE(ZrGDomainSize3),
+    ZR_PICTURE(ZrGFeasible1),
+    ZR_PICTURE(ZrGFeasible2),
+    ZR_PICTURE(ZrGOutOfRange1),
+    ZR_PICTURE(ZrGOutOfRange2),
+    ZR_PICTURE(ZrGRegion1),
+    ZR_PICTURE(ZrGRegion2),
     ZR_PICTURE(ZrDraw5),
 };
 
