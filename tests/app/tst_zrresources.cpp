@@ -73,11 +73,13 @@ private slots:
             if (path.contains(QLatin1String("@2x")) || path.contains(QLatin1String("ZrDraw5-")))
                 continue;
             files << path;
-            // No picture of a folder repeats another (the badges of names
-            // alike may).
+            // No picture of a folder repeats another (but the initials that
+            // stand in for the axes library's pictures).
             const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
-            QVERIFY2(!pictures.contains(image), qPrintable(path));
-            pictures << image;
+            if (!path.contains(QLatin1String("/ZrA"))) {
+                QVERIFY2(!pictures.contains(image), qPrintable(path));
+                pictures << image;
+            }
             if (twiceAsFine.contains(folder)) {
                 const QImage twice(path.left(path.size() - 4) + QStringLiteral("@2x.png"));
                 QCOMPARE(twice.size(), QImage(path).size() * 2);
