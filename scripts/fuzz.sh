@@ -4,8 +4,8 @@
 # At most as many targets run at once as this process may use cores, so each
 # has about a core of its own and the stage's wall time is bounded: about
 # ceil(targets / cores) x seconds, the seconds per target shortened so that
-# the whole stage fits in ZR_FUZZ_BUDGET (ZR_FUZZ_SECONDS is the longest a
-# target runs).
+# their fuzzing fits in ZR_FUZZ_BUDGET (ZR_FUZZ_SECONDS is the longest a
+# target runs); each target's start and seed run add a few seconds more.
 #
 # An input counts as hanging by the processor time it needs, not by the
 # wall time of a busy machine: libFuzzer's -timeout (wall time) is generous,
@@ -17,7 +17,7 @@ shopt -s nullglob
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$1"
 longest="${ZR_FUZZ_SECONDS:-60}"
-budget="${ZR_FUZZ_BUDGET:-240}"
+budget="${ZR_FUZZ_BUDGET:-200}"
 input_cpu="${ZR_FUZZ_INPUT_CPU:-10}"
 input_wall="${ZR_FUZZ_INPUT_WALL:-$((input_cpu * 3))}"
 
@@ -28,6 +28,7 @@ fi
 
 cores="$(nproc)"
 jobs="${ZR_FUZZ_JOBS:-$cores}"
+((jobs > cores)) && jobs=$cores
 ((jobs > ${#targets[@]})) && jobs=${#targets[@]}
 waves=$(((${#targets[@]} + jobs - 1) / jobs))
 seconds=$((budget / waves))
