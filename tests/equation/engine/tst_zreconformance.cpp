@@ -303,11 +303,11 @@ void collectKinds(const ZrETokenList &list, QSet<int> &kinds)
     }
 }
 
-// Generous enough for a machine ten times slower than a quiet one; the office
-// converter takes the corpus in batches, each with its own time-out.
+// Generous enough for a machine ten times slower than a quiet one. Each
+// office run spends most of its time starting, so the whole corpus goes
+// through one run per format.
 constexpr int latexTimeoutMs = 120000;
-constexpr int officeTimeoutMs = 120000;
-constexpr int officeBatchSize = 25;
+constexpr int officeTimeoutMs = 300000;
 
 } // namespace
 
@@ -427,18 +427,15 @@ private slots:
         // The rendering as PDF shows the parse-error mark as a glyph of its
         // own; the conversion to MathML shows what the formula holds.
         for (const char *format : {"pdf", "mml"}) {
-            for (qsizetype first = 0; first < documents.size(); first += officeBatchSize) {
-                const RunResult run = runProgram(office,
-                    QStringList {profile, QStringLiteral("--headless"),
-                        QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                        QString::fromLatin1(format), QStringLiteral("--outdir"),
-                        folder.filePath(QString::fromLatin1(format))}
-                        + documents.mid(first, officeBatchSize),
-                    folder.path(), officeTimeoutMs);
-                QVERIFY2(run.finished,
-                    qPrintable(QStringLiteral("soffice did not finish converting %1 to %2 in time")
-                                   .arg(documents[first], QString::fromLatin1(format))));
-            }
+            const RunResult run = runProgram(office,
+                QStringList {profile, QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                    QStringLiteral("--convert-to"), QString::fromLatin1(format),
+                    QStringLiteral("--outdir"), folder.filePath(QString::fromLatin1(format))}
+                    + documents,
+                folder.path(), officeTimeoutMs);
+            QVERIFY2(run.finished,
+                qPrintable(QStringLiteral("soffice did not finish converting to %1 in time")
+                               .arg(QString::fromLatin1(format))));
         }
         const uint errorMark = 0x00BF;
         for (int i = 0; i < starMath.size(); ++i) {
