@@ -432,17 +432,17 @@ void ZrRichTextTools::runWizardCommand(int kind)
         text = limitText(field("variable"), field("limit"));
         break;
     case IntegralWizard:
-        text = integralText(field("lower"), field("upper"));
+        text = integralText(field("lower"), field("upper"), listSeparator);
         break;
     case BoundsWizard:
-        text = boundsText(field("subject"), field("lower"), field("upper"));
+        text = boundsText(field("subject"), field("lower"), field("upper"), listSeparator);
         break;
     case DerivativeWizard:
         text = derivativeText(field("function"), field("point"));
         break;
     case SumWizard:
     case ProductWizard:
-        text = sumText(field("lower"), field("upper"), kind == ProductWizard);
+        text = sumText(field("lower"), field("upper"), kind == ProductWizard, listSeparator);
         break;
     case ScientificWizard:
         text = scientificText(field("mantissa"), field("exponent"), field("decimal"), selection);
@@ -462,7 +462,7 @@ void ZrRichTextTools::runWizardCommand(int kind)
     case ColumnVectorWizard: {
         QStringList names;
         for (int row = 0; row < 7; ++row)
-            names << QStringLiteral("c%10").arg(row);
+            names << QStringLiteral("c%1%2").arg(row).arg(0);
         text = columnVectorText(fieldTexts(w, names), listSeparator);
         break;
     }

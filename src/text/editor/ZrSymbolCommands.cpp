@@ -344,14 +344,15 @@ QString limitText(const QString &variable, const QString &limit)
     return QStringLiteral("lim(") + variable + QStringLiteral("->") + limit + QLatin1Char(')');
 }
 
-QString integralText(const QString &lower, const QString &upper)
+QString integralText(const QString &lower, const QString &upper, QChar separator)
 {
-    return QStringLiteral("int(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+    return QStringLiteral("int(") + lower + separator + upper + QLatin1Char(')');
 }
 
-QString boundsText(const QString &subject, const QString &lower, const QString &upper)
+QString boundsText(
+    const QString &subject, const QString &lower, const QString &upper, QChar separator)
 {
-    return QLatin1Char('[') + subject + QLatin1Char(']') + lower + QLatin1Char(',') + upper;
+    return QLatin1Char('[') + subject + QLatin1Char(']') + lower + separator + upper;
 }
 
 QString derivativeText(const QString &function, const QString &point)
@@ -359,10 +360,10 @@ QString derivativeText(const QString &function, const QString &point)
     return QStringLiteral("d/dx ") + function + QStringLiteral(" @(") + point + QLatin1Char(')');
 }
 
-QString sumText(const QString &lower, const QString &upper, bool product)
+QString sumText(const QString &lower, const QString &upper, bool product, QChar separator)
 {
-    return (product ? QStringLiteral("product(") : QStringLiteral("sigma(")) + lower
-        + QLatin1Char(',') + upper + QLatin1Char(')');
+    return (product ? QStringLiteral("product(") : QStringLiteral("sigma(")) + lower + separator
+        + upper + QLatin1Char(')');
 }
 
 QString combinationText(const QString &first, const QString &second, bool permutation)
