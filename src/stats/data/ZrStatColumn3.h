@@ -136,6 +136,7 @@ public:
     double valueAtRank(int k) const;
     int frequencyTable(double tolerance, ZrStatCellList &out);
     void calculateMode(ZrStatCellList &list);
+    /// For grouped data: the grouped percentiles (calculateGrouped when stale).
     void calculatePercentiles(ZrStatCellList &list);
     void calculateQuartiles(ZrStatCellList &list);
     void calculateGrouped(ZrStatCellList &list);
@@ -200,6 +201,8 @@ private:
     /// False once cells were added or removed behind the column's back.
     bool sortedOrderFits() const { return sortedCellCount == cells.size(); }
     void markChanged();
+    /// A frequency column weighting a group column: its cells are classes.
+    bool holdsGroupedData();
     double spreadGroupedPoints(ZrStatColumn3 &spread) const;
 
     /// Truncated running frequency totals in sortedOrder, for valueAtRank.
@@ -209,6 +212,8 @@ private:
     qsizetype sortedCellCount = 0;
     /// calculateBasic's results match the cells (cleared by any change).
     bool basicValid = false;
+    /// calculateGrouped's results match the cells (cleared by any change).
+    bool groupedValid = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrStatCellList &cells);

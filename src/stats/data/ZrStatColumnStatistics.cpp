@@ -63,10 +63,15 @@ void radixSortByKey(std::vector<std::pair<quint64, int>> &items)
 }
 } // namespace
 
+bool ZrStatColumn3::holdsGroupedData()
+{
+    return kind() == StatKindFrequency && pairedKind == StatKindGroup;
+}
+
 void ZrStatColumn3::calculate(ZrStatCellList &list)
 {
     markChanged();
-    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+    if (holdsGroupedData()) {
         calculateGrouped(list);
         return;
     }
@@ -82,7 +87,7 @@ void ZrStatColumn3::calculate(ZrStatCellList &list)
 void ZrStatColumn3::calculateWithoutMode(ZrStatCellList &list)
 {
     markChanged();
-    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+    if (holdsGroupedData()) {
         calculateGrouped(list);
         return;
     }
@@ -370,6 +375,13 @@ void ZrStatColumn3::modeFromTable(const ZrStatCellList &list)
 
 void ZrStatColumn3::calculatePercentiles(ZrStatCellList &list)
 {
+    if (holdsGroupedData()) {
+        // Grouped percentiles are those of the points spread over the
+        // classes; the cells themselves hold only the lower limits.
+        if (!groupedValid)
+            calculateGrouped(list);
+        return;
+    }
     if (!frequencyTableValid)
         frequencyTable(0, list);
     if (n < 1)
@@ -538,6 +550,7 @@ void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
     iqr = spread.iqr;
     lowerQuartile = spread.lowerQuartile;
     upperQuartile = spread.upperQuartile;
+    groupedValid = true;
 }
 
 double ZrStatColumn3::spreadGroupedPoints(ZrStatColumn3 &spread) const

@@ -457,6 +457,46 @@ private slots:
                 qPrintable(QStringLiteral("item %1: %2").arg(i).arg(got.at(i))));
     }
 
+    void groupedValueTexts_data()
+    {
+        QTest::addColumn<QList<double>>("frequencies");
+        QTest::addColumn<QString>("upperClass");
+        // mean, median, sum, sum of squares, population SD, D1, D10, P25, P50.
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("equal widths")
+            << QList<double>({1, 3}) << "10-20"
+            << QStringList({"12.5", "13.33333333", "50", "700", "4.33012702", "7", "18.33333333",
+                   "10", "13.33333333"});
+        QTest::newRow("unequal widths")
+            << QList<double>({2, 2}) << "10-30"
+            << QStringList({"12.5", "11.25", "50", "850", "7.5", "4", "25", "6.25", "11.25"});
+    }
+    void groupedValueTexts()
+    {
+        // The value texts run the percentiles after the calculation: they
+        // must stay those of the grouped data, not of the lower limits.
+        QFETCH(QList<double>, frequencies);
+        QFETCH(QString, upperClass);
+        QFETCH(QStringList, expected);
+        ZrStatColumn3 column;
+        column.setChosenKind(StatKindFrequency);
+        column.pairedKind = StatKindGroup;
+        const QStringList classes = {QStringLiteral("0-10"), upperClass};
+        for (int row = 0; row < classes.size(); ++row) {
+            column.setValueText(row, classes.at(row));
+            column.cellFor(row, true).frequency = frequencies.at(row);
+        }
+        column.invalidateStatistics();
+        const QStringList values = column.statisticValues(ZrStatColumn3::FullList);
+        const QStringList got = {values.at(2), values.at(3), values.at(17), values.at(18),
+            values.at(7), values.at(20), values.at(29), values.at(40 + 25), values.at(40 + 50)};
+        QCOMPARE(got, expected);
+        QCOMPARE(column.statisticValues(ZrStatColumn3::ShortSummary).at(2), expected.at(0));
+        QCOMPARE(column.statisticValues(ZrStatColumn3::MedianSummary).at(2), expected.at(1));
+        ZrStatCellList list;
+        QCOMPARE(column.cachedMean(list), expected.at(0).toDouble());
+    }
+
     void groupedHugeFrequencySpreadsFewPoints()
     {
         ZrStatColumn3 column;
