@@ -181,6 +181,32 @@ private slots:
         }
     }
 
+    /// The prepared form the program runs gives the values of the
+    /// instructions as written, bit for bit.
+    void preparedMatchesAsWritten()
+    {
+        for (const ZrFunctionCorpus::Text &t : ZrFunctionCorpus::texts()) {
+            Ours function(t.ours);
+            QVERIFY(function.function.currentProgram);
+            QVERIFY2(function.function.currentProgram->isPrepared(), qPrintable(t.ours));
+            ZrExecArray asWritten = *function.function.currentProgram;
+            asWritten.unprepare();
+            for (double x : points()) {
+                const double prepared = function.function.evaluate(x, zrNotGivenValue).y;
+                const double written = ZrFunction5::evaluateProgram(
+                    asWritten, x, zrNotGivenValue, 1.0, &function.constants);
+                const bool same
+                    = prepared == written || (std::isnan(prepared) && std::isnan(written));
+                QVERIFY2(same,
+                    qPrintable(QStringLiteral("%1 at %2: %3, as written %4")
+                                   .arg(t.ours)
+                                   .arg(x)
+                                   .arg(prepared, 0, 'g', 17)
+                                   .arg(written, 0, 'g', 17)));
+            }
+        }
+    }
+
     void corpusIsLargeAndDistinct()
     {
         const std::vector<ZrFunctionCorpus::Text> texts = ZrFunctionCorpus::texts();
