@@ -177,6 +177,12 @@ constexpr bool isUnary(int opcode)
         || opcode == OpFactorial;
 }
 
+/// True for the one-value opcodes that convert angles by the unit.
+constexpr bool readsAngleUnit(int opcode)
+{
+    return (opcode >= OpSin && opcode <= OpArcTan) || (opcode >= OpSec && opcode <= OpCot);
+}
+
 /// The one-value operators on v, in place; u is radians per angle unit.
 /// Always inlined, so that a constant opcode leaves only its own case.
 [[gnu::always_inline]] inline void applyUnary(int opcode, double &v, double u, bool &failed)
@@ -631,7 +637,7 @@ void ZrExecArray::prepare()
         } else if (isUnary(op)) {
             if (depth == 0)
                 return;
-            if ((op >= OpSin && op <= OpArcTan) || (op >= OpSec && op <= OpCot))
+            if (readsAngleUnit(op))
                 preparedUsesAngles = true;
             steps.push_back({FusedUnary, op, 0.0});
             continue;
@@ -653,6 +659,38 @@ void ZrExecArray::prepare()
     }
     if (depth == 0)
         return;
+
+    // Operators whose operands are all literals are computed now (2*pi,
+    // sqrt(2*pi)): the same operations on the same numbers, once. Angle
+    // operators wait for the plane's unit, and an operator that fails or
+    // gives no finite number stays to fail at each evaluation.
+    std::vector<Step> folded;
+    folded.reserve(steps.size());
+    auto literalAt = [&folded](size_t fromEnd) {
+        return folded.size() >= fromEnd && folded[folded.size() - fromEnd].kind == FusedPushLiteral;
+    };
+    for (const Step &step : steps) {
+        bool failed = false;
+        double value = 0.0;
+        if (step.kind == FusedBinary && literalAt(1) && literalAt(2)) {
+            value = arithmetic(
+                step.opcode, folded[folded.size() - 2].operand, folded.back().operand, failed);
+            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
+                folded.pop_back();
+                folded.back().operand = value;
+                continue;
+            }
+        } else if (step.kind == FusedUnary && literalAt(1) && !readsAngleUnit(step.opcode)) {
+            value = folded.back().operand;
+            applyUnary(step.opcode, value, 1.0, failed);
+            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
+                folded.back().operand = value;
+                continue;
+            }
+        }
+        folded.push_back(step);
+    }
+    steps = std::move(folded);
 
     std::vector<ZrFusedExec> out;
     out.reserve(steps.size());
