@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
@@ -37,30 +37,34 @@ struct Case
     const char *name;
     const char *ours;
     const char *peer;
+    bool bare; ///< also run as the bare tokeniser reads it
 };
 
 const Case cases[] = {
-    {"quadratic", "x^2-3*x+2", "x^2-3*x+2"},
-    {"square", "x^2", "x^2"},
-    {"sine", "2*sin(x)+1", "2*sin(x)+1"},
-    {"rational", "(x^2+1)/(x-3)", "(x^2+1)/(x-3)"},
-    {"cubic over quadratic", "(x^3-2x+1)/(x^2+1)", "(x^3-2*x+1)/(x^2+1)"},
-    {"sqrt", "sqrt(x^2+1)", "sqrt(x^2+1)"},
-    {"gaussian", "exp(-x^2/2)", "exp(-(x^2)/2)"},
-    {"normal density", "exp(-x^2/2)/sqrt(2pi)", "exp(-(x^2)/2)/sqrt(2*pi)"},
-    {"abs", "abs(x)-abs(x-1)", "abs(x)-abs(x-1)"},
-    {"constants", "a*x^2+b", "a*x^2+b"},
-    {"constants abc", "a x^2+b x+c", "a*x^2+b*x+c"},
-    {"product", "x^3/(1+x^2)*cos(x)", "x^3/(1+x^2)*cos(x)"},
+    {"quadratic", "x^2-3*x+2", "x^2-3*x+2", true},
+    {"square", "x^2", "x^2", true},
+    {"sine", "2*sin(x)+1", "2*sin(x)+1", true},
+    {"rational", "(x^2+1)/(x-3)", "(x^2+1)/(x-3)", true},
+    {"cubic over quadratic", "(x^3-2x+1)/(x^2+1)", "(x^3-2*x+1)/(x^2+1)", true},
+    {"sqrt", "sqrt(x^2+1)", "sqrt(x^2+1)", true},
+    {"gaussian", "exp(-x^2/2)", "exp(-(x^2)/2)", true},
+    {"normal density", "exp(-x^2/2)/sqrt(2pi)", "exp(-(x^2)/2)/sqrt(2*pi)", false},
+    {"abs", "abs(x)-abs(x-1)", "abs(x)-abs(x-1)", true},
+    {"constants", "a*x^2+b", "a*x^2+b", true},
+    {"constants abc", "a x^2+b x+c", "a*x^2+b*x+c", false},
+    {"product", "x^3/(1+x^2)*cos(x)", "x^3/(1+x^2)*cos(x)", true},
 };
 
 constexpr int valueCount = 1000;
 
+/// The differential test's fifty points, twenty times over.
 std::vector<double> xValues()
 {
-    std::vector<double> xs(valueCount);
-    for (int i = 0; i < valueCount; ++i)
-        xs[size_t(i)] = -10.0 + 20.0 * (i + 0.5) / valueCount;
+    std::vector<double> xs;
+    const std::vector<double> points = ZrFunctionCorpus::points();
+    while (int(xs.size()) < valueCount)
+        xs.insert(xs.end(), points.begin(), points.end());
+    xs.resize(valueCount);
     return xs;
 }
 
@@ -125,7 +129,22 @@ struct Pair
     }
 };
 
-using Clock = std::chrono::steady_clock;
+/// The time this thread has run: on a loaded machine wall time counts
+/// the other processes too.
+struct Clock
+{
+    using time_point = double;
+    static double now()
+    {
+        timespec t;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
+    }
+};
+double seconds(double from, double to)
+{
+    return to - from;
+}
 
 void evaluateSideBySide(benchmark::State &state, const Case &c, bool bare)
 {
@@ -147,9 +166,9 @@ void evaluateSideBySide(benchmark::State &state, const Case &c, bool bare)
         sum += pair.peerOnce(xs);
         const auto end = Clock::now();
         benchmark::DoNotOptimize(sum);
-        const double ours = std::chrono::duration<double>(middle - start).count();
+        const double ours = seconds(start, middle);
         oursSeconds += ours;
-        peerSeconds += std::chrono::duration<double>(end - middle).count();
+        peerSeconds += seconds(middle, end);
         state.SetIterationTime(ours);
     }
     if (allocated != 0) {
@@ -189,10 +208,10 @@ void evaluateCorpus(benchmark::State &state)
             const auto middle = Clock::now();
             sum += pairs[i]->peerOnce(xs);
             const auto end = Clock::now();
-            const double o = std::chrono::duration<double>(middle - start).count();
+            const double o = seconds(start, middle);
             ours[i] += o;
             total += o;
-            peer[i] += std::chrono::duration<double>(end - middle).count();
+            peer[i] += seconds(middle, end);
         }
         benchmark::DoNotOptimize(sum);
         state.SetIterationTime(total);
@@ -219,9 +238,10 @@ const bool registered = [] {
         benchmark::RegisterBenchmark((std::string("evaluate/") + c.name).c_str(),
             [&c](benchmark::State &state) { evaluateSideBySide(state, c, false); })
             ->UseManualTime();
-        benchmark::RegisterBenchmark((std::string("bare/") + c.name).c_str(),
-            [&c](benchmark::State &state) { evaluateSideBySide(state, c, true); })
-            ->UseManualTime();
+        if (c.bare)
+            benchmark::RegisterBenchmark((std::string("bare/") + c.name).c_str(),
+                [&c](benchmark::State &state) { evaluateSideBySide(state, c, true); })
+                ->UseManualTime();
     }
     benchmark::RegisterBenchmark("corpus", evaluateCorpus)->UseManualTime()->Iterations(20);
     return true;

@@ -398,6 +398,16 @@ inline std::vector<Text> schoolTexts()
     return texts;
 }
 
+/// The fifty points of [-2.44, 2.42] the corpus is compared at, none a
+/// multiple of a simple fraction.
+inline std::vector<double> points()
+{
+    std::vector<double> xs;
+    for (int i = 0; i < 50; ++i)
+        xs.push_back(-2.437 + 0.0991 * i);
+    return xs;
+}
+
 /// generated texts from the grammar, then the school texts; the same
 /// every time.
 inline std::vector<Text> texts(int generated = 260)

@@ -31,13 +31,9 @@ struct Ours
     }
 };
 
-/// Fifty points of [-2.44, 2.42], none a multiple of a simple fraction.
 std::vector<double> points()
 {
-    std::vector<double> xs;
-    for (int i = 0; i < 50; ++i)
-        xs.push_back(-2.437 + 0.0991 * i);
-    return xs;
+    return ZrFunctionCorpus::points();
 }
 
 bool undefinedOurs(double v)
