@@ -276,7 +276,11 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
     text = text.toUpper();
     for (const ZrKeyword &keyword : keywordTable())
         text.replace(keyword.name, keyword.letter);
+    // Upper-casing has made every small pi a capital one: both are P, the
+    // variable-class letter of pi, so that a sign after pi is read as after
+    // any operand (2pi-x).
     text.replace(QChar(smallPi), QLatin1Char('P'));
+    text.replace(QChar(capitalPi), QLatin1Char('P'));
     if (text.startsWith(QLatin1Char(' ')))
         text.remove(0, 1);
     // A root sign without an operand leaves the whole text unread, so that
