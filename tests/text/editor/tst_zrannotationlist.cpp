@@ -137,9 +137,8 @@ private slots:
         while ((record = undo.nextUndo()))
             record->undo();
         undo.endUndo();
-        QCOMPARE(list.items.size(), 4);
-        QCOMPARE(list.items[2], three); // back at the end, newest record first
-        QCOMPARE(list.items[3], two);
+        // Each back at the place it had, newest record first.
+        QCOMPARE(list.items, (QVector<ZrAnnotation *> {one, two, three, four}));
         QVERIFY(list.removed.isEmpty());
     }
 
