@@ -300,11 +300,11 @@ void ZrOfficeIntegration::openOLEFile()
     // Without a name (missing or refused) there is no object file to look for:
     // a leftover ".temp" in the folder is no object of this start.
     const bool exists = !w.commandLineFile.isEmpty() && isRegularFile(objectFile);
-    if (exists && w.oleMode == OleEdit) {
-        w.loadFile(objectFile);
+    // An object file that cannot be read (the reader said why) starts a new
+    // object, as a missing one does: the window always has a page.
+    if (exists && w.oleMode == OleEdit && w.loadFile(objectFile)) {
         w.show();
-    } else if (exists && w.oleMode == OleUpdate) {
-        w.loadFile(objectFile);
+    } else if (exists && w.oleMode == OleUpdate && w.loadFile(objectFile)) {
         w.writeBitmap();
         w.endProcess(0);
         return;
