@@ -17,8 +17,8 @@
 // plane laid out 1,000 x 1,000 pixels: each typical function recalculates
 // in under 2 ms ("ms" counter), the ten a graph can hold within a quarter
 // frame (4.2 ms). Implicit relations follow a scaling rule: sampleImplicit
-// costs at most 1.3x its own evaluations of the relation difference (the
-// grid corners and six per crossing) timed alone in the same run ("ratio").
+// costs at most 1.3x its own evaluations of the relation difference (each
+// grid corner once, six per crossing) timed alone in the same run ("ratio").
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -64,8 +64,8 @@ void recalculateGraph(benchmark::State &state)
         / double(state.iterations());
 }
 
-/// sampleImplicit against the relation difference at the grid corners and
-/// six times per crossing found.
+/// sampleImplicit against the relation difference at each grid corner once
+/// and six times per crossing found.
 void implicitScaling(benchmark::State &state, const char *text)
 {
     auto function = compiledOn(text);
@@ -94,10 +94,9 @@ void implicitScaling(benchmark::State &state, const char *text)
                 - ZrFunction5::evaluateProgram(function->program2, x, y, 1.0, nullptr);
         };
         const double w = (xHigh - xLow) / n, h = (yHigh - yLow) / n;
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                for (int corner = 0; corner < 4; ++corner)
-                    sum += difference(xLow + (i + corner / 2) * w, yLow + (j + corner % 2) * h);
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j <= n; ++j)
+                sum += difference(xLow + i * w, yLow + j * h);
         for (size_t k = 0; k < 6 * crossings; ++k)
             sum += difference(xLow + double(k % n) * w, yLow);
         benchmark::DoNotOptimize(sum);

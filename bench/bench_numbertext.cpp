@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <charconv>
+#include <chrono>
 
 // Axis labels, tables of values and measurements format and read thousands
 // of numbers per repaint; our number text is timed against Qt's own.
@@ -62,6 +64,37 @@ void qlocaleToStringCommaLocale(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * values.size());
 }
 BENCHMARK(qlocaleToStringCommaLocale);
+
+/// formatPlainNumber(v, 8), as a formula column writes its cells, beside
+/// std::to_chars of the same values in fixed notation with 8 decimals, in
+/// one run; "ratio" is our time over to_chars's. Target: ratio <= 3.
+void formatPlainNumberBesideToChars(benchmark::State &state)
+{
+    using Clock = std::chrono::steady_clock;
+    double oursSeconds = 0.0, peerSeconds = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (double x : values)
+            benchmark::DoNotOptimize(::formatPlainNumber(x, 8));
+        const auto middle = Clock::now();
+        for (double x : values) {
+            char buffer[400];
+            const auto result
+                = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 8);
+            benchmark::DoNotOptimize(result.ptr);
+            benchmark::ClobberMemory();
+        }
+        const auto end = Clock::now();
+        oursSeconds += std::chrono::duration<double>(middle - start).count();
+        peerSeconds += std::chrono::duration<double>(end - middle).count();
+    }
+    const double count = double(state.iterations()) * values.size();
+    state.counters["ours_ns"] = oursSeconds / count * 1e9;
+    state.counters["to_chars_ns"] = peerSeconds / count * 1e9;
+    state.counters["ratio"] = peerSeconds > 0 ? oursSeconds / peerSeconds : 0.0;
+    state.SetItemsProcessed(state.iterations() * values.size());
+}
+BENCHMARK(formatPlainNumberBesideToChars);
 
 void formatExactNumber(benchmark::State &state)
 {

@@ -5,6 +5,7 @@
 #include <gsl/gsl_sort.h>
 #include <gsl/gsl_statistics_double.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <random>
@@ -17,10 +18,11 @@
 // variance, SD, minimum and maximum, P0..P100 and the quartiles, a
 // run-length pass for the modes); the counter "ratio" is our time over
 // GSL's. Target: ratio <= 1.2 at 10,000 and at 1,000,000 cells, equal
-// medians.
+// medians, standard deviations within 1e-9 relative (also of values
+// 1e9 + U(0,1), whose spread the raw sums of squares lose).
 
 namespace {
-enum Shape { Distinct = 0, Ties = 1 };
+enum Shape { Distinct = 0, Ties = 1, LargeOffset = 2 };
 
 struct Entry
 {
@@ -34,9 +36,12 @@ std::vector<Entry> makeEntries(int count, int shape)
     std::uniform_real_distribution<double> real(0.0, 1000.0);
     std::uniform_int_distribution<int> small(0, 99);
     std::uniform_int_distribution<int> weight(1, 5);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
     std::vector<Entry> entries(static_cast<size_t>(count));
     for (Entry &entry : entries) {
-        if (shape == Distinct)
+        if (shape == LargeOffset)
+            entry = {1e9 + unit(random), 1.0};
+        else if (shape == Distinct)
             entry = {real(random), 1.0};
         else
             entry = {double(small(random)), double(weight(random))};
@@ -123,10 +128,15 @@ void columnStatistics(benchmark::State &state)
     column.calculate(list);
     column.calculatePercentiles(list);
     const PeerResults check = peerStatistics(entries, data);
-    if (std::fabs(column.median - check.median) > 1e-9
-        || std::fabs(column.percentiles[37] - check.percentiles[37]) > 1e-9
-        || std::fabs(column.populationSD - check.sd * std::sqrt((data.size() - 1.0) / data.size()))
-            > 1e-6) {
+    const double peerPopulationSD = check.sd * std::sqrt((data.size() - 1.0) / data.size());
+    state.counters["sd_relative_to_gsl"]
+        = std::fabs(column.populationSD - peerPopulationSD) / peerPopulationSD;
+    const auto differs = [](double ours, double peer) {
+        return std::fabs(ours - peer) > 1e-9 * std::max(1.0, std::fabs(peer));
+    };
+    if (differs(column.median, check.median)
+        || differs(column.percentiles[37], check.percentiles[37])
+        || std::fabs(column.populationSD - peerPopulationSD) > 1e-9 * peerPopulationSD) {
         state.SkipWithError("results differ from GSL's");
         return;
     }
@@ -156,11 +166,12 @@ void columnStatistics(benchmark::State &state)
 } // namespace
 
 BENCHMARK(columnStatistics)
-    ->ArgNames({"cells", "ties"})
+    ->ArgNames({"cells", "shape"})
     ->Args({10000, Distinct})
     ->Args({10000, Ties})
     ->Args({1000000, Distinct})
     ->Args({1000000, Ties})
+    ->Args({100000, LargeOffset})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-image-formats-plugins
   qt6-tools-dev-tools libgl-dev libbenchmark-dev libmuparser-dev libgsl-dev
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-dejavu-extra
-  fonts-urw-base35 fontconfig
+  fonts-urw-base35 fontconfig adwaita-icon-theme
   xvfb xauth
   mathomatic
   texlive-latex-base libreoffice-math

@@ -27,4 +27,4 @@ export QT_QPA_PLATFORM=offscreen
 
 ctest --test-dir "$build" -j "$jobs" --output-on-failure
 
-bash scripts/fuzz.sh "$build"
+ZR_FUZZ_JOBS="${ZR_FUZZ_JOBS:-$jobs}" bash scripts/fuzz.sh "$build"

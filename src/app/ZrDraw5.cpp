@@ -4,6 +4,7 @@
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrScrollArea.h"
@@ -126,7 +127,7 @@ void ZrDraw5::createDrawingActions()
             &W::reflectObliqueDown, nullptr},
     };
     for (const Entry &entry : entries) {
-        entry.action = new QAction(QIcon(drawingIcon(entry.icon)), tr(entry.text), this);
+        entry.action = new QAction(resourceIcon(drawingIcon(entry.icon)), tr(entry.text), this);
         entry.action->setCheckable(entry.checkable);
         if (entry.withBool)
             connect(entry.action, &QAction::triggered, this, entry.withBool);

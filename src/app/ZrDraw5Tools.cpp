@@ -6,6 +6,7 @@
 #include "ZrFigure.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrPaintUtilities.h"
@@ -13,6 +14,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QIcon>
 #include <QMenu>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -130,10 +132,12 @@ void ZrDraw5::createActions()
 {
     createBaseActions();
     createDrawingActions();
-    saveToGalleryAction = new QAction(tr("Save To Gallery"), this);
+    saveToGalleryAction = new QAction(
+        resourceIcon(QStringLiteral(":/Menus/saveToGallery.png")), tr("Save To Gallery"), this);
     saveToGalleryAction->setShortcut(QKeySequence(tr("Ctrl+T")));
     connect(saveToGalleryAction, &QAction::triggered, this, &ZrDraw5::saveToGallery);
-    gridAction = new QAction(tr("&Grid..."), this);
+    gridAction
+        = new QAction(resourceIcon(QStringLiteral(":/Menus/grid.png")), tr("&Grid..."), this);
     connect(gridAction, &QAction::triggered, this, &ZrDraw5::gridPreferences);
 }
 
@@ -169,7 +173,7 @@ void ZrDraw5::createDrawToolsToolbar()
     for (const ToolEntry &entry : toolEntries) {
         QMenu *menu = entry.group >= 0 ? toolGroupMenus[size_t(entry.group)] : nullptr;
         QAction *&action = toolActions[size_t(entry.tool)];
-        addToolAction(action, QIcon(toolIconPath(entry.slot)), tr(entry.text),
+        addToolAction(action, resourceIcon(toolIconPath(entry.slot)), tr(entry.text),
             entry.toolTip ? tr(entry.toolTip) : tr(entry.text), menu, nullptr, entry.slot);
         QToolButton *button = entry.group >= 0 ? toolGroupButtons[size_t(entry.group)] : nullptr;
         if (button && !button->defaultAction())

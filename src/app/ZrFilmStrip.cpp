@@ -1,6 +1,7 @@
 #include "ZrFilmStrip.h"
 
 #include "ZrGraphicThumbnails.h"
+#include "ZrImageUtilities.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -9,7 +10,7 @@
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void registerAppResources()
 {
-    Q_INIT_RESOURCE(ZrApp);
+    Q_INIT_RESOURCE(ZrDraw5Resources);
 }
 
 namespace {
@@ -22,7 +23,7 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *icon, int
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(resourceIcon(QLatin1String(icon)));
     button->setIconSize(QSize(iconSide, iconSide));
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     button->setMinimumSize(minimumWidth, 0);

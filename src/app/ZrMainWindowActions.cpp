@@ -3,6 +3,7 @@
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
+#include "ZrImageUtilities.h"
 
 #include <QAction>
 #include <QIcon>
@@ -21,8 +22,8 @@ template<typename Slot>
 QAction *makeAction(
     ZrMainWindow *window, const QString &text, const char *icon, QKeySequence shortcut, Slot slot)
 {
-    auto *action
-        = icon ? new QAction(QIcon(QLatin1String(icon)), text, window) : new QAction(text, window);
+    auto *action = icon ? new QAction(resourceIcon(QLatin1String(icon)), text, window)
+                        : new QAction(text, window);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     QObject::connect(action, &QAction::triggered, window, slot);
@@ -69,8 +70,9 @@ void ZrMainWindow::createBaseActions()
         = makeAction(this, tr("New"), ":/Toolbar/Resources/ToolbarNewFile.png", none, &W::fileNew);
     openAction = makeAction(this, tr("Open..."), ":/Toolbar/Resources/ToolbarOpen.png",
         QKeySequence::Open, &W::fileOpen);
-    mergeAction = makeAction(this, tr("Merge a File..."), nullptr, none, &W::fileMerge);
-    closeAction = makeAction(this, tr("Close"), nullptr, QKeySequence::Close, &W::fileClose);
+    mergeAction = makeAction(this, tr("Merge a File..."), ":/Menus/merge.png", none, &W::fileMerge);
+    closeAction
+        = makeAction(this, tr("Close"), ":/Menus/close.png", QKeySequence::Close, &W::fileClose);
     saveAction = makeAction(
         this, tr("Save"), ":/Toolbar/Resources/ToolbarSave.png", QKeySequence::Save, &W::fileSave);
     printAction = makeAction(this, tr("Print"), ":/Toolbar/Resources/ToolbarPrint.png",
@@ -87,26 +89,30 @@ void ZrMainWindow::createBaseActions()
         this, tr("Return without Update"), ":/Toolbar/Resources/RedCross.png", none, &W::redCross);
     connectAction = makeAction(this, tr("Connect to External Program"),
         ":/Toolbar/Resources/BlueLink.png", none, &W::connectToFile);
-    undoAction = makeAction(this, tr("&Undo"), nullptr, QKeySequence::Undo, &W::editUndo);
-    redoAction = makeAction(this, tr("&Redo"), nullptr, QKeySequence::Redo, &W::editRedo);
-    helpFileAction = makeAction(this, tr("Read &Help File"), nullptr, none, &W::helpReadFile);
-    manualAction = makeAction(this, tr("Read &Manual (PDF)"), nullptr, none, &W::helpReadPDF);
-    quickReferenceAction
-        = makeAction(this, tr("Read &Quick Reference (PDF)"), nullptr, none, &W::helpReadQuickRef);
-    whatsNewAction
-        = makeAction(this, tr("Read &What's New (PDF)"), nullptr, none, &W::helpReadWhatsNew);
-    newsletterAction = makeAction(
-        this, tr("Register for Ostrel Newsletter"), nullptr, none, &W::helpRegisterOstrelNews);
-    emailTutorialsAction = makeAction(
-        this, tr("Register for Email Tutorials"), nullptr, none, &W::helpRegisterEmailTutes);
-    checkForUpdatesAction
-        = makeAction(this, tr("Check for Updates"), nullptr, none, &W::helpCheckForUpdates);
+    undoAction
+        = makeAction(this, tr("&Undo"), ":/Menus/undo.png", QKeySequence::Undo, &W::editUndo);
+    redoAction
+        = makeAction(this, tr("&Redo"), ":/Menus/redo.png", QKeySequence::Redo, &W::editRedo);
+    helpFileAction
+        = makeAction(this, tr("Read &Help File"), ":/Menus/helpFile.png", none, &W::helpReadFile);
+    manualAction
+        = makeAction(this, tr("Read &Manual (PDF)"), ":/Menus/manual.png", none, &W::helpReadPDF);
+    quickReferenceAction = makeAction(this, tr("Read &Quick Reference (PDF)"),
+        ":/Menus/quickReference.png", none, &W::helpReadQuickRef);
+    whatsNewAction = makeAction(
+        this, tr("Read &What's New (PDF)"), ":/Menus/whatsNew.png", none, &W::helpReadWhatsNew);
+    newsletterAction = makeAction(this, tr("Register for Ostrel Newsletter"),
+        ":/Menus/newsletter.png", none, &W::helpRegisterOstrelNews);
+    emailTutorialsAction = makeAction(this, tr("Register for Email Tutorials"),
+        ":/Menus/emailTutorials.png", none, &W::helpRegisterEmailTutes);
+    checkForUpdatesAction = makeAction(this, tr("Check for Updates"), ":/Menus/checkForUpdates.png",
+        none, &W::helpCheckForUpdates);
     checkForUpdatesAction->setCheckable(true);
     // Checks run while the setting is absent, so the mark says so too.
     checkForUpdatesAction->setChecked(
         QSettings().value(QStringLiteral("Updates/CheckForUpdates"), true).toBool());
-    integrateWordAction = makeAction(this, tr("Integrate Ostrel Products Into Word"), nullptr, none,
-        &W::copyWordTemplateFileToUserProfile);
+    integrateWordAction = makeAction(this, tr("Integrate Ostrel Products Into Word"),
+        ":/Menus/integrateWord.png", none, &W::copyWordTemplateFileToUserProfile);
     connectWordAction = makeAction(this, tr("Connect with Word Document"),
         ":/Toolbar/Resources/wordWin.png", none, &W::connectToWord);
     connectPowerpointAction = makeAction(this, tr("Connect with Powerpoint Presentation"),
@@ -123,14 +129,14 @@ void ZrMainWindow::createBaseActions()
         ":/Toolbar/Resources/mathML.png", none, &W::connectToMathML);
     connectLatexAction = makeAction(
         this, tr("Connect with LaTeX"), ":/Toolbar/Resources/latex.png", none, &W::connectToLatex);
-    connectFileAction
-        = makeAction(this, tr("Connect with file..."), nullptr, none, &W::connectToOther);
-    breakConnectionAction
-        = makeAction(this, tr("Break Connection"), nullptr, none, &W::connectBreak);
-    openContainingFolderAction
-        = makeAction(this, tr("Open Containing Folder"), nullptr, none, &W::openConnectedFolder);
-    convertOleAction = makeAction(
-        this, tr("Convert OLE Graphics in Word Document"), nullptr, none, &W::extractFromWordOLE);
+    connectFileAction = makeAction(
+        this, tr("Connect with file..."), ":/Menus/connectFile.png", none, &W::connectToOther);
+    breakConnectionAction = makeAction(
+        this, tr("Break Connection"), ":/Menus/breakConnection.png", none, &W::connectBreak);
+    openContainingFolderAction = makeAction(this, tr("Open Containing Folder"),
+        ":/Menus/openContainingFolder.png", none, &W::openConnectedFolder);
+    convertOleAction = makeAction(this, tr("Convert OLE Graphics in Word Document"),
+        ":/Menus/convertOle.png", none, &W::extractFromWordOLE);
     aboutAction = makeAction(this, tr("About ") + QStringLiteral("Zr Draw") + tr("..."),
         ":/Toolbar/Resources/ToolbarHelp.png", none, &W::about);
 
@@ -139,31 +145,38 @@ void ZrMainWindow::createBaseActions()
         action->setData(format);
         saveAsActions.append(action);
     };
-    addSaveAs(
-        makeAction(this, QStringLiteral("Zr Draw") + tr(" File"), nullptr, none, &W::fileSaveAs),
+    addSaveAs(makeAction(this, QStringLiteral("Zr Draw") + tr(" File"), ":/Menus/saveAs.png", none,
+                  &W::fileSaveAs),
         QStringLiteral("ZRD"));
-    saveAsSvgAction = makeAction(this, tr("SVG..."), nullptr, none, &W::fileSaveAsSVG);
+    saveAsSvgAction
+        = makeAction(this, tr("SVG..."), ":/Menus/saveAsSvg.png", none, &W::fileSaveAsSVG);
     addSaveAs(saveAsSvgAction, QStringLiteral("SVG"));
-    for (const char *format : {"BMP", "JPG", "PNG", "TIF"}) {
-        addSaveAs(makeAction(this, QLatin1String(format) + QStringLiteral("..."), nullptr, none,
+    const std::pair<const char *, const char *> exports[]
+        = {{"BMP", ":/Menus/saveAsBmp.png"}, {"JPG", ":/Menus/saveAsJpg.png"},
+            {"PNG", ":/Menus/saveAsPng.png"}, {"TIF", ":/Menus/saveAsTif.png"}};
+    for (const auto &[format, icon] : exports) {
+        addSaveAs(makeAction(this, QLatin1String(format) + QStringLiteral("..."), icon, none,
                       &W::fileExport),
             QLatin1String(format));
     }
 
-    exitAction = new QAction(tr("E&xit"), this);
+    exitAction = new QAction(resourceIcon(QStringLiteral(":/Menus/exit.png")), tr("E&xit"), this);
     exitAction->setShortcut(QKeySequence::Quit);
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
+    int recentNumber = 0;
     for (QAction *&action : recentFileActions) {
-        action = new QAction(this);
+        action = new QAction(
+            resourceIcon(QStringLiteral(":/Menus/recentFile%1.png").arg(++recentNumber)), QString(),
+            this);
         action->setVisible(false);
         connect(action, &QAction::triggered, this, &W::openRecentFile);
     }
-    selectAllAction
-        = makeAction(this, tr("Select &All"), nullptr, QKeySequence::SelectAll, &W::editSelectAll);
-    preferencesAction = makeAction(
-        this, tr("&Preferences..."), nullptr, QKeySequence::Preferences, &W::toolsPreferences);
-    rerunInterviewAction = makeAction(
-        this, tr("&Rerun Initial Preference Selection..."), nullptr, none, &W::rerunInterview);
+    selectAllAction = makeAction(this, tr("Select &All"), ":/Menus/selectAll.png",
+        QKeySequence::SelectAll, &W::editSelectAll);
+    preferencesAction = makeAction(this, tr("&Preferences..."), ":/Menus/preferences.png",
+        QKeySequence::Preferences, &W::toolsPreferences);
+    rerunInterviewAction = makeAction(this, tr("&Rerun Initial Preference Selection..."),
+        ":/Menus/rerunInterview.png", none, &W::rerunInterview);
 
     enableComponentActions();
 }
@@ -171,6 +184,7 @@ void ZrMainWindow::createBaseActions()
 void ZrMainWindow::createBaseMenus(bool withCutPaste)
 {
     saveAsMenu = new QMenu(tr("&Save As"), this);
+    saveAsMenu->setIcon(resourceIcon(QStringLiteral(":/Menus/saveAs.png")));
     fileMenuWidget = new QMenu(tr("&File"), this);
     editMenu = new QMenu(tr("&Edit"), this);
     toolsMenu = new QMenu(tr("&Tools"), this);
@@ -330,5 +344,5 @@ void ZrMainWindow::createBaseToolBars()
 void ZrMainWindow::updateConnectIcon()
 {
     if (const char *icon = connectIconFor(static_cast<ZrConnectTarget>(connectTarget)))
-        connectAction->setIcon(QIcon(QLatin1String(icon)));
+        connectAction->setIcon(resourceIcon(QLatin1String(icon)));
 }

@@ -19,7 +19,6 @@
 
 static void initProgramResources()
 {
-    Q_INIT_RESOURCE(ZrApp);
     Q_INIT_RESOURCE(ZrDraw5Resources);
     Q_INIT_RESOURCE(ZrPickers);
 }
@@ -42,7 +41,11 @@ void ZrProgram::registerAll()
 std::unique_ptr<ZrDraw5> ZrProgram::start(const QStringList &arguments)
 {
     registerAll();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icon/ZrDraw5.png")));
+    QIcon icon(QStringLiteral(":/Icon/ZrDraw5.png"));
+    // The sizes a desktop asks for, each drawn for its size.
+    for (int side : {16, 22, 24, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/Icon/ZrDraw5-%1.png").arg(side));
+    QApplication::setWindowIcon(icon);
     auto window = std::make_unique<ZrDraw5>();
     window->setOfficeComponent(
         std::make_unique<ZrOfficeIntegration>(window.get(), ZrOfficePlatform::createDefault()));

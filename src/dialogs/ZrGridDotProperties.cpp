@@ -1,6 +1,7 @@
 #include "ZrGridDotProperties.h"
 
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrEditDataGridDot.h"
 #include "ZrFigure.h"
 #include "ZrInteraction.h"
@@ -273,15 +274,15 @@ void ZrGridDotProperties::applyToFigure(ZrFigure *figure)
         if (parsed != zrMissingValue)
             *angle = parsed;
     }
-    if (pointStyle->currentIndex() >= 0)
-        record->pointType = pointStyle->currentData(Qt::UserRole).toInt();
+    storeComboData(pointStyle, record->pointType);
     record->pointSize = pointSize->value();
     for (int i = 0; i < int(pens.size()); ++i) {
         ZrPen &pen = recordPen(*record, i);
         const PenWidgets &widgets = pens[size_t(i)];
         pen.setWidthText(widgets.width->currentText());
-        if (widgets.style->currentIndex() >= 0)
-            pen.pen.setStyle(Qt::PenStyle(widgets.style->currentData(Qt::UserRole).toInt()));
+        int penStyle = int(pen.pen.style());
+        if (storeComboData(widgets.style, penStyle))
+            pen.pen.setStyle(Qt::PenStyle(penStyle));
         pen.pen.setColor(widgets.colour->color);
     }
     record->xLog = xLog->isChecked();

@@ -1,5 +1,6 @@
 #include "ZrImageUtilities.h"
 
+#include <QFile>
 #include <QHash>
 
 #include <algorithm>
@@ -236,4 +237,9 @@ QColor tintColor(QColor colour, double level)
     default: // 0 and 6
         return QColor(top, middle, bottom);
     }
+}
+
+QIcon resourceIcon(const QString &path)
+{
+    return QFile::exists(path) ? QIcon(path) : QIcon();
 }

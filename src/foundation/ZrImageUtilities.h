@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -37,3 +38,6 @@ int padImageBelowBaseline(QImage &image, int dpi);
 /// A lighter tint of the colour's hue: value 1, saturation 1 - level (level
 /// outside 0 to 1 counts as 0.9).
 QColor tintColor(QColor colour, double level);
+/// The icon of the picture at a resource path; a null icon when there is
+/// none, so that a button or menu entry shows its text in its place.
+QIcon resourceIcon(const QString &path);

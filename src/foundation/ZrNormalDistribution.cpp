@@ -41,8 +41,16 @@ ZrNormalTails normalTailProbabilities(double z)
                                                     + 30.789933034 / (a + 3.99019417011))))));
         }
     }
-    result.upper = z >= 0 ? q : 1 - q;
-    result.lower = 1 - result.upper;
+    // q is the tail beyond |z|. The distribution is symmetric: the lower
+    // tail of a negative z is the upper tail of -z, taken as it is rather
+    // than as 1 - (1 - q), which loses it below about 1e-5.
+    if (z >= 0) {
+        result.upper = q;
+        result.lower = 1 - q;
+    } else {
+        result.lower = q;
+        result.upper = 1 - q;
+    }
     return result;
 }
 

@@ -11,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace {
 using CharBuffer = QVarLengthArray<char, 48>;
@@ -276,12 +277,89 @@ QString twoDigits(QString text)
 }
 } // namespace
 
+namespace {
+/// Decimals the direct writer takes; more go through the locale.
+constexpr int directDecimals = 40;
+
+/// Adds one unit of the last digit to the decimal text [buffer, end), which
+/// may begin with a sign; a carry out of the first digit writes a new
+/// leading 1 and moves end on by one.
+void roundUpDigits(char *buffer, char *&end)
+{
+    char *p = end;
+    while (p > buffer) {
+        --p;
+        if (*p == '.')
+            continue;
+        if (*p == '-')
+            break;
+        if (*p != '9') {
+            ++*p;
+            return;
+        }
+        *p = '0';
+    }
+    char *first = buffer[0] == '-' ? buffer + 1 : buffer;
+    std::memmove(first + 1, first, size_t(end - first));
+    *first = '1';
+    ++end;
+}
+
+/// formatPlainNumber written from the exact decimal expansion that
+/// std::to_chars gives (the digits QLocale writes, without grouping), for
+/// a locale of plain digits and sign; false where it cannot (no number, or
+/// too many decimals), and the locale then writes the text.
+bool writePlainNumber(double x, int decimals, QChar decimalPoint, QString &text)
+{
+    if (!std::isfinite(x) || decimals < 0 || decimals > directDecimals)
+        return false;
+    // 309 digits before the point at most, a sign and a point.
+    char buffer[320 + directDecimals];
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return false;
+    char *last = end;
+    // An exact tie at the last decimal (0.5, 0.125 at 2) is rounded away
+    // from zero, as the locale writes it; to_chars rounds it to even.
+    if (std::fabs(std::fmod(std::ldexp(x, decimals + 1), 2.0)) == 1.0) {
+        const auto [tieEnd, tieError] = std::to_chars(
+            buffer, buffer + sizeof buffer - 1, x, std::chars_format::fixed, decimals + 1);
+        if (tieError != std::errc())
+            return false;
+        last = tieEnd - 1; // the final 5 goes
+        if (decimals == 0)
+            --last; // and so does the point before it
+        roundUpDigits(buffer, last);
+    }
+    if (decimals > 0) {
+        while (last[-1] == '0')
+            --last;
+        if (last[-1] == '.')
+            --last;
+    }
+    const qsizetype size = last - buffer;
+    if (size == 2 && buffer[0] == '-' && buffer[1] == '0') {
+        text = QStringLiteral("0");
+        return true;
+    }
+    text.resize(size);
+    QChar *out = text.data();
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = buffer[i] == '.' ? decimalPoint : QChar(char16_t(buffer[i]));
+    return true;
+}
+} // namespace
+
 QString formatPlainNumber(double x, int decimals)
 {
     if (decimals == -1)
         decimals = 6;
     const ZrNumberLocale::Data &locale = ZrNumberLocale::current();
-    QString text = locale.locale.toString(x, 'f', decimals);
+    QString text;
+    if (locale.plainDigits && writePlainNumber(x, decimals, locale.decimalPoint, text))
+        return text;
+    text = locale.locale.toString(x, 'f', decimals);
     if (!locale.groupSeparator.isEmpty())
         text.remove(locale.groupSeparator);
     if (text.contains(locale.decimalPointText))

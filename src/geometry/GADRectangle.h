@@ -91,8 +91,14 @@ public:
     /// corner 0); a null frame returns q itself.
     ZrVector fromPermille(ZrVector q) const;
     ZrVector fromPermilleValues(double a, double b) const;
-    /// Per-mille coordinates of a page position; a null frame returns p.
+    /// Per-mille coordinates of a page position (`permilleAlong` from
+    /// corner 0 along side 1 and side 2); a null frame returns p.
     ZrVector toPermille(ZrVector p) const;
+    /// Per-mille coordinates of p from origin along the sides u and v: each
+    /// the projection onto its side over the side's squared length, 0 along
+    /// a side of zero length (a flat frame). The exact inverse of the frame
+    /// mapping for any rectangle, turned or mirrored.
+    static ZrVector permilleAlong(ZrVector p, ZrVector origin, ZrVector u, ZrVector v);
 
     /// Frame stream form: the four corners as x, y doubles in the stream's
     /// byte order (64 bytes). Returns true.

@@ -31,10 +31,16 @@ ZrVector GADRectangle::toPermille(ZrVector p) const
 {
     if (isNull())
         return p;
-    const ZrVector d = p - corner0;
-    const double length = GADMath::norm(d);
-    return ZrVector(1000.0 * length * d.cosAngleTo(side1) / GADMath::norm(side1),
-        1000.0 * length * d.cosAngleTo(side2) / GADMath::norm(side2));
+    return permilleAlong(p, corner0, side1, side2);
+}
+
+ZrVector GADRectangle::permilleAlong(ZrVector p, ZrVector origin, ZrVector u, ZrVector v)
+{
+    const ZrVector d = p - origin;
+    const double uu = GADMath::dot(u, u);
+    const double vv = GADMath::dot(v, v);
+    return ZrVector(uu == 0.0 ? 0.0 : 1000.0 * GADMath::dot(d, u) / uu,
+        vv == 0.0 ? 0.0 : 1000.0 * GADMath::dot(d, v) / vv);
 }
 
 bool GADRectangle::takeCorners(const QDataStream &stream, const ZrVector (&read)[4])

@@ -2,9 +2,11 @@
 
 #include "GADFactory.h"
 #include "ZrFigure.h"
+#include "ZrImageUtilities.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
+#include <QAbstractButton>
 #include <QDirIterator>
 #include <QImage>
 #include <QMenu>
@@ -43,7 +45,7 @@ private slots:
             {"Greek", 34}, {"Tools", 13}, {"Wizards", 13}, {"ToolButtons", 10}, {"Equations", 10},
             {"Options", 20}, {"Interview/Resources", 17}, {"Wizard/Resources", 27},
             {"Normal/Resources", 3}, {"Constants", 6}, {"ZrGraph5/Resources", 3}, {"buttons", 7},
-            {"cursors", 1}, {"graphtypes", 24}, {"Icon", 1}};
+            {"cursors", 1}, {"graphtypes", 24}, {"Icon", 1}, {"Menus", 37}};
         for (const auto &[folder, count] : folders)
             QTest::newRow(folder) << QString::fromLatin1(folder) << count;
     }
@@ -52,12 +54,36 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(int, count);
         ZrProgram::registerAll();
+        // Pictures shown at their own size come also for a scale factor of 2.
+        const QStringList twiceAsFine
+            = {QStringLiteral("DrawTools/Resources"), QStringLiteral("Toolbars/Resources"),
+                QStringLiteral("Toolbar/Resources"), QStringLiteral("ZrFilmStrip"),
+                QStringLiteral("ZrFontCombo"), QStringLiteral("Symbols"), QStringLiteral("Greek"),
+                QStringLiteral("Tools"), QStringLiteral("Wizards"), QStringLiteral("ToolButtons"),
+                QStringLiteral("Equations"), QStringLiteral("Menus"), QStringLiteral("Icon"),
+                QStringLiteral("Normal/Resources"), QStringLiteral("ZrGraph5/Resources"),
+                QStringLiteral("buttons"), QStringLiteral("graphtypes")};
         QStringList files;
+        QList<QImage> pictures;
         QDirIterator it(QStringLiteral(":/") + folder, QDir::Files);
         while (it.hasNext()) {
             const QString path = it.next();
-            files << path;
             QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+            // The same picture for twice the resolution, or in another size.
+            if (path.contains(QLatin1String("@2x")) || path.contains(QLatin1String("ZrDraw5-")))
+                continue;
+            files << path;
+            // No picture of a folder repeats another (but the initials that
+            // stand in for the axes library's pictures).
+            const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+            if (!path.contains(QLatin1String("/ZrA"))) {
+                QVERIFY2(!pictures.contains(image), qPrintable(path));
+                pictures << image;
+            }
+            if (twiceAsFine.contains(folder)) {
+                const QImage twice(path.left(path.size() - 4) + QStringLiteral("@2x.png"));
+                QCOMPARE(twice.size(), QImage(path).size() * 2);
+            }
         }
         QCOMPARE(files.size(), count);
     }
@@ -78,23 +104,108 @@ private slots:
         QVERIFY(!QImage(path).isNull());
     }
 
-    void everyActionAndToolButtonHasAnIcon()
+    // Every action of the window shows a picture, and the pictures of one
+    // toolbar, drop-down or strip tell their actions apart.
+    void everyActionShowsItsOwnPicture()
     {
         auto window = ZrProgramTest::start();
-        const QList<QToolBar *> bars = window->findChildren<QToolBar *>();
-        for (QToolBar *bar : bars) {
-            for (QAction *action : bar->actions()) {
-                if (action->isSeparator() || qobject_cast<QWidgetAction *>(action))
+        QList<QPair<QString, QList<QPair<QString, QIcon>>>> groups;
+        const auto entries = [](const QList<QAction *> &actions) {
+            QList<QPair<QString, QIcon>> list;
+            for (QAction *action : actions) {
+                if (action->isSeparator())
                     continue;
-                QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+                if (auto *widgetAction = qobject_cast<QWidgetAction *>(action)) {
+                    // The tool group buttons show their default action's picture.
+                    if (auto *button = qobject_cast<QToolButton *>(widgetAction->defaultWidget()))
+                        list.append({button->toolTip(), button->icon()});
+                    continue;
+                }
+                list.append({action->text(), action->icon()});
+            }
+            return list;
+        };
+        for (QToolBar *bar : window->findChildren<QToolBar *>())
+            groups.append({bar->objectName(), entries(bar->actions())});
+        QList<QMenu *> menus = window->findChildren<QMenu *>();
+        for (QMenu *menu : menus)
+            groups.append({menu->title(), entries(menu->actions())});
+        const auto buttons = [](QWidget *strip, const QStringList &names) {
+            QList<QPair<QString, QIcon>> list;
+            for (const QString &name : names) {
+                auto *button = strip->findChild<QAbstractButton *>(name);
+                list.append({name, button ? button->icon() : QIcon()});
+            }
+            return list;
+        };
+        QVERIFY(window->textEditorBar);
+        groups.append({QStringLiteral("text editor"),
+            buttons(window->textEditorBar,
+                {QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("StrikeOut"),
+                    QStringLiteral("Increase"), QStringLiteral("Decrease"),
+                    QStringLiteral("justifyLeft"), QStringLiteral("justifyCentre"),
+                    QStringLiteral("justifyRight"), QStringLiteral("Equation"),
+                    QStringLiteral("degrees"), QStringLiteral("symbols"),
+                    QStringLiteral("greekLetters"), QStringLiteral("UCGreekLetters"),
+                    QStringLiteral("equationTools"), QStringLiteral("wizards"),
+                    QStringLiteral("equationNumbers"), QStringLiteral("grids"),
+                    QStringLiteral("columnVector"), QStringLiteral("options")})});
+        groups.append({QStringLiteral("film strip"),
+            buttons(window->filmStrip, {QStringLiteral("left"), QStringLiteral("right")})});
+
+        int checked = 0;
+        for (const auto &[group, list] : groups) {
+            QList<QImage> seen;
+            for (const auto &[text, icon] : list) {
+                const QString where = group + QStringLiteral(": ") + text;
+                const QImage image
+                    = icon.pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+                QVERIFY2(!image.isNull(), qPrintable(where));
+                // Not blank: more than one colour.
+                bool varied = false;
+                for (int y = 0; y < image.height() && !varied; ++y)
+                    for (int x = 0; x < image.width() && !varied; ++x)
+                        varied = image.pixel(x, y) != image.pixel(0, 0);
+                QVERIFY2(varied, qPrintable(where));
+                QVERIFY2(!seen.contains(image), qPrintable(where + QStringLiteral(" repeats")));
+                seen.append(image);
+                ++checked;
             }
         }
-        for (QToolButton *button : window->toolGroupButtons)
-            QVERIFY(!button->icon().isNull());
-        for (QAction *action : window->toolActions)
-            if (action)
-                QVERIFY2(!action->icon().isNull(), qPrintable(action->text()));
+        // Menus, toolbars, drop-downs and strips: well over two hundred actions.
+        QVERIFY2(checked > 200, qPrintable(QString::number(checked)));
         ZrProgram::finish();
+    }
+
+    void aGroupButtonShowsItsLastPick()
+    {
+        auto window = ZrProgramTest::start();
+        const auto picture = [](const QIcon &icon) { return icon.pixmap(22, 22).toImage(); };
+        QToolButton *lines = window->toolGroupButtons[0];
+        QCOMPARE(picture(lines->icon()), picture(window->toolActions[1]->icon()));
+        window->toolActions[3]->trigger(); // Ray
+        QCOMPARE(picture(lines->icon()), picture(window->toolActions[3]->icon()));
+        QVERIFY(picture(lines->icon()) != picture(window->toolActions[1]->icon()));
+        ZrProgram::finish();
+    }
+
+    void aMissingPictureShowsTheText()
+    {
+        QToolBar bar;
+        bar.setToolButtonStyle(Qt::ToolButtonIconOnly);
+        QAction *action = bar.addAction(
+            resourceIcon(QStringLiteral(":/DrawTools/Resources/none.png")), QStringLiteral("Line"));
+        auto *button = qobject_cast<QToolButton *>(bar.widgetForAction(action));
+        QVERIFY(button);
+        QVERIFY(button->icon().isNull());
+        bar.show();
+        const QImage shown = button->grab().toImage();
+        const QColor background = shown.pixelColor(0, 0);
+        int marked = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                marked += shown.pixelColor(x, y) != background;
+        QVERIFY(marked > 10);
     }
 
     void finishingDeletesEveryFigure()

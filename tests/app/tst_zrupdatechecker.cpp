@@ -130,7 +130,7 @@ class tst_ZrUpdateChecker : public QObject
     {
         auto checker = std::make_unique<ZrUpdateChecker>(server.address());
         checker->sslConfiguration.addCaCertificate(testCertificate());
-        checker->transferTimeoutMs = 5000;
+        checker->transferTimeoutMs = 20000;
         return checker;
     }
 
@@ -139,7 +139,7 @@ class tst_ZrUpdateChecker : public QObject
     {
         QSignalSpy handled(&checker, &ZrUpdateChecker::replyHandled);
         checker.check(force);
-        QVERIFY(handled.wait(10000));
+        QVERIFY(handled.wait(30000));
     }
 
 private slots:

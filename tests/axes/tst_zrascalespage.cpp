@@ -213,8 +213,9 @@ void TestZrAScalesPage::brokenScales()
     page.updateWidgets();
     QCOMPARE(breakStyle->currentIndex(), -1);
     page.update();
-    QCOMPARE(options.xAxis.breakType, 0);
-    QCOMPARE(options.yAxis.breakType, 0);
+    // No current item: each axis keeps its break type.
+    QCOMPARE(options.xAxis.breakType, 7);
+    QCOMPARE(options.yAxis.breakType, 3);
 }
 
 void TestZrAScalesPage::nullRecord()

@@ -1,17 +1,25 @@
+#include "ZrAAxesPage.h"
+#include "ZrAGridPage.h"
+#include "ZrAScalesPage.h"
 #include "ZrArrowCombo.h"
 #include "ZrAxesPageFields.h"
+#include "ZrAxesPageHost.h"
 #include "ZrColorButton.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrLocaleScope.h"
+#include "ZrOptionPlane5.h"
 #include "ZrPen.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFontComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <memory>
 
 class TestZrAxesPageFields : public QObject
 {
@@ -22,7 +30,8 @@ private slots:
     void penWidth();
     void fontSize_data();
     void fontSize();
-    void itemNoComboCarries();
+    void comboWithoutItemKeepsItsField_data();
+    void comboWithoutItemKeepsItsField();
     void fontFamilyOnlyWhenChosen();
     void numberedButtons();
 };
@@ -164,24 +173,108 @@ void TestZrAxesPageFields::fontSize()
     QVERIFY(row.italic->isChecked());
 }
 
-void TestZrAxesPageFields::itemNoComboCarries()
+namespace {
+/// The record fields behind the data combos of the three pages.
+int &comboField(ZrOptionPlane5 &options, const QString &combo, bool yAxis)
 {
-    QWidget parent;
-    ZrPenRow row;
-    row.build(&parent, QStringLiteral("style"), QStringLiteral("width"), QStringLiteral("color"));
-    ZrPen pen;
-    pen.pen.setStyle(Qt::CustomDashLine);
-    row.load(pen);
-    QCOMPARE(row.style->currentIndex(), -1);
-    row.store(pen, ZrPenRow::WidthAsTyped);
-    QCOMPARE(pen.pen.style(), Qt::NoPen);
+    ZrOptionAxes2 &axis = yAxis ? options.yAxis : options.xAxis;
+    if (combo == QLatin1String("arrow"))
+        return axis.arrowType;
+    if (combo == QLatin1String("breakStyle"))
+        return axis.breakType;
+    if (combo == QLatin1String("PointStyleMajor"))
+        return options.grid.majorDot;
+    if (combo == QLatin1String("PointStyleMinor"))
+        return options.grid.minorDot;
+    Q_UNREACHABLE();
+}
 
-    ZrArrowCombo arrows(&parent);
-    ZrAxesPageFields::selectData(&arrows, 3);
-    QCOMPARE(ZrAxesPageFields::currentData(&arrows), 3);
-    ZrAxesPageFields::selectData(&arrows, 7);
-    QCOMPARE(arrows.currentIndex(), -1);
-    QCOMPARE(ZrAxesPageFields::currentData(&arrows), 0);
+ZrPen &comboPen(ZrOptionPlane5 &options, const QString &combo)
+{
+    ZrOptionGrid &grid = options.grid;
+    if (combo == QLatin1String("xLineStyle"))
+        return options.xAxis.axisPen;
+    if (combo == QLatin1String("yLineStyle"))
+        return options.yAxis.axisPen;
+    if (combo == QLatin1String("xMajorLineStyle"))
+        return grid.xGridMajorPen;
+    if (combo == QLatin1String("xMinorLineStyle"))
+        return grid.xGridMinorPen;
+    if (combo == QLatin1String("yMajorLineStyle"))
+        return grid.yGridMajorPen;
+    return grid.yGridMinorPen;
+}
+} // namespace
+
+void TestZrAxesPageFields::comboWithoutItemKeepsItsField_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("combo");
+    // A value no item carries loads as no current item.
+    QTest::addColumn<int>("uncarried");
+    for (const char *pen : {"xLineStyle", "yLineStyle"})
+        QTest::newRow(pen) << "axes" << pen << int(Qt::CustomDashLine);
+    QTest::newRow("arrow") << "axes"
+                           << "arrow" << 9;
+    for (const char *pen :
+        {"xMajorLineStyle", "xMinorLineStyle", "yMajorLineStyle", "yMinorLineStyle"})
+        QTest::newRow(pen) << "grid" << pen << int(Qt::CustomDashLine);
+    QTest::newRow("PointStyleMajor") << "grid"
+                                     << "PointStyleMajor" << 42;
+    QTest::newRow("PointStyleMinor") << "grid"
+                                     << "PointStyleMinor" << 42;
+    QTest::newRow("breakStyle") << "scales"
+                                << "breakStyle" << 7;
+}
+
+void TestZrAxesPageFields::comboWithoutItemKeepsItsField()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, combo);
+    QFETCH(int, uncarried);
+    ZrOptionPlane5 options;
+    options.setDefaults(ZrOptionPlane5::PlaneGraph, QStringLiteral("Plane"));
+    const bool penCombo = combo.endsWith(QLatin1String("LineStyle"));
+    // Both axes share the arrow and break combos: each keeps its own value.
+    const bool shared = combo == QLatin1String("arrow") || combo == QLatin1String("breakStyle");
+    if (penCombo) {
+        comboPen(options, combo).pen.setStyle(Qt::PenStyle(uncarried));
+    } else {
+        comboField(options, combo, false) = uncarried;
+        if (shared)
+            comboField(options, combo, true) = uncarried + 1;
+    }
+    std::unique_ptr<ZrPropertiesPage> shown;
+    if (page == QLatin1String("axes"))
+        shown = std::make_unique<ZrAAxesPage>(&options);
+    else if (page == QLatin1String("grid"))
+        shown = std::make_unique<ZrAGridPage>(&options);
+    else
+        shown = std::make_unique<ZrAScalesPage>(&options);
+    shown->updateWidgets();
+    auto *box = pageChild<QComboBox>(shown.get(), combo.toLatin1().constData());
+    QCOMPARE(box->currentIndex(), -1);
+
+    shown->update();
+    if (penCombo) {
+        QCOMPARE(int(comboPen(options, combo).pen.style()), uncarried);
+    } else {
+        QCOMPARE(comboField(options, combo, false), uncarried);
+        if (shared)
+            QCOMPARE(comboField(options, combo, true), uncarried + 1);
+    }
+
+    // An item chosen is stored.
+    box->setCurrentIndex(1);
+    const int chosen = box->currentData().toInt();
+    shown->update();
+    if (penCombo) {
+        QCOMPARE(int(comboPen(options, combo).pen.style()), chosen);
+    } else {
+        QCOMPARE(comboField(options, combo, false), chosen);
+        if (shared)
+            QCOMPARE(comboField(options, combo, true), chosen);
+    }
 }
 
 void TestZrAxesPageFields::fontFamilyOnlyWhenChosen()

@@ -3,6 +3,10 @@
 
 #include <cmath>
 
+#ifdef ZR_HAVE_GSL
+#include <gsl/gsl_cdf.h>
+#endif
+
 class TestZrNormalDistribution : public QObject
 {
     Q_OBJECT
@@ -42,8 +46,35 @@ private slots:
         QCOMPARE(normPdf(z), tails.density);
     }
 
+    /// The far tail on either side against GSL: the lower tail of -z is
+    /// as accurate as the upper tail of z, down to the cut-off.
+    void farTailsAgreeWithGsl_data()
+    {
+        QTest::addColumn<double>("z");
+        for (double z : {1.5, 3.0, 5.0, 7.0, 8.0, 10.0, 12.0, 12.6})
+            QTest::newRow(qPrintable(QString::number(z))) << z;
+    }
+    void farTailsAgreeWithGsl()
+    {
+#ifdef ZR_HAVE_GSL
+        QFETCH(double, z);
+        const double expected = gsl_cdf_ugaussian_Q(z);
+        const double upper = normalTailProbabilities(z).upper;
+        const double lower = normalTailProbabilities(-z).lower;
+        QCOMPARE(lower, upper);
+        QVERIFY2(std::fabs(lower - expected) <= 1e-9 * expected,
+            qPrintable(
+                QStringLiteral("%1, GSL %2").arg(lower, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        QCOMPARE(normalTailProbabilities(-z).upper, 1 - lower);
+#else
+        QSKIP("GSL not found");
+#endif
+    }
+
     void beyondCutOffIsExact()
     {
+        // Below the cut-off the lower tail is the far tail, not 1 - 1.
+        QVERIFY(std::fabs(normP(-10) - 7.619853024160593e-24) < 1e-9 * 7.62e-24);
         const ZrNormalTails tails = normalTailProbabilities(-13);
         QCOMPARE(tails.lower, 0.0);
         QCOMPARE(tails.upper, 1.0);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 const char *const locales[] = {"C", "de_DE"};
@@ -111,6 +112,65 @@ private slots:
         for (const char *name : locales) {
             ZrLocaleScope scope(name);
             QCOMPARE(::formatPlainNumber(x, decimals), localised(expected));
+        }
+    }
+
+    /// The direct writer against the locale's own text, as formatting
+    /// worked before it: 10,000 values (integers, fractions, tiny and huge
+    /// values, negative zero, the sentinels, random doubles) at several
+    /// precisions in locales of every kind of separators and digits.
+    void formatPlainNumberMatchesTheLocale()
+    {
+        std::vector<double> values = {0.0, -0.0, zrMissingValue, zrNotGivenValue, 1000000000001.1,
+            -zrMissingValue, 1e-300, -1e-300, 5e-324, 1e300, -1e300, 1.7976931348623157e308, 1e21,
+            1e22, 123456789012345678.0, 0.5, 0.05, 0.005, 2.5, 0.125, 1e-7, -1e-7, 0.1 + 0.2,
+            1.0 / 3.0, 2.0 / 3.0, 999999.9999995, 0.0000005, -0.0000005};
+        QRandomGenerator random(20261217);
+        while (values.size() < 10000) {
+            switch (values.size() % 5) {
+            case 0: // integers
+                values.push_back(double(random.bounded(-2000000, 2000000)));
+                break;
+            case 1: // fractions of small denominators
+                values.push_back(random.bounded(-100000, 100000) / double(random.bounded(1, 64)));
+                break;
+            case 2: // any magnitude
+                values.push_back(
+                    (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-320, 309)));
+                break;
+            case 3: // halves at the last decimal
+                values.push_back((random.bounded(0, 2000000) + 0.5) / 1000000.0);
+                break;
+            default: { // any bit pattern that is a number
+                double x;
+                const quint64 bits = random.generate64();
+                std::memcpy(&x, &bits, sizeof x);
+                values.push_back(std::isfinite(x) ? x : 1.0);
+            }
+            }
+        }
+        for (const char *name :
+            {"C", "en_US", "de_DE", "fr_FR", "de_CH", "sv_SE", "hi_IN", "ar_EG"}) {
+            const ZrLocaleScope scope(name);
+            const QLocale locale;
+            for (int decimals : {-1, 0, 2, 3, 8, 15}) {
+                for (double x : values) {
+                    QString old = locale.toString(x, 'f', decimals == -1 ? 6 : decimals);
+                    old.remove(locale.groupSeparator());
+                    if (old.contains(locale.decimalPoint()))
+                        ::stripTrailingChar(old, u'0');
+                    ::stripTrailingChar(old, locale.decimalPoint().at(0));
+                    if (old == QLatin1String("-0")
+                        || old == locale.negativeSign() + locale.zeroDigit())
+                        old = QStringLiteral("0");
+                    const QString text = ::formatPlainNumber(x, decimals);
+                    if (text != old)
+                        QFAIL(qPrintable(QStringLiteral("%1 at %2 in %3: %4, locale %5")
+                                             .arg(x, 0, 'g', 17)
+                                             .arg(decimals)
+                                             .arg(QLatin1String(name), text, old)));
+                }
+            }
         }
     }
 

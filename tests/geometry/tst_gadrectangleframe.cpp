@@ -9,6 +9,8 @@
 #include <QDataStream>
 #include <QTest>
 
+#include <cmath>
+
 Q_DECLARE_METATYPE(GADRectangle)
 
 namespace {
@@ -92,6 +94,38 @@ private slots:
         // Page to frame to page.
         const ZrVector q(-321.5, 987.25);
         QVERIFY(distanceBetween(frame.fromPermille(frame.toPermille(q)), q) < 1e-9);
+    }
+
+    // A frame with a side of zero length: 0 along that side, the other side
+    // as usual, and back onto the frame's line or point.
+    void flatFramePermille_data()
+    {
+        QTest::addColumn<GADRectangle>("frame");
+        QTest::addColumn<ZrVector>("page");
+        QTest::addColumn<ZrVector>("permille");
+        const GADRectangle level(
+            ZrVector(0, 0), ZrVector(1000, 0), ZrVector(1000, 0), ZrVector(0, 0));
+        QTest::newRow("level, on it") << level << ZrVector(500, 0) << ZrVector(500, 0);
+        QTest::newRow("level, off it") << level << ZrVector(250, 70) << ZrVector(250, 0);
+        const GADRectangle upright(
+            ZrVector(300, 100), ZrVector(300, 100), ZrVector(300, 600), ZrVector(300, 600));
+        QTest::newRow("upright") << upright << ZrVector(300, 350) << ZrVector(0, 500);
+        const GADRectangle point(
+            ZrVector(40, 40), ZrVector(40, 40), ZrVector(40, 40), ZrVector(40, 40));
+        QTest::newRow("a point") << point << ZrVector(90, -10) << ZrVector(0, 0);
+    }
+
+    void flatFramePermille()
+    {
+        QFETCH(GADRectangle, frame);
+        QFETCH(ZrVector, page);
+        QFETCH(ZrVector, permille);
+        QVERIFY(!frame.isNull());
+        const ZrVector found = frame.toPermille(page);
+        QVERIFY2(distanceBetween(found, permille) < 1e-9,
+            qPrintable(QString("%1, %2").arg(found.x).arg(found.y)));
+        const ZrVector back = frame.fromPermille(found);
+        QVERIFY(std::isfinite(back.x) && std::isfinite(back.y));
     }
 
     void writesSixtyFourBytes()

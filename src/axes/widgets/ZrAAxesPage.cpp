@@ -2,6 +2,7 @@
 
 #include "ZrArrowCombo.h"
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrOptionPlane5.h"
@@ -153,7 +154,8 @@ void ZrAAxesPage::updateAxes()
     ZrOptionAxes2 &y = options->yAxis;
     xRow.pen.store(x.axisPen, ZrPenRow::WidthInPoints);
     yRow.pen.store(y.axisPen, ZrPenRow::WidthInPoints);
-    x.arrowType = y.arrowType = currentData(arrow);
+    storeComboData(arrow, x.arrowType);
+    storeComboData(arrow, y.arrowType);
     storeShowFlags(xRow, x);
     storeShowFlags(yRow, y);
     x.showNegativeArrow = y.showNegativeArrow = showNegativeArrows->isChecked();

@@ -1,6 +1,7 @@
 #include "ZrAGridPage.h"
 
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrNumberText.h"
@@ -186,10 +187,10 @@ void ZrAGridPage::updateAxes()
     xMinor.store(grid.xGridMinorPen, ZrPenRow::WidthAsTyped);
     yMajor.store(grid.yGridMajorPen, ZrPenRow::WidthAsTyped);
     yMinor.store(grid.yGridMinorPen, ZrPenRow::WidthAsTyped);
-    grid.majorDot = currentData(majorPoint.style);
+    storeComboData(majorPoint.style, grid.majorDot);
     grid.majorDotSize = majorPoint.size->value();
     grid.majorDotColor = majorPoint.color->color;
-    grid.minorDot = currentData(minorPoint.style);
+    storeComboData(minorPoint.style, grid.minorDot);
     grid.minorDotSize = minorPoint.size->value();
     grid.minorDotColor = minorPoint.color->color;
     if (lines->isChecked())

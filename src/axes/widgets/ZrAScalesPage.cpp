@@ -2,6 +2,7 @@
 
 #include "ZrBreakCombo.h"
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrNumberText.h"
 #include "ZrOptionPlane5.h"
@@ -226,7 +227,8 @@ void ZrAScalesPage::updateAxes()
     y.scaleFont = x.scaleFont;
     y.scaleColor = x.scaleColor;
     x.allowBreakScale = y.allowBreakScale = allowBroken->isChecked();
-    x.breakType = y.breakType = currentData(breakStyle);
+    storeComboData(breakStyle, x.breakType);
+    storeComboData(breakStyle, y.breakType);
     x.logScale = xRange.log->isChecked();
     y.logScale = yRange.log->isChecked();
     x.min = xRange.min->text();

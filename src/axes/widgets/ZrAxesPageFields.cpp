@@ -1,6 +1,7 @@
 #include "ZrAxesPageFields.h"
 
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrLength.h"
 #include "ZrLineStyleCombo.h"
@@ -26,11 +27,6 @@ namespace ZrAxesPageFields {
 void selectData(QComboBox *combo, int value)
 {
     combo->setCurrentIndex(combo->findData(value));
-}
-
-int currentData(const QComboBox *combo)
-{
-    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
 }
 
 bool readPoints(const QString &text, double *points)
@@ -114,7 +110,9 @@ void ZrPenRow::store(ZrPen &pen, WidthRule rule) const
         if (readPoints(text, &points) && points >= 0)
             pen.setWidthPt(points);
     }
-    pen.pen.setStyle(Qt::PenStyle(currentData(style)));
+    int penStyle = int(pen.pen.style());
+    if (storeComboData(style, penStyle))
+        pen.pen.setStyle(Qt::PenStyle(penStyle));
 }
 
 void ZrPenRow::setEnabled(bool enabled)

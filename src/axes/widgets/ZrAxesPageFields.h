@@ -24,8 +24,6 @@ class ZrPen;
 namespace ZrAxesPageFields {
 /// Makes the item whose data is value current; no such item leaves none.
 void selectData(QComboBox *combo, int value);
-/// The current item's data; 0 without a current item.
-int currentData(const QComboBox *combo);
 /// A length text ("12", "12pt", "4.2mm") in points. False when the text does
 /// not read (the missing-value result) or is not finite.
 bool readPoints(const QString &text, double *points);

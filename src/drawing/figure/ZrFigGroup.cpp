@@ -116,13 +116,7 @@ GADRectangle ZrFigGroup::frameOf(ZrVector c0, ZrVector c1, ZrVector c2, ZrVector
 
 ZrVector ZrFigGroup::toFramePermille(ZrVector p, ZrVector g0, ZrVector g1, ZrVector g3)
 {
-    const ZrVector u = g1 - g0;
-    const ZrVector v = g3 - g0;
-    const ZrVector d = p - g0;
-    const double uu = GADMath::dot(u, u);
-    const double vv = GADMath::dot(v, v);
-    return ZrVector(uu == 0.0 ? 0.0 : 1000.0 * GADMath::dot(d, u) / uu,
-        vv == 0.0 ? 0.0 : 1000.0 * GADMath::dot(d, v) / vv);
+    return GADRectangle::permilleAlong(p, g0, g1 - g0, g3 - g0);
 }
 
 void ZrFigGroup::convertToFrame(ZrFigure *figure) const

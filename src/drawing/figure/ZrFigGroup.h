@@ -103,10 +103,8 @@ public:
     void convertChildren();
 
     /// Per-mille coordinates of p in the frame with corner g0 and sides
-    /// g1 - g0 and g3 - g0, through the frame: each coordinate is the
-    /// projection onto its side over the side's squared length, 0 along a
-    /// side of zero length. Exact inverse of the frame mapping for any
-    /// rectangle, turned or mirrored.
+    /// g1 - g0 and g3 - g0 (`GADRectangle::permilleAlong`, also for a frame
+    /// whose corners are all (0, 0)).
     static ZrVector toFramePermille(ZrVector p, ZrVector g0, ZrVector g1, ZrVector g3);
     /// The stored positions of the figure's control points become per-mille
     /// coordinates of this group's frame (its stored corners 0, 1 and 3).

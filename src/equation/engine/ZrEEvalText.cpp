@@ -11,6 +11,7 @@
 #include "ZrNumberText.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -346,6 +347,27 @@ QString TextWriter::token(const ZrEToken &t)
     }
 }
 
+/// A minus before a number that carries a power ("-2^2", "x/-2^2"), or
+/// such a number with the minus fused into it: the compiler would read the
+/// minus as the number's sign and raise the negative number, so the
+/// evaluable text writes "-1*" for it: -2^2 is -(2^2).
+bool carriesNegatedPower(const ZrETokenList &tokens, int i)
+{
+    auto nextKind = [&tokens](int from) {
+        while (tokens.kindAt(from) == TK_SPACE || tokens.kindAt(from) == TK_JOIN)
+            ++from;
+        return std::pair<int, int>(tokens.kindAt(from), from);
+    };
+    const ZrEToken *t = tokens.tokens.at(i);
+    if (t->kind == TK_NUMBER)
+        return t->text.startsWith(QLatin1Char('-')) && nextKind(i + 1).first == TK_POWER;
+    if (t->kind != TK_MINUS)
+        return false;
+    const auto [kind, at] = nextKind(i + 1);
+    return kind == TK_NUMBER && !tokens.textAt(at).startsWith(QLatin1Char('-'))
+        && nextKind(at + 1).first == TK_POWER;
+}
+
 QString TextWriter::list(const ZrETokenList &tokens)
 {
     ++depth;
@@ -359,7 +381,8 @@ QString TextWriter::list(const ZrETokenList &tokens)
     const bool evaluable = form == EvaluableForm;
     QString out;
     int previous = TK_NONE;
-    for (const ZrEToken *t : tokens.tokens) {
+    for (int i = 0; i < tokens.size(); ++i) {
+        const ZrEToken *t = tokens.tokens.at(i);
         if (t->kind == TK_JOIN || (evaluable && t->kind == TK_SPACE))
             continue;
         // The evaluable form makes every implicit product explicit; the
@@ -367,7 +390,9 @@ QString TextWriter::list(const ZrETokenList &tokens)
         if (evaluable ? isImplicitProduct(previous, t->kind)
                       : previous == TK_NUMBER && t->kind == TK_NUMBER)
             out += QLatin1Char('*');
-        if (evaluable || !(skipTimes && t->kind == TK_TIMES))
+        if (evaluable && carriesNegatedPower(tokens, i))
+            out += QStringLiteral("-1*") + token(*t).mid(1);
+        else if (evaluable || !(skipTimes && t->kind == TK_TIMES))
             out += token(*t);
         previous = t->kind;
     }
@@ -443,6 +468,12 @@ bool substituteConstantsInTree(
 
 QString ZrEquationEngine::rewriteForEvaluation(bool negate) const
 {
+    if (!readsForEvaluation) {
+        ZrEquationEngine reader;
+        reader.readsForEvaluation = true;
+        reader.setText(text, options);
+        return reader.rewriteForEvaluation(negate);
+    }
     QString text = TextWriter {EvaluableForm, true, false, this}.list(root);
     rewriteFunctionPowers(text);
     rewriteLogarithms(text);

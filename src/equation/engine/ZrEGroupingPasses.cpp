@@ -110,6 +110,171 @@ bool isRunKind(int kind, int op)
         || (kind == TK_FRACTION && op == TK_LISTSEP);
 }
 
+bool isFunctionKind(int kind)
+{
+    return isOneOf(kind, {TK_FUNCTION, TK_INVFUNCTION, TK_SQRT, TK_ARC});
+}
+
+int skipSpaces(const ZrETokenList &list, int i)
+{
+    while (isOneOf(list.kindAt(i), {TK_SPACE, TK_JOIN}))
+        ++i;
+    return i;
+}
+
+/// Last index of the bracket group at i, or of the run of a function's
+/// argument that starts there, as the function-argument pass takes it:
+/// numbers, powers, units, Greek letters and letters, and inside brackets
+/// opened in the run everything until the depth returns to 0. i - 1 when
+/// the run is empty.
+int argumentRunEnd(const ZrETokenList &list, int i)
+{
+    if (list.kindAt(i) == TK_OPEN)
+        return groupEnd(list, i);
+    int j = i;
+    int depth = 0;
+    while (j < list.size()) {
+        const int k = list.kindAt(j);
+        if (depth > 0) {
+            if (k == TK_OPEN)
+                ++depth;
+            else if (k == TK_CLOSE)
+                --depth;
+            ++j;
+        } else if (k == TK_OPEN) {
+            depth = 1;
+            ++j;
+        } else if (isOneOf(k, {TK_NUMBER, TK_POWER, TK_UNIT, TK_GREEK, TK_LETTER})) {
+            ++j;
+        } else {
+            break;
+        }
+    }
+    return j - 1;
+}
+
+int applicationEnd(const ZrETokenList &list, int f);
+
+/// The last index of a function's argument that starts at i and is no
+/// bracket group, as the evaluation reading takes it: a minus or another
+/// function may begin it (sin -x, ln sin x). i - 1 when it is empty; a
+/// lone minus is no argument.
+int evaluatedArgumentEnd(const ZrETokenList &list, int i)
+{
+    const int start = list.kindAt(i) == TK_MINUS ? i + 1 : i;
+    const int inner = applicationEnd(list, start);
+    const int end = inner >= 0 ? inner : argumentRunEnd(list, start);
+    return end < start ? i - 1 : end;
+}
+
+/// The last index of the function applied at f (its name, the script of a
+/// TK_FUNCTION and the argument), -1 when no function starts at f.
+int applicationEnd(const ZrETokenList &list, int f)
+{
+    const int kind = list.kindAt(f);
+    if (!isFunctionKind(kind))
+        return -1;
+    int i = skipSpaces(list, f + 1);
+    if (kind == TK_FUNCTION && isOneOf(list.kindAt(i), {TK_POWER, TK_SUBSCRIPT}))
+        i = skipSpaces(list,
+            list.kindAt(i + 1) == TK_OPEN ? groupEnd(list, i + 1) + 1 : qMin(i + 1, list.size()));
+    if (i >= list.size())
+        return list.size() - 1;
+    return evaluatedArgumentEnd(list, i);
+}
+
+/// The last index of the powers (with their bracketed exponents) that
+/// follow the token at end.
+int withPowers(const ZrETokenList &list, int end)
+{
+    while (list.kindAt(end + 1) == TK_POWER)
+        end = list.kindAt(end + 2) == TK_OPEN ? groupEnd(list, end + 2) : end + 1;
+    return end;
+}
+
+/// In the evaluation reading: the last index of the term that starts at r
+/// when it is a function applied to its argument, or a minus followed by
+/// one or by a bracket group, each with the powers after it; -1 otherwise.
+int rootApplicationEnd(const ZrETokenList &list, int r);
+
+int leadingTermEnd(const ZrETokenList &list, int r, ZrEReading reading)
+{
+    if (reading != ZrEReading::Evaluation)
+        return -1;
+    const bool minus = list.kindAt(r) == TK_MINUS;
+    const int start = minus ? r + 1 : r;
+    int end = applicationEnd(list, start);
+    if (end < 0)
+        end = rootApplicationEnd(list, start);
+    if (end < 0 && minus && list.kindAt(start) == TK_OPEN)
+        end = groupEnd(list, start);
+    return end < 0 ? -1 : withPowers(list, end);
+}
+
+bool isRootIndexKind(int kind)
+{
+    return isOneOf(kind, {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTER});
+}
+
+/// In the evaluation reading: the last index of a root typed with the root
+/// keyword that starts at r (the keyword, or the one-token index before
+/// it) and its radicand, -1 when none starts there.
+int rootApplicationEnd(const ZrETokenList &list, int r)
+{
+    int g = r;
+    if (isRootIndexKind(list.kindAt(r)))
+        ++g;
+    if (list.kindAt(g) != TK_ROOT)
+        return -1;
+    const int i = skipSpaces(list, g + 1);
+    const int after = list.kindAt(i);
+    if (after == TK_POWER)
+        return g;
+    if (after == TK_OPEN)
+        return groupEnd(list, i);
+    const int term = leadingTermEnd(list, i, ZrEReading::Evaluation);
+    if (term >= 0)
+        return term;
+    int j = after == TK_MINUS ? i + 1 : i;
+    while (isRootIndexKind(list.kindAt(j)))
+        ++j;
+    return j == i + 1 && after == TK_MINUS ? g : j - 1;
+}
+
+/// In the evaluation reading: the index of the function whose argument is
+/// the bracket group opened at open (sin(x), sin^2(x), log\2(x)), -1 when
+/// the group is no function's argument.
+int applicationStart(const ZrETokenList &list, int open, ZrEReading reading)
+{
+    if (reading != ZrEReading::Evaluation)
+        return -1;
+    int f = open - 1;
+    while (isOneOf(list.kindAt(f), {TK_SPACE, TK_JOIN}))
+        --f;
+    if (list.kindAt(f) == TK_CLOSE) {
+        // The script group between a function and its argument.
+        const int scriptOpen = list.matchingOpen(f);
+        if (scriptOpen < 1 || !isOneOf(list.kindAt(scriptOpen - 1), {TK_POWER, TK_SUBSCRIPT}))
+            return -1;
+        f = scriptOpen - 2;
+        while (isOneOf(list.kindAt(f), {TK_SPACE, TK_JOIN}))
+            --f;
+        return list.kindAt(f) == TK_FUNCTION ? f : -1;
+    }
+    if (list.kindAt(f) == TK_ROOT && f == open - 1)
+        return isRootIndexKind(list.kindAt(f - 1)) ? f - 1 : f;
+    return isFunctionKind(list.kindAt(f)) ? f : -1;
+}
+
+/// Brackets typed around an operand are not drawn, except the bars of an
+/// absolute value or of an integer part, which are what the group means.
+void hideOperandBrackets(ZrETokenList &list, int open, int close)
+{
+    for (int i : {open, close})
+        if (i >= 0 && !list.textAt(i).contains(QLatin1Char('|')))
+            list.tokens.at(i)->text.clear();
+}
+
 /// Last index of the operand run that starts at r (r - 1 when empty). A
 /// power takes its bracketed exponent with it.
 int rightRunEnd(const ZrETokenList &list, int r, int op)
@@ -133,7 +298,7 @@ int rightRunEnd(const ZrETokenList &list, int r, int op)
 
 /// First index of the operand run that ends at l (l + 1 when empty). A
 /// bracketed exponent takes its power and the power's base with it.
-int leftRunStart(const ZrETokenList &list, int l, int op)
+int leftRunStart(const ZrETokenList &list, int l, int op, ZrEReading reading)
 {
     int j = l;
     bool powerBase = false;
@@ -147,8 +312,11 @@ int leftRunStart(const ZrETokenList &list, int l, int op)
                 continue;
             }
             if (powerBase && open >= 0) {
-                // A bracket group that carries the power: (a+b)^2/2.
-                j = open - 1;
+                // A bracket group that carries the power: (a+b)^2/2, and in
+                // the evaluation reading the function it belongs to:
+                // sin(x)^2/2.
+                const int function = applicationStart(list, open, reading);
+                j = (function >= 0 ? function : open) - 1;
                 powerBase = false;
                 continue;
             }
@@ -257,7 +425,7 @@ void markCombinations(ZrETokenList &list)
     markCombinationsAt(list, 0);
 }
 
-void bracketScriptArguments(ZrETokenList &list, ZrETokenFactory &factory)
+void bracketScriptArguments(ZrETokenList &list, ZrETokenFactory &factory, ZrEReading reading)
 {
     for (int i = 0; i < list.size() - 1; ++i) {
         if (!isOneOf(list.kindAt(i), {TK_POWER, TK_SUBSCRIPT}))
@@ -270,7 +438,23 @@ void bracketScriptArguments(ZrETokenList &list, ZrETokenFactory &factory)
                 list.tokens.at(close)->text.clear();
             continue;
         }
+        // An exponent that begins with a function or a minus sign is that
+        // whole term when the text is evaluated: 2^sin(x), e^-x, e^-(x+1).
         int end = i + 1;
+        if (list.kindAt(i) == TK_POWER && reading == ZrEReading::Evaluation) {
+            const bool minus = list.kindAt(end) == TK_MINUS;
+            const int start = minus ? end + 1 : end;
+            int term = applicationEnd(list, start);
+            if (term < 0 && minus && list.kindAt(start) == TK_OPEN)
+                term = groupEnd(list, start);
+            if (term >= 0) {
+                insertInvisible(list, term + 1, TK_CLOSE, factory);
+                insertInvisible(list, i + 1, TK_OPEN, factory);
+                continue;
+            }
+            if (minus)
+                ++end;
+        }
         while (end < list.size()) {
             const int kind = list.kindAt(end);
             if (isOneOf(kind, {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTER})
@@ -284,14 +468,27 @@ void bracketScriptArguments(ZrETokenList &list, ZrETokenFactory &factory)
     }
 }
 
-void groupOperatorOperands(ZrETokenList &list, int kind, ZrETokenFactory &factory)
+void groupOperatorOperands(
+    ZrETokenList &list, int kind, ZrETokenFactory &factory, ZrEReading reading)
 {
-    for (int d = list.size() - 1; d >= 0; --d) {
+    // Only a quotient is evaluated; stacks are read as drawn. Drawn, a chain
+    // a/b/c nests to the right; evaluated it divides from the left, as
+    // (a/b)/c, taking the quotient built before as the next left operand.
+    if (kind != TK_SLASH)
+        reading = ZrEReading::Typeset;
+    const bool forward = reading == ZrEReading::Evaluation;
+    for (int d = forward ? 0 : list.size() - 1; forward ? d < list.size() : d >= 0;
+         forward ? ++d : --d) {
         if (list.kindAt(d) != kind)
             continue;
         // Right operand.
         const int r = d + 1;
-        if (list.kindAt(r) == TK_OPEN) {
+        const int term = leadingTermEnd(list, r, reading);
+        if (term >= 0) {
+            insertInvisible(list, term + 1, TK_CLOSE, factory);
+            insertInvisible(list, term + 1, TK_CLOSE, factory);
+            insertInvisible(list, r, TK_OPEN, factory);
+        } else if (list.kindAt(r) == TK_OPEN) {
             const int close = list.matchingClose(r);
             if (close >= 0 && list.kindAt(close + 1) == TK_POWER) {
                 // Brackets that carry a power stay drawn; the operand is the
@@ -302,12 +499,11 @@ void groupOperatorOperands(ZrETokenList &list, int kind, ZrETokenFactory &factor
                 insertInvisible(list, end + 1, TK_CLOSE, factory);
                 insertInvisible(list, r, TK_OPEN, factory);
             } else {
-                list.tokens.at(r)->text.clear();
+                hideOperandBrackets(list, r, close);
                 if (close < 0) {
                     insertInvisible(list, list.size(), TK_CLOSE, factory);
                     insertInvisible(list, list.size(), TK_CLOSE, factory);
                 } else {
-                    list.tokens.at(close)->text.clear();
                     insertInvisible(list, close + 1, TK_CLOSE, factory);
                 }
             }
@@ -319,16 +515,23 @@ void groupOperatorOperands(ZrETokenList &list, int kind, ZrETokenFactory &factor
         }
         // Left operand.
         int inserted = 0;
+        const int open = list.kindAt(d - 1) == TK_CLOSE ? list.matchingOpen(d - 1) : -1;
+        const int function = applicationStart(list, open, reading);
         if (d == 0) {
             insertInvisible(list, 0, TK_CLOSE, factory);
             insertInvisible(list, 0, TK_OPEN, factory);
             insertInvisible(list, 0, TK_OPEN, factory);
             inserted = 3;
+        } else if (function >= 0) {
+            // A function's bracketed argument: the operand is the function
+            // applied to it (sqrt(x)/2 is half the root).
+            insertInvisible(list, d, TK_CLOSE, factory);
+            insertInvisible(list, function, TK_OPEN, factory);
+            insertInvisible(list, function, TK_OPEN, factory);
+            inserted = 3;
         } else if (list.kindAt(d - 1) == TK_CLOSE && !closesExponent(list, d - 1)) {
-            const int open = list.matchingOpen(d - 1);
             if (open >= 0) {
-                list.tokens.at(d - 1)->text.clear();
-                list.tokens.at(open)->text.clear();
+                hideOperandBrackets(list, open, d - 1);
                 insertInvisible(list, open, TK_OPEN, factory);
                 inserted = 1;
             } else {
@@ -338,7 +541,7 @@ void groupOperatorOperands(ZrETokenList &list, int kind, ZrETokenFactory &factor
                 inserted = 2;
             }
         } else {
-            const int start = leftRunStart(list, d - 1, kind);
+            const int start = leftRunStart(list, d - 1, kind, reading);
             insertInvisible(list, d, TK_CLOSE, factory);
             insertInvisible(list, start, TK_OPEN, factory);
             insertInvisible(list, start, TK_OPEN, factory);
@@ -371,38 +574,21 @@ void insertImplicitPowers(ZrETokenList &list, ZrETokenFactory &factory)
     }
 }
 
-void bracketFunctionArguments(ZrETokenList &list, ZrETokenFactory &factory)
+void bracketFunctionArguments(ZrETokenList &list, ZrETokenFactory &factory, ZrEReading reading)
 {
     for (int f = 0; f < list.size(); ++f) {
         const int kind = list.kindAt(f);
-        if (!isOneOf(kind, {TK_FUNCTION, TK_INVFUNCTION, TK_SQRT, TK_ARC}))
+        if (!isFunctionKind(kind))
             continue;
-        int i = f + 1;
-        while (isOneOf(list.kindAt(i), {TK_SPACE, TK_JOIN}))
-            ++i;
+        const int i = skipSpaces(list, f + 1);
         const int a = list.kindAt(i);
         if (!isOneOf(a, {TK_POWER, TK_OPEN, TK_SUBSCRIPT})) {
             // The run of the argument; inside brackets opened in it every
-            // kind is taken until the depth returns to 0.
-            int j = i;
-            int depth = 0;
-            while (j < list.size()) {
-                const int k = list.kindAt(j);
-                if (depth > 0) {
-                    if (k == TK_OPEN)
-                        ++depth;
-                    else if (k == TK_CLOSE)
-                        --depth;
-                    ++j;
-                } else if (k == TK_OPEN) {
-                    depth = 1;
-                    ++j;
-                } else if (isOneOf(k, {TK_NUMBER, TK_POWER, TK_UNIT, TK_GREEK, TK_LETTER})) {
-                    ++j;
-                } else {
-                    break;
-                }
-            }
+            // kind is taken until the depth returns to 0. Evaluated, an
+            // argument may begin with a minus or with another function.
+            const int j = (reading == ZrEReading::Evaluation ? evaluatedArgumentEnd(list, i)
+                                                             : argumentRunEnd(list, i))
+                + 1;
             insertInvisible(list, j, TK_CLOSE, factory);
             insertInvisible(list, j, TK_CLOSE, factory);
             insertInvisible(list, i, TK_OPEN, factory);
@@ -428,9 +614,12 @@ void bracketFunctionArguments(ZrETokenList &list, ZrETokenFactory &factory)
                 argumentEnd = groupEnd(list, s);
             } else {
                 int j = s;
-                while (isOneOf(
-                    list.kindAt(j), {TK_NUMBER, TK_POWER, TK_LETTER, TK_UNIT, TK_GREEK, TK_OPEN}))
-                    ++j;
+                if (reading == ZrEReading::Evaluation)
+                    j = evaluatedArgumentEnd(list, s) + 1;
+                else
+                    while (isOneOf(list.kindAt(j),
+                        {TK_NUMBER, TK_POWER, TK_LETTER, TK_UNIT, TK_GREEK, TK_OPEN}))
+                        ++j;
                 s = qMin(s, list.size());
                 j = qMax(j, s);
                 insertInvisible(list, j, TK_CLOSE, factory);
@@ -444,11 +633,16 @@ void bracketFunctionArguments(ZrETokenList &list, ZrETokenFactory &factory)
     }
 }
 
-void bracketOperatorOperands(ZrETokenList &list, ZrETokenFactory &factory)
+void bracketOperatorOperands(ZrETokenList &list, ZrETokenFactory &factory, ZrEReading reading)
 {
     for (int g = list.size() - 1; g >= 0; --g) {
         if (!isOneOf(list.kindAt(g), {TK_ROOT, TK_DIV, TK_COMB, TK_PERM}))
             continue;
+        // Evaluated, spaces do not separate an operand from its operator
+        // (3root x).
+        if (reading == ZrEReading::Evaluation)
+            while (isOneOf(list.kindAt(g + 1), {TK_SPACE, TK_JOIN}))
+                list.tokens.removeAt(g + 1);
         int leftStart = g;
         const int before = list.kindAt(g - 1);
         if (g == 0) {
@@ -477,9 +671,18 @@ void bracketOperatorOperands(ZrETokenList &list, ZrETokenFactory &factory)
             insertInvisible(list, leftStart, TK_OPEN, factory);
             ++g;
         } else if (after != TK_POWER) {
+            // Evaluated, the operand may begin with a minus or be a function
+            // applied to its argument (3root -8, 3root sqrt(x)).
             int j = g + 1;
-            while (isOneOf(list.kindAt(j), {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTER}))
+            const int term = leadingTermEnd(list, j, reading);
+            if (term >= 0)
+                j = term + 1;
+            else if (reading == ZrEReading::Evaluation && after == TK_MINUS)
                 ++j;
+            while (term < 0 && isOneOf(list.kindAt(j), {TK_NUMBER, TK_UNIT, TK_GREEK, TK_LETTER}))
+                ++j;
+            if (term < 0 && j == g + 2 && after == TK_MINUS)
+                j = g + 1; // a lone minus is no operand
             j = qMin(j, list.size());
             insertInvisible(list, j, TK_CLOSE, factory);
             insertInvisible(list, j, TK_CLOSE, factory);

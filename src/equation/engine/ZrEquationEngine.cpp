@@ -218,6 +218,7 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
     // Every switch comes from the caller's record o, never from the copy.
     ZrETokenList &list = root;
     const bool full = !o.MinimalSyntax;
+    const ZrEReading reading = readsForEvaluation ? ZrEReading::Evaluation : ZrEReading::Typeset;
     if (full) {
         if (o.QuotedText)
             splitQuotedText(list, factory);
@@ -251,17 +252,17 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
             groupENotation(list, factory);
         if (o.CombPermLetters)
             markCombinations(list);
-        bracketScriptArguments(list, factory);
+        bracketScriptArguments(list, factory, reading);
     }
-    groupOperatorOperands(list, TK_SLASH, factory);
+    groupOperatorOperands(list, TK_SLASH, factory, reading);
     groupOperatorOperands(list, TK_AMP, factory);
     if (o.DetectColumnVectors)
         groupOperatorOperands(list, TK_LISTSEP, factory);
     joinNegativeNumbers(list);
     if (full) {
         insertImplicitPowers(list, factory);
-        bracketFunctionArguments(list, factory);
-        bracketOperatorOperands(list, factory);
+        bracketFunctionArguments(list, factory, reading);
+        bracketOperatorOperands(list, factory, reading);
         if (o.UseAutomaticVectors) {
             detectDoubleCapitals(list);
             detectVectorLetters(list, o);

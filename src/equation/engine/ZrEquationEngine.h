@@ -87,6 +87,11 @@ public:
     ZrTextTable spareTable; ///< never filled; matched as whole words after circledTable
     ZrEOptions options; ///< copy of the options last set
     bool forceRebuild = false;
+    /// The tree is built as the function grapher reads the text (see
+    /// ZrEReading::Evaluation) rather than as it is drawn: for an engine
+    /// that only writes evaluation texts. Changing it takes effect at the
+    /// next rebuild; set forceRebuild for a text already set.
+    bool readsForEvaluation = false;
     bool sizeDirty = false;
     ZrETokenFactory factory;
     QList<ZrERunStyle> runStyles;
@@ -103,8 +108,10 @@ public:
     /// Presentation MathML with the prefix "mml:" and no root element; the
     /// caller binds the prefix. Well-formed for every tree.
     QString toMathML() const;
-    /// The evaluable text for the expression compiler; with negate every
-    /// "-" becomes "-1*".
+    /// The evaluable text for the expression compiler, as the grapher reads
+    /// the text last set; with negate every "-" becomes "-1*". An engine
+    /// whose tree is built to be drawn parses its text once more for it,
+    /// under its own options copy.
     QString rewriteForEvaluation(bool negate) const;
     /// The equation written again in the input syntax.
     QString reemitText(bool textFlag, bool skipTimes) const;

@@ -91,9 +91,9 @@ void ZrFigArc3P::recompute()
     finishShape();
 }
 
-void ZrFigArc3P::setSpan(double, double sweepDegrees)
+void ZrFigArc3P::setSpan(double startDegrees, double sweepDegrees)
 {
-    if (!isUsableSpan(0.0, sweepDegrees) || points.count() < pointTotal)
+    if (!isUsableSpan(startDegrees, sweepDegrees) || points.count() < pointTotal)
         return;
     const ZrVector p0 = stored(0);
     const ZrVector d = stored(1) - p0;

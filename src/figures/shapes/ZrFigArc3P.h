@@ -23,7 +23,8 @@ public:
     /// The circumcircle of the three points.
     void recompute() override;
     /// Moves the third point so that the arc sweeps the given angle; the
-    /// start is not used.
+    /// start is not used, but a start that is missing or not finite leaves
+    /// the arc as it is.
     void setSpan(double startDegrees, double sweepDegrees) override;
 
     ZrFigArc3P &assign(const ZrFigArc3P &other);

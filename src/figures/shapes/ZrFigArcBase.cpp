@@ -478,15 +478,27 @@ void ZrFigArcBase::spanAngles(
     double startDegrees, double sweepDegrees, double &start, double &stop, double &middle) const
 {
     start = startDegrees / degreesPerRadian;
-    const double oldOffset = arcShape.middleAngle - arcShape.startAngle;
     const double step = 0.05;
-    // A degenerate arc has no side yet: the middle goes ahead of the start.
-    const double f = oldOffset == 0.0 ? step : (oldOffset > 0 ? step : -step);
+    const double sense = rotationSense();
+    const double f = step * sense;
     middle = sweepDegrees < 0 ? start - f : start + f;
-    stop = arcShape.startAngle > arcShape.stopAngle ? start - sweepDegrees / degreesPerRadian
-                                                    : start + sweepDegrees / degreesPerRadian;
+    stop = start + sense * sweepDegrees / degreesPerRadian;
     if (stop > halfTurn)
         stop -= fullTurn;
+    else if (stop < -halfTurn)
+        stop += fullTurn;
+}
+
+double ZrFigArcBase::rotationSense() const
+{
+    const GADArc &arc = arcShape;
+    // Ends that coincide leave the side to the middle; a degenerate arc has
+    // none yet and turns with rising angles.
+    if (arc.startAngle == arc.stopAngle)
+        return arc.middleAngle < arc.startAngle ? -1.0 : 1.0;
+    // The drawn arc runs from the start towards the stop directly or the
+    // other way round, across the -pi/pi seam.
+    return arc.direct == (arc.startAngle < arc.stopAngle) ? 1.0 : -1.0;
 }
 
 void ZrFigArcBase::applySpan(

@@ -135,9 +135,13 @@ protected:
     /// Whether a span from the dialog may be applied.
     static bool isUsableSpan(double startDegrees, double sweepDegrees);
     /// The centre arc's span steps on the shape's ellipse: start, stop and
-    /// middle angles for the new span.
+    /// middle angles for the new span, swept in the arc's own sense of
+    /// rotation (the opposite one for a negative sweep).
     void spanAngles(double startDegrees, double sweepDegrees, double &start, double &stop,
         double &middle) const;
+    /// +1 when the shape's arc runs from its start with rising angles, -1
+    /// with falling ones; from the angles of the last `recompute`.
+    double rotationSense() const;
     /// The span steps, then the control points of the start, stop and
     /// middle (-1: not moved) at the new angles, which the shape keeps until
     /// the next `recompute`.

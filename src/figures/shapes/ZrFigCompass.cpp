@@ -85,5 +85,5 @@ void ZrFigCompass::placeControlPoint(GADAttractedPoint *candidate)
 
 void ZrFigCompass::setSpan(double startDegrees, double sweepDegrees)
 {
-    applySpan(startDegrees, sweepDegrees, 1, 2, -1);
+    applySpan(startDegrees, sweepDegrees, 1, 2, 3);
 }

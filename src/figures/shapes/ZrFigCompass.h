@@ -22,7 +22,8 @@ public:
     void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
         bool store, bool bySolver) override;
     void placeControlPoint(GADAttractedPoint *candidate) override;
-    /// Points 1 and 2 at the new angles; point 3 stays.
+    /// Points 1, 2 and 3 at the new start, stop and middle angles, so that
+    /// point 3 keeps selecting the side of the typed sweep.
     void setSpan(double startDegrees, double sweepDegrees) override;
 
     ZrFigCompass &assign(const ZrFigCompass &other);

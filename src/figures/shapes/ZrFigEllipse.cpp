@@ -193,19 +193,12 @@ void ZrFigEllipseFP::recompute()
     const ZrVector c = p0 + GADMath::scaled(d, 0.5);
     const double a = (GADMath::norm(p2 - p0) + GADMath::norm(p2 - p1)) / 2;
     const ZrVector g = GADMath::withLength(d, a);
-    const ZrVector toPoint = p2 - c;
-    const double gg = GADMath::dot(g, g);
-    const double k = std::clamp(gg != 0.0 ? GADMath::dot(g, toPoint) / gg : 0.0, -1.0, 1.0);
-    const double s = std::sqrt(1 - k * k);
-    double b = 0.0;
-    if (s * g.x == 0.0) {
-        // The focal distance gives b wherever the solution from the point
-        // would divide by zero (vertical foci, a point on the focal line).
-        const double f = GADMath::norm(d) / 2;
-        b = std::sqrt(std::max(0.0, a * a - f * f));
-    } else {
-        b = std::fabs((a * toPoint.y - a * k * g.y) / (s * g.x));
-    }
+    // The sum of the distances to the foci is 2a for every point of the
+    // ellipse, so b follows from the focal distance f alone, exactly also
+    // for a point on the focal line (where solving from the point would
+    // divide by a rounded zero).
+    const double f = GADMath::norm(d) / 2;
+    const double b = std::sqrt(std::max(0.0, (a - f) * (a + f)));
     ellipseShape.centre = c;
     ellipseShape.semiAxisA = a;
     ellipseShape.semiAxisB = b;

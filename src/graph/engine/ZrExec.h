@@ -176,10 +176,12 @@ public:
     QString toString() const;
 
     /// Builds the prepared form the evaluator runs: operators fused with
-    /// the operand pushed before them, squares as products, no-ops left
-    /// out. Programs that underflow or fill the stack keep none and run as
-    /// written. Results are the same bit for bit. The mutators above drop
-    /// it; after editing code directly, call prepare or unprepare again.
+    /// the operand pushed before them, squares as products, other small
+    /// integer powers by multiplication, no-ops left out. Programs that
+    /// underflow or fill the stack keep none and run as written. Results
+    /// are the same bit for bit, but for integer powers other than squares,
+    /// which may differ in the last bit. The mutators above drop it; after
+    /// editing code directly, call prepare or unprepare again.
     void prepare();
     void unprepare()
     {
@@ -200,6 +202,8 @@ public:
     size_t preparedSize = notPrepared;
     /// The prepared form reads constants (it runs only with a set).
     bool preparedUsesConstants = false;
+    /// The prepared form holds an operator that reads the angle unit.
+    bool preparedUsesAngles = false;
 };
 
 /// One operand stack entry; numbers are the only kind used.

@@ -258,6 +258,7 @@ QString ZrFunction5::evaluationText(const QString &typed, bool negate)
     // at a time, and an unchanged text is not parsed again.
     static ZrEquationEngine engine;
     static const ZrEOptions options(ZrFunction5::textProfile);
+    engine.readsForEvaluation = true;
     engine.setText(typed, options);
     return engine.rewriteForEvaluation(negate);
 }

@@ -22,6 +22,44 @@ inline bool nearZero(double value)
     return fuzzyEqual(value, 0.0, fuzzyZero);
 }
 
+/// Largest integer exponent raised by multiplying.
+constexpr int largestMultipliedPower = 64;
+
+/// |a|^k for 0 < k <= largestMultipliedPower by repeated squaring: more
+/// accurate and far quicker than e^(k ln |a|), which it replaces for
+/// integer exponents.
+inline double multipliedMagnitude(double magnitudeBase, unsigned k)
+{
+    double b = 1.0;
+    double factor = magnitudeBase;
+    for (;;) {
+        if (k & 1u)
+            b *= factor;
+        k >>= 1;
+        if (k == 0)
+            return b;
+        factor *= factor;
+    }
+}
+
+/// a^n for an integer n (0 < |n| <= largestMultipliedPower, not 2) as
+/// power() computes it, without its tests for other exponents.
+inline double integerPower(double a, int n, bool &failed)
+{
+    double b = multipliedMagnitude(std::fabs(a), unsigned(n < 0 ? -n : n));
+    if (n < 0) {
+        if (std::fabs(b) > 1e-9) {
+            b = 1.0 / b;
+        } else {
+            failed = true;
+            b = zrNotGivenValue;
+        }
+    }
+    if (a >= 0)
+        return b;
+    return (n & 1) != 0 ? -b : b;
+}
+
 /// a^p as the evaluator defines it; failed is set for the failing cases.
 double power(double a, double p, bool &failed)
 {
@@ -35,6 +73,9 @@ double power(double a, double p, bool &failed)
     } else if (magnitudeExponent == zrNotGivenValue) {
         failed = true;
         b = zrNotGivenValue;
+    } else if (magnitudeExponent <= largestMultipliedPower && magnitudeExponent >= 1.0
+        && magnitudeExponent == std::floor(magnitudeExponent)) {
+        b = multipliedMagnitude(magnitudeBase, unsigned(magnitudeExponent));
     } else {
         b = std::exp(magnitudeExponent * std::log(magnitudeBase));
     }
@@ -134,6 +175,12 @@ constexpr bool isUnary(int opcode)
     return (opcode >= OpSin && opcode <= OpGint) || (opcode >= OpExp && opcode <= OpLog)
         || (opcode >= OpSqrt && opcode <= OpCot) || opcode == OpNormal || opcode == OpSgn
         || opcode == OpFactorial;
+}
+
+/// True for the one-value opcodes that convert angles by the unit.
+constexpr bool readsAngleUnit(int opcode)
+{
+    return (opcode >= OpSin && opcode <= OpArcTan) || (opcode >= OpSec && opcode <= OpCot);
 }
 
 /// The one-value operators on v, in place; u is radians per angle unit.
@@ -407,7 +454,11 @@ enum ZrFusedKind : int {
     // top, and applied to x pushed.
     FusedUnaryOf = FusedPushLiteralWithX + 5,
     FusedPushXUnaryOf = FusedUnaryOf + (OpFactorial - OpSin + 1),
-    FusedKindEnd = FusedPushXUnaryOf + (OpFactorial - OpSin + 1),
+    // An integer literal exponent (the operand) applied to the top, and
+    // applied to x pushed.
+    FusedIntegerPower = FusedPushXUnaryOf + (OpFactorial - OpSin + 1),
+    FusedPushXIntegerPower,
+    FusedKindEnd,
 };
 
 /// Kinds that push one value without reading the stack.
@@ -415,7 +466,8 @@ constexpr bool isPlainPush(int kind)
 {
     return kind <= FusedPushXUnary
         || (kind >= FusedPushXWithLiteral && kind < FusedPushLiteralWithX + 5)
-        || (kind >= FusedPushXUnaryOf && kind < FusedKindEnd);
+        || (kind >= FusedPushXUnaryOf && kind < FusedIntegerPower)
+        || kind == FusedPushXIntegerPower;
 }
 
 constexpr bool isArithmetic(int opcode)
@@ -463,9 +515,13 @@ constexpr bool isArithmetic(int opcode)
 double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
     const ZrConstantSet *constants, bool *failedOut)
 {
-    ZrExecStack &stack = ZrExecStack::shared();
-    ZrExecStackEntry *const entries = stack.entries;
-    entries[0].number = 0.0;
+    // The values below the top live in a local block of the stack's
+    // size (prepare() has checked the depth): the shared stack is what
+    // the instructions as written run on.
+    struct Entry
+    {
+        double number;
+    } entries[ZrExecStack::capacity + 1];
     int count = 0;
     double tos = 0.0;
     bool failed = false;
@@ -526,11 +582,17 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
             ZR_FUSED_UNARY(OpNormal)
             ZR_FUSED_UNARY(OpSgn)
             ZR_FUSED_UNARY(OpFactorial)
+        case FusedIntegerPower:
+            tos = integerPower(tos, int(f.operand), failed);
+            break;
+        case FusedPushXIntegerPower:
+            entries[count++].number = tos;
+            tos = integerPower(x, int(f.operand), failed);
+            break;
         default:
             break;
         }
     }
-    stack.count = count > 0 ? count - 1 : 0;
     if (failedOut)
         *failedOut = failed;
     return failed ? zrMissingValue : tos;
@@ -543,6 +605,7 @@ void ZrExecArray::prepare()
 {
     unprepare();
     preparedUsesConstants = false;
+    preparedUsesAngles = false;
     // The instructions as pushes (source kind and operand), one-value and
     // two-value operators; the depth is followed to refuse programs that
     // underflow or fill the stack, which run as written.
@@ -574,6 +637,8 @@ void ZrExecArray::prepare()
         } else if (isUnary(op)) {
             if (depth == 0)
                 return;
+            if (readsAngleUnit(op))
+                preparedUsesAngles = true;
             steps.push_back({FusedUnary, op, 0.0});
             continue;
         } else if (isArithmetic(op)) {
@@ -595,6 +660,38 @@ void ZrExecArray::prepare()
     if (depth == 0)
         return;
 
+    // Operators whose operands are all literals are computed now (2*pi,
+    // sqrt(2*pi)): the same operations on the same numbers, once. Angle
+    // operators wait for the plane's unit, and an operator that fails or
+    // gives no finite number stays to fail at each evaluation.
+    std::vector<Step> folded;
+    folded.reserve(steps.size());
+    auto literalAt = [&folded](size_t fromEnd) {
+        return folded.size() >= fromEnd && folded[folded.size() - fromEnd].kind == FusedPushLiteral;
+    };
+    for (const Step &step : steps) {
+        bool failed = false;
+        double value = 0.0;
+        if (step.kind == FusedBinary && literalAt(1) && literalAt(2)) {
+            value = arithmetic(
+                step.opcode, folded[folded.size() - 2].operand, folded.back().operand, failed);
+            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
+                folded.pop_back();
+                folded.back().operand = value;
+                continue;
+            }
+        } else if (step.kind == FusedUnary && literalAt(1) && !readsAngleUnit(step.opcode)) {
+            value = folded.back().operand;
+            applyUnary(step.opcode, value, 1.0, failed);
+            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
+                folded.back().operand = value;
+                continue;
+            }
+        }
+        folded.push_back(step);
+    }
+    steps = std::move(folded);
+
     std::vector<ZrFusedExec> out;
     out.reserve(steps.size());
     const size_t n = steps.size();
@@ -607,9 +704,22 @@ void ZrExecArray::prepare()
             return literal && power && literal->kind == FusedPushLiteral && literal->operand == 2.0
                 && power->kind == FusedBinary && power->opcode == OpPower;
         };
+        // A literal exponent that is a small integer other than 0 and 2.
+        const auto isIntegerPowerOf = [](const Step *literal, const Step *power) {
+            return literal && power && literal->kind == FusedPushLiteral
+                && power->kind == FusedBinary && power->opcode == OpPower && literal->operand != 0.0
+                && literal->operand != 2.0 && std::fabs(literal->operand) <= largestMultipliedPower
+                && literal->operand == std::floor(literal->operand);
+        };
         const bool pairs = next && after && after->kind == FusedBinary;
         const int offset = pairs ? after->opcode - OpMultiply : 0;
-        if (s.kind == FusedPushX && isSquareOf(next, after)) {
+        if (s.kind == FusedPushX && isIntegerPowerOf(next, after)) {
+            out.push_back({FusedPushXIntegerPower, OpPower, next->operand});
+            i += 2;
+        } else if (isIntegerPowerOf(&s, next)) {
+            out.push_back({FusedIntegerPower, OpPower, s.operand});
+            ++i;
+        } else if (s.kind == FusedPushX && isSquareOf(next, after)) {
             out.push_back({FusedPushXSquared, OpX, 0.0});
             i += 2;
         } else if (pairs && s.kind == FusedPushX && next->kind == FusedPushLiteral) {
@@ -679,8 +789,12 @@ ZrVector ZrFunction5::evaluate(double x, double y) const
 {
     if (!currentProgram)
         return ZrVector(x, 0.0);
-    return ZrVector(
-        x, evaluateProgram(*currentProgram, x, y, 1.0 / unitsPerRadian(), options.constants));
+    const ZrExecArray &program = *currentProgram;
+    // A prepared program without angle operators never reads the unit.
+    if (program.isPrepared() && !program.preparedUsesAngles
+        && (options.constants || !program.preparedUsesConstants))
+        return ZrVector(x, evaluatePrepared(program, x, y, 1.0, options.constants, nullptr));
+    return ZrVector(x, evaluateProgram(program, x, y, 1.0 / unitsPerRadian(), options.constants));
 }
 
 double ZrFunction5::derivativeAt(double x) const

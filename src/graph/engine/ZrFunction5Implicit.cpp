@@ -139,10 +139,19 @@ void ZrFunction5::cellCornerValues(double x0, double x1, double y0, double y1)
     ZrImplicitGrid &grid = *implicitGrid;
     if (grid.isVisited(grid.cellI, grid.cellJ))
         return;
-    grid.leftBottom = relationDifference(x0, y0);
-    grid.leftTop = relationDifference(x0, y1);
-    grid.rightBottom = relationDifference(x1, y0);
-    grid.rightTop = relationDifference(x1, y1);
+    // The corners of cell (i, j) are grid corners (i, j) to (i + 1, j + 1).
+    auto corner = [this, &grid](int column, int row, double x, double y) {
+        const size_t at = size_t(column * ZrImplicitGrid::cornersPerSide + row);
+        if (!grid.cornerKnown[at]) {
+            grid.cornerValues[at] = relationDifference(x, y);
+            grid.cornerKnown[at] = 1;
+        }
+        return grid.cornerValues[at];
+    };
+    grid.leftBottom = corner(grid.cellI, grid.cellJ, x0, y0);
+    grid.leftTop = corner(grid.cellI, grid.cellJ + 1, x0, y1);
+    grid.rightBottom = corner(grid.cellI + 1, grid.cellJ, x1, y0);
+    grid.rightTop = corner(grid.cellI + 1, grid.cellJ + 1, x1, y1);
     grid.leftBottomPositive = grid.leftBottom >= 0;
     grid.leftTopPositive = grid.leftTop >= 0;
     grid.rightBottomPositive = grid.rightBottom >= 0;

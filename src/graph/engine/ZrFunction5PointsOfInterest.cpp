@@ -4,7 +4,9 @@
 
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 /// Points a function's list holds; later ones are dropped.
@@ -109,8 +111,16 @@ void ZrFunction5::findPointsOfInterest()
 
 void ZrFunction5::findPointsOfInterestOfAllPieces()
 {
+    // A piece without a run of its own keeps the run selected before it;
+    // pieces that share one run are searched once, so each point is listed
+    // once.
+    std::vector<const ZrSampleList *> searched;
     for (int i = 0; i < piecePrograms.size(); ++i) {
         selectPiece(i, true);
+        if (currentSamples
+            && std::find(searched.begin(), searched.end(), currentSamples) != searched.end())
+            continue;
+        searched.push_back(currentSamples);
         findPointsOfInterest();
     }
     selectPiece(0, true);

@@ -27,6 +27,7 @@ constexpr char16_t smallPi = 0x03C0;
 constexpr char16_t capitalPi = 0x03A0;
 constexpr char16_t smallTheta = 0x03B8;
 constexpr char16_t capitalTheta = 0x0398;
+constexpr char16_t rootSign = 0x221A;
 
 int classOf(char16_t c)
 {
@@ -155,6 +156,93 @@ int symbolOpcode(char16_t c)
         return OpEnd;
     }
 }
+/// The letter that stands for SQRT in the replaced text.
+QChar sqrtLetter()
+{
+    for (const ZrKeyword &keyword : keywordTable()) {
+        if (keyword.opcode == OpSqrt)
+            return keyword.letter.at(0);
+    }
+    return QChar();
+}
+
+bool isThetaLetter(char16_t c)
+{
+    return c == u'Q' || c == smallTheta || c == capitalTheta;
+}
+
+/// Whether a token that ends at c is an operand (a multiplication joins it
+/// to an operand that follows).
+bool endsOperand(char16_t c)
+{
+    return classOf(c) == ClassNumber || classOf(c) == ClassVariable || isThetaLetter(c)
+        || c == u')';
+}
+
+/// Whether c starts an operand.
+bool startsOperand(char16_t c)
+{
+    return classOf(c) == ClassNumber || classOf(c) == ClassVariable || isThetaLetter(c) || c == u'('
+        || c == rootSign || keywordForLetter(QChar(c)) != nullptr;
+}
+
+/// The end (exclusive) of the bracket group that opens at start, or the
+/// text's end when it is not closed.
+qsizetype groupEnd(const QString &text, qsizetype start)
+{
+    int depth = 0;
+    for (qsizetype i = start; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('('))
+            ++depth;
+        else if (text.at(i) == QLatin1Char(')') && --depth == 0)
+            return i + 1;
+    }
+    return text.size();
+}
+
+/// Writes every root sign as the square-root letter applied to a bracket.
+/// √(…) takes its bracket; before a single term (a number, a variable, a
+/// function letter with its bracket, or another root) the term is
+/// bracketed, and multiplications join it to operands on either side.
+/// False when a root sign has no operand.
+bool bracketRootSigns(QString &text, QChar sqrtLetter)
+{
+    for (qsizetype at = text.lastIndexOf(QChar(rootSign)); at >= 0;
+         at = at > 0 ? text.lastIndexOf(QChar(rootSign), at - 1) : -1) {
+        const qsizetype start = at + 1;
+        if (start >= text.size())
+            return false;
+        const char16_t first = text.at(start).unicode();
+        qsizetype end = start;
+        bool bracketed = false;
+        if (first == u'(') {
+            bracketed = true;
+        } else if (classOf(first) == ClassNumber) {
+            while (end < text.size() && classOf(text.at(end).unicode()) == ClassNumber)
+                ++end;
+        } else if (classOf(first) == ClassVariable || isThetaLetter(first)) {
+            end = start + 1;
+        } else if (keywordForLetter(text.at(start)) && start + 1 < text.size()
+            && text.at(start + 1) == QLatin1Char('(')) {
+            end = groupEnd(text, start + 1);
+        } else {
+            return false;
+        }
+        QString replacement;
+        if (at > 0 && endsOperand(text.at(at - 1).unicode()))
+            replacement += QLatin1Char('*');
+        replacement += sqrtLetter;
+        if (bracketed) {
+            text.replace(at, 1, replacement);
+            continue;
+        }
+        replacement += QLatin1Char('(') + text.mid(start, end - start) + QLatin1Char(')');
+        if (end < text.size() && startsOperand(text.at(end).unicode()))
+            replacement += QLatin1Char('*');
+        text.replace(at, end - at, replacement);
+    }
+    return true;
+}
 } // namespace
 
 int ZrFunction5::opcodeOf(const QString &token)
@@ -188,9 +276,17 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
     text = text.toUpper();
     for (const ZrKeyword &keyword : keywordTable())
         text.replace(keyword.name, keyword.letter);
+    // Upper-casing has made every small pi a capital one: both are P, the
+    // variable-class letter of pi, so that a sign after pi is read as after
+    // any operand (2pi-x).
     text.replace(QChar(smallPi), QLatin1Char('P'));
+    text.replace(QChar(capitalPi), QLatin1Char('P'));
     if (text.startsWith(QLatin1Char(' ')))
         text.remove(0, 1);
+    // A root sign without an operand leaves the whole text unread, so that
+    // it never compiles into another function.
+    if (!bracketRootSigns(text, sqrtLetter()))
+        return;
 
     QString buffer;
     int state = ClassEnd;

@@ -8,12 +8,13 @@
 #include <array>
 
 /// The work record of the implicit-relation tracer: a grid of 150 x 150
-/// cells over the sampled rectangle, the relation difference at the
-/// current cell's corners and the crossings found in it. Exists only while
-/// ZrFunction5::sampleImplicit runs.
+/// cells over the sampled rectangle, the relation difference at each grid
+/// corner once evaluated, at the current cell's corners and the crossings
+/// found in it. Exists only while ZrFunction5::sampleImplicit runs.
 struct ZrImplicitGrid
 {
     static constexpr int cellsPerSide = 150;
+    static constexpr int cornersPerSide = cellsPerSide + 1;
     /// Cell edges a crossing lies on.
     enum Edge { NoEdge = 0, EdgeBottom = 1, EdgeTop = 2, EdgeLeft = 3, EdgeRight = 4 };
 
@@ -21,6 +22,7 @@ struct ZrImplicitGrid
     void reset()
     {
         visited.fill(0);
+        cornerKnown.fill(0);
         point1 = point2 = ZrVector(zrNotGivenValue, zrNotGivenValue);
         edge1 = edge2 = NoEdge;
     }
@@ -57,4 +59,8 @@ struct ZrImplicitGrid
     int cellJ = 0;
     /// One byte per cell, by column then row.
     std::array<quint8, size_t(cellsPerSide) * cellsPerSide> visited {};
+    /// The difference at each grid corner, by column then row, where known:
+    /// up to four cells share a corner and evaluate it once.
+    std::array<double, size_t(cornersPerSide) * cornersPerSide> cornerValues {};
+    std::array<quint8, size_t(cornersPerSide) * cornersPerSide> cornerKnown {};
 };

@@ -4,6 +4,9 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 constexpr double mostFaces = 1000;
 constexpr int sliderScale = 100;
@@ -33,6 +36,14 @@ QString sliderFraction(int value)
 QString computedNumber(double value)
 {
     return formatPlainNumber(value);
+}
+
+QString meanOfRate(double rate)
+{
+    // Enough decimals that the rate read back from the mean is the one typed.
+    const double mean = 1.0 / rate;
+    const int decimals = std::clamp(15 - int(std::floor(std::log10(mean))), 0, 300);
+    return formatPlainNumber(mean, decimals);
 }
 
 QString localDefault(const char *text)

@@ -16,6 +16,8 @@ QString diceFaces(const QString &entryText);
 QString sliderFraction(int value);
 /// A number the page computes (an index or a model code).
 QString computedNumber(double value);
+/// The mean 1 / rate of an exponential rate, to the digits a double holds.
+QString meanOfRate(double rate);
 /// A default field text with the locale's decimal point ("0.5" is "0,5"
 /// where the decimal point is a comma), so that the formula compiles.
 QString localDefault(const char *text);

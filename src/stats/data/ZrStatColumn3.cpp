@@ -74,6 +74,7 @@ int ZrStatColumn3::rowCount() const
 void ZrStatColumn3::markChanged()
 {
     basicValid = false;
+    groupedValid = false;
     sortedValid = false;
     frequencyTableValid = false;
 }

@@ -13,6 +13,52 @@ class ZrUniformSource;
 /// The step width for about groups classes over [minimum, maximum].
 double autoClassWidth(double minimum, double maximum, double groups);
 
+/// Weighted values a and b taken as deviations from centres near their
+/// means, and the second moment Σ f·a·b / n − mean_a·mean_b they give. The
+/// raw sums would cancel catastrophically when the values share a large
+/// offset; the deviations keep every digit. Every a value (weight and
+/// deviation totals) may be counted apart from the pairs, as the two-column
+/// line pairs rows that its means do not count.
+struct ZrCentredSums
+{
+    ZrCentredSums(double centreA, double centreB) : centreA(centreA), centreB(centreB) { }
+    /// A value of a counted by mean_a.
+    void addA(double a, double f)
+    {
+        weightA += f;
+        deviationsA += f * (a - centreA);
+    }
+    void addB(double b, double f)
+    {
+        weightB += f;
+        deviationsB += f * (b - centreB);
+    }
+    /// A pair counted by Σ f·a·b.
+    void addPair(double a, double b, double f)
+    {
+        const double da = a - centreA;
+        const double db = b - centreB;
+        pairedWeight += f;
+        pairedA += f * da;
+        pairedB += f * db;
+        products += f * da * db;
+    }
+    /// Σ f·a·b / n − (Σ f·a / n)(Σ f·b / n), the sums as counted above; with
+    /// every weight total equal to n the centres drop out exactly.
+    double moment(double n) const;
+
+    double centreA;
+    double centreB;
+    double weightA = 0;
+    double deviationsA = 0;
+    double weightB = 0;
+    double deviationsB = 0;
+    double pairedWeight = 0;
+    double pairedA = 0;
+    double pairedB = 0;
+    double products = 0;
+};
+
 /// The summary statistics of one column (computed by ZrStatColumn3::calculate).
 struct ZrStatColumnResults
 {
@@ -136,6 +182,7 @@ public:
     double valueAtRank(int k) const;
     int frequencyTable(double tolerance, ZrStatCellList &out);
     void calculateMode(ZrStatCellList &list);
+    /// For grouped data: the grouped percentiles (calculateGrouped when stale).
     void calculatePercentiles(ZrStatCellList &list);
     void calculateQuartiles(ZrStatCellList &list);
     void calculateGrouped(ZrStatCellList &list);
@@ -200,6 +247,8 @@ private:
     /// False once cells were added or removed behind the column's back.
     bool sortedOrderFits() const { return sortedCellCount == cells.size(); }
     void markChanged();
+    /// A frequency column weighting a group column: its cells are classes.
+    bool holdsGroupedData();
     double spreadGroupedPoints(ZrStatColumn3 &spread) const;
 
     /// Truncated running frequency totals in sortedOrder, for valueAtRank.
@@ -209,6 +258,8 @@ private:
     qsizetype sortedCellCount = 0;
     /// calculateBasic's results match the cells (cleared by any change).
     bool basicValid = false;
+    /// calculateGrouped's results match the cells (cleared by any change).
+    bool groupedValid = false;
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrStatCellList &cells);

@@ -63,10 +63,30 @@ void radixSortByKey(std::vector<std::pair<quint64, int>> &items)
 }
 } // namespace
 
+bool ZrStatColumn3::holdsGroupedData()
+{
+    return kind() == StatKindFrequency && pairedKind == StatKindGroup;
+}
+
+double ZrCentredSums::moment(double n) const
+{
+    // With a = centreA + da (likewise b), Σ f·a·b and the two means expand
+    // into the deviation sums; the terms in the centres vanish when the
+    // weights equal n, which leaves the corrected two-pass form.
+    const double shareA = weightA / n;
+    const double shareB = weightB / n;
+    const double meanDeviationA = deviationsA / n;
+    const double meanDeviationB = deviationsB / n;
+    return products / n - meanDeviationA * meanDeviationB
+        + centreB * (pairedA / n - shareB * meanDeviationA)
+        + centreA * (pairedB / n - shareA * meanDeviationB)
+        + centreA * centreB * (pairedWeight / n - shareA * shareB);
+}
+
 void ZrStatColumn3::calculate(ZrStatCellList &list)
 {
     markChanged();
-    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+    if (holdsGroupedData()) {
         calculateGrouped(list);
         return;
     }
@@ -82,7 +102,7 @@ void ZrStatColumn3::calculate(ZrStatCellList &list)
 void ZrStatColumn3::calculateWithoutMode(ZrStatCellList &list)
 {
     markChanged();
-    if (kind() == StatKindFrequency && pairedKind == StatKindGroup) {
+    if (holdsGroupedData()) {
         calculateGrouped(list);
         return;
     }
@@ -133,17 +153,25 @@ void ZrStatColumn3::calculateBasic()
         return;
     }
     mean = sum / n;
-    // Rounding makes sum of squares / n - mean² slightly negative for equal values.
-    variance = std::max(0.0, sumOfSquares / n - mean * mean);
+    // sum of squares / n - mean², taken over the deviations from the mean
+    // (the raw sums lose every digit of the spread of large values).
+    ZrCentredSums centred(mean, mean);
+    double deviations = 0;
+    for (const ZrStatCell &entry : std::as_const(cells)) {
+        if (entry.isMasked())
+            continue;
+        const double f = entry.frequency;
+        deviations += f * std::fabs(entry.value - mean);
+        centred.addPair(entry.value, entry.value, f);
+    }
+    centred.weightA = centred.weightB = centred.pairedWeight;
+    centred.deviationsA = centred.deviationsB = centred.pairedA;
+    meanAbsDeviation = deviations / n;
+    // Rounding can leave equal values slightly below 0.
+    variance = std::max(0.0, centred.moment(n));
     geometricMean = std::pow(product, 1.0 / n);
     populationSD = std::sqrt(variance);
     sampleSD = std::sqrt(n * variance / (n - 1));
-    double deviations = 0;
-    for (const ZrStatCell &entry : std::as_const(cells)) {
-        if (!entry.isMasked())
-            deviations += entry.frequency * std::fabs(entry.value - mean);
-    }
-    meanAbsDeviation = deviations / n;
 }
 
 bool ZrStatColumn3::sortedOrderIsPlain() const
@@ -370,6 +398,13 @@ void ZrStatColumn3::modeFromTable(const ZrStatCellList &list)
 
 void ZrStatColumn3::calculatePercentiles(ZrStatCellList &list)
 {
+    if (holdsGroupedData()) {
+        // Grouped percentiles are those of the points spread over the
+        // classes; the cells themselves hold only the lower limits.
+        if (!groupedValid)
+            calculateGrouped(list);
+        return;
+    }
     if (!frequencyTableValid)
         frequencyTable(0, list);
     if (n < 1)
@@ -538,6 +573,7 @@ void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
     iqr = spread.iqr;
     lowerQuartile = spread.lowerQuartile;
     upperQuartile = spread.upperQuartile;
+    groupedValid = true;
 }
 
 double ZrStatColumn3::spreadGroupedPoints(ZrStatColumn3 &spread) const

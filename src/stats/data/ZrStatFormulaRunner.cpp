@@ -84,8 +84,14 @@ ZrStatFormulaRunner::ColumnRun ZrStatFormulaRunner::runColumn(
     run.cleared = engine->clearTargetFirst();
     run.secondColumn = engine->secondOutputColumn();
     ZrStatColumn3 &target = document.columns[column];
-    if (run.cleared)
+    if (run.cleared) {
+        // Clearing resets the chosen kind; a formula column running its own
+        // formula stays a formula column.
+        const bool ownFormula = target.chosenKind == StatKindFormula && target.formula == formula;
         target.clear();
+        if (ownFormula)
+            target.setChosenKind(StatKindFormula);
+    }
     for (int row = 0; row < run.rowLimit; ++row) {
         ZrStatValue result = engine->evaluate(&document, row, column);
         if (rule == RetryUnstored) {

@@ -59,24 +59,16 @@ void forEachRow(const ZrStatColumn3 &x, const ZrStatColumn3 &y, int limit, Visit
     }
 }
 
-/// The least-squares line from the pairs' means, population variances and
-/// sum of products.
-void fitLine(ZrRegressionResult &result, int n, double meanX, double meanY, double varianceX,
-    double varianceY, double sumXY)
+/// The least-squares line from the pairs' means, population variances,
+/// covariance and sum of products.
+void fitLine(ZrRegressionResult &result, double meanX, double meanY, double varianceX,
+    double varianceY, double covariance, double sumXY)
 {
-    const double covariance = sumXY / n - meanY * meanX;
     result.covariance = covariance;
     result.cOrR = covariance / std::sqrt(varianceX) / std::sqrt(varianceY);
     result.b = covariance / varianceX;
     result.a = meanY - result.b * meanX;
     result.sumOfProducts = sumXY;
-}
-
-/// Mean and population variance of a weighted sum and sum of squares.
-std::pair<double, double> meanAndVariance(double sum, double sumOfSquares, int n)
-{
-    const double mean = sum / n;
-    return {mean, std::max(0.0, sumOfSquares / n - mean * mean)};
 }
 
 /// The quadratic's normal equations; sums that are 0 (but Σx²) become
@@ -223,6 +215,7 @@ void ZrStatTwoColumnData::gatherPairs(int rows, bool intoWorkColumns)
         pairedY.cells.reserve(rows);
     }
     PairSums total;
+    pairPoints.clear();
     bool unpaired = false;
     forEachRow(*documentColumn(xColumnIndex), *documentColumn(yColumnIndex), rows,
         [&](int row, const ZrStatCell *x, const ZrStatCell *y) {
@@ -245,6 +238,7 @@ void ZrStatTwoColumnData::gatherPairs(int rows, bool intoWorkColumns)
             }
             const double xv = x->value;
             const double yv = y->value;
+            pairPoints.push_back({xv, yv, f});
             total.n = truncatedToInt(double(total.n) + f);
             total.sumX += f * xv;
             total.sumXX += f * xv * xv;
@@ -270,9 +264,25 @@ void ZrStatTwoColumnData::lineFromSums()
         currentResult.status = sums.n == 1 ? RegressionOnePair : RegressionNoPairs;
         return;
     }
-    const auto [meanX, varianceX] = meanAndVariance(sums.sumX, sums.sumXX, sums.n);
-    const auto [meanY, varianceY] = meanAndVariance(sums.sumY, sums.sumYY, sums.n);
-    fitLine(currentResult, sums.n, meanX, meanY, varianceX, varianceY, sums.sumXY);
+    const double n = sums.n;
+    const double meanX = sums.sumX / n;
+    const double meanY = sums.sumY / n;
+    // The moments of Σx², Σy² and Σxy over the deviations from the means.
+    ZrCentredSums xx(meanX, meanX);
+    ZrCentredSums yy(meanY, meanY);
+    ZrCentredSums xy(meanX, meanY);
+    for (const PairPoint &pair : pairPoints) {
+        xx.addPair(pair.x, pair.x, pair.frequency);
+        yy.addPair(pair.y, pair.y, pair.frequency);
+        xy.addPair(pair.x, pair.y, pair.frequency);
+    }
+    for (ZrCentredSums *centred : {&xx, &yy, &xy}) {
+        centred->weightA = centred->weightB = centred->pairedWeight;
+        centred->deviationsA = centred->pairedA;
+        centred->deviationsB = centred->pairedB;
+    }
+    fitLine(currentResult, meanX, meanY, std::max(0.0, xx.moment(n)), std::max(0.0, yy.moment(n)),
+        xy.moment(n), sums.sumXY);
 }
 
 void ZrStatTwoColumnData::quadraticFromSums()
@@ -302,17 +312,26 @@ void ZrStatTwoColumnData::leastSquaresLine()
     }
     double sumXY = 0;
     bool unpairedRows = false;
+    // Σxy / n - mean_y·mean_x over the deviations from the columns' means,
+    // each mean counted over its own column's unmasked cells.
+    ZrCentredSums xy(x.mean, y.mean);
     forEachRow(x, y, INT_MAX, [&](int, const ZrStatCell *xCell, const ZrStatCell *yCell) {
         const double xFrequency = xCell ? xCell->frequency : 0;
         const double yFrequency = yCell ? yCell->frequency : 0;
-        if (xFrequency != 0 && yFrequency != 0)
+        if (xCell && !xCell->isMasked())
+            xy.addA(xCell->value, xFrequency);
+        if (yCell && !yCell->isMasked())
+            xy.addB(yCell->value, yFrequency);
+        if (xFrequency != 0 && yFrequency != 0) {
             sumXY += xCell->value * yCell->value * xFrequency;
-        else if (xFrequency != 0 || yFrequency != 0)
+            xy.addPair(xCell->value, yCell->value, xFrequency);
+        } else if (xFrequency != 0 || yFrequency != 0) {
             unpairedRows = true;
+        }
     });
     if (unpairedRows)
         currentResult.status = RegressionUnpairedRows;
-    fitLine(currentResult, x.n, x.mean, y.mean, x.variance, y.variance, sumXY);
+    fitLine(currentResult, x.mean, y.mean, x.variance, y.variance, xy.moment(x.n), sumXY);
 }
 
 void ZrStatTwoColumnData::transformingFit(int model)

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <vector>
+
 class ZrStatData3;
 class ZrUniformSource;
 
@@ -122,6 +124,14 @@ private:
     int yColumnIndex = -1;
     int xColumnIndex = -1;
     PairSums sums;
+    /// The gathered pairs, for the line's second pass over their deviations.
+    struct PairPoint
+    {
+        double x;
+        double y;
+        double frequency;
+    };
+    std::vector<PairPoint> pairPoints;
 };
 
 /// The model's y at x for coefficients a, b and c; the missing value where

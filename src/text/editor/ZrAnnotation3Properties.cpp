@@ -6,6 +6,7 @@
 #include "ZrEOptions.h"
 #include "ZrEquationPreferencesTree.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
@@ -258,9 +259,9 @@ ZrAnnotation3Properties::ZrAnnotation3Properties(ZrAnnotation *annotation, QWidg
     italicShortcut->setContext(Qt::WindowShortcut);
     connect(italicShortcut, &QShortcut::activated, this, qOverload<>(&Self::slotFontItalic));
 
-    ui->degrees->setIcon(QIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
+    ui->degrees->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
     ui->degrees->setToolTip(tr("Degrees Symbol"));
-    ui->options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
+    ui->options->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
     ui->options->setToolTip(tr("Edit Equation Options"));
     connect(ui->degrees, &QPushButton::clicked, this, &Self::degreeSign);
     connect(ui->options, &QPushButton::clicked, this, &Self::editOptions);

@@ -13,6 +13,7 @@
 #include "ZrEScientificNotationWizard.h"
 #include "ZrESummationWizard.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrLength.h"
 #include "ZrLocaleSeparators.h"
@@ -65,7 +66,7 @@ QPushButton *formatButton(QWidget *parent, const char *name, const char *icon, b
     button->setObjectName(QString::fromLatin1(name));
     button->setCheckable(checkable);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(QString::fromLatin1(icon)));
+    button->setIcon(resourceIcon(QString::fromLatin1(icon)));
     button->setFixedSize(dpiScaledSize(20, 20));
     return button;
 }
@@ -434,17 +435,17 @@ void ZrRichTextTools::runWizardCommand(int kind)
         text = limitText(field("variable"), field("limit"));
         break;
     case IntegralWizard:
-        text = integralText(field("lower"), field("upper"));
+        text = integralText(field("lower"), field("upper"), listSeparator);
         break;
     case BoundsWizard:
-        text = boundsText(field("subject"), field("lower"), field("upper"));
+        text = boundsText(field("subject"), field("lower"), field("upper"), listSeparator);
         break;
     case DerivativeWizard:
         text = derivativeText(field("function"), field("point"));
         break;
     case SumWizard:
     case ProductWizard:
-        text = sumText(field("lower"), field("upper"), kind == ProductWizard);
+        text = sumText(field("lower"), field("upper"), kind == ProductWizard, listSeparator);
         break;
     case ScientificWizard:
         text = scientificText(field("mantissa"), field("exponent"), field("decimal"), selection);
@@ -464,7 +465,7 @@ void ZrRichTextTools::runWizardCommand(int kind)
     case ColumnVectorWizard: {
         QStringList names;
         for (int row = 0; row < 7; ++row)
-            names << QStringLiteral("c%10").arg(row);
+            names << QStringLiteral("c%1%2").arg(row).arg(0);
         text = columnVectorText(fieldTexts(w, names), listSeparator);
         break;
     }
@@ -507,6 +508,9 @@ void ZrRichTextTools::buildMenus(
         addEntries(menuEntry.entries, menu);
         for (const auto &sub : menuEntry.submenus) {
             QMenu *submenu = menu->addMenu(sub.first);
+            // A submenu shows the picture of its first entry.
+            if (!sub.second.isEmpty())
+                submenu->setIcon(resourceIcon(QString::fromUtf8(sub.second.first().icon)));
             menus.insert(sub.first, submenu);
             addEntries(sub.second, submenu);
         }

@@ -1,5 +1,6 @@
 #include "ZrSymbolCommands.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 
@@ -343,14 +344,15 @@ QString limitText(const QString &variable, const QString &limit)
     return QStringLiteral("lim(") + variable + QStringLiteral("->") + limit + QLatin1Char(')');
 }
 
-QString integralText(const QString &lower, const QString &upper)
+QString integralText(const QString &lower, const QString &upper, QChar separator)
 {
-    return QStringLiteral("int(") + lower + QLatin1Char(',') + upper + QLatin1Char(')');
+    return QStringLiteral("int(") + lower + separator + upper + QLatin1Char(')');
 }
 
-QString boundsText(const QString &subject, const QString &lower, const QString &upper)
+QString boundsText(
+    const QString &subject, const QString &lower, const QString &upper, QChar separator)
 {
-    return QLatin1Char('[') + subject + QLatin1Char(']') + lower + QLatin1Char(',') + upper;
+    return QLatin1Char('[') + subject + QLatin1Char(']') + lower + separator + upper;
 }
 
 QString derivativeText(const QString &function, const QString &point)
@@ -358,10 +360,10 @@ QString derivativeText(const QString &function, const QString &point)
     return QStringLiteral("d/dx ") + function + QStringLiteral(" @(") + point + QLatin1Char(')');
 }
 
-QString sumText(const QString &lower, const QString &upper, bool product)
+QString sumText(const QString &lower, const QString &upper, bool product, QChar separator)
 {
-    return (product ? QStringLiteral("product(") : QStringLiteral("sigma(")) + lower
-        + QLatin1Char(',') + upper + QLatin1Char(')');
+    return (product ? QStringLiteral("product(") : QStringLiteral("sigma(")) + lower + separator
+        + upper + QLatin1Char(')');
 }
 
 QString combinationText(const QString &first, const QString &second, bool permutation)
@@ -375,14 +377,14 @@ void attachSymbolMenu(
     *menu = new QMenu(owner);
     button->setMenu(*menu);
     button->setPopupMode(QToolButton::InstantPopup);
-    button->setIcon(QIcon(icon));
+    button->setIcon(resourceIcon(icon));
     button->setToolTip(toolTip);
 }
 
 void addSymbolAction(QObject *owner, QAction **action, const QString &icon, const QString &label,
     QMenu *menu, const char *slot)
 {
-    *action = new QAction(QIcon(icon), label, owner);
+    *action = new QAction(resourceIcon(icon), label, owner);
     (*action)->setCheckable(true);
     if (menu)
         menu->addAction(*action);

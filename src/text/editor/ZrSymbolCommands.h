@@ -92,10 +92,13 @@ QString scientificText(
     const QString &mantissa, const QString &exponent, const QString &decimal, const QString &start);
 QString rootText(const QString &root, const QString &subject);
 QString limitText(const QString &variable, const QString &limit);
-QString integralText(const QString &lower, const QString &upper);
-QString boundsText(const QString &subject, const QString &lower, const QString &upper);
+/// The bounds of the integral, sum, product and bounds texts are joined by
+/// the list separator, so that a decimal comma stays inside its number.
+QString integralText(const QString &lower, const QString &upper, QChar separator);
+QString boundsText(
+    const QString &subject, const QString &lower, const QString &upper, QChar separator);
 QString derivativeText(const QString &function, const QString &point);
-QString sumText(const QString &lower, const QString &upper, bool product);
+QString sumText(const QString &lower, const QString &upper, bool product, QChar separator);
 QString combinationText(const QString &first, const QString &second, bool permutation);
 
 /// Creates the menu with the owner as parent, stores it in *menu, sets it

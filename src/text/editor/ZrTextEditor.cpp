@@ -4,6 +4,7 @@
 #include "ZrEOptions.h"
 #include "ZrEquationPreferencesTree.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRichTextTools.h"
@@ -175,11 +176,12 @@ ZrTextEditor::~ZrTextEditor() = default;
 
 void ZrTextEditor::buildSymbolMenus()
 {
-    ui->degrees->setIcon(QIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
+    ui->degrees->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/toolsDegree.png")));
     ui->degrees->setToolTip(tr("Degrees Symbol"));
-    ui->options->setIcon(QIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
+    ui->options->setIcon(resourceIcon(QStringLiteral(":/ToolButtons/optionsEquation.png")));
     ui->options->setToolTip(tr("Edit Equation Options"));
-    ui->columnVector->setIcon(QIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png")));
+    ui->columnVector->setIcon(
+        resourceIcon(QStringLiteral(":/ToolButtons/detectColumnVectors.png")));
     connect(ui->degrees, &QPushButton::clicked, this, &ZrTextEditor::degreeSign);
     connect(ui->options, &QPushButton::clicked, this, &ZrTextEditor::editOptions);
     connect(ui->columnVector, &QPushButton::clicked, this, &ZrTextEditor::detectColumnVectors);

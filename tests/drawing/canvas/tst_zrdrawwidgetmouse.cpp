@@ -6,6 +6,7 @@
 #include "ZrDrawCollection.h"
 #include "ZrDrawUndo.h"
 #include "ZrDrawingTestState.h"
+#include "ZrFigGroup.h"
 #include "ZrGlobals.h"
 #include "ZrPageGestures.h"
 #include "ZrShapeFigures.h"
@@ -166,6 +167,62 @@ private slots:
         page.undo();
         QCOMPARE(
             storedPoints(line), (QVector<ZrVector> {ZrVector(1000, 1000), ZrVector(5000, 1000)}));
+    }
+
+    // A group whose frame has no height, as a group of level lines read
+    // from a file: the dependent line's points, solved on the page and
+    // stored in the frame's per mille, stay finite when the group moves.
+    void dependentInAFlatGroupFollowsAMove()
+    {
+        ZrDrawWidget page;
+        ZrPageGestures gestures(page);
+        auto line = [](ZrVector a, ZrVector b) {
+            ZrFigure *figure = gFigureRegistry.create(ToolLine, 0);
+            figure->points.editPoint(0)->position = a;
+            figure->points.editPoint(1)->position = b;
+            figure->needsUpdate = true;
+            figure->recompute();
+            return figure;
+        };
+        ZrFigure *target = line(ZrVector(1000, 1000), ZrVector(5000, 1000));
+        ZrFigure *dependent = line(ZrVector(2000, 1000), ZrVector(4000, 1000));
+        ZrAttachment onTarget;
+        onTarget.kind = ZrAttachmentKind::OnFigure;
+        onTarget.firstFigureId = target->id;
+        onTarget.dependentFigureId = dependent->id;
+        onTarget.dependentPoint = 1;
+        onTarget.target.parameter = 0.75;
+        dependent->points.setAttachment(1, onTarget);
+        dependent->registerAttachments(&gFigureRegistry);
+
+        auto *group = static_cast<ZrFigGroup *>(gFigureRegistry.create(FigureGroup, 0));
+        const ZrVector corners[] = {
+            ZrVector(1000, 1000), ZrVector(5000, 1000), ZrVector(5000, 1000), ZrVector(1000, 1000)};
+        for (int i = 0; i < 4; ++i)
+            group->points.editPoint(i)->position = corners[i];
+        const GADRectangle frame
+            = ZrFigGroup::frameOf(corners[0], corners[1], corners[2], corners[3]);
+        for (ZrFigure *member : {target, dependent}) {
+            group->convertToFrame(member);
+            member->points.setFrame(frame);
+            member->recompute();
+            ++member->groupDepth;
+            group->children.append(member);
+        }
+        group->needsUpdate = true;
+        group->recompute();
+        page.addFigure(group);
+
+        gestures.drag(QPoint(3000, 1000), QPoint(3300, 1200));
+        for (ZrFigure *member : {target, dependent})
+            for (int i = 0; i < 2; ++i) {
+                const ZrVector stored = member->points.at(i)->position;
+                const ZrVector onPage = member->points.mappedPoint(i);
+                QVERIFY(std::isfinite(stored.x) && std::isfinite(stored.y));
+                QVERIFY(std::isfinite(onPage.x) && std::isfinite(onPage.y));
+            }
+        QVERIFY(GADMath::norm(target->points.mappedPoint(0) - ZrVector(1300, 1200)) < 1e-6);
+        QVERIFY(GADMath::norm(dependent->points.mappedPoint(1) - ZrVector(4300, 1200)) < 1e-6);
     }
 
     void aShortMoveIsStillRecorded()

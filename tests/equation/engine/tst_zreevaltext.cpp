@@ -56,6 +56,66 @@ private slots:
         QTEST(engine.reemitText(false, false), "reemitted");
     }
 
+    /// The grapher's reading where it differs from the drawn tree: a
+    /// function applied to its argument is one operand of "/" on either
+    /// side, bars stay bars, exponents, arguments and radicands that begin
+    /// with a function or a minus keep it, quotients divide from the left
+    /// and a minus before a number's power applies after it. The drawn tree
+    /// is unchanged but for the bars.
+    void evaluationReading_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("evaluable");
+        auto row = [](const char *text, const char *evaluable) {
+            QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(evaluable);
+        };
+        row("x/sqrt(2)", "(((x)/((sqrt(2)))))");
+        row("sqrt(x)/2", "((((sqrt(x)))/(2)))");
+        row("sin(x)/cos(x)", "((((sin(x)))/((cos(x)))))");
+        row("sin(x)^2/2", "((((sin(x))^(2))/(2)))");
+        row("sin^2(x)/2", "(((((sin(x))^(2)))/(2)))");
+        row("x/sin(x)^2", "(((x)/((sin(x))^(2))))");
+        row("x/-sqrt(x)", "(((x)/(-(sqrt(x)))))");
+        row("log\\2(x)/2", "((((log(x))/(log(2)))/(2)))");
+        row("|x|/x", "(((abs(x))/(x)))");
+        row("x/[|x|]", "(((x)/(gint(x))))");
+        row("2^sin(x)", "2^((sin(x)))");
+        row("e^-x^2", "e^(-x^(2))");
+        row("e^-(x+1)", "e^(-(x+1))");
+        row("sin -x", "(sin(-x))");
+        row("ln sin x", "(ln((sin(x))))");
+        row("3root x", "((x)^((1)/(3)))");
+        row("3root(x)/2", "(((((x)^((1)/(3))))/(2)))");
+        row("x/2/2", "(((((x)/(2)))/(2)))");
+        row("-2^2", "-1*2^(2)");
+        row("x/-2^2", "(((x)/(-1*2^(2))))");
+        // Unchanged: the drawn reading is the reader's.
+        row("x^2/3", "(((x^(2))/(3)))");
+        row("x/2x", "(((x)/(2*x)))");
+        row("x/2sin(x)", "(((x)/(2)))*(sin(x))");
+        row("sin x/2", "(sin(((x)/(2))))");
+    }
+    void evaluationReading()
+    {
+        QFETCH(QString, text);
+        ZrEquationEngine reader;
+        reader.readsForEvaluation = true;
+        reader.setText(text, ZrEOptions(5));
+        QTEST(reader.rewriteForEvaluation(false), "evaluable");
+        // An engine that draws the text gives the same evaluation text.
+        ZrEquationEngine drawing;
+        drawing.setText(text, ZrEOptions(5));
+        QTEST(drawing.rewriteForEvaluation(false), "evaluable");
+    }
+
+    void barsStayInQuotients()
+    {
+        // The bars of an operand of "/" are its meaning, drawn and evaluated.
+        ZrEquationEngine engine;
+        engine.setText(QStringLiteral("|x|/[|x|]"), ZrEOptions(5));
+        QCOMPARE(engine.reemitText(false, false), QStringLiteral("(|[x]|)/([|x|])"));
+    }
+
     void numbersFollowTheLocale()
     {
         ZrEquationEngine engine;

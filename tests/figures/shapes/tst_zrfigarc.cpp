@@ -310,14 +310,73 @@ private slots:
         }
         const double expected = std::fabs(sweep) / 180 * pi;
         const double span = arc->arcShape.angleSpan();
-        // The compass keeps its middle point, so either side may be drawn.
-        if (code == ToolArcCompass)
-            QVERIFY(
-                std::fabs(span - expected) < 1e-3 || std::fabs(span - (2 * pi - expected)) < 1e-3);
-        else
-            QVERIFY2(std::fabs(span - expected) < 1e-3, qPrintable(QString::number(span)));
+        QVERIFY2(std::fabs(span - expected) < 1e-3, qPrintable(QString::number(span)));
         if (code != ToolArcThreePoint)
             QVERIFY(std::fabs(arc->arcShape.startAngle - pi / 6) < 1e-6);
+    }
+
+    // The new span turns the way the arc turned, whichever side of the
+    // -180/180 degree seam its ends lie (a negative sweep the other way).
+    void setSpanKeepsTheSenseOfRotation_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<double>("oldStart"); // degrees
+        QTest::addColumn<double>("oldSweep"); // signed: + with rising angles
+        QTest::addColumn<double>("newStart");
+        QTest::addColumn<double>("newSweep");
+        for (const int code : {ToolArcCentre, ToolArcElliptical, ToolArcCompass}) {
+            const QByteArray tag = QByteArray::number(code);
+            QTest::addRow("%s: 90 through 180 to 270", tag.constData())
+                << code << 90.0 << 180.0 << 30.0 << 60.0;
+            for (const double start : {45.0, 135.0, -135.0, -45.0})
+                for (const double sweep : {60.0, -60.0, 150.0, -150.0}) {
+                    const double end = start + sweep;
+                    const char *seam = end > 180 || end < -180 ? "across the seam" : "within";
+                    QTest::addRow("%s: from %g by %g, %s", tag.constData(), start, sweep, seam)
+                        << code << start << sweep << 30.0 << 60.0;
+                }
+            QTest::addRow("%s: new arc across the seam", tag.constData())
+                << code << 170.0 << 20.0 << 160.0 << 100.0;
+            QTest::addRow("%s: falling arc, new one across the seam", tag.constData())
+                << code << -170.0 << -20.0 << -160.0 << 100.0;
+            QTest::addRow("%s: negative sweep turns back", tag.constData())
+                << code << 160.0 << 40.0 << 30.0 << -60.0;
+        }
+    }
+
+    void setSpanKeepsTheSenseOfRotation()
+    {
+        QFETCH(int, code);
+        QFETCH(double, oldStart);
+        QFETCH(double, oldSweep);
+        QFETCH(double, newStart);
+        QFETCH(double, newSweep);
+        const double radian = pi / 180;
+        auto sameAngle
+            = [](double a, double b) { return std::fabs(std::remainder(a - b, 2 * pi)) < 1e-6; };
+        GADFactory registry;
+        ZrFigArcBase *arc = quarterArc(registry, code);
+        const int first = code == ToolArcElliptical ? 4 : 1; // start, stop, middle
+        const QVector<double> ends {oldStart, oldStart + oldSweep, oldStart + oldSweep / 2};
+        for (int k = 0; k < 3; ++k)
+            arc->points.editPoint(first + k)->position
+                = arc->arcShape.pointAtAngle(ends[k] * radian);
+        arc->needsUpdate = true;
+        arc->recompute();
+        QVERIFY(std::fabs(arc->arcShape.angleSpan() - std::fabs(oldSweep) * radian) < 1e-6);
+        QVERIFY(sameAngle(arc->arcShape.angleAtFraction(0.5), ends[2] * radian));
+
+        arc->setSpan(newStart, newSweep);
+        arc->needsUpdate = true;
+        arc->recompute();
+        QVERIFY(allFinite(arc));
+        const double span = arc->arcShape.angleSpan();
+        QVERIFY2(std::fabs(span - std::fabs(newSweep) * radian) < 1e-6,
+            qPrintable(QString::number(span / radian)));
+        QVERIFY(sameAngle(arc->arcShape.startAngle, newStart * radian));
+        const double middle = newStart + std::copysign(1.0, oldSweep) * newSweep / 2;
+        QVERIFY2(sameAngle(arc->arcShape.angleAtFraction(0.5), middle * radian),
+            qPrintable(QString::number(arc->arcShape.angleAtFraction(0.5) / radian)));
     }
 
     void appliesTheDialog_data()
@@ -389,6 +448,25 @@ private slots:
         QCOMPARE(arc->showProperties(nullptr, QPoint(), QPoint()), 0);
         ZrArcDialogOpener::install(nullptr);
         QCOMPARE(opener.opened, arc);
+    }
+
+    void threePointSpanNeedsAUsableStart_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::newRow("missing") << zrMissingValue;
+        QTest::newRow("not a number") << std::nan("");
+        QTest::newRow("infinite") << HUGE_VAL;
+    }
+
+    void threePointSpanNeedsAUsableStart()
+    {
+        QFETCH(double, start);
+        GADFactory registry;
+        ZrFigArcBase *arc = made(registry, ToolArcThreePoint, {{0, 0}, {2000, 0}, {1000, 300}});
+        arc->setSpan(start, 60);
+        QCOMPARE(arc->points.at(2)->position, ZrVector(1000, 300));
+        arc->setSpan(0, 60);
+        QVERIFY(near(arc->points.at(2)->position, ZrVector(1000, 267.9492)));
     }
 
     void threePointSpanFindsTheSagitta()

@@ -1,4 +1,5 @@
 #include "GADFactory.h"
+#include "GADMath.h"
 #include "ZrDrawingTestState.h"
 #include "ZrEnvironment.h"
 #include "ZrFakeInteraction.h"
@@ -19,6 +20,7 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 Q_DECLARE_METATYPE(QVector<ZrVector>)
@@ -62,6 +64,18 @@ ZrVector onEllipse(ZrVector c, double a, double b, ZrVector u, double theta)
     const ZrVector v(-u.y, u.x);
     return ZrVector(c.x + a * std::cos(theta) * u.x + b * std::sin(theta) * v.x,
         c.y + a * std::cos(theta) * u.y + b * std::sin(theta) * v.y);
+}
+
+// How far p lies from the ellipse, measured to the point of the ellipse
+// with p's coordinate along the major axis; also for a flat ellipse.
+double offEllipse(const GADEllipse &shape, ZrVector p)
+{
+    const ZrVector w = p - shape.centre;
+    const ZrVector u = GADMath::unit(shape.axisA());
+    const double along = GADMath::dot(w, u) / shape.semiAxisA;
+    const double across = GADMath::dot(w, ZrVector(u.y, -u.x));
+    const double theta = std::copysign(std::acos(std::clamp(along, -1.0, 1.0)), across);
+    return GADMath::norm(shape.pointAtAngle(theta) - p);
 }
 
 QVector<ZrPaintRecord> drawn(ZrFigure &figure)
@@ -177,6 +191,54 @@ private slots:
             const QString text = figure->variableValue(ZrFigEllipseBase::variableName(i));
             QVERIFY2(!text.contains("nan") && !text.contains("inf"), qPrintable(text));
         }
+    }
+
+    // b = sqrt(a^2 - f^2) wherever the point lies: on the focal line inside
+    // and beyond the foci, and off it.
+    void fociEllipsePassesThroughItsPoint_data()
+    {
+        QTest::addColumn<ZrVector>("p2");
+        const ZrVector p0(1000, 1000);
+        const ZrVector axis(100, 164); // p1 - p0
+        for (const double t : {-3.0, -1.0, -0.25, 0.0, 0.3, 0.5, 1.0, 1.25, 2.0, 7.0})
+            QTest::addRow("on the focal line at %g", t) << p0 + GADMath::scaled(axis, t);
+        for (const double t : {-2.0, 0.0, 0.5, 1.0, 1.5})
+            for (const double off : {1e-9, 1e-3, 40.0})
+                QTest::addRow("at %g, %g off the line", t, off) << p0 + GADMath::scaled(axis, t)
+                        + GADMath::withLength(ZrVector(-axis.y, axis.x), off);
+    }
+
+    void fociEllipsePassesThroughItsPoint()
+    {
+        QFETCH(ZrVector, p2);
+        const ZrVector p0(1000, 1000);
+        const ZrVector p1(1100, 1164);
+        GADFactory registry;
+        ZrFigEllipseBase *figure = made(registry, ToolEllipseFoci, {p0, p1, {0, 0}});
+        // Stored directly: a click onto a focus would be taken as no point.
+        figure->points.editPoint(2)->position = p2;
+        figure->needsUpdate = true;
+        figure->recompute();
+        const GADEllipse &shape = figure->ellipseShape;
+        const double a = (GADMath::norm(p2 - p0) + GADMath::norm(p2 - p1)) / 2;
+        const double f = GADMath::norm(p1 - p0) / 2;
+        QVERIFY(std::fabs(shape.semiAxisA - a) < 1e-9);
+        QVERIFY2(std::fabs(shape.semiAxisB - std::sqrt(a * a - f * f)) < 1e-6,
+            qPrintable(QString::number(shape.semiAxisB, 'g', 12)));
+        QVERIFY2(offEllipse(shape, p2) < 0.01, qPrintable(QString::number(offEllipse(shape, p2))));
+        if (shape.semiAxisB > 1.0)
+            QVERIFY(shape.distance(p2) < 0.01);
+    }
+
+    void fociEllipseBeyondAFocus()
+    {
+        GADFactory registry;
+        ZrFigEllipseBase *figure
+            = made(registry, ToolEllipseFoci, {{1000, 1000}, {1100, 1164}, {1200, 1328}});
+        const GADEllipse &shape = figure->ellipseShape;
+        QVERIFY(std::fabs(shape.semiAxisA - 288.124973) < 1e-6);
+        QVERIFY(std::fabs(shape.semiAxisB - 271.646830) < 1e-6);
+        QVERIFY(shape.distance(ZrVector(1200, 1328)) < 0.01);
     }
 
     void previewsTheThirdPoint()

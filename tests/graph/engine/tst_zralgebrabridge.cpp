@@ -359,7 +359,8 @@ private slots:
         clock.start();
         QString reply = QStringLiteral("kept");
         QVERIFY(!bridge.solveFor(QStringLiteral("x^2+y^2=4"), QStringLiteral("y"), reply));
-        QVERIFY(clock.elapsed() < ZrAlgebraProcess::requestDeadlineMs + 1000);
+        // The deadline holds, with room for a slow machine to end the child.
+        QVERIFY(clock.elapsed() < 2 * ZrAlgebraProcess::requestDeadlineMs);
         QCOMPARE(reply, QStringLiteral("kept"));
         QCOMPARE(childProcessCount(), 0);
         // The failure is cached: no second wait.

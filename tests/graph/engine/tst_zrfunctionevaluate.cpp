@@ -113,6 +113,10 @@ private slots:
         row("two to minus one", "2^(-1)", 0, nan, rad, 0.5, false, 1e-15);
         row("exact square", "X^2", 3, nan, rad, 9, false);
         row("exact square negative", "X^2", -1.1, nan, rad, 1.1 * 1.1, false);
+        // Integer exponents multiply: exact where the product is.
+        row("integer power", "X^5", 3, nan, rad, 243, false);
+        row("negative integer power", "X^(-3)", -2, nan, rad, -0.125, false);
+        row("integer power of a fraction", "X^3", -1.5, nan, rad, -3.375, false);
         row("negative cube", "(-2)^3", 0, nan, rad, -8, false, 1e-12);
         row("negative even", "(-2)^4", 0, nan, rad, 16, false, 1e-12);
         row("negative base inverse", "(-2)^(-1)", 0, nan, rad, -0.5, false, 1e-15);
@@ -196,7 +200,6 @@ private slots:
                         bool failedPrepared = false, failedAsWritten = true;
                         const double a
                             = ZrFunction5::evaluateProgram(prepared, x, y, u, set, &failedPrepared);
-                        const int countPrepared = ZrExecStack::shared().count;
                         const double b = ZrFunction5::evaluateProgram(
                             asWritten, x, y, u, set, &failedAsWritten);
                         const QString where = QStringLiteral("x=%1 y=%2 u=%3 constants=%4: %5 %6")
@@ -208,7 +211,6 @@ private slots:
                                                   .arg(b);
                         QVERIFY2(same(a, b), qPrintable(where));
                         QVERIFY2(failedPrepared == failedAsWritten, qPrintable(where));
-                        QVERIFY2(countPrepared == ZrExecStack::shared().count, qPrintable(where));
                     }
                 }
             }

@@ -3,6 +3,7 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QSet>
 
 #include <cmath>
 
@@ -82,6 +83,35 @@ private slots:
                 oblique = &p;
         if (oblique)
             QVERIFY(std::fabs(oblique->parameter - 2) < 0.01);
+    }
+
+    void sharedRunIsSearchedOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("points");
+        // z^3 = 8 as the algebra bridge gives it: only the lead part samples.
+        QTest::newRow("complex roots")
+            << "z^3=8" << QStringList {"22@(-1,-1.73)", "22@(-1,1.73)", "22@(2,0)"};
+        QTest::newRow("parametric pair") << "x=t-1;y=t^2-4" << QStringList();
+    }
+    void sharedRunIsSearchedOnce()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, points);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        if (text.startsWith(QLatin1Char('z'))) {
+            grid.compiled(function, QStringLiteral("y=x"));
+            setComplexParts(function, {3, 8, 0, 0, 0});
+        } else {
+            grid.compiled(function, text);
+        }
+        function.recalculate();
+        const QStringList found = offered(function);
+        QVERIFY(!found.isEmpty());
+        QCOMPARE(QSet<QString>(found.begin(), found.end()).size(), found.size());
+        if (!points.isEmpty())
+            QCOMPARE(found, points);
     }
 
     // y = 1/x: the zero candidate at the pole runs away and is rejected;

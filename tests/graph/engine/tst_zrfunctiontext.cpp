@@ -1,5 +1,6 @@
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
+#include "ZrEnginePlane.h"
 #include "ZrFunction5.h"
 #include "ZrLocaleScope.h"
 #include "ZrProgramText.h"
@@ -163,6 +164,59 @@ private slots:
             QCOMPARE(function.currentPiece, 0);
             QCOMPARE(function.currentProgram, &function.piecePrograms.at(0));
         }
+    }
+
+    void rootSigns_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pieces");
+        QTest::newRow("term") << "y=\u221Ax"
+                              << "x sqrt";
+        QTest::newRow("bracket") << "y=\u221A(x)"
+                                 << "x sqrt";
+        QTest::newRow("multiplied bracket") << "y=2\u221A(x+5)"
+                                            << "2 x 5 + sqrt *";
+        QTest::newRow("branches") << "y=\u00B1\u221Ax"
+                                  << "1 x sqrt * + | -1 x sqrt * +";
+        QTest::newRow("root of a root") << "y=\u221A\u221Ax"
+                                        << "x sqrt sqrt";
+        QTest::newRow("after a variable") << "y=x\u221Ax"
+                                          << "x x sqrt *";
+        QTest::newRow("number then variable") << "y=\u221A2x"
+                                              << "2 sqrt x *";
+        QTest::newRow("function") << "y=\u221Asin(x)"
+                                  << "x sin sqrt";
+        QTest::newRow("no operand") << "y=\u221A"
+                                    << "";
+        QTest::newRow("operator after") << "y=\u221A+x"
+                                        << "";
+        QTest::newRow("at the end") << "y=x+\u221A"
+                                    << "";
+    }
+    void rootSigns()
+    {
+        // A root sign is the square root of the bracket or term after it;
+        // without an operand the text is refused, never read as another.
+        QFETCH(QString, text);
+        QFETCH(QString, pieces);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QCOMPARE(pieceList(function), pieces);
+        QCOMPARE(function.valid, !pieces.isEmpty());
+    }
+
+    void rootSignBranchesAtFour()
+    {
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("y=\u00B1\u221Ax"));
+        QVERIFY(function.branchesExpanded);
+        QCOMPARE(function.piecePrograms.size(), 2);
+        function.selectPiece(0, true);
+        QCOMPARE(function.evaluate(4, zrNotGivenValue).y, 2.0);
+        function.selectPiece(1, true);
+        QCOMPARE(function.evaluate(4, zrNotGivenValue).y, -2.0);
     }
 
     void relationAndSides()

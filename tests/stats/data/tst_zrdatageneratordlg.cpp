@@ -1,4 +1,5 @@
 #include "ZrDataGeneratorDlg.h"
+#include "ZrFakeInteraction.h"
 #include "ZrLocaleScope.h"
 #include "ZrSDataGenPages.h"
 #include "ZrTestApp.h"
@@ -130,7 +131,8 @@ private slots:
         row("Poisson", "randpoisson(2,50)", "randpoisson(2;50)");
         row("Normal", "randnormal(50,10,50)", "randnormal(50;10;50)");
         row("Uniform", "rand(50)", "rand(50)");
-        row("Exponential", "randexponential(0.5,50)", "randexponential(0,5;50)");
+        // The page's rate 0.5 is the formula's mean 2.
+        row("Exponential", "randexponential(2,50)", "randexponential(2;50)");
         row("LogNormal", "randlognormal(1,0.5,50)", "randlognormal(1;0,5;50)");
         row("ChiSquared", "randchisquared(2,50)", "randchisquared(2;50)");
         row("Dice", "diceroll(6,6,0,0,0,0,50)", "diceroll(6;6;0;0;0;0;50)");
@@ -149,6 +151,50 @@ private slots:
         }
         ZrLocaleScope locale("de_DE");
         QTEST(::page(page)->getFormulaString(), "comma");
+    }
+
+    void exponentialRateBecomesTheMean_data()
+    {
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("formula");
+        QTest::newRow("2") << "2"
+                           << "randexponential(0.5,50)";
+        QTest::newRow("0.25") << "0.25"
+                              << "randexponential(4,50)";
+        QTest::newRow("3") << "3"
+                           << "randexponential(0.3333333333333333,50)";
+        QTest::newRow("fraction") << "1/8"
+                                  << "randexponential(8,50)";
+        QTest::newRow("0") << "0"
+                           << "";
+        QTest::newRow("negative") << "-1"
+                                  << "";
+        QTest::newRow("no number") << "abc"
+                                   << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+    void exponentialRateBecomesTheMean()
+    {
+        QFETCH(QString, rate);
+        QFETCH(QString, formula);
+        ZrLocaleScope locale("C");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        ZrDataGeneratorDlg dialog(0, -1, 0);
+        pageTree(dialog)->setCurrentRow(11);
+        auto *exponential = qobject_cast<ZrPageRandExponential *>(dialog.shownPage());
+        QVERIFY(exponential);
+        exponential->field(QStringLiteral("rate"))->setText(rate);
+        QCOMPARE(dialog.getFormulaString(), formula);
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        // A bad rate keeps the dialog open and says why.
+        QCOMPARE(
+            dialog.result(), formula.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(fake.messages.size(), formula.isEmpty() ? 1 : 0);
+        if (formula.isEmpty())
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
     }
 
     void typedTextGoesInUnchanged()

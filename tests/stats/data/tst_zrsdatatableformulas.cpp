@@ -181,6 +181,81 @@ private slots:
         QCOMPARE(allColumns(f), after);
     }
 
+    void formulaColumnsStayFormulas_data()
+    {
+        QTest::addColumn<QString>("command");
+        for (const char *command : {"edit", "update", "distribution generator",
+                 "bivariate generator", "time series generator", "dice generator", "reuse",
+                 "quick group", "quick sort", "undo", "redo"})
+            QTest::newRow(command) << command;
+    }
+    void formulaColumnsStayFormulas()
+    {
+        QFETCH(QString, command);
+        constexpr int a = 0;
+        constexpr int c = 2;
+        constexpr int g = 6;
+        constexpr int h = 7;
+        constexpr int k = 10;
+        ZrTableFixture f;
+        f.fill(g, zrNumberTexts(1, 10));
+        f.fill(a, zrNumberTexts(1, 5));
+        enterFormula(f, c, QStringLiteral("2*A+1"));
+        enterFormula(f, h, QStringLiteral("zscore(G)"));
+        f.table.clearSelection();
+        f.table.selectRange(0, k, 0, k, 0, true);
+        f.table.script = [](QDialog &) { return int(QDialog::Accepted); };
+        if (command == QLatin1String("edit")) {
+            f.type(3, a, QStringLiteral("10"));
+            QCOMPARE(f.table.cellText(3, c), QStringLiteral("21"));
+        } else if (command == QLatin1String("update")) {
+            f.table.setFormulasStale(true);
+            f.table.update();
+        } else if (command == QLatin1String("distribution generator")) {
+            f.table.generatePDF();
+        } else if (command == QLatin1String("bivariate generator")) {
+            f.table.generateBivariate();
+        } else if (command == QLatin1String("time series generator")) {
+            f.table.generateTimeSeries();
+        } else if (command == QLatin1String("dice generator")) {
+            f.table.generateDiceRolls();
+        } else if (command == QLatin1String("reuse")) {
+            f.table.applyFormula(k, QStringLiteral("rand(20)"), true);
+            f.table.reuseFormula();
+        } else if (command == QLatin1String("quick group")) {
+            f.table.setCurrentColumnIndex(g);
+            f.table.quickGroup();
+        } else if (command == QLatin1String("quick sort")) {
+            f.table.setCurrentColumnIndex(g);
+            f.table.quickSort();
+        } else {
+            f.table.applyFormula(k, QStringLiteral("rand(20)"), true);
+            QVERIFY(f.host.undo());
+            if (command == QLatin1String("redo"))
+                QVERIFY(f.host.redo());
+        }
+        f.table.script = nullptr;
+        QVERIFY(f.column(k).rowCount() > 0 || command == QLatin1String("edit")
+            || command == QLatin1String("update") || command.startsWith(QLatin1String("quick"))
+            || command == QLatin1String("undo"));
+        for (int column : {c, h}) {
+            QCOMPARE(f.column(column).chosenKind, int(StatKindFormula));
+            QCOMPARE(f.table.horizontalHeaderItem(column)->text(),
+                QString(QChar('A' + column)) + QStringLiteral("\n="));
+        }
+        QCOMPARE(f.column(c).formula, QStringLiteral("2*A+1"));
+        QCOMPARE(f.column(h).formula, QStringLiteral("zscore(G)"));
+
+        // Both still follow their sources.
+        f.type(0, a, QStringLiteral("100"));
+        QCOMPARE(f.table.cellText(0, c), QStringLiteral("201"));
+        QCOMPARE(f.column(c).cell(0).value, 201.0);
+        f.type(8, g, QStringLiteral("30"));
+        QVERIFY(qAbs(f.column(h).cell(0).value - -0.8339078479) < 1e-9);
+        QVERIFY(qAbs(f.column(h).cell(8).value - 2.8302326960) < 1e-9);
+        QCOMPARE(f.column(h).chosenKind, int(StatKindFormula));
+    }
+
     void formulaWithoutCodeChangesNothing()
     {
         ZrTableFixture f;

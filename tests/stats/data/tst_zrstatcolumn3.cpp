@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace {
 /// A column holding the texts at rows 0, 1, ...; a text "x*f" has frequency f,
@@ -402,6 +403,104 @@ private slots:
         QCOMPARE(sums->range, 3.0);
     }
 
+    void spreadOfLargeValues_data()
+    {
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("shape");
+        QTest::newRow("1e9, quarter steps") << 1e9 << 0;
+        QTest::newRow("1e6, quarter steps") << 1e6 << 0;
+        QTest::newRow("1e9, uniform") << 1e9 << 1;
+        QTest::newRow("1e6, uniform") << 1e6 << 1;
+        QTest::newRow("1e9, weighted and masked") << 1e9 << 2;
+        QTest::newRow("equal values") << 1e9 + 0.1 << 3;
+    }
+    void spreadOfLargeValues()
+    {
+        // The spread is measured against the offset's deviations, taken
+        // exactly (x - offset is exact within one binade), two-pass.
+        QFETCH(double, offset);
+        QFETCH(int, shape);
+        QRandomGenerator random(17);
+        ZrStatColumn3 column;
+        std::vector<double> deviations;
+        std::vector<double> weights;
+        const int count = 100000;
+        for (int row = 0; row < count; ++row) {
+            ZrStatCell cell;
+            double x = offset;
+            if (shape == 0)
+                x = offset + 0.25 * (row % 4);
+            else if (shape != 3)
+                x = offset + random.generateDouble();
+            cell.value = cell.upper = x;
+            cell.text = QString::number(x, 'g', 17);
+            cell.frequency = shape == 2 ? 1 + row % 3 : 1;
+            cell.row = row;
+            if (shape == 2 && row % 1000 == 7) {
+                cell.value = cell.upper = 5e9;
+                cell.setState(StatStateMasked);
+            } else {
+                deviations.push_back(x - offset);
+                weights.push_back(cell.frequency);
+            }
+            column.cells.append(cell);
+        }
+        double total = 0;
+        double weight = 0;
+        for (size_t i = 0; i < deviations.size(); ++i) {
+            total += weights[i] * deviations[i];
+            weight += weights[i];
+        }
+        const double centre = total / weight;
+        double squares = 0;
+        for (size_t i = 0; i < deviations.size(); ++i)
+            squares += weights[i] * (deviations[i] - centre) * (deviations[i] - centre);
+        const double variance = squares / weight;
+        column.calculateBasic();
+        QCOMPARE(column.n, int(weight));
+        if (shape == 3) {
+            QCOMPARE(column.variance, 0.0);
+            QCOMPARE(column.populationSD, 0.0);
+            QCOMPARE(column.sampleSD, 0.0);
+            return;
+        }
+        if (shape == 0)
+            QCOMPARE(variance, 0.078125);
+        const auto relative = [](double a, double b) { return std::fabs(a - b) / std::fabs(b); };
+        QVERIFY2(relative(column.variance, variance) < 1e-10,
+            qPrintable(QString::number(column.variance, 'g', 17)));
+        QVERIFY(relative(column.populationSD, std::sqrt(variance)) < 1e-10);
+        QVERIFY(relative(column.sampleSD, std::sqrt(variance * weight / (weight - 1))) < 1e-10);
+        QVERIFY(relative(column.mean, offset + centre) < 1e-12);
+    }
+
+    void spreadOfOrdinaryValuesKeepsItsResults()
+    {
+        // The one-pass form and the deviations agree where nothing cancels.
+        QRandomGenerator random(5);
+        for (int round = 0; round < 20; ++round) {
+            ZrStatColumn3 column;
+            const int count = 1 + int(random.bounded(2000));
+            for (int row = 0; row < count; ++row) {
+                ZrStatCell cell;
+                cell.value = cell.upper = random.bounded(2000.0) - 500.0;
+                cell.text = QString::number(cell.value);
+                cell.frequency = double(random.bounded(1, 6));
+                if (random.bounded(10) == 0)
+                    cell.setState(StatStateMasked);
+                cell.row = row;
+                column.cells.append(cell);
+            }
+            column.calculateBasic();
+            if (column.n < 1)
+                continue;
+            const double mean = column.sum / column.n;
+            const double onePass = std::max(0.0, column.sumOfSquares / column.n - mean * mean);
+            QVERIFY2(std::fabs(column.variance - onePass) <= 1e-12 * onePass,
+                qPrintable(QStringLiteral("%1 %2").arg(column.variance).arg(onePass)));
+        }
+    }
+
     void frequencyTables()
     {
         std::unique_ptr<ZrStatColumn3> column(makeColumn({"3", "1", "1.05", "3", "", "!1"}));
@@ -455,6 +554,46 @@ private slots:
         for (int i = 0; i < got.size(); ++i)
             QVERIFY2(std::fabs(got.at(i) - expected.at(i)) < 1e-6,
                 qPrintable(QStringLiteral("item %1: %2").arg(i).arg(got.at(i))));
+    }
+
+    void groupedValueTexts_data()
+    {
+        QTest::addColumn<QList<double>>("frequencies");
+        QTest::addColumn<QString>("upperClass");
+        // mean, median, sum, sum of squares, population SD, D1, D10, P25, P50.
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("equal widths")
+            << QList<double>({1, 3}) << "10-20"
+            << QStringList({"12.5", "13.33333333", "50", "700", "4.33012702", "7", "18.33333333",
+                   "10", "13.33333333"});
+        QTest::newRow("unequal widths")
+            << QList<double>({2, 2}) << "10-30"
+            << QStringList({"12.5", "11.25", "50", "850", "7.5", "4", "25", "6.25", "11.25"});
+    }
+    void groupedValueTexts()
+    {
+        // The value texts run the percentiles after the calculation: they
+        // must stay those of the grouped data, not of the lower limits.
+        QFETCH(QList<double>, frequencies);
+        QFETCH(QString, upperClass);
+        QFETCH(QStringList, expected);
+        ZrStatColumn3 column;
+        column.setChosenKind(StatKindFrequency);
+        column.pairedKind = StatKindGroup;
+        const QStringList classes = {QStringLiteral("0-10"), upperClass};
+        for (int row = 0; row < classes.size(); ++row) {
+            column.setValueText(row, classes.at(row));
+            column.cellFor(row, true).frequency = frequencies.at(row);
+        }
+        column.invalidateStatistics();
+        const QStringList values = column.statisticValues(ZrStatColumn3::FullList);
+        const QStringList got = {values.at(2), values.at(3), values.at(17), values.at(18),
+            values.at(7), values.at(20), values.at(29), values.at(40 + 25), values.at(40 + 50)};
+        QCOMPARE(got, expected);
+        QCOMPARE(column.statisticValues(ZrStatColumn3::ShortSummary).at(2), expected.at(0));
+        QCOMPARE(column.statisticValues(ZrStatColumn3::MedianSummary).at(2), expected.at(1));
+        ZrStatCellList list;
+        QCOMPARE(column.cachedMean(list), expected.at(0).toDouble());
     }
 
     void groupedHugeFrequencySpreadsFewPoints()

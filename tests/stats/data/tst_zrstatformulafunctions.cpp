@@ -201,6 +201,12 @@ private slots:
                                                    << "B:3,5,7"
                                                    << "3|5|7"
                                                    << "" << 10000;
+        // The line graph's smoothing: A = 1, 3, 2 against the row numbers
+        // 1, 2, 3 fits y = 1 + x / 2.
+        QTest::newRow("regression in brackets") << "(predicty(@,A,0))"
+                                                << "A:1,3,2"
+                                                << "1.5|2|2.5"
+                                                << "" << 10000;
         QTest::newRow("regression residuals") << "residualy(A,B,0)"
                                               << "A:1,2,3 B:2,4,6"
                                               << "0|0|0"

@@ -81,6 +81,50 @@ private slots:
         QCOMPARE(fit.lastResult.status, status);
     }
 
+    void linesThroughLargeValues_data()
+    {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<double>("covariance");
+        // x = 1e9 + k/4 and y = 1e6 + 3k/4 (k = 0..3, twice): the spread is
+        // far below the offsets, which the raw sums lose.
+        QTest::newRow("linear") << int(RegressionLinear) << 1e6 - 3e9 << 3.0 << 3 * 0.078125;
+        // ln x of 1, 2, 4, 8 against y = 1e9 + k/4: y = 1e9 + (0.25 / ln 2) ln x.
+        QTest::newRow("logarithmic") << int(RegressionLogarithmic) << 1e9 << 0.25 / std::log(2.0)
+                                     << 0.078125 * std::log(2.0) / 0.25;
+    }
+    void linesThroughLargeValues()
+    {
+        QFETCH(int, model);
+        QFETCH(double, a);
+        QFETCH(double, b);
+        QFETCH(double, covariance);
+        QStringList xs;
+        QStringList ys;
+        for (int i = 0; i < 8; ++i) {
+            const int k = i % 4;
+            if (model == RegressionLinear) {
+                xs << QString::number(1e9 + 0.25 * k, 'f', 2);
+                ys << QString::number(1e6 + 0.75 * k, 'f', 2);
+            } else {
+                xs << QString::number(1 << k);
+                ys << QString::number(1e9 + 0.25 * k, 'f', 2);
+            }
+        }
+        auto statData = makeStatDocument(QStringLiteral("A:") + xs.join(QLatin1Char(','))
+            + QStringLiteral(" B:") + ys.join(QLatin1Char(',')));
+        ZrStatTwoColumnData fit;
+        fit.setStatData(statData.get());
+        const ZrRegressionResult result = fit.calculate(columnA, columnB, model);
+        QCOMPARE(result.status, int(RegressionFitted));
+        QVERIFY2(near(result.b, b, 1e-12), qPrintable(QString::number(result.b, 'g', 17)));
+        QVERIFY2(near(result.cOrR, 1.0, 1e-12), qPrintable(QString::number(result.cOrR, 'g', 17)));
+        QVERIFY2(std::fabs(result.covariance - covariance) < 1e-12 * covariance,
+            qPrintable(QString::number(result.covariance, 'g', 17)));
+        QVERIFY2(near(result.a, a, 1e-12), qPrintable(QString::number(result.a, 'g', 17)));
+    }
+
     void linearDetails()
     {
         auto statData = makeStatDocument(QStringLiteral("A:1,2,3,4 B:2,3,5,4"));

@@ -8,11 +8,14 @@
 #include "ZrFontSizeCombo.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
+#include "ZrLocaleScope.h"
 #include "ZrTestApp.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -190,6 +193,50 @@ private slots:
         caretAt(dialog.ui->textEdit, 1);
         dialog.actions.value(QStringLiteral("propersubset"))->trigger();
         QCOMPARE(dialog.ui->textEdit->toPlainText(), QStringLiteral("apropersubsetb"));
+    }
+
+    void wizardsInsertWithTheListSeparator_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("expected"); // after "ab", caret at 2
+        const QStringList cells {"c00", "1", "c10", "2", "c20", "3"};
+        QTest::newRow("column vector") << "C"
+                                       << "columnVector" << cells << "ab((1),(2),(3)  )";
+        QTest::newRow("column vector, decimal comma")
+            << "de_DE"
+            << "columnVector" << cells << "ab((1);(2);(3)  )";
+        QTest::newRow("integral, decimal comma")
+            << "de_DE"
+            << "integral" << QStringList {"lower", "0,5", "upper", "1"} << "abint(0,5;1)";
+        QTest::newRow("sum, decimal comma")
+            << "de_DE"
+            << "sum" << QStringList {"lower", "i=1", "upper", "10"} << "absigma(i=1;10)";
+    }
+
+    void wizardsInsertWithTheListSeparator()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, expected);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrAnnotation annotation;
+        ZrAnnotation3Properties dialog(&annotation);
+        ZrFakeInteraction::active().dialogAnswers << [fields](QDialog *wizard) {
+            for (int i = 0; i + 1 < fields.size(); i += 2) {
+                auto *edit = wizard->findChild<QLineEdit *>(fields[i]);
+                if (!edit)
+                    return int(QDialog::Rejected);
+                edit->setText(fields[i + 1]);
+            }
+            return int(QDialog::Accepted);
+        };
+        dialog.ui->textEdit->setPlainText(QStringLiteral("ab"));
+        caretAt(dialog.ui->textEdit, 2);
+        dialog.actions.value(slot)->trigger();
+        QCOMPARE(dialog.ui->textEdit->toPlainText(), expected);
     }
 
     void editOptionsKeepsTheMarker()

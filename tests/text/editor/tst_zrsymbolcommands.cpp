@@ -1,4 +1,8 @@
+#include "ZrEOptions.h"
+#include "ZrEToken.h"
+#include "ZrETokenKind.h"
 #include "ZrEditorTestSupport.h"
+#include "ZrEquationEngine.h"
 #include "ZrFakeInteraction.h"
 #include "ZrLocaleScope.h"
 #include "ZrSymbolCommands.h"
@@ -43,6 +47,22 @@ void trigger(ZrTextEditor &editor, const QString &slot)
         action->trigger();
     else
         QVERIFY(QMetaObject::invokeMethod(&editor, slot.toLatin1().constData()));
+}
+
+/// The texts of the leaves of a parsed token list, in order.
+QString leafTexts(const ZrETokenList &list)
+{
+    QString out;
+    for (const ZrEToken *token : list.tokens) {
+        bool hasChildren = false;
+        for (const ZrETokenList &child : token->children) {
+            hasChildren = hasChildren || !child.isEmpty();
+            out += leafTexts(child);
+        }
+        if (!hasChildren)
+            out += token->text;
+    }
+    return out;
 }
 
 } // namespace
@@ -359,8 +379,16 @@ private slots:
                                << "limit" << QStringList {"x", "0"} << "lim(x->0)";
         QTest::newRow("integral") << "C"
                                   << "integral" << QStringList {"0", "1"} << "int(0,1)";
+        QTest::newRow("integral decimal comma")
+            << "de_DE"
+            << "integral" << QStringList {"0,5", "1"} << "int(0,5;1)";
         QTest::newRow("bounds") << "C"
                                 << "bounds" << QStringList {"x^2", "0", "1"} << "[x^2]0,1";
+        QTest::newRow("bounds decimal comma")
+            << "de_DE"
+            << "bounds" << QStringList {"x^2", "0", "1,5"} << "[x^2]0;1,5";
+        QTest::newRow("sum decimal comma") << "de_DE"
+                                           << "sum" << QStringList {"i=1", "10"} << "sigma(i=1;10)";
         QTest::newRow("combination") << "C"
                                      << "combination" << QStringList {"4", "2"} << "4C2";
         QTest::newRow("permutation") << "C"
@@ -388,9 +416,11 @@ private slots:
         else if (kind == QLatin1String("limit"))
             text = limitText(fields[0], fields[1]);
         else if (kind == QLatin1String("integral"))
-            text = integralText(fields[0], fields[1]);
+            text = integralText(fields[0], fields[1], separator);
         else if (kind == QLatin1String("bounds"))
-            text = boundsText(fields[0], fields[1], fields[2]);
+            text = boundsText(fields[0], fields[1], fields[2], separator);
+        else if (kind == QLatin1String("sum"))
+            text = sumText(fields[0], fields[1], false, separator);
         else
             text = combinationText(fields[0], fields[1], kind == QLatin1String("permutation"));
         QCOMPARE(text, expected);
@@ -424,6 +454,26 @@ private slots:
             << "de_DE"
             << "matrix" << QStringList {"c00", "1", "c10", "2"} << ""
             << "a[(1);(2)  ]b";
+        QTest::newRow("column vector")
+            << "C"
+            << "columnVector" << QStringList {"c00", "1", "c10", "2", "c20", "3"} << ""
+            << "a((1),(2),(3)  )b";
+        QTest::newRow("column vector, decimal comma")
+            << "de_DE"
+            << "columnVector" << QStringList {"c00", "1", "c10", "2", "c20", "3"} << ""
+            << "a((1);(2);(3)  )b";
+        QTest::newRow("integral, decimal comma")
+            << "de_DE"
+            << "integral" << QStringList {"lower", "0", "upper", "1"} << ""
+            << "aint(0;1)b";
+        QTest::newRow("bounds, decimal comma")
+            << "de_DE"
+            << "bounds" << QStringList {"subject", "x^2", "lower", "0", "upper", "1"} << ""
+            << "a[x^2]0;1b";
+        QTest::newRow("product, decimal comma")
+            << "de_DE"
+            << "product" << QStringList {"lower", "i=1", "upper", "n"} << "Product"
+            << "aproduct(i=1;n)b";
         QTest::newRow("piecewise") << "C"
                                    << "PDF" << QStringList {"f1", "x", "f1_2", "x<0"} << ""
                                    << "a{  (x)  (x<0)  #b";
@@ -458,6 +508,36 @@ private slots:
             QCOMPARE(preset, QStringList {QStringLiteral("decimal=x")});
         QCOMPARE(edit->toPlainText(), expected);
         QCOMPARE(figure.plainText, expected);
+    }
+
+    // The inserted integral means what the wizard showed: two bounds, each
+    // number whole, in either locale.
+    void insertedIntegralHasBothBounds_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lower");
+        QTest::newRow("decimal point") << "C"
+                                       << "0.5";
+        QTest::newRow("decimal comma") << "de_DE"
+                                       << "0,5";
+    }
+
+    void insertedIntegralHasBothBounds()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, lower);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrTextEditor editor;
+        ZrFakeInteraction::active().dialogAnswers
+            << fill({QStringLiteral("lower"), lower, QStringLiteral("upper"), QStringLiteral("1")});
+        trigger(editor, QStringLiteral("integral"));
+        ZrEquationEngine engine;
+        engine.setText(editor.ui->textEdit->toPlainText(), ZrEOptions());
+        QCOMPARE(engine.root.size(), 1);
+        const ZrEToken *integral = engine.root.tokenAt(0);
+        QCOMPARE(integral->kind, int(TK_BIGOP));
+        QCOMPARE(leafTexts(integral->children[0]), lower);
+        QCOMPARE(leafTexts(integral->children[1]), QStringLiteral("1"));
     }
 
     void scientificReplacesTheSelectedNumber()

@@ -1,5 +1,6 @@
 #include "ZrDataGeneratorDlg.h"
 
+#include "ZrInteraction.h"
 #include "ZrPropertyHeadingPage.h"
 #include "ZrSDataGenPages.h"
 
@@ -64,6 +65,18 @@ ZrDataGeneratorDlg::ZrDataGeneratorDlg(int kind, int column, int regressionModel
         setCurrentPage(normal);
         break;
     }
+}
+
+void ZrDataGeneratorDlg::accept()
+{
+    if (ZrSDataGenWizard *page = generatorPage()) {
+        const QString problem = page->badFieldMessage();
+        if (!problem.isEmpty()) {
+            ZrInteraction::warning(this, windowTitle(), problem);
+            return;
+        }
+    }
+    ZrTreeProperties::accept();
 }
 
 void ZrDataGeneratorDlg::setAsDefault()

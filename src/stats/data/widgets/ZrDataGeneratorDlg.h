@@ -21,6 +21,9 @@ public:
     ZrPropertiesPage *shownPage() const { return currentPage; }
 
 public slots:
+    /// Stays open, showing why, while the shown page's fields give no
+    /// usable formula.
+    void accept() override;
     void setAsDefault() override;
     /// The shown page's formula; "" on a heading page or none.
     QString getFormulaString();

@@ -1,5 +1,7 @@
 #include "ZrSDataGenPages.h"
 
+#include "ZrNumberText.h"
+#include "ZrNumeric.h"
 #include "ZrSDataGenFormulas.h"
 
 #include <QComboBox>
@@ -213,6 +215,27 @@ ZrPageRandExponential::ZrPageRandExponential(int column, QWidget *parent)
             "randexponential(", {{QT_TR_NOOP("Rate Parameter"), "rate", "0.5"}}, {"rate"}},
         column, parent)
 { }
+
+double ZrPageRandExponential::rate() const
+{
+    const double typed = parseFractionText(field(QStringLiteral("rate"))->text(), true);
+    return typed != zrMissingValue && typed > 0 ? typed : zrMissingValue;
+}
+
+QString ZrPageRandExponential::getFormulaString()
+{
+    const double typed = rate();
+    if (typed == zrMissingValue)
+        return QString();
+    return ZrSDataGenFormulas::call(QStringLiteral("randexponential("),
+        {ZrSDataGenFormulas::meanOfRate(typed), field(QStringLiteral("numberTrials"))->text()});
+}
+
+QString ZrPageRandExponential::badFieldMessage()
+{
+    return rate() == zrMissingValue ? tr("The Rate Parameter must be a number greater than 0.")
+                                    : QString();
+}
 
 ZrPageRandLogNormal::ZrPageRandLogNormal(int column, QWidget *parent)
     : ZrSDataGenFieldPage({"ZrPageRandLogNormal", QT_TR_NOOP("Log Normal"), continuous,

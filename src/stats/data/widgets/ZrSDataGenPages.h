@@ -61,11 +61,28 @@ ZR_GENERATOR_FIELD_PAGE(ZrPageRandNegBinomial)
 ZR_GENERATOR_FIELD_PAGE(ZrPageRandPoisson)
 ZR_GENERATOR_FIELD_PAGE(ZrPageRandNormal)
 ZR_GENERATOR_FIELD_PAGE(ZrPageRandUniform)
-ZR_GENERATOR_FIELD_PAGE(ZrPageRandExponential)
 ZR_GENERATOR_FIELD_PAGE(ZrPageRandLogNormal)
 ZR_GENERATOR_FIELD_PAGE(ZrPageRandChiSquared)
 
 #undef ZR_GENERATOR_FIELD_PAGE
+
+/// The exponential page asks for the rate; the formula language's
+/// RANDEXPONENTIAL takes the mean, so the formula carries 1 / rate.
+class ZrPageRandExponential : public ZrSDataGenFieldPage
+{
+    Q_OBJECT
+
+public:
+    explicit ZrPageRandExponential(int column, QWidget *parent = nullptr);
+
+    QString getFormulaString() override;
+    /// A rate that does not read or is not above 0.
+    QString badFieldMessage() override;
+
+private:
+    /// The rate typed, or zrMissingValue when it is no usable rate.
+    double rate() const;
+};
 
 /// Sums of up to six dice.
 class ZrPageRandDice : public ZrSDataGenWizard

@@ -22,6 +22,9 @@ public:
 
     virtual QString getFormulaString() = 0;
     virtual int getColumn() = 0;
+    /// Why the fields give no usable formula (the dialog then stays open
+    /// and shows it); empty when they do.
+    virtual QString badFieldMessage() { return QString(); }
 
     /// The line edit of an object name (null when the page has none).
     QLineEdit *field(const QString &name) const;
