@@ -345,12 +345,13 @@ private slots:
         const QImage image = item->thumbnail();
         QCOMPARE(image.size(), QSize(100, 100));
         QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
-        QCOMPARE(item->points.at(0)->position, topLeft);
-        QCOMPARE(item->points.at(2)->position, bottomRight);
-        QCOMPARE(item->points.at(1)->position, ZrVector(bottomRight.x, topLeft.y));
-        // The child was drawn across the frame, on white.
+        // The child was drawn across the frame, on white; the item keeps
+        // its corners.
         QCOMPARE(line->calls.size(), 2);
+        QCOMPARE(line->calls.last().points.at(0), topLeft.toQPointF());
         QCOMPARE(line->calls.last().points.at(1), bottomRight.toQPointF());
+        QCOMPARE(item->points.at(0)->position, ZrVector(0, 0));
+        QCOMPARE(item->points.at(2)->position, ZrVector(1000, 1000));
         QCOMPARE(image.pixelColor(50, 5), QColor(Qt::white));
         QCOMPARE(line->fillImage, nullptr);
     }

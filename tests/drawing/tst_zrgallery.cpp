@@ -121,6 +121,10 @@ private slots:
         QCOMPARE(listed.count(), 2);
         QCOMPARE(listed.figure(1)->typeCode, int(ToolGalleryUse));
         QCOMPARE(static_cast<ZrFigGallery *>(listed.figure(1))->children.size(), 1);
+        // The file holds the items where they were chosen, the first one
+        // also after the second add wrote it again (with its thumbnail made).
+        QCOMPARE(listed.figure(0)->points.mappedPoint(2), ZrVector(1000, 1000));
+        QCOMPARE(listed.figure(1)->points.mappedPoint(2), ZrVector(500, 500));
         // Loaded: a second use does not read the file again.
         QVERIFY(QFile::remove(gallery.path));
         QCOMPARE(listed.galleryThumbnails().size(), 2);

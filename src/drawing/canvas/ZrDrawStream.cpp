@@ -159,6 +159,7 @@ void ZrDrawWidget::readLegacyGrid(QDataStream &stream)
 void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
 {
     ZrIdRemapTable table;
+    table.keepsDirectionKinds = true;
     for (ZrFigure *figure : std::as_const(figures.items)) {
         if (!figure)
             continue;
@@ -185,6 +186,14 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
                 record.kind = ZrAttachmentKind::None;
         }
         figure->registerAttachments(&gFigureRegistry);
+    }
+    // Figures built from others (angle marks) find them only now that the
+    // ids are rewritten: in page order, so that a mark follows its lines.
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (!figure)
+            continue;
+        figure->isValid();
+        figure->recompute();
     }
 }
 

@@ -156,6 +156,12 @@ void ZrDrawWidget::rebuildSnapCaches()
     pointCandidates.clear();
     pairCandidates.clear();
     intersections.clear();
+    // The page's own candidates may point at shapes of the caches just
+    // emptied; the next snap fills them again.
+    for (GADAttractedPoint *held : {&candidate, &pressCandidate}) {
+        held->shape1 = nullptr;
+        held->shape2 = nullptr;
+    }
     if (!(((gadLevel == 2 || gadLevel == 3) && snapToSelection) || anyDependent))
         return;
     const int n = snapShapeTotal();

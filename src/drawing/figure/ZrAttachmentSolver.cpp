@@ -335,6 +335,10 @@ void ZrFigure::solveAttachments(int depth)
         const Entry x {this, d, entry, d->points.mappedPoint(index), d->pagePoint(index)};
         bool freed = false;
         ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own, &freed);
+        // A turned circle carries its points round: the entry keeps the
+        // turned parameter too, or the next solve would turn them back.
+        if (entry.kind == ZrAttachmentKind::OnFigure && own && circleOf(this))
+            dependents[i].target.parameter = own->target.parameter;
         if (entry.kind != ZrAttachmentKind::Keep)
             d->resolveOppositeEnd(index, entry.kind);
         if (!own || own->kind == ZrAttachmentKind::None) {

@@ -128,6 +128,9 @@ QImage ZrFigGallery::thumbnail()
         mx = int((thumbnailSize - int(thumbnailInner / ratio)) * 0.5);
     else
         my = int((thumbnailSize - int(ratio * thumbnailInner)) * 0.5);
+    // The item is drawn into the picture's frame and then put back where
+    // it stands: the gallery writes its items as they are.
+    const ZrControlPointArray kept = points;
     const double far = thumbnailSize;
     const ZrVector corners[] = {ZrVector(mx, my), ZrVector(far - mx, my),
         ZrVector(far - mx, far - my), ZrVector(mx, far - my)};
@@ -141,8 +144,11 @@ QImage ZrFigGallery::thumbnail()
     setRenderImage(&image);
     updateTransform(true);
     draw(&painter, defaultPen(), defaultBrush(), nullptr);
-    updateTransform(false);
     painter.end();
     setRenderImage(nullptr);
+    points = kept;
+    needsUpdate = true;
+    recompute();
+    updateTransform(false);
     return image;
 }

@@ -26,7 +26,8 @@ public:
     /// set (the caller sets the gallery figure's afterwards).
     virtual void copyFromItem(const ZrFigGallery *source);
     /// The item drawn on a white 100 x 100 picture, framed in its
-    /// proportions with a margin of 10.
+    /// proportions with a margin of 10; the item's points are left as they
+    /// were.
     virtual QImage thumbnail();
 
     /// `aspect` as placement and the thumbnail use it: 1 for a value that

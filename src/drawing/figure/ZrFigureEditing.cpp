@@ -99,6 +99,7 @@ void ZrFigure::placeControlPoint(GADAttractedPoint *candidate)
         return;
     ZrAttachment a = candidate->attachment;
     a.dependentFigureId = id;
+    a.dependentPoint = creationStep;
     points.setAttachment(creationStep, a);
 }
 
@@ -228,10 +229,15 @@ void ZrFigure::registerAttachments(GADFactory *registry)
 {
     if (!registry)
         return;
-    for (ZrControlPoint &point : points.points) {
+    for (int index = 0; index < points.count(); ++index) {
+        ZrControlPoint &point = points.points[index];
         if (!point.hasAttachment())
             continue;
         ZrAttachment &record = *point.attachmentRecord;
+        // The solver finds the point by these two fields of the target's
+        // record; snap candidates leave them unset.
+        record.dependentFigureId = id;
+        record.dependentPoint = index;
         const qint32 ids[] = {record.firstFigureId, record.secondFigureId, record.thirdFigureId};
         for (int slot = 1; slot <= 3; ++slot) {
             if (ids[slot - 1] == -1)
@@ -254,9 +260,10 @@ void ZrFigure::remapIds(ZrIdRemapTable *table)
         if (!point->hasAttachment())
             continue;
         ZrAttachment &a = *point->attachmentRecord;
-        const bool direction = a.kind == ZrAttachmentKind::Perpendicular
-            || a.kind == ZrAttachmentKind::Parallel
-            || a.kind == ZrAttachmentKind::PerpendicularOnto;
+        const bool direction
+            = (a.kind == ZrAttachmentKind::Perpendicular || a.kind == ZrAttachmentKind::Parallel
+                  || a.kind == ZrAttachmentKind::PerpendicularOnto)
+            && !(table && table->keepsDirectionKinds);
         if (direction || !isInRemapTable(table, a.firstFigureId)
             || !isInRemapTable(table, a.secondFigureId) || !isInRemapTable(table, a.thirdFigureId)
             || !isInRemapTable(table, a.dependentFigureId)) {

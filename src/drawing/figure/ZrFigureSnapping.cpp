@@ -150,9 +150,16 @@ void ZrFigure::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candid
     if (row.effectiveLimit() < count)
         return;
     ZrAttachmentTarget target;
-    const ZrVector projected = shape->project(pos, &target, true);
+    ZrVector projected = shape->project(pos, &target, true);
     if (GADMath::isMissing(projected))
         return;
+    // A projection beyond a segment's end keeps a target clamped to the
+    // end: the candidate stands where the attachment will hold the point.
+    // Shapes whose target names no point (points, angles) keep the
+    // projection.
+    const ZrVector held = shape->pointAt(target);
+    if (!GADMath::isMissing(held) && shape->isOn(held) && !shape->isOn(projected))
+        projected = held;
     GADAttractedPoint candidate(projected);
     candidate.snapKind = pointOnFigureRow;
     candidate.label = row.name;
@@ -160,6 +167,9 @@ void ZrFigure::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candid
     candidate.figure = this;
     candidate.attachment.kind = ZrAttachmentKind::OnFigure;
     candidate.attachment.firstFigureId = id;
+    // The side the point lies on, as the figure's shape list numbers it:
+    // a mark taking this candidate's line asks for that part.
+    candidate.attachment.firstPart = target.part;
     candidate.attachment.target = target;
     candidates->push_back(candidate);
 }

@@ -19,6 +19,11 @@ public:
     bool containsOld(int oldId) const { return firstPair.contains(oldId); }
     void clear();
 
+    /// Set for the table of a whole page being read: every figure an
+    /// attachment names is in it, so the direction kinds that a copy
+    /// detaches are kept.
+    bool keepsDirectionKinds = false;
+
     QVector<qint32> oldIds;
     QVector<qint32> newIds;
     /// Pairs in use.

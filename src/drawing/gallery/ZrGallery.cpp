@@ -285,7 +285,9 @@ bool ZrGallery::addFigure(ZrFigure *figure)
     if (!figure)
         return true;
     padDescriptions();
-    appendItem(figure);
+    // Thumbnails are made when the file is read again, just below.
+    figures.append(figure);
+    thumbnails.append(QImage());
     descriptions.append(QString());
     if (!writeAndReload())
         return false;

@@ -1,0 +1,369 @@
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "GADBase.h"
+#include "GADMath.h"
+#include "GADSnapRows.h"
+#include "ZrDrawTool.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigure.h"
+#include "ZrGlobals.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+
+using namespace ZrProgramTest;
+
+namespace {
+/// How the attached end's target is measured: a control point of the
+/// target, the target's outline, or one side between two control points.
+enum class Feature { Point, Outline, Side };
+
+/// A target figure drawn with the mouse, where a line's end is snapped to
+/// it, and where the target is taken to change it (widget pixels).
+struct TargetScript
+{
+    std::function<void(ZrPageGestures &)> draw;
+    QPoint endFrom; // the free end of the attached line
+    QPoint endAt; // where its attached end is released
+    QPoint grab; // on the target, away from its handles and the line
+    QPoint pointHandle;
+    QPoint resizeHandle;
+    Feature feature = Feature::Point;
+};
+
+double segmentDistance(ZrVector p, ZrVector a, ZrVector b)
+{
+    const ZrVector d = b - a;
+    const double lengthSquared = d.x * d.x + d.y * d.y;
+    double t = lengthSquared > 0 ? ((p.x - a.x) * d.x + (p.y - a.y) * d.y) / lengthSquared : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    return GADMath::norm(p - (a + ZrVector(d.x * t, d.y * t)));
+}
+
+int nearestPoint(ZrFigure *figure, ZrVector p)
+{
+    int best = 0;
+    for (int i = 1; i < figure->points.count(); ++i)
+        if (GADMath::norm(figure->points.mappedPoint(i) - p)
+            < GADMath::norm(figure->points.mappedPoint(best) - p))
+            best = i;
+    return best;
+}
+
+int nearestSide(ZrFigure *figure, ZrVector p, int sides)
+{
+    int best = 0;
+    const auto sideDistance = [&](int k) {
+        return segmentDistance(
+            p, figure->points.mappedPoint(k), figure->points.mappedPoint((k + 1) % sides));
+    };
+    for (int k = 1; k < sides; ++k)
+        if (sideDistance(k) < sideDistance(best))
+            best = k;
+    return best;
+}
+
+/// The measure of a feature: how far p lies from it (page units).
+double distanceFrom(ZrFigure *target, Feature feature, int which, int sides, ZrVector p)
+{
+    switch (feature) {
+    case Feature::Point:
+        return GADMath::norm(target->points.mappedPoint(which) - p);
+    case Feature::Outline:
+        return target->shape ? target->shape->distance(p) : 1e9;
+    case Feature::Side:
+        return segmentDistance(
+            p, target->points.mappedPoint(which), target->points.mappedPoint((which + 1) % sides));
+    }
+    return 1e9;
+}
+
+QPoint rotated(QPoint p, QPoint centre, double degrees)
+{
+    const double a = degrees * 3.14159265358979 / 180.0;
+    const QPointF d = p - centre;
+    return centre
+        + QPointF(
+            d.x() * std::cos(a) - d.y() * std::sin(a), d.x() * std::sin(a) + d.y() * std::cos(a))
+              .toPoint();
+}
+
+TargetScript script(const QString &name)
+{
+    TargetScript s;
+    if (name == QLatin1String("circle outline") || name == QLatin1String("circle centre")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolCircleCentreRadius);
+            g.drag(QPoint(300, 250), QPoint(380, 250));
+        };
+        // Not towards the centre: the end is a point on the outline, not
+        // where a line through the centre meets it.
+        s.endFrom = name == QLatin1String("circle centre") ? QPoint(100, 90) : QPoint(240, 40);
+        s.endAt = name == QLatin1String("circle centre") ? QPoint(300, 250) : QPoint(249, 193);
+        s.feature = name == QLatin1String("circle centre") ? Feature::Point : Feature::Outline;
+        s.grab = QPoint(300, 330);
+        s.pointHandle = QPoint(300, 250);
+        s.resizeHandle = QPoint(380, 250);
+    } else if (name == QLatin1String("triangle vertex")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolTriangleScalene);
+            g.click(QPoint(150, 400));
+            g.click(QPoint(350, 400));
+            g.click(QPoint(250, 250));
+        };
+        s.endFrom = QPoint(480, 460);
+        s.endAt = QPoint(350, 400);
+        s.grab = QPoint(210, 400);
+        s.pointHandle = QPoint(350, 400);
+        s.resizeHandle = QPoint(250, 250);
+    } else if (name == QLatin1String("polygon side")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolPolygon);
+            g.click(QPoint(150, 150));
+            g.click(QPoint(350, 150));
+            g.click(QPoint(350, 300));
+            g.doubleClick(QPoint(150, 300));
+        };
+        s.endFrom = QPoint(230, 40);
+        s.endAt = QPoint(217, 150);
+        s.feature = Feature::Side;
+        s.grab = QPoint(350, 240);
+        s.pointHandle = QPoint(150, 150);
+        s.resizeHandle = QPoint(350, 150);
+    } else if (name == QLatin1String("rectangle corner")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolRectangle);
+            g.drag(QPoint(150, 150), QPoint(350, 300));
+        };
+        s.endFrom = QPoint(500, 420);
+        s.endAt = QPoint(350, 300);
+        s.grab = QPoint(210, 150);
+        s.pointHandle = QPoint(350, 300);
+        s.resizeHandle = QPoint(150, 150);
+    } else if (name == QLatin1String("arc end")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolArcThreePoint);
+            // Start, end, then the point the arc passes through.
+            g.click(QPoint(150, 300));
+            g.click(QPoint(350, 300));
+            g.click(QPoint(250, 200));
+        };
+        s.endFrom = QPoint(480, 420);
+        s.endAt = QPoint(350, 300);
+        s.grab = QPoint(188, 232);
+        s.pointHandle = QPoint(350, 300);
+        s.resizeHandle = QPoint(150, 300);
+    } else if (name == QLatin1String("line beyond its end")) {
+        // Released on the line's extension, a little past its end: the
+        // point offered is where the attachment holds it, on the segment.
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolLine);
+            g.drag(QPoint(150, 300), QPoint(350, 200));
+        };
+        s.endFrom = QPoint(250, 60);
+        s.endAt = QPoint(373, 202);
+        s.feature = Feature::Side;
+        s.grab = QPoint(210, 270);
+        s.pointHandle = QPoint(350, 200);
+        s.resizeHandle = QPoint(150, 300);
+    } else if (name == QLatin1String("line end")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolLine);
+            g.drag(QPoint(150, 300), QPoint(350, 200));
+        };
+        s.endFrom = QPoint(480, 420);
+        s.endAt = QPoint(350, 200);
+        s.grab = QPoint(210, 270);
+        s.pointHandle = QPoint(350, 200);
+        s.resizeHandle = QPoint(150, 300);
+    }
+    return s;
+}
+} // namespace
+
+/// Figures attached to others in the real window: they follow every change
+/// of their targets.
+class TestZrAttachedFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    void attachedEndFollowsItsTarget_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("change");
+        const QStringList targets {QStringLiteral("circle outline"),
+            QStringLiteral("circle centre"), QStringLiteral("triangle vertex"),
+            QStringLiteral("polygon side"), QStringLiteral("rectangle corner"),
+            QStringLiteral("arc end"), QStringLiteral("line end")};
+        const QStringList changes {QStringLiteral("move"), QStringLiteral("drag point"),
+            QStringLiteral("resize"), QStringLiteral("rotate"), QStringLiteral("undo"),
+            QStringLiteral("redo")};
+        for (const QString &target : targets)
+            for (const QString &change : changes)
+                QTest::addRow("%s, %s", qPrintable(target), qPrintable(change)) << target << change;
+        QTest::newRow("line beyond its end, move")
+            << QStringLiteral("line beyond its end") << QStringLiteral("move");
+    }
+
+    void attachedEndFollowsItsTarget()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, change);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        const TargetScript s = script(target);
+
+        s.draw(g);
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        ZrFigure *shape = g.page()->figures.items.at(0);
+        g.tool(ToolLine);
+        g.drag(s.endFrom, s.endAt);
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *line = g.page()->figures.items.at(1);
+        const ZrControlPoint &end = line->points.points.at(1);
+        QVERIFY(end.hasAttachment());
+        QCOMPARE(end.attachment().firstFigureId, shape->id);
+        const auto endAt = [line] { return line->points.mappedPoint(1); };
+
+        const int sides = shape->pointCount;
+        const int which = s.feature == Feature::Side ? nearestSide(shape, endAt(), sides)
+                                                     : nearestPoint(shape, endAt());
+        const double pixel = g.unitsPerPixel();
+        QVERIFY2(distanceFrom(shape, s.feature, which, sides, endAt()) <= pixel,
+            qPrintable(QStringLiteral("attached by kind %1 at (%2, %3)")
+                           .arg(end.attachment().kind)
+                           .arg(endAt().x)
+                           .arg(endAt().y)));
+
+        g.tool(ToolSelect);
+        const ZrVector before = endAt();
+        // The grab point on the target's outline as the grid placed it.
+        ZrAttachmentTarget scratch;
+        const ZrVector onShape = shape->shape->project(g.toPage(s.grab), &scratch, true);
+        const QPoint grab = GADMath::isMissing(onShape) ? s.grab : g.toWidget(onShape);
+        const auto handleAt = [&](QPoint near) {
+            return g.toWidget(shape->points.mappedPoint(nearestPoint(shape, g.toPage(near))));
+        };
+        const QPoint pointHandle = handleAt(s.pointHandle);
+        const QPoint resizeHandle = handleAt(s.resizeHandle);
+        const auto selectTarget = [&] {
+            g.click(grab);
+            QCOMPARE(g.page()->selection.items.size(), 1);
+            QCOMPARE(g.page()->selection.items.at(0), shape);
+        };
+        if (change == QLatin1String("move") || change == QLatin1String("undo")) {
+            g.drag(grab, grab + QPoint(50, 30));
+        } else if (change == QLatin1String("drag point") || change == QLatin1String("redo")) {
+            selectTarget();
+            g.drag(pointHandle, pointHandle + QPoint(40, -30));
+        } else if (change == QLatin1String("resize")) {
+            selectTarget();
+            g.drag(resizeHandle, resizeHandle + QPoint(-40, 45));
+        } else if (change == QLatin1String("rotate")) {
+            selectTarget();
+            // The handle is placed when the selection is painted.
+            window->collection->grab();
+            const QPoint handle = g.toWidget(g.page()->rotationHandle);
+            const QPoint centre = g.toWidget(ZrVector(g.page()->rotationCentre));
+            g.drag(handle, rotated(handle, centre, 60));
+        }
+        const ZrVector changed = endAt();
+        // Every change moves the end, but a point that a resize keeps and
+        // a centre that a turn keeps.
+        const bool keeps = (change == QLatin1String("resize") && s.feature == Feature::Point)
+            || (change == QLatin1String("rotate") && target == QLatin1String("circle centre"));
+        if (!keeps)
+            QVERIFY2(GADMath::norm(changed - before) > 2 * pixel, "the change moved the end");
+        if (change == QLatin1String("undo") || change == QLatin1String("redo")) {
+            action(*window, QStringLiteral("Undo"))->trigger();
+            QVERIFY(GADMath::norm(endAt() - before) <= pixel);
+        }
+        if (change == QLatin1String("redo")) {
+            action(*window, QStringLiteral("Redo"))->trigger();
+            QVERIFY(GADMath::norm(endAt() - changed) <= pixel);
+        }
+        const double off = distanceFrom(shape, s.feature, which, sides, endAt());
+        QVERIFY2(off <= pixel, qPrintable(QStringLiteral("%1 units off").arg(off)));
+        QVERIFY(line->points.points.at(1).attachment().kind != ZrAttachmentKind::None);
+    }
+
+    /// A one-click mark in a triangle's corner: the click that makes it
+    /// leaves no candidate pointing into the snap caches it rebuilt, so the
+    /// next paint is sound (the sanitizer build catches the stale shape).
+    void markingACornerByOneClickPaintsSafely()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolTriangleScalene);
+        g.click(QPoint(200, 500));
+        g.click(QPoint(400, 500));
+        g.click(QPoint(300, 330));
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        g.tool(ToolAngleOneClick);
+        g.hover(QPoint(360, 488));
+        g.hover(QPoint(365, 490));
+        QCOMPARE(g.page()->candidate.snapKind, qint32(GADSnapRows::Angle));
+        g.click(QPoint(365, 490));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        QCOMPARE(g.page()->figures.items.at(1)->typeCode, int(ToolAngleOneClick));
+        g.page()->repaint();
+        QVERIFY(!window->collection->grab().isNull());
+        // The mark sits in that corner and says what it measures.
+        ZrFigure *mark = g.page()->figures.items.at(1);
+        ZrFigure *triangle = g.page()->figures.items.at(0);
+        QVERIFY(GADMath::norm(mark->points.mappedPoint(0) - triangle->points.mappedPoint(1))
+            <= g.unitsPerPixel());
+    }
+
+    /// The two-click mark takes a line and then a triangle's side (sides
+    /// are lines of their figures): the mark is made on the side clicked.
+    void markingALineAndATriangleSideByTwoClicks()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolTriangleScalene);
+        g.click(QPoint(200, 500));
+        g.click(QPoint(400, 500));
+        g.click(QPoint(300, 330));
+        g.tool(ToolLine);
+        g.drag(QPoint(400, 500), QPoint(600, 420));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        g.tool(ToolAngleTwoClick);
+        g.click(QPoint(500, 460));
+        // The side from (400, 500) to (300, 330), away from its ends.
+        g.click(QPoint(370, 449));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *mark = g.page()->figures.items.at(2);
+        QCOMPARE(mark->typeCode, int(ToolAngleTwoClick));
+        QVERIFY(!g.page()->pendingFigure);
+        const ZrAttachment &vertex = mark->points.at(0)->attachment();
+        QCOMPARE(vertex.kind, qint32(ZrAttachmentKind::Intersection));
+        QCOMPARE(vertex.secondFigureId, g.page()->figures.items.at(0)->id);
+        QCOMPARE(vertex.secondPart, 1);
+        QVERIFY(GADMath::norm(mark->points.mappedPoint(0)
+                    - g.page()->figures.items.at(0)->points.mappedPoint(1))
+            <= g.unitsPerPixel());
+    }
+};
+
+ZR_TEST_MAIN(TestZrAttachedFigures)
+#include "tst_zrattachedfigures.moc"
