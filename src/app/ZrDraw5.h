@@ -68,6 +68,7 @@ public:
     bool saveFile(QString path) override;
     bool readFile(QString path, ZrGraphicCollection *into, QByteArray &geometry) override;
     int mergeFile(QString path, QByteArray &geometry) override;
+    std::unique_ptr<ZrGraphicCollection> newScratchDocument() override;
     void applyWindowState(QByteArray geometry) override;
     void changeSelection(ZrGraphicBase *page) override;
 

@@ -152,8 +152,7 @@ void ZrDraw5::changeSelection(ZrGraphicBase *page)
     if (auto *drawPage = qobject_cast<ZrDrawWidget *>(current))
         drawPage->setTool(drawPage->currentTool());
     if (oleMode == OleNone && current->windowRect.isValid())
-        setGeometry(
-            window.left(), window.top(), current->windowRect.width(), current->windowRect.height());
+        takeWindowSize(current->windowRect.size());
     autoSave();
 }
 
@@ -185,7 +184,7 @@ void ZrDraw5::applyWindowState(QByteArray geometryBytes)
     suspendFocusIn();
     if (QAction *select = toolActions[ToolSelect])
         select->setChecked(true);
-    restoreGeometry(geometryBytes);
+    restoreWindowGeometry(geometryBytes);
     setWindowState(windowState() | Qt::WindowActive);
 }
 
@@ -295,6 +294,11 @@ bool ZrDraw5::isRefusedOldestFile(const QString &path)
     for (QChar c : tag)
         wide.append('\0').append(char(c.unicode()));
     return start.contains(tag.toLatin1()) || start.contains(wide);
+}
+
+std::unique_ptr<ZrGraphicCollection> ZrDraw5::newScratchDocument()
+{
+    return std::make_unique<ZrDrawCollection>();
 }
 
 int ZrDraw5::mergeFile(QString path, QByteArray &geometryBytes)

@@ -78,6 +78,14 @@ void ZrMainWindow::startup()
     restoreStartState();
 }
 
+void ZrMainWindow::startWithEmptyPage()
+{
+    QSettings settings;
+    restoreWindowGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
+    restoreState(settings.value(QLatin1String(stateKey)).toByteArray());
+    newGraphic();
+}
+
 int ZrMainWindow::applicationMajorVersion()
 {
     const QString version = QCoreApplication::applicationVersion();
@@ -87,12 +95,12 @@ int ZrMainWindow::applicationMajorVersion()
 void ZrMainWindow::restoreStartState()
 {
     if (!m_commandLine.hasArgument) {
-        QSettings settings;
-        restoreGeometry(settings.value(QLatin1String(geometryKey)).toByteArray());
-        restoreState(settings.value(QLatin1String(stateKey)).toByteArray());
-        newGraphic();
+        startWithEmptyPage();
     } else if (oleMode == OleNone) {
         openRelatedFile(m_commandLine.firstArgument);
+        // A file that could not be opened starts the program as without one.
+        if (collection && collection->count() == 0)
+            startWithEmptyPage();
         if (collection)
             collection->update();
         selectPageFromClipboard();
@@ -232,6 +240,45 @@ bool ZrMainWindow::closeRequested()
 void ZrMainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // A size that came while the window was maximized or full screen is
+    // its normal geometry, taken when the window is restored.
+    if (event->type() == QEvent::WindowStateChange && !isMaximizedOrFullScreen()
+        && pendingNormalGeometry.isValid()) {
+        const QRect normal = pendingNormalGeometry;
+        pendingNormalGeometry = QRect();
+        setGeometry(normal);
+    }
+}
+
+bool ZrMainWindow::isMaximizedOrFullScreen() const
+{
+    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+}
+
+void ZrMainWindow::restoreWindowGeometry(const QByteArray &bytes)
+{
+    if (!isMaximizedOrFullScreen()) {
+        restoreGeometry(bytes);
+        return;
+    }
+    // Restoring would take the window out of its state; a window that is
+    // never shown reads the normal geometry the bytes hold.
+    QWidget reader;
+    if (!reader.restoreGeometry(bytes))
+        return;
+    pendingNormalGeometry
+        = reader.normalGeometry().isValid() ? reader.normalGeometry() : reader.geometry();
+}
+
+void ZrMainWindow::takeWindowSize(QSize size)
+{
+    if (isMaximizedOrFullScreen()) {
+        const QRect normal
+            = pendingNormalGeometry.isValid() ? pendingNormalGeometry : normalGeometry();
+        pendingNormalGeometry = QRect(normal.topLeft(), size);
+        return;
+    }
+    setGeometry(QRect(geometry().topLeft(), size));
 }
 
 void ZrMainWindow::setOfficeComponent(std::unique_ptr<ZrOfficeComponent> component)

@@ -263,7 +263,17 @@ public:
     virtual void fileMenu(bool withCutPaste);
     virtual void updateMainToolBar() = 0;
     virtual void createCentralWidget();
-    virtual void loadFile(QString path);
+    /// Asks the save question, then opens the file; false when cancelled
+    /// or the file could not be read (the open document is then unchanged).
+    virtual bool loadFile(QString path);
+    /// Opens the file without asking: read apart, it replaces the document's
+    /// pages only when read whole; false (the reader told why) otherwise.
+    bool openDocument(const QString &path);
+    /// Whether the path names a regular file; otherwise says why it cannot
+    /// be read.
+    bool isReadableDocument(const QString &path);
+    /// "Cannot read file %1:\n%2." through the dialog seam.
+    void refuseDocument(const QString &path, const QString &reason);
     virtual void merge(QString path, bool showMessage);
     virtual bool saveFile(QString path) = 0;
     /// Reads a document into the given document; geometry gets the window
@@ -271,14 +281,18 @@ public:
     virtual bool readFile(QString path, ZrGraphicCollection *into, QByteArray &geometry) = 0;
     /// Appends the file's pages to the document; answers their number.
     virtual int mergeFile(QString path, QByteArray &geometry) = 0;
+    /// An empty document of the window's kind, without pages, that a file is
+    /// read into before it replaces the open one.
+    virtual std::unique_ptr<ZrGraphicCollection> newScratchDocument() = 0;
     virtual void applyWindowState(QByteArray geometry) = 0;
     virtual void selectPageFromClipboard();
 
     /// What closing decides: ignored with the embedded-object return, else
     /// the answer of the save question.
     bool closeRequested();
-    /// Renders the document widget onto the painter, fitted and centred in
-    /// a page of pageSize whose paint rectangle starts at paperOffset.
+    /// Paints the document widget's picture onto the painter as drawing,
+    /// fitted and centred in a page of pageSize whose paint rectangle starts
+    /// at paperOffset.
     void paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset);
 
 protected:
@@ -292,6 +306,13 @@ protected:
     /// Ends the process with the status (the embedded-object return, "WORD").
     virtual void endProcess(int status);
 
+    /// Restores a geometry that saveGeometry wrote; a maximized or
+    /// full-screen window stays so and takes it as its normal geometry.
+    void restoreWindowGeometry(const QByteArray &bytes);
+    /// Keeps the top-left corner and takes the size; a maximized or
+    /// full-screen window takes it when it is restored.
+    void takeWindowSize(QSize size);
+    bool isMaximizedOrFullScreen() const;
     /// The window's geometry is stored in the current page.
     void storeGeometryInCurrentPage();
     /// Keeps the top-left corner, takes the size stored in the current page.
@@ -312,7 +333,12 @@ private:
     /// Deletes every page and forgets the document's changes and its
     /// automatic saving; the film strip is emptied.
     void discardPages();
+    /// The plain start: the window's stored geometry and state, one empty page.
+    void startWithEmptyPage();
 
+    /// The normal geometry to take when the window leaves its maximized or
+    /// full-screen state; invalid when none came meanwhile.
+    QRect pendingNormalGeometry;
     ZrCommandLine m_commandLine;
     std::unique_ptr<ZrOfficeComponent> m_office;
     std::unique_ptr<ZrHelpComponent> m_help;

@@ -206,8 +206,10 @@ void ZrMainWindow::paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF 
         pageSize.width() / 2 + paperOffset.x(), pageSize.height() / 2 + paperOffset.y());
     painter->scale(s, s);
     painter->translate(-widget->width() / 2.0, -widget->height() / 2.0);
-    widget->render(
-        painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The widget's own paint calls on the printer's painter: rendered as a
+    // widget, it would reach the printer as a screen-resolution picture.
+    painter->setClipRect(widget->rect(), Qt::IntersectClip);
+    collection->paintView(painter);
 }
 
 void ZrMainWindow::selectPageFromClipboard()

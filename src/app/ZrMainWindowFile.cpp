@@ -1,6 +1,7 @@
 #include "ZrMainWindow.h"
 
 #include "ZrFilmStrip.h"
+#include "ZrGlobals.h"
 #include "ZrGraphicBase.h"
 #include "ZrGraphicCollection.h"
 #include "ZrInteraction.h"
@@ -125,27 +126,77 @@ void ZrMainWindow::fileOpen()
         this, tr("Open File"), documentFilter(), lastDirectory());
     if (path.isEmpty())
         return;
-    // The question was answered: loadFile's close finds nothing to save.
-    discardPages();
-    loadFile(path);
     rememberDirectory(path);
-    autoSaveDocument = false;
+    // The question was answered: the pages read replace the document
+    // without asking again.
+    if (openDocument(path))
+        autoSaveDocument = false;
 }
 
-void ZrMainWindow::loadFile(QString path)
+bool ZrMainWindow::loadFile(QString path)
 {
-    if (!fileClose())
-        return;
+    if (!maybeSave())
+        return false;
+    return openDocument(path);
+}
+
+bool ZrMainWindow::openDocument(const QString &path)
+{
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The reader sets these for the file it reads; a file that is refused
+    // leaves them as the open document had them.
+    const int formatVersion = documentFormatVersion;
+    const bool formatReading = currentFormatReading;
+    const int majorVersion = gFileMajorVersion;
+    const int minorVersion = gFileMinorVersion;
+    // Read apart first: only a file read whole replaces the open document.
+    std::unique_ptr<ZrGraphicCollection> read = newScratchDocument();
     QByteArray geometry;
-    if (readFile(path, collection, geometry)) {
-        setCurrentFile(path);
-        applyWindowState(geometry);
+    if (!read || !isReadableDocument(path) || !readFile(path, read.get(), geometry)) {
+        if (read)
+            qDeleteAll(read->graphics());
+        documentFormatVersion = formatVersion;
+        currentFormatReading = formatReading;
+        gFileMajorVersion = majorVersion;
+        gFileMinorVersion = minorVersion;
         QApplication::restoreOverrideCursor();
-    } else {
-        QApplication::restoreOverrideCursor();
-        setCurrentFile(QString());
+        return false;
     }
+    discardPages();
+    const QVector<ZrGraphicBase *> pages = read->graphics();
+    const int current = read->currentIndex();
+    for (ZrGraphicBase *page : pages) {
+        read->deleteWidget(page);
+        collection->addGraphic(page);
+    }
+    collection->setCurrent(current >= 0 ? current : 0);
+    setCurrentFile(path);
+    applyWindowState(geometry);
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+bool ZrMainWindow::isReadableDocument(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isFile())
+        return true;
+    // A folder cannot be read, and a pipe or a device would block the reader.
+    QString reason;
+    if (!file.exists())
+        reason = tr("the file was not found");
+    else if (file.isDir())
+        reason = tr("it is a folder");
+    else
+        reason = tr("it is not a regular file");
+    refuseDocument(path, reason);
+    return false;
+}
+
+void ZrMainWindow::refuseDocument(const QString &path, const QString &reason)
+{
+    ZrInteraction::warning(this, QLatin1String(productName),
+        tr("Cannot read file %1:\n%2.").arg(QDir::toNativeSeparators(path), reason));
 }
 
 void ZrMainWindow::fileMerge()
@@ -260,10 +311,8 @@ void ZrMainWindow::openRecentFile()
     // of the list, which renames the entries.
     const QString path = action->data().toString();
     cleanUp();
-    if (!fileClose())
-        return;
-    loadFile(path);
-    autoSaveDocument = false;
+    if (loadFile(path))
+        autoSaveDocument = false;
 }
 
 void ZrMainWindow::storeGeometryInCurrentPage()
@@ -277,7 +326,7 @@ void ZrMainWindow::applyCurrentPageSize()
     const ZrGraphicBase *page = collection->currentGraphic();
     // A page that never stored a size leaves the window as it is.
     if (page && page->windowRect.isValid())
-        setGeometry(QRect(geometry().topLeft(), page->windowRect.size()));
+        takeWindowSize(page->windowRect.size());
 }
 
 void ZrMainWindow::autoSave()

@@ -112,9 +112,26 @@ bool ZrOfficeIntegration::openRelatedFile(const QString &path)
     documentPath.remove(QLatin1Char('\n'));
     if (!documentPath.isEmpty())
         documentPath = QDir::cleanPath(QFileInfo(documentPath).absoluteFilePath());
-    if (documentPath.isEmpty() || !isRegularFile(documentPath)) {
+    const QString companion = companionPath(documentPath);
+    // A document of the program's own type, or a path that names something
+    // other than a file, is refused with the reason the reader gives.
+    const bool ownDocument = !documentPath.isEmpty() && companion == documentPath;
+    if (ownDocument || (!documentPath.isEmpty() && QFileInfo::exists(documentPath))) {
+        if (!m_window->isReadableDocument(documentPath))
+            return false;
+    } else if (documentPath.isEmpty() || !isRegularFile(documentPath)) {
         showUnableToConnect(m_window, documentPath);
         return false;
+    }
+    if (QFileInfo::exists(companion)) {
+        m_window->cleanUp();
+        // The companion replaces the document only when it reads whole.
+        if (!m_window->loadFile(companion))
+            return false;
+        mergeOLEConvertFiles(documentPath);
+        m_window->showCurrentInFilmStrip();
+        m_window->connectFilmStrip();
+        return true;
     }
     if (!m_window->fileClose())
         return false;
@@ -122,23 +139,12 @@ bool ZrOfficeIntegration::openRelatedFile(const QString &path)
     // its header keeps its own connection.
     m_window->connectedFilePath = documentPath;
     m_window->setCurrentFile(QString());
-    const QString companion = companionPath(documentPath);
-    if (QFileInfo::exists(companion)) {
-        m_window->cleanUp();
-        m_window->deleteAllPages();
-        m_window->filmStrip->clear();
-        m_window->loadFile(companion);
-        mergeOLEConvertFiles(documentPath);
-        m_window->showCurrentInFilmStrip();
-        m_window->connectFilmStrip();
-    } else {
-        m_window->fileNewEmpty();
-        if (!mergeOLEConvertFiles(documentPath))
-            m_window->fileNew();
-        m_window->setCurrentFile(companion);
-        m_window->fileSave();
-        m_window->showCurrentInFilmStrip();
-    }
+    m_window->fileNewEmpty();
+    if (!mergeOLEConvertFiles(documentPath))
+        m_window->fileNew();
+    m_window->setCurrentFile(companion);
+    m_window->fileSave();
+    m_window->showCurrentInFilmStrip();
     return true;
 }
 
@@ -291,12 +297,14 @@ void ZrOfficeIntegration::openOLEFile()
 {
     ZrMainWindow &w = *m_window;
     const QString objectFile = tempFile(w.commandLineFile + QStringLiteral(".temp"));
-    const bool exists = isRegularFile(objectFile);
-    if (exists && w.oleMode == OleEdit) {
-        w.loadFile(objectFile);
+    // Without a name (missing or refused) there is no object file to look for:
+    // a leftover ".temp" in the folder is no object of this start.
+    const bool exists = !w.commandLineFile.isEmpty() && isRegularFile(objectFile);
+    // An object file that cannot be read (the reader said why) starts a new
+    // object, as a missing one does: the window always has a page.
+    if (exists && w.oleMode == OleEdit && w.loadFile(objectFile)) {
         w.show();
-    } else if (exists && w.oleMode == OleUpdate) {
-        w.loadFile(objectFile);
+    } else if (exists && w.oleMode == OleUpdate && w.loadFile(objectFile)) {
         w.writeBitmap();
         w.endProcess(0);
         return;
@@ -304,7 +312,8 @@ void ZrOfficeIntegration::openOLEFile()
         w.fileNew();
         w.setCurrentFile(objectFile);
         w.fileSave();
-        w.restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        w.restoreWindowGeometry(
+            QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     w.autoSaveDocument = true;
 }

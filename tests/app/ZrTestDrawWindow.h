@@ -104,10 +104,10 @@ public:
         calls << QStringLiteral("selectPageFromClipboard");
         ZrDraw5::selectPageFromClipboard();
     }
-    void loadFile(QString path) override
+    bool loadFile(QString path) override
     {
         calls << QStringLiteral("loadFile ") + path;
-        ZrDraw5::loadFile(path);
+        return ZrDraw5::loadFile(path);
     }
 
     // The document's own operations.

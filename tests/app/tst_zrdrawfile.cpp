@@ -183,10 +183,11 @@ private slots:
         QCOMPARE(window->connectedFilePath, QStringLiteral("kept.docx"));
         QCOMPARE(window->collection->count(), 1);
 
-        // Opening it leaves no current file name and one empty page.
+        // Opening it leaves the document as it was.
         ZrFakeInteraction::active().messages.clear();
-        window->loadFile(path);
+        QVERIFY(!window->loadFile(path));
         QVERIFY(window->currentFile.isEmpty());
+        QCOMPARE(window->collection->count(), 1);
         QCOMPARE(warningCount(), warnings);
     }
 

@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("oleMode");
         QTest::newRow("a file") << QStringList {"/nowhere/a.zrd"}
-                                << QStringList {"loadFile /nowhere/a.zrd", "cleanUp",
+                                << QStringList {"loadFile /nowhere/a.zrd",
                                        "selectPageFromClipboard"}
                                 << 0;
         QTest::newRow("embedded object")
@@ -102,8 +102,9 @@ private slots:
         QCOMPARE(window.oleMode, oleMode);
         QCOMPARE(window.commandLineFile,
             arguments.value(1).startsWith(QLatin1Char('.')) ? QString() : arguments.value(1));
-        // Neither branch makes the first empty page.
-        QCOMPARE(window.collection->count(), 0);
+        // A file that cannot be read starts as without one, with one empty
+        // page; the embedded object's start makes no page here.
+        QCOMPARE(window.collection->count(), oleMode == OleNone ? 1 : 0);
     }
 
     void wordEndsBeforeAnyWindowIsBuilt()

@@ -247,8 +247,12 @@ private slots:
         window.paintPrintedPage(&painter, page, QPointF(0, 0));
         painter.end();
         QVERIFY(!device.records().isEmpty());
+        // Drawn, never a picture of the widget.
+        QVERIFY(device.recordsOf(ZrPaintRecord::Pixmap).isEmpty());
+        QVERIFY(device.recordsOf(ZrPaintRecord::Image).isEmpty());
+        // The first record is the background at the document's zoom.
         const QTransform transform = device.records().first().transform;
-        const double side = ZrMainWindow::documentWidgetSide;
+        const double side = ZrMainWindow::documentWidgetSide / window.collection->zoom();
         QCOMPARE(transform.map(QPointF(0, 0)), topLeft);
         QCOMPARE(transform.map(QPointF(side, side)), bottomRight);
     }

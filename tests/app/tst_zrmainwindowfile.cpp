@@ -161,17 +161,18 @@ private slots:
     {
         QTest::addColumn<Command>("command");
         QTest::addColumn<int>("pages");
+        QTest::addColumn<bool>("kept");
         QTest::newRow("new") << Command([](ZrTestDrawWindow &w, const QString &) { w.fileNew(); })
-                             << 1;
+                             << 1 << false;
         QTest::newRow("close, then add a page") << Command(
             [](ZrTestDrawWindow &w, const QString &) {
                 QVERIFY(w.fileClose());
                 w.newGraphic();
-            }) << 1;
+            }) << 1 << false;
         QTest::newRow("open a missing file") << Command([](ZrTestDrawWindow &w, const QString &f) {
             ZrFakeInteraction::active().fileAnswers = {f + QStringLiteral("/missing.zrd")};
             w.fileOpen();
-        }) << 0;
+        }) << 3 << true;
         QTest::newRow("open another file") << Command([](ZrTestDrawWindow &w, const QString &f) {
             const QString other = f + QStringLiteral("/other.zrd");
             {
@@ -181,18 +182,20 @@ private slots:
             }
             ZrFakeInteraction::active().fileAnswers = {other};
             w.fileOpen();
-        }) << 1;
+        }) << 1 << false;
         QTest::newRow("recent missing file") << Command([](ZrTestDrawWindow &w, const QString &f) {
             QSettings().setValue(
                 QStringLiteral("recentFileList"), QStringList {f + QStringLiteral("/gone.zrd")});
             w.updateRecentFileActions();
             w.recentFileActions[0]->trigger();
-        }) << 0;
+        }) << 3 << true;
     }
     void commandsNeverWriteTheEmptiedDocument()
     {
         QFETCH(Command, command);
         QFETCH(int, pages);
+        // A file that cannot be read keeps the connected document as it was.
+        QFETCH(bool, kept);
 
         ZrTestDrawWindow window;
         const QString path = saveConnectedDocument(window, folder.path());
@@ -203,7 +206,7 @@ private slots:
         for (int count : window.savedPageCounts)
             QCOMPARE(count, 3);
         QCOMPARE(window.collection->count(), pages);
-        QVERIFY(!window.autoSaveDocument);
+        QCOMPARE(window.autoSaveDocument, kept);
         QVERIFY(!window.collection->isModified());
     }
 
@@ -253,6 +256,7 @@ private slots:
                              << two << QStringList({"&1 a.zrd", "&2 b.zrd"});
         QTest::newRow("failed load") << two << Command([](ZrTestDrawWindow &w, const QString &f) {
             w.loadFile(f + QStringLiteral("/missing.zrd"));
+            w.updateRecentFileActions();
         }) << two << QStringList({"&1 a.zrd", "&2 b.zrd"});
         QTest::newRow("embedded object saves its file")
             << two << Command([](ZrTestDrawWindow &w, const QString &) {
@@ -287,15 +291,19 @@ private slots:
         QCOMPARE(shownRecentEntries(window), shown);
     }
 
-    void aFailedLoadLeavesNoPagesAndNoName()
+    void aFailedLoadKeepsThePagesAndTheName()
     {
         ZrTestDrawWindow window;
         window.start();
         window.setCurrentFile(QStringLiteral("/d/a.zrd"));
-        window.loadFile(folder.path() + QStringLiteral("/missing.zrd"));
-        QCOMPARE(window.collection->count(), 0);
-        QVERIFY(window.currentFile.isEmpty());
+        ZrGraphicBase *page = window.collection->currentGraphic();
+        QVERIFY(!window.loadFile(folder.path() + QStringLiteral("/missing.zrd")));
+        QCOMPARE(window.collection->count(), 1);
+        QCOMPARE(window.collection->currentGraphic(), page);
+        QCOMPARE(window.currentFile, QStringLiteral("/d/a.zrd"));
         QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
+        QVERIFY(ZrFakeInteraction::active().messages.at(0).text.contains(
+            QLatin1String("the file was not found")));
         QVERIFY(!QApplication::overrideCursor());
     }
 

@@ -394,32 +394,49 @@ private slots:
     void embeddedObject_data()
     {
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<bool>("objectExists");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("object");
         QTest::addColumn<QList<int>>("pages");
         QTest::addColumn<bool>("ended");
-        QTest::newRow("edit") << "OLEEDIT" << true << QList<int> {100, 200} << false;
-        QTest::newRow("update") << "OLEUPDATE" << true << QList<int> {100, 200} << true;
-        QTest::newRow("update, file missing") << "OLEUPDATE" << false << QList<int> {500} << false;
-        QTest::newRow("new") << "OLENEW" << false << QList<int> {500} << false;
+        const QString document = QStringLiteral("document");
+        const QString none = QStringLiteral("none");
+        const QString obj = QStringLiteral("obj1");
+        QTest::newRow("edit") << "OLEEDIT" << obj << document << QList<int> {100, 200} << false;
+        QTest::newRow("update") << "OLEUPDATE" << obj << document << QList<int> {100, 200} << true;
+        QTest::newRow("update, file missing")
+            << "OLEUPDATE" << obj << none << QList<int> {500} << false;
+        QTest::newRow("new") << "OLENEW" << obj << none << QList<int> {500} << false;
+        // A leftover ".temp" is no object of a start without a name.
+        QTest::newRow("update without a name, leftover file")
+            << "OLEUPDATE" << QString() << document << QList<int> {500} << false;
+        QTest::newRow("edit, damaged file")
+            << "OLEEDIT" << obj << QStringLiteral("damaged") << QList<int> {500} << false;
     }
     void embeddedObject()
     {
         QFETCH(QString, mode);
-        QFETCH(bool, objectExists);
+        QFETCH(QString, name);
+        QFETCH(QString, object);
         QFETCH(QList<int>, pages);
         QFETCH(bool, ended);
-        OfficeFixture f({mode, QStringLiteral("obj1")}, std::make_unique<ZrFakeOfficePlatform>(),
-            [objectExists](const OfficeFixture &fixture) {
-                if (objectExists)
-                    writeDocument(fixture.temp(QStringLiteral("obj1.temp")), {100, 200});
+        const QString file = name + QStringLiteral(".temp");
+        QStringList arguments {mode};
+        if (!name.isEmpty())
+            arguments << name;
+        OfficeFixture f(arguments, std::make_unique<ZrFakeOfficePlatform>(),
+            [object, file](const OfficeFixture &fixture) {
+                if (object == QLatin1String("document"))
+                    writeDocument(fixture.temp(file), {100, 200});
+                else if (object == QLatin1String("damaged"))
+                    writeText(fixture.temp(file), QByteArray(64, 'x'));
             });
-        const QString object = f.temp(QStringLiteral("obj1.temp"));
+        const QString path = f.temp(file);
         QCOMPARE(pageMarks(f.window), pages);
         QCOMPARE(f.window.endedWith, ended ? QList<int> {0} : QList<int> {});
-        QVERIFY(QFileInfo::exists(object));
+        QVERIFY(QFileInfo::exists(path));
         if (!ended) {
             QVERIFY(f.window.autoSaveDocument);
-            QCOMPARE(f.window.currentFile, object);
+            QCOMPARE(f.window.currentFile, path);
         }
     }
 

@@ -4,24 +4,32 @@
 #include "ZrDraw5.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
+#include "ZrEditDataText.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGroup.h"
+#include "ZrFigText.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
+#include "ZrTextEditor.h"
 
 #include <QAction>
 #include <QBuffer>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolBar>
 
 using namespace ZrProgramTest;
@@ -79,6 +87,75 @@ int inkedPixels(const QImage &image)
             count += c.alpha() > 0 && c.lightness() < 200 ? 1 : 0;
         }
     return count;
+}
+
+/// A press and its release at one point of the document widget.
+void click(ZrDraw5 &window, QPoint at)
+{
+    QWidget *target = window.collection;
+    const QPointF global(target->mapToGlobal(at));
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), global, Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), global, Qt::LeftButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+/// The pointer moves to the point with no button held.
+void hover(ZrDraw5 &window, QPoint at)
+{
+    QWidget *target = window.collection;
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::NoButton,
+        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+}
+
+QTextEdit *editorText(ZrDraw5 &window)
+{
+    auto *editor = qobject_cast<ZrTextEditor *>(window.drawCollection()->textEditor.data());
+    return editor ? editor->ui->textEdit : nullptr;
+}
+
+/// Makes a box with the tool at the point, types the text into the editor
+/// and ends the edit with Escape, as a user does.
+void typeBox(ZrDraw5 &window, const QString &tool, QPoint at, const QString &text)
+{
+    action(window, tool)->trigger();
+    click(window, at);
+    QTextEdit *edit = editorText(window);
+    QVERIFY(edit);
+    QVERIFY(page(window)->textEditing);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Escape);
+}
+
+/// What the document widget paints, through its own paint calls.
+QVector<ZrPaintRecord> paintedRecords(ZrDraw5 &window)
+{
+    ZrRecordingPaintDevice device(window.collection->size());
+    QPainter painter(&device);
+    window.collection->paintView(&painter);
+    painter.end();
+    return device.records();
+}
+
+QStringList paintedTexts(ZrDraw5 &window)
+{
+    QStringList texts;
+    for (const ZrPaintRecord &record : paintedRecords(window))
+        if (record.kind == ZrPaintRecord::Text)
+            texts << record.text;
+    return texts;
+}
+
+ZrFigText *lastTextBox(ZrDraw5 &window)
+{
+    const auto &items = page(window)->figures.items;
+    for (auto it = items.crbegin(); it != items.crend(); ++it)
+        if (auto *box = dynamic_cast<ZrFigText *>(*it))
+            return box;
+    return nullptr;
 }
 
 } // namespace
@@ -222,6 +299,359 @@ private slots:
         QVERIFY(window->close());
         QCOMPARE(fake.messages.size(), 1);
         QVERIFY(fake.messages.at(0).text.contains(QLatin1String("modified")));
+    }
+
+    /// Words typed as text stay text runs, before and after an equation box
+    /// left the editor's format underlined.
+    void typedTextStaysText_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("sentence");
+        QTest::addColumn<bool>("afterEquation");
+        const QString test = QStringLiteral("The test is on Tuesday");
+        const QString area = QStringLiteral("find the area of each triangle");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << test << false;
+        QTest::newRow("text box after an equation box")
+            << QStringLiteral("Text Box") << test << true;
+        QTest::newRow("area after an equation box") << QStringLiteral("Text Box") << area << true;
+        QTest::newRow("automatic box") << QStringLiteral("Auto Text/Equation Box") << area << false;
+        QTest::newRow("automatic box after an equation box")
+            << QStringLiteral("Auto Text/Equation Box") << test << true;
+    }
+    void typedTextStaysText()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, sentence);
+        QFETCH(bool, afterEquation);
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        if (afterEquation) {
+            typeBox(
+                *window, QStringLiteral("Equation Box"), QPoint(100, 100), QStringLiteral("x^2+1"));
+            QVERIFY(!page(*window)->textEditing);
+        }
+        typeBox(*window, tool, QPoint(100, 300), sentence);
+        ZrFigText *box = lastTextBox(*window);
+        QVERIFY(box);
+        QCOMPARE(box->editData()->plainText, sentence);
+        bool found = false;
+        for (const ZrPaintRecord &record : paintedRecords(*window)) {
+            if (record.kind != ZrPaintRecord::Text || record.text != sentence)
+                continue;
+            found = true;
+            QVERIFY(!record.font.italic());
+            QVERIFY(!record.font.underline());
+        }
+        QVERIFY2(found, qPrintable(paintedTexts(*window).join(QLatin1Char('|'))));
+    }
+
+    /// The label a selected figure offers shows the template's own words,
+    /// and goes when the figure is cut.
+    void measurementLabelsHoldTheirWords_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<QPoint>("third");
+        QTest::addColumn<QPoint>("on");
+        const QPoint none;
+        QTest::newRow("line") << QStringLiteral("Line") << QPoint(100, 200) << QPoint(400, 200)
+                              << none << QPoint(250, 200);
+        QTest::newRow("rectangle") << QStringLiteral("Rectangle") << QPoint(100, 100)
+                                   << QPoint(400, 300) << none << QPoint(100, 200);
+        QTest::newRow("circle") << QStringLiteral("Centre/Radius Circle") << QPoint(300, 300)
+                                << QPoint(400, 300) << none << QPoint(400, 300);
+        QTest::newRow("triangle") << QStringLiteral("Triangle") << QPoint(100, 400)
+                                  << QPoint(400, 400) << QPoint(250, 200) << QPoint(250, 400);
+        QTest::newRow("rounded rectangle")
+            << QStringLiteral("Rounded Rectangle") << QPoint(100, 100) << QPoint(400, 300) << none
+            << QPoint(100, 200);
+    }
+    void measurementLabelsHoldTheirWords()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(QPoint, third);
+        QFETCH(QPoint, on);
+        auto window = start();
+        window->resize(1000, 700);
+        draw(*window, tool, from, to);
+        if (!third.isNull()) {
+            hover(*window, third);
+            click(*window, third);
+        }
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+        ZrFigure *figure = page(*window)->figures.items.at(0);
+        action(*window, QStringLiteral("Select"))->trigger();
+        click(*window, on);
+        QCOMPARE(page(*window)->selectionCount(), 1);
+        hover(*window, on + QPoint(1, 0));
+        ZrAnnotation &label = page(*window)->hoverAnnotation;
+        QVERIFY(label.shown);
+        QString expected = figure->labelTemplate();
+        QVERIFY(!expected.isEmpty());
+        label.substituteParameters(expected);
+        expected.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"));
+        const QStringList painted = paintedTexts(*window);
+        for (const QString &line : expected.split(QLatin1Char('\n')))
+            QVERIFY2(painted.contains(line),
+                qPrintable(line + QLatin1String(" not in ") + painted.join(QLatin1Char('|'))));
+
+        action(*window, QStringLiteral("Cut"))->trigger();
+        QVERIFY(page(*window)->figures.items.isEmpty());
+        QVERIFY(!label.shown);
+        QVERIFY(!paintedTexts(*window).contains(expected.split(QLatin1Char('\n')).first()));
+    }
+
+    /// Escape ends a text edit; the next press belongs to the current tool.
+    void escapeHandsTheNextPressToTheTool_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QPoint>("from");
+        QTest::addColumn<QPoint>("to");
+        QTest::addColumn<int>("typeCode");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("line") << QStringLiteral("Line") << QPoint(100, 400) << QPoint(300, 400)
+                              << int(ToolLine) << QString();
+        QTest::newRow("circle") << QStringLiteral("Centre/Radius Circle") << QPoint(500, 300)
+                                << QPoint(580, 300) << int(ToolCircleCentreRadius) << QString();
+        QTest::newRow("rectangle") << QStringLiteral("Rectangle") << QPoint(400, 400)
+                                   << QPoint(500, 500) << int(ToolRectangle) << QString();
+        QTest::newRow("equation box")
+            << QStringLiteral("Equation Box") << QPoint(400, 100) << QPoint(400, 100)
+            << int(ToolText) << QStringLiteral("y=2x");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << QPoint(400, 100)
+                                  << QPoint(400, 100) << int(ToolText) << QStringLiteral("abc");
+    }
+    void escapeHandsTheNextPressToTheTool()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QPoint, from);
+        QFETCH(QPoint, to);
+        QFETCH(int, typeCode);
+        QFETCH(QString, typed);
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        typeBox(*window, QStringLiteral("Text Box"), QPoint(100, 100), QStringLiteral("abc"));
+        QVERIFY(!page(*window)->textEditing);
+        QVERIFY(!window->textEditorBar->isVisible());
+        const int before = page(*window)->figures.items.size();
+
+        draw(*window, tool, from, to);
+        QCOMPARE(page(*window)->figures.items.size(), before + 1);
+        QCOMPARE(page(*window)->figures.items.last()->typeCode, typeCode);
+        if (!typed.isEmpty()) {
+            QVERIFY(page(*window)->textEditing);
+            QTest::keyClicks(editorText(*window), typed);
+            QTest::keyClick(editorText(*window), Qt::Key_Escape);
+            QCOMPARE(lastTextBox(*window)->editData()->plainText, typed);
+        }
+    }
+
+    /// Undo while a box is edited closes the editor first.
+    void undoClosesTheTextEditor()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        click(*window, QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("abc"));
+        QVERIFY(window->textEditorBar->isVisible());
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(!page(*window)->textEditing);
+        QVERIFY(!window->textEditorBar->isVisible());
+    }
+
+    /// A file that cannot be read leaves the open, modified document as it
+    /// was, and its tools work.
+    void aFailedOpenKeepsTheDocument_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("empty") << QStringLiteral("empty");
+        QTest::newRow("truncated") << QStringLiteral("truncated");
+        QTest::newRow("overwritten") << QStringLiteral("overwritten");
+        QTest::newRow("random") << QStringLiteral("random");
+        QTest::newRow("folder") << QStringLiteral("folder");
+        QTest::newRow("missing") << QStringLiteral("missing");
+    }
+    void aFailedOpenKeepsTheDocument()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("drawing.zrd"));
+        const QString bad = folder.filePath(QStringLiteral("bad.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = start();
+        window->resize(900, 700);
+        draw(*window, QStringLiteral("Line"), QPoint(100, 100), QPoint(300, 100));
+        draw(*window, QStringLiteral("Rectangle"), QPoint(300, 100), QPoint(420, 220));
+        fake.fileAnswers << path;
+        action(*window, QStringLiteral("Zr Draw File"))->trigger();
+        const QByteArray saved = contents(path);
+        QVERIFY(saved.size() > 400);
+        if (damage == QLatin1String("folder")) {
+            QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("bad.zrd")));
+        } else if (damage != QLatin1String("missing")) {
+            QByteArray bytes;
+            if (damage == QLatin1String("truncated")) {
+                bytes = saved.left(saved.size() / 2);
+            } else if (damage == QLatin1String("overwritten")) {
+                bytes = saved;
+                for (int i = 0; i < 200; ++i)
+                    bytes[100 + i] = char(0xA5);
+            } else if (damage == QLatin1String("random")) {
+                bytes.resize(1 << 20);
+                QRandomGenerator generator(52);
+                for (char &byte : bytes)
+                    byte = char(generator.bounded(256));
+            }
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        action(*window, QStringLiteral("Line"))->trigger();
+        drag(*window, QPoint(100, 300), QPoint(200, 350));
+        ZrDrawWidget *drawPage = page(*window);
+        const QByteArray drawn = pageBytes(drawPage);
+        const QString title = window->windowTitle();
+        QVERIFY(window->collection->isModified());
+
+        fake.messages.clear();
+        fake.answers << QMessageBox::No;
+        fake.fileAnswers << bad;
+        action(*window, QStringLiteral("Open..."))->trigger();
+        QCOMPARE(fake.messages.size(), 2);
+        QVERIFY(fake.messages.at(1).text.startsWith(QLatin1String("Cannot read file")));
+        QVERIFY(fake.messages.at(1).text.contains(QLatin1String("bad.zrd")));
+        QCOMPARE(window->collection->count(), 1);
+        QCOMPARE(page(*window), drawPage);
+        QCOMPARE(pageBytes(page(*window)), drawn);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->currentFile, path);
+        QVERIFY(window->collection->isModified());
+        QCOMPARE(contents(path), saved);
+
+        draw(*window, QStringLiteral("Rectangle"), QPoint(500, 400), QPoint(600, 500));
+        QCOMPARE(page(*window)->figures.items.size(), 4);
+    }
+
+    /// A start with a file that cannot be read is a plain start, and the
+    /// message says which file and why.
+    void aStartWithAnUnreadableFileStartsPlain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing document")
+            << QStringLiteral("none.zrd") << QStringLiteral("the file was not found");
+        QTest::newRow("folder") << QStringLiteral("sub") << QStringLiteral("it is a folder");
+        QTest::newRow("damaged") << QStringLiteral("damaged.zrd") << QStringLiteral("damaged");
+    }
+    void aStartWithAnUnreadableFileStartsPlain()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub")));
+        {
+            QFile damaged(folder.filePath(QStringLiteral("damaged.zrd")));
+            QVERIFY(damaged.open(QIODevice::WriteOnly));
+            damaged.write(QByteArray::fromHex("0000000005090000") + QByteArray(40, 'x'));
+        }
+        double plainZoom = 0;
+        {
+            auto plain = start();
+            plainZoom = plain->collection->zoom();
+            QVERIFY(plain->close());
+        }
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.messages.clear();
+        const QString path = folder.filePath(name);
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        QVERIFY(window);
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(fake.messages.at(0).text.contains(path), qPrintable(fake.messages.at(0).text));
+        QVERIFY2(fake.messages.at(0).text.contains(reason), qPrintable(fake.messages.at(0).text));
+        QCOMPARE(window->collection->count(), 1);
+        QCOMPARE(window->collection->zoom(), plainZoom);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zr Draw 5"));
+        draw(*window, QStringLiteral("Line"), QPoint(100, 100), QPoint(300, 100));
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+    }
+
+    /// A maximized window stays maximized when it opens a document; the
+    /// document's size is its normal size.
+    void aMaximizedWindowStaysMaximized()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("drawing.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = start();
+        window->resize(900, 650);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Line"), QPoint(100, 100), QPoint(300, 100));
+        fake.fileAnswers << path;
+        action(*window, QStringLiteral("Zr Draw File"))->trigger();
+        const QSize stored = window->size();
+
+        window->showMaximized();
+        QTRY_VERIFY(window->isMaximized());
+        QTRY_VERIFY(window->size() != stored);
+        const QSize maximized = window->size();
+        fake.fileAnswers << path;
+        action(*window, QStringLiteral("Open..."))->trigger();
+        QApplication::processEvents();
+        QVERIFY(window->isMaximized());
+        QCOMPARE(window->size(), maximized);
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+
+        window->showNormal();
+        QTRY_COMPARE(window->size(), stored);
+    }
+
+    /// Printing paints figures and text as drawing: text objects and paths,
+    /// no picture of the page.
+    void printsFiguresAndTextAsDrawing()
+    {
+        QTemporaryDir folder;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Rectangle"), QPoint(100, 100), QPoint(400, 300));
+        typeBox(*window, QStringLiteral("Text Box"), QPoint(100, 400), QStringLiteral("Sharp"));
+        action(*window, QStringLiteral("Select"))->trigger();
+
+        ZrRecordingPaintDevice device(QSize(800, 1100));
+        {
+            QPainter painter(&device);
+            window->paintPrintedPage(&painter, QSizeF(760, 1060), QPointF(20, 20));
+        }
+        QVERIFY(device.recordsOf(ZrPaintRecord::Image).isEmpty());
+        QVERIFY(device.recordsOf(ZrPaintRecord::Pixmap).isEmpty());
+        QVERIFY(device.textDrawn().contains(QLatin1String("Sharp")));
+        // The rectangle reaches the printer as drawing.
+        const auto drawn
+            = [&device](ZrPaintRecord::Kind kind) { return !device.recordsOf(kind).isEmpty(); };
+        QVERIFY(drawn(ZrPaintRecord::Polygon) || drawn(ZrPaintRecord::Path)
+            || drawn(ZrPaintRecord::Rect) || drawn(ZrPaintRecord::Line));
+
+        const QString pdf = folder.filePath(QStringLiteral("printed.pdf"));
+        fake.printAnswers << [pdf](QPrinter *printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        };
+        action(*window, QStringLiteral("Print"))->trigger();
+        const QByteArray printed = contents(pdf);
+        QVERIFY(printed.startsWith("%PDF"));
+        // No picture of the page, and the text's font is embedded: text objects.
+        QVERIFY(!printed.contains("/Subtype /Image"));
+        QVERIFY(printed.contains("/FontFile"));
     }
 
     /// With ZR_SCREENSHOT naming a picture: draws a few figures, grabs the

@@ -90,7 +90,8 @@ private slots:
         }
         ZrGrid before;
         before.readDefaults();
-        QCOMPARE(before.sizeText, QStringLiteral("10mm"));
+        // Shown in the program's measurement unit, centimetres by default.
+        QCOMPARE(before.sizeText, QStringLiteral("1cm"));
         // A store held open across the reset.
         QSettings held;
         QCOMPARE(held.value(QStringLiteral("BackgroundGrid/Size")).toString(), "10mm");
@@ -101,7 +102,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(held.fileName()));
         ZrGrid after;
         after.readDefaults();
-        QCOMPARE(after.sizeText, QStringLiteral("5mm"));
+        QCOMPARE(after.sizeText, QStringLiteral("0.5cm"));
         QVERIFY(!QSettings().contains(QStringLiteral("BackgroundGrid/Size")));
         QVERIFY(!QFileInfo::exists(held.fileName()));
     }

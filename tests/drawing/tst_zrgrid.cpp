@@ -1,4 +1,5 @@
 #include "ZrGrid.h"
+#include "ZrLength.h"
 
 #include "ZrDrawingTestState.h"
 #include "ZrRecordingPaintDevice.h"
@@ -23,6 +24,7 @@ void setMeasurementUnit(int unit)
 {
     QSettings settings;
     settings.setValue(QStringLiteral("Measurement/Length"), unit);
+    ZrLength::reloadMeasurementUnit();
 }
 } // namespace
 
@@ -37,6 +39,7 @@ private slots:
     {
         ZrDrawingTestState::reset();
         ZrTestApp::clearSettings();
+        ZrLength::reloadMeasurementUnit();
     }
 
     void snapsToTheNearestGridPoint_data()
@@ -122,7 +125,10 @@ private slots:
         grid.dirty = false;
         grid.setSize(150);
         QCOMPARE(grid.size, 200);
-        QCOMPARE(grid.sizeText, QStringLiteral("2mm"));
+        // A fresh settings store gives the grid the unit every other length
+        // shows.
+        QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Centimetre));
+        QCOMPARE(grid.sizeText, QStringLiteral("0.2cm"));
         QVERIFY(grid.dirty);
         grid.setSize(201);
         QCOMPARE(grid.size, 201);
@@ -302,7 +308,8 @@ private slots:
         ZrGrid grid;
         grid.readDefaults();
         QCOMPARE(grid.size, 500);
-        QCOMPARE(grid.sizeText, QStringLiteral("5mm"));
+        // Shown in the program's measurement unit, centimetres by default.
+        QCOMPARE(grid.sizeText, QStringLiteral("0.5cm"));
         QCOMPARE(grid.type, int(ZrGrid::Square));
         QVERIFY(grid.visible);
         QCOMPARE(grid.color, QColor(Qt::blue));

@@ -47,7 +47,8 @@ private slots:
         grid.alpha = 77;
         ZrGridPreferenceDlg dialog(&grid);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Grid Preferences"));
-        QCOMPARE(child<QLineEdit>(dialog, "size")->text(), QStringLiteral("7mm"));
+        // In the program's measurement unit, centimetres by default.
+        QCOMPARE(child<QLineEdit>(dialog, "size")->text(), QStringLiteral("0.7cm"));
         QVERIFY(child<QCheckBox>(dialog, "isometric")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "showGrid")->isChecked());
         QCOMPARE(child<ZrColorButton>(dialog, "color")->color, QColor(1, 2, 3));

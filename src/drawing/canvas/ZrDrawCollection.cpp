@@ -76,6 +76,8 @@ void ZrDrawCollection::connectPage(ZrGraphicBase *graphic)
     auto *page = qobject_cast<ZrDrawWidget *>(graphic);
     if (!page)
         return;
+    // A page read into another document first (opening, merging) met no panel.
+    connectConstantsPanel(page);
     connect(page, &ZrDrawWidget::toolChanged, this, &ZrDrawCollection::updateTool,
         Qt::UniqueConnection);
     connect(page, &ZrDrawWidget::transientPropertiesChanged, this,

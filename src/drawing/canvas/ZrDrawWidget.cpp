@@ -149,14 +149,26 @@ void ZrDrawWidget::recomputeClickRegion()
 
 void ZrDrawWidget::undo()
 {
+    endInPlaceEdit();
     ZrGraphicBase::undo();
     rebuildSnapCaches();
 }
 
 void ZrDrawWidget::redo()
 {
+    endInPlaceEdit();
     ZrGraphicBase::redo();
     rebuildSnapCaches();
+}
+
+void ZrDrawWidget::endInPlaceEdit()
+{
+    // The edit is pushed as its own group before undo runs, so the editor
+    // never stays open on a figure that undo removes, and hover labels go.
+    if (!endTextBoxEdit())
+        endAnnotationEdit();
+    if (hoverAnnotation.shown)
+        hoverAnnotation.setVisible(false);
 }
 
 void ZrDrawWidget::wheelEvent(QWheelEvent *event)

@@ -232,6 +232,9 @@ public:
     /// Ends an open annotation edit with its snapshot in a group of its own;
     /// false (the edit stays open) while a text box is edited.
     bool endAnnotationEdit();
+    /// Ends whichever in-place edit is open and hides the hover label
+    /// (before undo and redo).
+    void endInPlaceEdit();
 
     /// Shows the annotation the single selected figure offers at point.
     void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);

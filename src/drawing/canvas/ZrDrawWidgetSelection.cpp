@@ -180,6 +180,10 @@ void ZrDrawWidget::clearSelection()
             figure->deselected();
     }
     selection.clear();
+    // The measurement label belongs to the one selected figure: it goes with
+    // the selection, also when the figure is cut or deleted.
+    if (hoverAnnotation.shown)
+        hoverAnnotation.setVisible(false);
     emit selectionChanged();
 }
 

@@ -28,6 +28,15 @@ bool isStraight(const GADBase *shape)
     return shape && shape->kind == GADBase::LineKind;
 }
 
+/// A row's label prefix before a construction's label, one space between
+/// ("Intersection of figure and" has none of its own).
+QString prefixedLabel(const QString &prefix, const QString &label)
+{
+    if (prefix.isEmpty() || label.isEmpty() || prefix.endsWith(QLatin1Char(' ')))
+        return prefix + label;
+    return prefix + QLatin1Char(' ') + label;
+}
+
 GADAttractedPoint plainCandidate(ZrVector at, const QString &label)
 {
     GADAttractedPoint point(at);
@@ -307,7 +316,7 @@ void ZrDrawWidget::addConstructionCandidates(
             GADAttractedPoint point(g);
             point.snapKind = line.constructionKind;
             point.weight = Row::row(Row::GridPointOnConstruction).weight;
-            point.label = Row::row(Row::GridPointOnConstruction).name + line.label;
+            point.label = prefixedLabel(Row::row(Row::GridPointOnConstruction).name, line.label);
             point.figure = line.figure;
             point.figure2 = line.otherFigure;
             attachOnLine(point, line);
@@ -340,7 +349,7 @@ void ZrDrawWidget::addConstructionCandidates(
             for (GADAttractedPoint point : constructionPoints) {
                 point.snapKind = line.constructionKind;
                 point.weight = meetingRow.weight;
-                point.label = meetingRow.name + line.label;
+                point.label = prefixedLabel(meetingRow.name, line.label);
                 point.figure = entry.figure;
                 point.figure2 = line.figure;
                 attachOnMeeting(point, line, entry);

@@ -384,6 +384,10 @@ bool ZrFigure::createAnnotation(ZrAnnotation *annotation, QPoint pos)
     const QString text = labelTemplate();
     annotation->reset(true);
     annotation->setPlainText(text);
+    // The template's words are the program's own, not text to judge for
+    // mathematics: read as equations, "Width" would show as "Widθ" and the
+    // "&" of "$sb$u & $sc$u" would vanish as a column separator.
+    annotation->equationMode = EquationModeText;
     expandVariableList(annotation);
     annotation->referencePoint = ZrVector(pos);
     annotation->anchorPoint = QPointF(pos);

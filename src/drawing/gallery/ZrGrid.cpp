@@ -28,9 +28,9 @@ QColor colorSetting(const QVariant &value)
 
 int ZrGrid::measurementUnit()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Measurement"));
-    return settings.value(QStringLiteral("Length"), ZrLength::Millimetre).toInt();
+    // The program's one reading of the unit, with the default every other
+    // length shows.
+    return ZrLength::measurementUnit();
 }
 
 void ZrGrid::formatSizeText()

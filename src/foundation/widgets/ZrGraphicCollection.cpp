@@ -283,6 +283,11 @@ bool ZrGraphicCollection::selectMatchingGraphic(QImage *image)
 void ZrGraphicCollection::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    paintView(&painter);
+}
+
+void ZrGraphicCollection::paintView(QPainter *painter)
+{
     ZrGraphicBase *g = currentGraphic();
     QRect r;
     if (g) {
@@ -290,15 +295,19 @@ void ZrGraphicCollection::paintEvent(QPaintEvent *)
         r.setWidth(static_cast<int>(r.width() / m_zoom));
         r.setHeight(static_cast<int>(r.height() / m_zoom));
     }
-    painter.setWorldTransform(QTransform::fromScale(m_zoom, m_zoom));
-    painter.setRenderHint(QPainter::Antialiasing);
-    deviceDpi = painter.device()->logicalDpiX();
+    painter->save();
+    // Composed with the painter's transform, which a printer's fit to the
+    // page has set.
+    painter->scale(m_zoom, m_zoom);
+    painter->setRenderHint(QPainter::Antialiasing);
+    deviceDpi = painter->device()->logicalDpiX();
     setScale(zrPageUnitsPerInch / deviceDpi);
-    painter.setBrush(QBrush(m_background));
-    painter.setPen(QPen(m_background, 0)); // cosmetic, as Qt 4's default pen
-    painter.drawRect(r);
+    painter->setBrush(QBrush(m_background));
+    painter->setPen(QPen(m_background, 0)); // cosmetic, as Qt 4's default pen
+    painter->drawRect(r);
     if (g)
-        g->drawPage(&painter, r);
+        g->drawPage(painter, r);
+    painter->restore();
 }
 
 void ZrGraphicCollection::mousePressEvent(QMouseEvent *event)

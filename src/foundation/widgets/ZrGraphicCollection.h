@@ -107,6 +107,11 @@ public:
     /// When set, every scale given to the collection is replaced by 1.
     bool unitScale = false;
 
+    /// Paints the widget's picture (background and current page at the
+    /// zoom) through its own paint calls onto the painter, in the painter's
+    /// coordinates; the paint event and printing use it.
+    void paintView(QPainter *painter);
+
 signals:
     void uiMovingFocus();
     void selectionChanged(int index);

@@ -256,7 +256,10 @@ void ZrRichTextTools::resetText()
     format.setFontItalic(defaultTextFont.italic());
     format.setFontWeight(defaultTextFont.weight());
     format.setForeground(defaultTextColor);
-    cursor.mergeCharFormat(format);
+    // Set whole, not merged: setPlainText keeps the format at the caret, and
+    // an underline left by the last figure's equation text would make every
+    // word typed into this one an equation.
+    cursor.setCharFormat(format);
     ui.textEdit->setTextCursor(cursor);
 }
 
