@@ -42,19 +42,22 @@ inline double multipliedMagnitude(double magnitudeBase, unsigned k)
     }
 }
 
+/// 1/b for a negative exponent; a magnitude within 1e-9 of 0 fails.
+inline double reciprocal(double b, bool &failed)
+{
+    if (std::fabs(b) > 1e-9)
+        return 1.0 / b;
+    failed = true;
+    return zrNotGivenValue;
+}
+
 /// a^n for an integer n (0 < |n| <= largestMultipliedPower, not 2) as
 /// power() computes it, without its tests for other exponents.
 inline double integerPower(double a, int n, bool &failed)
 {
     double b = multipliedMagnitude(std::fabs(a), unsigned(n < 0 ? -n : n));
-    if (n < 0) {
-        if (std::fabs(b) > 1e-9) {
-            b = 1.0 / b;
-        } else {
-            failed = true;
-            b = zrNotGivenValue;
-        }
-    }
+    if (n < 0)
+        b = reciprocal(b, failed);
     if (a >= 0)
         return b;
     return (n & 1) != 0 ? -b : b;
@@ -79,14 +82,8 @@ double power(double a, double p, bool &failed)
     } else {
         b = std::exp(magnitudeExponent * std::log(magnitudeBase));
     }
-    if (p < 0) {
-        if (std::fabs(b) > 1e-9) {
-            b = 1.0 / b;
-        } else {
-            failed = true;
-            b = zrNotGivenValue;
-        }
-    }
+    if (p < 0)
+        b = reciprocal(b, failed);
     if (a >= 0)
         return b;
     if (std::fmod(magnitudeExponent, 1.0) == 0.0)
