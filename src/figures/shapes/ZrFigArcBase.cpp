@@ -15,7 +15,7 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPointMark1.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -230,7 +230,7 @@ void ZrFigArcBase::drawConstruction(
 
 std::unique_ptr<ZrUndoRec> ZrFigArcBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigArcBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigArcBase>>(this);
 }
 
 void ZrFigArcBase::copyStyleFrom(const ZrFigure *other)
