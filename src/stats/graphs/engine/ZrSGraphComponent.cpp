@@ -1,0 +1,38 @@
+#include "ZrSGraphComponent.h"
+
+void ZrSGraphComponent::drawBelowAxes(
+    QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
+{ }
+
+void ZrSGraphComponent::drawAboveAxes(
+    QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
+{ }
+
+void ZrSGraphComponent::addExtents(int, ZrStatData3 &, ZrSGraphExtents &)
+{ }
+
+void ZrSGraphComponent::findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents)
+{
+    categoryIndex = -1;
+    for (int i = 0; i < extents.categories.size(); ++i) {
+        const ZrStatValue &category = extents.categories.at(i);
+        if (category.value == value.value && category.upper == value.upper) {
+            categoryIndex = i;
+            return;
+        }
+    }
+}
+
+double ZrSGraphComponent::stackBase(const ZrSGraphExtents &extents) const
+{
+    if (categoryIndex < 0 || categoryIndex >= extents.categories.size())
+        return 0;
+    return extents.categories.at(categoryIndex).frequency;
+}
+
+void ZrSGraphComponent::addToStack(double amount, ZrSGraphExtents &extents) const
+{
+    if (categoryIndex < 0 || categoryIndex >= extents.categories.size())
+        return;
+    extents.categories[categoryIndex].frequency += amount;
+}
