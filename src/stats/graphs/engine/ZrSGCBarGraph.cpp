@@ -22,11 +22,6 @@ double barLength(const ZrStatCell &cell, bool frequencyColumn)
     return frequencyColumn ? cell.frequency : cell.value;
 }
 
-bool drawsColumn(const ZrOptionDataSet &dataSet)
-{
-    return !dataSet.ignoreData && !dataSet.hideGraph && dataSet.column1 >= 0
-        && dataSet.column1 < zrStatColumnCount;
-}
 } // namespace
 
 void ZrSGCBarGraph::addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents)
@@ -100,7 +95,7 @@ void ZrSGCBarGraph::drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane, Zr
     ZrSGraphExtents &extents, ZrPlaneRegions *regions)
 {
     const ZrOptionDataSet &set = document.options.dataSets[dataSet];
-    if (!drawsColumn(set))
+    if (!drawsFirstColumn(set))
         return;
     const int c = set.column1;
     ZrStatColumn3 &column = document.columns[c];

@@ -31,13 +31,6 @@ double heightDivisor(int mode, int n, double classWidth)
     return divisor == 0 ? 1 : divisor;
 }
 
-/// The data set draws: a column set and neither ignored nor hidden.
-bool drawsColumn(const ZrOptionDataSet &dataSet)
-{
-    return !dataSet.ignoreData && !dataSet.hideGraph && dataSet.column1 >= 0
-        && dataSet.column1 < zrStatColumnCount;
-}
-
 /// A raw-value class is highlighted only for a data column followed by its
 /// frequency column.
 bool classHighlightsCount(ZrStatData3 &document, int column)
@@ -133,7 +126,7 @@ void ZrSGCHistogram::addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExte
 bool ZrSGCHistogram::collectBars(int dataSet, ZrStatData3 &document, QList<Bar> &bars) const
 {
     const ZrOptionDataSet &set = document.options.dataSets[dataSet];
-    if (!drawsColumn(set))
+    if (!drawsFirstColumn(set))
         return false;
     const int c = set.column1;
     ZrStatColumn3 &column = document.columns[c];
@@ -169,6 +162,14 @@ void ZrSGCHistogram::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &pla
     drawBars(painter, dataSet, plane, document, extents, false);
 }
 
+void ZrSGCHistogram::startPass(QPainter *painter, const ZrOptionDataSet &dataSet, bool fill)
+{
+    if (fill)
+        painter->setPen(Qt::NoPen);
+    else
+        painter->setPen(dataSet.pen().pen);
+}
+
 void ZrSGCHistogram::drawBar(
     QPainter *painter, const ZrPlane5 &plane, const QPointF (&corners)[4], bool fill)
 {
@@ -194,10 +195,7 @@ void ZrSGCHistogram::drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane,
     const bool grouped = isGroupedTable(column);
     const QBrush fillBrush = set.fillBrush();
     const QBrush highlightBrush = set.effectiveBrush();
-    if (fill)
-        painter->setPen(Qt::NoPen);
-    else
-        painter->setPen(set.pen().pen);
+    startPass(painter, set, fill);
     for (const Bar &bar : std::as_const(bars)) {
         const double k = grouped && mode == Density ? classWidth / (bar.upper - bar.lower) : 1;
         const double height = bar.frequency * k / divisor;
@@ -226,7 +224,7 @@ void ZrSGCHistogramStacked::addExtents(int dataSet, ZrStatData3 &document, ZrSGr
 {
     const ZrOptionDataSet set = document.options.dataSets[dataSet];
     const int c = set.column1;
-    if (!drawsColumn(set))
+    if (!drawsFirstColumn(set))
         return;
     const ZrOptionStat3 &options = document.options;
     ZrStatColumn3 &column = document.columns[c];
@@ -272,10 +270,7 @@ void ZrSGCHistogramStacked::drawBars(QPainter *painter, int dataSet, ZrPlane5 &p
     const int mode = document.options.histogramShowFreq;
     const QBrush fillBrush = set.fillBrush();
     const QBrush highlightBrush = set.effectiveBrush();
-    if (fill)
-        painter->setPen(Qt::NoPen);
-    else
-        painter->setPen(set.pen().pen);
+    startPass(painter, set, fill);
     for (const Bar &bar : std::as_const(bars)) {
         ZrStatValue key;
         key.value = bar.lower;

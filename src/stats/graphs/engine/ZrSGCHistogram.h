@@ -51,6 +51,8 @@ protected:
     /// Fills (below) or outlines (above) the bars.
     virtual void drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
         ZrSGraphExtents &extents, bool fill);
+    /// The fills draw without a pen, the outlines in the data set's pen.
+    static void startPass(QPainter *painter, const ZrOptionDataSet &dataSet, bool fill);
     static void drawBar(
         QPainter *painter, const ZrPlane5 &plane, const QPointF (&corners)[4], bool fill);
 };

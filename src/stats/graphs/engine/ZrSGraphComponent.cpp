@@ -1,5 +1,8 @@
 #include "ZrSGraphComponent.h"
 
+#include "ZrOptionDataSet.h"
+#include "ZrStatValue.h"
+
 void ZrSGraphComponent::drawBelowAxes(
     QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
 { }
@@ -35,4 +38,10 @@ void ZrSGraphComponent::addToStack(double amount, ZrSGraphExtents &extents) cons
     if (categoryIndex < 0 || categoryIndex >= extents.categories.size())
         return;
     extents.categories[categoryIndex].frequency += amount;
+}
+
+bool ZrSGraphComponent::drawsFirstColumn(const ZrOptionDataSet &dataSet)
+{
+    return !dataSet.ignoreData && !dataSet.hideGraph && dataSet.column1 >= 0
+        && dataSet.column1 < zrStatColumnCount;
 }

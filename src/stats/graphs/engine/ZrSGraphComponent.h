@@ -4,6 +4,7 @@
 #include "ZrStatValue.h"
 
 class QPainter;
+class ZrOptionDataSet;
 class ZrPlane5;
 class ZrPlaneRegions;
 class ZrStatData3;
@@ -33,6 +34,10 @@ public:
     double stackBase(const ZrSGraphExtents &extents) const;
     /// Adds to the current category's total; nothing without one.
     void addToStack(double amount, ZrSGraphExtents &extents) const;
+
+    /// The data set's first column is set and it is neither ignored nor
+    /// hidden: the passes of the one-column graphs draw it.
+    static bool drawsFirstColumn(const ZrOptionDataSet &dataSet);
 
     int categoryIndex = -1;
     ZrStatCellList workList;
