@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 ZrSUiManager::ZrSUiManager(ZrStatWidget *widget) : widget(widget)
 {
     qRegisterMetaType<ZrSRegionRec>();
@@ -26,6 +28,15 @@ QPoint ZrSUiManager::graphPoint(QPointF widgetPosition) const
     const double zoom = widget ? widget->zoom() : 1.0;
     return QPoint(
         truncatedToInt(widgetPosition.x() / zoom), truncatedToInt(widgetPosition.y() / zoom));
+}
+
+QRect ZrSUiManager::band() const
+{
+    // QRect::normalized moves a swapped edge by one pixel: span the corners.
+    const QPoint a = selection.topLeft();
+    const QPoint b = selection.bottomRight();
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+        QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 bool ZrSUiManager::mousePress(QPointF widgetPosition)
@@ -72,7 +83,7 @@ bool ZrSUiManager::mouseRelease(QPointF)
         emit releaseData();
     } else if (selecting) {
         if (widget)
-            widget->regions.selectInRect(selection.normalized(), hits);
+            widget->regions.selectInRect(band(), hits);
         if (document)
             document->selectRegions(hits);
         emit releaseData();
@@ -122,5 +133,5 @@ void ZrSUiManager::paintSelection(QPainter *painter) const
     pen.setWidthPt(1);
     painter->setPen(pen.pen);
     painter->setBrush(QBrush(QColor(100, 255, 100, 50), Qt::SolidPattern));
-    painter->drawRect(selection.normalized());
+    painter->drawRect(band());
 }

@@ -40,6 +40,9 @@ public:
     /// The rubber band while one is drawn.
     void paintSelection(QPainter *painter) const;
 
+    /// The rubber band from the press point to the current point, both
+    /// included, whatever the direction.
+    QRect band() const;
     /// The widget position in graph coordinates.
     QPoint graphPoint(QPointF widgetPosition) const;
 
