@@ -6,6 +6,7 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 #include "ZrOptionPlane5.h"
+#include "ZrOverlayOptions.h"
 #include "ZrUtilities.h"
 #include "ZrVector.h"
 
@@ -30,36 +31,43 @@ struct LabelRule
     LabelForm form;
     /// Decimal places when no options record is given.
     int places;
+    /// The options' field of the places, if any; added to it.
+    int ZrOptionPOI::*field = nullptr;
+    int fieldOffset = 0;
 };
 
-/// The rule of each kind code; kinds 8 and 16 name no number without an
-/// options record and take those of their neighbours in the table.
+/// The rule of each kind code; kinds 8 and 16 name no number for the case
+/// without an options record and take 6 and 4.
 LabelRule labelRule(int type)
 {
     switch (type) {
     case 1:
+        return {FormPoint, 8, &ZrOptionPOI::dpYIntercept};
     case 2:
     case 11:
-    case 13:
-    case 25:
-    case 29:
-        return {FormPoint, 8};
-    case 3:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 19:
-    case 20:
-        return {FormPoint, 6};
+        return {FormPoint, 8, &ZrOptionPOI::dpXIntercept};
     case 4:
-    case 9:
+        return {FormPoint, 4, &ZrOptionPOI::dpHorizontalInflection};
+    case 6:
+        return {FormPoint, 6, &ZrOptionPOI::dpLocalMax};
+    case 7:
+        return {FormPoint, 6, &ZrOptionPOI::dpLocalMin};
+    case 8:
+        return {FormPoint, 6, &ZrOptionPOI::dpIntersection};
     case 10:
+        return {FormPoint, 4, &ZrOptionPOI::dpVerticalInflection};
     case 12:
+        return {FormPoint, 4, &ZrOptionPOI::dpPointOfInflection};
     case 16:
+        return {FormPoint, 4, &ZrOptionPOI::dpPointDiscontinuity};
+    case 13: case 25: case 29:
+        return {FormPoint, 8};
+    case 3: case 5: case 19: case 20:
+        return {FormPoint, 6};
+    case 9:
         return {FormPoint, 4};
     case 14:
-        return {FormPolar, 4};
+        return {FormPolar, 4, &ZrOptionPOI::dpPolarTurn};
     case 21:
         return {FormPolarVector, 8};
     case 22:
@@ -67,11 +75,11 @@ LabelRule labelRule(int type)
     case 23:
         return {FormCis, 3};
     case 26:
-        return {FormX, 6};
+        return {FormX, 6, &ZrOptionPOI::dpVerticalAsymptote};
     case 27:
-        return {FormY, 6};
+        return {FormY, 6, &ZrOptionPOI::dpHorizontalAsymptote};
     case 28:
-        return {FormOblique, 4};
+        return {FormOblique, 4, &ZrOptionPOI::dpHorizontalAsymptote, -2};
     default:
         return {FormUnknown, 0};
     }
@@ -117,10 +125,10 @@ void polarTexts(double angle, double radius, int angleSystem, int places, QStrin
 }
 } // namespace
 
-QString ZrPointOfInterest::labelText(const ZrOptionPOI *, int angleSystem, bool exact) const
+QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const
 {
     const LabelRule rule = labelRule(type);
-    const int d = rule.places;
+    const int d = options && rule.field ? options->*rule.field + rule.fieldOffset : rule.places;
     const double px = point.x;
     const double py = point.y;
     QString angleText;
