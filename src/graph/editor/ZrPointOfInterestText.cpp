@@ -60,9 +60,14 @@ LabelRule labelRule(int type)
         return {FormPoint, 4, &ZrOptionPOI::dpPointOfInflection};
     case 16:
         return {FormPoint, 4, &ZrOptionPOI::dpPointDiscontinuity};
-    case 13: case 25: case 29:
+    case 13:
+    case 25:
+    case 29:
         return {FormPoint, 8};
-    case 3: case 5: case 19: case 20:
+    case 3:
+    case 5:
+    case 19:
+    case 20:
         return {FormPoint, 6};
     case 9:
         return {FormPoint, 4};
