@@ -3,9 +3,8 @@
 #include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
 #include "ZrEnvironment.h"
-#include "ZrFigPolygon.h"
-#include "ZrFigTriangleBase.h"
 #include "ZrGlobals.h"
+#include "ZrRandomShapes.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
 
@@ -25,38 +24,6 @@ constexpr int figureCodes[] = {ToolLine, ToolCircleCentreRadius, ToolRectangle, 
 // The point every move of the table snaps from: the start of the line being
 // drawn, where two of the page's lines meet.
 const ZrVector reference(6000, 6000);
-
-ZrFigure *randomFigure(QRandomGenerator &random, int code, double spread)
-{
-    ZrFigure *figure = gFigureRegistry.create(code, 0);
-    const ZrVector centre(1000 + random.bounded(spread), 1000 + random.bounded(spread));
-    const auto near = [&] {
-        return centre + ZrVector(random.bounded(3000.0) - 1500, random.bounded(3000.0) - 1500);
-    };
-    if (code == ToolPolygon) {
-        auto *polygon = static_cast<ZrFigPolygon *>(figure);
-        const int vertices = 3 + int(random.bounded(5));
-        for (int k = 0; k < vertices; ++k)
-            polygon->points.editPoint(k)->position = near();
-        polygon->points.resize(vertices + 1);
-        polygon->pointCount = vertices;
-        polygon->polygonData()->padEdges(vertices);
-    } else if (code == ToolSmoothedCurve) {
-        const int count = 4 + int(random.bounded(12));
-        figure->points.resize(count);
-        figure->pointCount = count;
-        for (int k = 0; k < count; ++k)
-            figure->points.editPoint(k)->position = near();
-    } else {
-        for (int k = 0; k < figure->points.count(); ++k)
-            figure->points.editPoint(k)->position = near();
-        if (code == ToolTriangleScalene)
-            static_cast<ZrFigTriangleBase *>(figure)->triangle.remeasure = true;
-    }
-    figure->needsUpdate = true;
-    figure->recompute();
-    return figure;
-}
 
 ZrFigure *lineFigure(ZrVector a, ZrVector b)
 {
@@ -80,7 +47,8 @@ struct RecordedPage
         page.addFigure(lineFigure(reference, reference + ZrVector(3000, 400)));
         page.addFigure(lineFigure(reference, reference + ZrVector(900, -2500)));
         for (int i = 0; i < count; ++i)
-            page.addFigure(randomFigure(random, figureCodes[i % std::size(figureCodes)], spread));
+            page.addFigure(
+                ZrRandomShapes::figure(random, figureCodes[i % std::size(figureCodes)], spread));
         page.setTool(ToolLine);
         page.rebuildSnapCaches();
         drawn = lineFigure(reference + ZrVector(10, 10), reference);
