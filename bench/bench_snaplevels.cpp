@@ -191,8 +191,10 @@ struct MixedPage
     MixedPage(int count, int level, quint32 seed = 58)
     {
         QRandomGenerator random(seed);
+        // Appended without addFigure, which would rebuild the caches after
+        // every figure.
         for (int i = 0; i < count; ++i)
-            page.addFigure(mixedFigure(random, i, sideFor(count)));
+            page.figures.append(mixedFigure(random, i, sideFor(count)));
         page.setTool(ToolLine);
         gadLevel = level;
         page.rebuildSnapCaches();
