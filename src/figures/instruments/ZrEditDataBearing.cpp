@@ -2,10 +2,10 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -116,8 +116,7 @@ void ZrEditDataBearing::assignFrom(const ZrEditDataBearing &other)
 
 void ZrEditDataBearing::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Bearing"));
+    const ZrSettingsGroup settings(QStringLiteral("Bearing"));
     const ZrEditDataBearing defaults;
     arrowType = settings.value(QStringLiteral("ArrowType"), defaults.arrowType).toInt();
     arrowSize = settings.value(QStringLiteral("ArrowSize"), defaults.arrowSize).toInt();

@@ -2,6 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -126,8 +127,7 @@ void ZrEditDataClock::assignFrom(const ZrEditDataClock &other)
 void ZrEditDataClock::loadDefaults()
 {
     const ZrEditDataClock builtIn;
-    QSettings settings;
-    settings.beginGroup(groupName);
+    const ZrSettingsGroup settings(groupName);
     for (size_t i = 0; i < flagFields.size(); ++i)
         this->*flagFields[i]
             = settings.value(QLatin1String(flagKeys[i]), builtIn.*flagFields[i]).toBool();

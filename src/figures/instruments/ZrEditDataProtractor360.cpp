@@ -1,10 +1,10 @@
 #include "ZrEditDataProtractor360.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 4;
@@ -82,7 +82,7 @@ void ZrEditDataProtractor360::assignFrom(const ZrEditDataProtractor360 &other)
 
 void ZrEditDataProtractor360::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     antiClockwise
         = settings.value(QStringLiteral("Protractor360/AntiClockWise"), true).toBool() ? 1 : 0;
 }

@@ -3,10 +3,10 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -137,8 +137,7 @@ void ZrEditDataRuler::assignFrom(const ZrEditDataRuler &other)
 
 void ZrEditDataRuler::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Ruler"));
+    const ZrSettingsGroup settings(QStringLiteral("Ruler"));
     const ZrEditDataRuler defaults;
     scaleType = settings.value(QStringLiteral("ScaleType"), defaults.scaleType).toInt();
     margin = settings.value(QStringLiteral("Margin"), defaults.margin).toInt();

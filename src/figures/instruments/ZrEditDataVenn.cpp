@@ -2,10 +2,10 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 #include <iterator>
 
@@ -35,8 +35,7 @@ ZrVennRecord::ZrVennRecord() : labelFont(defaultFont())
 
 void ZrVennRecord::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Venn"));
+    const ZrSettingsGroup settings(QStringLiteral("Venn"));
     const QVariant font = settings.value(QStringLiteral("Font"));
     labelFont = font.typeId() == QMetaType::QFont ? font.value<QFont>() : defaultFont();
     const QVariant colour = settings.value(QStringLiteral("FontColor"));

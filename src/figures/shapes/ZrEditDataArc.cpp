@@ -1,10 +1,10 @@
 #include "ZrEditDataArc.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -117,8 +117,7 @@ void ZrEditDataArc::assignFrom(const ZrEditDataArc &other)
 
 void ZrEditDataArc::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Arc"));
+    const ZrSettingsGroup settings(QStringLiteral("Arc"));
     auto integer = [&](const char *key, int fallback) {
         return settings.value(QLatin1String(key), fallback).toInt();
     };

@@ -2,10 +2,10 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPointMark1.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -91,8 +91,7 @@ void ZrEditDataCircle::assignFrom(const ZrEditDataCircle &other)
 
 void ZrEditDataCircle::loadDefaults(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
+    const ZrSettingsGroup settings(group);
     centreStyle = settings.value(QStringLiteral("Centre"), int(ZrPointMark1::Dot)).toInt();
     centreSize = settings.value(QStringLiteral("Size"), int(defaultSize)).toInt();
 }

@@ -4,10 +4,10 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPen.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -52,8 +52,7 @@ void ZrEditDataLine::setFigureDefaults()
 
 void ZrEditDataLine::loadDefaults(bool full)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Line"));
+    const ZrSettingsGroup settings(QStringLiteral("Line"));
     midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
     startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
     stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
@@ -195,7 +194,8 @@ bool ZrEditDataLine::readLegacy(QDataStream &stream)
         return false;
     if (version < 1)
         return true;
-    const double factor = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
+    const double factor
+        = ZrSettingsGroup().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
     ZrEditDataLine read;
     read.assignFrom(*this);
     qint16 flags = 0;

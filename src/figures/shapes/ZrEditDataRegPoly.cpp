@@ -4,10 +4,10 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +108,7 @@ void ZrEditDataRegPoly::assignFrom(const ZrEditDataRegPoly &other)
 
 void ZrEditDataRegPoly::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     const QVariant stored = settings.value(QStringLiteral("RegPoly/Sides"), defaultSides);
     sides = boundedSides(stored.toInt());
     resizeEdges(sides);

@@ -1,10 +1,10 @@
 #include "ZrEditDataRoundRect.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -70,6 +70,6 @@ void ZrEditDataRoundRect::assignFrom(const ZrEditDataRoundRect &other)
 
 void ZrEditDataRoundRect::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     radius = settings.value(QStringLiteral("RoundRect/Radius"), defaultRadius).toInt();
 }

@@ -1,10 +1,10 @@
 #include "ZrEditDataSmoothLine.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -141,8 +141,7 @@ void ZrEditDataSmoothLine::assignFrom(const ZrEditDataSmoothLine &other)
 
 void ZrEditDataSmoothLine::loadDefaults(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
+    const ZrSettingsGroup settings(group);
     auto integer = [&](const char *key, int fallback) {
         return settings.value(QLatin1String(key), fallback).toInt();
     };

@@ -3,6 +3,7 @@
 #include "ZrShapeRecord.h"
 
 #include "GADBezierCurve.h"
+#include "GADFlattening.h"
 #include "GADIntersection.h"
 #include "GADLine.h"
 #include "GADMath.h"
@@ -152,19 +153,25 @@ void ZrFigArcBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
     const double scale = checkedScale();
     const ZrVector c = GADMath::scaled(arcShape.centre, 1.0 / scale);
     const ZrEditDataArc *record = arcData();
+    // A raster device gets the arc flattened for its size there.
+    thread_local QVector<QPointF> devicePolyline;
+    const double device = GADFlattening::rasterScale(*painter);
+    if (device > 0.0)
+        arcShape.appendDevicePolyline(devicePolyline, scale, device);
+    const QVector<QPointF> &drawn = device > 0.0 ? devicePolyline : polyline;
     switch (record->closeType) {
     case GADArc::OpenArc:
-        painter->drawPolyline(polyline.constData(), int(polyline.size()));
+        painter->drawPolyline(drawn.constData(), int(drawn.size()));
         break;
     case GADArc::Sector: {
-        QPolygonF closed(polyline);
+        QPolygonF closed(drawn);
         if (c.x != 0.0 && c.y != 0.0)
             closed.append(toPoint(c));
         painter->drawPolygon(closed, Qt::OddEvenFill);
         break;
     }
     case GADArc::Segment:
-        painter->drawPolygon(polyline.constData(), int(polyline.size()), Qt::OddEvenFill);
+        painter->drawPolygon(drawn.constData(), int(drawn.size()), Qt::OddEvenFill);
         break;
     default:
         break;
