@@ -15,6 +15,8 @@ enum ZrPointOfInterestType : int {
     PoiRejected = 5,
     PoiMaximum = 6,
     PoiMinimum = 7,
+    /// Where two functions of a graph cross (set by the graph).
+    PoiIntersection = 8,
     /// Turning point of x = f(y).
     PoiTurningPoint = 9,
     PoiInverseStationaryInflection = 10,
