@@ -11,18 +11,18 @@
 #include "ZrDraw5.h"
 #include "ZrGlobals.h"
 #include "ZrProgram.h"
+#include "ZrThreadClock.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <memory>
 
 namespace {
 using namespace ZrBenchDocument;
-using Clock = std::chrono::steady_clock;
+using Clock = ZrThreadClock;
 
 ZrDraw5 *window = nullptr;
 QTemporaryDir *folder = nullptr;
@@ -105,13 +105,13 @@ void openOverSave(benchmark::State &state)
         auto start = Clock::now();
         if (!window->saveFile(path))
             state.SkipWithError("save failed");
-        save += std::chrono::duration<double>(Clock::now() - start).count();
+        save += (Clock::now() - start);
         auto document = std::make_unique<Document>();
         QByteArray geometry;
         start = Clock::now();
         if (!window->readFile(path, document.get(), geometry))
             state.SkipWithError("read failed");
-        open += std::chrono::duration<double>(Clock::now() - start).count();
+        open += (Clock::now() - start);
         state.PauseTiming();
         document.reset();
         state.ResumeTiming();

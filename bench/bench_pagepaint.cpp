@@ -25,6 +25,7 @@
 #include "ZrGlobals.h"
 #include "ZrGrid.h"
 #include "ZrShapeFigures.h"
+#include "ZrThreadClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -35,21 +36,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
 namespace {
-// Thread CPU time: the ratios stay steady on a busy machine.
-struct Clock
-{
-    static double now()
-    {
-        timespec t {};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-    }
-};
+using Clock = ZrThreadClock;
 constexpr int imageSide = 1200;
 constexpr int mixedCodes[] = {ToolLine, ToolCircleCentreRadius, ToolArcThreePoint, ToolEllipseAxis,
     ToolPolygon, ToolSmoothedCurve};
@@ -86,7 +77,7 @@ struct MixedPage
     explicit MixedPage(int count)
     {
         for (int i = 0; i < count; ++i)
-            page.addFigure(mixedFigure(i));
+            page.figures.append(mixedFigure(i));
         page.grid.visible = false;
         page.setScale(2540.0 / 96);
     }

@@ -240,16 +240,30 @@ private slots:
         whole.buildLines(dpi, zoom);
         const double pixel = 1.0 / zoom;
         const QRectF near = shown.adjusted(-pixel, -pixel, pixel, pixel);
+        // Vertical and horizontal lines come cut to the view.
         QVector<QLineF> expected;
         for (int i = 0; i + 1 < whole.lines.size(); i += 2) {
-            const QLineF line(whole.lines.at(i), whole.lines.at(i + 1));
-            if (meetsRect(line, near))
-                expected << line;
+            QLineF line(whole.lines.at(i), whole.lines.at(i + 1));
+            if (!meetsRect(line, near))
+                continue;
+            if (line.x1() == line.x2()) {
+                line.setP1(QPointF(line.x1(), std::max(line.y1(), near.top())));
+                line.setP2(QPointF(line.x2(), std::min(line.y2(), near.bottom())));
+            } else if (line.y1() == line.y2()) {
+                line.setP1(QPointF(std::max(line.x1(), near.left()), line.y1()));
+                line.setP2(QPointF(std::min(line.x2(), near.right()), line.y2()));
+            }
+            expected << line;
         }
         QVector<QLineF> drawn;
         for (const ZrPaintRecord &record : device.recordsOf(ZrPaintRecord::Line))
             drawn << QLineF(record.points.at(0), record.points.at(1));
-        QCOMPARE(drawn, expected);
+        QCOMPARE(drawn.size(), expected.size());
+        for (int i = 0; i < drawn.size(); ++i) {
+            const bool same = QLineF(drawn.at(i).p1(), expected.at(i).p1()).length() < 1e-6
+                && QLineF(drawn.at(i).p2(), expected.at(i).p2()).length() < 1e-6;
+            QVERIFY2(same, qPrintable(QStringLiteral("line %1").arg(i)));
+        }
         if (scrolled.x() < -1e6)
             QVERIFY(drawn.isEmpty());
         else

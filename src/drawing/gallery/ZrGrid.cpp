@@ -205,12 +205,23 @@ void ZrGrid::buildLines(double deviceResolution, double zoom, const QRectF &view
     const double extent = pageExtent * zoom;
     const bool whole = view.isNull();
     // Each family adds line i for the indexes whose lines may cross the
-    // view (all without one), keeping those that do.
+    // view (all without one), keeping those that do. A vertical or
+    // horizontal line is cut to the view, which already reaches a pixel
+    // beyond what is shown: the same pixels, and the rasteriser no longer
+    // walks the whole square.
     const auto addFamily = [&](std::pair<qint64, qint64> range, const auto &lineAt) {
         for (qint64 i = range.first; i <= range.second; ++i) {
-            const QPair<QPointF, QPointF> ends = lineAt(i);
-            if (whole || segmentMeetsRect(ends.first, ends.second, view))
-                lines << ends.first << ends.second;
+            QPair<QPointF, QPointF> ends = lineAt(i);
+            if (!whole && !segmentMeetsRect(ends.first, ends.second, view))
+                continue;
+            if (!whole && ends.first.x() == ends.second.x()) {
+                ends.first.setY(std::max(ends.first.y(), view.top()));
+                ends.second.setY(std::min(ends.second.y(), view.bottom()));
+            } else if (!whole && ends.first.y() == ends.second.y()) {
+                ends.first.setX(std::max(ends.first.x(), view.left()));
+                ends.second.setX(std::min(ends.second.x(), view.right()));
+            }
+            lines << ends.first << ends.second;
         }
     };
     const auto range = [&](double low, double high, double step, qint64 first, qint64 last) {

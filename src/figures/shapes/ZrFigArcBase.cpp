@@ -118,13 +118,26 @@ void ZrFigArcBase::finishShape()
 {
     arcShape.updateAngles();
     polyline.clear();
-    const bool usable = finite(arcShape.centre) && std::isfinite(arcShape.semiAxisA)
+    polylineBuilt = false;
+    drawable = finite(arcShape.centre) && std::isfinite(arcShape.semiAxisA)
         && std::isfinite(arcShape.semiAxisB) && finite(arcShape.startPoint)
         && finite(arcShape.stopPoint);
-    if (usable)
-        arcShape.appendPolyline(polyline, checkedScale(), true);
+    if (drawable)
+        polylineDivisor = checkedScale();
     arcShape.closure = arcData() ? arcData()->closeType : 0;
     needsUpdate = false;
+}
+
+const QVector<QPointF> &ZrFigArcBase::fixedPolyline()
+{
+    // Every paint recomputes the shape; raster painting never needs these
+    // thousand-odd points, so they are sampled only when asked for.
+    if (!polylineBuilt) {
+        if (drawable)
+            arcShape.appendPolyline(polyline, polylineDivisor, true);
+        polylineBuilt = true;
+    }
+    return polyline;
 }
 
 ZrVector ZrFigArcBase::arcDefiningPoint(int index) const
@@ -148,7 +161,7 @@ void ZrFigArcBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
     painter->setPen(pen.pen);
     painter->setBrush(brush);
     recompute();
-    if (polyline.isEmpty())
+    if (!drawable)
         return;
     const double scale = checkedScale();
     const ZrVector c = GADMath::scaled(arcShape.centre, 1.0 / scale);
@@ -158,7 +171,7 @@ void ZrFigArcBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
     const double device = GADFlattening::rasterScale(*painter);
     if (device > 0.0)
         arcShape.appendDevicePolyline(devicePolyline, scale, device);
-    const QVector<QPointF> &drawn = device > 0.0 ? devicePolyline : polyline;
+    const QVector<QPointF> &drawn = device > 0.0 ? devicePolyline : fixedPolyline();
     switch (record->closeType) {
     case GADArc::OpenArc:
         painter->drawPolyline(drawn.constData(), int(drawn.size()));
@@ -396,7 +409,7 @@ void ZrFigArcBase::addShapeToList(ZrIntersectionList *list, int part)
 
 QRect ZrFigArcBase::partRect(int part)
 {
-    if ((part != 0 && part != 1) || polyline.isEmpty())
+    if ((part != 0 && part != 1) || fixedPolyline().isEmpty())
         return QRect();
     const double factor = part == 1 ? checkedScale() : 1.0;
     QRect bounds;
