@@ -14,6 +14,8 @@ void ZrRecordRead::markDamaged(QDataStream &stream)
 
 bool ZrRecordRead::readVersion(QDataStream &stream, VersionOrder order, qint16 &version)
 {
+    if (!isOk(stream))
+        return false;
     if (order == LegacyOrder)
         readLegacyInt16(stream, version);
     else

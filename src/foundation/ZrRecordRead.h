@@ -19,7 +19,8 @@ enum VersionOrder { StreamOrder, LegacyOrder };
 bool isOk(const QDataStream &stream);
 /// Sets ReadCorruptData (an earlier error is kept).
 void markDamaged(QDataStream &stream);
-/// False when the stream is or becomes damaged.
+/// False when the stream is or becomes damaged; a damaged stream is not
+/// read.
 bool readVersion(QDataStream &stream, VersionOrder order, qint16 &version);
 
 namespace detail {
