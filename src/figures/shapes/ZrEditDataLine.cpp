@@ -5,9 +5,9 @@
 #include "ZrPaintUtilities.h"
 #include "ZrPen.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -52,8 +52,7 @@ void ZrEditDataLine::setFigureDefaults()
 
 void ZrEditDataLine::loadDefaults(bool full)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Line"));
+    const ZrSettingsGroup settings(QStringLiteral("Line"));
     midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
     startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
     stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
@@ -183,7 +182,7 @@ bool ZrEditDataLine::readLegacy(QDataStream &stream)
     return ZrRecordRead::versioned(
         stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataLine &read, qint16 version) {
             const double factor
-                = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
+                = ZrSettingsGroup().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
             const qint16 flags = legacyInt16(stream);
             if (flags & StartGroup) {
                 read.startArrow = legacyInt32(stream);

@@ -2,6 +2,7 @@
 
 #include "ZrShapeRecord.h"
 
+#include "GADFlattening.h"
 #include "GADMath.h"
 #include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
@@ -124,12 +125,20 @@ void ZrFigSmoothLine::paintCurve(
     const ZrEditDataSmoothLine *record = curveData();
     painter->setPen(pen.pen);
     painter->setBrush(brush);
-    if (record->lineType == ZrEditDataSmoothLine::DoubleLine) {
-        painter->setPen(Qt::NoPen);
-        painter->drawPath(path);
-    } else {
-        painter->drawPath(path);
+    // A raster device gets the curve flattened for its size there.
+    thread_local QVector<QPointF> devicePolyline;
+    QPainterPath devicePath;
+    const bool forDevice = curve.flattenForDevice(
+        1.0 / checkedScale(), GADFlattening::rasterScale(*painter), devicePolyline);
+    if (forDevice) {
+        devicePath.moveTo(devicePolyline.at(0));
+        for (qsizetype i = 1; i < devicePolyline.size(); ++i)
+            devicePath.lineTo(devicePolyline.at(i));
     }
+    const QPainterPath &outline = forDevice ? devicePath : path;
+    if (record->lineType == ZrEditDataSmoothLine::DoubleLine)
+        painter->setPen(Qt::NoPen);
+    painter->drawPath(outline);
     painter->setPen(pen.pen);
     painter->setBrush(Qt::NoBrush);
     if (record->lineType > ZrEditDataSmoothLine::SingleLine) {
