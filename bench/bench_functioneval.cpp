@@ -4,6 +4,7 @@
 #include "ZrFunction5.h"
 #include "ZrFunctionCorpus.h"
 #include "ZrFunctionPeer.h"
+#include "ZrThreadClock.h"
 
 #include <QGuiApplication>
 
@@ -12,10 +13,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 // Every curve, table and shaded region goes through the evaluator, tens of
@@ -56,6 +59,8 @@ const Case cases[] = {
 };
 
 constexpr int valueCount = 1000;
+/// Passes over the values per timed side of a corpus text.
+constexpr int corpusRounds = 5;
 
 /// The differential test's fifty points, twenty times over.
 std::vector<double> xValues()
@@ -129,18 +134,7 @@ struct Pair
     }
 };
 
-/// The time this thread has run: on a loaded machine wall time counts
-/// the other processes too.
-struct Clock
-{
-    using time_point = double;
-    static double now()
-    {
-        timespec t;
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-        return double(t.tv_sec) + 1e-9 * double(t.tv_nsec);
-    }
-};
+using Clock = ZrThreadClock;
 double seconds(double from, double to)
 {
     return to - from;
@@ -182,8 +176,11 @@ void evaluateSideBySide(benchmark::State &state, const Case &c, bool bare)
     state.SetItemsProcessed(int64_t(evaluations));
 }
 
-/// Every corpus text, ours and muparser's in turn within each iteration;
-/// the ratio of each text is its total time over muparser's.
+/// Every corpus text, ours and muparser's in turn within each iteration.
+/// A text's ratio is the median over the iterations of its time over
+/// muparser's in that iteration: one interrupted run does not decide it.
+/// With ZR_CORPUS_RATIOS set to a file name, every text's ratio and both
+/// times are written there, worst first.
 void evaluateCorpus(benchmark::State &state)
 {
     const std::vector<double> xs = xValues();
@@ -198,39 +195,77 @@ void evaluateCorpus(benchmark::State &state)
         pairs.push_back(std::move(pair));
         names.push_back(t.ours);
     }
-    std::vector<double> ours(pairs.size()), peer(pairs.size());
+    // Per text, one (ours, muparser's) pair of times per iteration. Each
+    // side runs the values corpusRounds times between two clock readings,
+    // so that the readings' own cost stays small, and the side that runs
+    // first alternates between iterations.
+    std::vector<std::vector<std::pair<double, double>>> times(pairs.size());
+    bool oursFirst = true;
     for (auto _ : state) {
         double sum = 0.0;
         double total = 0.0;
         for (size_t i = 0; i < pairs.size(); ++i) {
+            Pair &pair = *pairs[i];
+            auto ours = [&] {
+                for (int round = 0; round < corpusRounds; ++round)
+                    sum += pair.oursOnce(xs);
+            };
+            auto peer = [&] {
+                for (int round = 0; round < corpusRounds; ++round)
+                    sum += pair.peerOnce(xs);
+            };
             const auto start = Clock::now();
-            sum += pairs[i]->oursOnce(xs);
+            oursFirst ? ours() : peer();
             const auto middle = Clock::now();
-            sum += pairs[i]->peerOnce(xs);
+            oursFirst ? peer() : ours();
             const auto end = Clock::now();
-            const double o = seconds(start, middle);
-            ours[i] += o;
-            total += o;
-            peer[i] += seconds(middle, end);
+            const double first = seconds(start, middle), second = seconds(middle, end);
+            times[i].emplace_back(oursFirst ? first : second, oursFirst ? second : first);
+            total += times[i].back().first;
         }
+        oursFirst = !oursFirst;
         benchmark::DoNotOptimize(sum);
         state.SetIterationTime(total);
     }
-    std::vector<double> ratios(pairs.size());
-    size_t worst = 0;
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    struct Result
+    {
+        double ratio, oursNs, peerNs;
+        size_t text;
+    };
+    std::vector<Result> results;
     for (size_t i = 0; i < pairs.size(); ++i) {
-        ratios[i] = ours[i] / peer[i];
-        if (ratios[i] > ratios[worst])
-            worst = i;
+        std::vector<double> ratios, ours, peer;
+        for (const auto &[o, p] : times[i]) {
+            ratios.push_back(p > 0 ? o / p : 0.0);
+            ours.push_back(o / (valueCount * corpusRounds) * 1e9);
+            peer.push_back(p / (valueCount * corpusRounds) * 1e9);
+        }
+        results.push_back({median(ratios), median(ours), median(peer), i});
     }
-    const double worstRatio = ratios[worst];
-    std::sort(ratios.begin(), ratios.end());
+    std::sort(results.begin(), results.end(),
+        [](const Result &a, const Result &b) { return a.ratio > b.ratio; });
+    if (const char *path = std::getenv("ZR_CORPUS_RATIOS")) {
+        if (FILE *file = std::fopen(path, "w")) {
+            for (const Result &r : results)
+                std::fprintf(file, "%.3f %.2f %.2f %s\n", r.ratio, r.oursNs, r.peerNs,
+                    names[r.text].toStdString().c_str());
+            std::fclose(file);
+        }
+    }
     state.counters["texts"] = double(pairs.size());
-    state.counters["max_ratio"] = worstRatio;
-    state.counters["median_ratio"] = ratios[ratios.size() / 2];
-    state.counters["over_1"]
-        = double(ratios.end() - std::upper_bound(ratios.begin(), ratios.end(), 1.0));
-    state.SetLabel("worst: " + names[worst].toStdString());
+    state.counters["max_ratio"] = results.front().ratio;
+    state.counters["median_ratio"] = results[results.size() / 2].ratio;
+    state.counters["over_1"] = double(std::count_if(
+        results.begin(), results.end(), [](const Result &r) { return r.ratio > 1.0; }));
+    std::string worst = "worst:";
+    for (size_t k = 0; k < 3 && k < results.size(); ++k)
+        worst += " " + names[results[k].text].toStdString() + " "
+            + QString::number(results[k].ratio, 'f', 2).toStdString();
+    state.SetLabel(worst);
 }
 
 const bool registered = [] {
@@ -243,7 +278,7 @@ const bool registered = [] {
                 [&c](benchmark::State &state) { evaluateSideBySide(state, c, true); })
                 ->UseManualTime();
     }
-    benchmark::RegisterBenchmark("corpus", evaluateCorpus)->UseManualTime()->Iterations(20);
+    benchmark::RegisterBenchmark("corpus", evaluateCorpus)->UseManualTime()->Iterations(21);
     return true;
 }();
 } // namespace

@@ -1,5 +1,6 @@
 #include "ZrExactNumber.h"
 #include "ZrNumberText.h"
+#include "ZrThreadClock.h"
 
 #include <QLocale>
 #include <QString>
@@ -8,10 +9,13 @@
 
 #include <array>
 #include <charconv>
-#include <chrono>
 
 // Axis labels, tables of values and measurements format and read thousands
 // of numbers per repaint; our number text is timed against Qt's own.
+// formatPlainNumberBesideToChars times formatPlainNumber(v, 8), the text of
+// a formula column's cell, beside std::to_chars of the same values in the
+// same run. Target: ratio <= 3 (the texts themselves are checked against
+// the locale's by tst_zrnumbertext).
 
 namespace {
 // Typical values: ticks, table cells, measurements, a few awkward ones.
@@ -66,33 +70,39 @@ void qlocaleToStringCommaLocale(benchmark::State &state)
 BENCHMARK(qlocaleToStringCommaLocale);
 
 /// formatPlainNumber(v, 8), as a formula column writes its cells, beside
-/// std::to_chars of the same values in fixed notation with 8 decimals, in
-/// one run; "ratio" is our time over to_chars's. Target: ratio <= 3.
+/// std::to_chars of the same values in fixed notation with 8 decimals,
+/// each side over a block of 1,200 values (the typical values 100 times)
+/// timed by the thread's processor time; "ratio" is our time over
+/// to_chars's.
 void formatPlainNumberBesideToChars(benchmark::State &state)
 {
-    using Clock = std::chrono::steady_clock;
+    constexpr int rounds = 100;
     double oursSeconds = 0.0, peerSeconds = 0.0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        for (double x : values)
-            benchmark::DoNotOptimize(::formatPlainNumber(x, 8));
-        const auto middle = Clock::now();
-        for (double x : values) {
-            char buffer[400];
-            const auto result
-                = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 8);
-            benchmark::DoNotOptimize(result.ptr);
-            benchmark::ClobberMemory();
+        const double start = ZrThreadClock::now();
+        for (int round = 0; round < rounds; ++round) {
+            for (double x : values)
+                benchmark::DoNotOptimize(::formatPlainNumber(x, 8));
         }
-        const auto end = Clock::now();
-        oursSeconds += std::chrono::duration<double>(middle - start).count();
-        peerSeconds += std::chrono::duration<double>(end - middle).count();
+        const double middle = ZrThreadClock::now();
+        for (int round = 0; round < rounds; ++round) {
+            for (double x : values) {
+                char buffer[400];
+                const auto result
+                    = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 8);
+                benchmark::DoNotOptimize(result.ptr);
+                benchmark::ClobberMemory();
+            }
+        }
+        const double end = ZrThreadClock::now();
+        oursSeconds += middle - start;
+        peerSeconds += end - middle;
     }
-    const double count = double(state.iterations()) * values.size();
+    const double count = double(state.iterations()) * rounds * values.size();
     state.counters["ours_ns"] = oursSeconds / count * 1e9;
     state.counters["to_chars_ns"] = peerSeconds / count * 1e9;
     state.counters["ratio"] = peerSeconds > 0 ? oursSeconds / peerSeconds : 0.0;
-    state.SetItemsProcessed(state.iterations() * values.size());
+    state.SetItemsProcessed(int64_t(count));
 }
 BENCHMARK(formatPlainNumberBesideToChars);
 

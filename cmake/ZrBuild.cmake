@@ -12,6 +12,14 @@ if(ZR_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# lld links the sanitizer builds' large test executables several times
+# faster than the default linker; it is used where the compiler can.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ZR_HAS_LLD)
+if(ZR_HAS_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # The fuzz build gives libFuzzer coverage of every project library (the
 # readers under test live there, not in the fuzz harnesses). All project code
 # takes the flag, so that the shared precompiled headers still match.
@@ -59,15 +67,27 @@ function(zr_add_library name)
   zr_apply_project_flags(${name})
 endfunction()
 
+# zr_no_autogen(target): a target whose sources declare no Qt meta-objects
+# and include no forms needs no automoc/autouic step (a cmake run and a
+# compiled mocs file per target).
+function(zr_no_autogen target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+endfunction()
+
 # zr_add_tests(LIBS deps...): one Qt Test executable and CTest test per
-# tst_*.cpp in the current folder.
+# tst_*.cpp in the current folder. Each test file includes its own
+# "tst_x.moc", made by one moc command instead of the automoc step.
 function(zr_add_tests)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS tst_*.cpp)
   file(GLOB extras CONFIGURE_DEPENDS *.qrc)
   foreach(src ${tests})
     get_filename_component(test_name ${src} NAME_WE)
-    add_executable(${test_name} ${src} ${extras})
+    set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${test_name}_autogen/include)
+    add_executable(${test_name} ${src} ${extras} ${moc_dir}/${test_name}.moc)
+    zr_no_autogen(${test_name})
+    qt6_generate_moc(${src} ${moc_dir}/${test_name}.moc TARGET ${test_name})
+    target_include_directories(${test_name} PRIVATE ${moc_dir})
     target_link_libraries(${test_name} PRIVATE zr_testsupport ${ARG_LIBS} Qt6::Test)
     zr_apply_project_flags(${test_name})
     add_test(NAME ${test_name} COMMAND ${test_name})
@@ -88,6 +108,7 @@ function(zr_add_benchmarks)
       continue()
     endif()
     add_executable(${bench_name} ${src})
+    zr_no_autogen(${bench_name})
     target_link_libraries(${bench_name} PRIVATE ${ARG_LIBS} benchmark::benchmark)
     zr_apply_project_flags(${bench_name})
   endforeach()
@@ -101,6 +122,7 @@ function(zr_add_fuzzer name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  zr_no_autogen(${name})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})

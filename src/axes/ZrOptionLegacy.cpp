@@ -1,9 +1,9 @@
 // Readers of the plane options as the older binary archive format holds them:
 // the plane record "ZrOptionPlane4" and the axes record "ZrOptionAxes2" of
-// old graph and statistics files. Each reads into a copy and keeps it only
-// when the stream is still whole at the end.
+// old graph and statistics files, each through ZrRecordRead.
 #include "ZrLegacyArchive.h"
 #include "ZrOptionPlane5.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 
@@ -12,57 +12,6 @@ namespace {
 /// division truncates towards zero.
 constexpr qint32 twentieths = 20;
 constexpr qint32 tenths = 10;
-
-/// The legacy primitives as values.
-struct LegacyReader
-{
-    QDataStream &stream;
-
-    qint16 int16()
-    {
-        qint16 value = 0;
-        readLegacyInt16(stream, value);
-        return value;
-    }
-    qint32 int32()
-    {
-        qint32 value = 0;
-        readLegacyInt32(stream, value);
-        return value;
-    }
-    qint32 scaledInt(qint32 divisor) { return int32() / divisor; }
-    bool flag()
-    {
-        bool value = false;
-        readLegacyBool8(stream, value);
-        return value;
-    }
-    double real()
-    {
-        double value = 0;
-        readLegacyDouble(stream, value);
-        return value;
-    }
-    QString text()
-    {
-        QString value;
-        readLegacyString(stream, value);
-        return value;
-    }
-    QColor colour()
-    {
-        QColor value;
-        readLegacyColorRef(stream, value);
-        return value;
-    }
-    void font(QFont &font, QColor &colour) { readLegacyFont(stream, font, colour); }
-    void pen(ZrPen &pen) { readLegacyPenStyleGdi(stream, pen); }
-};
-
-bool streamOk(const QDataStream &stream)
-{
-    return stream.status() == QDataStream::Ok;
-}
 
 /// Record versions and the first version that holds each addition.
 enum LegacyVersion : qint16 {
@@ -104,130 +53,118 @@ void copySharedMembers(const ZrOptionAxes2 &from, ZrOptionAxes2 &to, bool withBr
 
 bool ZrOptionAxes2::readLegacy(QDataStream &stream)
 {
-    if (!streamOk(stream))
-        return true;
-    LegacyReader in {stream};
-    const qint16 version = in.int16();
-    if (version < LegacyFirst)
-        return true;
-    ZrOptionAxes2 a(*this);
-    a.notateEnd = in.text();
-    a.notateMid = in.text();
-    a.notateEndEqn = in.flag();
-    a.notateMidEqn = in.flag();
-    in.font(a.notateMidFont, a.notateMidColor);
-    in.font(a.scaleFont, a.scaleColor);
-    in.font(a.notateEndFont, a.notateEndColor);
-    a.autoMin = in.flag();
-    a.autoMax = in.flag();
-    a.max = in.text();
-    a.min = in.text();
-    a.autoMajor = in.flag();
-    a.autoMinor = in.flag();
-    a.major = in.text();
-    a.minor = in.text();
-    a.tickStyle = in.int32();
-    a.axisPipSize = in.scaledInt(twentieths);
-    a.showNegativeArrow = in.flag();
-    a.showPositiveArrow = in.flag();
-    a.expandScaleForArrows = in.flag();
-    a.arrowSize = in.scaledInt(twentieths);
-    a.arrowRatio = in.real();
-    a.arrowType = in.int32();
-    a.allowBreakScale = in.flag();
-    a.breakType = in.int32();
-    a.breakWidth = in.scaledInt(twentieths);
-    a.breakHeight = in.scaledInt(twentieths);
-    a.standardGap = in.scaledInt(twentieths);
-    a.scaleGap = in.scaledInt(tenths);
-    a.logScale = in.flag();
-    a.showAxis = in.flag();
-    a.showTicks = in.flag();
-    a.showScale = in.flag();
-    in.pen(a.axisPen);
-    in.pen(a.minorTickPen);
-    in.pen(a.majorTickPen);
-    a.blankUnderScale = in.flag();
-    a.showZero = in.flag();
-    a.rotateNotations = in.flag();
-    a.rotateScale = in.flag();
-    a.axisType = in.int32();
-    a.labelTickLocation = in.flag();
-    a.showTickAtZero = in.flag();
-    a.largeGrid = in.flag();
-    a.showAsTime = in.flag();
-    a.use24HourTime = in.flag();
-    a.showSeconds = in.flag();
-    if (version >= LegacyAngleCues)
-        a.detectAngleCues = in.flag();
-    if (version >= LegacyAltNotation)
-        a.notateEndAlt = in.text();
-    if (streamOk(stream))
-        *this = a;
+    // The plane's reader checks the stream once its axes and grid are read.
+    ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, LegacyFirst, *this,
+        [&](ZrOptionAxes2 &a, qint16 version) {
+            a.notateEnd = legacyString(stream);
+            a.notateMid = legacyString(stream);
+            a.notateEndEqn = legacyBool8(stream);
+            a.notateMidEqn = legacyBool8(stream);
+            readLegacyFont(stream, a.notateMidFont, a.notateMidColor);
+            readLegacyFont(stream, a.scaleFont, a.scaleColor);
+            readLegacyFont(stream, a.notateEndFont, a.notateEndColor);
+            a.autoMin = legacyBool8(stream);
+            a.autoMax = legacyBool8(stream);
+            a.max = legacyString(stream);
+            a.min = legacyString(stream);
+            a.autoMajor = legacyBool8(stream);
+            a.autoMinor = legacyBool8(stream);
+            a.major = legacyString(stream);
+            a.minor = legacyString(stream);
+            a.tickStyle = legacyInt32(stream);
+            a.axisPipSize = legacyInt32(stream) / twentieths;
+            a.showNegativeArrow = legacyBool8(stream);
+            a.showPositiveArrow = legacyBool8(stream);
+            a.expandScaleForArrows = legacyBool8(stream);
+            a.arrowSize = legacyInt32(stream) / twentieths;
+            a.arrowRatio = legacyDouble(stream);
+            a.arrowType = legacyInt32(stream);
+            a.allowBreakScale = legacyBool8(stream);
+            a.breakType = legacyInt32(stream);
+            a.breakWidth = legacyInt32(stream) / twentieths;
+            a.breakHeight = legacyInt32(stream) / twentieths;
+            a.standardGap = legacyInt32(stream) / twentieths;
+            a.scaleGap = legacyInt32(stream) / tenths;
+            a.logScale = legacyBool8(stream);
+            a.showAxis = legacyBool8(stream);
+            a.showTicks = legacyBool8(stream);
+            a.showScale = legacyBool8(stream);
+            readLegacyPenStyleGdi(stream, a.axisPen);
+            readLegacyPenStyleGdi(stream, a.minorTickPen);
+            readLegacyPenStyleGdi(stream, a.majorTickPen);
+            a.blankUnderScale = legacyBool8(stream);
+            a.showZero = legacyBool8(stream);
+            a.rotateNotations = legacyBool8(stream);
+            a.rotateScale = legacyBool8(stream);
+            a.axisType = legacyInt32(stream);
+            a.labelTickLocation = legacyBool8(stream);
+            a.showTickAtZero = legacyBool8(stream);
+            a.largeGrid = legacyBool8(stream);
+            a.showAsTime = legacyBool8(stream);
+            a.use24HourTime = legacyBool8(stream);
+            a.showSeconds = legacyBool8(stream);
+            if (version >= LegacyAngleCues)
+                a.detectAngleCues = legacyBool8(stream);
+            if (version >= LegacyAltNotation)
+                a.notateEndAlt = legacyString(stream);
+        });
     return true;
 }
 
 bool ZrOptionGrid::readLegacy(QDataStream &stream)
 {
-    if (!streamOk(stream))
-        return true;
-    LegacyReader in {stream};
-    if (in.int16() < LegacyFirst)
-        return true;
-    ZrOptionGrid g(*this);
-    g.showGrid = in.flag();
-    g.showGridDots = in.flag();
-    g.usePolarGrid = in.flag();
-    g.polarRays = in.int32();
-    in.pen(g.xGridMajorPen);
-    in.pen(g.xGridMinorPen);
-    in.pen(g.yGridMajorPen);
-    in.pen(g.yGridMinorPen);
-    g.minorDot = in.int32();
-    g.majorDot = in.int32();
-    g.minorDotColor = in.colour();
-    g.majorDotColor = in.colour();
-    g.minorDotSize = in.scaledInt(twentieths);
-    g.majorDotSize = in.scaledInt(twentieths);
-    if (streamOk(stream))
-        *this = g;
+    ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, LegacyFirst, *this, [&](ZrOptionGrid &g, qint16) {
+            g.showGrid = legacyBool8(stream);
+            g.showGridDots = legacyBool8(stream);
+            g.usePolarGrid = legacyBool8(stream);
+            g.polarRays = legacyInt32(stream);
+            readLegacyPenStyleGdi(stream, g.xGridMajorPen);
+            readLegacyPenStyleGdi(stream, g.xGridMinorPen);
+            readLegacyPenStyleGdi(stream, g.yGridMajorPen);
+            readLegacyPenStyleGdi(stream, g.yGridMinorPen);
+            g.minorDot = legacyInt32(stream);
+            g.majorDot = legacyInt32(stream);
+            g.minorDotColor = legacyColorRef(stream);
+            g.majorDotColor = legacyColorRef(stream);
+            g.minorDotSize = legacyInt32(stream) / twentieths;
+            g.majorDotSize = legacyInt32(stream) / twentieths;
+        });
     return true;
 }
 
 bool ZrOptionPlane5::readLegacyPlane4(QDataStream &stream)
 {
-    if (!streamOk(stream))
+    qint16 version = 0;
+    if (!ZrRecordRead::isOk(stream) || legacyString(stream) != QLatin1String("ZrOptionPlane4")
+        || !ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, version)
+        || version < LegacyFirst)
         return false;
-    LegacyReader in {stream};
-    if (in.text() != QLatin1String("ZrOptionPlane4") || in.int16() < LegacyFirst)
-        return false;
-    ZrOptionPlane5 p(*this);
-    p.xAxis.readLegacy(stream);
-    p.yAxis.readLegacy(stream);
-    p.sAxis.readLegacy(stream);
-    p.grid.readLegacy(stream);
-    p.showOriginStyle = in.int32();
-    p.showOriginRadius = in.scaledInt(twentieths);
-    in.pen(p.showOriginPen);
-    p.standardGap = in.scaledInt(twentieths);
-    p.angleSystem = in.int32();
-    p.scaleRestriction = in.int32();
-    p.xScaleMeasurement = in.real();
-    p.yScaleMeasurement = in.real();
-    p.rectBias = in.flag();
-    p.keyZoomRatio = in.real();
-    p.fillBackground = in.flag();
-    p.backgroundColor = in.colour();
-    p.useSupplementaryAxis = in.flag();
-    in.pen(p.triGraphGridPen);
-    p.triGraphA = in.text();
-    p.triGraphB = in.text();
-    p.triGraphC = in.text();
-    const bool endTagMatches = in.text() == QLatin1String("/ZrOptionPlane4/");
-    if (!streamOk(stream))
-        return false;
-    assign(p);
-    return endTagMatches;
+    bool endTagMatches = false;
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrOptionPlane5 &p) {
+        p.xAxis.readLegacy(stream);
+        p.yAxis.readLegacy(stream);
+        p.sAxis.readLegacy(stream);
+        p.grid.readLegacy(stream);
+        p.showOriginStyle = legacyInt32(stream);
+        p.showOriginRadius = legacyInt32(stream) / twentieths;
+        readLegacyPenStyleGdi(stream, p.showOriginPen);
+        p.standardGap = legacyInt32(stream) / twentieths;
+        p.angleSystem = legacyInt32(stream);
+        p.scaleRestriction = legacyInt32(stream);
+        p.xScaleMeasurement = legacyDouble(stream);
+        p.yScaleMeasurement = legacyDouble(stream);
+        p.rectBias = legacyBool8(stream);
+        p.keyZoomRatio = legacyDouble(stream);
+        p.fillBackground = legacyBool8(stream);
+        p.backgroundColor = legacyColorRef(stream);
+        p.useSupplementaryAxis = legacyBool8(stream);
+        readLegacyPenStyleGdi(stream, p.triGraphGridPen);
+        p.triGraphA = legacyString(stream);
+        p.triGraphB = legacyString(stream);
+        p.triGraphC = legacyString(stream);
+        endTagMatches = legacyString(stream) == QLatin1String("/ZrOptionPlane4/");
+    }) && endTagMatches;
 }
 
 bool ZrOptionPlane5::readLegacyAxes2(QDataStream &stream)
@@ -242,110 +179,105 @@ bool ZrOptionPlane5::readLegacyStatAxes2(QDataStream &stream)
 
 bool ZrOptionPlane5::readLegacyAxesRecord(QDataStream &stream, bool statistics)
 {
-    if (!streamOk(stream))
+    qint16 version = 0;
+    if (!ZrRecordRead::isOk(stream) || legacyString(stream) != QLatin1String("ZrOptionAxes2")
+        || !ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, version)
+        || version < (statistics ? LegacyStatFirst : LegacyFirst))
         return false;
-    LegacyReader in {stream};
-    if (in.text() != QLatin1String("ZrOptionAxes2"))
-        return false;
-    const qint16 version = in.int16();
-    if (version < (statistics ? LegacyStatFirst : LegacyFirst))
-        return false;
-    ZrOptionPlane5 p(*this);
-    ZrOptionAxes2 &x = p.xAxis;
-    ZrOptionAxes2 &y = p.yAxis;
-    x.notateEnd = in.text();
-    y.notateEnd = in.text();
-    x.notateMid = in.text();
-    y.notateMid = in.text();
-    in.font(x.notateMidFont, x.notateMidColor);
-    in.font(x.scaleFont, x.scaleColor);
-    in.font(x.notateEndFont, x.notateEndColor);
-    copyFonts(x, y);
+    bool endTagMatches = false;
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrOptionPlane5 &p) {
+        ZrOptionAxes2 &x = p.xAxis;
+        ZrOptionAxes2 &y = p.yAxis;
+        x.notateEnd = legacyString(stream);
+        y.notateEnd = legacyString(stream);
+        x.notateMid = legacyString(stream);
+        y.notateMid = legacyString(stream);
+        readLegacyFont(stream, x.notateMidFont, x.notateMidColor);
+        readLegacyFont(stream, x.scaleFont, x.scaleColor);
+        readLegacyFont(stream, x.notateEndFont, x.notateEndColor);
+        copyFonts(x, y);
 
-    ZrOptionGrid &g = p.grid;
-    g.showGrid = in.flag();
-    g.showGridDots = in.flag();
-    g.usePolarGrid = in.flag();
-    g.polarRays = in.int32();
-    in.pen(g.xGridMajorPen);
-    in.pen(g.xGridMinorPen);
-    in.pen(g.yGridMajorPen);
-    in.pen(g.yGridMinorPen);
-    g.minorDot = in.int32();
-    g.majorDot = in.int32();
-    g.minorDotColor = in.colour();
-    g.majorDotColor = in.colour();
+        ZrOptionGrid &g = p.grid;
+        g.showGrid = legacyBool8(stream);
+        g.showGridDots = legacyBool8(stream);
+        g.usePolarGrid = legacyBool8(stream);
+        g.polarRays = legacyInt32(stream);
+        readLegacyPenStyleGdi(stream, g.xGridMajorPen);
+        readLegacyPenStyleGdi(stream, g.xGridMinorPen);
+        readLegacyPenStyleGdi(stream, g.yGridMajorPen);
+        readLegacyPenStyleGdi(stream, g.yGridMinorPen);
+        g.minorDot = legacyInt32(stream);
+        g.majorDot = legacyInt32(stream);
+        g.minorDotColor = legacyColorRef(stream);
+        g.majorDotColor = legacyColorRef(stream);
 
-    x.autoMax = in.flag();
-    y.autoMax = in.flag();
-    x.autoMin = in.flag();
-    y.autoMin = in.flag();
-    x.max = in.text();
-    y.max = in.text();
-    x.min = in.text();
-    y.min = in.text();
-    if (statistics) {
-        x.autoMajor = in.flag();
-        x.autoMinor = in.flag();
-        y.autoMajor = in.flag();
-        y.autoMinor = in.flag();
-    } else {
-        x.autoMajor = in.flag();
-        y.autoMajor = in.flag();
-        x.autoMinor = in.flag();
-        y.autoMinor = in.flag();
-    }
-    x.major = in.text();
-    y.major = in.text();
-    x.minor = in.text();
-    y.minor = in.text();
+        x.autoMax = legacyBool8(stream);
+        y.autoMax = legacyBool8(stream);
+        x.autoMin = legacyBool8(stream);
+        y.autoMin = legacyBool8(stream);
+        x.max = legacyString(stream);
+        y.max = legacyString(stream);
+        x.min = legacyString(stream);
+        y.min = legacyString(stream);
+        if (statistics) {
+            x.autoMajor = legacyBool8(stream);
+            x.autoMinor = legacyBool8(stream);
+            y.autoMajor = legacyBool8(stream);
+            y.autoMinor = legacyBool8(stream);
+        } else {
+            x.autoMajor = legacyBool8(stream);
+            y.autoMajor = legacyBool8(stream);
+            x.autoMinor = legacyBool8(stream);
+            y.autoMinor = legacyBool8(stream);
+        }
+        x.major = legacyString(stream);
+        y.major = legacyString(stream);
+        x.minor = legacyString(stream);
+        y.minor = legacyString(stream);
 
-    // The old flag hid the origin mark.
-    const bool hideOrigin = in.flag();
-    p.showOriginStyle = statistics || hideOrigin ? OriginNone : OriginCircle;
-    p.showOriginRadius = in.scaledInt(twentieths);
-    in.pen(p.showOriginPen);
+        // The old flag hid the origin mark.
+        const bool hideOrigin = legacyBool8(stream);
+        p.showOriginStyle = statistics || hideOrigin ? OriginNone : OriginCircle;
+        p.showOriginRadius = legacyInt32(stream) / twentieths;
+        readLegacyPenStyleGdi(stream, p.showOriginPen);
 
-    x.showNegativeArrow = in.flag();
-    x.showPositiveArrow = in.flag();
-    x.allowBreakScale = in.flag();
-    x.breakType = in.int32();
-    x.breakWidth = in.scaledInt(twentieths);
-    x.breakHeight = in.scaledInt(twentieths);
-    x.tickStyle = in.int32();
-    x.axisPipSize = in.scaledInt(twentieths);
-    x.arrowSize = in.scaledInt(twentieths);
-    x.arrowRatio = in.real();
-    x.standardGap = in.scaledInt(twentieths);
-    copySharedMembers(x, y, !statistics);
-    in.flag(); // unused
+        x.showNegativeArrow = legacyBool8(stream);
+        x.showPositiveArrow = legacyBool8(stream);
+        x.allowBreakScale = legacyBool8(stream);
+        x.breakType = legacyInt32(stream);
+        x.breakWidth = legacyInt32(stream) / twentieths;
+        x.breakHeight = legacyInt32(stream) / twentieths;
+        x.tickStyle = legacyInt32(stream);
+        x.axisPipSize = legacyInt32(stream) / twentieths;
+        x.arrowSize = legacyInt32(stream) / twentieths;
+        x.arrowRatio = legacyDouble(stream);
+        x.standardGap = legacyInt32(stream) / twentieths;
+        copySharedMembers(x, y, !statistics);
+        legacyBool8(stream); // unused
 
-    x.logScale = in.flag();
-    y.logScale = in.flag();
-    x.showAxis = in.flag();
-    y.showAxis = in.flag();
-    x.showTicks = in.flag();
-    y.showTicks = in.flag();
-    x.showScale = in.flag();
-    y.showScale = in.flag();
+        x.logScale = legacyBool8(stream);
+        y.logScale = legacyBool8(stream);
+        x.showAxis = legacyBool8(stream);
+        y.showAxis = legacyBool8(stream);
+        x.showTicks = legacyBool8(stream);
+        y.showTicks = legacyBool8(stream);
+        x.showScale = legacyBool8(stream);
+        y.showScale = legacyBool8(stream);
 
-    p.angleSystem = in.int32();
-    in.pen(x.axisPen);
-    in.pen(y.axisPen);
-    p.scaleRestriction = in.int32();
-    p.rectBias = in.flag();
-    p.xScaleMeasurement = in.real();
-    p.yScaleMeasurement = in.real();
-    x.blankUnderScale = in.flag();
-    y.blankUnderScale = x.blankUnderScale;
-    p.keyZoomRatio = in.real();
-    if (!statistics || version >= LegacyStatTrailingInts) {
-        in.int32(); // two unused ints
-        in.int32();
-    }
-    const bool endTagMatches = in.text() == QLatin1String("/ZrOptionAxes2/");
-    if (!streamOk(stream))
-        return false;
-    assign(p);
-    return endTagMatches;
+        p.angleSystem = legacyInt32(stream);
+        readLegacyPenStyleGdi(stream, x.axisPen);
+        readLegacyPenStyleGdi(stream, y.axisPen);
+        p.scaleRestriction = legacyInt32(stream);
+        p.rectBias = legacyBool8(stream);
+        p.xScaleMeasurement = legacyDouble(stream);
+        p.yScaleMeasurement = legacyDouble(stream);
+        x.blankUnderScale = legacyBool8(stream);
+        y.blankUnderScale = x.blankUnderScale;
+        p.keyZoomRatio = legacyDouble(stream);
+        if (!statistics || version >= LegacyStatTrailingInts) {
+            legacyInt32(stream); // two unused ints
+            legacyInt32(stream);
+        }
+        endTagMatches = legacyString(stream) == QLatin1String("/ZrOptionAxes2/");
+    }) && endTagMatches;
 }

@@ -73,11 +73,6 @@ ZrConstantSet::~ZrConstantSet()
         constant.reset();
 }
 
-ZrConstant *ZrConstantSet::constant(int index) const
-{
-    return index >= 0 && index < constantCount ? constants[index].get() : nullptr;
-}
-
 int ZrConstantSet::indexOfLetter(QChar letter)
 {
     for (int i = 0; i < constantCount; ++i) {

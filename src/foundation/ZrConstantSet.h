@@ -25,7 +25,10 @@ public:
     ~ZrConstantSet() override;
 
     /// The constant with that index (0..4), or null.
-    ZrConstant *constant(int index) const;
+    ZrConstant *constant(int index) const
+    {
+        return index >= 0 && index < constantCount ? constants[size_t(index)].get() : nullptr;
+    }
     /// The constant of a lower-case letter a, b, c, d or m, or null.
     ZrConstant *constantForLetter(QChar letter) const;
     /// Index 0..4 of a constant letter, -1 for any other character.

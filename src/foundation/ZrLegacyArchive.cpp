@@ -273,6 +273,60 @@ void readLegacyString(QDataStream &stream, QString &text)
     text = QString::fromLatin1(bytes.constData(), std::max(got, 0));
 }
 
+namespace {
+template<typename Value, typename Read> Value legacyValue(QDataStream &stream, Read read)
+{
+    Value value {};
+    read(stream, value);
+    return value;
+}
+} // namespace
+
+quint8 legacyByte(QDataStream &stream)
+{
+    return legacyValue<quint8>(stream, readLegacyByte);
+}
+
+bool legacyBool8(QDataStream &stream)
+{
+    return legacyValue<bool>(stream, readLegacyBool8);
+}
+
+bool legacyBool32(QDataStream &stream)
+{
+    return legacyValue<bool>(stream, readLegacyBool32);
+}
+
+qint16 legacyInt16(QDataStream &stream)
+{
+    return legacyValue<qint16>(stream, readLegacyInt16);
+}
+
+qint32 legacyInt32(QDataStream &stream)
+{
+    return legacyValue<qint32>(stream, readLegacyInt32);
+}
+
+double legacyDouble(QDataStream &stream)
+{
+    return legacyValue<double>(stream, readLegacyDouble);
+}
+
+QColor legacyColorRef(QDataStream &stream)
+{
+    return legacyValue<QColor>(stream, readLegacyColorRef);
+}
+
+QColor legacyArgbColor(QDataStream &stream)
+{
+    return legacyValue<QColor>(stream, readLegacyArgbColor);
+}
+
+QString legacyString(QDataStream &stream)
+{
+    return legacyValue<QString>(stream, readLegacyString);
+}
+
 void readLegacyPenGdi(QDataStream &stream, QPen &pen)
 {
     std::array<unsigned char, 20> bytes;

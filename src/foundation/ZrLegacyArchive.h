@@ -42,6 +42,19 @@ void readLegacyStringLength(QDataStream &stream, quint64 &length);
 /// are skipped (never past the end of the device) and read as empty.
 void readLegacyString(QDataStream &stream, QString &text);
 
+/// The same fields as values, for readers that assign or combine them
+/// (`legacyInt32(stream) / divisor`); each reads exactly what its
+/// out-parameter reader reads.
+quint8 legacyByte(QDataStream &stream);
+bool legacyBool8(QDataStream &stream);
+bool legacyBool32(QDataStream &stream);
+qint16 legacyInt16(QDataStream &stream);
+qint32 legacyInt32(QDataStream &stream);
+double legacyDouble(QDataStream &stream);
+QColor legacyColorRef(QDataStream &stream);
+QColor legacyArgbColor(QDataStream &stream);
+QString legacyString(QDataStream &stream);
+
 /// GDI pen record (20 bytes); the width is in 1/47 units.
 void readLegacyPenGdi(QDataStream &stream, QPen &pen);
 /// GDI+ pen record (16 bytes); the width is read in hundredths of a

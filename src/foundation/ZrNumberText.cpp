@@ -11,6 +11,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -305,6 +306,21 @@ void roundUpDigits(char *buffer, char *&end)
     ++end;
 }
 
+/// The exponent of the lowest set bit of a finite x: x is an odd multiple
+/// of 2 to that power. Zero gives INT_MAX.
+int lowestBitExponent(double x)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    std::uint64_t mantissa = bits & ((std::uint64_t(1) << 52) - 1);
+    const int biased = int((bits >> 52) & 0x7ff);
+    if (biased != 0)
+        mantissa |= std::uint64_t(1) << 52;
+    else if (mantissa == 0)
+        return INT_MAX;
+    return (biased != 0 ? biased - 1075 : -1074) + __builtin_ctzll(mantissa);
+}
+
 /// formatPlainNumber written from the exact decimal expansion that
 /// std::to_chars gives (the digits QLocale writes, without grouping), for
 /// a locale of plain digits and sign; false where it cannot (no number, or
@@ -322,7 +338,7 @@ bool writePlainNumber(double x, int decimals, QChar decimalPoint, QString &text)
     char *last = end;
     // An exact tie at the last decimal (0.5, 0.125 at 2) is rounded away
     // from zero, as the locale writes it; to_chars rounds it to even.
-    if (std::fabs(std::fmod(std::ldexp(x, decimals + 1), 2.0)) == 1.0) {
+    if (lowestBitExponent(x) == -(decimals + 1)) {
         const auto [tieEnd, tieError] = std::to_chars(
             buffer, buffer + sizeof buffer - 1, x, std::chars_format::fixed, decimals + 1);
         if (tieError != std::errc())
@@ -343,10 +359,14 @@ bool writePlainNumber(double x, int decimals, QChar decimalPoint, QString &text)
         text = QStringLiteral("0");
         return true;
     }
-    text.resize(size);
-    QChar *out = text.data();
+    text = QString(size, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
     for (qsizetype i = 0; i < size; ++i)
-        out[i] = buffer[i] == '.' ? decimalPoint : QChar(char16_t(buffer[i]));
+        out[i] = char16_t(buffer[i]);
+    if (decimals > 0 && decimalPoint != u'.') {
+        if (const void *point = std::memchr(buffer, '.', size_t(size)))
+            out[static_cast<const char *>(point) - buffer] = decimalPoint.unicode();
+    }
     return true;
 }
 } // namespace

@@ -106,6 +106,94 @@ bool isFinite(ZrVector p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
+// The box of the nodes from first to last: a segment's four nodes hold every
+// point of it.
+struct NodeBox
+{
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+
+    NodeBox(const QVector<ZrVector> &nodes, int first, int last)
+    {
+        left = right = nodes.at(first).x;
+        top = bottom = nodes.at(first).y;
+        for (int i = first + 1; i <= last; ++i) {
+            const ZrVector p = nodes.at(i);
+            left = std::min(left, p.x);
+            right = std::max(right, p.x);
+            top = std::min(top, p.y);
+            bottom = std::max(bottom, p.y);
+        }
+    }
+    NodeBox(ZrVector a, ZrVector b)
+        : left(std::min(a.x, b.x)),
+          top(std::min(a.y, b.y)),
+          right(std::max(a.x, b.x)),
+          bottom(std::max(a.y, b.y))
+    { }
+    /// The two boxes lie more than room apart (false when a value is NaN).
+    bool apartFrom(const NodeBox &other, double room) const
+    {
+        return right + room < other.left || other.right + room < left || bottom + room < other.top
+            || other.bottom + room < top;
+    }
+    /// Distance from p to the box, 0 inside (NaN when a value is NaN).
+    double distanceTo(ZrVector p) const
+    {
+        const double dx = std::max({left - p.x, 0.0, p.x - right});
+        const double dy = std::max({top - p.y, 0.0, p.y - bottom});
+        return std::sqrt(dx * dx + dy * dy);
+    }
+};
+
+// Room around the boxes compared before a segment search: points count as
+// on a line within 0.1.
+constexpr double searchRoom = 1.0;
+
+// Whether the four nodes of the segment at start lie clearly on one side of
+// the line: the segment's cubic, whose values at the nodes are these, then
+// has no root the solver could find in 0..1 (or within 1e-8 of it). A
+// segment that ends at one of the line's points is never clear.
+bool clearOfLine(const QVector<ZrVector> &nodes, int start, const GADLine &line, bool vertical,
+    double m, double k)
+{
+    int above = 0;
+    int below = 0;
+    double scale = 0.0;
+    double values[4];
+    for (int i = 0; i < 4; ++i) {
+        const ZrVector node = nodes.at(start + i);
+        values[i] = vertical ? node.x - line.p1.x : k + m * node.x - node.y;
+        scale = std::max(scale,
+            vertical ? std::fabs(node.x) + std::fabs(line.p1.x)
+                     : std::fabs(k) + std::fabs(m * node.x) + std::fabs(node.y));
+    }
+    const double margin = 1e-4 * scale;
+    for (double value : values) {
+        above += value > margin;
+        below += value < -margin;
+    }
+    if (above != 4 && below != 4)
+        return false;
+    const auto onLine = [&line](ZrVector end) { return end == line.p1 || end == line.p2; };
+    return !onLine(nodes.at(start)) && !onLine(nodes.at(start + 3));
+}
+
+// Whether no point of the segment at start can improve a projection whose
+// best distance is best: each candidate of a segment lies at least the box
+// distance divided by sqrt 2 from the point (the foot estimate is the
+// altitude of a right triangle whose legs reach the segment).
+bool clearlyFartherThan(const QVector<ZrVector> &nodes, int start, ZrVector p, double best)
+{
+    const NodeBox box(nodes, start, start + 3);
+    const double slack = 1e-9
+        * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(box.left) + std::fabs(box.right)
+            + std::fabs(box.top) + std::fabs(box.bottom));
+    return 0.7 * box.distanceTo(p) - slack > best;
+}
+
 // Running state of a projection.
 struct Projection
 {
@@ -224,8 +312,10 @@ ZrVector GADBezierCurve::project(ZrVector p, ZrAttachmentTarget *target, bool) c
     }
     Projection state;
     state.result = p;
-    for (int k : starts)
-        visitSegment(segmentAt(k), k, p, false, state);
+    for (int k : starts) {
+        if (!clearlyFartherThan(nodes, k, p, state.best))
+            visitSegment(segmentAt(k), k, p, false, state);
+    }
     const int endNode = starts.last() + 3;
     if (distanceBetween(p, nodes.at(endNode)) < state.best) {
         state.best = distanceBetween(p, nodes.at(endNode));
@@ -294,12 +384,18 @@ int GADBezierCurve::intersectLine(
     // y = m x + k cannot hold a vertical line (its slope and intercept are
     // sentinels): it is met where X(t) = p1.x.
     const bool vertical = m == verticalSlope;
+    const NodeBox lineBox(line.p1, line.p2);
     int stored = 0;
     auto store = [&](ZrVector p) {
         if (stored < maxCount)
             out[stored++] = p;
     };
-    for (int start : walkingSegments()) {
+    // The segments that walkingSegments lists, in order; a segment whose
+    // nodes lie clear of the line (or of the segment's box) stores nothing.
+    for (int start = 0; start <= nodes.size() - 4 && stored < maxCount; start += 3) {
+        if ((segmentOnly && NodeBox(nodes, start, start + 3).apartFrom(lineBox, searchRoom))
+            || clearOfLine(nodes, start, line, vertical, m, k))
+            continue;
         const Segment segment = segmentAt(start);
         double roots[3];
         const int count = vertical
@@ -331,14 +427,21 @@ int GADBezierCurve::intersectCurve(const GADBezierCurve &other, ZrVector *out, i
 {
     if (!isBuilt || !out || maxCount <= 0)
         return 0;
+    if (other.nodes.isEmpty())
+        return 0;
+    // A chord apart from the whole other curve meets none of its segments.
+    const NodeBox otherBox(other.nodes, 0, int(other.nodes.size()) - 1);
     int stored = 0;
     ZrAttachmentTarget at;
+    at.parameter = 0.0;
+    ZrVector b = pointAt(at);
     for (int i = 0; i < 200 && stored < maxCount; ++i) {
-        at.parameter = i * 0.005;
-        const ZrVector a = pointAt(at);
+        const ZrVector a = b;
         at.parameter = (i + 1) * 0.005;
-        const ZrVector b = pointAt(at);
+        b = pointAt(at);
         const GADLine chord(a, b);
+        if (NodeBox(a, b).apartFrom(otherBox, searchRoom))
+            continue;
         ZrVector v;
         if (other.intersectLine(chord, &v, 1, true) == 0 || !chord.isNear(v, 0.1) || isMissing(v))
             continue;

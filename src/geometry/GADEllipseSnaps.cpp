@@ -7,6 +7,7 @@
 #include "GADMath.h"
 #include "GADSnapRows.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace GADMath;
@@ -44,6 +45,19 @@ GADLine refinementChord(const GADEllipse &shape, ZrVector x, ZrVector *foot = nu
 bool usable(ZrVector p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && !isMissing(p);
+}
+
+// Every chord of the search lies within the larger semi-axis of the
+// centre, and a first estimate lies on the segment within 0.1 (the unit
+// covers that and rounding): a segment farther away crosses no chord.
+bool missesEveryChord(const GADEllipse &shape, const GADLine &segment)
+{
+    const double reach = std::max(std::fabs(shape.semiAxisA), std::fabs(shape.semiAxisB)) + 1.0;
+    const ZrVector c = shape.centre;
+    return segment.distance(c) > reach || std::max(segment.p1.x, segment.p2.x) < c.x - reach
+        || std::min(segment.p1.x, segment.p2.x) > c.x + reach
+        || std::max(segment.p1.y, segment.p2.y) < c.y - reach
+        || std::min(segment.p1.y, segment.p2.y) > c.y + reach;
 }
 
 // The candidate at the shape's projection of x, unless that is no point.
@@ -155,7 +169,7 @@ void GADEllipse::addIntersections(
 void GADEllipse::addLineIntersections(
     const GADLine &line, std::vector<GADAttractedPoint> *out) const
 {
-    if (!out)
+    if (!out || missesEveryChord(*this, line))
         return;
     auto firstEstimate = [&line](const GADLine &chord, ZrVector &x) {
         x = chord.segmentIntersection(line);

@@ -1,3 +1,4 @@
+#include "ZrNumeric.h"
 #include "ZrOptionPlane5.h"
 #include "ZrPaintUtilities.h"
 #include "ZrTestApp.h"
@@ -276,7 +277,7 @@ private slots:
         QTest::newRow("no labels") << QStringList() << "2pi" << 2 * M_PI;
         QTest::newRow("one empty label") << QStringList {""} << "4" << 4.0;
         QTest::newRow("labels counted") << QStringList {"a", "b", "c"} << "4" << 3.0;
-        QTest::newRow("unreadable") << QStringList() << "abc" << 1000000000001.2;
+        QTest::newRow("unreadable") << QStringList() << "abc" << zrMissingValue;
     }
     void effectiveMaximum()
     {

@@ -92,7 +92,13 @@ private slots:
         QVERIFY(figure.attachable && figure.showControlPoints);
         QVERIFY(figure.labelVariables.isEmpty());
         QVERIFY(!figure.style && !figure.shape && !figure.factory);
-        QVERIFY(figure.characteristicPoints.capacity() >= 10);
+        // The candidate vectors take room only when first filled.
+        QCOMPARE(figure.characteristicPoints.capacity(), size_t(0));
+        QCOMPARE(figure.relatedPoints.capacity(), size_t(0));
+        QCOMPARE(figure.constructionPoints.capacity(), size_t(0));
+        std::vector<GADAttractedPoint> candidates(3);
+        ZrFigure::emptyCandidates(candidates);
+        QVERIFY(candidates.empty() && candidates.capacity() >= 10);
     }
 
     void baseAnswers()

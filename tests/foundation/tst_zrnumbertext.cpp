@@ -125,6 +125,15 @@ private slots:
             -zrMissingValue, 1e-300, -1e-300, 5e-324, 1e300, -1e300, 1.7976931348623157e308, 1e21,
             1e22, 123456789012345678.0, 0.5, 0.05, 0.005, 2.5, 0.125, 1e-7, -1e-7, 0.1 + 0.2,
             1.0 / 3.0, 2.0 / 3.0, 999999.9999995, 0.0000005, -0.0000005};
+        // Exact ties at each precision's last decimal, and one bit beside.
+        for (int decimals : {0, 2, 3, 6, 8, 15}) {
+            const double half = std::ldexp(1.0, -(decimals + 1));
+            for (double whole : {0.0, 1.0, 2.0, 17.0, 999.0}) {
+                for (double x : {whole + half, std::nextafter(whole + half, 0.0),
+                         std::nextafter(whole + half, 1e9)})
+                    values.insert(values.end(), {x, -x});
+            }
+        }
         QRandomGenerator random(20261217);
         while (values.size() < 10000) {
             switch (values.size() % 5) {

@@ -1,5 +1,6 @@
 #include "ZrIntStack.h"
 #include "ZrLocaleScope.h"
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 #include "ZrUtilities.h"
 
@@ -198,11 +199,11 @@ private slots:
         QTest::newRow("comma") << "C"
                                << "w:2,5" << 2.5;
         QTest::newRow("missing key") << "C"
-                                     << "a:1" << 1000000000001.2;
+                                     << "a:1" << zrMissingValue;
         QTest::newRow("empty value") << "C"
-                                     << "w:" << 1000000000001.2;
+                                     << "w:" << zrMissingValue;
         QTest::newRow("unreadable") << "C"
-                                    << "w:x" << 1000000000001.2;
+                                    << "w:x" << zrMissingValue;
         QTest::newRow("comma locale") << "de_DE"
                                       << "w:0,25" << 0.25;
     }

@@ -123,7 +123,7 @@ private slots:
     void truncatesToQPoint()
     {
         QCOMPARE(ZrVector(-1.7, 2.9).toQPoint(), QPoint(-1, 2));
-        QCOMPARE(ZrVector(1000000000001.2, -1000000000001.2).toQPoint(),
+        QCOMPARE(ZrVector(zrMissingValue, -zrMissingValue).toQPoint(),
             QPoint(2147483647, -2147483647 - 1));
     }
 

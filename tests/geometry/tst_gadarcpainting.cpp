@@ -3,6 +3,7 @@
 #include "GADBezierCurve.h"
 #include "GADLine.h"
 #include "GADMath.h"
+#include "ZrNumeric.h"
 #include "ZrPen.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
@@ -254,7 +255,7 @@ private slots:
             << ZrVector(5, 2) << 0 << 7.0;
         QTest::newRow("missing point")
             << ZrVector(-100, 0) << ZrVector(100, 0) << ZrVector(0, -100) << ZrVector(0, 100)
-            << ZrVector(1000000000001.2, 3) << 0 << 7.0;
+            << ZrVector(zrMissingValue, 3) << 0 << 7.0;
     }
     void angleSector()
     {

@@ -4,6 +4,7 @@
 #include "GADCircle.h"
 #include "GADLine.h"
 #include "ZrAOptionArray.h"
+#include "ZrNumeric.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -169,7 +170,7 @@ private slots:
     {
         ZrAttachmentTarget target;
         QCOMPARE(GADBezierCurve().project(ZrVector(3, 4), &target, false), ZrVector(3, 4));
-        QCOMPARE(target.parameter, 1000000000001.2);
+        QCOMPARE(target.parameter, zrMissingValue);
     }
 
     void pointAtParameters_data()
@@ -183,7 +184,7 @@ private slots:
         QTest::newRow("1 is the end, not node 3") << 1.0 << ZrVector(200, 0);
         QTest::newRow("beyond 1") << 1.2 << ZrVector(200, 0);
         QTest::newRow("below 0") << -0.1 << ZrVector(0, 0);
-        QTest::newRow("NaN") << std::nan("") << ZrVector(1000000000001.2, 1000000000001.2);
+        QTest::newRow("NaN") << std::nan("") << ZrVector(zrMissingValue, zrMissingValue);
     }
     void pointAtParameters()
     {

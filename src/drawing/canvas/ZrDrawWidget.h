@@ -8,6 +8,7 @@
 #include "ZrGraphicBase.h"
 #include "ZrGrid.h"
 #include "ZrIntersectionList.h"
+#include "ZrSnapBox.h"
 #include "ZrVector.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class GADLine;
@@ -173,6 +175,11 @@ public:
     /// Runs an undo (backward) or a redo, gives the figure states back after
     /// every other record, rebuilds the caches and settles the page there.
     void restoreStates(bool backward);
+    /// The pairs of the first count entries of `intersections` whose boxes
+    /// do not lie apart, in list order (first index, then second).
+    std::vector<std::pair<int, int>> pairsToSearch(int count);
+    /// Makes `intersectionBoxes` hold the box of every entry.
+    void updateIntersectionBoxes();
     void removeFigureCandidates(ZrFigure *figure);
     /// On by default; tests compare the caches with the full pair search.
     static bool skipDistantPairs;
@@ -358,6 +365,8 @@ public:
     ZrFigure *hoverFigure2 = nullptr;
     std::vector<GADAttractedPoint> pointCandidates;
     ZrIntersectionList intersections;
+    /// The box of each entry of `intersections` (`ZrSnapBox::of`).
+    std::vector<ZrSnapBox> intersectionBoxes;
     std::vector<GADAttractedPoint> pairCandidates;
     ZrIntersectionList constructionIntersections;
     ZrFigure *textEditFigure = nullptr;
@@ -443,8 +452,15 @@ private:
     void linkAttachments(ZrFigure *figure);
     void scanMarkedPointNames();
     void addBisectorLines(ZrVector reference);
+    /// Candidates on the construction lines: at the grid position and next
+    /// to the pointer.
     void addConstructionCandidates(
         ZrVector pos, ZrVector g, int n, std::vector<GADAttractedPoint> *local);
+    /// Where the figures meet the construction lines: these candidates come
+    /// last in the choice, so only the pairs that can give one scoring
+    /// above *bestScore are searched, and a better one replaces *best.
+    void chooseFigureMeetings(
+        ZrVector pos, int n, ZrFigure *figure, GADAttractedPoint *best, double *bestScore);
     void applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
         const std::function<void(QSettings &)> &store);
 

@@ -10,6 +10,7 @@
 #include "ZrNumeric.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 namespace Row = GADSnapRows;
@@ -22,6 +23,9 @@ constexpr int floodFillCode = 53;
 // The reference point takes part only inside this x range.
 constexpr double referenceLimit = 300000.0;
 constexpr double bisectorArm = 100.0;
+// How far from a construction line the meeting points of its searches with
+// lines, circles and curves may lie (they count as on it within 0.1).
+constexpr double constructionMargin = 10.0;
 
 bool isStraight(const GADBase *shape)
 {
@@ -202,6 +206,7 @@ void ZrDrawWidget::snap(
     local.reserve(10);
 
     ZrVector reference;
+    bool meetings = false;
     int ceiling = 3;
     bool snapsToNothing = false;
     bool angleByOneClick = false;
@@ -257,8 +262,12 @@ void ZrDrawWidget::snap(
                     }
                 }
             }
-            if (!angleByOneClick)
+            if (!angleByOneClick) {
                 addConstructionCandidates(pos, g, n, &local);
+                // With tool 49 their weights would be 0.
+                meetings = Row::offered(Row::FigureOnConstruction, n)
+                    && constructionIntersections.size() > 0 && kind != ToolAngleTwoClick;
+            }
         }
     }
 
@@ -294,6 +303,8 @@ void ZrDrawWidget::snap(
     }
     bestAttractedPointIndex(relatedPoints, pos, &best, &bestScore, figure);
     bestAttractedPointIndex(local, pos, &best, &bestScore, figure);
+    if (meetings)
+        chooseFigureMeetings(pos, n, figure, &best, &bestScore);
     if (best.weight < 1) {
         best.position = pos;
         emit showStatus(QString(), 1);
@@ -333,27 +344,75 @@ void ZrDrawWidget::addConstructionCandidates(
             local->push_back(point);
         }
     }
-    if (!Row::offered(Row::FigureOnConstruction, n))
-        return;
+}
+
+void ZrDrawWidget::chooseFigureMeetings(
+    ZrVector pos, int n, ZrFigure *figure, GADAttractedPoint *best, double *bestScore)
+{
     const ZrAOption &meetingRow = Row::row(Row::FigureOnConstruction);
+    GADAttractedPoint probe(pos);
+    probe.weight = meetingRow.weight;
+    // A meeting at distance d scores w² / (d² + 0.05): one beyond reach
+    // cannot score above the best so far. The unit covers rounding.
+    double reach = std::numeric_limits<double>::infinity();
+    if (*bestScore > 0) {
+        const double weightSquared = double(qint64(probe.weight) * qint64(probe.weight));
+        const double reachSquared = weightSquared / *bestScore - 0.05;
+        if (!(reachSquared > 0))
+            return;
+        reach = std::sqrt(reachSquared) + 1.0;
+    }
+    updateIntersectionBoxes();
+    // Construction lines that pass within reach; the others can still meet
+    // an ellipse or an arc, whose meeting points are projected onto it.
+    const int lineCount = constructionIntersections.size();
+    std::vector<const GADLine *> straight(size_t(lineCount), nullptr);
+    std::vector<int> everyLine;
+    std::vector<int> nearLines;
+    for (int c = 0; c < lineCount; ++c) {
+        const GADBase *shape = constructionIntersections.at(c).shape.get();
+        if (!shape)
+            continue;
+        everyLine.push_back(c);
+        const auto *line
+            = shape->kind == GADBase::LineKind ? dynamic_cast<const GADLine *>(shape) : nullptr;
+        straight[size_t(c)] = line;
+        if (!line || !(line->distance(pos) > reach + constructionMargin))
+            nearLines.push_back(c);
+    }
     for (int e = 0; e < intersections.size(); ++e) {
         GADIntersection &entry = intersections.at(e);
-        if (!entry.enabled || !entry.shape)
+        const ZrSnapBox &box = intersectionBoxes[size_t(e)];
+        if (!entry.enabled || !entry.shape || box.distanceTo(pos) > reach)
             continue;
-        for (int c = 0; c < constructionIntersections.size(); ++c) {
+        // Meetings with F or a figure that depends on it have no weight.
+        if (figure && entry.figure
+            && (entry.figure == figure || figure->hasDependent(entry.figure->id, -1, true)))
+            continue;
+        const int entryKind = entry.shape->kind;
+        const bool onLines = entryKind == GADBase::CircleKind
+            || entryKind == GADBase::BezierCurveKind
+            || (entryKind == GADBase::LineKind && dynamic_cast<const GADLine *>(entry.shape.get()));
+        for (int c : onLines ? nearLines : everyLine) {
             const GADIntersection &line = constructionIntersections.at(c);
-            if (!line.shape)
+            const GADLine *straightLine = straight[size_t(c)];
+            if (straightLine && box.missedBy(*straightLine))
                 continue;
             constructionPoints.clear();
             line.shape->addIntersections(entry.shape.get(), &constructionPoints, n);
-            for (GADAttractedPoint point : constructionPoints) {
+            for (const GADAttractedPoint &found : constructionPoints) {
+                probe.position = found.position;
+                if (!(probe.score(pos) > *bestScore))
+                    continue;
+                GADAttractedPoint point = found;
                 point.snapKind = line.constructionKind;
                 point.weight = meetingRow.weight;
                 point.label = prefixedLabel(meetingRow.name, line.label);
                 point.figure = entry.figure;
                 point.figure2 = line.figure;
                 attachOnMeeting(point, line, entry);
-                local->push_back(point);
+                *bestScore = point.score(pos);
+                *best = point;
             }
         }
     }

@@ -2,14 +2,8 @@
 // rebuilt after every change of the figures.
 #include "ZrDrawWidget.h"
 
-#include "GADBezierCurve.h"
 #include "GADCircle.h"
-#include "GADEllipse.h"
-#include "GADLine.h"
 #include "GADMath.h"
-#include "GADPoint.h"
-#include "GADPolygon.h"
-#include "GADRectangle.h"
 #include "GADSnapRows.h"
 #include "ZrDrawTool.h"
 #include "ZrFigure.h"
@@ -39,110 +33,6 @@ const GADCircle *circleOf(const ZrFigure *figure)
     return shape && shape->kind == GADBase::CircleKind ? static_cast<const GADCircle *>(shape)
                                                        : nullptr;
 }
-// Room around a shape's box for the tolerances of the intersection
-// searches (points count as on a line within 0.1; touching circles give two
-// close points).
-constexpr double pairBoxMargin = 10.0;
-
-// A box that holds every point of a shape; unbounded for the shapes whose
-// intersections are not known to lie on them (or whose extent is not known
-// here): their pairs are always searched.
-struct ShapeBox
-{
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-    bool bounded = false;
-
-    void add(ZrVector p)
-    {
-        if (!bounded) {
-            left = right = p.x;
-            top = bottom = p.y;
-            bounded = true;
-            return;
-        }
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        top = std::min(top, p.y);
-        bottom = std::max(bottom, p.y);
-    }
-    void addRound(ZrVector centre, double radius)
-    {
-        add(ZrVector(centre.x - radius, centre.y - radius));
-        add(ZrVector(centre.x + radius, centre.y + radius));
-    }
-    /// Widened by the margin; unbounded when a coordinate is not finite.
-    ShapeBox widened() const
-    {
-        ShapeBox box = *this;
-        box.left -= pairBoxMargin;
-        box.top -= pairBoxMargin;
-        box.right += pairBoxMargin;
-        box.bottom += pairBoxMargin;
-        box.bounded = bounded && std::isfinite(box.left) && std::isfinite(box.top)
-            && std::isfinite(box.right) && std::isfinite(box.bottom);
-        return box;
-    }
-    bool apartFrom(const ShapeBox &other) const
-    {
-        return bounded && other.bounded
-            && (right < other.left || other.right < left || bottom < other.top
-                || other.bottom < top);
-    }
-};
-
-ShapeBox boxOf(const GADBase *shape)
-{
-    ShapeBox box;
-    if (!shape)
-        return box;
-    switch (shape->kind) {
-    case GADBase::LineKind:
-        // Kind 1 also marks triangles of the solver, which are no lines.
-        if (const auto *line = dynamic_cast<const GADLine *>(shape)) {
-            box.add(line->p1);
-            box.add(line->p2);
-        }
-        break;
-    case GADBase::CircleKind:
-        if (const auto *circle = dynamic_cast<const GADCircle *>(shape))
-            box.addRound(circle->centre, std::fabs(circle->radius));
-        break;
-    case GADBase::EllipseKind:
-    case GADBase::ArcKind:
-        // An arc lies on its ellipse.
-        if (const auto *ellipse = dynamic_cast<const GADEllipse *>(shape))
-            box.addRound(ellipse->centre,
-                std::max(std::fabs(ellipse->semiAxisA), std::fabs(ellipse->semiAxisB)));
-        break;
-    case GADBase::PointKind:
-        if (const auto *point = dynamic_cast<const GADPoint *>(shape))
-            box.add(point->point);
-        break;
-    case GADBase::PolygonKind:
-        if (const auto *polygon = dynamic_cast<const GADPolygon *>(shape))
-            for (const ZrVector &vertex : polygon->vertices)
-                box.add(vertex);
-        break;
-    case GADBase::RectangleKind:
-        if (const auto *rectangle = dynamic_cast<const GADRectangle *>(shape))
-            for (const ZrVector &corner :
-                {rectangle->corner0, rectangle->corner1, rectangle->corner2, rectangle->corner3})
-                box.add(corner);
-        break;
-    case GADBase::BezierCurveKind:
-        // The curve lies within the hull of its nodes and control nodes.
-        if (const auto *curve = dynamic_cast<const GADBezierCurve *>(shape))
-            for (const ZrVector &node : curve->nodes)
-                box.add(node);
-        break;
-    default:
-        break;
-    }
-    return box.widened();
-}
 } // namespace
 
 bool ZrDrawWidget::skipDistantPairs = true;
@@ -164,6 +54,7 @@ void ZrDrawWidget::rebuildCaches()
     pointCandidates.clear();
     pairCandidates.clear();
     intersections.clear();
+    intersectionBoxes.clear();
     // The page's own candidates may point at shapes of the caches just
     // emptied; the next snap fills them again.
     for (GADAttractedPoint *held : {&candidate, &pressCandidate}) {
@@ -213,36 +104,83 @@ void ZrDrawWidget::rebuildCaches()
 void ZrDrawWidget::buildPairCandidates(int n)
 {
     const int count = std::min<int>(intersections.count, intersections.size());
-    std::vector<ShapeBox> boxes(size_t(std::max(count, 0)));
-    if (skipDistantPairs)
-        for (int i = 0; i < count; ++i)
-            boxes[size_t(i)] = boxOf(intersections.at(i).shape.get());
-    for (int i = 0; i < count; ++i) {
+    const auto search = [&](int i, int j) {
         GADIntersection &first = intersections.at(i);
-        if (!first.shape)
+        GADIntersection &second = intersections.at(j);
+        if (!first.shape || !second.shape)
+            return;
+        const size_t start = pairCandidates.size();
+        first.shape->addIntersections(second.shape.get(), &pairCandidates, n);
+        for (size_t k = start; k < pairCandidates.size(); ++k) {
+            GADAttractedPoint &meeting = pairCandidates[k];
+            meeting.figure = first.figure;
+            meeting.figure2 = second.figure;
+            meeting.shape1 = first.shape.get();
+            meeting.shape2 = second.shape.get();
+            meeting.attachment.firstPart = first.part;
+            meeting.attachment.secondPart = second.part;
+            meeting.attachment.firstFigureId = first.figureId;
+            meeting.attachment.secondFigureId = second.figureId;
+            meeting.attachment.selector = qint32(k - start);
+            meeting.snapKind = intersectionRow;
+            meeting.attachment.kind = intersectionRow;
+        }
+    };
+    if (!skipDistantPairs) {
+        for (int i = 0; i < count; ++i) {
+            for (int j = i + 1; j < count; ++j)
+                search(i, j);
+        }
+        return;
+    }
+    for (const auto &[i, j] : pairsToSearch(count))
+        search(i, j);
+}
+
+std::vector<std::pair<int, int>> ZrDrawWidget::pairsToSearch(int count)
+{
+    updateIntersectionBoxes();
+    // Sweep along x: a pair can meet only where both boxes reach, so each
+    // entry meets the entries whose boxes start before its own ends.
+    std::vector<int> bounded;
+    std::vector<int> unbounded;
+    for (int i = 0; i < count; ++i) {
+        if (!intersections.at(i).shape)
             continue;
-        for (int j = i + 1; j < count; ++j) {
-            GADIntersection &second = intersections.at(j);
-            if (!second.shape || boxes[size_t(i)].apartFrom(boxes[size_t(j)]))
-                continue;
-            const size_t start = pairCandidates.size();
-            first.shape->addIntersections(second.shape.get(), &pairCandidates, n);
-            for (size_t k = start; k < pairCandidates.size(); ++k) {
-                GADAttractedPoint &meeting = pairCandidates[k];
-                meeting.figure = first.figure;
-                meeting.figure2 = second.figure;
-                meeting.shape1 = first.shape.get();
-                meeting.shape2 = second.shape.get();
-                meeting.attachment.firstPart = first.part;
-                meeting.attachment.secondPart = second.part;
-                meeting.attachment.firstFigureId = first.figureId;
-                meeting.attachment.secondFigureId = second.figureId;
-                meeting.attachment.selector = qint32(k - start);
-                meeting.snapKind = intersectionRow;
-                meeting.attachment.kind = intersectionRow;
-            }
+        (intersectionBoxes[size_t(i)].bounded ? bounded : unbounded).push_back(i);
+    }
+    const auto box = [this](int i) -> const ZrSnapBox & { return intersectionBoxes[size_t(i)]; };
+    std::sort(
+        bounded.begin(), bounded.end(), [&](int a, int b) { return box(a).left < box(b).left; });
+    std::vector<std::pair<int, int>> pairs;
+    for (size_t a = 0; a < bounded.size(); ++a) {
+        const ZrSnapBox &first = box(bounded[a]);
+        for (size_t b = a + 1; b < bounded.size() && box(bounded[b]).left <= first.right; ++b) {
+            if (!first.apartFrom(box(bounded[b])))
+                pairs.emplace_back(std::minmax(bounded[a], bounded[b]));
         }
     }
+    // An unbounded box meets every other.
+    for (int u : unbounded) {
+        for (int j = 0; j < count; ++j) {
+            const bool alsoUnbounded = !box(j).bounded;
+            if (j != u && intersections.at(j).shape && !(alsoUnbounded && j < u))
+                pairs.emplace_back(std::minmax(u, j));
+        }
+    }
+    // Searched in list order, as the candidates' order decides ties.
+    std::sort(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+void ZrDrawWidget::updateIntersectionBoxes()
+{
+    if (intersectionBoxes.size() == size_t(intersections.size()))
+        return;
+    intersectionBoxes.clear();
+    intersectionBoxes.reserve(size_t(intersections.size()));
+    for (int i = 0; i < intersections.size(); ++i)
+        intersectionBoxes.push_back(ZrSnapBox::of(intersections.at(i).shape.get()));
 }
 
 void ZrDrawWidget::refreshDependents()

@@ -123,7 +123,7 @@ void ZrControlPointArray::refreshPositions()
 void ZrControlPointArray::setAttachment(int i, const ZrAttachment &attachment)
 {
     ZrControlPoint *p = at(i);
-    if (!p->hasAttachment() && attachment.kind == 0)
+    if (!p->hasAttachment() && attachment.kind == ZrAttachmentKind::None)
         return;
     p->ensureAttachment() = attachment;
 }
@@ -133,7 +133,7 @@ void ZrControlPointArray::detachPoint(int i)
     if (i < 0 || i >= count() || !points[i].hasAttachment())
         return;
     ZrControlPoint *p = &points[i];
-    p->attachmentRecord->kind = 0;
+    p->attachmentRecord->kind = ZrAttachmentKind::None;
     p->attachmentRecord->firstFigureId = -1;
 }
 
@@ -194,7 +194,8 @@ bool ZrControlPointArray::hasBindingAttachment() const
 {
     for (const ZrControlPoint &p : points) {
         const qint32 kind = p.attachment().kind;
-        if (kind != 0 && kind != 2 && kind != 5)
+        if (kind != ZrAttachmentKind::None && kind != ZrAttachmentKind::Perpendicular
+            && kind != ZrAttachmentKind::Parallel)
             return true;
     }
     return false;

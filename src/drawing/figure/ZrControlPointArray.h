@@ -62,8 +62,8 @@ public:
     void pagePolygon(QVector<QPointF> &polygon);
     /// Point i for writing; sets `changed` (the solver's access).
     ZrControlPoint *touchPoint(int i);
-    /// Some point is tied by a kind other than 0, 2 (perpendicular) and 5
-    /// (parallel).
+    /// Some point is tied by a kind other than None, Perpendicular and
+    /// Parallel.
     bool hasBindingAttachment() const;
 
     /// Count, the points, then the frame's four corners. Returns true.

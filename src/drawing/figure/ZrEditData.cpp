@@ -2,6 +2,7 @@
 
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
+#include "ZrRecordRead.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -172,14 +173,10 @@ void ZrEdgeData::write(QDataStream &stream) const
 
 bool ZrEdgeData::readV5(QDataStream &stream)
 {
-    if (!ZrStreamChecks::canRead(stream, 5))
-        return false;
-    ZrEdgeData read;
-    stream >> read.midArrow >> read.midSize >> read.reverseDirection;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    *this = read;
-    return true;
+    return ZrStreamChecks::canRead(stream, 5)
+        && ZrRecordRead::intoCopy(stream, *this, [&](ZrEdgeData &read) {
+               stream >> read.midArrow >> read.midSize >> read.reverseDirection;
+           });
 }
 
 bool ZrEdgeData::readV4(QDataStream &stream)
@@ -194,16 +191,10 @@ bool ZrEdgeData::readV3(QDataStream &stream)
 
 bool ZrEdgeData::readLegacy(QDataStream &stream, int formatVersion)
 {
-    if (!ZrStreamChecks::canRead(stream, formatVersion))
-        return false;
-    ZrEdgeData read;
-    qint32 storedSize = 0;
-    readLegacyInt32(stream, read.midArrow);
-    readLegacyInt32(stream, storedSize);
-    readLegacyBool8(stream, read.reverseDirection);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.midSize = storedSize / 2;
-    *this = read;
-    return true;
+    return ZrStreamChecks::canRead(stream, formatVersion)
+        && ZrRecordRead::intoCopy(stream, *this, [&](ZrEdgeData &read) {
+               read.midArrow = legacyInt32(stream);
+               read.midSize = legacyInt32(stream) / 2;
+               read.reverseDirection = legacyBool8(stream);
+           });
 }

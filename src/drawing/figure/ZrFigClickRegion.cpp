@@ -103,7 +103,7 @@ void ZrFigClickRegion::attractPoint(ZrVector, std::vector<GADAttractedPoint> *, 
 
 void ZrFigClickRegion::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
 }
 
 void ZrFigClickRegion::collectIntersections(ZrFigure *, ZrIntersectionList *, int)
@@ -114,10 +114,10 @@ void ZrFigClickRegion::collectIntersections(ZrFigure *, ZrIntersectionList *, in
 void ZrFigClickRegion::collectRelatedPoints(
     ZrVector, std::vector<GADAttractedPoint> *, ZrFigure *, int)
 {
-    relatedPoints.clear();
+    emptyCandidates(relatedPoints);
 }
 
 void ZrFigClickRegion::collectConstructionPoints(ZrFigure *, std::vector<GADAttractedPoint> *, int)
 {
-    constructionPoints.clear();
+    emptyCandidates(constructionPoints);
 }

@@ -11,18 +11,22 @@
 #include <algorithm>
 
 namespace {
-constexpr int candidateCapacity = 10;
+constexpr size_t candidateCapacity = 10;
 constexpr int floodFillRenderMode = 3;
 constexpr double onFigureTolerance = 1e-8;
 // The unit variables every figure offers after its own.
 constexpr const char *unitVariables[] = {"$u", "$su", "$cu"};
 } // namespace
 
-ZrFigure::ZrFigure()
+// The candidate vectors take their room when first filled
+// (`emptyCandidates`): a figure that is never snapped to holds none.
+ZrFigure::ZrFigure() = default;
+
+void ZrFigure::emptyCandidates(std::vector<GADAttractedPoint> &candidates)
 {
-    characteristicPoints.reserve(candidateCapacity);
-    relatedPoints.reserve(candidateCapacity);
-    constructionPoints.reserve(candidateCapacity);
+    candidates.clear();
+    if (candidates.capacity() < candidateCapacity)
+        candidates.reserve(candidateCapacity);
 }
 
 ZrFigure::~ZrFigure() = default;

@@ -296,6 +296,9 @@ public:
     void refreshAfterRotation();
     /// Refills `characteristicPoints` at level 1.
     void refreshCharacteristicPoints();
+    /// Empties one of the candidate vectors below; the first use gives it
+    /// room for 10 candidates, which later refills keep.
+    static void emptyCandidates(std::vector<GADAttractedPoint> &candidates);
     /// Re-places the opposite point of index after index was placed by an
     /// attachment of kindApplied.
     void resolveOppositeEnd(int index, int kindApplied);

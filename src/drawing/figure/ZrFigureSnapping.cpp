@@ -53,7 +53,7 @@ ZrVector nearerEnd(ZrVector p, ZrVector direction, double length, ZrVector r)
 
 void ZrFigure::collectCharacteristicPoints(std::vector<GADAttractedPoint> *candidates, int level)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
     if (!shape)
         return;
     shape->addSnapPoints(&characteristicPoints, level);
@@ -77,7 +77,7 @@ void ZrFigure::collectRelatedPoints(
 {
     if (other == this)
         return;
-    relatedPoints.clear();
+    emptyCandidates(relatedPoints);
     if (!shape)
         return;
     const qint32 otherKind = other && other->shape ? other->shape->kind : 0;
@@ -94,7 +94,7 @@ void ZrFigure::collectRelatedPoints(
 void ZrFigure::collectConstructionPoints(
     ZrFigure *other, std::vector<GADAttractedPoint> *candidates, int level)
 {
-    constructionPoints.clear();
+    emptyCandidates(constructionPoints);
     if (!shape)
         return;
     shape->reservedHook(other ? other->shape : nullptr, &constructionPoints, level);

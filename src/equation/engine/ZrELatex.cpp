@@ -11,13 +11,7 @@
 
 namespace {
 
-struct SymbolName
-{
-    ushort code;
-    const char *text;
-};
-
-const SymbolName latexSymbols[]
+const ZrESymbolSpelling latexSymbols[]
     = {{176, "^{\\circ}"}, {8728, "\\circ"}, {177, "\\pm"}, {247, "\\div"}, {8467, "\\ell"},
         {8723, "\\mp"}, {8805, "\\geq"}, {8804, "\\leq"}, {8800, "\\neq"}, {8773, "\\cong"},
         {8594, "\\to"}, {8658, "\\Rightarrow"}, {8660, "\\Leftrightarrow"}, {8733, "\\propto"},
@@ -42,6 +36,11 @@ const SymbolName latexSymbols[]
         {967, "\\chi"}, {968, "\\psi"}, {969, "\\omega"}, {915, "\\Gamma"}, {916, "\\Delta"},
         {920, "\\Theta"}, {923, "\\Lambda"}, {926, "\\Xi"}, {928, "\\Pi"}, {931, "\\Sigma"},
         {933, "\\Upsilon"}, {934, "\\Phi"}, {936, "\\Psi"}, {937, "\\Omega"}};
+
+// "#" and "," close a group with an invisible bracket.
+const ZrEBracketSpelling latexBrackets[]
+    = {{"(", "{\\left("}, {")", " \\right)}"}, {"[", "{\\left["}, {"]", " \\right]}"},
+        {"{", "{\\left \\{ "}, {"}", " \\right \\}}"}, {"#", "\\right.}"}, {",", "\\right.}"}};
 
 QString list(const ZrETokenList &l, const ZrEOptions &options)
 {
@@ -227,30 +226,12 @@ const ZrETextSpelling latexSpelling = {
 
 QString latexSymbol(const QString &text)
 {
-    if (text.size() == 1)
-        for (const SymbolName &entry : latexSymbols)
-            if (text.at(0).unicode() == entry.code)
-                return QString::fromLatin1(entry.text);
-    return text;
+    return spelledSymbol(latexSymbols, text);
 }
 
 QString latexBracket(const QString &text)
 {
-    if (text == QLatin1String("("))
-        return QStringLiteral("{\\left(");
-    if (text == QLatin1String(")"))
-        return QStringLiteral(" \\right)}");
-    if (text == QLatin1String("["))
-        return QStringLiteral("{\\left[");
-    if (text == QLatin1String("]"))
-        return QStringLiteral(" \\right]}");
-    if (text == QLatin1String("{"))
-        return QStringLiteral("{\\left \\{ ");
-    if (text == QLatin1String("}"))
-        return QStringLiteral(" \\right \\}}");
-    if (text == QLatin1String("#") || text == QLatin1String(","))
-        return QStringLiteral("\\right.}");
-    return text;
+    return spelledBracket(latexBrackets, text);
 }
 
 QString ZrEquationEngine::toLaTeX() const

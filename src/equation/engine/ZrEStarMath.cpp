@@ -11,15 +11,9 @@
 
 namespace {
 
-struct SymbolName
-{
-    ushort code;
-    const char *text;
-};
-
 // Spaces around several names are part of the text. The therefore sign
 // 8756 and the partial sign 8706 have no entry: they are written as they are.
-const SymbolName starMathSymbols[] = {{8723, "-+"}, {8805, ">="}, {8804, "<="}, {8800, "<>"},
+const ZrESymbolSpelling starMathSymbols[] = {{8723, "-+"}, {8805, ">="}, {8804, "<="}, {8800, "<>"},
     {8773, " simeq "}, {8594, " toward "}, {8658, " drarrow "}, {8660, " dlrarrow "},
     {8733, " prop "}, {8801, " equiv "}, {8776, " approx "}, {8710, "%DELTA"}, {8736, "%angle"},
     {8734, "%infinite"}, {8869, " ortho "}, {8745, " intersection "}, {8746, " union "},
@@ -35,6 +29,11 @@ const SymbolName starMathSymbols[] = {{8723, "-+"}, {8805, ">="}, {8804, "<="}, 
     {969, "%omega"}, {915, "%GAMMA"}, {916, "%DELTA"}, {920, "%THETA"}, {923, "%LAMBDA"},
     {926, "%XI"}, {928, "%PI"}, {931, "%SIGMA"}, {933, "%UPSILON"}, {934, "%PHI"}, {936, "%PSI"},
     {937, "%OMEGA"}};
+
+// "#" and "," close a group with an invisible bracket.
+const ZrEBracketSpelling starMathBrackets[] = {{"(", "{left("}, {")", " right)}"}, {"[", "{left["},
+    {"]", " right]}"}, {"{", "{left lbrace "}, {"}", " right rbrace}"}, {"#", " right none}"},
+    {",", " right none}"}};
 
 QString slot(const ZrEToken &t, int n, const ZrEOptions &options)
 {
@@ -185,30 +184,12 @@ const ZrETextSpelling starMathSpelling = {
 
 QString starMathSymbol(const QString &text)
 {
-    if (text.size() == 1)
-        for (const SymbolName &entry : starMathSymbols)
-            if (text.at(0).unicode() == entry.code)
-                return QString::fromLatin1(entry.text);
-    return text;
+    return spelledSymbol(starMathSymbols, text);
 }
 
 QString starMathBracket(const QString &text)
 {
-    if (text == QLatin1String("("))
-        return QStringLiteral("{left(");
-    if (text == QLatin1String(")"))
-        return QStringLiteral(" right)}");
-    if (text == QLatin1String("["))
-        return QStringLiteral("{left[");
-    if (text == QLatin1String("]"))
-        return QStringLiteral(" right]}");
-    if (text == QLatin1String("{"))
-        return QStringLiteral("{left lbrace ");
-    if (text == QLatin1String("}"))
-        return QStringLiteral(" right rbrace}");
-    if (text == QLatin1String("#") || text == QLatin1String(","))
-        return QStringLiteral(" right none}");
-    return text;
+    return spelledBracket(starMathBrackets, text);
 }
 
 QString ZrEquationEngine::toStarMath() const

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 class ZrEOptions;
 class ZrEToken;
 class ZrETokenList;
@@ -68,6 +70,38 @@ struct ZrETextSpelling
     const char *limit; ///< a limit without its bound
     Pair boundedLimit; ///< around the bound of a limit
 };
+
+/// A format's spelling tables: a symbol by its one-character text, a
+/// bracket by its text. A text without an entry is written as it is.
+struct ZrESymbolSpelling
+{
+    ushort code;
+    const char *text;
+};
+struct ZrEBracketSpelling
+{
+    const char *bracket;
+    const char *text;
+};
+
+template<std::size_t N>
+QString spelledSymbol(const ZrESymbolSpelling (&table)[N], const QString &text)
+{
+    if (text.size() == 1)
+        for (const ZrESymbolSpelling &entry : table)
+            if (text.at(0).unicode() == entry.code)
+                return QString::fromLatin1(entry.text);
+    return text;
+}
+
+template<std::size_t N>
+QString spelledBracket(const ZrEBracketSpelling (&table)[N], const QString &text)
+{
+    for (const ZrEBracketSpelling &entry : table)
+        if (text == QLatin1String(entry.bracket))
+            return QString::fromLatin1(entry.text);
+    return text;
+}
 
 extern const ZrETextSpelling latexSpelling;
 extern const ZrETextSpelling starMathSpelling;

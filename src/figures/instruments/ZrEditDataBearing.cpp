@@ -2,7 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -26,71 +26,44 @@ void ZrEditDataBearing::write(QDataStream &stream) const
 
 bool ZrEditDataBearing::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    return readFields(stream);
-}
-
-bool ZrEditDataBearing::readFields(QDataStream &stream)
-{
-    ZrEditDataBearing read;
-    read.assignFrom(*this);
-    stream >> read.arrowType >> read.arrowSize >> read.showNorth >> read.showEsw >> read.showCross
-        >> read.crossRatio >> read.showLine >> read.showArc >> read.arcArrowRatio
-        >> read.arcArrowSize >> read.arcArrowType >> read.bearingStyle >> read.font;
-    readQtColor(stream, read.fontColor);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataBearing &read, qint16) {
+                stream >> read.arrowType >> read.arrowSize >> read.showNorth >> read.showEsw
+                    >> read.showCross >> read.crossRatio >> read.showLine >> read.showArc
+                    >> read.arcArrowRatio >> read.arcArrowSize >> read.arcArrowType
+                    >> read.bearingStyle >> read.font;
+                readQtColor(stream, read.fontColor);
+            });
 }
 
 bool ZrEditDataBearing::readV4(QDataStream &stream)
 {
-    if (!ZrEditData::readV4(stream))
-        return false;
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < 1)
-        return true;
-    ZrEditDataBearing read;
-    read.assignFrom(*this);
-    readLegacyInt32(stream, read.arrowType);
-    readLegacyInt32(stream, read.arrowSize);
-    read.arrowSize /= legacySizeDivisor;
-    readLegacyBool32(stream, read.showNorth);
-    readLegacyBool32(stream, read.showEsw);
-    readLegacyBool32(stream, read.showCross);
-    readLegacyDouble(stream, read.crossRatio);
-    readLegacyBool32(stream, read.showLine);
-    readLegacyBool32(stream, read.showArc);
-    readLegacyDouble(stream, read.arcArrowRatio);
-    readLegacyInt32(stream, read.arcArrowSize);
-    read.arcArrowSize /= legacySizeDivisor;
-    readLegacyInt32(stream, read.arcArrowType);
-    readLegacyInt32(stream, read.bearingStyle);
-    readLegacyFont(stream, read.font, read.fontColor);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrEditData::readV4(stream)
+        && ZrRecordRead::versioned(
+            stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataBearing &read, qint16) {
+                read.arrowType = legacyInt32(stream);
+                read.arrowSize = legacyInt32(stream) / legacySizeDivisor;
+                read.showNorth = legacyBool32(stream);
+                read.showEsw = legacyBool32(stream);
+                read.showCross = legacyBool32(stream);
+                read.crossRatio = legacyDouble(stream);
+                read.showLine = legacyBool32(stream);
+                read.showArc = legacyBool32(stream);
+                read.arcArrowRatio = legacyDouble(stream);
+                read.arcArrowSize = legacyInt32(stream) / legacySizeDivisor;
+                read.arcArrowType = legacyInt32(stream);
+                read.bearingStyle = legacyInt32(stream);
+                readLegacyFont(stream, read.font, read.fontColor);
+            });
 }
 
 bool ZrEditDataBearing::readV3(QDataStream &stream)
 {
-    if (!ZrEditData::readV3(stream))
-        return false;
+    // The oldest record holds its version and no field.
     qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    return ZrStreamChecks::isOk(stream);
+    return ZrEditData::readV3(stream)
+        && ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, stored);
 }
 
 void ZrEditDataBearing::assignFrom(const ZrEditDataBearing &other)

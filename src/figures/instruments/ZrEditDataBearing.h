@@ -48,7 +48,4 @@ public:
     QFont font;
     QColor fontColor;
     qint32 bearingStyle = TrueBearing;
-
-private:
-    bool readFields(QDataStream &stream);
 };

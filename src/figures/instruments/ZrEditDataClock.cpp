@@ -2,7 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -52,46 +52,29 @@ void ZrEditDataClock::write(QDataStream &stream) const
 
 bool ZrEditDataClock::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstVersionWithFields)
-        return true;
-    ZrEditDataClock read;
-    stream >> read.time;
-    for (bool ZrEditDataClock::*flag : flagFields)
-        stream >> read.*flag;
-    for (double ZrEditDataClock::*ratio : ratioFields)
-        stream >> read.*ratio;
-    stream >> read.font >> read.fontColor;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    copyClockFields(read);
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstVersionWithFields, *this,
+            [&](ZrEditDataClock &read, qint16) {
+                stream >> read.time;
+                for (bool ZrEditDataClock::*flag : flagFields)
+                    stream >> read.*flag;
+                for (double ZrEditDataClock::*ratio : ratioFields)
+                    stream >> read.*ratio;
+                stream >> read.font >> read.fontColor;
+            });
 }
 
 bool ZrEditDataClock::readLegacyFields(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstLegacyVersionWithFields)
-        return true;
-    ZrEditDataClock read;
-    readLegacyString(stream, read.time);
-    for (bool ZrEditDataClock::*flag : flagFields)
-        readLegacyBool32(stream, read.*flag);
-    for (double ZrEditDataClock::*ratio : ratioFields)
-        readLegacyDouble(stream, read.*ratio);
-    readLegacyFont(stream, read.font, read.fontColor);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    copyClockFields(read);
-    return true;
+    return ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, firstLegacyVersionWithFields,
+        *this, [&](ZrEditDataClock &read, qint16) {
+            read.time = legacyString(stream);
+            for (bool ZrEditDataClock::*flag : flagFields)
+                read.*flag = legacyBool32(stream);
+            for (double ZrEditDataClock::*ratio : ratioFields)
+                read.*ratio = legacyDouble(stream);
+            readLegacyFont(stream, read.font, read.fontColor);
+        });
 }
 
 bool ZrEditDataClock::readV4(QDataStream &stream)

@@ -2,7 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrNumberText.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -146,33 +146,29 @@ void ZrEditDataGridDot::write(QDataStream &stream) const
 
 bool ZrEditDataGridDot::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
     qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
+    if (!ZrEditData::readV5(stream)
+        || !ZrRecordRead::readVersion(stream, ZrRecordRead::StreamOrder, stored))
         return false;
+    // Only the two newest versions hold fields.
     if (stored != currentVersion && stored != plainPenVersion)
         return true;
-    ZrEditDataGridDot read;
-    read.assignFrom(*this);
-    stream >> read.style >> read.coord >> read.xLog >> read.yLog >> read.majorSize >> read.minorSize
-        >> read.majorAngle >> read.minorAngle >> read.pointType >> read.pointSize;
-    ZrPen *pens[]
-        = {&read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
-    for (ZrPen *pen : pens) {
-        if (stored == currentVersion) {
-            stream >> *pen;
-        } else {
-            QPen plain;
-            if (readQtPen(stream, plain))
-                *pen = plain;
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrEditDataGridDot &read) {
+        stream >> read.style >> read.coord >> read.xLog >> read.yLog >> read.majorSize
+            >> read.minorSize >> read.majorAngle >> read.minorAngle >> read.pointType
+            >> read.pointSize;
+        ZrPen *pens[]
+            = {&read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
+        for (ZrPen *pen : pens) {
+            if (stored == currentVersion) {
+                stream >> *pen;
+            } else {
+                QPen plain;
+                if (readQtPen(stream, plain))
+                    *pen = plain;
+            }
         }
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    });
 }
 
 bool ZrEditDataGridDot::readV4(QDataStream &stream)
@@ -187,54 +183,40 @@ bool ZrEditDataGridDot::readV3(QDataStream &stream)
 
 bool ZrEditDataGridDot::readLegacy(QDataStream &stream, bool appendUnit)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < millimetreVersion)
-        return true;
-    ZrEditDataGridDot read;
-    read.assignFrom(*this);
-    readLegacyInt32(stream, read.style);
-    readLegacyInt32(stream, read.coord);
-    readLegacyBool8(stream, read.xLog);
-    readLegacyBool8(stream, read.yLog);
-    ZrPen *pens[]
-        = {&read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
-    if (stored == millimetreVersion) {
-        double major = 0;
-        double minor = 0;
-        readLegacyDouble(stream, major);
-        readLegacyDouble(stream, minor);
-        readLegacyDouble(stream, read.majorAngle);
-        readLegacyDouble(stream, read.minorAngle);
-        readLegacyInt32(stream, read.pointType);
-        QColor colours[4];
-        for (QColor &colour : colours)
-            readLegacyColorRef(stream, colour);
-        for (int i = 0; i < 4; ++i) {
-            qint32 command = 0;
-            readLegacyInt32(stream, command);
-            *pens[i] = penFromLegacyCommand(command, colours[i]);
-        }
-        read.majorSize = formatPlainNumber(major, -1) + QStringLiteral("mm");
-        read.minorSize = formatPlainNumber(minor, -1) + QStringLiteral("mm");
-    } else {
-        readLegacyString(stream, read.majorSize);
-        readLegacyString(stream, read.minorSize);
-        readLegacyDouble(stream, read.majorAngle);
-        readLegacyDouble(stream, read.minorAngle);
-        readLegacyInt32(stream, read.pointType);
-        readLegacyInt32(stream, read.pointSize);
-        for (ZrPen *pen : pens)
-            readLegacyPenStyleGdi(stream, *pen);
-        if (appendUnit) {
-            read.majorSize = withMillimetres(read.majorSize);
-            read.minorSize = withMillimetres(read.minorSize);
-        }
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, millimetreVersion, *this,
+        [&](ZrEditDataGridDot &read, qint16 stored) {
+            read.style = legacyInt32(stream);
+            read.coord = legacyInt32(stream);
+            read.xLog = legacyBool8(stream);
+            read.yLog = legacyBool8(stream);
+            ZrPen *pens[] = {
+                &read.xGridMajorPen, &read.xGridMinorPen, &read.yGridMajorPen, &read.yGridMinorPen};
+            if (stored == millimetreVersion) {
+                const double major = legacyDouble(stream);
+                const double minor = legacyDouble(stream);
+                read.majorAngle = legacyDouble(stream);
+                read.minorAngle = legacyDouble(stream);
+                read.pointType = legacyInt32(stream);
+                QColor colours[4];
+                for (QColor &colour : colours)
+                    colour = legacyColorRef(stream);
+                for (int i = 0; i < 4; ++i)
+                    *pens[i] = penFromLegacyCommand(legacyInt32(stream), colours[i]);
+                read.majorSize = formatPlainNumber(major, -1) + QStringLiteral("mm");
+                read.minorSize = formatPlainNumber(minor, -1) + QStringLiteral("mm");
+            } else {
+                read.majorSize = legacyString(stream);
+                read.minorSize = legacyString(stream);
+                read.majorAngle = legacyDouble(stream);
+                read.minorAngle = legacyDouble(stream);
+                read.pointType = legacyInt32(stream);
+                read.pointSize = legacyInt32(stream);
+                for (ZrPen *pen : pens)
+                    readLegacyPenStyleGdi(stream, *pen);
+                if (appendUnit) {
+                    read.majorSize = withMillimetres(read.majorSize);
+                    read.minorSize = withMillimetres(read.minorSize);
+                }
+            }
+        });
 }

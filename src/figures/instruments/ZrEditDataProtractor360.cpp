@@ -1,7 +1,7 @@
 #include "ZrEditDataProtractor360.h"
 
 #include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -23,53 +23,31 @@ void ZrEditDataProtractor360::write(QDataStream &stream) const
 
 bool ZrEditDataProtractor360::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstSenseVersion)
-        return true;
-    qint16 sense = 0;
-    stream >> sense;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    antiClockwise = sense;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstSenseVersion, *this,
+            [&](ZrEditDataProtractor360 &read, qint16) { stream >> read.antiClockwise; });
 }
 
 bool ZrEditDataProtractor360::readV4(QDataStream &stream)
 {
-    if (!ZrEditData::readV4(stream))
-        return false;
     qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    qint16 sense = 0;
-    // Below version 3 the word is another value: the sense becomes 0.
-    readLegacyInt16(stream, sense);
-    if (!ZrStreamChecks::isOk(stream))
+    if (!ZrEditData::readV4(stream)
+        || !ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, stored))
         return false;
-    antiClockwise = stored >= firstLegacySenseVersion ? sense : 0;
-    return true;
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrEditDataProtractor360 &read) {
+        // Below version 3 the word is another value: the sense becomes 0.
+        const qint16 sense = legacyInt16(stream);
+        read.antiClockwise = stored >= firstLegacySenseVersion ? sense : 0;
+    });
 }
 
 bool ZrEditDataProtractor360::readV3(QDataStream &stream)
 {
-    if (!ZrEditData::readV3(stream))
-        return false;
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstOldestSenseVersion)
-        return true;
-    qint16 sense = 0;
-    readLegacyInt16(stream, sense);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    antiClockwise = sense;
-    return true;
+    return ZrEditData::readV3(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, firstOldestSenseVersion,
+            *this, [&](ZrEditDataProtractor360 &read, qint16) {
+                read.antiClockwise = legacyInt16(stream);
+            });
 }
 
 void ZrEditDataProtractor360::assignFrom(const ZrEditDataProtractor360 &other)

@@ -3,7 +3,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -45,28 +45,18 @@ void ZrEditDataRuler::write(QDataStream &stream) const
 
 bool ZrEditDataRuler::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    ZrEditDataRuler read;
-    read.assignFrom(*this);
-    stream >> read.font;
-    readQtColor(stream, read.fontColor);
-    quint32 storedType = 0;
-    stream >> read.rulerWidth >> read.tickSpacing >> read.numberEvery >> read.secondEvery
-        >> read.middleEvery >> read.numberDivisor >> read.margin >> read.showScale
-        >> read.scaleFactor >> read.reverseScale >> read.startAt >> read.scaleAtTop >> storedType
-        >> read.offset;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.scaleType = qint32(storedType);
-    assignFrom(read);
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataRuler &read, qint16) {
+                stream >> read.font;
+                readQtColor(stream, read.fontColor);
+                quint32 storedType = 0;
+                stream >> read.rulerWidth >> read.tickSpacing >> read.numberEvery
+                    >> read.secondEvery >> read.middleEvery >> read.numberDivisor >> read.margin
+                    >> read.showScale >> read.scaleFactor >> read.reverseScale >> read.startAt
+                    >> read.scaleAtTop >> storedType >> read.offset;
+                read.scaleType = qint32(storedType);
+            });
 }
 
 bool ZrEditDataRuler::readV4(QDataStream &stream)
@@ -81,35 +71,25 @@ bool ZrEditDataRuler::readV3(QDataStream &stream)
 
 bool ZrEditDataRuler::readLegacy(QDataStream &stream)
 {
-    // The version is little-endian like the rest of the older record.
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < 1)
-        return true;
-    ZrEditDataRuler read;
-    read.assignFrom(*this);
-    readLegacyFont(stream, read.font, read.fontColor);
-    readLegacyDouble(stream, read.rulerWidth);
-    readLegacyDouble(stream, read.tickSpacing);
-    readLegacyInt32(stream, read.numberEvery);
-    readLegacyInt32(stream, read.secondEvery);
-    readLegacyInt32(stream, read.middleEvery);
-    readLegacyDouble(stream, read.numberDivisor);
-    readLegacyInt32(stream, read.margin);
-    readLegacyBool8(stream, read.showScale);
-    readLegacyDouble(stream, read.scaleFactor);
-    readLegacyBool8(stream, read.reverseScale);
-    readLegacyInt32(stream, read.startAt);
-    readLegacyBool8(stream, read.scaleAtTop);
-    readLegacyInt32(stream, read.scaleType);
-    if (stored >= firstOffsetVersion)
-        readLegacyDouble(stream, read.offset);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataRuler &read, qint16 stored) {
+            readLegacyFont(stream, read.font, read.fontColor);
+            read.rulerWidth = legacyDouble(stream);
+            read.tickSpacing = legacyDouble(stream);
+            read.numberEvery = legacyInt32(stream);
+            read.secondEvery = legacyInt32(stream);
+            read.middleEvery = legacyInt32(stream);
+            read.numberDivisor = legacyDouble(stream);
+            read.margin = legacyInt32(stream);
+            read.showScale = legacyBool8(stream);
+            read.scaleFactor = legacyDouble(stream);
+            read.reverseScale = legacyBool8(stream);
+            read.startAt = legacyInt32(stream);
+            read.scaleAtTop = legacyBool8(stream);
+            read.scaleType = legacyInt32(stream);
+            if (stored >= firstOffsetVersion)
+                read.offset = legacyDouble(stream);
+        });
 }
 
 void ZrEditDataRuler::assignFrom(const ZrEditDataRuler &other)

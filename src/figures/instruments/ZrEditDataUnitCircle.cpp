@@ -3,7 +3,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrLength.h"
 #include "ZrPaintUtilities.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -71,35 +71,25 @@ void ZrEditDataUnitCircle::write(QDataStream &stream) const
 
 bool ZrEditDataUnitCircle::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstPlainPenVersion)
-        return true;
-    ZrEditDataUnitCircle read;
-    read.assignFrom(*this);
-    stream >> read.showScale >> read.showAxes >> read.showSin >> read.showCos >> read.showTan
-        >> read.showCot >> read.arcType;
-    ZrPen *const pens[] = {&read.sinPen, &read.cosPen, &read.tanPen, &read.cotPen, &read.linePen};
-    for (ZrPen *pen : pens) {
-        if (stored >= firstPenRecordVersion) {
-            stream >> *pen;
-        } else {
-            QPen plain;
-            if (readQtPen(stream, plain))
-                *pen = plain;
-        }
-    }
-    if (stored >= currentVersion) {
-        stream >> read.angleText >> read.angleMode >> read.arcArrow >> read.arcPen;
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstPlainPenVersion, *this,
+            [&](ZrEditDataUnitCircle &read, qint16 stored) {
+                stream >> read.showScale >> read.showAxes >> read.showSin >> read.showCos
+                    >> read.showTan >> read.showCot >> read.arcType;
+                ZrPen *const pens[]
+                    = {&read.sinPen, &read.cosPen, &read.tanPen, &read.cotPen, &read.linePen};
+                for (ZrPen *pen : pens) {
+                    if (stored >= firstPenRecordVersion) {
+                        stream >> *pen;
+                    } else {
+                        QPen plain;
+                        if (readQtPen(stream, plain))
+                            *pen = plain;
+                    }
+                }
+                if (stored >= currentVersion)
+                    stream >> read.angleText >> read.angleMode >> read.arcArrow >> read.arcPen;
+            });
 }
 
 bool ZrEditDataUnitCircle::readV4(QDataStream &stream)
@@ -114,32 +104,23 @@ bool ZrEditDataUnitCircle::readV3(QDataStream &stream)
 
 bool ZrEditDataUnitCircle::readLegacy(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < 1)
-        return true;
-    ZrEditDataUnitCircle read;
-    read.assignFrom(*this);
-    readLegacyBool8(stream, read.showScale);
-    readLegacyBool8(stream, read.showAxes);
-    readLegacyBool8(stream, read.showSin);
-    readLegacyBool8(stream, read.showCos);
-    readLegacyBool8(stream, read.showTan);
-    readLegacyBool8(stream, read.showCot);
-    readLegacyInt32(stream, read.arcType);
-    // The first pen of the older record is not used.
-    readLegacyStylePen(stream);
-    read.sinPen = readLegacyStylePen(stream);
-    read.cosPen = readLegacyStylePen(stream);
-    read.tanPen = readLegacyStylePen(stream);
-    read.cotPen = readLegacyStylePen(stream);
-    read.linePen = readLegacyStylePen(stream);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    assignFrom(read);
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataUnitCircle &read, qint16) {
+            read.showScale = legacyBool8(stream);
+            read.showAxes = legacyBool8(stream);
+            read.showSin = legacyBool8(stream);
+            read.showCos = legacyBool8(stream);
+            read.showTan = legacyBool8(stream);
+            read.showCot = legacyBool8(stream);
+            read.arcType = legacyInt32(stream);
+            // The first pen of the older record is not used.
+            readLegacyStylePen(stream);
+            read.sinPen = readLegacyStylePen(stream);
+            read.cosPen = readLegacyStylePen(stream);
+            read.tanPen = readLegacyStylePen(stream);
+            read.cotPen = readLegacyStylePen(stream);
+            read.linePen = readLegacyStylePen(stream);
+        });
 }
 
 void ZrEditDataUnitCircle::assignFrom(const ZrEditDataUnitCircle &other)

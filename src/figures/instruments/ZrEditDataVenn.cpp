@@ -2,7 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -12,13 +12,32 @@
 namespace {
 constexpr qint16 currentVersion = 2;
 
-/// What a block holds besides the base record, read before it is assigned.
+/// What a block holds besides the base record: the scratch copy of a read.
 struct VennFields
 {
     QVector<bool> flags;
     QStringList texts;
     QFont font;
     QColor colour;
+
+    explicit VennFields(const ZrVennRecord &record)
+        : font(record.labelFont), colour(record.labelColor)
+    {
+        for (int i = 0; i < record.flagCount(); ++i)
+            flags << *record.flagAt(i);
+        for (int i = 0; i < record.textCount(); ++i)
+            texts << *record.textAt(i);
+    }
+
+    void storeInto(ZrVennRecord &record) const
+    {
+        for (int i = 0; i < record.flagCount(); ++i)
+            *record.flagAt(i) = flags[i];
+        for (int i = 0; i < record.textCount(); ++i)
+            *record.textAt(i) = texts[i];
+        record.labelFont = font;
+        record.labelColor = colour;
+    }
 };
 
 template<typename Record, typename Field, size_t N>
@@ -71,31 +90,18 @@ bool ZrVennRecord::readV5(QDataStream &stream)
 {
     if (!ZrEditData::readV5(stream))
         return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
+    VennFields fields(*this);
+    if (!ZrRecordRead::versioned(
+            stream, ZrRecordRead::StreamOrder, 2, fields, [&](VennFields &read, qint16) {
+                for (bool &flag : read.flags)
+                    stream >> flag;
+                for (QString &text : read.texts)
+                    stream >> text;
+                stream >> read.font;
+                readQtColor(stream, read.colour);
+            }))
         return false;
-    if (stored <= 1)
-        return true;
-    VennFields read;
-    read.flags.resize(flagCount());
-    for (bool &flag : read.flags)
-        stream >> flag;
-    for (int i = 0; i < textCount(); ++i) {
-        QString text;
-        stream >> text;
-        read.texts << text;
-    }
-    stream >> read.font;
-    readQtColor(stream, read.colour);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    for (int i = 0; i < flagCount(); ++i)
-        *flagAt(i) = read.flags[i];
-    for (int i = 0; i < textCount(); ++i)
-        *textAt(i) = read.texts[i];
-    labelFont = read.font;
-    labelColor = read.colour;
+    fields.storeInto(*this);
     return true;
 }
 
@@ -111,35 +117,17 @@ bool ZrVennRecord::readV3(QDataStream &stream)
 
 bool ZrVennRecord::readLegacy(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
+    VennFields fields(*this);
+    if (!ZrRecordRead::versioned(
+            stream, ZrRecordRead::LegacyOrder, 1, fields, [&](VennFields &read, qint16) {
+                for (bool &flag : read.flags)
+                    flag = legacyBool8(stream);
+                for (QString &text : read.texts)
+                    text = legacyString(stream);
+                readLegacyFont(stream, read.font, read.colour);
+            }))
         return false;
-    if (stored <= 0)
-        return true;
-    VennFields read;
-    read.flags.resize(flagCount());
-    for (int i = 0; i < flagCount(); ++i) {
-        bool flag = false;
-        readLegacyBool8(stream, flag);
-        read.flags[i] = flag;
-    }
-    for (int i = 0; i < textCount(); ++i) {
-        QString text;
-        readLegacyString(stream, text);
-        read.texts << text;
-    }
-    read.font = labelFont;
-    read.colour = labelColor;
-    readLegacyFont(stream, read.font, read.colour);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    for (int i = 0; i < flagCount(); ++i)
-        *flagAt(i) = read.flags[i];
-    for (int i = 0; i < textCount(); ++i)
-        *textAt(i) = read.texts[i];
-    labelFont = read.font;
-    labelColor = read.colour;
+    fields.storeInto(*this);
     return true;
 }
 

@@ -66,7 +66,7 @@ int ZrFigProtractor::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoin
 
 void ZrFigProtractor::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
 }
 
 QRect ZrFigProtractor::partRect(int part)

@@ -106,7 +106,7 @@ int ZrFigProtractor360::showProperties(ZrUndoList *undoList, QPoint pressPos, QP
 
 void ZrFigProtractor360::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
 }
 
 QRect ZrFigProtractor360::partRect(int part)

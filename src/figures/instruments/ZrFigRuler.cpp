@@ -127,7 +127,7 @@ int ZrFigRuler::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pre
 
 void ZrFigRuler::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
 }
 
 QRect ZrFigRuler::partRect(int part)

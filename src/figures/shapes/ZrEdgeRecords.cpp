@@ -8,6 +8,8 @@
 
 namespace {
 constexpr qint32 defaultArrowSize = 10;
+// qint32, qint32, quint8.
+constexpr qint64 edgeRecordBytes = 9;
 } // namespace
 
 ZrEdgeData ZrEdgeRecords::defaultEdge()
@@ -28,4 +30,31 @@ bool ZrEdgeRecords::read(QDataStream &stream, ZrEdgeData *records, int count)
     }
     std::copy(read.begin(), read.end(), records);
     return true;
+}
+
+bool ZrEdgeRecords::readVersioned(QDataStream &stream, ZrRecordRead::VersionOrder order,
+    qint16 firstWithEdges, ZrEdgeData *records, int count)
+{
+    qint16 stored = 0;
+    if (!ZrRecordRead::readVersion(stream, order, stored))
+        return false;
+    return stored < firstWithEdges || read(stream, records, count);
+}
+
+bool ZrEdgeRecords::readTable(QDataStream &stream, QVector<ZrEdgeData> &list, int count)
+{
+    QVector<ZrEdgeData> table(count, defaultEdge());
+    if (!read(stream, table.data(), count))
+        return false;
+    list = table;
+    return true;
+}
+
+bool ZrEdgeRecords::readCounted(QDataStream &stream, QVector<ZrEdgeData> &list)
+{
+    qint32 count = 0;
+    stream >> count;
+    if (!ZrStreamChecks::isOk(stream) || !ZrStreamChecks::countFits(stream, count, edgeRecordBytes))
+        return false;
+    return readTable(stream, list, count);
 }

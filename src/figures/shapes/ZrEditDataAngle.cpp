@@ -1,7 +1,7 @@
 #include "ZrEditDataAngle.h"
 
 #include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -27,31 +27,17 @@ void ZrEditDataAngle::write(QDataStream &stream) const
 
 bool ZrEditDataAngle::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    ZrEditDataAngle read;
-    qint32 mode = 0;
-    stream >> read.markStyle >> read.pointType >> mode >> read.labelText >> read.arcRadius
-        >> read.autoPerp >> read.angled >> read.font >> read.fontColor >> read.decimalPlaces
-        >> read.firstLine >> read.secondLine >> read.firstShape >> read.secondShape >> read.sector
-        >> read.angleUnit >> read.labelRadius >> read.arcArrows >> read.markSize;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.textMode = ZrEquationMode(mode);
-    const ZrPen keptPen = pen;
-    const QBrush keptBrush = brush;
-    const QString keptWidth = widthText;
-    assignFrom(read);
-    pen = keptPen;
-    brush = keptBrush;
-    widthText = keptWidth;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataAngle &read, qint16) {
+                qint32 mode = 0;
+                stream >> read.markStyle >> read.pointType >> mode >> read.labelText
+                    >> read.arcRadius >> read.autoPerp >> read.angled >> read.font >> read.fontColor
+                    >> read.decimalPlaces >> read.firstLine >> read.secondLine >> read.firstShape
+                    >> read.secondShape >> read.sector >> read.angleUnit >> read.labelRadius
+                    >> read.arcArrows >> read.markSize;
+                read.textMode = ZrEquationMode(mode);
+            });
 }
 
 bool ZrEditDataAngle::readV4(QDataStream &stream)
@@ -67,55 +53,41 @@ bool ZrEditDataAngle::readV3(QDataStream &stream)
 bool ZrEditDataAngle::readLegacyFields(QDataStream &stream, int format)
 {
     qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
+    if (!ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, stored))
         return false;
-    ZrEditDataAngle read;
-    read.assignFrom(*this);
-    read.arcArrows = 0;
-    bool noFill = false;
-    if (stored >= 2) {
-        qint32 mode = 0;
-        readLegacyInt32(stream, read.markStyle);
-        noFill = read.markStyle != filledSectorStyle;
-        readLegacyInt32(stream, read.pointType);
-        readLegacyInt32(stream, mode);
-        read.textMode = ZrEquationMode(mode);
-        readLegacyString(stream, read.labelText);
-        readLegacyInt32(stream, read.arcRadius);
-        readLegacyBool8(stream, read.autoPerp);
-        readLegacyBool8(stream, read.angled);
-        readLegacyLogFont(stream, read.font, read.fontColor);
-        readLegacyInt16(stream, read.decimalPlaces);
-        readLegacyInt32(stream, read.firstLine);
-        readLegacyInt32(stream, read.secondLine);
-        readLegacyInt32(stream, read.firstShape);
-        readLegacyInt32(stream, read.secondShape);
-        readLegacyInt32(stream, read.sector);
-        read.labelRadius = qint32(read.arcRadius * legacyLabelFactor);
-    }
-    if (stored >= 3)
-        readLegacyInt32(stream, read.angleUnit);
-    if (stored >= 4)
-        readLegacyInt32(stream, read.labelRadius);
-    if (stored >= 5) {
-        readLegacyInt32(stream, read.arcArrows);
-        readLegacyInt32(stream, read.markSize);
-        if (format == legacyFormat4)
-            read.markSize /= legacyMarkSizeDivisor;
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    const ZrPen keptPen = pen;
-    const QBrush keptBrush = brush;
-    const QString keptWidth = widthText;
-    assignFrom(read);
-    pen = keptPen;
-    brush = keptBrush;
-    widthText = keptWidth;
-    if (noFill)
-        brush.setStyle(Qt::NoBrush);
-    return true;
+    // No older version has arc arrows, whatever else it holds.
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrEditDataAngle &read) {
+        read.arcArrows = 0;
+        if (stored >= 2) {
+            read.markStyle = legacyInt32(stream);
+            if (read.markStyle != filledSectorStyle)
+                read.brush.setStyle(Qt::NoBrush);
+            read.pointType = legacyInt32(stream);
+            read.textMode = ZrEquationMode(legacyInt32(stream));
+            read.labelText = legacyString(stream);
+            read.arcRadius = legacyInt32(stream);
+            read.autoPerp = legacyBool8(stream);
+            read.angled = legacyBool8(stream);
+            readLegacyLogFont(stream, read.font, read.fontColor);
+            read.decimalPlaces = legacyInt16(stream);
+            read.firstLine = legacyInt32(stream);
+            read.secondLine = legacyInt32(stream);
+            read.firstShape = legacyInt32(stream);
+            read.secondShape = legacyInt32(stream);
+            read.sector = legacyInt32(stream);
+            read.labelRadius = qint32(read.arcRadius * legacyLabelFactor);
+        }
+        if (stored >= 3)
+            read.angleUnit = legacyInt32(stream);
+        if (stored >= 4)
+            read.labelRadius = legacyInt32(stream);
+        if (stored >= 5) {
+            read.arcArrows = legacyInt32(stream);
+            read.markSize = legacyInt32(stream);
+            if (format == legacyFormat4)
+                read.markSize /= legacyMarkSizeDivisor;
+        }
+    });
 }
 
 void ZrEditDataAngle::assignFrom(const ZrEditDataAngle &other)

@@ -1,7 +1,7 @@
 #include "ZrEditDataArc.h"
 
 #include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -22,35 +22,13 @@ void ZrEditDataArc::write(QDataStream &stream) const
 
 bool ZrEditDataArc::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    qint32 style = 0;
-    qint32 size = 0;
-    quint32 arrows[3] = {0, 0, 0};
-    quint8 sizes[3] = {0, 0, 0};
-    double position = 0.0;
-    qint32 closure = 0;
-    stream >> style >> size >> arrows[0] >> arrows[1] >> arrows[2] >> sizes[0] >> sizes[1]
-        >> sizes[2] >> position >> closure;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    centreStyle = style;
-    centreSize = size;
-    startArrow = arrows[0];
-    stopArrow = arrows[1];
-    midArrow = arrows[2];
-    startSize = sizes[0];
-    stopSize = sizes[1];
-    midSize = sizes[2];
-    midPos = position;
-    closeType = closure;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataArc &read, qint16) {
+                stream >> read.centreStyle >> read.centreSize >> read.startArrow >> read.stopArrow
+                    >> read.midArrow >> read.startSize >> read.stopSize >> read.midSize
+                    >> read.midPos >> read.closeType;
+            });
 }
 
 bool ZrEditDataArc::readV4(QDataStream &stream)
@@ -65,39 +43,19 @@ bool ZrEditDataArc::readV3(QDataStream &stream)
 
 bool ZrEditDataArc::readLegacyFields(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstLegacyFieldsVersion)
-        return true;
-    qint32 style = 0;
-    qint32 size = 0;
-    qint32 arrows[3] = {0, 0, 0};
-    quint8 sizes[3] = {0, 0, 0};
-    double position = 0.0;
-    qint32 closure = 0;
-    readLegacyInt32(stream, style);
-    readLegacyInt32(stream, size);
-    for (qint32 &arrow : arrows)
-        readLegacyInt32(stream, arrow);
-    for (quint8 &arrowSize : sizes)
-        readLegacyByte(stream, arrowSize);
-    readLegacyDouble(stream, position);
-    readLegacyInt32(stream, closure);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    centreStyle = style;
-    centreSize = qint32(qint64(size) * legacyCentreFactor);
-    startArrow = quint32(arrows[0]);
-    stopArrow = quint32(arrows[1]);
-    midArrow = quint32(arrows[2]);
-    startSize = quint8(sizes[0] >> 1);
-    stopSize = quint8(sizes[1] >> 1);
-    midSize = quint8(sizes[2] >> 1);
-    midPos = position;
-    closeType = closure;
-    return true;
+    return ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, firstLegacyFieldsVersion,
+        *this, [&](ZrEditDataArc &read, qint16) {
+            read.centreStyle = legacyInt32(stream);
+            read.centreSize = qint32(qint64(legacyInt32(stream)) * legacyCentreFactor);
+            read.startArrow = quint32(legacyInt32(stream));
+            read.stopArrow = quint32(legacyInt32(stream));
+            read.midArrow = quint32(legacyInt32(stream));
+            read.startSize = quint8(legacyByte(stream) >> 1);
+            read.stopSize = quint8(legacyByte(stream) >> 1);
+            read.midSize = quint8(legacyByte(stream) >> 1);
+            read.midPos = legacyDouble(stream);
+            read.closeType = legacyInt32(stream);
+        });
 }
 
 void ZrEditDataArc::assignFrom(const ZrEditDataArc &other)

@@ -2,7 +2,7 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrPointMark1.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -25,22 +25,9 @@ void ZrEditDataCircle::write(QDataStream &stream) const
 
 bool ZrEditDataCircle::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    qint32 style = 0;
-    qint32 size = 0;
-    stream >> style >> size;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    centreStyle = style;
-    centreSize = size;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataCircle &read, qint16) { stream >> read.centreStyle >> read.centreSize; });
 }
 
 bool ZrEditDataCircle::readV4(QDataStream &stream)
@@ -55,31 +42,21 @@ bool ZrEditDataCircle::readV3(QDataStream &stream)
 
 bool ZrEditDataCircle::readLegacyMark(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored <= 0)
-        return true;
-    qint32 style = 0;
-    readLegacyInt32(stream, style);
-    qint32 size = defaultSize;
-    if (stored == 1) {
-        // The first version numbered the cross and the diamond the other
-        // way round.
-        if (style == ZrPointMark1::Cross)
-            style = ZrPointMark1::Diamond;
-        else if (style == ZrPointMark1::Diamond)
-            style = ZrPointMark1::Cross;
-    } else {
-        readLegacyInt32(stream, size);
-        size = qint32(qint64(size) * legacySizeFactor);
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    centreStyle = style;
-    centreSize = size;
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataCircle &read, qint16 stored) {
+            read.centreStyle = legacyInt32(stream);
+            read.centreSize = defaultSize;
+            if (stored == 1) {
+                // The first version numbered the cross and the diamond the
+                // other way round.
+                if (read.centreStyle == ZrPointMark1::Cross)
+                    read.centreStyle = ZrPointMark1::Diamond;
+                else if (read.centreStyle == ZrPointMark1::Diamond)
+                    read.centreStyle = ZrPointMark1::Cross;
+            } else {
+                read.centreSize = qint32(qint64(legacyInt32(stream)) * legacySizeFactor);
+            }
+        });
 }
 
 void ZrEditDataCircle::assignFrom(const ZrEditDataCircle &other)

@@ -4,7 +4,7 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPen.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -136,45 +136,36 @@ void shiftOldArrows(ZrEditDataLine &record, qint16 flags)
 
 bool ZrEditDataLine::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 version = 0;
-    stream >> version;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (version <= 0)
-        return true;
-    ZrEditDataLine read;
-    read.assignFrom(*this);
-    qint16 flags = 0;
-    stream >> flags;
-    if (flags & StartGroup)
-        stream >> read.startArrow >> read.startSize;
-    if (flags & StopGroup)
-        stream >> read.stopArrow >> read.stopSize;
-    if (flags & MidGroup)
-        stream >> read.midArrow >> read.midSize >> read.midPos;
-    if (flags & LabelGroup) {
-        stream >> read.textHorizontal >> read.labelText >> read.font;
-        readQtColor(stream, read.fontColor);
-        if (version >= 2) {
-            stream >> read.textVertical >> read.textMode >> read.clearBackground
-                >> read.showMeasurement >> read.withUnits >> read.decimalPlaces >> read.labelSide;
-            if (version >= 3)
-                stream >> read.angled;
-        } else {
-            qint32 placement = 0;
-            stream >> placement >> read.textMode;
-            read.textVertical = textVerticalOfPlacement(placement);
-        }
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.clearAbsentGroups(flags);
-    if (version == 1)
-        shiftOldArrows(read, flags);
-    assignFrom(read);
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(
+            stream, ZrRecordRead::StreamOrder, 1, *this, [&](ZrEditDataLine &read, qint16 version) {
+                qint16 flags = 0;
+                stream >> flags;
+                if (flags & StartGroup)
+                    stream >> read.startArrow >> read.startSize;
+                if (flags & StopGroup)
+                    stream >> read.stopArrow >> read.stopSize;
+                if (flags & MidGroup)
+                    stream >> read.midArrow >> read.midSize >> read.midPos;
+                if (flags & LabelGroup) {
+                    stream >> read.textHorizontal >> read.labelText >> read.font;
+                    readQtColor(stream, read.fontColor);
+                    if (version >= 2) {
+                        stream >> read.textVertical >> read.textMode >> read.clearBackground
+                            >> read.showMeasurement >> read.withUnits >> read.decimalPlaces
+                            >> read.labelSide;
+                        if (version >= 3)
+                            stream >> read.angled;
+                    } else {
+                        qint32 placement = 0;
+                        stream >> placement >> read.textMode;
+                        read.textVertical = textVerticalOfPlacement(placement);
+                    }
+                }
+                read.clearAbsentGroups(flags);
+                if (version == 1)
+                    shiftOldArrows(read, flags);
+            });
 }
 
 bool ZrEditDataLine::readV4(QDataStream &stream)
@@ -189,61 +180,48 @@ bool ZrEditDataLine::readV3(QDataStream &stream)
 
 bool ZrEditDataLine::readLegacy(QDataStream &stream)
 {
-    qint16 version = 0;
-    readLegacyInt16(stream, version);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (version < 1)
-        return true;
-    const double factor = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
-    ZrEditDataLine read;
-    read.assignFrom(*this);
-    qint16 flags = 0;
-    readLegacyInt16(stream, flags);
-    if (flags & StartGroup) {
-        readLegacyInt32(stream, read.startArrow);
-        readLegacyByte(stream, read.startSize);
-        read.startSize = scaledLegacySize(read.startSize, factor);
-    }
-    if (flags & StopGroup) {
-        readLegacyInt32(stream, read.stopArrow);
-        readLegacyByte(stream, read.stopSize);
-        read.stopSize = scaledLegacySize(read.stopSize, factor);
-    }
-    if (flags & MidGroup) {
-        readLegacyInt32(stream, read.midArrow);
-        readLegacyByte(stream, read.midSize);
-        readLegacyDouble(stream, read.midPos);
-        read.midSize = scaledLegacySize(read.midSize, factor);
-    }
-    if (flags & LabelGroup) {
-        readLegacyDouble(stream, read.textHorizontal);
-        readLegacyString(stream, read.labelText);
-        readLegacyFont(stream, read.font, read.fontColor);
-        if (version >= 2) {
-            double offset = 0.0;
-            readLegacyDouble(stream, offset);
-            read.textVertical = offset < 0 ? 0.5 - offset : -offset - 0.5;
-            readLegacyInt32(stream, read.textMode);
-            readLegacyBool8(stream, read.clearBackground);
-            readLegacyBool8(stream, read.showMeasurement);
-            readLegacyBool8(stream, read.withUnits);
-            readLegacyInt32(stream, read.decimalPlaces);
-            readLegacyInt32(stream, read.labelSide);
-        } else {
-            qint32 placement = 0;
-            readLegacyInt32(stream, placement);
-            readLegacyInt32(stream, read.textMode);
-            read.textVertical = textVerticalOfPlacement(placement);
-        }
-    }
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.clearAbsentGroups(flags);
-    if (version == 1)
-        shiftOldArrows(read, flags);
-    assignFrom(read);
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataLine &read, qint16 version) {
+            const double factor
+                = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
+            const qint16 flags = legacyInt16(stream);
+            if (flags & StartGroup) {
+                read.startArrow = legacyInt32(stream);
+                read.startSize = scaledLegacySize(legacyByte(stream), factor);
+            }
+            if (flags & StopGroup) {
+                read.stopArrow = legacyInt32(stream);
+                read.stopSize = scaledLegacySize(legacyByte(stream), factor);
+            }
+            if (flags & MidGroup) {
+                read.midArrow = legacyInt32(stream);
+                const quint8 size = legacyByte(stream);
+                read.midPos = legacyDouble(stream);
+                read.midSize = scaledLegacySize(size, factor);
+            }
+            if (flags & LabelGroup) {
+                read.textHorizontal = legacyDouble(stream);
+                read.labelText = legacyString(stream);
+                readLegacyFont(stream, read.font, read.fontColor);
+                if (version >= 2) {
+                    const double offset = legacyDouble(stream);
+                    read.textVertical = offset < 0 ? 0.5 - offset : -offset - 0.5;
+                    read.textMode = legacyInt32(stream);
+                    read.clearBackground = legacyBool8(stream);
+                    read.showMeasurement = legacyBool8(stream);
+                    read.withUnits = legacyBool8(stream);
+                    read.decimalPlaces = legacyInt32(stream);
+                    read.labelSide = legacyInt32(stream);
+                } else {
+                    const qint32 placement = legacyInt32(stream);
+                    read.textMode = legacyInt32(stream);
+                    read.textVertical = textVerticalOfPlacement(placement);
+                }
+            }
+            read.clearAbsentGroups(flags);
+            if (version == 1)
+                shiftOldArrows(read, flags);
+        });
 }
 
 void ZrEditDataLine::assignFrom(const ZrEditDataLine &other)

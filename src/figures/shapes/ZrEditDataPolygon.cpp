@@ -2,7 +2,7 @@
 
 #include "ZrEdgeRecords.h"
 #include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 
@@ -11,8 +11,6 @@ constexpr qint16 currentVersion = 2;
 constexpr qint16 firstVersionWithEdges = 2;
 // The older generations' fixed table of sides.
 constexpr int legacyEdgeCount = 40;
-// qint32, qint32, quint8.
-constexpr qint64 edgeRecordBytes = 9;
 } // namespace
 
 void ZrEditDataPolygon::write(QDataStream &stream) const
@@ -25,29 +23,11 @@ void ZrEditDataPolygon::write(QDataStream &stream) const
 
 bool ZrEditDataPolygon::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstVersionWithEdges)
-        return true;
-    qint32 count = 0;
-    stream >> count;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (count < 0) {
-        ZrStreamChecks::markDamaged(stream);
-        return false;
-    }
-    if (!ZrStreamChecks::countFits(stream, count, edgeRecordBytes))
-        return false;
-    QVector<ZrEdgeData> read(count, ZrEdgeRecords::defaultEdge());
-    if (!ZrEdgeRecords::read(stream, read.data(), count))
-        return false;
-    edges = read;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstVersionWithEdges, *this,
+            [&](ZrEditDataPolygon &read, qint16) {
+                return ZrEdgeRecords::readCounted(stream, read.edges);
+            });
 }
 
 bool ZrEditDataPolygon::readV4(QDataStream &stream)
@@ -62,17 +42,10 @@ bool ZrEditDataPolygon::readV3(QDataStream &stream)
 
 bool ZrEditDataPolygon::readLegacyEdges(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < 1)
-        return true;
-    QVector<ZrEdgeData> read(legacyEdgeCount, ZrEdgeRecords::defaultEdge());
-    if (!ZrEdgeRecords::read(stream, read.data(), legacyEdgeCount))
-        return false;
-    edges = read;
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataPolygon &read, qint16) {
+            return ZrEdgeRecords::readTable(stream, read.edges, legacyEdgeCount);
+        });
 }
 
 void ZrEditDataPolygon::assignFrom(const ZrEditDataPolygon &other)

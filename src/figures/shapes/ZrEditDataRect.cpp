@@ -1,8 +1,6 @@
 #include "ZrEditDataRect.h"
 
 #include "ZrEdgeRecords.h"
-#include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
 
 #include <QDataStream>
 
@@ -23,40 +21,24 @@ void ZrFourSideRecord::write(QDataStream &stream) const
         edge.write(stream);
 }
 
-bool ZrFourSideRecord::readEdges(QDataStream &stream, qint16 storedVersion)
-{
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (storedVersion < 1)
-        return true;
-    return ZrEdgeRecords::read(stream, edges.data(), int(edges.size()));
-}
-
 bool ZrFourSideRecord::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    return readEdges(stream, stored);
+    return ZrEditData::readV5(stream) && readEdges(stream, ZrRecordRead::StreamOrder);
 }
 
 bool ZrFourSideRecord::readV4(QDataStream &stream)
 {
-    if (!ZrEditData::readV4(stream))
-        return false;
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    return readEdges(stream, stored);
+    return ZrEditData::readV4(stream) && readEdges(stream, ZrRecordRead::LegacyOrder);
 }
 
 bool ZrFourSideRecord::readV3(QDataStream &stream)
 {
-    if (!ZrEditData::readV3(stream))
-        return false;
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    return readEdges(stream, stored);
+    return ZrEditData::readV3(stream) && readEdges(stream, ZrRecordRead::LegacyOrder);
+}
+
+bool ZrFourSideRecord::readEdges(QDataStream &stream, ZrRecordRead::VersionOrder order)
+{
+    return ZrEdgeRecords::readVersioned(stream, order, 1, edges.data(), int(edges.size()));
 }
 
 void ZrFourSideRecord::assignSides(const ZrFourSideRecord &other)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZrEditData.h"
+#include "ZrRecordRead.h"
 
 #include <array>
 
@@ -28,7 +29,7 @@ protected:
     void assignSides(const ZrFourSideRecord &other);
 
 private:
-    bool readEdges(QDataStream &stream, qint16 storedVersion);
+    bool readEdges(QDataStream &stream, ZrRecordRead::VersionOrder order);
 };
 
 /// The style record of the rectangle and the angled rectangle.

@@ -4,7 +4,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -17,8 +17,6 @@ constexpr qint16 currentVersion = 2;
 constexpr qint16 firstVersionWithSides = 2;
 // The older generations' fixed table of sides.
 constexpr int legacyEdgeCount = 30;
-// qint32, qint32, quint8.
-constexpr qint64 edgeRecordBytes = 9;
 } // namespace
 
 int ZrEditDataRegPoly::boundedSides(qint64 stored)
@@ -38,31 +36,14 @@ void ZrEditDataRegPoly::write(QDataStream &stream) const
 
 bool ZrEditDataRegPoly::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstVersionWithSides)
-        return true;
-    qint32 storedSides = 0;
-    qint32 count = 0;
-    stream >> storedSides >> count;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (count < 0) {
-        ZrStreamChecks::markDamaged(stream);
-        return false;
-    }
-    if (!ZrStreamChecks::countFits(stream, count, edgeRecordBytes))
-        return false;
-    QVector<ZrEdgeData> read(count, ZrEdgeRecords::defaultEdge());
-    if (!ZrEdgeRecords::read(stream, read.data(), count))
-        return false;
-    sides = boundedSides(storedSides);
-    edges = read;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstVersionWithSides, *this,
+            [&](ZrEditDataRegPoly &read, qint16) {
+                qint32 storedSides = 0;
+                stream >> storedSides;
+                read.sides = boundedSides(storedSides);
+                return ZrEdgeRecords::readCounted(stream, read.edges);
+            });
 }
 
 bool ZrEditDataRegPoly::readV4(QDataStream &stream)
@@ -77,24 +58,15 @@ bool ZrEditDataRegPoly::readV3(QDataStream &stream)
 
 bool ZrEditDataRegPoly::readLegacy(QDataStream &stream, bool lastFirst)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < 1)
-        return true;
-    qint32 storedSides = 0;
-    readLegacyInt32(stream, storedSides);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    QVector<ZrEdgeData> read(legacyEdgeCount, ZrEdgeRecords::defaultEdge());
-    if (!ZrEdgeRecords::read(stream, read.data(), legacyEdgeCount))
-        return false;
-    if (lastFirst)
-        std::reverse(read.begin(), read.end());
-    sides = boundedSides(storedSides);
-    edges = read;
-    return true;
+    return ZrRecordRead::versioned(
+        stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataRegPoly &read, qint16) {
+            read.sides = boundedSides(legacyInt32(stream));
+            if (!ZrEdgeRecords::readTable(stream, read.edges, legacyEdgeCount))
+                return false;
+            if (lastFirst)
+                std::reverse(read.edges.begin(), read.edges.end());
+            return true;
+        });
 }
 
 void ZrEditDataRegPoly::assignFrom(const ZrEditDataRegPoly &other)

@@ -1,7 +1,7 @@
 #include "ZrEditDataRoundRect.h"
 
 #include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
+#include "ZrRecordRead.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -20,36 +20,15 @@ void ZrEditDataRoundRect::write(QDataStream &stream) const
 
 bool ZrEditDataRoundRect::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstVersionWithRadius)
-        return true;
-    qint32 read = 0;
-    stream >> read;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    radius = read;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstVersionWithRadius, *this,
+            [&](ZrEditDataRoundRect &read, qint16) { stream >> read.radius; });
 }
 
 bool ZrEditDataRoundRect::readLegacyRadius(QDataStream &stream)
 {
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < firstLegacyVersionWithRadius)
-        return true;
-    qint32 read = 0;
-    readLegacyInt32(stream, read);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    radius = read;
-    return true;
+    return ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, firstLegacyVersionWithRadius,
+        *this, [&](ZrEditDataRoundRect &read, qint16) { read.radius = legacyInt32(stream); });
 }
 
 bool ZrEditDataRoundRect::readV4(QDataStream &stream)

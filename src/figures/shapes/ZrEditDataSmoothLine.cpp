@@ -1,6 +1,7 @@
 #include "ZrEditDataSmoothLine.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrRecordRead.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -25,31 +26,13 @@ void ZrEditDataSmoothLine::write(QDataStream &stream) const
 
 bool ZrEditDataSmoothLine::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored < currentVersion)
-        return true;
-    ZrEditDataSmoothLine read;
-    stream >> read.startArrow >> read.stopArrow >> read.midArrow >> read.startSize >> read.stopSize
-        >> read.midSize >> read.midPos >> read.minSpacing >> read.closed >> read.lineType
-        >> read.lineSpacing;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    read.smoothing = smoothing;
-    const ZrPen keptPen = pen;
-    const QBrush keptBrush = brush;
-    const QString keptWidth = widthText;
-    const bool keptLocked = locked;
-    assignFrom(read);
-    pen = keptPen;
-    brush = keptBrush;
-    widthText = keptWidth;
-    locked = keptLocked;
-    return true;
+    return ZrEditData::readV5(stream)
+        && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, currentVersion, *this,
+            [&](ZrEditDataSmoothLine &read, qint16) {
+                stream >> read.startArrow >> read.stopArrow >> read.midArrow >> read.startSize
+                    >> read.stopSize >> read.midSize >> read.midPos >> read.minSpacing
+                    >> read.closed >> read.lineType >> read.lineSpacing;
+            });
 }
 
 bool ZrEditDataSmoothLine::readV4(QDataStream &stream)
@@ -65,61 +48,43 @@ bool ZrEditDataSmoothLine::readV3(QDataStream &stream)
 bool ZrEditDataSmoothLine::readLegacyFields(QDataStream &stream, int format)
 {
     qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
+    if (!ZrRecordRead::readVersion(stream, ZrRecordRead::LegacyOrder, stored))
         return false;
     if (!smoothing) {
         qint32 skip = 0;
         if (stored > 1)
-            readLegacyInt32(stream, skip);
+            skip = legacyInt32(stream);
         else if (stored == 1)
             skip = firstFreehandBytes;
-        if (!ZrStreamChecks::isOk(stream))
+        if (!ZrRecordRead::isOk(stream))
             return false;
         // A count the record cannot hold marks it damaged.
         if (skip < 0 || skip > ZrStreamChecks::bytesLeft(stream)) {
-            ZrStreamChecks::markDamaged(stream);
+            ZrRecordRead::markDamaged(stream);
             return false;
         }
         return stream.skipRawData(skip) == skip;
     }
     if (stored <= 0)
         return true;
-    qint32 arrows[3] = {0, 0, 0};
-    quint8 sizes[3] = {0, 0, 0};
-    double position = 0.0;
-    qint32 spacing = 0;
-    quint8 closedByte = 0;
-    qint32 type = 0;
-    qint32 width = 0;
-    for (qint32 &arrow : arrows)
-        readLegacyInt32(stream, arrow);
-    for (quint8 &size : sizes)
-        readLegacyByte(stream, size);
-    readLegacyDouble(stream, position);
-    readLegacyInt32(stream, spacing);
-    readLegacyByte(stream, closedByte);
-    readLegacyInt32(stream, type);
-    readLegacyInt32(stream, width);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    if (stored == 1)
-        for (qint32 &arrow : arrows)
-            arrow -= firstArrowOffset;
-    startArrow = arrows[0];
-    stopArrow = arrows[1];
-    midArrow = arrows[2];
-    startSize = sizes[0];
-    stopSize = sizes[1];
-    midSize = sizes[2];
-    midPos = position;
-    minSpacing = spacing;
-    closed = closedByte != 0;
-    if (!closed && format == legacyFormat4)
-        brush.setStyle(Qt::NoBrush);
-    lineType = type;
-    lineSpacing = width / legacySpacingDivisor;
-    return true;
+    return ZrRecordRead::intoCopy(stream, *this, [&](ZrEditDataSmoothLine &read) {
+        qint32 *const arrows[] = {&read.startArrow, &read.stopArrow, &read.midArrow};
+        for (qint32 *arrow : arrows)
+            *arrow = legacyInt32(stream);
+        read.startSize = legacyByte(stream);
+        read.stopSize = legacyByte(stream);
+        read.midSize = legacyByte(stream);
+        read.midPos = legacyDouble(stream);
+        read.minSpacing = legacyInt32(stream);
+        read.closed = legacyByte(stream) != 0;
+        read.lineType = legacyInt32(stream);
+        read.lineSpacing = legacyInt32(stream) / legacySpacingDivisor;
+        if (stored == 1)
+            for (qint32 *arrow : arrows)
+                *arrow -= firstArrowOffset;
+        if (!read.closed && format == legacyFormat4)
+            read.brush.setStyle(Qt::NoBrush);
+    });
 }
 
 void ZrEditDataSmoothLine::assignFrom(const ZrEditDataSmoothLine &other)

@@ -1,8 +1,6 @@
 #include "ZrEditDataTriangle.h"
 
 #include "ZrEdgeRecords.h"
-#include "ZrLegacyArchive.h"
-#include "ZrStreamChecks.h"
 
 #include <QDataStream>
 
@@ -27,25 +25,16 @@ void ZrEditDataTriangle::write(QDataStream &stream) const
 
 bool ZrEditDataTriangle::readV5(QDataStream &stream)
 {
-    if (!ZrEditData::readV5(stream))
-        return false;
-    qint16 stored = 0;
-    stream >> stored;
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    return stored < firstVersionWithEdges
-        || ZrEdgeRecords::read(stream, edges.data(), int(edges.size()));
+    return ZrEditData::readV5(stream)
+        && ZrEdgeRecords::readVersioned(stream, ZrRecordRead::StreamOrder, firstVersionWithEdges,
+            edges.data(), int(edges.size()));
 }
 
 bool ZrEditDataTriangle::readV4(QDataStream &stream)
 {
-    if (!ZrEditData::readV4(stream))
-        return false;
-    qint16 stored = 0;
-    readLegacyInt16(stream, stored);
-    if (!ZrStreamChecks::isOk(stream))
-        return false;
-    return stored < 1 || ZrEdgeRecords::read(stream, edges.data(), int(edges.size()));
+    return ZrEditData::readV4(stream)
+        && ZrEdgeRecords::readVersioned(
+            stream, ZrRecordRead::LegacyOrder, 1, edges.data(), int(edges.size()));
 }
 
 bool ZrEditDataTriangle::readV3(QDataStream &stream)

@@ -113,7 +113,7 @@ bool ZrFigLineBase::nextCreationStep()
 
 void ZrFigLineBase::collectSegmentPoints(std::vector<GADAttractedPoint> *candidates, int level)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
     segment.addSnapPoints(&characteristicPoints, level);
     for (size_t i = 0; i < characteristicPoints.size(); ++i) {
         GADAttractedPoint &candidate = characteristicPoints[i];

@@ -43,7 +43,7 @@ std::unique_ptr<ZrEditData> ZrFigRegion::newEditData()
 
 void ZrFigRegion::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    characteristicPoints.clear();
+    emptyCandidates(characteristicPoints);
 }
 
 void ZrFigRegion::collectIntersections(ZrFigure *, ZrIntersectionList *, int)
@@ -53,7 +53,7 @@ void ZrFigRegion::collectIntersections(ZrFigure *, ZrIntersectionList *, int)
 
 void ZrFigRegion::collectConstructionPoints(ZrFigure *, std::vector<GADAttractedPoint> *, int)
 {
-    constructionPoints.clear();
+    emptyCandidates(constructionPoints);
 }
 
 void ZrFigRegion::addShapeToList(ZrIntersectionList *list, int part)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <limits>
 #include <vector>
 
 /// The instruction set of the function engine's byte code. The numbers are
@@ -102,12 +103,14 @@ public:
 
 /// One instruction of a program's prepared form (ZrExecArray::prepare):
 /// kind is a ZrFusedKind, opcode the operator it applies, operand a
-/// literal's number or a constant's index.
+/// literal's number or a constant's index; logarithm is ln operand for a
+/// power of a literal base.
 struct ZrFusedExec
 {
     int kind;
     int opcode;
     double operand;
+    double logarithm = 0.0;
 };
 
 /// One compiled program: instructions run from index 0 on.
@@ -177,7 +180,8 @@ public:
 
     /// Builds the prepared form the evaluator runs: operators fused with
     /// the operand pushed before them, squares as products, other small
-    /// integer powers by multiplication, no-ops left out. Programs that
+    /// integer powers by multiplication, operators of literals computed
+    /// (those of angles once per unit), no-ops left out. Programs that
     /// underflow or fill the stack keep none and run as written. Results
     /// are the same bit for bit, but for integer powers other than squares,
     /// which may differ in the last bit. The mutators above drop it; after
@@ -186,6 +190,8 @@ public:
     void unprepare()
     {
         fused.clear();
+        unitConstants.clear();
+        preparedShortSize = 0;
         preparedSize = notPrepared;
     }
     /// True when the prepared form was built from code as it is now.
@@ -198,12 +204,32 @@ public:
     std::vector<ZrExec> code;
 
     static constexpr size_t notPrepared = size_t(-1);
-    std::vector<ZrFusedExec> fused;
+    /// The operands of unitConstants are written when a unit is first
+    /// used (the evaluator runs on the GUI thread only).
+    mutable std::vector<ZrFusedExec> fused;
+    /// A part of the prepared form that depends on the angle unit alone
+    /// (sin 7, cos(2.5)^4): its instructions as written, all literals and
+    /// operators, and the prepared instruction whose operand is its value.
+    struct UnitConstant
+    {
+        std::vector<ZrExec> code;
+        size_t fusedIndex;
+    };
+    std::vector<UnitConstant> unitConstants;
+    /// The radians per unit the operands were computed for (NaN: none
+    /// yet), and whether each gave a finite number without failing; if
+    /// not, the program runs as written at that unit.
+    mutable double unitConstantsUnit = std::numeric_limits<double>::quiet_NaN();
+    mutable bool unitConstantsFolded = false;
     size_t preparedSize = notPrepared;
     /// The prepared form reads constants (it runs only with a set).
     bool preparedUsesConstants = false;
     /// The prepared form holds an operator that reads the angle unit.
     bool preparedUsesAngles = false;
+    /// The size of the prepared form when it is a push followed only by
+    /// arithmetic that reads no other stack value (x, 2x+1, (a+1)*3-x,
+    /// c^4), which ZrFunction5::evaluate runs without a stack; otherwise 0.
+    int preparedShortSize = 0;
 };
 
 /// One operand stack entry; numbers are the only kind used.

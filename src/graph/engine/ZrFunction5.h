@@ -217,6 +217,14 @@ public:
     void nearestSample(double *point, int listIndex, int which);
     /// The meeting point nearest (x, y); y is zrMissingValue when none.
     ZrVector intersectionWith(const ZrFunction5 &other, double x, double y);
+    /// Orders intersections by sample index (equations' records last), then
+    /// x, then y (an exchange sort); clears the open marks.
+    void sortIntersections();
+    /// Orders intersections by order value for function functionKey (the
+    /// sample index, or 9999 for records that involve no boundary function
+    /// or one boundary and not functionKey), then x, then y; clears the open
+    /// marks. Returns the number of records.
+    int sortIntersectionsFor(int functionKey);
     /// A parameter near start with the value target, or zrNotGivenValue.
     double solveForValue(double start, double target) const;
     ZrVector polarPoint(double t) const;
@@ -352,6 +360,8 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
+    /// evaluate for every program but a short prepared one.
+    ZrVector evaluateOnStack(double x, double y) const;
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
     /// The plane's angle system (ZrAngleSystem); radians without a plane.

@@ -5,8 +5,10 @@
 #include "ZrConstantSet.h"
 #include "ZrNumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 constexpr double fuzzyZero = 1e-8;
@@ -63,25 +65,59 @@ inline double integerPower(double a, int n, bool &failed)
     return (n & 1) != 0 ? -b : b;
 }
 
+/// The smallest odd denominator from 3 to 31 that makes the exponent a
+/// fraction (within fuzzyZero), as a negative base needs; 0 when none.
+int oddDenominator(double magnitudeExponent)
+{
+    for (int denominator = 3; denominator <= 31; denominator += 2) {
+        const double scaled = denominator * magnitudeExponent;
+        if (fuzzyEqual(scaled, roundHalfUp(scaled), fuzzyZero))
+            return denominator;
+    }
+    return 0;
+}
+
+/// |a|^|p| for a base |a| > 0, as power() computes it; logOfBase() gives
+/// ln |a| where it is needed.
+template<typename Log>
+inline double magnitudePower(
+    double magnitudeBase, double magnitudeExponent, Log logOfBase, bool &failed)
+{
+    if (magnitudeExponent == 2.0)
+        return magnitudeBase * magnitudeBase;
+    if (magnitudeExponent == zrNotGivenValue) {
+        failed = true;
+        return zrNotGivenValue;
+    }
+    if (magnitudeExponent <= largestMultipliedPower && magnitudeExponent >= 1.0
+        && magnitudeExponent == std::floor(magnitudeExponent))
+        return multipliedMagnitude(magnitudeBase, unsigned(magnitudeExponent));
+    return std::exp(magnitudeExponent * logOfBase());
+}
+
+/// a^p for a literal base a > 0 whose logarithm logOfA was taken once, as
+/// power() computes it.
+inline double powerOfPositiveLiteral(double a, double logOfA, double p, bool &failed)
+{
+    const double b = magnitudePower(
+        a, std::fabs(p), [logOfA] { return logOfA; }, failed);
+    return p < 0 ? reciprocal(b, failed) : b;
+}
+
 /// a^p as the evaluator defines it; failed is set for the failing cases.
 double power(double a, double p, bool &failed)
 {
     const double magnitudeBase = std::fabs(a);
     const double magnitudeExponent = std::fabs(p);
     double b;
-    if (magnitudeExponent == 2.0) {
+    if (magnitudeExponent == 2.0)
         b = magnitudeBase * magnitudeBase;
-    } else if (magnitudeBase == 0.0) {
+    else if (magnitudeBase == 0.0)
         b = 0.0;
-    } else if (magnitudeExponent == zrNotGivenValue) {
-        failed = true;
-        b = zrNotGivenValue;
-    } else if (magnitudeExponent <= largestMultipliedPower && magnitudeExponent >= 1.0
-        && magnitudeExponent == std::floor(magnitudeExponent)) {
-        b = multipliedMagnitude(magnitudeBase, unsigned(magnitudeExponent));
-    } else {
-        b = std::exp(magnitudeExponent * std::log(magnitudeBase));
-    }
+    else
+        b = magnitudePower(
+            magnitudeBase, magnitudeExponent, [magnitudeBase] { return std::log(magnitudeBase); },
+            failed);
     if (p < 0)
         b = reciprocal(b, failed);
     if (a >= 0)
@@ -90,11 +126,8 @@ double power(double a, double p, bool &failed)
         return std::fmod(magnitudeExponent, 2.0) == 1.0 ? -b : b;
 
     // A negative base needs the exponent as a fraction with an odd denominator.
-    for (int denominator = 3; denominator <= 31; denominator += 2) {
-        const double scaled = denominator * magnitudeExponent;
-        const int numerator = roundHalfUp(scaled);
-        if (!fuzzyEqual(scaled, numerator, fuzzyZero))
-            continue;
+    if (const int denominator = oddDenominator(magnitudeExponent)) {
+        const int numerator = roundHalfUp(denominator * magnitudeExponent);
         const double logMagnitude = magnitudeExponent * std::log(magnitudeBase);
         if (logMagnitude > 20)
             return zrNotGivenValue;
@@ -159,6 +192,13 @@ double factorial(double v, bool &failed)
         product *= k;
     return product;
 }
+/// a^p for a positive exponent p that is no integer and has no odd
+/// denominator, as power() computes it: a negative base has no value.
+inline double positivePower(double a, double p, bool &failed)
+{
+    return a < 0 ? zrNotGivenValue : power(a, p, failed);
+}
+
 /// Sets failed and the result.
 inline void failWith(bool &failed, double &result, double value)
 {
@@ -184,6 +224,10 @@ constexpr bool readsAngleUnit(int opcode)
 /// Always inlined, so that a constant opcode leaves only its own case.
 [[gnu::always_inline]] inline void applyUnary(int opcode, double &v, double u, bool &failed)
 {
+    // After a failure the result is the failure: the value is not read,
+    // and a failure value as an angle (sin(ln x) for x <= 0) is slow.
+    if (failed)
+        return;
     switch (opcode) {
     case OpSin:
     case OpCos: {
@@ -320,8 +364,8 @@ int ZrFunction5::integerFactorial(int n)
 }
 
 namespace {
-/// Runs the program's instructions as written.
-double evaluateAsWritten(const ZrExecArray &program, double x, double y, double radiansPerUnit,
+/// Runs instructions as written.
+double runAsWritten(const ZrExec *code, size_t size, double x, double y, double radiansPerUnit,
     const ZrConstantSet *constants, bool *failedOut)
 {
     // The top of the shared stack lives in a register while the program
@@ -359,9 +403,6 @@ double evaluateAsWritten(const ZrExecArray &program, double x, double y, double 
         count = count > 1 ? count - 1 : 1;
         return tos;
     };
-    const ZrExec *code = program.code.data();
-    const size_t size = program.code.size();
-
     for (size_t i = 0; i < size; ++i) {
         const ZrExec &instruction = code[i];
         switch (instruction.opcode) {
@@ -423,6 +464,14 @@ double evaluateAsWritten(const ZrExecArray &program, double x, double y, double 
     return failed ? zrMissingValue : top;
 }
 
+/// Runs the program's instructions as written.
+double evaluateAsWritten(const ZrExecArray &program, double x, double y, double radiansPerUnit,
+    const ZrConstantSet *constants, bool *failedOut)
+{
+    return runAsWritten(
+        program.code.data(), program.code.size(), x, y, radiansPerUnit, constants, failedOut);
+}
+
 /// The prepared instructions. The binary kinds come in groups of five, one
 /// per operator from OpMultiply to OpPower: with the stack's two values;
 /// with the top from x, y, a literal or a constant; with the value below
@@ -455,6 +504,15 @@ enum ZrFusedKind : int {
     // applied to x pushed.
     FusedIntegerPower = FusedPushXUnaryOf + (OpFactorial - OpSin + 1),
     FusedPushXIntegerPower,
+    // A positive literal exponent that is no integer and no fraction with
+    // an odd denominator (x^1.5, x^sqrt(2)): a negative base gives no
+    // value without the search for one. Applied to the top, and to x.
+    FusedPositivePower,
+    FusedPushXPositivePower,
+    // A literal base above 0 (operand, its logarithm taken once) raised to
+    // the top, and to x pushed.
+    FusedLiteralPower,
+    FusedPushLiteralPowerX,
     FusedKindEnd,
 };
 
@@ -463,8 +521,35 @@ constexpr bool isPlainPush(int kind)
 {
     return kind <= FusedPushXUnary
         || (kind >= FusedPushXWithLiteral && kind < FusedPushLiteralWithX + 5)
-        || (kind >= FusedPushXUnaryOf && kind < FusedIntegerPower)
-        || kind == FusedPushXIntegerPower;
+        || (kind >= FusedPushXUnaryOf && kind < FusedIntegerPower) || kind == FusedPushXIntegerPower
+        || kind == FusedPushXPositivePower || kind == FusedPushLiteralPowerX;
+}
+
+/// Kinds that replace the top by a function of it and of no other stack
+/// value.
+constexpr bool replacesTop(int kind)
+{
+    return kind == FusedSquare || kind == FusedIntegerPower || kind == FusedPositivePower
+        || kind == FusedLiteralPower || (kind >= FusedBinaryX && kind < FusedPushXWithLiteral)
+        || (kind >= FusedUnaryOf && kind < FusedPushXUnaryOf);
+}
+
+/// Kinds of a short program's first instruction: a push of x, y, a
+/// literal or a constant, or of x with one arithmetic operator (no power).
+constexpr bool isShortFirst(int kind)
+{
+    return kind <= FusedPushXSquared || kind == FusedPushXIntegerPower
+        || (kind >= FusedPushXWithLiteral && kind < FusedPushXWithLiteral + 4)
+        || (kind >= FusedPushLiteralWithX && kind < FusedPushLiteralWithX + 4);
+}
+
+/// Kinds of a short program's second instruction: an arithmetic operator
+/// (no power) on the top and x, y, a literal or a constant, a square or
+/// an integer power.
+constexpr bool isShortSecond(int kind)
+{
+    return kind == FusedSquare || kind == FusedIntegerPower
+        || (kind >= FusedBinaryX && kind < FusedPushXWithLiteral && (kind - FusedBinary) % 5 != 4);
 }
 
 constexpr bool isArithmetic(int opcode)
@@ -506,6 +591,27 @@ constexpr bool isArithmetic(int opcode)
         applyUnary(op, tos, u, failed);                                                            \
         break;
 
+/// Writes the prepared form's literals of the angle unit for u (radians per
+/// unit) when they were computed for another; false when one of them
+/// fails or gives no finite number.
+bool unitConstantsReady(const ZrExecArray &program, double u)
+{
+    if (program.unitConstantsUnit == u)
+        return program.unitConstantsFolded;
+    bool folded = true;
+    for (const ZrExecArray::UnitConstant &part : program.unitConstants) {
+        bool failed = false;
+        const double value = runAsWritten(
+            part.code.data(), part.code.size(), 0.0, zrNotGivenValue, u, nullptr, &failed);
+        if (failed || !std::isfinite(value) || value == zrNotGivenValue)
+            folded = false;
+        program.fused[part.fusedIndex].operand = value;
+    }
+    program.unitConstantsUnit = u;
+    program.unitConstantsFolded = folded;
+    return folded;
+}
+
 /// Runs the prepared form. prepare() has checked that the stack neither
 /// underflows nor fills, so no instruction checks the depth; the values
 /// below the top go where evaluateAsWritten puts them.
@@ -519,6 +625,8 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
     {
         double number;
     } entries[ZrExecStack::capacity + 1];
+    if (!program.unitConstants.empty() && !unitConstantsReady(program, u))
+        return evaluateAsWritten(program, x, y, u, constants, failedOut);
     int count = 0;
     double tos = 0.0;
     bool failed = false;
@@ -586,6 +694,20 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
             entries[count++].number = tos;
             tos = integerPower(x, int(f.operand), failed);
             break;
+        case FusedPositivePower:
+            tos = positivePower(tos, f.operand, failed);
+            break;
+        case FusedPushXPositivePower:
+            entries[count++].number = tos;
+            tos = positivePower(x, f.operand, failed);
+            break;
+        case FusedLiteralPower:
+            tos = powerOfPositiveLiteral(f.operand, f.logarithm, tos, failed);
+            break;
+        case FusedPushLiteralPowerX:
+            entries[count++].number = tos;
+            tos = powerOfPositiveLiteral(f.operand, f.logarithm, x, failed);
+            break;
         default:
             break;
         }
@@ -596,6 +718,79 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
 }
 #undef ZR_FUSED_GROUP
 #undef ZR_FUSED_UNARY
+
+/// Four cases of an arithmetic group without the power.
+#define ZR_SHORT_GROUP(base, below, top)                                                           \
+    case base:                                                                                     \
+        tos = arithmetic(OpMultiply, below, top, failed);                                          \
+        break;                                                                                     \
+    case base + 1:                                                                                 \
+        tos = arithmetic(OpDivide, below, top, failed);                                            \
+        break;                                                                                     \
+    case base + 2:                                                                                 \
+        tos = arithmetic(OpAdd, below, top, failed);                                               \
+        break;                                                                                     \
+    case base + 3:                                                                                 \
+        tos = arithmetic(OpSubtract, below, top, failed);                                          \
+        break;
+
+/// Runs a short prepared form (ZrExecArray::preparedShortSize): the first
+/// instruction pushes, each other replaces the top; the same operations as
+/// evaluatePrepared, without a stack.
+[[gnu::always_inline]] inline double evaluateShort(
+    const ZrExecArray &program, double x, double y, const ZrConstantSet *constants)
+{
+    const ZrFusedExec *f = program.fused.data();
+    bool failed = false;
+    double tos = 0.0;
+    auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
+    switch (f->kind) {
+    case FusedPushX:
+        tos = x;
+        break;
+    case FusedPushY:
+        tos = y;
+        break;
+    case FusedPushLiteral:
+        tos = f->operand;
+        break;
+    case FusedPushConstant:
+        tos = constant(f->operand);
+        break;
+    case FusedPushXSquared:
+        tos = x * x;
+        break;
+    case FusedPushXIntegerPower:
+        tos = integerPower(x, int(f->operand), failed);
+        break;
+        ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f->operand)
+        ZR_SHORT_GROUP(FusedPushLiteralWithX, f->operand, x)
+    default:
+        break;
+    }
+    const ZrFusedExec *const end = f + program.preparedShortSize;
+    for (++f; f < end; ++f) {
+        switch (f->kind) {
+        case FusedSquare:
+            tos = tos * tos;
+            break;
+        case FusedIntegerPower:
+            tos = integerPower(tos, int(f->operand), failed);
+            break;
+            ZR_SHORT_GROUP(FusedBinaryX, tos, x)
+            ZR_SHORT_GROUP(FusedBinaryY, tos, y)
+            ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f->operand)
+            ZR_SHORT_GROUP(FusedBinaryConstant, tos, constant(f->operand))
+            ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f->operand, tos)
+            ZR_SHORT_GROUP(FusedBinaryConstantBelow, constant(f->operand), tos)
+            ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+        default:
+            break;
+        }
+    }
+    return failed ? zrMissingValue : tos;
+}
+#undef ZR_SHORT_GROUP
 } // namespace
 
 void ZrExecArray::prepare()
@@ -603,6 +798,9 @@ void ZrExecArray::prepare()
     unprepare();
     preparedUsesConstants = false;
     preparedUsesAngles = false;
+    preparedShortSize = 0;
+    unitConstantsUnit = std::numeric_limits<double>::quiet_NaN();
+    unitConstantsFolded = false;
     // The instructions as pushes (source kind and operand), one-value and
     // two-value operators; the depth is followed to refuse programs that
     // underflow or fill the stack, which run as written.
@@ -611,6 +809,8 @@ void ZrExecArray::prepare()
         int kind; // FusedPush*, FusedUnary or FusedBinary
         int opcode;
         double operand;
+        /// A literal that depends on the angle unit: its index in unitCode.
+        int unit = -1;
     };
     std::vector<Step> steps;
     steps.reserve(code.size());
@@ -658,72 +858,113 @@ void ZrExecArray::prepare()
         return;
 
     // Operators whose operands are all literals are computed now (2*pi,
-    // sqrt(2*pi)): the same operations on the same numbers, once. Angle
-    // operators wait for the plane's unit, and an operator that fails or
-    // gives no finite number stays to fail at each evaluation.
+    // sqrt(2*pi)): the same operations on the same numbers, once. An
+    // operator that fails or gives no finite number stays to fail at each
+    // evaluation. Angle operators need the plane's unit: such a part
+    // becomes a literal of the unit (its instructions in unitCode), which
+    // the evaluator computes once per unit.
+    std::vector<std::vector<ZrExec>> unitCode;
     std::vector<Step> folded;
     folded.reserve(steps.size());
     auto literalAt = [&folded](size_t fromEnd) {
         return folded.size() >= fromEnd && folded[folded.size() - fromEnd].kind == FusedPushLiteral;
     };
+    // The instructions of a literal operand, taken from its step.
+    auto codeOf = [&unitCode](const Step &literal) {
+        return literal.unit >= 0 ? std::move(unitCode[size_t(literal.unit)])
+                                 : std::vector<ZrExec> {ZrExec(OpLiteral, literal.operand)};
+    };
     for (const Step &step : steps) {
-        bool failed = false;
-        double value = 0.0;
-        if (step.kind == FusedBinary && literalAt(1) && literalAt(2)) {
-            value = arithmetic(
-                step.opcode, folded[folded.size() - 2].operand, folded.back().operand, failed);
-            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
-                folded.pop_back();
-                folded.back().operand = value;
-                continue;
-            }
-        } else if (step.kind == FusedUnary && literalAt(1) && !readsAngleUnit(step.opcode)) {
-            value = folded.back().operand;
-            applyUnary(step.opcode, value, 1.0, failed);
-            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
-                folded.back().operand = value;
-                continue;
-            }
+        const size_t operands = step.kind == FusedBinary ? 2 : step.kind == FusedUnary ? 1 : 0;
+        if (operands == 0 || !literalAt(1) || (operands == 2 && !literalAt(2))) {
+            folded.push_back(step);
+            continue;
         }
-        folded.push_back(step);
+        const Step &a = folded[folded.size() - operands];
+        const Step &b = folded.back();
+        if (a.unit < 0 && b.unit < 0 && !readsAngleUnit(step.opcode)) {
+            bool failed = false;
+            double value = b.operand;
+            if (operands == 2)
+                value = arithmetic(step.opcode, a.operand, b.operand, failed);
+            else
+                applyUnary(step.opcode, value, 1.0, failed);
+            if (!failed && std::isfinite(value) && value != zrNotGivenValue) {
+                folded.resize(folded.size() - operands + 1);
+                folded.back().operand = value;
+            } else {
+                folded.push_back(step);
+            }
+            continue;
+        }
+        std::vector<ZrExec> code = codeOf(a);
+        if (operands == 2) {
+            std::vector<ZrExec> top = codeOf(b);
+            code.insert(code.end(), top.begin(), top.end());
+        }
+        code.emplace_back(step.opcode, 0.0);
+        folded.resize(folded.size() - operands + 1);
+        folded.back() = {FusedPushLiteral, OpLiteral, 0.0, int(unitCode.size())};
+        unitCode.push_back(std::move(code));
     }
     steps = std::move(folded);
 
     std::vector<ZrFusedExec> out;
     out.reserve(steps.size());
+    // Per prepared instruction, the unitCode index of the literal that is
+    // its operand, or -1.
+    std::vector<int> units;
+    units.reserve(steps.size());
     const size_t n = steps.size();
     for (size_t i = 0; i < n; ++i) {
         const Step &s = steps[i];
         const bool isPush = s.kind != FusedUnary && s.kind != FusedBinary;
         const Step *next = i + 1 < n ? &steps[i + 1] : nullptr;
         const Step *after = i + 2 < n ? &steps[i + 2] : nullptr;
-        const auto isSquareOf = [](const Step *literal, const Step *power) {
-            return literal && power && literal->kind == FusedPushLiteral && literal->operand == 2.0
+        // A literal of known value (never one of the unit) as a power's exponent.
+        const auto isExponent = [](const Step *literal, const Step *power) {
+            return literal && power && literal->kind == FusedPushLiteral && literal->unit < 0
                 && power->kind == FusedBinary && power->opcode == OpPower;
         };
+        const auto isSquareOf = [&isExponent](const Step *literal, const Step *power) {
+            return isExponent(literal, power) && literal->operand == 2.0;
+        };
         // A literal exponent that is a small integer other than 0 and 2.
-        const auto isIntegerPowerOf = [](const Step *literal, const Step *power) {
-            return literal && power && literal->kind == FusedPushLiteral
-                && power->kind == FusedBinary && power->opcode == OpPower && literal->operand != 0.0
-                && literal->operand != 2.0 && std::fabs(literal->operand) <= largestMultipliedPower
+        const auto isIntegerPowerOf = [&isExponent](const Step *literal, const Step *power) {
+            return isExponent(literal, power) && literal->operand != 0.0 && literal->operand != 2.0
+                && std::fabs(literal->operand) <= largestMultipliedPower
                 && literal->operand == std::floor(literal->operand);
+        };
+        const auto isPositivePowerOf = [&isExponent](const Step *literal, const Step *power) {
+            return isExponent(literal, power) && literal->operand > 0.0
+                && literal->operand != zrNotGivenValue && std::fmod(literal->operand, 1.0) != 0.0
+                && oddDenominator(literal->operand) == 0;
         };
         const bool pairs = next && after && after->kind == FusedBinary;
         const int offset = pairs ? after->opcode - OpMultiply : 0;
+        int unit = -1;
         if (s.kind == FusedPushX && isIntegerPowerOf(next, after)) {
             out.push_back({FusedPushXIntegerPower, OpPower, next->operand});
             i += 2;
         } else if (isIntegerPowerOf(&s, next)) {
             out.push_back({FusedIntegerPower, OpPower, s.operand});
             ++i;
+        } else if (s.kind == FusedPushX && isPositivePowerOf(next, after)) {
+            out.push_back({FusedPushXPositivePower, OpPower, next->operand});
+            i += 2;
+        } else if (isPositivePowerOf(&s, next)) {
+            out.push_back({FusedPositivePower, OpPower, s.operand});
+            ++i;
         } else if (s.kind == FusedPushX && isSquareOf(next, after)) {
             out.push_back({FusedPushXSquared, OpX, 0.0});
             i += 2;
         } else if (pairs && s.kind == FusedPushX && next->kind == FusedPushLiteral) {
             out.push_back({FusedPushXWithLiteral + offset, after->opcode, next->operand});
+            unit = next->unit;
             i += 2;
         } else if (pairs && s.kind == FusedPushLiteral && next->kind == FusedPushX) {
             out.push_back({FusedPushLiteralWithX + offset, after->opcode, s.operand});
+            unit = s.unit;
             i += 2;
         } else if (isSquareOf(&s, next)) {
             out.push_back({FusedSquare, OpPower, 0.0});
@@ -734,6 +975,7 @@ void ZrExecArray::prepare()
                 : s.kind == FusedPushLiteral      ? FusedBinaryLiteral
                                                   : FusedBinaryConstant;
             out.push_back({base + (next->opcode - OpMultiply), next->opcode, s.operand});
+            unit = s.unit;
             ++i;
         } else if (s.kind == FusedPushX && next && next->kind == FusedUnary) {
             out.push_back({FusedPushXUnaryOf + (next->opcode - OpSin), next->opcode, 0.0});
@@ -744,28 +986,48 @@ void ZrExecArray::prepare()
             out.push_back({FusedBinary + (s.opcode - OpMultiply), s.opcode, 0.0});
         } else {
             out.push_back({s.kind, s.opcode, s.operand});
+            unit = s.unit;
         }
+        units.push_back(unit);
     }
     // A literal, constant or x pushed before an operand that does not read
-    // the stack becomes that operand's below value.
-    for (size_t i = 0; i + 2 < out.size(); ++i) {
+    // the stack (a push and instructions that replace the top) becomes the
+    // below value of the operator that takes both; inner operands first.
+    for (size_t i = out.size(); i-- > 0;) {
         const int kind = out[i].kind;
-        const ZrFusedExec &binary = out[i + 2];
-        if (!isPlainPush(out[i + 1].kind) || binary.kind < FusedBinary
-            || binary.kind >= FusedBinary + 5)
-            continue;
         const int base = kind == FusedPushLiteral ? FusedBinaryLiteralBelow
             : kind == FusedPushConstant           ? FusedBinaryConstantBelow
             : kind == FusedPushX                  ? FusedBinaryXBelow
                                                   : -1;
-        if (base < 0)
+        size_t k = i + 1;
+        if (base < 0 || k >= out.size() || !isPlainPush(out[k].kind))
             continue;
-        const ZrFusedExec below {base + (binary.kind - FusedBinary), binary.opcode, out[i].operand};
-        out[i] = out[i + 1];
-        out[i + 1] = below;
-        out.erase(out.begin() + std::ptrdiff_t(i) + 2);
+        do
+            ++k;
+        while (k < out.size() && replacesTop(out[k].kind));
+        if (k >= out.size() || out[k].kind < FusedBinary || out[k].kind >= FusedBinary + 5)
+            continue;
+        out[k] = {base + (out[k].kind - FusedBinary), out[k].opcode, out[i].operand};
+        units[k] = units[i];
+        out.erase(out.begin() + std::ptrdiff_t(i));
+        units.erase(units.begin() + std::ptrdiff_t(i));
+    }
+    for (size_t i = 0; i < units.size(); ++i) {
+        ZrFusedExec &f = out[i];
+        if (units[i] >= 0) {
+            unitConstants.push_back({std::move(unitCode[size_t(units[i])]), i});
+        } else if ((f.kind == FusedBinaryLiteralBelow + 4 || f.kind == FusedPushLiteralWithX + 4)
+            && f.operand > 0.0 && f.operand != zrNotGivenValue && std::isfinite(f.operand)) {
+            f.kind
+                = f.kind == FusedPushLiteralWithX + 4 ? FusedPushLiteralPowerX : FusedLiteralPower;
+            f.logarithm = std::log(f.operand);
+        }
     }
     fused = std::move(out);
+    if (unitConstants.empty() && isShortFirst(fused[0].kind)
+        && std::all_of(fused.begin() + 1, fused.end(),
+            [](const ZrFusedExec &f) { return isShortSecond(f.kind); }))
+        preparedShortSize = int(fused.size());
     preparedSize = code.size();
 }
 
@@ -783,6 +1045,16 @@ double ZrFunction5::unitsPerRadian() const
 }
 
 ZrVector ZrFunction5::evaluate(double x, double y) const
+{
+    // The short form on a path without calls; the others out of line.
+    const ZrExecArray *program = currentProgram;
+    if (program && program->preparedShortSize != 0 && program->preparedSize == program->code.size()
+        && (options.constants || !program->preparedUsesConstants))
+        return ZrVector(x, evaluateShort(*program, x, y, options.constants));
+    return evaluateOnStack(x, y);
+}
+
+ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
 {
     if (!currentProgram)
         return ZrVector(x, 0.0);

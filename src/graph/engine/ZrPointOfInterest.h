@@ -3,7 +3,10 @@
 #include "ZrVector.h"
 
 #include <QPointF>
+#include <QString>
 #include <QtGlobal>
+
+class ZrOptionPOI;
 
 /// What a point of interest is.
 enum ZrPointOfInterestType : int {
@@ -15,6 +18,8 @@ enum ZrPointOfInterestType : int {
     PoiRejected = 5,
     PoiMaximum = 6,
     PoiMinimum = 7,
+    /// Where two functions of a graph cross (set by the graph).
+    PoiIntersection = 8,
     /// Turning point of x = f(y).
     PoiTurningPoint = 9,
     PoiInverseStationaryInflection = 10,
@@ -46,6 +51,15 @@ public:
     virtual ~ZrPointOfInterest() = default;
     ZrPointOfInterest(const ZrPointOfInterest &) = default;
     ZrPointOfInterest &operator=(const ZrPointOfInterest &) = default;
+
+    // Texts and the "POI4" link, defined by the graph editor
+    // (ZrPointOfInterestText.cpp): callers link zr_graph_editor.
+    /// The label by kind, "( x , y )" with the locale's list separator for
+    /// a point. Without options each kind uses its own number of places.
+    QString labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const;
+    /// The "POI4" property string of px, py, type, fn, fn2, id and
+    /// parameter; the pixel is not stored.
+    QString encode() const;
 
     /// In the function's (parameter, value) convention until the
     /// recalculation converts it.

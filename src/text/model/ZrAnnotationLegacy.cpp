@@ -20,9 +20,7 @@ constexpr int skippedFontExtra = 48;
 /// A legacy tag; a wrong one marks the stream.
 bool readTag(QDataStream &stream, const QString &expected)
 {
-    QString tag;
-    readLegacyString(stream, tag);
-    if (tag == expected)
+    if (legacyString(stream) == expected)
         return true;
     markCorrupt(stream);
     return false;
@@ -30,30 +28,8 @@ bool readTag(QDataStream &stream, const QString &expected)
 
 bool endTagMatches(QDataStream &stream, const QString &expected)
 {
-    QString tag;
-    readLegacyString(stream, tag);
+    const QString tag = legacyString(stream);
     return stream.status() == QDataStream::Ok && tag == expected;
-}
-
-qint32 legacyInt(QDataStream &stream)
-{
-    qint32 value = 0;
-    readLegacyInt32(stream, value);
-    return value;
-}
-
-double legacyDouble(QDataStream &stream)
-{
-    double value = 0;
-    readLegacyDouble(stream, value);
-    return value;
-}
-
-bool legacyBool(QDataStream &stream)
-{
-    bool value = false;
-    readLegacyBool8(stream, value);
-    return value;
 }
 
 ZrVector legacyVector(QDataStream &stream)
@@ -66,7 +42,7 @@ ZrVector legacyVector(QDataStream &stream)
 void skipInts(QDataStream &stream, int count)
 {
     for (int i = 0; i < count; ++i)
-        legacyInt(stream);
+        legacyInt32(stream);
 }
 
 /// count lines, each a legacy string and an ignored int32, each followed by
@@ -78,7 +54,7 @@ bool readLines(QDataStream &stream, qint64 count, QString &lines)
     for (qint64 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
         QString line;
         readLegacyString(stream, line);
-        legacyInt(stream);
+        legacyInt32(stream);
         lines += line + QLatin1String("\r\n");
     }
     return stream.status() == QDataStream::Ok;
@@ -96,11 +72,11 @@ bool ZrAnnotation::readV4(QDataStream &stream)
     readLegacyInt16(stream, version);
     QString joined;
     if (version >= 1) {
-        if (!readLines(stream, legacyInt(stream), joined))
+        if (!readLines(stream, legacyInt32(stream), joined))
             return false;
         if (joined.size() > 2)
             joined.chop(2);
-        const qint32 parameterCount = legacyInt(stream);
+        const qint32 parameterCount = legacyInt32(stream);
         if (!countFits(stream, parameterCount))
             return false;
         parameters.clear();
@@ -111,35 +87,35 @@ bool ZrAnnotation::readV4(QDataStream &stream)
             parameters.append(parameter);
         }
         readLegacyString(stream, poiLink);
-        linkType = legacyInt(stream);
-        linkFunction = legacyInt(stream);
+        linkType = legacyInt32(stream);
+        linkFunction = legacyInt32(stream);
         linkParameter = legacyDouble(stream);
-        hasAnchor = legacyBool(stream);
-        showAnchorMark = legacyBool(stream);
-        legacyBool(stream);
+        hasAnchor = legacyBool8(stream);
+        showAnchorMark = legacyBool8(stream);
+        legacyBool8(stream);
         shown = true;
-        placed = legacyBool(stream);
+        placed = legacyBool8(stream);
         QPoint anchor;
         readLegacyPoint(stream, anchor);
         // Integer division, truncating towards zero.
         anchorPoint = QPointF(anchor.x() / legacyUnits, anchor.y() / -legacyUnits);
         referencePoint = legacyVector(stream);
-        options.anchorType = legacyInt(stream);
+        options.anchorType = legacyInt32(stream);
         const ZrVector label = legacyVector(stream);
         labelPosition = ZrVector(label.x / double(legacyUnits), label.y / -double(legacyUnits));
-        margin = legacyInt(stream) / legacyMarginUnits;
-        outlineChecked = legacyBool(stream);
-        selected = legacyBool(stream);
+        margin = legacyInt32(stream) / legacyMarginUnits;
+        outlineChecked = legacyBool8(stream);
+        selected = legacyBool8(stream);
         lineEdgePoint = legacyVector(stream);
         anchorGapPoint = legacyVector(stream);
         readLegacyPenStyleGdiplus(stream, options.anchorPen);
         readLegacyPenStyleGdiplus(stream, options.rectPen);
         readLegacyBrush(stream, options.rectBrush);
         readLegacyFont(stream, font, fontColor);
-        reservedValue = legacyInt(stream);
+        reservedValue = legacyInt32(stream);
     }
     if (version >= 2)
-        options.moveWithPoint = legacyBool(stream);
+        options.moveWithPoint = legacyBool8(stream);
     if (version >= 3)
         readLegacyString(stream, ownerTag);
     text = formattedHtml(joined, font, QColor());
@@ -161,11 +137,11 @@ bool ZrAnnotation::readTipInfo(QDataStream &stream, bool standAlone)
             return false;
         while (lines.endsWith(QLatin1String("\r\n")))
             lines.chop(2);
-        legacyInt(stream);
+        legacyInt32(stream);
         if (standAlone) {
             QString ignored;
             readLegacyString(stream, ignored);
-            linkFunction = legacyInt(stream);
+            linkFunction = legacyInt32(stream);
             linkParameter = legacyDouble(stream);
             text = formattedHtml(lines, font, QColor());
         } else {
@@ -200,12 +176,12 @@ bool ZrAnnotation::readGraphAnnotationV3(QDataStream &stream)
         readTipInfo(stream, false);
         if (stream.status() != QDataStream::Ok)
             return false;
-        legacyBool(stream);
-        legacyBool(stream);
+        legacyBool8(stream);
+        legacyBool8(stream);
         skipInts(stream, 4);
         QString ignored;
         readLegacyString(stream, ignored);
-        legacyInt(stream);
+        legacyInt32(stream);
         readLegacyFont(stream, font, fontColor);
         if (font.pointSizeF() > 0)
             font.setPointSizeF(font.pointSizeF() / 2);

@@ -1,9 +1,8 @@
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
-#include "ZrFigPolygon.h"
-#include "ZrFigTriangleBase.h"
 #include "ZrGlobals.h"
+#include "ZrRandomShapes.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
 
@@ -17,31 +16,6 @@ namespace {
 // rectangles, triangles, ellipses, arcs, curves and polygons.
 constexpr int figureCodes[] = {ToolLine, ToolCircleCentreRadius, ToolRectangle, ToolTriangleScalene,
     ToolEllipseAxis, ToolArcThreePoint, ToolBezierCurve, ToolSmoothedCurve, ToolPolygon};
-
-ZrFigure *randomFigure(QRandomGenerator &random, int code, double spread)
-{
-    ZrFigure *figure = gFigureRegistry.create(code, 0);
-    const ZrVector centre(1000 + random.bounded(spread), 1000 + random.bounded(spread));
-    const auto near = [&] {
-        return centre + ZrVector(random.bounded(3000.0) - 1500, random.bounded(3000.0) - 1500);
-    };
-    if (code == ToolPolygon) {
-        auto *polygon = static_cast<ZrFigPolygon *>(figure);
-        const int vertices = 3 + int(random.bounded(5));
-        for (int k = 0; k < vertices; ++k)
-            polygon->points.editPoint(k)->position = near();
-        polygon->points.resize(vertices + 1);
-        polygon->pointCount = vertices;
-        polygon->polygonData()->padEdges(vertices);
-    } else {
-        for (int k = 0; k < figure->points.count(); ++k)
-            figure->points.editPoint(k)->position = near();
-        if (code == ToolTriangleScalene)
-            static_cast<ZrFigTriangleBase *>(figure)->triangle.remeasure = true;
-    }
-    figure->recompute();
-    return figure;
-}
 
 /// What the pair candidates of a page say: where, between which figures
 /// and parts, and which of a pair's meetings.
@@ -101,7 +75,7 @@ private slots:
         ZrDrawWidget page;
         for (int i = 0; i < count; ++i)
             page.figures.append(
-                randomFigure(random, figureCodes[i % std::size(figureCodes)], spread));
+                ZrRandomShapes::figure(random, figureCodes[i % std::size(figureCodes)], spread));
         ZrDrawWidget::skipDistantPairs = false;
         page.rebuildSnapCaches();
         const QStringList everyPair = pairsOf(page);

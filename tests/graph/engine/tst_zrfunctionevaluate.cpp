@@ -169,7 +169,12 @@ private slots:
             "3/X", "X/0", "2^X", "X^Y", "Y-X*Y/2", "(X-1)^2", "X^(-2)", "(-8)^(X/3)", "A-X", "X/A",
             "M^2*X-C", "1/SIN(X)-LN(X)", "TAN(X)*COT(X)", "SEC(X)+COSEC(X)", "X!+Y!",
             "SQRT(X)*SQRT(Y)", "SINH(X)/TANH(X)", "ASIN(X)+ACOS(X)", "GINT(X)-SGN(X)",
-            "NORMAL(X)*P-E", "LOG(X)^0.5", "0^(-1)", "T*Q+R"};
+            "NORMAL(X)*P-E", "LOG(X)^0.5", "0^(-1)", "T*Q+R",
+            // literals of the angle unit, also failing in one unit only
+            "SIN(7)", "COS(2.5)^4*X", "P*10*SIN(0.5)-X", "TAN(90)+X", "X/COT(0)", "ASIN(0.5)^X",
+            // chains without the stack; literal bases; exponents of no odd root
+            "(10+1.5)*(7-M)*(2.5*1*(7*3))", "2.5-(5^2+(X-1.5))", "A+1-3*1", "C^4-X", "2^X",
+            "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))"};
         for (const char *text : texts)
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
     }
@@ -192,8 +197,11 @@ private slots:
         auto same = [](double a, double b) {
             return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
         };
+        ZrFunction5 function;
+        function.currentProgram = &prepared;
         for (const ZrConstantSet *set : {static_cast<const ZrConstantSet *>(&constants),
                  static_cast<const ZrConstantSet *>(nullptr)}) {
+            function.options.constants = const_cast<ZrConstantSet *>(set);
             for (double u : {1.0, zrPi / 180}) {
                 for (double x : xs) {
                     for (double y : ys) {
@@ -211,6 +219,9 @@ private slots:
                                                   .arg(b);
                         QVERIFY2(same(a, b), qPrintable(where));
                         QVERIFY2(failedPrepared == failedAsWritten, qPrintable(where));
+                        // The function's own entry (short forms) on no plane.
+                        if (u == 1.0)
+                            QVERIFY2(same(function.evaluate(x, y).y, b), qPrintable(where));
                     }
                 }
             }

@@ -1,0 +1,192 @@
+#include "ZrPlaneRegions.h"
+#include "ZrSUiManager.h"
+#include "ZrStatData3.h"
+#include "ZrStatWidget.h"
+#include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPlane.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPicture>
+#include <QSettings>
+
+#include <chrono>
+#include <memory>
+
+// A statistics graph is painted whole on every repaint: extents, layout,
+// the pass below the axes, the axes and the pass above. Peer: one frame at
+// 60 Hz (16.7 ms). Targets (release build, offscreen, 1200 x 800 ARGB32,
+// medians):
+// - a histogram of 10,000 values in 12 and in 1,000 classes and a column
+//   graph of 24 data sets x 400 rows each paint under a quarter of a frame
+//   (4.2 ms; the "frame" counter is the share of a frame taken), and within
+//   3x of BM_StatGraphReplay, the same primitives played back from a
+//   QPicture through QPainter on the same image, in the same run;
+// - a drag step on the column graph (mouseMove, moveData into a receiver
+//   that writes the cell, repaint) stays within one frame.
+
+namespace {
+constexpr double frameSeconds = 1.0 / 60.0;
+const QRect frame(0, 0, 1200, 800);
+
+enum Case { Histogram12, Histogram1000, Columns24x400 };
+
+const char *caseName(int c)
+{
+    switch (c) {
+    case Histogram12:
+        return "histogram, 10000 values, 12 classes";
+    case Histogram1000:
+        return "histogram, 10000 values, 1000 classes";
+    default:
+        return "column graph, 24 sets x 400 rows";
+    }
+}
+
+/// Uniform values in 0..100 from a fixed linear congruential stream.
+double nextValue(quint32 &seed)
+{
+    seed = seed * 1664525u + 1013904223u;
+    return (seed >> 8) * (100.0 / 16777216.0);
+}
+
+void fillDocument(ZrStatData3 &doc, int c)
+{
+    quint32 seed = 12345;
+    for (ZrOptionDataSet &dataSet : doc.options.dataSets) {
+        dataSet.graphType = c == Columns24x400 ? StatGraphColumn : StatGraphHistogram;
+        dataSet.column1 = dataSet.column2 = dataSet.column3 = -1;
+    }
+    const int columns = c == Columns24x400 ? 24 : 1;
+    const int rows = c == Columns24x400 ? 400 : 10000;
+    for (int column = 0; column < columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            doc.columns[column].setValue(row, nextValue(seed));
+            doc.columns[column].cellFor(row, true).frequency = 1;
+        }
+        doc.columns[column].setChosenKind(StatKindData);
+        doc.options.dataSets[column].column1 = column;
+    }
+    doc.options.histogramWidth = c == Histogram1000 ? 0.1 : -1;
+}
+
+std::unique_ptr<ZrStatsGraphPlane> graphFor(int c)
+{
+    if (c == Columns24x400)
+        return std::make_unique<ZrStatsGraphColumn>();
+    return std::make_unique<ZrStatsGraphPlane>();
+}
+
+struct PaintCase
+{
+    explicit PaintCase(int c) : graph(graphFor(c))
+    {
+        fillDocument(doc, c);
+        graph->setStatData(&doc);
+    }
+    void paint(QPainter &painter) { graph->paintGraph(&painter, frame, &regions, false); }
+
+    ZrStatData3 doc;
+    std::unique_ptr<ZrStatsGraphPlane> graph;
+    ZrPlaneRegions regions;
+};
+
+void BM_StatGraphPaint(benchmark::State &state)
+{
+    PaintCase paintCase(int(state.range(0)));
+    QImage image(frame.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        paintCase.paint(painter);
+    }
+    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(caseName(int(state.range(0))));
+}
+BENCHMARK(BM_StatGraphPaint)
+    ->DenseRange(Histogram12, Columns24x400)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_StatGraphReplay(benchmark::State &state)
+{
+    PaintCase paintCase(int(state.range(0)));
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        recorder.setRenderHint(QPainter::Antialiasing);
+        paintCase.paint(recorder);
+    }
+    QImage image(frame.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        painter.drawPicture(0, 0, picture);
+    }
+    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetLabel(caseName(int(state.range(0))));
+}
+BENCHMARK(BM_StatGraphReplay)
+    ->DenseRange(Histogram12, Columns24x400)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+/// One drag step on the column graph: the move, the receiver writing the
+/// dragged value into the cell, the repaint.
+void BM_ColumnDragStep(benchmark::State &state)
+{
+    ZrStatWidget widget(true, true);
+    ZrStatData3 &doc = *widget.statData();
+    fillDocument(doc, Columns24x400);
+    QImage image(frame.size(), QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    widget.drawGraph(&painter, frame);
+    ZrSUiManager *manager = widget.uiManager();
+    QObject::connect(
+        manager, &ZrSUiManager::moveData, [&doc](const ZrSRegionRec &region, const ZrPoint &point) {
+            const int column = doc.options.dataSets[region.dataSet].column1;
+            doc.columns[column].setValue(region.row, point.y);
+            doc.columns[column].invalidateStatistics();
+        });
+    const ZrSRegionRec bar = widget.regions.regions.at(widget.regions.regions.size() / 2);
+    const QPointF press = bar.rect.center() * widget.zoom();
+    manager->mousePress(press);
+    int step = 0;
+    for (auto _ : state) {
+        manager->mouseMove(press + QPointF(0, (step++ % 40) - 20));
+        image.fill(Qt::white);
+        widget.drawGraph(&painter, frame);
+    }
+    manager->mouseRelease(press);
+    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ColumnDragStep)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        QDir::tempPath() + QStringLiteral("/bench_statgraphs"));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,341 @@
+#include "ZrGraphWidget.h"
+
+#include "ZrAnnotationList.h"
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
+#include "ZrExec.h"
+
+#include <QMouseEvent>
+#include <QPalette>
+
+#include <algorithm>
+
+namespace {
+bool isInequalityRelation(int relation)
+{
+    return relation == OpGreater || relation == OpGreaterEqual || relation == OpLess
+        || relation == OpLessEqual;
+}
+
+/// An invalid function and an equation count as satisfied.
+bool holds(ZrFunction5 &function, ZrVector point, bool asWritten)
+{
+    if (!function.valid || function.relation == OpEquals)
+        return true;
+    return function.satisfiesInequality(point, asWritten);
+}
+} // namespace
+
+ZrGraphWidget::ZrGraphWidget(ZrConstantSet *constantSet, bool createUndoList, bool ownAnnotations,
+    double /*zoom: the editing interface's view scale*/, QWidget *parent)
+    : ZrGraphicBase(parent), constantSet(constantSet), ownsAnnotations(ownAnnotations)
+{
+    if (!this->constantSet) {
+        ownedConstantSet = std::make_unique<ZrConstantSet>();
+        this->constantSet = ownedConstantSet.get();
+        ownsConstantSet = true;
+    }
+    setObjectName(QStringLiteral("ZrGraph5Widget"));
+    resize(861, 879);
+    setWindowTitle(tr("ZrGraph5Widget"));
+    if (createUndoList)
+        ZrGraphicBase::createUndoList();
+    if (ownAnnotations) {
+        ownedAnnotations = std::make_unique<ZrAnnotationList>();
+        annotations = ownedAnnotations.get();
+    }
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    plane.setOptions(options.plane);
+    setMouseTracking(true);
+    QPalette palette = this->palette();
+    palette.setBrush(QPalette::Window, QBrush(Qt::white, Qt::SolidPattern));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    annotationOptions.loadSettings(QStringLiteral("Annotation"));
+    annotationOptions.equationOptions.useStandardFont = false;
+    setConstantSet(this->constantSet);
+    connect(this, &ZrGraphicBase::stateChanged, this,
+        static_cast<void (ZrGraphWidget::*)()>(&ZrGraphWidget::SetAllChange));
+}
+
+ZrGraphWidget::~ZrGraphWidget() = default;
+
+void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
+{
+    if (&other == this)
+        return;
+    selectedTangentLine = other.selectedTangentLine;
+    selectedIntegral = other.selectedIntegral;
+    selectedMarkedPoint = other.selectedMarkedPoint;
+    selectedTable = other.selectedTable;
+    regionDotRadius = other.regionDotRadius;
+    functions = other.functions;
+    for (ZrFunction5 &function : functions) {
+        function.plane = &plane;
+        function.options.constants = constantSet;
+    }
+    plotMarks = other.plotMarks;
+    joinMarks = other.joinMarks;
+    options = other.options;
+    regions = other.regions;
+    plane.copyFrom(other.plane);
+    layoutTables = other.layoutTables;
+    nearbyPoints = other.nearbyPoints;
+    axisFlagNeeded = other.axisFlagNeeded;
+    m_pageRect = other.m_pageRect;
+    m_aspect = other.m_aspect;
+    m_zoom = other.m_zoom;
+    m_scale = other.m_scale;
+    regionOutlines = other.regionOutlines;
+    firstDerivativesShown = other.firstDerivativesShown;
+    functionsChanged = other.functionsChanged;
+    overlaysChanged = other.overlaysChanged;
+    layoutChanged = other.layoutChanged;
+    optionsChanged = other.optionsChanged;
+    intersections = other.intersections;
+    if (annotations && other.annotations)
+        annotations->copyFrom(*other.annotations);
+}
+
+bool ZrGraphWidget::setConstantSet(ZrConstantSet *set)
+{
+    if (!set)
+        return false;
+    if (connectedSet && connectedSet != set)
+        disconnect(connectedSet, &ZrConstantSet::animateTick, this, &ZrGraphicBase::updateAll);
+    constantSet = set;
+    connectedSet = set;
+    connect(
+        set, &ZrConstantSet::animateTick, this, &ZrGraphicBase::updateAll, Qt::UniqueConnection);
+    return true;
+}
+
+bool ZrGraphWidget::needsRecalculation() const
+{
+    return functionsChanged || overlaysChanged || layoutChanged;
+}
+
+void ZrGraphWidget::prepareFunctions()
+{
+    if (!functionsChanged && !overlaysChanged && !layoutChanged && !optionsChanged)
+        return;
+    for (ZrFunction5 &function : functions) {
+        function.plane = &plane;
+        function.options.constants = constantSet;
+        function.compile();
+    }
+}
+
+bool ZrGraphWidget::usesConstant(int constantOpcode)
+{
+    prepareFunctions();
+    return std::any_of(functions.begin(), functions.end(), [constantOpcode](const ZrFunction5 &f) {
+        return !f.isBoundary && f.usesConstant(constantOpcode);
+    });
+}
+
+bool ZrGraphWidget::updateConstantsInUse(ZrConstantSet *set)
+{
+    bool anyShown = false;
+    for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
+        const bool inUse = usesConstant(OpConstA + i);
+        if (set && set->constant(i))
+            set->constant(i)->setVisible(inUse);
+        anyShown = anyShown || inUse;
+    }
+    return anyShown;
+}
+
+void ZrGraphWidget::applyPreferences(const ZrOptionGraph4 &prefs)
+{
+    options.frAgree = prefs.frAgree;
+    options.frDivisions = prefs.frDivisions;
+    options.replacePlusMinusOnDisplay = prefs.replacePlusMinusOnDisplay;
+    options.rightClickOnAxes = prefs.rightClickOnAxes;
+    options.findExactValues = prefs.findExactValues;
+    options.joinDomainJumps = prefs.joinDomainJumps;
+    auto copySizes = [](ZrOptionFunction4 &to, const ZrOptionFunction4 &from) {
+        to.endCircleSize = from.endCircleSize;
+        to.vectorArrowSize = from.vectorArrowSize;
+        to.outOfRangeArrowSize = from.outOfRangeArrowSize;
+        to.pointDiscontinuitySize = from.pointDiscontinuitySize;
+    };
+    for (size_t i = 0; i < options.functions.size(); ++i)
+        copySizes(options.functions[i], prefs.functions[i]);
+    ZrOptionPlane5 &to = options.plane;
+    const ZrOptionPlane5 &from = prefs.plane;
+    to.keyZoomRatio = from.keyZoomRatio;
+    to.fillBackground = from.fillBackground;
+    to.backgroundColor = from.backgroundColor;
+    to.showOriginRadius = from.showOriginRadius;
+    for (auto [axis, source] : {std::pair {&to.xAxis, &from.xAxis}, {&to.yAxis, &from.yAxis}}) {
+        axis->expandScaleForArrows = source->expandScaleForArrows;
+        axis->largeGrid = source->largeGrid;
+        axis->breakWidth = source->breakWidth;
+        axis->breakHeight = source->breakHeight;
+        axis->tickStyle = source->tickStyle;
+        axis->axisPipSize = source->axisPipSize;
+        axis->arrowSize = source->arrowSize;
+        axis->blankUnderScale = source->blankUnderScale;
+    }
+    for (ZrFunction5 &function : functions)
+        copySizes(function.options, prefs.functions.front());
+}
+
+int ZrGraphWidget::validFunctionCount() const
+{
+    return int(std::count_if(
+        functions.begin(), functions.end(), [](const ZrFunction5 &f) { return f.valid; }));
+}
+
+double ZrGraphWidget::defaultStepOf(int i) const
+{
+    if (i < 0 || size_t(i) >= functions.size())
+        return 0.0;
+    return functions[size_t(i)].defaultStep();
+}
+
+int ZrGraphWidget::inequalityCount() const
+{
+    return int(std::count_if(functions.begin(), functions.end(),
+        [](const ZrFunction5 &f) { return isInequalityRelation(f.relation); }));
+}
+
+bool ZrGraphWidget::onlyBasicRelations() const
+{
+    return std::all_of(functions.begin(), functions.end(), [](const ZrFunction5 &f) {
+        const int kind = f.components.kind();
+        return (kind == KindExplicitY || kind == KindExplicitX || kind == KindVectors)
+            && !f.branchesExpanded;
+    });
+}
+
+bool ZrGraphWidget::satisfiesAllInequalities(double x, double y)
+{
+    const ZrVector point(x, y);
+    for (ZrFunction5 &function : functions) {
+        if (!holds(function, point, true))
+            return false;
+    }
+    return true;
+}
+
+bool ZrGraphWidget::satisfiesBoundedInequality(double x, double y, int i, int j, int k, bool sense)
+{
+    const int n = int(functions.size());
+    if (i < 0 || i >= n || j < 0 || j >= n || k < 0 || k >= n)
+        return false;
+    auto boundary = [this](int index) { return functions[size_t(index)].isBoundary; };
+    if (!(i == j && boundary(k)) && !(i == k && boundary(j)) && !(boundary(j) && boundary(k)))
+        return false;
+    const ZrVector point(x, y);
+    if (!holds(functions[size_t(i)], point, sense))
+        return false;
+    for (ZrFunction5 &function : functions) {
+        if (function.isBoundary && !holds(function, point, true))
+            return false;
+    }
+    return true;
+}
+
+void ZrGraphWidget::removeBoundaryFunctions()
+{
+    functions.erase(std::remove_if(functions.begin(), functions.end(),
+                        [](const ZrFunction5 &f) { return f.isBoundary; }),
+        functions.end());
+}
+
+int ZrGraphWidget::userFunctionCount() const
+{
+    return int(std::count_if(
+        functions.begin(), functions.end(), [](const ZrFunction5 &f) { return !f.isBoundary; }));
+}
+
+ZrGraphWidget::FunctionOrder ZrGraphWidget::functionOrderAt(double x)
+{
+    const int n = int(functions.size());
+    struct Entry
+    {
+        int index;
+        double value;
+        bool hasValue;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const double v = functions[size_t(i)].valueAt(x);
+        if (v == zrDivisorLimit || v == zrMissingValue || !std::isfinite(v)) {
+            entries.push_back({n + 1, zrDivisorLimit, false});
+            continue;
+        }
+        // Before the first placed entry with a greater value (entries without
+        // a value count as greater than every value): ties keep their order.
+        auto at = std::find_if(entries.begin(), entries.end(),
+            [v](const Entry &e) { return !e.hasValue || e.value > v; });
+        entries.insert(at, {i, v, true});
+    }
+    FunctionOrder result;
+    result.order.reserve(size_t(n));
+    for (const Entry &e : entries)
+        result.order.push_back(e.index);
+    result.tied.assign(size_t(n) + 1, false);
+    for (int p = 1; p < n; ++p) {
+        const Entry &a = entries[size_t(p - 1)], &b = entries[size_t(p)];
+        if (a.hasValue && b.hasValue && a.value == b.value)
+            result.tied[size_t(p - 1)] = result.tied[size_t(p)] = true;
+    }
+    return result;
+}
+
+void ZrGraphWidget::setGraphOptions(const ZrOptionGraph4 *newOptions)
+{
+    if (newOptions)
+        options = *newOptions;
+    else
+        options.setDefaults();
+    plane.setOptions(options.plane);
+    firstDerivativesShown = false;
+}
+
+QString ZrGraphWidget::description() const
+{
+    if (functions.empty())
+        return QStringLiteral("Empty");
+    return functions.front().options.text;
+}
+
+void ZrGraphWidget::setZoom(double zoom)
+{
+    ZrGraphicBase::setZoom(zoom);
+}
+
+void ZrGraphWidget::selectAll()
+{ }
+
+void ZrGraphWidget::SetAllChange(bool changed)
+{
+    functionsChanged = overlaysChanged = layoutChanged = optionsChanged = changed;
+}
+
+void ZrGraphWidget::SetAllChange()
+{
+    SetAllChange(true);
+}
+
+void ZrGraphWidget::mousePressEvent(QMouseEvent *)
+{ }
+
+void ZrGraphWidget::mouseReleaseEvent(QMouseEvent *)
+{ }
+
+void ZrGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (undoList() && event->button() == Qt::LeftButton)
+        emit changeToSelectMode();
+}
+
+void ZrGraphWidget::mouseMoveEvent(QMouseEvent *)
+{ }
+
+void ZrGraphWidget::keyPressEvent(QKeyEvent *)
+{ }

@@ -1,0 +1,189 @@
+// The texts and the "POI4" link of a point of interest.
+#include "ZrPointOfInterest.h"
+
+#include "ZrAngle.h"
+#include "ZrExactNumber.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
+#include "ZrOptionPlane5.h"
+#include "ZrOverlayOptions.h"
+#include "ZrUtilities.h"
+#include "ZrVector.h"
+
+#include <cmath>
+
+namespace {
+/// How a kind is written.
+enum LabelForm {
+    FormUnknown,
+    FormPoint,
+    FormX,
+    FormY,
+    FormOblique,
+    FormComplex,
+    FormPolar,
+    FormPolarVector,
+    FormCis
+};
+
+struct LabelRule
+{
+    LabelForm form;
+    /// Decimal places when no options record is given.
+    int places;
+    /// The options' field of the places, if any; added to it.
+    int ZrOptionPOI::*field = nullptr;
+    int fieldOffset = 0;
+};
+
+/// The rule of each kind code; kinds 8 and 16 name no number for the case
+/// without an options record and take 6 and 4.
+LabelRule labelRule(int type)
+{
+    switch (type) {
+    case 1:
+        return {FormPoint, 8, &ZrOptionPOI::dpYIntercept};
+    case 2:
+    case 11:
+        return {FormPoint, 8, &ZrOptionPOI::dpXIntercept};
+    case 4:
+        return {FormPoint, 4, &ZrOptionPOI::dpHorizontalInflection};
+    case 6:
+        return {FormPoint, 6, &ZrOptionPOI::dpLocalMax};
+    case 7:
+        return {FormPoint, 6, &ZrOptionPOI::dpLocalMin};
+    case 8:
+        return {FormPoint, 6, &ZrOptionPOI::dpIntersection};
+    case 10:
+        return {FormPoint, 4, &ZrOptionPOI::dpVerticalInflection};
+    case 12:
+        return {FormPoint, 4, &ZrOptionPOI::dpPointOfInflection};
+    case 16:
+        return {FormPoint, 4, &ZrOptionPOI::dpPointDiscontinuity};
+    case 13:
+    case 25:
+    case 29:
+        return {FormPoint, 8};
+    case 3:
+    case 5:
+    case 19:
+    case 20:
+        return {FormPoint, 6};
+    case 9:
+        return {FormPoint, 4};
+    case 14:
+        return {FormPolar, 4, &ZrOptionPOI::dpPolarTurn};
+    case 21:
+        return {FormPolarVector, 8};
+    case 22:
+        return {FormComplex, 8};
+    case 23:
+        return {FormCis, 3};
+    case 26:
+        return {FormX, 6, &ZrOptionPOI::dpVerticalAsymptote};
+    case 27:
+        return {FormY, 6, &ZrOptionPOI::dpHorizontalAsymptote};
+    case 28:
+        return {FormOblique, 4, &ZrOptionPOI::dpHorizontalAsymptote, -2};
+    default:
+        return {FormUnknown, 0};
+    }
+}
+
+QString pointTemplate()
+{
+    return QStringLiteral("( %1 , %2 )")
+        .replace(QLatin1Char(','), ZrLocaleSeparators().listSeparator);
+}
+
+constexpr double degreesPerRadian = 57.29577951;
+constexpr double halfTurn = 3.141592654;
+constexpr double fullTurn = 6.283185307;
+
+/// The angle and radius texts of a polar point; the radius made positive by
+/// a half turn.
+void polarTexts(double angle, double radius, int angleSystem, int places, QString &angleText,
+    QString &radiusText)
+{
+    const bool degrees = angleSystem != AngleSystemRadians && angleSystem != AngleSystemGrads;
+    if (degrees)
+        angle /= degreesPerRadian;
+    if (radius < 0) {
+        angle += halfTurn;
+        radius = -radius;
+    }
+    if (std::isfinite(angle)) {
+        if (angle < 0 || angle > fullTurn)
+            angle = std::fmod(angle, fullTurn);
+        if (angle < 0)
+            angle += fullTurn;
+    }
+    if (degrees)
+        angle *= degreesPerRadian;
+    if (degrees)
+        angleText = angleToText(angle / degreesPerRadian, AngleSystemDegrees, 2);
+    else if (angleSystem == AngleSystemRadians)
+        angleText = angleToText(angle, AngleSystemRadians, places);
+    else
+        angleText.clear();
+    radiusText = formatPlainNumber(radius, places);
+}
+} // namespace
+
+QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const
+{
+    const LabelRule rule = labelRule(type);
+    const int d = options && rule.field ? options->*rule.field + rule.fieldOffset : rule.places;
+    const double px = point.x;
+    const double py = point.y;
+    QString angleText;
+    QString radiusText;
+    switch (rule.form) {
+    case FormPoint:
+        return pointTemplate().arg(
+            formatExactNumber(px, d, exact), formatExactNumber(py, d, exact));
+    case FormX:
+        return QStringLiteral("x = %1").arg(formatExactNumber(px, d, exact));
+    case FormY:
+        return QStringLiteral("y = %1").arg(formatExactNumber(py, d, exact));
+    case FormOblique:
+        return QStringLiteral("y = %1x + %2")
+            .arg(formatExactNumber(parameter, d, exact), formatExactNumber(py, d, exact));
+    case FormComplex:
+        return QStringLiteral("%1 + %2i ")
+            .arg(formatExactNumber(px, 8, exact), formatExactNumber(py, 8, exact));
+    case FormPolar:
+        polarTexts(px, py, angleSystem, d, angleText, radiusText);
+        return pointTemplate().arg(radiusText, angleText);
+    case FormPolarVector:
+    case FormCis: {
+        const bool radians = angleSystem == AngleSystemRadians;
+        const ZrVector polar = point.toPolar(radians);
+        polarTexts(polar.y, polar.x, radians ? AngleSystemRadians : AngleSystemDegrees, d,
+            angleText, radiusText);
+        if (rule.form == FormCis)
+            return radiusText + QStringLiteral(" cis ") + angleText;
+        return pointTemplate().arg(radiusText, angleText);
+    }
+    case FormUnknown:
+        break;
+    }
+    return QStringLiteral("(?\?,?\?)");
+}
+
+QString ZrPointOfInterest::encode() const
+{
+    QString link;
+    setPropertyStringType(link, QStringLiteral("POI4"));
+    const auto put = [&link](const char *key, double value) {
+        setPropertyStringValue(link, QLatin1String(key), formatPlainNumber(value, -1));
+    };
+    put("px", point.x);
+    put("py", point.y);
+    put("type", type);
+    put("fn", functionIndex);
+    put("fn2", secondFunctionIndex);
+    put("id", index);
+    put("parameter", parameter);
+    return link;
+}

@@ -1,0 +1,47 @@
+#include "ZrSGraphComponent.h"
+
+#include "ZrOptionDataSet.h"
+#include "ZrStatValue.h"
+
+void ZrSGraphComponent::drawBelowAxes(
+    QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
+{ }
+
+void ZrSGraphComponent::drawAboveAxes(
+    QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
+{ }
+
+void ZrSGraphComponent::addExtents(int, ZrStatData3 &, ZrSGraphExtents &)
+{ }
+
+void ZrSGraphComponent::findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents)
+{
+    categoryIndex = -1;
+    for (int i = 0; i < extents.categories.size(); ++i) {
+        const ZrStatValue &category = extents.categories.at(i);
+        if (category.value == value.value && category.upper == value.upper) {
+            categoryIndex = i;
+            return;
+        }
+    }
+}
+
+double ZrSGraphComponent::stackBase(const ZrSGraphExtents &extents) const
+{
+    if (categoryIndex < 0 || categoryIndex >= extents.categories.size())
+        return 0;
+    return extents.categories.at(categoryIndex).frequency;
+}
+
+void ZrSGraphComponent::addToStack(double amount, ZrSGraphExtents &extents) const
+{
+    if (categoryIndex < 0 || categoryIndex >= extents.categories.size())
+        return;
+    extents.categories[categoryIndex].frequency += amount;
+}
+
+bool ZrSGraphComponent::drawsFirstColumn(const ZrOptionDataSet &dataSet)
+{
+    return !dataSet.ignoreData && !dataSet.hideGraph && dataSet.column1 >= 0
+        && dataSet.column1 < zrStatColumnCount;
+}

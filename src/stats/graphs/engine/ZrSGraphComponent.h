@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ZrSGraphExtents.h"
+#include "ZrStatValue.h"
+
+class QPainter;
+class ZrOptionDataSet;
+class ZrPlane5;
+class ZrPlaneRegions;
+class ZrStatData3;
+
+/// Draws one data set of a statistics graph on axes, for one paint: the
+/// plane makes a component afresh for each data set at every paint and
+/// calls addExtents, then drawBelowAxes (areas, before the axes) and
+/// drawAboveAxes (outlines, markers and hit regions, after them).
+class ZrSGraphComponent
+{
+public:
+    ZrSGraphComponent() = default;
+    virtual ~ZrSGraphComponent() = default;
+    ZrSGraphComponent(const ZrSGraphComponent &) = delete;
+    ZrSGraphComponent &operator=(const ZrSGraphComponent &) = delete;
+
+    virtual void drawBelowAxes(QPainter *painter, int dataSet, ZrPlane5 &plane,
+        ZrStatData3 &document, ZrSGraphExtents &extents, ZrPlaneRegions &regions);
+    virtual void drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane,
+        ZrStatData3 &document, ZrSGraphExtents &extents, ZrPlaneRegions &regions);
+    virtual void addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents);
+
+    /// categoryIndex = the first category of the same value and upper
+    /// bound, or -1.
+    void findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents);
+    /// The running total of the current category; 0 without one.
+    double stackBase(const ZrSGraphExtents &extents) const;
+    /// Adds to the current category's total; nothing without one.
+    void addToStack(double amount, ZrSGraphExtents &extents) const;
+
+    /// The data set's first column is set and it is neither ignored nor
+    /// hidden: the passes of the one-column graphs draw it.
+    static bool drawsFirstColumn(const ZrOptionDataSet &dataSet);
+
+    int categoryIndex = -1;
+    ZrStatCellList workList;
+};

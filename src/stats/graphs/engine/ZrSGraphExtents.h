@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ZrNumeric.h"
+#include "ZrStatValue.h"
+
+#include <QList>
+
+/// The extents that every data set of one statistics graph paint widens,
+/// with the categories (and running totals) of the stacked graphs. Bounds
+/// start at plus and minus the missing-value sentinel; one still there
+/// after gathering means that nothing contributed to it.
+struct ZrSGraphExtents
+{
+    /// The start value of step.
+    static constexpr double unsetStep = 100000000.0;
+
+    double minX = zrMissingValue;
+    double maxX = -zrMissingValue;
+    double minY = zrMissingValue;
+    double maxY = -zrMissingValue;
+    bool valid = false;
+    /// Narrowest class width of the histogram-like graphs (merged by
+    /// minimum); the bar and column graphs count their data sets in it.
+    double step = unsetStep;
+    /// One entry per distinct category or class; frequency holds the
+    /// running total.
+    QList<ZrStatValue> categories;
+    double categoryMin = zrMissingValue;
+    double categoryMax = -zrMissingValue;
+
+    /// Every field back to its start value, no categories.
+    void reset() { *this = ZrSGraphExtents(); }
+    /// With a valid other: minima by minimum, maxima by maximum, step by
+    /// minimum, valid; otherwise nothing.
+    void merge(const ZrSGraphExtents &other);
+    /// Each bound still at its start value becomes 0.
+    void zeroUnset();
+    /// With categories: x from the smallest value to the largest upper
+    /// bound, maxY to the largest total (at least 0), minY to 0 at most.
+    /// Every total is reset in any case.
+    void foldCategoryTotals();
+    /// Adds the value's frequency to the entry of equal value and upper
+    /// bound, or appends the value (not the sentinel) as a new entry.
+    void addCategory(const ZrStatValue &value);
+    /// Stable sorts by value.
+    void sortCategoriesAscending();
+    void sortCategoriesDescending();
+    /// The running total, truncated, of the first entry of that value; -1
+    /// when there is none.
+    int categoryTotal(double value) const;
+    void clearCategories() { categories.clear(); }
+    void resetCategoryTotals();
+    /// The largest running total, 0 without categories.
+    double largestCategoryTotal() const;
+};

@@ -1,0 +1,82 @@
+// The one table of statistics graph types: the graph class of each type and
+// the component that draws one of its data sets on a plane.
+#include "ZrStatGraphTypes.h"
+
+#include "ZrOptionDataSet.h"
+#include "ZrSGCBarGraph.h"
+#include "ZrSGCHistogram.h"
+#include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPlane.h"
+
+namespace {
+using GraphMaker = std::unique_ptr<ZrStatGraphBase> (*)();
+using ComponentMaker = std::unique_ptr<ZrSGraphComponent> (*)();
+
+template<typename T> std::unique_ptr<ZrStatGraphBase> makeGraph()
+{
+    return std::make_unique<T>();
+}
+
+template<typename T> std::unique_ptr<ZrSGraphComponent> makeComponent()
+{
+    return std::make_unique<T>();
+}
+
+struct GraphTypeRow
+{
+    int graphType;
+    GraphMaker graph;
+    ComponentMaker component;
+};
+
+// clang-format off
+const GraphTypeRow graphTypeRows[] = {
+    {StatGraphBar, makeGraph<ZrStatsGraphBar>, makeComponent<ZrSGCBarGraph>},
+    {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphPie, nullptr, nullptr},
+    {StatGraphLine, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphStemLeaf, nullptr, nullptr},
+    {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
+    {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
+    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphTriangle, nullptr, nullptr},
+    {StatGraphBackToBackHistogram, nullptr, nullptr},
+    {StatGraphUnused, nullptr, nullptr},
+    {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
+    {StatGraphColumnStacked, makeGraph<ZrStatsGraphColumnStacked>, makeComponent<ZrSGCColumnGraphStacked>},
+    {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogramStacked>},
+    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphDividedBar, nullptr, nullptr},
+    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+};
+// clang-format on
+
+const GraphTypeRow *rowOf(int graphType)
+{
+    for (const GraphTypeRow &row : graphTypeRows) {
+        if (row.graphType == graphType)
+            return &row;
+    }
+    return nullptr;
+}
+} // namespace
+
+std::unique_ptr<ZrStatGraphBase> createStatGraph(int graphType)
+{
+    const GraphTypeRow *row = rowOf(graphType);
+    return row && row->graph ? row->graph() : nullptr;
+}
+
+std::unique_ptr<ZrSGraphComponent> createStatGraphComponent(int graphType)
+{
+    const GraphTypeRow *row = rowOf(graphType);
+    return row && row->component ? row->component() : nullptr;
+}

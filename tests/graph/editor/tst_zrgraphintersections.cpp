@@ -1,0 +1,236 @@
+#include "ZrGraphFixture.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+ZrPointOfInterest record(qint16 sample, double x, double y, qint16 first = 0, qint16 second = 1,
+    qint16 boundaries = 0, bool equation = false)
+{
+    ZrPointOfInterest p;
+    p.sampleIndex = sample;
+    p.point = ZrVector(x, y);
+    p.functionIndex = first;
+    p.secondFunctionIndex = second;
+    p.boundaryCount = boundaries;
+    p.isEquation = equation;
+    p.openMark = 1;
+    return p;
+}
+
+QList<double> xs(const std::vector<ZrPointOfInterest> &records)
+{
+    QList<double> out;
+    for (const ZrPointOfInterest &p : records)
+        out << p.point.x;
+    return out;
+}
+} // namespace
+
+class TestZrGraphIntersections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void twoLinesCrossOnce_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::newRow("explicit") << "y=2-x";
+        QTest::newRow("x of y") << "x=2-y";
+    }
+    void twoLinesCrossOnce()
+    {
+        QFETCH(QString, second);
+        ZrGraphFixture fixture({"y=x", second});
+        fixture.draw();
+        const ZrGraphWidget &graph = *fixture.graph;
+        QCOMPARE(graph.intersections.size(), 1);
+        const ZrPointOfInterest &p = graph.intersections[0];
+        QVERIFY(std::fabs(p.point.x - 1) < 1e-8 && std::fabs(p.point.y - 1) < 1e-8);
+        QCOMPARE(p.type, int(PoiIntersection));
+        QCOMPARE(p.functionIndex, 0);
+        QCOMPARE(p.secondFunctionIndex, 1);
+        QCOMPARE(p.sampleIndex, -1);
+        QCOMPARE(p.index, 0);
+        QVERIFY(p.isEquation);
+        QCOMPARE(p.boundaryCount, 0);
+        QCOMPARE(p.pixel, graph.plane.valueToPixel(p.point).toQPointF());
+        for (int holder : {0, 1}) {
+            ZrFunction5 &f = fixture.function(holder);
+            f.selectPiece(0, true);
+            QCOMPARE(f.intersections.size(), size_t(1));
+            const ZrPointOfInterest &copy = f.intersections[0];
+            QCOMPARE(int(copy.functionIndex), holder);
+            QCOMPARE(int(copy.secondFunctionIndex), 1 - holder);
+            // The crossing lies on the holder's fine segment at its index.
+            const std::vector<ZrSample> &run = f.currentSamples->samples;
+            QVERIFY(copy.sampleIndex >= 0 && size_t(copy.sampleIndex) + 1 < run.size());
+            const ZrVector a = run[size_t(copy.sampleIndex)].point;
+            const ZrVector b = run[size_t(copy.sampleIndex) + 1].point;
+            QVERIFY(std::min(a.x, b.x) <= 1 + 1e-9 && std::max(a.x, b.x) >= 1 - 1e-9);
+            QVERIFY(std::min(a.y, b.y) <= 1 + 1e-9 && std::max(a.y, b.y) >= 1 - 1e-9);
+        }
+    }
+
+    void crossingAtASharedSampleIsStoredOnce()
+    {
+        // Both are sampled at x = 0, where they meet.
+        ZrGraphFixture fixture({"y=x", "y=-x"});
+        fixture.draw();
+        QCOMPARE(fixture.graph->intersections.size(), 1);
+        QCOMPARE(fixture.function(0).intersections.size(), size_t(1));
+    }
+
+    void circleCrossesALineTwice_data()
+    {
+        QTest::addColumn<bool>("circleFirst");
+        QTest::newRow("line first") << false;
+        QTest::newRow("circle first") << true;
+    }
+    void circleCrossesALineTwice()
+    {
+        QFETCH(bool, circleFirst);
+        const QString circle = QStringLiteral("x^2+y^2=4");
+        const QString line = QStringLiteral("y=x");
+        ZrGraphFixture fixture(
+            circleFirst ? QStringList {circle, line} : QStringList {line, circle});
+        fixture.draw();
+        const ZrFunction5 &f = fixture.function(circleFirst ? 0 : 1);
+        QVERIFY(f.branchesExpanded);
+        const QVector<ZrPointOfInterest> &found = fixture.graph->intersections;
+        QCOMPARE(found.size(), 2);
+        const double r = std::sqrt(2.0);
+        QList<double> got {found[0].point.x, found[1].point.x};
+        std::sort(got.begin(), got.end());
+        QVERIFY(std::fabs(got[0] + r) < 1e-6 && std::fabs(got[1] - r) < 1e-6);
+    }
+
+    void shortRunsAreComparedSampleBySample()
+    {
+        // A point step of 1 gives 21 samples on -10..10.
+        ZrGraphFixture fixture;
+        ZrFunction5 &points = fixture.add(QStringLiteral("y=x^2-4"));
+        points.options.plotAsPoints = true;
+        points.options.pointStepText = QStringLiteral("1");
+        fixture.add(QStringLiteral("y=0.5"));
+        fixture.draw();
+        fixture.function(0).selectPiece(0, true);
+        QVERIFY(fixture.function(0).currentSamples->samples.size() < 50);
+        QCOMPARE(fixture.graph->intersections.size(), 2);
+    }
+
+    void atMostTwoHundredCrossings()
+    {
+        ZrGraphFixture fixture({"y=sin(40x)", "y=0.3", "y=-0.3", "y=0"});
+        fixture.draw();
+        QCOMPARE(fixture.graph->intersections.size(), ZrGraphWidget::maxIntersections);
+    }
+
+    void eligibility_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("eligible");
+        QTest::newRow("explicit") << "y=x^2" << true;
+        QTest::newRow("x of y") << "x=y^2" << true;
+        QTest::newRow("polar") << "r=2" << true;
+        QTest::newRow("parametric") << "x=t;y=t" << false;
+        QTest::newRow("vectors") << "(1,2)+(3,4)" << false;
+        QTest::newRow("complex") << "z=2+3i" << false;
+    }
+    void eligibility()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, eligible);
+        ZrGraphFixture fixture({text});
+        fixture.draw();
+        QCOMPARE(fixture.graph->isIntersectable(0), eligible);
+    }
+
+    void joinsMeetingEnds_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<int>("joins");
+        QTest::newRow("meeting") << "y=3;[1,2]" << 1;
+        QTest::newRow("apart") << "y=3;[1.0000001,2]" << 0;
+    }
+    void joinsMeetingEnds()
+    {
+        QFETCH(QString, second);
+        QFETCH(int, joins);
+        ZrGraphFixture fixture({"y=x;[0,1]", second});
+        fixture.draw();
+        const ZrGraphWidget &graph = *fixture.graph;
+        QCOMPARE(graph.joinMarks.size(), joins);
+        if (joins) {
+            const ZrPlotMark &mark = graph.joinMarks[0];
+            QCOMPARE(mark.kind, int(ZrPlotMark::DottedLine));
+            QCOMPARE(mark.a, graph.plane.valueToPixel(1, 1).toQPointF());
+            QCOMPARE(mark.b, graph.plane.valueToPixel(1, 3).toQPointF());
+            QCOMPARE(mark.pen.pen.style(), Qt::DotLine);
+            QCOMPARE(mark.pen.pen.color(), QColor(128, 128, 128));
+            QCOMPARE(mark.size, fixture.function(0).options.endCircleSize);
+        }
+    }
+
+    void unsampledFunctionsTakePartInNothing()
+    {
+        ZrGraphFixture fixture({"y=x", "y=2-x"});
+        fixture.draw();
+        fixture.function(1).resample();
+        fixture.function(1).sampleLists.clear();
+        fixture.function(1).selectPiece(0, true);
+        fixture.graph->computeIntersections();
+        QVERIFY(fixture.graph->intersections.isEmpty());
+
+        // A plane without axes samples nothing.
+        ZrGraphWidget bare(nullptr, false, false, 1.0);
+        ZrFunction5 a, b;
+        a.options.text = QStringLiteral("y=x");
+        b.options.text = QStringLiteral("y=2-x");
+        bare.functions = {a, b};
+        bare.SetAllChange();
+        QVERIFY(bare.recalculate());
+        QVERIFY(bare.intersections.isEmpty());
+    }
+
+    void sortsOrderByTheirKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QList<double>>("order");
+        // Without a key: by sample index, equations last, then x and y.
+        QTest::newRow("by sample") << -1 << QList<double> {4, 1, 2, 2, 3, 0.5};
+        // With key 2 the one-boundary records of 2 and 5 keep their index; for
+        // another key only the two-boundary record does.
+        QTest::newRow("for function 2") << 2 << QList<double> {4, 1, 2, 2, 3, 0.5};
+        QTest::newRow("for function 7") << 7 << QList<double> {4, 0.5, 1, 2, 2, 3};
+    }
+    void sortsOrderByTheirKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QList<double>, order);
+        ZrFunction5 f;
+        f.intersections = {
+            record(30, 3, 0, 2, 5, 1),
+            record(10, 2, 1, 2, 5, 1),
+            record(10, 2, -1, 2, 5, 1),
+            record(5, 1, 0, 2, 5, 1),
+            record(20, 0.5, 0, 2, 5, 0, true),
+            record(1, 4, 0, 8, 9, 2),
+        };
+        if (key < 0) {
+            f.sortIntersections();
+            QCOMPARE(f.intersections[2].point.y, -1.0);
+        } else {
+            QCOMPARE(f.sortIntersectionsFor(key), 6);
+        }
+        QCOMPARE(xs(f.intersections), order);
+        for (const ZrPointOfInterest &p : f.intersections)
+            QCOMPARE(p.openMark, quint8(0));
+    }
+};
+
+ZR_TEST_MAIN(TestZrGraphIntersections)
+#include "tst_zrgraphintersections.moc"

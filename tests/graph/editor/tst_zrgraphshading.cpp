@@ -1,0 +1,227 @@
+#include "ZrGraphFixture.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+/// The signed area of a polygon by the shoelace sum.
+double areaOf(const std::vector<ZrVector> &points)
+{
+    double sum = 0;
+    for (size_t k = 0; k < points.size(); ++k) {
+        const ZrVector &a = points[k], &b = points[(k + 1) % points.size()];
+        sum += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(sum) / 2;
+}
+
+bool hasVertexNear(const std::vector<ZrVector> &points, double x, double y)
+{
+    return std::any_of(points.begin(), points.end(), [x, y](const ZrVector &p) {
+        return std::fabs(p.x - x) < 1e-3 && std::fabs(p.y - y) < 1e-3;
+    });
+}
+
+QStringList boundaryTexts(const ZrGraphWidget &graph)
+{
+    QStringList out;
+    for (const ZrFunction5 &f : graph.functions) {
+        if (f.isBoundary)
+            out << f.options.text;
+    }
+    return out;
+}
+} // namespace
+
+class TestZrGraphShading : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void boundariesComeAndGoWithTheInequalities()
+    {
+        ZrGraphFixture fixture({"y>x"}, "-10", "10", "-5", "5");
+        fixture.draw();
+        ZrGraphWidget &graph = *fixture.graph;
+        QCOMPARE(boundaryTexts(graph),
+            QStringList({"x>-9.9998", "x<9.99986", "y>-4.99988", "y<4.99983"}));
+        QCOMPARE(graph.functions.size(), size_t(5));
+        fixture.draw();
+        QCOMPARE(graph.functions.size(), size_t(5));
+
+        graph.removeBoundaryFunctions();
+        graph.functions[0].options.text = QStringLiteral("y=x");
+        graph.SetAllChange();
+        fixture.draw();
+        QVERIFY(boundaryTexts(graph).isEmpty());
+        QVERIFY(graph.regionOutlines.empty());
+        // Nothing flagged: nothing to do.
+        QVERIFY(!graph.runRecalculation(graph.constants(), &graph.axisFlagNeeded));
+    }
+
+    void halfPlaneIsTracedSolid()
+    {
+        ZrGraphFixture fixture({"y>x"}, "-10", "10", "-5", "5");
+        fixture.graph->options.frAgree = true;
+        fixture.draw();
+        const ZrGraphWidget &graph = *fixture.graph;
+        QCOMPARE(graph.regionOutlines.size(), size_t(1));
+        const ZrRegionOutline &region = graph.regionOutlines[0];
+        QCOMPARE(region.kind, int(ZrRegionOutline::Polygon));
+        QCOMPARE(region.functionIndex, 0);
+        // Two corners (top left) and two edge crossings.
+        const std::vector<ZrVector> &p = region.points;
+        QVERIFY(hasVertexNear(p, -9.9998, 4.99983));
+        QVERIFY(hasVertexNear(p, -4.99988, -4.99988));
+        QVERIFY(hasVertexNear(p, 4.99983, 4.99983));
+        QVERIFY(hasVertexNear(p, -9.9998, -4.99988));
+        QVERIFY(!hasVertexNear(p, 9.99986, -4.99988));
+        // A rectangle left of the line's lowest point and the triangle above it.
+        const double height = 4.99983 + 4.99988;
+        const double expected = (9.9998 - 4.99988) * height + 0.5 * height * height;
+        QVERIFY2(std::fabs(areaOf(p) - expected) < 0.01, qPrintable(QString::number(areaOf(p))));
+    }
+
+    void feasibleTriangleIsTracedSolid()
+    {
+        ZrGraphFixture fixture({"y>0", "x>0", "y<5-x"});
+        fixture.draw();
+        const ZrGraphWidget &graph = *fixture.graph;
+        QCOMPARE(graph.regionOutlines.size(), size_t(1));
+        const ZrRegionOutline &region = graph.regionOutlines[0];
+        QCOMPARE(region.kind, int(ZrRegionOutline::Polygon));
+        QCOMPARE(region.functionIndex, -1);
+        QVERIFY(hasVertexNear(region.points, 0, 0));
+        QVERIFY(hasVertexNear(region.points, 5, 0));
+        QVERIFY(hasVertexNear(region.points, 0, 5));
+        QVERIFY(std::fabs(areaOf(region.points) - 12.5) < 0.01);
+    }
+
+    void shadingCases_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("frOnly");
+        QTest::addColumn<bool>("frAgree");
+        QTest::addColumn<bool>("frSolid");
+        QTest::addColumn<QList<int>>("functionIndices");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("one inequality with FROnly: a half plane")
+            << QStringList {"y>x"} << true << false << true << QList<int> {0} << 0;
+        QTest::newRow("dots where it holds")
+            << QStringList {"y>x"} << false << true << false << QList<int> {0} << 1;
+        QTest::newRow("dots where it fails")
+            << QStringList {"y>x"} << false << false << false << QList<int> {0} << 1;
+        QTest::newRow("an equation gets no dots")
+            << QStringList {"y=x", "y>2"} << false << true << false << QList<int> {1} << 1;
+        QTest::newRow("implicit inequalities keep both grids")
+            << QStringList {"x^2+y^2<4", "x^2+y^2>1"} << false << true << true << QList<int> {0, 1}
+            << 1;
+        QTest::newRow("feasible dots")
+            << QStringList {"y>x", "y<x+3"} << true << true << false << QList<int> {-1} << 1;
+    }
+    void shadingCases()
+    {
+        QFETCH(QStringList, texts);
+        ZrGraphFixture fixture(texts, "-10", "10", "-5", "5");
+        ZrOptionGraph4 &options = fixture.graph->options;
+        QFETCH(bool, frOnly);
+        QFETCH(bool, frAgree);
+        QFETCH(bool, frSolid);
+        options.frOnly = frOnly;
+        options.frAgree = frAgree;
+        options.frSolid = frSolid;
+        options.frDivisions = 50;
+        fixture.draw();
+        QFETCH(QList<int>, functionIndices);
+        QFETCH(int, kind);
+        const std::vector<ZrRegionOutline> &regions = fixture.graph->regionOutlines;
+        QList<int> indices;
+        for (const ZrRegionOutline &region : regions) {
+            indices << region.functionIndex;
+            QCOMPARE(region.kind, kind);
+            QVERIFY(!region.points.empty());
+        }
+        QCOMPARE(indices, functionIndices);
+        if (kind == ZrRegionOutline::Dots && texts == QStringList {"y>x"}) {
+            // Every dot lies on the shaded side.
+            const ZrPlane5 &plane = fixture.graph->plane;
+            for (const ZrVector &dot : regions[0].points) {
+                const ZrVector at = plane.pixelToValue(dot.toQPointF(), false);
+                QVERIFY(frAgree ? at.y >= at.x - 1e-6 : at.y <= at.x + 1e-6);
+            }
+        }
+    }
+
+    void dotGridIsSquareInPixels()
+    {
+        ZrGraphFixture fixture({"y>x", "y<x+3"}, "-10", "10", "-10", "10", QSize(300, 600));
+        fixture.graph->options.frSolid = false;
+        fixture.graph->options.frDivisions = 100;
+        fixture.graph->options.plane.standardGap = 0;
+        fixture.draw();
+        const ZrGraphWidget &graph = *fixture.graph;
+        const ZrPlane5 &plane = graph.plane;
+        const double w = plane.rightPixel() - plane.leftPixel();
+        const double h = plane.bottomPixel() - plane.topPixel();
+        // Twice as tall as wide: n = w / 5 rows, half as many columns.
+        QVERIFY(h > 1.9 * w && w / 5 < 100);
+        const int rows = int(w / 5);
+        const int columns = int(rows * (w / h));
+        QCOMPARE(graph.regionDotRadius, w / (2.5 * columns));
+        QCOMPARE(graph.regionOutlines.size(), size_t(1));
+        QSet<double> xs, ys;
+        for (const ZrVector &dot : graph.regionOutlines[0].points) {
+            xs.insert(dot.x);
+            ys.insert(dot.y);
+        }
+        QVERIFY(xs.size() <= columns + 1 && xs.size() > columns / 2);
+        QVERIFY(ys.size() <= rows + 1 && ys.size() > rows / 2);
+        // The spacing is square in pixels.
+        QVERIFY(std::fabs(w / columns - h / rows) < 1.0);
+    }
+
+    void hostilePlanesFinish_data()
+    {
+        QTest::addColumn<int>("divisions");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("range");
+        QTest::newRow("no divisions") << 0 << QSize(400, 400) << "10";
+        QTest::newRow("negative divisions") << -5 << QSize(400, 400) << "10";
+        QTest::newRow("three pixels wide") << 200 << QSize(3, 400) << "10";
+        QTest::newRow("huge ranges") << 500 << QSize(400, 400) << "100000000000000000";
+    }
+    void hostilePlanesFinish()
+    {
+        QFETCH(int, divisions);
+        QFETCH(QSize, size);
+        QFETCH(QString, range);
+        ZrGraphFixture fixture({"y>x", "y<2x+1"}, "-" + range, range, "-" + range, range, size);
+        fixture.graph->options.frDivisions = divisions;
+        fixture.graph->options.frSolid = false;
+        fixture.draw();
+        fixture.graph->options.frOnly = false;
+        fixture.graph->SetAllChange();
+        fixture.draw();
+        for (const ZrRegionOutline &region : fixture.graph->regionOutlines)
+            QVERIFY(region.points.size() <= 501 * 501);
+    }
+
+    void crossingAtARunsLastSampleFinishes()
+    {
+        // y = x reaches the top boundary at the end of its run.
+        ZrGraphFixture fixture({"y>x", "y<x+20"}, "-10", "10", "-10", "10");
+        fixture.graph->options.frOnly = false;
+        fixture.draw();
+        QVERIFY(!fixture.graph->regionOutlines.empty());
+        for (const ZrRegionOutline &region : fixture.graph->regionOutlines)
+            QVERIFY(region.points.size() <= 201 * 201);
+    }
+};
+
+ZR_TEST_MAIN(TestZrGraphShading)
+#include "tst_zrgraphshading.moc"
