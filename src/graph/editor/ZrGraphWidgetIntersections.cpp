@@ -84,10 +84,10 @@ void ZrGraphWidget::computeIntersections()
         const ZrFunction5 &f = functions[size_t(k)];
         return f.branchesExpanded && f.piecePrograms.size() > 1;
     };
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && intersections.size() < maxIntersections; ++i) {
         if (!isIntersectable(i))
             continue;
-        for (int j = i + 1; j < n; ++j) {
+        for (int j = i + 1; j < n && intersections.size() < maxIntersections; ++j) {
             if (!isIntersectable(j))
                 continue;
             ZrFunction5 &fi = functions[size_t(i)];
