@@ -136,7 +136,7 @@ void BM_QPainterArcPolylinesAndCurvePaths(benchmark::State &state)
         Outline outline;
         outline.pen = figure->drawingPen().pen;
         if (auto *arc = dynamic_cast<ZrFigArcBase *>(figure))
-            outline.polyline = QPolygonF(arc->polyline);
+            outline.polyline = QPolygonF(arc->fixedPolyline());
         else
             outline.path = static_cast<ZrFigSmoothLine *>(figure)->path;
         outlines.push_back(outline);

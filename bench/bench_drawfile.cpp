@@ -3,19 +3,26 @@
 // side by side with writing and reading the same document block alone.
 // Targets: each direction linear (10,000 lines within 12x of 1,000), and
 // the file within 1.5x of its block (the header, the save file and the
-// window state add little).
+// window state add little). openOverSave opens and saves the same file in
+// turn; its counter "ratio" (opening's time over saving's) is at most 2:
+// a figure made while reading takes its family's defaults without opening
+// the settings store.
 #include "ZrBenchDocument.h"
 #include "ZrDraw5.h"
 #include "ZrGlobals.h"
 #include "ZrProgram.h"
+#include "ZrThreadClock.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 namespace {
 using namespace ZrBenchDocument;
+using Clock = ZrThreadClock;
 
 ZrDraw5 *window = nullptr;
 QTemporaryDir *folder = nullptr;
@@ -88,6 +95,31 @@ void readBlock(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void openOverSave(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    const QString path = folder->filePath(QStringLiteral("both.zrd"));
+    double open = 0;
+    double save = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        if (!window->saveFile(path))
+            state.SkipWithError("save failed");
+        save += (Clock::now() - start);
+        auto document = std::make_unique<Document>();
+        QByteArray geometry;
+        start = Clock::now();
+        if (!window->readFile(path, document.get(), geometry))
+            state.SkipWithError("read failed");
+        open += (Clock::now() - start);
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+    }
+    state.counters["ratio"] = save > 0 ? open / save : 0;
+}
+
+BENCHMARK(openOverSave)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

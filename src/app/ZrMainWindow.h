@@ -85,6 +85,8 @@ public:
     bool maybeSave();
     void setCurrentFile(const QString &path);
     void updateRecentFileActions();
+    /// The recent-file actions for files, the list as the settings hold it.
+    void showRecentFiles(const QStringList &files);
     static QString strippedName(const QString &path);
     /// "Zr Draw (*.zrd)".
     static QString documentFilter();

@@ -262,26 +262,34 @@ void ZrMainWindow::setCurrentFile(const QString &path)
         : path;
 
     QSettings settings;
-    QStringList files = settings.value(QLatin1String(recentFilesKey)).toStringList();
+    const QStringList stored = settings.value(QLatin1String(recentFilesKey)).toStringList();
+    QStringList files = stored;
     files.removeAll(path);
     // A new document or a failed load has no file to list.
     if (oleMode == OleNone && !path.isEmpty())
         files.prepend(path);
     while (files.size() > maxRecentFiles)
         files.removeLast();
-    settings.setValue(QLatin1String(recentFilesKey), files);
+    // Saving the file at the top of the list again changes nothing: the
+    // settings are not written, so a save syncs the document file alone.
+    if (files != stored || !settings.contains(QLatin1String(recentFilesKey)))
+        settings.setValue(QLatin1String(recentFilesKey), files);
 
     if (oleMode != OleNone) {
         setWindowTitle(QCoreApplication::applicationName() + tr(" - Inserted Object"));
     } else {
-        updateRecentFileActions();
+        showRecentFiles(files);
         setWindowTitle(QCoreApplication::applicationName() + QStringLiteral(" - ") + shownName);
     }
 }
 
 void ZrMainWindow::updateRecentFileActions()
 {
-    const QStringList files = QSettings().value(QLatin1String(recentFilesKey)).toStringList();
+    showRecentFiles(QSettings().value(QLatin1String(recentFilesKey)).toStringList());
+}
+
+void ZrMainWindow::showRecentFiles(const QStringList &files)
+{
     int shown = 0;
     for (const QString &file : files) {
         if (shown == maxRecentFiles)

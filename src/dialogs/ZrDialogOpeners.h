@@ -1,5 +1,7 @@
 #pragma once
 
 /// Installs this library's property dialogs in the figure libraries'
-/// opener seams (the grid and dot paper's dialog). Called once at start-up.
+/// opener seams: grid and dot paper, lines and their end-point entry,
+/// arcs, curves, polygon and quadrilateral sides, circles and ellipses.
+/// Called once at start-up, after the figure libraries are registered.
 void registerDialogOpeners();

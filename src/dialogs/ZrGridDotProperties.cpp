@@ -93,12 +93,10 @@ constexpr Enabled enabledWithoutType
     = {false, true, false, false, false, true, false, false, false};
 } // namespace
 
-ZrGridDotProperties::ZrGridDotProperties(QWidget *parent) : QDialog(parent)
+ZrGridDotProperties::ZrGridDotProperties(QWidget *parent) : ZrFigureProperties(parent)
 {
     setupUi();
-    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(setAsDefaultButton, &QPushButton::clicked, this, &ZrGridDotProperties::setAsDefault);
+    connectFrame();
     for (QRadioButton *button : coordButtons)
         connect(button, &QRadioButton::clicked, this, &ZrGridDotProperties::updateEnabled);
     connect(dots, &QRadioButton::clicked, this, &ZrGridDotProperties::updateEnabled);
@@ -301,12 +299,6 @@ bool ZrGridDotProperties::editFigure(ZrFigure *figure, QWidget *parent)
         return false;
     dialog.applyToFigure(figure);
     return true;
-}
-
-void ZrGridDotProperties::setAsDefault()
-{
-    setAsDefaultPressed = true;
-    ZrInteraction::instance().beep();
 }
 
 void ZrGridDotProperties::updateEnabled()

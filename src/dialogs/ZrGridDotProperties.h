@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "ZrFigureProperties.h"
 
 #include <array>
 
@@ -20,7 +20,7 @@ class ZrPointStyleCombo;
 
 /// The property dialog of dot and grid paper. It edits any figure whose
 /// style record is a `ZrEditDataGridDot`; other figures are left alone.
-class ZrGridDotProperties : public QDialog
+class ZrGridDotProperties : public ZrFigureProperties
 {
     Q_OBJECT
 
@@ -63,13 +63,8 @@ public:
     std::array<PenWidgets, 4> pens {};
     QCheckBox *xLog = nullptr;
     QCheckBox *yLog = nullptr;
-    QPushButton *setAsDefaultButton = nullptr;
-    QDialogButtonBox *buttonBox = nullptr;
-    bool setAsDefaultPressed = false;
 
 public slots:
-    /// Remembers that the values become the defaults on acceptance; beeps.
-    void setAsDefault();
     /// Enables the widgets that the ticked lattice and type use.
     void updateEnabled();
 

@@ -1,10 +1,10 @@
 #include "ZrLegacyArchive.h"
 
 #include "ZrPen.h"
+#include "ZrSettingsGroup.h"
 
 #include <QByteArray>
 #include <QIODevice>
-#include <QSettings>
 
 #include <algorithm>
 #include <array>
@@ -137,7 +137,8 @@ QFont legacyFont(qint32 weight, const unsigned char *flags, const QString &face,
 double legacyTextConvert()
 {
     bool ok = false;
-    const double convert = QSettings().value(QStringLiteral("ZrD4TextConvert"), 1.0).toDouble(&ok);
+    const double convert
+        = ZrSettingsGroup().value(QStringLiteral("ZrD4TextConvert"), 1.0).toDouble(&ok);
     if (!ok || !std::isfinite(convert) || convert <= 0)
         return 1.0;
     return std::clamp(convert, 0.1, 10.0);

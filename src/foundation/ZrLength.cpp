@@ -134,6 +134,8 @@ int ZrLength::measurementUnit()
 
 void ZrLength::reloadMeasurementUnit()
 {
-    gMeasurementUnit = QSettings().value(QStringLiteral("Measurement/Length"), Centimetre).toInt();
+    const int stored = QSettings().value(QStringLiteral("Measurement/Length"), Centimetre).toInt();
+    // A unit outside the four has no factor: every length would read as 0.
+    gMeasurementUnit = stored >= Millimetre && stored <= Inch ? stored : Centimetre;
     gMeasurementUnitRead = true;
 }

@@ -1,5 +1,6 @@
 #include "GADArc.h"
 
+#include "GADFlattening.h"
 #include "GADLine.h"
 #include "GADMath.h"
 #include "ZrGlobals.h"
@@ -322,6 +323,28 @@ void GADArc::appendPolyline(QVector<QPointF> &out, double divisor, bool clearFir
         for (theta -= twoPi; theta < stopAngle; theta += step)
             append(theta);
     }
+    append(stopAngle);
+}
+
+void GADArc::appendDevicePolyline(QVector<QPointF> &out, double divisor, double device) const
+{
+    out.clear();
+    const bool upward = !(stopAngle < startAngle);
+    // The signed turn from the start to the stop, the way appendPolyline walks.
+    double sweep = stopAngle - startAngle;
+    if (!direct)
+        sweep = upward ? sweep - twoPi : sweep + twoPi;
+    // |P''(theta)| is at most the longer semi-axis.
+    const double bound
+        = std::max(std::fabs(semiAxisA), std::fabs(semiAxisB)) * device / std::fabs(divisor);
+    // No turn draws the stop point alone, as appendPolyline does.
+    const int n = sweep == 0.0 ? 0 : GADFlattening::pieces(bound, sweep);
+    auto append = [&](double theta) {
+        const ZrVector p = pointAtAngle(theta);
+        out.append(QPointF(p.x / divisor, p.y / divisor));
+    };
+    for (int i = 0; i < n; ++i)
+        append(startAngle + sweep * i / n);
     append(stopAngle);
 }
 

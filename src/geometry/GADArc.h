@@ -57,6 +57,10 @@ public:
     /// The arc sampled every 0.005 rad from start to stop, divided by
     /// divisor; the stop point always ends it.
     void appendPolyline(QVector<QPointF> &out, double divisor, bool clearFirst) const;
+    /// The same arc, divided by divisor, in as many equal turns as keep its
+    /// chords within GADFlattening::chordError on a device of device
+    /// pixels per unit after the division; out is emptied first.
+    void appendDevicePolyline(QVector<QPointF> &out, double divisor, double device) const;
     /// Cubic handle of a quarter-ellipse at theta; the axis direction is not
     /// used.
     ZrVector bezierHandle(double theta) const;

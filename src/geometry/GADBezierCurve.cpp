@@ -1,5 +1,6 @@
 #include "GADBezierCurve.h"
 
+#include "GADFlattening.h"
 #include "GADMath.h"
 
 #include <QBrush>
@@ -227,21 +228,60 @@ void GADBezierCurve::flattenOnDemand(double scale)
     }
 }
 
+bool GADBezierCurve::flattenForDevice(double scale, double device, QVector<QPointF> &out) const
+{
+    out.clear();
+    if (!isBuilt || !(device > 0.0))
+        return false;
+    Segment last;
+    for (int k : flatteningSegments()) {
+        last = segmentAt(k);
+        // B''(t) = 6 a t + 2 b is largest at an end of the segment.
+        const double bound
+            = std::max(norm(scaled(last.b, 2.0)), norm(scaled(last.a, 6.0) + scaled(last.b, 2.0)))
+            * std::fabs(scale) * device;
+        const int n = GADFlattening::pieces(bound, 1.0);
+        if (n < 1)
+            return false;
+        for (int i = 0; i < n; ++i)
+            out.append(clampedPoint(last.at(double(i) / n), scale));
+    }
+    if (isClosed && !out.isEmpty())
+        out.append(out.first());
+    else
+        out.append(clampedPoint(last.at(1.0), scale));
+    return true;
+}
+
+const QPointF *GADBezierCurve::paintedPolyline(QPainter &painter, double scale, int &count)
+{
+    // Scratch points of the curve being painted, refilled by each paint.
+    thread_local QVector<QPointF> devicePolyline;
+    if (flattenForDevice(scale, GADFlattening::rasterScale(painter), devicePolyline)) {
+        count = int(devicePolyline.size());
+        return devicePolyline.constData();
+    }
+    flattenOnDemand(scale);
+    count = std::min(polylineCount, int(polyline.size()));
+    return polyline.constData();
+}
+
 void GADBezierCurve::stroke(QPainter &painter, const QPen &pen, double scale)
 {
-    flattenOnDemand(scale);
+    int count = 0;
+    const QPointF *points = paintedPolyline(painter, scale, count);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawPolyline(polyline.constData(), std::min(polylineCount, int(polyline.size())));
+    painter.drawPolyline(points, count);
 }
 
 void GADBezierCurve::fill(QPainter &painter, const QBrush &brush, double scale)
 {
-    flattenOnDemand(scale);
+    int count = 0;
+    const QPointF *points = paintedPolyline(painter, scale, count);
     painter.setPen(Qt::NoPen);
     painter.setBrush(brush);
-    painter.drawPolygon(
-        polyline.constData(), std::min(polylineCount, int(polyline.size())), Qt::OddEvenFill);
+    painter.drawPolygon(points, count, Qt::OddEvenFill);
 }
 
 void GADBezierCurve::appendToPath(QPainterPath &path, double scale)

@@ -42,8 +42,15 @@ public:
     /// The i-th appended point; (0, 0) beyond the points.
     ZrVector nodePoint(int i) const;
 
+    /// Strokes or fills the curve, scaled by scale, flattened for the
+    /// painter's device (GADFlattening); the polyline and its count are
+    /// the flattening on devices other than raster ones.
     void stroke(QPainter &painter, const QPen &pen, double scale);
     void fill(QPainter &painter, const QBrush &brush, double scale);
+    /// The flattening of the built curve scaled by scale for a raster
+    /// device of device pixels per unit into out; false (out empty) when
+    /// the curve is not built, device is 0 or a bound is not finite.
+    bool flattenForDevice(double scale, double device, QVector<QPointF> &out) const;
     void appendToPath(QPainterPath &path, double scale);
     /// Refills the polyline with the node positions, flattens on demand with
     /// the scale 1 / zoom and makes *path the polyline.
@@ -128,6 +135,8 @@ private:
     ZrVector lastPoint() const;
     void updateTangents();
     void flattenOnDemand(double scale);
+    /// The points stroke and fill draw, and their count.
+    const QPointF *paintedPolyline(QPainter &painter, double scale, int &count);
     void flatten(double scale, double t0, double t1, QVector<QPointF> &out, int &count) const;
 };
 

@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include <sys/stat.h>
+
 namespace {
 using Command = std::function<void(ZrTestDrawWindow &, const QString &folder)>;
 
@@ -24,6 +26,19 @@ QByteArray contents(const QString &path)
 QStringList recentList()
 {
     return QSettings().value(QStringLiteral("recentFileList")).toStringList();
+}
+
+/// The inode and modification time of a file: a file replaced or written
+/// again changes one of them.
+QString fileStamp(const QString &path)
+{
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QString();
+    return QStringLiteral("%1:%2.%3")
+        .arg(info.st_ino)
+        .arg(info.st_mtim.tv_sec)
+        .arg(info.st_mtim.tv_nsec);
 }
 
 QStringList shownRecentEntries(const ZrMainWindow &window)
@@ -242,6 +257,29 @@ private slots:
         QCOMPARE(recentList().count(QStringLiteral("/d/f5.zrd")), 1);
         QCOMPARE(recentList().size(), 9);
         QCOMPARE(window.windowTitle(), QStringLiteral("Zr Draw 5 - /d/f5.zrd"));
+    }
+
+    void savingAgainWritesTheDocumentAlone()
+    {
+        ZrTestDrawWindow window;
+        window.start();
+        const QString first = folder.filePath(QStringLiteral("again.zrd"));
+        const QString second = folder.filePath(QStringLiteral("other.zrd"));
+        QVERIFY(window.saveFile(first));
+        const QString settingsFile = QSettings().fileName();
+        const QString listed = fileStamp(settingsFile);
+        QVERIFY(!listed.isEmpty());
+        const QString document = fileStamp(first);
+        QTest::qWait(5); // a rewrite within the clock's step would keep the time
+        QVERIFY(window.saveFile(first));
+        QVERIFY(fileStamp(first) != document);
+        QCOMPARE(fileStamp(settingsFile), listed);
+        QCOMPARE(recentList(), QStringList {first});
+        QCOMPARE(shownRecentEntries(window), QStringList {QStringLiteral("&1 again.zrd")});
+        // A new name changes the list, which is written.
+        QVERIFY(window.saveFile(second));
+        QVERIFY(fileStamp(settingsFile) != listed);
+        QCOMPARE(recentList(), QStringList({second, first}));
     }
 
     void recentFilesHoldNoEmptyEntry_data()

@@ -6,6 +6,7 @@
 #include "ZrDrawWidget.h"
 #include "ZrEditDataText.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigGroup.h"
 #include "ZrFigText.h"
 #include "ZrFigure.h"
@@ -450,6 +451,25 @@ private slots:
             QTest::keyClick(editorText(*window), Qt::Key_Escape);
             QCOMPARE(lastTextBox(*window)->editData()->plainText, typed);
         }
+    }
+
+    /// The marked point tool names the points it makes: "A", then "B".
+    void markedPointsAreNamed()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Marked Point"), QPoint(100, 100), QPoint(140, 80));
+        draw(*window, QStringLiteral("Marked Point"), QPoint(400, 300), QPoint(440, 280));
+        ZrDrawWidget *drawn = page(*window);
+        QCOMPARE(typeCodes(drawn), (QList<int> {ToolMarkedPoint, ToolMarkedPoint}));
+        QStringList names;
+        for (ZrFigure *figure : drawn->figures.items)
+            names << static_cast<ZrFigAnnotatedPoint *>(figure)->labelText();
+        QCOMPARE(names, (QStringList {"A", "B"}));
+        QVERIFY(inkedPixels(window->collection->grab().toImage()) > 20);
+        QVERIFY(
+            !static_cast<ZrFigAnnotatedPoint *>(drawn->figures.items.at(0))->labelSize.isEmpty());
     }
 
     /// Undo while a box is edited closes the editor first.

@@ -231,10 +231,13 @@ private slots:
                                    << "pt" + two;
         QTest::newRow("inch") << QVariant(4) << "$u"
                               << "\"";
+        // A stored unit outside the four is read as cm.
         QTest::newRow("unknown unit") << QVariant(9) << "$u"
-                                      << "";
-        QTest::newRow("unknown unit square") << QVariant(9) << "$su" << two;
-        QTest::newRow("unknown unit cube") << QVariant(9) << "$cu" << three;
+                                      << "cm";
+        QTest::newRow("unknown unit square") << QVariant(9) << "$su"
+                                             << "cm" + two;
+        QTest::newRow("unknown unit cube") << QVariant(9) << "$cu"
+                                           << "cm" + three;
     }
 
     void unitSuffix()

@@ -20,6 +20,21 @@ ZrGrid gridOf(int type, int size)
     return grid;
 }
 
+// Whether the segment meets the closed rectangle: an end inside, or a
+// crossing of a side.
+bool meetsRect(const QLineF &line, const QRectF &r)
+{
+    if (r.contains(line.p1()) || r.contains(line.p2()))
+        return true;
+    const QLineF sides[4]
+        = {QLineF(r.topLeft(), r.topRight()), QLineF(r.topRight(), r.bottomRight()),
+            QLineF(r.bottomRight(), r.bottomLeft()), QLineF(r.bottomLeft(), r.topLeft())};
+    for (const QLineF &side : sides)
+        if (line.intersects(side, nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
 void setMeasurementUnit(int unit)
 {
     QSettings settings;
@@ -151,6 +166,7 @@ private slots:
         QTest::newRow("other type") << 3 << 1.0 << 96 << 0;
     }
 
+    // The whole grid: every line of the square of 30000 units at the zoom.
     void buildsLinesForZoomAndResolution()
     {
         QFETCH(int, type);
@@ -158,18 +174,10 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(int, segments);
         ZrGrid grid = gridOf(type, 500);
-        ZrRecordingPaintDevice device(QSize(1000, 1000), dpi);
-        QPainter painter(&device);
-        grid.draw(&painter, zoom);
-        painter.end();
-        const QVector<ZrPaintRecord> drawn = device.recordsOf(ZrPaintRecord::Line);
-        QCOMPARE(drawn.size(), segments);
+        grid.buildLines(dpi, zoom);
         QCOMPARE(grid.lines.size(), 2 * segments);
-        QCOMPARE(grid.resolution, double(dpi));
         if (segments == 0)
             return;
-        QCOMPARE(drawn.first().pen.color(), QColor(0, 0, 255, 25));
-        QCOMPARE(drawn.first().pen.widthF(), 1.0 / zoom);
         // Vertical lines run the height of the square of 30000 units at this zoom.
         QCOMPARE(grid.lines.at(1).y(), 30000 * zoom);
         if (type == 0) {
@@ -178,6 +186,94 @@ private slots:
             if (last > 0)
                 QCOMPARE(grid.lines.at(2 * (segments / 2) - 2).x(), last);
         }
+    }
+
+    void drawsTheLinesThatCrossTheView_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QPointF>("scrolled"); ///< painter translation, device pixels
+        QTest::addColumn<QRect>("clip"); ///< device pixels; empty: none
+        for (int type : {0, 1}) {
+            const QString kind = type == 0 ? QStringLiteral("square") : QStringLiteral("iso");
+            for (double zoom : {0.25, 0.5, 1.0, 2.0, 4.0, 16.0}) {
+                QTest::addRow("%s zoom %g", qPrintable(kind), zoom)
+                    << type << zoom << 96 << QPointF() << QRect();
+            }
+            QTest::addRow("%s 192", qPrintable(kind)) << type << 1.0 << 192 << QPointF() << QRect();
+            QTest::addRow("%s scrolled", qPrintable(kind))
+                << type << 4.0 << 96 << QPointF(-2500, -1700) << QRect();
+            QTest::addRow("%s clipped", qPrintable(kind))
+                << type << 2.0 << 96 << QPointF(-300, -200) << QRect(100, 150, 300, 120);
+            QTest::addRow("%s beyond the grid", qPrintable(kind))
+                << type << 1.0 << 96 << QPointF(-5e6, 0) << QRect();
+        }
+    }
+
+    // Drawing hands the painter exactly the lines of the whole grid whose
+    // segments meet the device (and clip) within a pixel, as they are.
+    void drawsTheLinesThatCrossTheView()
+    {
+        QFETCH(int, type);
+        QFETCH(double, zoom);
+        QFETCH(int, dpi);
+        QFETCH(QPointF, scrolled);
+        QFETCH(QRect, clip);
+        ZrRecordingPaintDevice device(QSize(1000, 800), dpi);
+        QPainter painter(&device);
+        QTransform transform;
+        transform.translate(scrolled.x(), scrolled.y());
+        transform.scale(zoom, zoom);
+        painter.setWorldTransform(transform);
+        QRectF shown = transform.inverted().mapRect(QRectF(0, 0, 1000, 800));
+        if (!clip.isEmpty()) {
+            const QRectF clipped = transform.inverted().mapRect(QRectF(clip));
+            painter.setClipRect(clipped);
+            shown &= clipped;
+        }
+        ZrGrid grid = gridOf(type, 500);
+        grid.draw(&painter, zoom);
+        painter.end();
+
+        ZrGrid whole = gridOf(type, 500);
+        whole.buildLines(dpi, zoom);
+        const double pixel = 1.0 / zoom;
+        const QRectF near = shown.adjusted(-pixel, -pixel, pixel, pixel);
+        // Vertical and horizontal lines come cut to the view.
+        QVector<QLineF> expected;
+        for (int i = 0; i + 1 < whole.lines.size(); i += 2) {
+            QLineF line(whole.lines.at(i), whole.lines.at(i + 1));
+            if (!meetsRect(line, near))
+                continue;
+            if (line.x1() == line.x2()) {
+                line.setP1(QPointF(line.x1(), std::max(line.y1(), near.top())));
+                line.setP2(QPointF(line.x2(), std::min(line.y2(), near.bottom())));
+            } else if (line.y1() == line.y2()) {
+                line.setP1(QPointF(std::max(line.x1(), near.left()), line.y1()));
+                line.setP2(QPointF(std::min(line.x2(), near.right()), line.y2()));
+            }
+            expected << line;
+        }
+        QVector<QLineF> drawn;
+        for (const ZrPaintRecord &record : device.recordsOf(ZrPaintRecord::Line))
+            drawn << QLineF(record.points.at(0), record.points.at(1));
+        QCOMPARE(drawn.size(), expected.size());
+        for (int i = 0; i < drawn.size(); ++i) {
+            const bool same = QLineF(drawn.at(i).p1(), expected.at(i).p1()).length() < 1e-6
+                && QLineF(drawn.at(i).p2(), expected.at(i).p2()).length() < 1e-6;
+            QVERIFY2(same, qPrintable(QStringLiteral("line %1").arg(i)));
+        }
+        if (scrolled.x() < -1e6)
+            QVERIFY(drawn.isEmpty());
+        else
+            QVERIFY(!drawn.isEmpty());
+        if (!drawn.isEmpty()) {
+            const ZrPaintRecord first = device.recordsOf(ZrPaintRecord::Line).first();
+            QCOMPARE(first.pen.color(), QColor(0, 0, 255, 25));
+            QCOMPARE(first.pen.widthF(), 1.0 / zoom);
+        }
+        QCOMPARE(grid.resolution, double(dpi));
     }
 
     void drawRestoresAntialiasingAndSkipsHiddenLines()

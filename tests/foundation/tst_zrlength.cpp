@@ -205,6 +205,12 @@ private slots:
         QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Centimetre));
         ZrLength::reloadMeasurementUnit();
         QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Inch));
+        // A unit that has no factor would read every length as 0.
+        for (const int stored : {0, 7, -1}) {
+            settings.setValue(QStringLiteral("Measurement/Length"), stored);
+            ZrLength::reloadMeasurementUnit();
+            QCOMPARE(ZrLength::measurementUnit(), int(ZrLength::Centimetre));
+        }
         settings.remove(QStringLiteral("Measurement/Length"));
         ZrLength::reloadMeasurementUnit();
     }

@@ -3,6 +3,7 @@
 // the document reader of a damaged file would. What reads cleanly must
 // write again.
 #include "ZrAnnotationList.h"
+#include "ZrEditDataAnnotatedPoint.h"
 #include "ZrEditDataAnnotation.h"
 #include "ZrEditDataText.h"
 #include "ZrGlobals.h"
@@ -46,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size == 0)
         return 0;
     // The first byte picks the reader; the rest is the stream.
-    const int reader = data[0] % 9;
+    const int reader = data[0] % 12;
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -85,8 +86,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case 5:
         readRecord<ZrEditDataText>(stream, 5 - (reader - 3));
         break;
-    default:
+    case 6:
+    case 7:
+    case 8:
         readRecord<ZrEditDataAnnotation>(stream, 5 - (reader - 6));
+        break;
+    default:
+        readRecord<ZrEditDataAnnotatedPoint>(stream, 5 - (reader - 9));
         break;
     }
     return 0;

@@ -5,7 +5,7 @@
 #include "ZrFigRectBase.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 #include <QTextOption>
@@ -102,7 +102,7 @@ void ZrFigBitmap::draw(QPainter *painter, const ZrPen &, const QBrush &, void *)
 
 std::unique_ptr<ZrUndoRec> ZrFigBitmap::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigBitmap>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigBitmap>>(this);
 }
 
 void ZrFigBitmap::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

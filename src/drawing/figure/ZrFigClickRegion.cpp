@@ -5,7 +5,7 @@
 #include "ZrGlobals.h"
 #include "ZrImageUtilities.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -46,7 +46,7 @@ void ZrFigClickRegion::draw(QPainter *, const ZrPen &, const QBrush &brush, void
 
 std::unique_ptr<ZrUndoRec> ZrFigClickRegion::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigClickRegion>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigClickRegion>>(this);
 }
 
 std::unique_ptr<GADBase> ZrFigClickRegion::newGadShape()

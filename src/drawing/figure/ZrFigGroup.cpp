@@ -11,7 +11,7 @@
 #include "ZrEnvironment.h"
 #include "ZrGlobals.h"
 #include "ZrIdRemapTable.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -238,7 +238,7 @@ void ZrFigGroup::copyGroupFrom(const ZrFigure *source, bool withConstants)
 
 std::unique_ptr<ZrUndoRec> ZrFigGroup::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigGroup>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigGroup>>(this);
 }
 
 int ZrFigGroup::addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId)

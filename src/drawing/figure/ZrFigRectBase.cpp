@@ -3,7 +3,7 @@
 #include "ZrEnvironment.h"
 #include "ZrLength.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <cmath>
 
@@ -61,7 +61,7 @@ void ZrFigRectBase::mappedCorners(ZrVector (&corners)[4]) const
 
 std::unique_ptr<ZrUndoRec> ZrFigRectBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRectBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRectBase>>(this);
 }
 
 void ZrFigRectBase::samplePoint(
@@ -188,7 +188,7 @@ ZrFigSquareBase &ZrFigSquareBase::operator=(const ZrFigSquareBase &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigSquareBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigSquareBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigSquareBase>>(this);
 }
 
 ZrFigSquareBase &ZrFigSquareBase::assign(const ZrFigSquareBase &other)
@@ -217,7 +217,7 @@ ZrFigNoRotateRectBase &ZrFigNoRotateRectBase::assign(const ZrFigNoRotateRectBase
 
 std::unique_ptr<ZrUndoRec> ZrFigNoRotateRectBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigNoRotateRectBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigNoRotateRectBase>>(this);
 }
 
 std::unique_ptr<GADBase> ZrFigNoRotateRectBase::newGadShape()

@@ -6,7 +6,7 @@
 #include "ZrLength.h"
 #include "ZrNumeric.h"
 #include "ZrPlainShape.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <algorithm>
 
@@ -104,7 +104,7 @@ void ZrFigure::copyFrom(const ZrFigure *source)
 
 std::unique_ptr<ZrUndoRec> ZrFigure::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigure>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigure>>(this);
 }
 
 void ZrFigure::copyStyleFrom(const ZrFigure *other)

@@ -162,6 +162,8 @@ public:
     virtual void drawControlPoints(QPainter *painter, double zoom);
     /// The family's property dialog; the base beeps and answers 0.
     virtual int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos);
+    /// The dialog seam's beep, for a figure that refuses what was entered.
+    static void refuseEntry();
     /// Adds the projection of pos onto the shape as a "Point on figure"
     /// candidate while the kind's limit allows count.
     virtual void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count);
@@ -312,6 +314,13 @@ public:
     /// registry holds under one of its three figure ids (slots 1 to 3).
     void registerAttachments(GADFactory *registry);
     void removeDependent(int dependentFigureId, int dependentPoint);
+    /// Before points are renumbered or exchanged: each figure an attached
+    /// point names forgets that point (the solver finds a point only by the
+    /// index its target holds).
+    void unlinkAttachments();
+    /// After the change: every attached point is registered again under its
+    /// new index with the figures it names.
+    void relinkAttachments();
     /// Frees every dependent point (angle marks excepted) and empties the list.
     void detachDependents();
     /// Whether figure id depends on this one, directly or through

@@ -311,6 +311,28 @@ void ZrFigure::addDependent(ZrAttachment &record, int slot)
     dependents.append(record);
 }
 
+void ZrFigure::unlinkAttachments()
+{
+    if (!factory)
+        return;
+    for (int index = 0; index < points.count(); ++index) {
+        const ZrControlPoint &point = points.points.at(index);
+        if (!point.hasAttachment())
+            continue;
+        const ZrAttachment &record = *point.attachmentRecord;
+        for (const qint32 target :
+            {record.firstFigureId, record.secondFigureId, record.thirdFigureId}) {
+            if (ZrFigure *figure = target == -1 ? nullptr : factory->figureAt(target))
+                figure->removeDependent(id, index);
+        }
+    }
+}
+
+void ZrFigure::relinkAttachments()
+{
+    registerAttachments(factory);
+}
+
 void ZrFigure::removeDependent(int dependentFigureId, int dependentPoint)
 {
     for (qsizetype i = 0; i < dependents.size(); ++i) {

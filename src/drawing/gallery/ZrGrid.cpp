@@ -6,12 +6,16 @@
 
 #include <QDataStream>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <QSettings>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 // The square that holds every line: 30000 page units, scaled by the zoom.
@@ -104,38 +108,139 @@ void ZrGrid::draw(QPainter *painter, double zoom)
     resolution = painter->device() ? painter->device()->logicalDpiX() : 96;
     countStep = zoom * 2.54 * size / int(resolution);
     updateDerived();
-    if (visible) {
-        buildLines(resolution, zoom);
+    const QRectF view = exposedRect(painter);
+    if (visible && (view.isNull() || view.isValid())) {
+        buildLines(resolution, zoom, view);
         painter->setPen(pen);
         painter->drawLines(lines);
     }
     painter->setRenderHint(QPainter::Antialiasing, true);
 }
 
-void ZrGrid::buildLines(double deviceResolution, double zoom)
+QRectF ZrGrid::exposedRect(const QPainter *painter)
 {
-    if (zoom == lastZoom && !dirty)
+    const QPaintDevice *device = painter->device();
+    // A device without a size of its own (a picture being recorded) shows
+    // whatever is drawn.
+    if (!device || device->width() <= 0 || device->height() <= 0)
+        return QRectF();
+    bool invertible = false;
+    const QTransform toPainter = painter->combinedTransform().inverted(&invertible);
+    if (!invertible)
+        return QRectF();
+    QRectF shown = toPainter.mapRect(QRectF(0, 0, device->width(), device->height()));
+    // A widget's paint event clips to the region it repaints, given in the
+    // pixels of the surface painted (the window's, past any offset).
+    if (const QPaintEngine *engine = painter->paintEngine()) {
+        const QRegion exposed = engine->systemClip();
+        bool fromSurface = false;
+        const QTransform surfaceToPainter = painter->deviceTransform().inverted(&fromSurface);
+        if (!exposed.isEmpty() && fromSurface)
+            shown &= surfaceToPainter.mapRect(QRectF(exposed.boundingRect()));
+    }
+    if (painter->hasClipping())
+        shown &= painter->clipBoundingRect();
+    if (shown.isEmpty())
+        return QRectF(shown.topLeft(), QSizeF(-1, -1));
+    // The pen's pixel either side: a line just outside still touches it.
+    const double pixel = std::max(std::fabs(toPainter.m11()), std::fabs(toPainter.m22()));
+    return shown.adjusted(-pixel, -pixel, pixel, pixel);
+}
+
+namespace {
+// Whether the segment a-b meets the closed rectangle r (Liang-Barsky).
+bool segmentMeetsRect(QPointF a, QPointF b, const QRectF &r)
+{
+    const double dx = b.x() - a.x();
+    const double dy = b.y() - a.y();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
+    double t0 = 0.0;
+    double t1 = 1.0;
+    for (int k = 0; k < 4; ++k) {
+        if (p[k] == 0.0) {
+            if (q[k] < 0.0)
+                return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0.0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+// The indexes first..last of a family whose lines are c = index * step
+// (step > 0) for an invariant c between low and high, one more each side
+// for rounding, within first..last.
+std::pair<qint64, qint64> indexRange(
+    double low, double high, double step, qint64 first, qint64 last)
+{
+    if (!(step > 0.0) || !std::isfinite(low) || !std::isfinite(high))
+        return {first, last};
+    const double from = std::floor(low / step) - 1.0;
+    const double to = std::ceil(high / step) + 1.0;
+    return {std::max<qint64>(first, from < double(first) ? first : qint64(from)),
+        std::min<qint64>(last, to > double(last) ? last : qint64(to))};
+}
+} // namespace
+
+void ZrGrid::buildLines(double deviceResolution, double zoom, const QRectF &view)
+{
+    if (zoom == lastZoom && !dirty && view == lastView)
         return;
     if (size < minimumBuiltSize)
         size = minimumBuiltSize;
     lastZoom = zoom;
+    lastView = view;
     dirty = false;
     const double perUnit = deviceResolution / zrPageUnitsPerInch;
     updateDerived();
     countStep = zoom * 2.54 * size / int(deviceResolution);
     lines.clear();
     const double extent = pageExtent * zoom;
+    const bool whole = view.isNull();
+    // Each family adds line i for the indexes whose lines may cross the
+    // view (all without one), keeping those that do. A vertical or
+    // horizontal line is cut to the view, which already reaches a pixel
+    // beyond what is shown: the same pixels, and the rasteriser no longer
+    // walks the whole square.
+    const auto addFamily = [&](std::pair<qint64, qint64> range, const auto &lineAt) {
+        for (qint64 i = range.first; i <= range.second; ++i) {
+            QPair<QPointF, QPointF> ends = lineAt(i);
+            if (!whole && !segmentMeetsRect(ends.first, ends.second, view))
+                continue;
+            if (!whole && ends.first.x() == ends.second.x()) {
+                ends.first.setY(std::max(ends.first.y(), view.top()));
+                ends.second.setY(std::min(ends.second.y(), view.bottom()));
+            } else if (!whole && ends.first.y() == ends.second.y()) {
+                ends.first.setX(std::max(ends.first.x(), view.left()));
+                ends.second.setX(std::min(ends.second.x(), view.right()));
+            }
+            lines << ends.first << ends.second;
+        }
+    };
+    const auto range = [&](double low, double high, double step, qint64 first, qint64 last) {
+        return whole ? std::pair<qint64, qint64>(first, last)
+                     : indexRange(low, high, step, first, last);
+    };
     if (type == Square) {
         const int count = int(extent / countStep);
-        lines.reserve(4 * (count + 1));
-        for (int i = 0; i <= count; ++i) {
-            const double at = double(qint64(i) * size) * perUnit;
-            lines << QPointF(at, 0) << QPointF(at, extent);
-        }
-        for (int i = 0; i <= count; ++i) {
-            const double at = double(qint64(i) * size) * perUnit;
-            lines << QPointF(0, at) << QPointF(extent, at);
-        }
+        const double step = size * perUnit;
+        const auto vertical = [&](qint64 i) {
+            const double at = double(i * size) * perUnit;
+            return qMakePair(QPointF(at, 0), QPointF(at, extent));
+        };
+        const auto horizontal = [&](qint64 i) {
+            const double at = double(i * size) * perUnit;
+            return qMakePair(QPointF(0, at), QPointF(extent, at));
+        };
+        addFamily(range(view.left(), view.right(), step, 0, count), vertical);
+        addFamily(range(view.top(), view.bottom(), step, 0, count), horizontal);
         return;
     }
     if (type != Isometric)
@@ -146,20 +251,33 @@ void ZrGrid::buildLines(double deviceResolution, double zoom)
     const QRect square(0, 0, int(extent), int(extent));
     const ZrVector falling(sin60, 0.5);
     const ZrVector rising(sin60, -0.5);
-    const auto addClipped = [&](const ZrVector &direction, ZrVector through) {
-        const QPair<QPointF, QPointF> ends = direction.lineThroughRect(through, square);
-        lines << ends.first << ends.second;
-    };
     const int columns = int(extent / isoColumnPx);
-    for (int i = 0; i <= columns; ++i)
-        lines << QPointF(i * isoColumnPx, 0) << QPointF(i * isoColumnPx, extent);
     const int pairs = int(extent / isoPairPx);
-    for (int j = 0; j <= pairs; ++j)
-        addClipped(falling, ZrVector(j * isoPairPx, 0));
     const int rows = int(extent / countStep);
-    for (int j = 1; j <= rows; ++j) {
-        addClipped(falling, ZrVector(0, j * rowStepPx));
-        addClipped(rising, ZrVector(0, j * rowStepPx));
+    // Falling lines keep y - x * slope, rising ones y + x * slope.
+    const double slope = 0.5 / sin60;
+    const double fallingLow = view.top() - view.right() * slope;
+    const double fallingHigh = view.bottom() - view.left() * slope;
+    const double risingLow = view.top() + view.left() * slope;
+    const double risingHigh = view.bottom() + view.right() * slope;
+    addFamily(range(view.left(), view.right(), isoColumnPx, 0, columns), [&](qint64 i) {
+        return qMakePair(QPointF(i * isoColumnPx, 0), QPointF(i * isoColumnPx, extent));
+    });
+    // Through (j * pair, 0): the invariant is -j * pair * slope.
+    addFamily(range(-fallingHigh, -fallingLow, isoPairPx * slope, 0, pairs),
+        [&](qint64 j) { return falling.lineThroughRect(ZrVector(j * isoPairPx, 0), square); });
+    // Falling and rising through (0, j * row), one after the other.
+    const std::pair<qint64, qint64> fallingRows
+        = range(fallingLow, fallingHigh, rowStepPx, 1, rows);
+    const std::pair<qint64, qint64> risingRows = range(risingLow, risingHigh, rowStepPx, 1, rows);
+    const std::pair<qint64, qint64> rowRange(std::min(fallingRows.first, risingRows.first),
+        std::max(fallingRows.second, risingRows.second));
+    for (qint64 j = rowRange.first; j <= rowRange.second; ++j) {
+        const ZrVector through(0, j * rowStepPx);
+        if (j >= fallingRows.first && j <= fallingRows.second)
+            addFamily({j, j}, [&](qint64) { return falling.lineThroughRect(through, square); });
+        if (j >= risingRows.first && j <= risingRows.second)
+            addFamily({j, j}, [&](qint64) { return rising.lineThroughRect(through, square); });
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -42,11 +43,18 @@ public:
     /// or the type is neither square nor isometric.
     ZrVector snapToGrid(QPoint position) const;
 
-    /// Draws the grid on a painter already scaled by zoom.
+    /// Draws the grid on a painter already scaled by zoom: the lines that
+    /// cross what the painter shows (exposedRect).
     void draw(QPainter *painter, double zoom);
     /// Builds the cached lines for a resolution (dpi) and zoom unless they
-    /// are current.
-    void buildLines(double deviceResolution, double zoom);
+    /// are current. With a view (painter coordinates) only the lines whose
+    /// segments meet it are kept; a null view keeps every line.
+    void buildLines(double deviceResolution, double zoom, const QRectF &view = QRectF());
+    /// The painter's device, within the region a paint event repaints and
+    /// the painter's clip, in painter coordinates and one device pixel
+    /// wider each side; invalid when nothing is shown, null for a device
+    /// without a size (a picture being recorded: every line is drawn).
+    static QRectF exposedRect(const QPainter *painter);
 
     /// The grid block of a page block: no tag, no version.
     void write(QDataStream &stream) const;
@@ -75,6 +83,8 @@ public:
     QString sizeText;
     QColor color = QColor(0, 0, 255, 255);
     double lastZoom = 0.0;
+    /// The view the lines were last built for (null: every line).
+    QRectF lastView;
     int alpha = 25;
     bool dirty = true;
     double resolution = 0.0;

@@ -27,8 +27,9 @@ ZrEToken *ZrETokenFactory::slot(int index) const
 
 ZrEToken *ZrETokenFactory::create(int kind)
 {
+    // The cells are raw storage, constructed one by one: not zeroed first.
     if (m_count / BlockSize == int(m_blocks.size()))
-        m_blocks.push_back(std::make_unique<Block>());
+        m_blocks.push_back(std::unique_ptr<Block>(new Block));
     void *storage = m_blocks[m_count / BlockSize]->cells[m_count % BlockSize];
     ZrEToken *token = ::new (storage) ZrEToken;
     ++m_count;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <tuple>
 #include <utility>
 
@@ -125,11 +126,30 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
 {
     if (tablesLoaded && !o.ReloadTables)
         return;
+    // Equal lists and switches fill equal tables, so the engines of a
+    // thread share the last few fillings: a page of labels loads them once.
+    struct Filling
+    {
+        LoadedFrom from;
+        std::array<ZrTextTable, 6> tables;
+    };
+    thread_local std::array<std::unique_ptr<Filling>, 4> fillings;
+    thread_local std::size_t nextFilling = 0;
+    const std::array<ZrTextTable *, 6> mine
+        = {&macroTable, &abbreviationTable, &arrowTable, &keywordTable, &circledTable, &spareTable};
     if (!o.MinimalSyntax) {
         // Equal lists and switches fill equal tables: skip the work.
         if (tablesLoaded && m_loadedFrom && m_loadedFrom->matches(o))
             return;
         m_loadedFrom = std::make_unique<LoadedFrom>(o);
+        tablesLoaded = 1;
+        for (const std::unique_ptr<Filling> &filling : fillings) {
+            if (filling && filling->from.matches(o)) {
+                for (std::size_t i = 0; i < mine.size(); ++i)
+                    *mine[i] = filling->tables[i];
+                return;
+            }
+        }
     } else {
         m_loadedFrom.reset();
     }
@@ -182,6 +202,13 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
     keywordTable.sortByKeyLength();
     circledTable.sortByKeyLength();
     spareTable.sortByKeyLength();
+    if (!o.MinimalSyntax) {
+        auto filling = std::make_unique<Filling>(Filling {*m_loadedFrom, {}});
+        for (std::size_t i = 0; i < mine.size(); ++i)
+            filling->tables[i] = *mine[i];
+        fillings[nextFilling] = std::move(filling);
+        nextFilling = (nextFilling + 1) % fillings.size();
+    }
 }
 
 bool ZrEquationEngine::setText(const QString &newText, const ZrEOptions &o)

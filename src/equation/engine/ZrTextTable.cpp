@@ -46,26 +46,32 @@ double digitsValue(const QString &digits)
 
 ZrTextTable::ZrTextTable() = default;
 
+ZrTextTable::Data &ZrTextTable::changed()
+{
+    if (!m_data)
+        m_data = std::make_shared<Data>();
+    else if (m_data.use_count() > 1)
+        m_data = std::make_shared<Data>(*m_data);
+    return *m_data;
+}
+
 void ZrTextTable::clear()
 {
-    for (int i = 0; i < m_count; ++i)
-        m_entries[i] = ZrTextEntry();
-    m_count = 0;
-    m_byFirstChar.clear();
-    m_latin1First.reset();
+    m_data.reset();
 }
 
 void ZrTextTable::add(const QString &key, const QString &value, int kind)
 {
-    if (m_count >= Capacity)
+    if (count() >= Capacity)
         return;
-    m_entries[m_count] = {key, value, kind};
+    Data &d = changed();
+    d.entries[d.count] = {key, value, kind};
     if (!key.isEmpty()) {
-        m_byFirstChar[key.at(0).unicode()].append(m_count);
+        d.byFirstChar[key.at(0).unicode()].append(d.count);
         if (key.at(0).unicode() < 256)
-            m_latin1First.set(key.at(0).unicode());
+            d.latin1First.set(key.at(0).unicode());
     }
-    ++m_count;
+    ++d.count;
 }
 
 int ZrTextTable::splitAtSeparator(const QString &text, int kind, bool pairs, QChar separator)
@@ -99,44 +105,48 @@ int ZrTextTable::splitAtSeparator(const QString &text, int kind, bool pairs, QCh
             pos = next + 1;
         }
     }
-    return m_count - 1;
+    return count() - 1;
 }
 
 void ZrTextTable::sortByKeyLength()
 {
-    for (int i = 1; i < m_count; ++i)
+    if (count() < 2)
+        return;
+    Data &d = changed();
+    for (int i = 1; i < d.count; ++i)
         for (int j = 0; j < i; ++j)
-            if (m_entries[i].key.size() >= m_entries[j].key.size())
-                std::swap(m_entries[i], m_entries[j]);
+            if (d.entries[i].key.size() >= d.entries[j].key.size())
+                std::swap(d.entries[i], d.entries[j]);
     rebuildIndex();
 }
 
 void ZrTextTable::rebuildIndex()
 {
-    m_byFirstChar.clear();
-    m_latin1First.reset();
-    for (int i = 0; i < m_count; ++i) {
-        if (m_entries[i].key.isEmpty())
+    Data &d = changed();
+    d.byFirstChar.clear();
+    d.latin1First.reset();
+    for (int i = 0; i < d.count; ++i) {
+        if (d.entries[i].key.isEmpty())
             continue;
-        const char16_t first = m_entries[i].key.at(0).unicode();
-        m_byFirstChar[first].append(i);
+        const char16_t first = d.entries[i].key.at(0).unicode();
+        d.byFirstChar[first].append(i);
         if (first < 256)
-            m_latin1First.set(first);
+            d.latin1First.set(first);
     }
 }
 
 int ZrTextTable::matchLength(const QString &text) const
 {
     const int i = matchAt(text, 0);
-    return i < 0 ? -1 : int(m_entries[i].key.size()) - 1;
+    return i < 0 ? -1 : int(entry(i).key.size()) - 1;
 }
 
 ZrTextEntry ZrTextTable::lookup(QString &text) const
 {
-    for (int i = 0; i < m_count; ++i) {
-        if (text.startsWith(m_entries[i].key)) {
-            text.truncate(m_entries[i].key.size());
-            return m_entries[i];
+    for (int i = 0; i < count(); ++i) {
+        if (text.startsWith(entry(i).key)) {
+            text.truncate(entry(i).key.size());
+            return entry(i);
         }
     }
     return ZrTextEntry();
@@ -144,8 +154,8 @@ ZrTextEntry ZrTextTable::lookup(QString &text) const
 
 void ZrTextTable::applyReplacements(QString &text) const
 {
-    for (int i = 0; i < m_count; ++i) {
-        const ZrTextEntry &e = m_entries[i];
+    for (int i = 0; i < count(); ++i) {
+        const ZrTextEntry &e = entry(i);
         if (e.key.isEmpty())
             continue;
         text.replace(e.key, e.value.isEmpty() ? protectText(e.key) : e.value, Qt::CaseSensitive);
@@ -154,12 +164,12 @@ void ZrTextTable::applyReplacements(QString &text) const
 
 int ZrTextTable::matchCandidates(const QString &text, int pos) const
 {
-    const auto it = m_byFirstChar.constFind(text.at(pos).unicode());
-    if (it == m_byFirstChar.cend())
+    const auto it = m_data->byFirstChar.constFind(text.at(pos).unicode());
+    if (it == m_data->byFirstChar.cend())
         return -1;
     const QStringView rest = QStringView(text).mid(pos);
     for (int i : *it)
-        if (startsWithKey(rest, m_entries[i].key))
+        if (startsWithKey(rest, m_data->entries[i].key))
             return i;
     return -1;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bitset>
+#include <memory>
 
 /// One keyword: the text typed, the text shown (empty: show the key as
 /// typed) and the token kind made.
@@ -18,7 +19,8 @@ struct ZrTextEntry
 };
 
 /// A keyword table of at most 200 entries, looked up in table order; after
-/// sortByKeyLength the longest key is found first.
+/// sortByKeyLength the longest key is found first. Copies share their
+/// entries until one of them changes.
 class ZrTextTable
 {
 public:
@@ -26,9 +28,9 @@ public:
 
     ZrTextTable();
 
-    int count() const { return m_count; }
+    int count() const { return m_data ? m_data->count : 0; }
     int capacity() const { return Capacity; }
-    const ZrTextEntry &entry(int i) const { return m_entries[i]; }
+    const ZrTextEntry &entry(int i) const { return m_data->entries[i]; }
     /// Empties the table.
     void clear();
     /// Adds one entry; entries beyond the capacity are dropped.
@@ -52,27 +54,34 @@ public:
     /// at position pos of text; -1 when none. The scan of the table passes.
     int matchAt(const QString &text, int pos) const
     {
-        if (pos < 0 || pos >= text.size())
+        if (!m_data || pos < 0 || pos >= text.size())
             return -1;
         // Most characters start no key: answered here, without a hash lookup.
         const char16_t first = text.at(pos).unicode();
-        if (first < 256 && !m_latin1First.test(first))
+        if (first < 256 && !m_data->latin1First.test(first))
             return -1;
         return matchCandidates(text, pos);
     }
 
 private:
+    struct Data
+    {
+        std::array<ZrTextEntry, Capacity> entries;
+        int count = 0;
+        /// Entry indexes by the first character of their key, in table order.
+        QHash<char16_t, QVarLengthArray<int, 4>> byFirstChar;
+        /// The Latin-1 first characters of the keys.
+        std::bitset<256> latin1First;
+    };
+    /// The entries for a change: a copy of its own first when shared.
+    Data &changed();
     void rebuildIndex();
     /// matchAt past the cheap checks: the entries whose key starts with
     /// the character at pos.
     int matchCandidates(const QString &text, int pos) const;
 
-    std::array<ZrTextEntry, Capacity> m_entries;
-    int m_count = 0;
-    /// Entry indexes by the first character of their key, in table order.
-    QHash<char16_t, QVarLengthArray<int, 4>> m_byFirstChar;
-    /// The Latin-1 first characters of the keys.
-    std::bitset<256> m_latin1First;
+    /// Null while empty.
+    std::shared_ptr<Data> m_data;
 };
 
 /// U+07AC before each character, so that later replacements and keyword

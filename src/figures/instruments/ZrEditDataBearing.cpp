@@ -3,9 +3,9 @@
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -89,8 +89,7 @@ void ZrEditDataBearing::assignFrom(const ZrEditDataBearing &other)
 
 void ZrEditDataBearing::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Bearing"));
+    const ZrSettingsGroup settings(QStringLiteral("Bearing"));
     const ZrEditDataBearing defaults;
     arrowType = settings.value(QStringLiteral("ArrowType"), defaults.arrowType).toInt();
     arrowSize = settings.value(QStringLiteral("ArrowSize"), defaults.arrowSize).toInt();

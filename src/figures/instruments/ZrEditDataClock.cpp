@@ -3,6 +3,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -109,8 +110,7 @@ void ZrEditDataClock::assignFrom(const ZrEditDataClock &other)
 void ZrEditDataClock::loadDefaults()
 {
     const ZrEditDataClock builtIn;
-    QSettings settings;
-    settings.beginGroup(groupName);
+    const ZrSettingsGroup settings(groupName);
     for (size_t i = 0; i < flagFields.size(); ++i)
         this->*flagFields[i]
             = settings.value(QLatin1String(flagKeys[i]), builtIn.*flagFields[i]).toBool();

@@ -3,6 +3,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrNumberText.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -30,7 +31,7 @@ ZrPen bluePen(const QColor &colour, double widthPt)
 
 /// A QPen stored under the key, assigned to the record's pen; a missing or
 /// unreadable value gives the fallback.
-ZrPen settingsPen(const QSettings &settings, const QString &key, const ZrPen &fallback)
+ZrPen settingsPen(const ZrSettingsGroup &settings, const QString &key, const ZrPen &fallback)
 {
     const QVariant value = settings.value(key);
     if (value.typeId() != QMetaType::QPen)
@@ -75,8 +76,7 @@ ZrPen ZrEditDataGridDot::defaultMinorPen()
 
 void ZrEditDataGridDot::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(groupName);
+    const ZrSettingsGroup settings(groupName);
     style = settings.value(QStringLiteral("Style"), qint32(Grid)).toInt();
     coord = settings.value(QStringLiteral("Coord"), qint32(Cartesian)).toInt();
     xLog = settings.value(QStringLiteral("xLog"), false).toBool();

@@ -2,9 +2,9 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 4;
@@ -60,7 +60,7 @@ void ZrEditDataProtractor360::assignFrom(const ZrEditDataProtractor360 &other)
 
 void ZrEditDataProtractor360::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     antiClockwise
         = settings.value(QStringLiteral("Protractor360/AntiClockWise"), true).toBool() ? 1 : 0;
 }

@@ -4,9 +4,9 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -117,8 +117,7 @@ void ZrEditDataRuler::assignFrom(const ZrEditDataRuler &other)
 
 void ZrEditDataRuler::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Ruler"));
+    const ZrSettingsGroup settings(QStringLiteral("Ruler"));
     const ZrEditDataRuler defaults;
     scaleType = settings.value(QStringLiteral("ScaleType"), defaults.scaleType).toInt();
     margin = settings.value(QStringLiteral("Margin"), defaults.margin).toInt();

@@ -4,9 +4,9 @@
 #include "ZrLength.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 4;
@@ -45,7 +45,7 @@ ZrPen readLegacyStylePen(QDataStream &stream)
     return pen;
 }
 
-void readPenSetting(QSettings &settings, const QString &key, ZrPen &pen)
+void readPenSetting(const ZrSettingsGroup &settings, const QString &key, ZrPen &pen)
 {
     if (settings.contains(key))
         pen = settings.value(key).value<QPen>();
@@ -148,8 +148,7 @@ void ZrEditDataUnitCircle::assignFrom(const ZrEditDataUnitCircle &other)
 
 void ZrEditDataUnitCircle::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("UnitCircle"));
+    const ZrSettingsGroup settings(QStringLiteral("UnitCircle"));
     const ZrEditDataUnitCircle defaults;
     showScale = settings.value(QStringLiteral("ShowScale"), defaults.showScale).toBool();
     showAxes = settings.value(QStringLiteral("ShowAxes"), defaults.showAxes).toBool();

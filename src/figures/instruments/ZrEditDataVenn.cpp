@@ -3,9 +3,9 @@
 #include "ZrLegacyArchive.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 #include <iterator>
 
@@ -54,8 +54,7 @@ ZrVennRecord::ZrVennRecord() : labelFont(defaultFont())
 
 void ZrVennRecord::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Venn"));
+    const ZrSettingsGroup settings(QStringLiteral("Venn"));
     const QVariant font = settings.value(QStringLiteral("Font"));
     labelFont = font.typeId() == QMetaType::QFont ? font.value<QFont>() : defaultFont();
     const QVariant colour = settings.value(QStringLiteral("FontColor"));

@@ -10,7 +10,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 #include "ZrUtilities.h"
 
 #include <QFontMetricsF>
@@ -118,7 +118,7 @@ ZrFigBearing &ZrFigBearing::assign(const ZrFigBearing &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigBearing::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigBearing>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigBearing>>(this);
 }
 
 void ZrFigBearing::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

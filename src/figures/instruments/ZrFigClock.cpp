@@ -12,7 +12,7 @@
 #include "ZrPointMark1.h"
 #include "ZrShapeRecord.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 #include "ZrUtilities.h"
 
 #include <QLineF>
@@ -308,7 +308,7 @@ void ZrFigClock::drawHands(QPainter *painter, const ZrPen &, ZrVector c, double 
 
 std::unique_ptr<ZrUndoRec> ZrFigClock::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigClock>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigClock>>(this);
 }
 
 void ZrFigClock::samplePoint(

@@ -9,7 +9,7 @@
 #include "ZrPlainShape.h"
 #include "ZrPointMark1.h"
 #include "ZrShapeRecord.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -161,7 +161,7 @@ void ZrFigGridDot::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
 
 std::unique_ptr<ZrUndoRec> ZrFigGridDot::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigGridDot>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigGridDot>>(this);
 }
 
 void ZrFigGridDot::copyStyleFrom(const ZrFigure *other)

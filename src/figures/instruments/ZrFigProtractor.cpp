@@ -4,7 +4,7 @@
 #include "ZrDrawTool.h"
 #include "ZrInstrumentGeometry.h"
 #include "ZrNumberText.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QFont>
 #include <QPainter>
@@ -56,7 +56,7 @@ ZrFigProtractor &ZrFigProtractor::assign(const ZrFigProtractor &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigProtractor::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigProtractor>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigProtractor>>(this);
 }
 
 int ZrFigProtractor::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -6,7 +6,7 @@
 #include "ZrInstrumentGeometry.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QFont>
 #include <QPainter>
@@ -81,7 +81,7 @@ ZrFigProtractor360 &ZrFigProtractor360::assign(const ZrFigProtractor360 &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigProtractor360::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigProtractor360>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigProtractor360>>(this);
 }
 
 void ZrFigProtractor360::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

@@ -9,7 +9,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -82,7 +82,7 @@ ZrFigRuler &ZrFigRuler::assign(const ZrFigRuler &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigRuler::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRuler>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRuler>>(this);
 }
 
 void ZrFigRuler::copyStyleFrom(const ZrFigure *other)

@@ -10,7 +10,7 @@
 #include "ZrInstrumentGeometry.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 #include "ZrUndoList.h"
 
 #include <QKeyEvent>
@@ -122,7 +122,7 @@ void ZrFigUnitCircle::copyFrom(const ZrFigure *source)
 
 std::unique_ptr<ZrUndoRec> ZrFigUnitCircle::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigUnitCircle>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigUnitCircle>>(this);
 }
 
 bool ZrFigUnitCircle::isGraphLike() const

@@ -6,7 +6,7 @@
 #include "ZrEditDataCircle.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 #include "ZrVennOutlines.h"
 
 #include <QCoreApplication>
@@ -337,7 +337,7 @@ ZrFigVenn2 &ZrFigVenn2::operator=(const ZrFigVenn2 &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigVenn2::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigVenn2>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigVenn2>>(this);
 }
 
 void ZrFigVenn2::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
@@ -382,7 +382,7 @@ ZrFigVenn3 &ZrFigVenn3::operator=(const ZrFigVenn3 &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigVenn3::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigVenn3>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigVenn3>>(this);
 }
 
 void ZrFigVenn3::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

@@ -2,9 +2,9 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 6;
@@ -118,8 +118,7 @@ void ZrEditDataAngle::assignFrom(const ZrEditDataAngle &other)
 
 void ZrEditDataAngle::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Angle"));
+    const ZrSettingsGroup settings(QStringLiteral("Angle"));
     markStyle = settings.value(QStringLiteral("Style"), 6).toInt();
     pointType = settings.value(QStringLiteral("PointType"), 3).toInt();
     textMode = ZrEquationMode(settings.value(QStringLiteral("TextType"), 2).toInt());
@@ -132,6 +131,5 @@ void ZrEditDataAngle::loadDefaults()
     arcArrows = settings.value(QStringLiteral("ArcArrows"), 1).toInt();
     markSize = settings.value(QStringLiteral("MarkSize"), 5).toInt();
     decimalPlaces = qint16(settings.value(QStringLiteral("DecimalPlaces"), 0).toInt());
-    settings.endGroup();
-    angleUnit = settings.value(QStringLiteral("Measurement/Angle"), 0).toInt();
+    angleUnit = ZrSettingsGroup().value(QStringLiteral("Measurement/Angle"), 0).toInt();
 }

@@ -2,9 +2,9 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -75,8 +75,7 @@ void ZrEditDataArc::assignFrom(const ZrEditDataArc &other)
 
 void ZrEditDataArc::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Arc"));
+    const ZrSettingsGroup settings(QStringLiteral("Arc"));
     auto integer = [&](const char *key, int fallback) {
         return settings.value(QLatin1String(key), fallback).toInt();
     };

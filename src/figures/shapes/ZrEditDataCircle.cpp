@@ -3,9 +3,9 @@
 #include "ZrLegacyArchive.h"
 #include "ZrPointMark1.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -68,8 +68,7 @@ void ZrEditDataCircle::assignFrom(const ZrEditDataCircle &other)
 
 void ZrEditDataCircle::loadDefaults(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
+    const ZrSettingsGroup settings(group);
     centreStyle = settings.value(QStringLiteral("Centre"), int(ZrPointMark1::Dot)).toInt();
     centreSize = settings.value(QStringLiteral("Size"), int(defaultSize)).toInt();
 }

@@ -5,9 +5,9 @@
 #include "ZrPaintUtilities.h"
 #include "ZrPen.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -52,8 +52,7 @@ void ZrEditDataLine::setFigureDefaults()
 
 void ZrEditDataLine::loadDefaults(bool full)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Line"));
+    const ZrSettingsGroup settings(QStringLiteral("Line"));
     midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
     startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
     stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
@@ -123,14 +122,20 @@ void ZrEditDataLine::clearAbsentGroups(qint16 flags)
 }
 
 namespace {
+// Wraps as the 32-bit field does, so a damaged code cannot overflow.
+qint32 shiftedOldArrow(qint32 code)
+{
+    return qint32(quint32(code) - quint32(oldArrowOffset));
+}
+
 void shiftOldArrows(ZrEditDataLine &record, qint16 flags)
 {
     if (flags & ZrEditDataLine::StartGroup)
-        record.startArrow -= oldArrowOffset;
+        record.startArrow = shiftedOldArrow(record.startArrow);
     if (flags & ZrEditDataLine::StopGroup)
-        record.stopArrow -= oldArrowOffset;
+        record.stopArrow = shiftedOldArrow(record.stopArrow);
     if (flags & ZrEditDataLine::MidGroup)
-        record.midArrow -= oldArrowOffset;
+        record.midArrow = shiftedOldArrow(record.midArrow);
 }
 } // namespace
 
@@ -183,7 +188,7 @@ bool ZrEditDataLine::readLegacy(QDataStream &stream)
     return ZrRecordRead::versioned(
         stream, ZrRecordRead::LegacyOrder, 1, *this, [&](ZrEditDataLine &read, qint16 version) {
             const double factor
-                = QSettings().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
+                = ZrSettingsGroup().value(QStringLiteral("ZrD4ArrowConvert"), 1.0).toDouble();
             const qint16 flags = legacyInt16(stream);
             if (flags & StartGroup) {
                 read.startArrow = legacyInt32(stream);

@@ -5,9 +5,9 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +80,7 @@ void ZrEditDataRegPoly::assignFrom(const ZrEditDataRegPoly &other)
 
 void ZrEditDataRegPoly::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     const QVariant stored = settings.value(QStringLiteral("RegPoly/Sides"), defaultSides);
     sides = boundedSides(stored.toInt());
     resizeEdges(sides);

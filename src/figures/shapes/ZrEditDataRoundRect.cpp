@@ -2,9 +2,9 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -49,6 +49,6 @@ void ZrEditDataRoundRect::assignFrom(const ZrEditDataRoundRect &other)
 
 void ZrEditDataRoundRect::loadDefaults()
 {
-    QSettings settings;
+    const ZrSettingsGroup settings;
     radius = settings.value(QStringLiteral("RoundRect/Radius"), defaultRadius).toInt();
 }

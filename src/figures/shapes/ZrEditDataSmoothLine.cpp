@@ -2,10 +2,10 @@
 
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 3;
@@ -106,8 +106,7 @@ void ZrEditDataSmoothLine::assignFrom(const ZrEditDataSmoothLine &other)
 
 void ZrEditDataSmoothLine::loadDefaults(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
+    const ZrSettingsGroup settings(group);
     auto integer = [&](const char *key, int fallback) {
         return settings.value(QLatin1String(key), fallback).toInt();
     };

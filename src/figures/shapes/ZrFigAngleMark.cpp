@@ -15,7 +15,7 @@
 #include "ZrPaintUtilities.h"
 #include "ZrPointMark1.h"
 #include "ZrStreamChecks.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -632,7 +632,7 @@ void ZrFigAngleMark::copyStyleFrom(const ZrFigure *other)
 
 std::unique_ptr<ZrUndoRec> ZrFigAngleMark::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigAngleMark>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigAngleMark>>(this);
 }
 
 void ZrFigAngleMark::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

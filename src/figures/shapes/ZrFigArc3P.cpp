@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrCircleThroughPoints.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ ZrFigArc3P &ZrFigArc3P::assign(const ZrFigArc3P &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigArc3P::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigArc3P>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigArc3P>>(this);
 }
 
 void ZrFigArc3P::dragControlPoint(

@@ -8,7 +8,7 @@
 #include "ZrFigGroup.h"
 #include "ZrLength.h"
 #include "ZrNumberText.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <array>
 #include <cmath>
@@ -53,7 +53,7 @@ ZrFigArc4P &ZrFigArc4P::assign(const ZrFigArc4P &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigArc4P::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigArc4P>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigArc4P>>(this);
 }
 
 void ZrFigArc4P::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context)

@@ -3,6 +3,7 @@
 #include "ZrShapeRecord.h"
 
 #include "GADBezierCurve.h"
+#include "GADFlattening.h"
 #include "GADIntersection.h"
 #include "GADLine.h"
 #include "GADMath.h"
@@ -15,7 +16,7 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPointMark1.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -117,13 +118,26 @@ void ZrFigArcBase::finishShape()
 {
     arcShape.updateAngles();
     polyline.clear();
-    const bool usable = finite(arcShape.centre) && std::isfinite(arcShape.semiAxisA)
+    polylineBuilt = false;
+    drawable = finite(arcShape.centre) && std::isfinite(arcShape.semiAxisA)
         && std::isfinite(arcShape.semiAxisB) && finite(arcShape.startPoint)
         && finite(arcShape.stopPoint);
-    if (usable)
-        arcShape.appendPolyline(polyline, checkedScale(), true);
+    if (drawable)
+        polylineDivisor = checkedScale();
     arcShape.closure = arcData() ? arcData()->closeType : 0;
     needsUpdate = false;
+}
+
+const QVector<QPointF> &ZrFigArcBase::fixedPolyline()
+{
+    // Every paint recomputes the shape; raster painting never needs these
+    // thousand-odd points, so they are sampled only when asked for.
+    if (!polylineBuilt) {
+        if (drawable)
+            arcShape.appendPolyline(polyline, polylineDivisor, true);
+        polylineBuilt = true;
+    }
+    return polyline;
 }
 
 ZrVector ZrFigArcBase::arcDefiningPoint(int index) const
@@ -147,24 +161,30 @@ void ZrFigArcBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
     painter->setPen(pen.pen);
     painter->setBrush(brush);
     recompute();
-    if (polyline.isEmpty())
+    if (!drawable)
         return;
     const double scale = checkedScale();
     const ZrVector c = GADMath::scaled(arcShape.centre, 1.0 / scale);
     const ZrEditDataArc *record = arcData();
+    // A raster device gets the arc flattened for its size there.
+    thread_local QVector<QPointF> devicePolyline;
+    const double device = GADFlattening::rasterScale(*painter);
+    if (device > 0.0)
+        arcShape.appendDevicePolyline(devicePolyline, scale, device);
+    const QVector<QPointF> &drawn = device > 0.0 ? devicePolyline : fixedPolyline();
     switch (record->closeType) {
     case GADArc::OpenArc:
-        painter->drawPolyline(polyline.constData(), int(polyline.size()));
+        painter->drawPolyline(drawn.constData(), int(drawn.size()));
         break;
     case GADArc::Sector: {
-        QPolygonF closed(polyline);
+        QPolygonF closed(drawn);
         if (c.x != 0.0 && c.y != 0.0)
             closed.append(toPoint(c));
         painter->drawPolygon(closed, Qt::OddEvenFill);
         break;
     }
     case GADArc::Segment:
-        painter->drawPolygon(polyline.constData(), int(polyline.size()), Qt::OddEvenFill);
+        painter->drawPolygon(drawn.constData(), int(drawn.size()), Qt::OddEvenFill);
         break;
     default:
         break;
@@ -230,7 +250,7 @@ void ZrFigArcBase::drawConstruction(
 
 std::unique_ptr<ZrUndoRec> ZrFigArcBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigArcBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigArcBase>>(this);
 }
 
 void ZrFigArcBase::copyStyleFrom(const ZrFigure *other)
@@ -389,7 +409,7 @@ void ZrFigArcBase::addShapeToList(ZrIntersectionList *list, int part)
 
 QRect ZrFigArcBase::partRect(int part)
 {
-    if ((part != 0 && part != 1) || polyline.isEmpty())
+    if ((part != 0 && part != 1) || fixedPolyline().isEmpty())
         return QRect();
     const double factor = part == 1 ? checkedScale() : 1.0;
     QRect bounds;

@@ -111,11 +111,23 @@ public:
     ZrEditDataArc *arcData() const { return static_cast<ZrEditDataArc *>(style.get()); }
 
     GADArc arcShape;
-    /// Drawing units.
-    QVector<QPointF> polyline;
+    /// The arc sampled at the fixed step (GADArc::appendPolyline), drawing
+    /// units: for the part rectangles and for devices other than raster
+    /// ones. Built when first asked for after each recompute; empty while
+    /// the shape is not usable.
+    const QVector<QPointF> &fixedPolyline();
     /// The step of the Bezier approximation.
     double bezierStep = 1.570796327;
 
+private:
+    QVector<QPointF> polyline;
+    /// The scale of the last recompute, which the fixed polyline divides by.
+    double polylineDivisor = 1.0;
+    bool polylineBuilt = false;
+    /// The shape's numbers are finite: the arc can be drawn.
+    bool drawable = false;
+
+protected:
 protected:
     /// Points, type code, main shape and record (with the "Arc" defaults).
     void setUp(int controlPoints, int code);

@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int pointTotal = 4;
@@ -30,7 +30,7 @@ ZrFigArcC2P &ZrFigArcC2P::assign(const ZrFigArcC2P &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigArcC2P::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigArcC2P>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigArcC2P>>(this);
 }
 
 void ZrFigArcC2P::dragControlPoint(

@@ -5,7 +5,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrGlobals.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -35,7 +35,7 @@ ZrFigBezier &ZrFigBezier::assign(const ZrFigBezier &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigBezier::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigBezier>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigBezier>>(this);
 }
 
 void ZrFigBezier::recompute()

@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <cmath>
 
@@ -36,7 +36,7 @@ ZrFigCircle &ZrFigCircle::assign(const ZrFigCircle &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCircle::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircle>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircle>>(this);
 }
 
 void ZrFigCircle::dragControlPoint(

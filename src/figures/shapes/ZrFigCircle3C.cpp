@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrCircleThroughPoints.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int pointTotal = 3;
@@ -30,7 +30,7 @@ ZrFigCircle3C &ZrFigCircle3C::assign(const ZrFigCircle3C &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCircle3C::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircle3C>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircle3C>>(this);
 }
 
 void ZrFigCircle3C::dragControlPoint(

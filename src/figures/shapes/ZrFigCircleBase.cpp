@@ -12,7 +12,7 @@
 #include "ZrNumeric.h"
 #include "ZrPointMark1.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -160,7 +160,7 @@ void ZrFigCircleBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &br
 
 std::unique_ptr<ZrUndoRec> ZrFigCircleBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircleBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircleBase>>(this);
 }
 
 void ZrFigCircleBase::copyStyleFrom(const ZrFigure *other)

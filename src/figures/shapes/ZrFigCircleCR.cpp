@@ -2,7 +2,7 @@
 
 #include "GADMath.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int pointTotal = 2;
@@ -27,7 +27,7 @@ ZrFigCircleCR &ZrFigCircleCR::assign(const ZrFigCircleCR &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCircleCR::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircleCR>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircleCR>>(this);
 }
 
 void ZrFigCircleCR::dragControlPoint(

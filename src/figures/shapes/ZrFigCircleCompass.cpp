@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 ZrFigCircleCompass::ZrFigCircleCompass()
 {
@@ -27,7 +27,7 @@ ZrFigCircleCompass &ZrFigCircleCompass::assign(const ZrFigCircleCompass &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCircleCompass::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircleCompass>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircleCompass>>(this);
 }
 
 void ZrFigCircleCompass::placeControlPoint(GADAttractedPoint *candidate)

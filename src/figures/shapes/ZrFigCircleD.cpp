@@ -2,7 +2,7 @@
 
 #include "GADMath.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int pointTotal = 2;
@@ -27,7 +27,7 @@ ZrFigCircleD &ZrFigCircleD::assign(const ZrFigCircleD &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCircleD::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCircleD>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCircleD>>(this);
 }
 
 void ZrFigCircleD::dragControlPoint(

@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int pointTotal = 4;
@@ -33,7 +33,7 @@ ZrFigCompass &ZrFigCompass::assign(const ZrFigCompass &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigCompass::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigCompass>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigCompass>>(this);
 }
 
 void ZrFigCompass::setCompassLink(int index)

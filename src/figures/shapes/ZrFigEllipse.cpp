@@ -3,7 +3,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ ZrFigEllipse4C &ZrFigEllipse4C::assign(const ZrFigEllipse4C &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigEllipse4C::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigEllipse4C>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigEllipse4C>>(this);
 }
 
 void ZrFigEllipse4C::dragControlPoint(
@@ -94,7 +94,7 @@ ZrFigEllipseAP &ZrFigEllipseAP::assign(const ZrFigEllipseAP &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigEllipseAP::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigEllipseAP>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigEllipseAP>>(this);
 }
 
 void ZrFigEllipseAP::dragControlPoint(
@@ -162,7 +162,7 @@ ZrFigEllipseFP &ZrFigEllipseFP::assign(const ZrFigEllipseFP &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigEllipseFP::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigEllipseFP>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigEllipseFP>>(this);
 }
 
 void ZrFigEllipseFP::dragControlPoint(

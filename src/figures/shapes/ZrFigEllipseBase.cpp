@@ -12,7 +12,7 @@
 #include "ZrNumeric.h"
 #include "ZrPointMark1.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -120,7 +120,7 @@ void ZrFigEllipseBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &b
 
 std::unique_ptr<ZrUndoRec> ZrFigEllipseBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigEllipseBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigEllipseBase>>(this);
 }
 
 void ZrFigEllipseBase::samplePoint(

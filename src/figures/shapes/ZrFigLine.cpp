@@ -12,7 +12,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -27,6 +27,7 @@ constexpr int firstLineCode = 1;
 constexpr int lastLineCode = 6;
 constexpr int toolLineXY = 4;
 constexpr int toolLineRTH = 5;
+constexpr double unreadableNumber = 1e12;
 
 ZrLineDialogOpener *gLineDialogOpener = nullptr;
 
@@ -99,6 +100,25 @@ ZrVector ZrLineEntry::endPoint(
     return start + ZrVector(l * std::cos(angle.radians), -l * std::sin(angle.radians));
 }
 
+bool ZrLineEntry::readable(int typeCode, const QString &first, const QString &second, int unit)
+{
+    // A number in its own unit; the missing value lies above the bound.
+    const auto reads
+        = [](double value) { return std::isfinite(value) && std::fabs(value) < unreadableNumber; };
+    const auto readsLength = [&](const QString &text) {
+        ZrLength length = lengthIn(unit, 0);
+        length.setText(text);
+        return reads(length.hundredths / ZrLength::unitFactor(length.unit));
+    };
+    if (!readsLength(first))
+        return false;
+    if (typeCode == toolLineXY)
+        return readsLength(second);
+    ZrAngle angle;
+    angle.setText(second);
+    return reads(angle.radians * ZrAngle::unitFactor(angle.unit));
+}
+
 ZrFigLine::ZrFigLine()
 {
     pointCount = 2;
@@ -140,7 +160,7 @@ void ZrFigLine::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, v
 
 std::unique_ptr<ZrUndoRec> ZrFigLine::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigLine>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigLine>>(this);
 }
 
 void ZrFigLine::copyStyleFrom(const ZrFigure *other)
@@ -225,8 +245,14 @@ bool ZrFigLine::postAddDialog(QPoint)
     QString firstCaption, secondCaption, first, second;
     ZrLineEntry::texts(typeCode, points.at(0)->position, points.at(1)->position,
         ZrLength::measurementUnit(), &firstCaption, &secondCaption, &first, &second);
-    if (!opener->editEndPoint(firstCaption, secondCaption, &first, &second))
-        return false;
+    const int unit = ZrLength::measurementUnit();
+    for (;;) {
+        if (!opener->editEndPoint(firstCaption, secondCaption, &first, &second))
+            return false;
+        if (ZrLineEntry::readable(typeCode, first, second, unit))
+            break;
+        refuseEntry();
+    }
     applyEntry(first, second);
     return true;
 }

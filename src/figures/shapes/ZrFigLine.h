@@ -34,6 +34,9 @@ void texts(int typeCode, ZrVector start, ZrVector end, int unit, QString *firstC
 /// The end point the two texts give from start (y and angles upwards).
 ZrVector endPoint(
     int typeCode, ZrVector start, const QString &first, const QString &second, int unit);
+/// Whether both texts read as finite numbers (the length, and the second
+/// length or the angle).
+bool readable(int typeCode, const QString &first, const QString &second, int unit);
 } // namespace ZrLineEntry
 
 /// A segment with arrow heads and a label between two clicked points
@@ -53,7 +56,9 @@ public:
     QString variableValue(const QString &name) override;
     void assignStyleRecord(ZrEditData *to, const ZrEditData *from) override;
     std::unique_ptr<ZrEditData> newEditData() override;
-    /// The end-point entry of tools 4 and 5; false when it is cancelled.
+    /// The end-point entry of tools 4 and 5, run again (after a beep) with
+    /// the texts as typed while they do not read; false when it is
+    /// cancelled.
     bool postAddDialog(QPoint pressPosition) override;
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The segment's points; the score of an end attached to another figure

@@ -4,7 +4,7 @@
 
 #include "GADMath.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QtMath>
 
@@ -36,7 +36,7 @@ ZrFigLineBase &ZrFigLineBase::assign(const ZrFigLineBase &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigLineBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigLineBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigLineBase>>(this);
 }
 
 void ZrFigLineBase::samplePoint(

@@ -2,7 +2,7 @@
 
 #include "GADFactory.h"
 #include "GADMath.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int toolLineMid = 2;
@@ -38,7 +38,7 @@ void ZrFigLineMid::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
 
 std::unique_ptr<ZrUndoRec> ZrFigLineMid::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigLineMid>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigLineMid>>(this);
 }
 
 QString ZrFigLineMid::variableValue(const QString &name)

@@ -1,7 +1,7 @@
 #include "ZrFigLineRay.h"
 
 #include "GADMath.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int toolRay = 3;
@@ -36,7 +36,7 @@ void ZrFigLineRay::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
 
 std::unique_ptr<ZrUndoRec> ZrFigLineRay::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigLineRay>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigLineRay>>(this);
 }
 
 QString ZrFigLineRay::variableValue(const QString &name)

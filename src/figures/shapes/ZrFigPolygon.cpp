@@ -14,7 +14,7 @@
 #include "ZrShapeRecord.h"
 #include "ZrShapeSteps.h"
 #include "ZrSideMarks.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -84,7 +84,7 @@ void ZrFigPolygon::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
 
 std::unique_ptr<ZrUndoRec> ZrFigPolygon::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigPolygon>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigPolygon>>(this);
 }
 
 void ZrFigPolygon::samplePoint(
@@ -335,10 +335,12 @@ void ZrFigPolygon::addPoint()
     const int e = nearestEdge;
     if (e < 0 || e >= pointCount || pointCount >= maxVertices)
         return;
+    unlinkAttachments();
     ZrControlPoint inserted;
     inserted.position = insertionPoint;
     points.points.insert(e + 1, inserted);
     points.changed = true;
+    relinkAttachments();
     if (polygonData()) {
         polygonData()->padEdges(e + 1);
         polygonData()->edges.insert(e + 1, ZrEdgeRecords::defaultEdge());
@@ -357,9 +359,11 @@ void ZrFigPolygon::deleteVertex()
     if (points.count() <= 2 || v < 0 || v >= pointCount || v >= points.count())
         return;
     const int oldVertexCount = pointCount;
+    unlinkAttachments();
     points.points.remove(v);
     // The entry after the last vertex stays.
     points.resize(oldVertexCount);
+    relinkAttachments();
     points.changed = true;
     for (int i = v; i < points.count(); ++i)
         points.points[i].dirty = true;

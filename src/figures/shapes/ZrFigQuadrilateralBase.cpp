@@ -7,7 +7,7 @@
 #include "ZrNumberText.h"
 #include "ZrShapeRecord.h"
 #include "ZrSideMarks.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -86,7 +86,7 @@ void ZrFigQuadrilateralBase::draw(QPainter *painter, const ZrPen &pen, const QBr
 
 std::unique_ptr<ZrUndoRec> ZrFigQuadrilateralBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigQuadrilateralBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigQuadrilateralBase>>(this);
 }
 
 QString ZrFigQuadrilateralBase::variableValue(const QString &name)

@@ -3,7 +3,7 @@
 #include "GADCircle.h"
 #include "GADMath.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int vertexA = 0;
@@ -62,7 +62,7 @@ ZrFigParallelogram &ZrFigParallelogram::assign(const ZrFigParallelogram &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigParallelogram::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigParallelogram>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigParallelogram>>(this);
 }
 
 QString ZrFigParallelogram::statusTemplate()
@@ -102,7 +102,7 @@ ZrFigRhombus &ZrFigRhombus::assign(const ZrFigRhombus &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigRhombus::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRhombus>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRhombus>>(this);
 }
 
 QString ZrFigRhombus::statusTemplate()
@@ -147,7 +147,7 @@ ZrFigKite &ZrFigKite::assign(const ZrFigKite &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigKite::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigKite>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigKite>>(this);
 }
 
 QString ZrFigKite::statusTemplate()
@@ -188,7 +188,7 @@ ZrFigKite2 &ZrFigKite2::assign(const ZrFigKite2 &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigKite2::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigKite2>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigKite2>>(this);
 }
 
 bool ZrFigKite2::nextCreationStep()
@@ -247,7 +247,7 @@ QColor ZrFigTrapezium::controlPointColor(int index)
 
 std::unique_ptr<ZrUndoRec> ZrFigTrapezium::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTrapezium>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTrapezium>>(this);
 }
 
 bool ZrFigTrapezium::nextCreationStep()

@@ -6,7 +6,7 @@
 #include "ZrGlobals.h"
 #include "ZrShapeRecord.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -89,7 +89,7 @@ void ZrFigRectAngled::draw(QPainter *painter, const ZrPen &pen, const QBrush &, 
 
 std::unique_ptr<ZrUndoRec> ZrFigRectAngled::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRectAngled>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRectAngled>>(this);
 }
 
 QString ZrFigRectAngled::variableValue(const QString &name)

@@ -5,7 +5,7 @@
 
 #include "GADMath.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -66,7 +66,7 @@ void ZrFigRectangle::draw(QPainter *painter, const ZrPen &pen, const QBrush &, v
 
 std::unique_ptr<ZrUndoRec> ZrFigRectangle::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRectangle>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRectangle>>(this);
 }
 
 QString ZrFigRectangle::variableValue(const QString &name)

@@ -7,7 +7,7 @@
 #include "ZrNumberText.h"
 #include "ZrShapeRecord.h"
 #include "ZrSideMarks.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -129,7 +129,7 @@ void ZrFigRegPolyCR::draw(QPainter *painter, const ZrPen &pen, const QBrush &bru
 
 std::unique_ptr<ZrUndoRec> ZrFigRegPolyCR::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRegPolyCR>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRegPolyCR>>(this);
 }
 
 QString ZrFigRegPolyCR::variableValue(const QString &name)
@@ -323,7 +323,7 @@ ZrFigRegPoly &ZrFigRegPoly::assign(const ZrFigRegPoly &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigRegPoly::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRegPoly>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRegPoly>>(this);
 }
 
 QVector<ZrVector> ZrFigRegPoly::vertices(ZrVector p0, ZrVector p1, int n) const

@@ -1,7 +1,7 @@
 #include "ZrFigRegion.h"
 
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int outlineEntries = 1000;
@@ -28,7 +28,7 @@ ZrFigRegion &ZrFigRegion::assign(const ZrFigRegion &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigRegion::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRegion>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRegion>>(this);
 }
 
 void ZrFigRegion::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

@@ -7,7 +7,7 @@
 #include "ZrNumeric.h"
 #include "ZrShapeRecord.h"
 #include "ZrShapeSteps.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -130,7 +130,7 @@ void ZrFigRoundRect::draw(QPainter *painter, const ZrPen &pen, const QBrush &bru
 
 std::unique_ptr<ZrUndoRec> ZrFigRoundRect::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigRoundRect>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigRoundRect>>(this);
 }
 
 void ZrFigRoundRect::samplePoint(

@@ -1,7 +1,7 @@
 #include "ZrFigSelect.h"
 
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -42,5 +42,5 @@ void ZrFigSelect::draw(QPainter *painter, const ZrPen &, const QBrush &, void *)
 
 std::unique_ptr<ZrUndoRec> ZrFigSelect::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigSelect>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigSelect>>(this);
 }

@@ -4,7 +4,7 @@
 #include "GADLine.h"
 #include "GADMath.h"
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 constexpr int apexIndex = 2;
@@ -61,7 +61,7 @@ ZrFigTriangleIso &ZrFigTriangleIso::assign(const ZrFigTriangleIso &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleIso::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleIso>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleIso>>(this);
 }
 
 QString ZrFigTriangleIso::statusTemplate()
@@ -94,7 +94,7 @@ ZrFigTriangleIso2 &ZrFigTriangleIso2::assign(const ZrFigTriangleIso2 &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleIso2::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleIso2>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleIso2>>(this);
 }
 
 QString ZrFigTriangleIso2::statusTemplate()
@@ -136,7 +136,7 @@ ZrFigTriangleEqui &ZrFigTriangleEqui::assign(const ZrFigTriangleEqui &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleEqui::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleEqui>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleEqui>>(this);
 }
 
 QString ZrFigTriangleEqui::statusTemplate()
@@ -176,7 +176,7 @@ ZrFigTriangleRight &ZrFigTriangleRight::assign(const ZrFigTriangleRight &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleRight::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleRight>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleRight>>(this);
 }
 
 QString ZrFigTriangleRight::statusTemplate()
@@ -209,7 +209,7 @@ ZrFigTriangleRight2 &ZrFigTriangleRight2::assign(const ZrFigTriangleRight2 &othe
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleRight2::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleRight2>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleRight2>>(this);
 }
 
 QString ZrFigTriangleRight2::statusTemplate()

@@ -2,12 +2,13 @@
 
 #include "ZrShapeRecord.h"
 
+#include "GADFlattening.h"
 #include "GADMath.h"
 #include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
 #include "ZrLength.h"
 #include "ZrNumeric.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QPainter>
 
@@ -17,6 +18,8 @@ namespace {
 constexpr double smallestScale = 0.05;
 constexpr double smoothTension = 0.35;
 constexpr int stepLimit = 19999;
+
+ZrSmoothLineDialogOpener *gSmoothLineDialogOpener = nullptr;
 constexpr int keptPoints = 2;
 constexpr double sampleStep = 0.01;
 
@@ -25,6 +28,16 @@ bool finite(ZrVector p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 } // namespace
+
+void ZrSmoothLineDialogOpener::install(ZrSmoothLineDialogOpener *opener)
+{
+    gSmoothLineDialogOpener = opener;
+}
+
+ZrSmoothLineDialogOpener *ZrSmoothLineDialogOpener::installed()
+{
+    return gSmoothLineDialogOpener;
+}
 
 ZrFigSmoothLine::ZrFigSmoothLine()
 {
@@ -60,7 +73,7 @@ ZrFigSmoothLine &ZrFigSmoothLine::assign(const ZrFigSmoothLine &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigSmoothLine::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigSmoothLine>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigSmoothLine>>(this);
 }
 
 double ZrFigSmoothLine::checkedScale()
@@ -112,12 +125,20 @@ void ZrFigSmoothLine::paintCurve(
     const ZrEditDataSmoothLine *record = curveData();
     painter->setPen(pen.pen);
     painter->setBrush(brush);
-    if (record->lineType == ZrEditDataSmoothLine::DoubleLine) {
-        painter->setPen(Qt::NoPen);
-        painter->drawPath(path);
-    } else {
-        painter->drawPath(path);
+    // A raster device gets the curve flattened for its size there.
+    thread_local QVector<QPointF> devicePolyline;
+    QPainterPath devicePath;
+    const bool forDevice = curve.flattenForDevice(
+        1.0 / checkedScale(), GADFlattening::rasterScale(*painter), devicePolyline);
+    if (forDevice) {
+        devicePath.moveTo(devicePolyline.at(0));
+        for (qsizetype i = 1; i < devicePolyline.size(); ++i)
+            devicePath.lineTo(devicePolyline.at(i));
     }
+    const QPainterPath &outline = forDevice ? devicePath : path;
+    if (record->lineType == ZrEditDataSmoothLine::DoubleLine)
+        painter->setPen(Qt::NoPen);
+    painter->drawPath(outline);
     painter->setPen(pen.pen);
     painter->setBrush(Qt::NoBrush);
     if (record->lineType > ZrEditDataSmoothLine::SingleLine) {
@@ -195,7 +216,11 @@ int ZrFigSmoothLine::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoin
     clickPosition = pressPos;
     ZrVector at(pressPos.x(), pressPos.y());
     clickedPoint = controlPointAt(at);
-    return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    ZrSmoothLineDialogOpener *opener = ZrSmoothLineDialogOpener::installed();
+    if (!opener || !curveData())
+        return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    opener->editCurve(this);
+    return 0;
 }
 
 std::unique_ptr<GADBase> ZrFigSmoothLine::newGadShape()
@@ -316,8 +341,10 @@ void ZrFigSmoothLine::addPoint()
     ZrControlPoint inserted;
     inserted.position = at;
     inserted.dirty = true;
+    unlinkAttachments();
     points.points.insert(index, inserted);
     points.changed = true;
+    relinkAttachments();
     ++pointCount;
     needsUpdate = true;
 }
@@ -327,7 +354,9 @@ void ZrFigSmoothLine::deletePoint()
     needsUpdate = true;
     if (clickedPoint < 0 || clickedPoint >= points.count() || points.count() <= keptPoints)
         return;
+    unlinkAttachments();
     points.points.remove(clickedPoint);
     points.changed = true;
+    relinkAttachments();
     pointCount = qMax(0, pointCount - 1);
 }

@@ -6,6 +6,24 @@
 
 #include <QPainterPath>
 
+class ZrFigSmoothLine;
+
+/// The curve dialog of smooth and Bezier curves, installed by the property
+/// dialogs' library; without one `showProperties` beeps.
+class ZrSmoothLineDialogOpener
+{
+public:
+    virtual ~ZrSmoothLineDialogOpener() = default;
+    /// Loads the dialog from the curve (whose `clickedPoint` and
+    /// `clickPosition` are recorded), runs it and, when accepted, applies
+    /// it; the smooth curve's point button reaches `addPoint`/`deletePoint`.
+    virtual void editCurve(ZrFigSmoothLine *curve) = 0;
+
+    /// Not owned; null removes it.
+    static void install(ZrSmoothLineDialogOpener *opener);
+    static ZrSmoothLineDialogOpener *installed();
+};
+
 /// A smooth curve through its control points, open or closed, drawn as a
 /// single, double or triple line with arrow heads; tools 39 (smoothed
 /// curve), 28 (freehand) and 29 (eraser), the type code being the tool. While

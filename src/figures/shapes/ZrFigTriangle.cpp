@@ -1,7 +1,7 @@
 #include "ZrFigTriangle.h"
 
 #include "ZrDrawTool.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 namespace {
 ZrTriangleDialogOpener *gTriangleDialogOpener = nullptr;
@@ -34,7 +34,7 @@ ZrFigTriangle &ZrFigTriangle::assign(const ZrFigTriangle &other)
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangle::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangle>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangle>>(this);
 }
 
 int ZrFigTriangle::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

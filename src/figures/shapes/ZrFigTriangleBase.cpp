@@ -11,7 +11,7 @@
 #include "ZrShapeBounds.h"
 #include "ZrShapeRecord.h"
 #include "ZrSideMarks.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QHash>
 #include <QPainter>
@@ -84,7 +84,7 @@ void ZrFigTriangleBase::draw(QPainter *painter, const ZrPen &pen, const QBrush &
 
 std::unique_ptr<ZrUndoRec> ZrFigTriangleBase::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTriangleBase>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTriangleBase>>(this);
 }
 
 QString ZrFigTriangleBase::variableValue(const QString &name)

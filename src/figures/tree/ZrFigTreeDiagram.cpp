@@ -4,7 +4,7 @@
 #include "ZrDrawTool.h"
 #include "ZrFigLine.h"
 #include "ZrTreeDialogOpener.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <algorithm>
 
@@ -41,7 +41,7 @@ void ZrFigTreeDiagram::copyBaseFrom(const ZrFigure *source)
 
 std::unique_ptr<ZrUndoRec> ZrFigTreeDiagram::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigTreeDiagram>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigTreeDiagram>>(this);
 }
 
 void ZrFigTreeDiagram::applyDesign(const ZrTreeDesign &design)

@@ -5,7 +5,7 @@
 #include "ZrDrawTool.h"
 #include "ZrEditDataText.h"
 #include "ZrTextEditor.h"
-#include "ZrUndoEdit.h"
+#include "ZrUndoFigEdit.h"
 
 #include <QCheckBox>
 #include <QPainter>
@@ -131,7 +131,7 @@ void ZrFigText::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, v
 
 std::unique_ptr<ZrUndoRec> ZrFigText::newUndoEdit()
 {
-    return std::make_unique<ZrUndoEdit<ZrFigText>>(this);
+    return std::make_unique<ZrUndoFigEdit<ZrFigText>>(this);
 }
 
 void ZrFigText::assignStyleRecord(ZrEditData *to, const ZrEditData *from)

@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigAnnotation.h"
 #include "ZrFigText.h"
 
@@ -37,4 +38,18 @@ void registerTextFigures()
     annotation.construct = [] { return std::make_unique<ZrFigAnnotation>(); };
     annotation.storedCode = FigureAnnotation;
     GADFactory::registerType(FigureAnnotation, annotation);
+
+    GADFactory::Entry marked;
+    marked.construct = [] { return std::make_unique<ZrFigAnnotatedPoint>(); };
+    marked.storedCode = ToolMarkedPoint;
+    GADFactory::registerType(ToolMarkedPoint, marked);
+
+    GADFactory::Entry flagged;
+    flagged.construct = [] { return std::make_unique<ZrFigAnnotatedPoint>(); };
+    flagged.familyStep = [](ZrFigure *figure, int) {
+        if (auto *point = dynamic_cast<ZrFigAnnotatedPoint *>(figure))
+            point->pointData()->flagPoint = true;
+    };
+    flagged.storedCode = FigureAnnotatedPoint;
+    GADFactory::registerType(FigureAnnotatedPoint, flagged);
 }

@@ -1,6 +1,7 @@
 #include "ZrAutoMaths.h"
 
 #include "ZrEOptions.h"
+#include "ZrSettingsGroup.h"
 
 #include <QRegularExpression>
 
@@ -80,14 +81,27 @@ const QRegularExpression &wordSeparators()
 
 QStringList ZrAutoMaths::macroKeys()
 {
+    // Of the options only the shortcut list is needed: it is read alone,
+    // and split again only when it changes.
+    thread_local const QString standardList = ZrEOptions(ProfileStandard).MacroList;
+    thread_local QString splitList;
+    thread_local QStringList keys;
+    thread_local bool split = false;
+    const QString list = ZrSettingsGroup(QStringLiteral("Default Equation Options"))
+                             .value(QStringLiteral("MacroList"), standardList)
+                             .toString();
+    if (split && list == splitList)
+        return keys;
     ZrEOptions options(ProfileStandard);
-    options.load(QStringLiteral("Default Equation Options"));
+    options.MacroList = list;
     const QStringList entries = options.macroEntries();
-    QStringList keys;
+    keys.clear();
     for (int i = 0; i < entries.size(); i += 2) {
         if (!entries.at(i).isEmpty())
             keys.append(entries.at(i));
     }
+    splitList = list;
+    split = true;
     return keys;
 }
 

@@ -92,7 +92,7 @@ bool allFinite(ZrFigArcBase *arc)
     for (int i = 0; i < arc->points.count(); ++i)
         if (!finite(arc->points.at(i)->position))
             return false;
-    for (const QPointF &p : std::as_const(arc->polyline))
+    for (const QPointF &p : std::as_const(arc->fixedPolyline()))
         if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
             return false;
     return finite(arc->arcShape.centre) && std::isfinite(arc->arcShape.semiAxisA)
@@ -682,7 +682,7 @@ private slots:
         arc->arcData()->stopArrow = 2;
         arc->needsUpdate = true;
         const QVector<ZrPaintRecord> records = drawn(*arc);
-        const int pointsBefore = arc->polyline.size();
+        const int pointsBefore = arc->fixedPolyline().size();
         QVERIFY(pointsBefore > 10);
         if (kind < 0) {
             QVERIFY(!records.isEmpty());
@@ -697,7 +697,7 @@ private slots:
             QVERIFY(records.size() > 1);
         }
         drawn(*arc);
-        QCOMPARE(arc->polyline.size(), pointsBefore);
+        QCOMPARE(arc->fixedPolyline().size(), pointsBefore);
     }
 
     void marksAndArrowsByRenderMode()

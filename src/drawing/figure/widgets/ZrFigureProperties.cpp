@@ -1,5 +1,5 @@
-// The base figure's property command: the one base operation that reaches
-// the user.
+// The base figure's property command and its refusal: the base operations
+// that reach the user.
 
 #include "ZrFigure.h"
 
@@ -9,4 +9,9 @@ int ZrFigure::showProperties(ZrUndoList *, QPoint, QPoint)
 {
     ZrInteraction::instance().beep();
     return 0;
+}
+
+void ZrFigure::refuseEntry()
+{
+    ZrInteraction::instance().beep();
 }

@@ -1,0 +1,92 @@
+#include "ZrEdgeProperties.h"
+
+#include "ZrEditData.h"
+#include "ZrFigureProperties.h"
+#include "ZrLineMidCombo.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int sizeMin = 2;
+constexpr int sizeMax = 30;
+constexpr int sizeStep = 2;
+} // namespace
+
+ZrEdgeProperties::ZrEdgeProperties(QWidget *parent) : QDialog(parent)
+{
+    setupUi();
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(vertex, &QPushButton::clicked, this, &ZrEdgeProperties::vertexPressed);
+    vertex->hide();
+}
+
+void ZrEdgeProperties::setupUi()
+{
+    setObjectName(QStringLiteral("ZrEdgeProperties"));
+    setWindowTitle(tr("Edge Properties"));
+    resize(229, 145);
+    auto *top = new QHBoxLayout(this);
+    auto *box = new QGroupBox(tr("Edge "), this);
+    box->setObjectName(QStringLiteral("groupBox"));
+    auto *boxLayout = new QVBoxLayout(box);
+    midArrow = new ZrLineMidCombo(box);
+    midArrow->setObjectName(QStringLiteral("midArrow"));
+    midArrow->setToolTip(tr("Arrowhead on line"));
+    boxLayout->addWidget(midArrow);
+    auto *sizeLabel = new QLabel(tr("Size"), box);
+    sizeLabel->setObjectName(QStringLiteral("label_4"));
+    boxLayout->addWidget(sizeLabel);
+    midSize = ZrFigureProperties::makeSlider(
+        box, "midSize", sizeMin, sizeMax, sizeStep, tr("Size of arrow on line"));
+    boxLayout->addWidget(midSize);
+    reverseDirection = new QCheckBox(tr("Reverse Direction"), box);
+    reverseDirection->setObjectName(QStringLiteral("reverseDirection"));
+    boxLayout->addWidget(reverseDirection);
+    top->addWidget(box, 1);
+
+    auto *column = new QVBoxLayout;
+    vertex = new QPushButton(tr("Add Vertex"), this);
+    vertex->setObjectName(QStringLiteral("vertex"));
+    column->addWidget(vertex);
+    column->addStretch();
+    buttonBox
+        = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    column->addWidget(buttonBox);
+    top->addLayout(column);
+}
+
+void ZrEdgeProperties::loadEdge(const ZrEdgeData *edge)
+{
+    if (!edge)
+        return;
+    ZrFigureProperties::selectData(midArrow, edge->midArrow);
+    midSize->setValue(edge->midSize);
+    reverseDirection->setChecked(edge->reverseDirection);
+}
+
+void ZrEdgeProperties::applyToEdge(ZrEdgeData *edge) const
+{
+    if (!edge)
+        return;
+    ZrFigureProperties::storeData(midArrow, edge->midArrow);
+    edge->midSize = midSize->value();
+    edge->reverseDirection = reverseDirection->isChecked();
+}
+
+void ZrEdgeProperties::vertexPressed()
+{
+    if (addMode)
+        emit addVertex();
+    else
+        emit deleteVertex();
+    reject();
+}

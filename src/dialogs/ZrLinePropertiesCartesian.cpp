@@ -1,0 +1,57 @@
+#include "ZrLinePropertiesCartesian.h"
+
+#include "ZrInteraction.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+ZrLinePropertiesCartesian::ZrLinePropertiesCartesian(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("ZrLinePropertiesCartesian"));
+    setWindowTitle(tr("Enter Line Properties"));
+    resize(220, 141);
+    auto *top = new QVBoxLayout(this);
+    const auto row = [this, top](QLabel *&caption, QLineEdit *&edit, const char *labelName,
+                         const char *editName, const QString &text) {
+        auto *layout = new QHBoxLayout;
+        layout->addStretch();
+        caption = new QLabel(text, this);
+        caption->setObjectName(QLatin1String(labelName));
+        edit = new QLineEdit(this);
+        edit->setObjectName(QLatin1String(editName));
+        layout->addWidget(caption);
+        layout->addWidget(edit);
+        top->addLayout(layout);
+    };
+    row(label, param1, "label", "param1", tr("x"));
+    row(label_2, param2, "label_2", "param2", tr("y"));
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    top->addWidget(buttonBox);
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void ZrLinePropertiesCartesian::setFields(const QString &firstCaption, const QString &firstText,
+    const QString &secondCaption, const QString &secondText)
+{
+    label->setText(firstCaption);
+    label_2->setText(secondCaption);
+    param1->setText(firstText);
+    param2->setText(secondText);
+}
+
+bool ZrLinePropertiesCartesian::editEndPoint(
+    const QString &firstCaption, const QString &secondCaption, QString *first, QString *second)
+{
+    ZrLinePropertiesCartesian dialog;
+    dialog.setFields(firstCaption, *first, secondCaption, *second);
+    if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
+        return false;
+    *first = dialog.param1->text();
+    *second = dialog.param2->text();
+    return true;
+}

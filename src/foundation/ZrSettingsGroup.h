@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+class QSettings;
+
+/// One group of the settings store for the readers that run for every
+/// figure made or read (the families' defaults). They read through one
+/// QSettings object kept for the thread, since opening one costs far more
+/// than reading from it; it sees at once whatever any QSettings of the
+/// program writes, and a new organisation or application name, or a new
+/// default format, opens a new one. Writers keep their own QSettings.
+class ZrSettingsGroup
+{
+public:
+    /// The group's keys; an empty group reads keys from the root.
+    explicit ZrSettingsGroup(const QString &group = QString());
+
+    QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
+    bool contains(const QString &key) const;
+
+    /// The kept object, at the root group.
+    static QSettings &shared();
+
+private:
+    QString keyOf(const QString &key) const;
+
+    QString m_prefix;
+    QSettings &m_settings;
+};

@@ -1,0 +1,364 @@
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "GADMath.h"
+#include "ZrDrawTool.h"
+#include "ZrEditDataLine.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigLine.h"
+#include "ZrLength.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+#include "ZrUndoList.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ZrProgramTest;
+
+namespace {
+std::function<int(QDialog *)> pressing(const QString &button, int result)
+{
+    return [button, result](QDialog *dialog) {
+        if (!button.isEmpty())
+            dialog->findChild<QPushButton *>(button)->click();
+        return result;
+    };
+}
+
+template<typename Widget> Widget *child(QDialog *dialog, const char *name)
+{
+    return dialog->findChild<Widget *>(QLatin1String(name));
+}
+
+ZrEditDataLine *lineRecord(ZrFigure *figure)
+{
+    auto *line = dynamic_cast<ZrFigLine *>(figure);
+    return line ? line->lineData() : nullptr;
+}
+
+/// The window at a fixed size, with its gestures.
+struct Window
+{
+    Window() : window(start()), gestures(*window)
+    {
+        window->resize(1000, 750);
+        QApplication::processEvents();
+    }
+    ZrDrawWidget *page() const { return gestures.page(); }
+    ZrFigure *figure(int index) const { return page()->figures.items.at(index); }
+    void trigger(const QString &name) { action(*window, name)->trigger(); }
+    /// The property command's gesture on the page: a right click (with the
+    /// select tool).
+    void editAt(QPoint at)
+    {
+        // No hover first: over the selected figure it would offer the
+        // annotation menu instead.
+        gestures.tool(ToolSelect);
+        QWidget *target = window->collection;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+    }
+
+    std::unique_ptr<ZrDraw5> window;
+    ZrPageGestures gestures;
+};
+} // namespace
+
+/// The figure property dialogs in the real window: a double click opens
+/// them, an edit is one undo step, Cancel changes nothing, and "Set As
+/// Default" reaches new figures now and after a restart.
+class TestZrPropertyDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    void lineDialogEditsUndoesAndCancels()
+    {
+        Window w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        w.gestures.tool(ToolLine);
+        w.gestures.drag(QPoint(200, 300), QPoint(500, 300));
+        ZrFigure *line = w.figure(0);
+        const int stopBefore = lineRecord(line)->stopArrow;
+
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QComboBox>(dialog, "endArrow")->setCurrentIndex(5);
+            child<QLineEdit>(dialog, "text")->setText(QStringLiteral("side a"));
+            return int(QDialog::Accepted);
+        };
+        w.editAt(QPoint(350, 300));
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Line Properties")});
+        QCOMPARE(fake.beeps, 0);
+        QCOMPARE(lineRecord(line)->stopArrow, 5);
+        QCOMPARE(lineRecord(line)->labelText, QStringLiteral("side a"));
+
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(lineRecord(line)->stopArrow, stopBefore);
+        QVERIFY(lineRecord(line)->labelText.isEmpty());
+        w.trigger(QStringLiteral("Redo"));
+        QCOMPARE(lineRecord(line)->stopArrow, 5);
+
+        // Cancel after edits and "Set As Default": one undo step that
+        // restores the same line, and no settings.
+        const int group = w.page()->undoList()->currentGroup();
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QComboBox>(dialog, "startArrow")->setCurrentIndex(7);
+            child<QPushButton>(dialog, "setAsDefault")->click();
+            return int(QDialog::Rejected);
+        };
+        w.editAt(QPoint(350, 300));
+        QCOMPARE(fake.beeps, 1);
+        QCOMPARE(w.page()->undoList()->currentGroup(), group + 1);
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(lineRecord(line)->stopArrow, 5);
+        QCOMPARE(w.page()->undoList()->currentGroup(), group);
+        QCOMPARE(lineRecord(line)->startArrow, 0);
+        QVERIFY(QSettings().childGroups().indexOf(QStringLiteral("Line")) < 0);
+    }
+
+    /// "Set As Default" reaches the lines drawn next (the arrow kinds only
+    /// through the line-from-default tool) and those after a restart.
+    void setAsDefaultReachesNewLinesAndARestart()
+    {
+        {
+            Window w;
+            w.gestures.tool(ToolLine);
+            w.gestures.drag(QPoint(200, 300), QPoint(500, 300));
+            ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+                child<QComboBox>(dialog, "midArrow")->setCurrentIndex(4);
+                child<QSlider>(dialog, "midSize")->setValue(24);
+                child<QPushButton>(dialog, "setAsDefault")->click();
+                return int(QDialog::Accepted);
+            };
+            w.editAt(QPoint(350, 300));
+            w.gestures.tool(ToolLine);
+            w.gestures.drag(QPoint(200, 450), QPoint(500, 450));
+            QCOMPARE(lineRecord(w.figure(1))->midSize, quint8(24));
+            QCOMPARE(lineRecord(w.figure(1))->midArrow, 0);
+        }
+        ZrProgram::finish();
+        Window again;
+        again.gestures.tool(ToolLineFromDefault);
+        again.gestures.drag(QPoint(200, 300), QPoint(500, 300));
+        QCOMPARE(lineRecord(again.figure(0))->midArrow, 4);
+        QCOMPARE(lineRecord(again.figure(0))->midSize, quint8(24));
+    }
+
+    void anEditedLineReopensAsSaved()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("lines.zrd"));
+        Window w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        w.gestures.tool(ToolLine);
+        w.gestures.drag(QPoint(200, 300), QPoint(500, 300));
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QComboBox>(dialog, "startArrow")->setCurrentIndex(3);
+            child<QLineEdit>(dialog, "text")->setText(QStringLiteral("AB"));
+            child<QPushButton>(dialog, "reverse")->click();
+            return int(QDialog::Accepted);
+        };
+        const ZrVector end = w.figure(0)->points.mappedPoint(1);
+        w.editAt(QPoint(350, 300));
+        const ZrVector start = w.figure(0)->points.mappedPoint(0);
+        QCOMPARE(start, end);
+        fake.fileAnswers << path;
+        w.trigger(QStringLiteral("Zr Draw File"));
+        w.trigger(QStringLiteral("New"));
+        fake.fileAnswers << path;
+        w.trigger(QStringLiteral("Open..."));
+        ZrEditDataLine *read = lineRecord(w.figure(0));
+        QVERIFY(read);
+        // Chosen for the old start, the arrow trades ends with the points:
+        // the old end is the start now and carries it.
+        QCOMPARE(read->startArrow, 3);
+        QCOMPARE(read->stopArrow, 0);
+        QCOMPARE(read->labelText, QStringLiteral("AB"));
+        QCOMPARE(w.figure(0)->points.mappedPoint(0), start);
+    }
+
+    /// A line attached to a circle, reversed: its attached end follows the
+    /// circle under its new index, also after undo and redo of the edit.
+    void aReversedLineStaysAttached_data()
+    {
+        QTest::addColumn<bool>("chord");
+        QTest::newRow("one end on the circle") << false;
+        QTest::newRow("a chord") << true;
+    }
+    void aReversedLineStaysAttached()
+    {
+        QFETCH(bool, chord);
+        Window w;
+        ZrPageGestures &g = w.gestures;
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(300, 300), QPoint(400, 300));
+        ZrFigure *circle = w.figure(0);
+        g.tool(ToolLine);
+        // Both ends on the outline, or the start on it and the end free.
+        g.drag(QPoint(400, 300), chord ? QPoint(300, 400) : QPoint(600, 500));
+        ZrFigure *line = w.figure(1);
+        QVERIFY(line->points.points.at(0).hasAttachment());
+        QCOMPARE(line->points.points.at(0).attachment().firstFigureId, circle->id);
+        QCOMPARE(line->points.points.at(1).hasAttachment()
+                && line->points.points.at(1).attachment().firstFigureId == circle->id,
+            chord);
+
+        ZrFakeInteraction::active().dialogAnswers
+            << pressing(QStringLiteral("reverse"), QDialog::Accepted);
+        ZrVector lineMid = line->points.mappedPoint(0) + line->points.mappedPoint(1);
+        lineMid /= 2;
+        w.editAt(g.toWidget(lineMid));
+        QCOMPARE(ZrFakeInteraction::active().dialogRequests.size(), 1);
+
+        // The attached start is now point 1.
+        const auto onCircle = [&](int index) {
+            const double off = std::fabs(
+                GADMath::norm(line->points.mappedPoint(index) - circle->points.mappedPoint(0))
+                - GADMath::norm(circle->points.mappedPoint(1) - circle->points.mappedPoint(0)));
+            return off <= 2 * g.unitsPerPixel();
+        };
+        const auto moveCircle = [&] {
+            g.tool(ToolSelect);
+            g.click(QPoint(300, 200));
+            g.drag(QPoint(300, 200), QPoint(340, 240));
+        };
+        // Moving the circle moves the attached end(s) only.
+        const auto follows = [&](int attached, const char *when) {
+            const ZrVector other = line->points.mappedPoint(1 - attached);
+            moveCircle();
+            QVERIFY2(onCircle(attached), when);
+            if (chord)
+                QVERIFY2(onCircle(1 - attached), when);
+            else
+                QVERIFY2(line->points.mappedPoint(1 - attached) == other, when);
+        };
+        follows(1, "reversed");
+        w.trigger(QStringLiteral("Undo")); // the move
+        w.trigger(QStringLiteral("Undo")); // the reversal
+        w.trigger(QStringLiteral("Redo")); // the reversal again
+        follows(1, "reversed again by redo");
+        w.trigger(QStringLiteral("Undo"));
+        w.trigger(QStringLiteral("Undo")); // the start is point 0 again
+        follows(0, "undone");
+    }
+
+    /// A polygon whose last vertex is attached to a circle's centre: a
+    /// vertex added before it and one deleted renumber it, and it still
+    /// follows the circle, also after undo and redo.
+    void aPolygonVertexChangeKeepsItsLinks()
+    {
+        Window w;
+        ZrPageGestures &g = w.gestures;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(600, 300), QPoint(700, 300));
+        ZrFigure *circle = w.figure(0);
+        g.tool(ToolPolygon);
+        g.click(QPoint(200, 200));
+        g.click(QPoint(400, 150));
+        g.click(QPoint(420, 380));
+        g.doubleClick(g.toWidget(circle->points.mappedPoint(0)));
+        QCOMPARE(w.page()->figures.items.size(), 2);
+        ZrFigure *polygon = w.figure(1);
+        const int last = polygon->pointCount - 1;
+        QCOMPARE(polygon->points.points.at(last).attachment().firstFigureId, circle->id);
+
+        QStringList buttons;
+        const auto pressVertex = [&buttons](QDialog *dialog) {
+            auto *vertex = child<QPushButton>(dialog, "vertex");
+            buttons << vertex->text();
+            vertex->click();
+            return dialog->result();
+        };
+        fake.dialogAnswers << pressVertex << pressVertex;
+        w.editAt(QPoint(300, 175)); // on the first side
+        QCOMPARE(polygon->pointCount, last + 2);
+        w.editAt(QPoint(400, 150)); // on the second vertex
+        QCOMPARE(
+            buttons, (QStringList {QStringLiteral("Add Vertex"), QStringLiteral("Delete Vertex")}));
+        QCOMPARE(polygon->pointCount, last + 1);
+
+        const auto onCircle = [&] {
+            const ZrVector end = polygon->points.mappedPoint(polygon->pointCount - 1);
+            return GADMath::norm(end - circle->points.mappedPoint(0)) <= g.unitsPerPixel();
+        };
+        const auto others = [&] {
+            QVector<ZrVector> p;
+            for (int i = 0; i + 1 < polygon->pointCount; ++i)
+                p << polygon->points.mappedPoint(i);
+            return p;
+        };
+        const auto moveCircle = [&] {
+            g.tool(ToolSelect);
+            g.click(QPoint(600, 400));
+            g.drag(QPoint(600, 400), QPoint(650, 430));
+        };
+        const auto follows = [&](int vertices, const char *when) {
+            QCOMPARE(polygon->pointCount, vertices);
+            const QVector<ZrVector> before = others();
+            moveCircle();
+            QVERIFY2(onCircle(), when);
+            QVERIFY2(others() == before, when);
+        };
+        follows(last + 1, "after the deletion");
+        w.trigger(QStringLiteral("Undo")); // the move
+        w.trigger(QStringLiteral("Undo")); // the deletion
+        w.trigger(QStringLiteral("Redo")); // the deletion again
+        follows(last + 1, "redone");
+        w.trigger(QStringLiteral("Undo"));
+        w.trigger(QStringLiteral("Undo"));
+        follows(last + 2, "undone");
+    }
+
+    void riseRunEntryPlacesTheEnd()
+    {
+        QSettings().setValue(QStringLiteral("Measurement/Length"), int(ZrLength::Centimetre));
+        ZrLength::reloadMeasurementUnit();
+        Window w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        QStringList shown;
+        // An unreadable text beeps and shows the entry again as typed.
+        fake.dialogAnswers << [&shown](QDialog *dialog) {
+            shown << child<QLineEdit>(dialog, "param1")->text();
+            child<QLineEdit>(dialog, "param1")->setText(QStringLiteral("abc"));
+            return int(QDialog::Accepted);
+        };
+        fake.dialogAnswers << [&shown](QDialog *dialog) {
+            shown << child<QLineEdit>(dialog, "param1")->text();
+            child<QLineEdit>(dialog, "param1")->setText(QStringLiteral("5"));
+            child<QLineEdit>(dialog, "param2")->setText(QStringLiteral("-2"));
+            return int(QDialog::Accepted);
+        };
+        w.gestures.tool(ToolLineXY);
+        w.gestures.drag(QPoint(200, 300), QPoint(400, 200));
+        QCOMPARE(fake.dialogRequests.size(), 2);
+        QCOMPARE(fake.beeps, 1);
+        QCOMPARE(shown.at(1), QStringLiteral("abc"));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *line = w.figure(0);
+        QCOMPARE(line->typeCode, int(ToolLine));
+        const ZrVector d = line->points.at(1)->position - line->points.at(0)->position;
+        QCOMPARE(d.x, 5000.0);
+        QCOMPARE(d.y, 2000.0);
+    }
+};
+
+ZR_TEST_MAIN(TestZrPropertyDialogs)
+#include "tst_zrpropertydialogs.moc"

@@ -1,0 +1,59 @@
+#include "ZrSettingsGroup.h"
+#include "ZrTestApp.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTest>
+
+/// The kept settings object reads what any QSettings of the program
+/// writes, at once, as a fresh QSettings would.
+class TestZrSettingsGroup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void readsAsAFreshQSettings()
+    {
+        const ZrSettingsGroup line(QStringLiteral("Line"));
+        QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 2);
+        QVERIFY(!line.contains(QStringLiteral("Stop")));
+        {
+            // "Set As Default": written, not yet synced, then synced.
+            QSettings writer;
+            writer.setValue(QStringLiteral("Line/Stop"), 5);
+            QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 5);
+        }
+        QCOMPARE(ZrSettingsGroup(QStringLiteral("Line")).value(QStringLiteral("Stop")).toInt(), 5);
+        QVERIFY(line.contains(QStringLiteral("Stop")));
+        // Keys of the root and of other groups are apart.
+        QCOMPARE(ZrSettingsGroup().value(QStringLiteral("Stop"), 7).toInt(), 7);
+        QCOMPARE(ZrSettingsGroup().value(QStringLiteral("Line/Stop")).toInt(), 5);
+        QSettings().remove(QStringLiteral("Line"));
+        QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 2);
+        QSettings().setValue(QStringLiteral("Line/Stop"), 6);
+        ZrTestApp::clearSettings();
+        QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 2);
+    }
+
+    void followsTheApplicationsStore()
+    {
+        QSettings().setValue(QStringLiteral("Circle/Size"), 40);
+        QCOMPARE(
+            ZrSettingsGroup(QStringLiteral("Circle")).value(QStringLiteral("Size")).toInt(), 40);
+        QCoreApplication::setApplicationName(QStringLiteral("ZrTestOther"));
+        QCOMPARE(
+            ZrSettingsGroup(QStringLiteral("Circle")).value(QStringLiteral("Size"), 1).toInt(), 1);
+        QSettings().setValue(QStringLiteral("Circle/Size"), 50);
+        QCOMPARE(
+            ZrSettingsGroup(QStringLiteral("Circle")).value(QStringLiteral("Size")).toInt(), 50);
+        QSettings().clear();
+        QCoreApplication::setApplicationName(QStringLiteral("ZrTest"));
+        QCOMPARE(
+            ZrSettingsGroup(QStringLiteral("Circle")).value(QStringLiteral("Size")).toInt(), 40);
+    }
+};
+
+ZR_TEST_MAIN(TestZrSettingsGroup)
+#include "tst_zrsettingsgroup.moc"
