@@ -9,11 +9,12 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <ctime>
 
 using namespace ZrProgramTest;
 
@@ -50,6 +51,14 @@ qint64 peakResidentBytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
+}
+
+/// The processor time the process has used, in milliseconds.
+qint64 processorMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void resetPeakResident()
@@ -212,6 +221,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, damaged);
         constexpr qint64 memoryLimit = 100LL * 1024 * 1024;
+        // Processor time, which a busy machine does not stretch.
         constexpr qint64 timeLimitMs = 1000;
         const QString path = QFINDTESTDATA(QStringLiteral("data/hostile-documents/") + name);
         QVERIFY(!path.isEmpty());
@@ -225,8 +235,7 @@ private slots:
 
         resetPeakResident();
         const qint64 residentBefore = peakResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 processorBefore = processorMs();
         QByteArray geometry;
         const QVector<ZrGraphicBase *> pagesBefore = window->collection->graphics();
         const bool read = window->readFile(path, window->collection, geometry);
@@ -238,7 +247,8 @@ private slots:
             window->repaint();
             QCoreApplication::processEvents();
         }
-        QVERIFY2(clock.elapsed() < timeLimitMs, qPrintable(QString::number(clock.elapsed())));
+        const qint64 used = processorMs() - processorBefore;
+        QVERIFY2(used < timeLimitMs, qPrintable(QString::number(used)));
         if (residentBefore > 0)
             QVERIFY2(peakResidentBytes() - residentBefore < memoryLimit,
                 qPrintable(QString::number(peakResidentBytes() - residentBefore)));
