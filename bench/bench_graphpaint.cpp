@@ -1,6 +1,4 @@
-#include "ZrAlgebraBridge.h"
-#include "ZrConstantSet.h"
-#include "ZrGraphWidget.h"
+#include "ZrBenchGraphWidget.h"
 
 #include <QApplication>
 #include <QImage>
@@ -35,34 +33,6 @@ const char *const typical[]
     = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)", "x=\u00B1sqrt(y+4)",
         "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y", "y=x^2/4-2", "y=abs(x)-3"};
 
-struct BenchGraph
-{
-    explicit BenchGraph(std::initializer_list<const char *> texts)
-    {
-        ZrAlgebraBridge::instance().setProgram(QString());
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        graph.options.plane.angleSystem = AngleSystemRadians;
-        graph.plane.setOptions(graph.options.plane);
-        for (const char *text : texts) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size() % 10];
-            function.options.text = QString::fromUtf8(text);
-            graph.functions.push_back(function);
-        }
-        graph.SetAllChange();
-    }
-    void draw()
-    {
-        QPainter painter(&image);
-        graph.drawPage(&painter, QRect(0, 0, 1000, 1000));
-    }
-
-    ZrConstantSet constants;
-    ZrGraphWidget graph {&constants, false, false, 1.0};
-    QImage image {1000, 1000, QImage::Format_ARGB32};
-};
-
 void reportFrames(benchmark::State &state, double startMs, double peerMs)
 {
     const double ms = (processMs() - startMs) / double(state.iterations());
@@ -70,7 +40,7 @@ void reportFrames(benchmark::State &state, double startMs, double peerMs)
     state.counters["frames"] = ms / peerMs;
 }
 
-void drawGraph(benchmark::State &state, BenchGraph &bench)
+void drawGraph(benchmark::State &state, ZrBenchGraphWidget &bench)
 {
     bench.draw();
     const double start = processMs();
@@ -83,20 +53,20 @@ void drawGraph(benchmark::State &state, BenchGraph &bench)
 /// that is not the graph's own.
 void emptyGraph(benchmark::State &state)
 {
-    BenchGraph bench({});
+    ZrBenchGraphWidget bench({});
     drawGraph(state, bench);
 }
 
 void tenFunctions(benchmark::State &state)
 {
-    BenchGraph bench({typical[0], typical[1], typical[2], typical[3], typical[4], typical[5],
-        typical[6], typical[7], typical[8], typical[9]});
+    ZrBenchGraphWidget bench({typical[0], typical[1], typical[2], typical[3], typical[4],
+        typical[5], typical[6], typical[7], typical[8], typical[9]});
     drawGraph(state, bench);
 }
 
 void feasibleRegion(benchmark::State &state)
 {
-    BenchGraph bench({"y=x^2/4-2", "y=sin(x)", "y>x-3", "y<6-x", "x>-4"});
+    ZrBenchGraphWidget bench({"y=x^2/4-2", "y=sin(x)", "y>x-3", "y<6-x", "x>-4"});
     bench.draw();
     if (bench.graph.regionOutlines.empty()
         || bench.graph.regionOutlines.front().kind != ZrRegionOutline::Polygon) {
@@ -108,7 +78,7 @@ void feasibleRegion(benchmark::State &state)
 
 void dottedHalfPlane(benchmark::State &state)
 {
-    BenchGraph bench({"y>x-3"});
+    ZrBenchGraphWidget bench({"y>x-3"});
     bench.graph.options.frDivisions = ZrOptionGraph4::maxDivisions;
     bench.graph.options.frSolid = false;
     drawGraph(state, bench);
@@ -116,8 +86,8 @@ void dottedHalfPlane(benchmark::State &state)
 
 void intersections(benchmark::State &state)
 {
-    BenchGraph bench({typical[0], typical[1], typical[2], typical[3], typical[4], typical[5],
-        typical[6], typical[7], typical[8], typical[9]});
+    ZrBenchGraphWidget bench({typical[0], typical[1], typical[2], typical[3], typical[4],
+        typical[5], typical[6], typical[7], typical[8], typical[9]});
     bench.draw();
     bench.graph.SetAllChange();
     bench.graph.recalculate();

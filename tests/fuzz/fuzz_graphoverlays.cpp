@@ -1,12 +1,13 @@
 // Reads the graph overlays' stream blocks and older records: the first byte
 // picks a reader (integral list, integral defaults, marked-point look, point
-// of interest places, their older forms, or a "POI4" link), which reads the
-// rest on a Qt_4_8 stream. What was read is recalculated on a laid-out graph
+// of interest places, marked-point list, their older forms, or a "POI4"
+// link), which reads the rest on a Qt_4_8 stream. What was read is recalculated on a laid-out graph
 // of two functions and drawn into a 320 x 240 image.
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
 #include "ZrGraphWidget.h"
 #include "ZrIntegralFunction.h"
+#include "ZrMarkedPoint.h"
 #include "ZrOverlayOptions.h"
 #include "ZrPointOfInterest.h"
 
@@ -32,6 +33,8 @@ enum Reader : quint8 {
     LegacyPoiPlaces,
     LegacyNamedPoiPlaces,
     PoiLink,
+    MarkedPointList,
+    LegacyMarkedPointList,
     ReaderCount
 };
 
@@ -97,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QDataStream stream(bytes);
     stream.setVersion(QDataStream::Qt_4_8);
     ZrIntegralList integrals;
+    ZrMarkedPointList markedPoints;
     ZrOptionIntegral integralLook;
     ZrOptionMarkedPoint markedLook;
     ZrOptionPOI places;
@@ -134,6 +138,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     case LegacyNamedPoiPlaces:
         places.readLegacyNamed(stream);
         break;
+    case MarkedPointList:
+        stream >> markedPoints;
+        break;
+    case LegacyMarkedPointList:
+        markedPoints.readLegacy(stream);
+        break;
     case PoiLink: {
         ZrPointOfInterest point;
         point.decode(QString::fromUtf8(bytes));
@@ -145,6 +155,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     integrals.append(new ZrIntegralFunction(integralLook));
     integrals.item(integrals.count() - 1)->functionIndex = 0;
     scene->show(integrals);
+    markedPoints.append(new ZrMarkedPoint(markedLook));
+    scene->show(markedPoints);
+    for (int i = 0; i < markedPoints.count(); ++i) {
+        markedPoints.item(i)->labelText();
+        markedPoints.moveItemBy(i, 0.5, -0.5, 0.1);
+    }
+    markedPoints.recalculateAll(&scene->graph, &scene->constants);
     for (int i = 0; i < integrals.count(); ++i)
         integrals.formulaText(i, &scene->constants);
     for (int type = 0; type < 33; ++type) {

@@ -93,6 +93,9 @@ void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
     layoutChanged = other.layoutChanged;
     optionsChanged = other.optionsChanged;
     intersections = other.intersections;
+    integrals.assign(other.integrals);
+    markedPoints.assign(other.markedPoints);
+    rebindOverlayFunctions();
     if (annotations && other.annotations)
         annotations->copyFrom(*other.annotations);
 }
@@ -138,7 +141,9 @@ bool ZrGraphWidget::updateConstantsInUse(ZrConstantSet *set)
 {
     bool anyShown = false;
     for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
-        const bool inUse = usesConstant(OpConstA + i);
+        const QString letter(QLatin1Char("abcdm"[i]));
+        const bool inUse = usesConstant(OpConstA + i) || integrals.usesConstant(letter)
+            || markedPoints.usesConstant(letter);
         if (set && set->constant(i))
             set->constant(i)->setVisible(inUse);
         anyShown = anyShown || inUse;

@@ -4,6 +4,8 @@
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
 #include "ZrGraphicBase.h"
+#include "ZrIntegralFunction.h"
+#include "ZrMarkedPoint.h"
 #include "ZrOptionGraph4.h"
 #include "ZrOptionsAnnotation.h"
 #include "ZrPlane5.h"
@@ -129,6 +131,19 @@ public:
     /// The user's functions (those before the boundary functions).
     int userFunctionCount() const;
 
+    // Integrals and marked points (ZrGraphWidgetOverlays.cpp).
+
+    /// Refused (-1, not taken) when the integral's function is not in the
+    /// graph; otherwise taken, overlaysChanged set, the new index returned.
+    int addIntegral(ZrIntegralFunction *integral);
+    /// Taken, overlaysChanged set, the new index returned.
+    int addMarkedPoint(ZrMarkedPoint *point);
+    /// The integral under the widget point, stored in selectedIntegral.
+    int hitTestIntegrals(QPoint position);
+    /// The marked point under the widget point, stored in
+    /// selectedMarkedPoint.
+    int hitTestMarkedPoints(QPoint position);
+
     QString description() const override;
     void setZoom(double zoom) override;
     void selectAll() override;
@@ -200,6 +215,8 @@ public:
     double regionDotRadius = 0.0;
     /// User functions first, then the boundary functions.
     std::vector<ZrFunction5> functions;
+    ZrIntegralList integrals;
+    ZrMarkedPointList markedPoints;
     /// Collected while the functions are painted.
     QVector<ZrPlotMark> plotMarks;
     /// Dotted joins between the ends of pieces typed as separate functions.
@@ -261,6 +278,9 @@ private:
     void dotGrid(int functionIndex, bool feasible, bool shadeRejected);
     /// The samples of the function's current piece; null without a run.
     static const std::vector<ZrSample> *currentRun(const ZrFunction5 &function);
+    /// After a copy the overlays name the other graph's functions: they take
+    /// this graph's at the same indices.
+    void rebindOverlayFunctions();
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
 

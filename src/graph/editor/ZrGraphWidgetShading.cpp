@@ -18,9 +18,13 @@ constexpr double topMargin = 0.00017;
 
 bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
 {
-    // The marked points' moved flag is read here once they come.
-    if (!functionsChanged && !overlaysChanged && !layoutChanged && !optionsChanged)
-        return false;
+    if (!functionsChanged && !overlaysChanged && !layoutChanged && !optionsChanged) {
+        // A drag or a key step moved only marked points.
+        if (!markedPoints.moved)
+            return false;
+        markedPoints.recalculateAll(this, set);
+        return true;
+    }
     *axisFlag = false;
     removeBoundaryFunctions();
     for (ZrFunction5 &function : functions) {
@@ -71,6 +75,8 @@ bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
     buildJoinMarks();
     // The overlay lists recalculate here: tangent lines, marked points,
     // tables of values, integrals.
+    markedPoints.recalculateAll(this, set);
+    integrals.recalculateAll(this, set);
     SetAllChange(false);
     return true;
 }
