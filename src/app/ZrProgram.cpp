@@ -10,6 +10,7 @@
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrStatFigures.h"
 #include "ZrTextFigures.h"
 #include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
@@ -35,6 +36,7 @@ void ZrProgram::registerAll()
     registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerStatisticsFigures();
     registerDialogOpeners();
 }
 

@@ -6,10 +6,12 @@
 #include "ZrAOptionArray.h"
 #include "ZrCompassFigure.h"
 #include "ZrDrawUndo.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 #include "ZrNumeric.h"
+#include "ZrStatFigure.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoList.h"
 #include "ZrUndoRec.h"
@@ -147,10 +149,27 @@ void ZrDrawWidget::recomputeClickRegion()
     }
 }
 
+namespace {
+/// Every statistics graph among the figures, children of groups included.
+template<typename Visit> void forEachStatFigure(const QVector<ZrFigure *> &figures, Visit visit)
+{
+    for (ZrFigure *figure : figures) {
+        if (!figure)
+            continue;
+        if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+            forEachStatFigure(group->children, visit);
+        else if (figure->typeCode == ToolStatGraph)
+            if (ZrStatFigure *statFigure = ZrStatFigure::of(figure))
+                visit(statFigure);
+    }
+}
+} // namespace
+
 void ZrDrawWidget::undo()
 {
     endInPlaceEdit();
     ZrGraphicBase::undo();
+    forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
     rebuildSnapCaches();
 }
 
@@ -158,7 +177,15 @@ void ZrDrawWidget::redo()
 {
     endInPlaceEdit();
     ZrGraphicBase::redo();
+    forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
     rebuildSnapCaches();
+}
+
+void ZrDrawWidget::applyStatisticsPreferences(const ZrOptionStat3 &preferences)
+{
+    forEachStatFigure(figures.items,
+        [&preferences](ZrStatFigure *figure) { figure->applyStatisticsPreferences(preferences); });
+    QWidget::update();
 }
 
 void ZrDrawWidget::endInPlaceEdit()
