@@ -174,21 +174,25 @@ void ZrBearingsProperties::applyToFigure(ZrFigBearing *figure)
             {QStringLiteral("ArcArrowType"), int(record->arcArrowType)}});
 }
 
+void ZrBearingsProperties::placePreview(ZrFigBearing &bearing, const QRect &area, double s)
+{
+    bearing.points.scale = s;
+    const QPointF centre = QRectF(area).center();
+    bearing.points.editPoint(ZrFigBearing::Origin)->position
+        = ZrVector(centre.x() * s, centre.y() * s);
+    bearing.points.editPoint(ZrFigBearing::NorthPoint)->position
+        = ZrVector(centre.x() * s, area.top() * s);
+    bearing.points.editPoint(ZrFigBearing::Target)->position
+        = ZrVector(area.right() * s, area.bottom() * s);
+    bearing.points.updatePositions();
+    bearing.needsUpdate = true;
+}
+
 void ZrBearingsProperties::paintPreview(QPainter *painter, const QRect &area) const
 {
     ZrFigBearing preview;
     storeInto(*preview.bearingData());
-    const double s = pageUnitsPerPixel(painter);
-    preview.points.scale = s;
-    const QPointF centre = QRectF(area).center();
-    preview.points.editPoint(ZrFigBearing::Origin)->position
-        = ZrVector(centre.x() * s, centre.y() * s);
-    preview.points.editPoint(ZrFigBearing::NorthPoint)->position
-        = ZrVector(centre.x() * s, area.top() * s);
-    preview.points.editPoint(ZrFigBearing::Target)->position
-        = ZrVector(area.right() * s, area.bottom() * s);
-    preview.points.updatePositions();
-    preview.needsUpdate = true;
+    placePreview(preview, area, pageUnitsPerPixel(painter));
     preview.draw(painter, preview.drawingPen(), preview.style->brush, nullptr);
 }
 

@@ -30,6 +30,10 @@ public:
     /// A bearing with the dialog's values from the rectangle's centre to its
     /// bottom-right corner, north up (pixels of the painter's device).
     void paintPreview(QPainter *painter, const QRect &area) const;
+    /// The preview's points: the vertex at the centre, north at the top
+    /// edge's middle, the bearing's end at the bottom-right corner, in page
+    /// units at s per pixel.
+    static void placePreview(ZrFigBearing &bearing, const QRect &area, double s);
 
     QWidget *bearing = nullptr;
     QCheckBox *showBearingLine = nullptr;

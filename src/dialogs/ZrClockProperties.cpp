@@ -161,6 +161,17 @@ void ZrClockProperties::applyToFigure(ZrFigClock *figure)
     setAsDefaultPressed = false;
 }
 
+void ZrClockProperties::placePreview(ZrFigClock &clock, const QRect &area)
+{
+    const QPointF corners[4]
+        = {QPointF(area.right(), area.bottom()), QPointF(area.left(), area.bottom()),
+            QPointF(area.left(), area.top()), QPointF(area.right(), area.top())};
+    for (int k = 0; k < 4; ++k)
+        clock.points.editPoint(k)->position = ZrVector(corners[k].x(), corners[k].y());
+    clock.points.updatePositions();
+    clock.needsUpdate = true;
+}
+
 void ZrClockProperties::paintPreview(QPainter *painter, const QRect &area) const
 {
     ZrFigClock clock;

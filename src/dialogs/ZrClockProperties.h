@@ -29,6 +29,9 @@ public:
     void storeInto(ZrEditDataClock &record) const;
     /// A clock with the dialog's values on the square (pixels).
     void paintPreview(QPainter *painter, const QRect &area) const;
+    /// The preview's corners in pixels: bottom right, bottom left, top left,
+    /// top right.
+    static void placePreview(ZrFigClock &clock, const QRect &area);
 
     QCheckBox *showHands = nullptr;
     QCheckBox *showSecondHand = nullptr;

@@ -1,6 +1,7 @@
 #include "ZrDialogOpeners.h"
 
 #include "ZrAngleMarkProperties.h"
+#include "ZrAnnotatedPointProperties.h"
 #include "ZrArcProperties.h"
 #include "ZrBearingsProperties.h"
 #include "ZrCircleProperties.h"
@@ -8,6 +9,7 @@
 #include "ZrEdgeDialogOpener.h"
 #include "ZrEdgeProperties.h"
 #include "ZrFigAngleMark.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigArcBase.h"
 #include "ZrFigBearing.h"
 #include "ZrFigBezier.h"
@@ -165,6 +167,15 @@ public:
     }
 };
 
+class MarkedPointOpener : public ZrMarkedPointDialogOpener
+{
+public:
+    void editMarkedPoint(ZrFigAnnotatedPoint *point) override
+    {
+        runPropertyDialog<ZrAnnotatedPointProperties>(point);
+    }
+};
+
 class TriangleOpener : public ZrTriangleDialogOpener
 {
 public:
@@ -248,6 +259,7 @@ void registerDialogOpeners()
     static EdgeOpener edge;
     static CircleOpener circle;
     static AngleMarkOpener angleMark;
+    static MarkedPointOpener markedPoint;
     static TriangleOpener triangle;
     static RegPolyOpener regPoly;
     static RoundRectOpener roundRect;
@@ -260,6 +272,7 @@ void registerDialogOpeners()
     ZrEdgeDialogOpener::install(&edge);
     ZrCircleDialogOpener::install(&circle);
     ZrAngleMarkDialogOpener::install(&angleMark);
+    ZrMarkedPointDialogOpener::install(&markedPoint);
     ZrTriangleDialogOpener::install(&triangle);
     ZrRegPolyDialogOpener::install(&regPoly);
     ZrRoundRectDialogOpener::install(&roundRect);

@@ -4,6 +4,7 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrEditDataAngle.h"
+#include "ZrEditDataAnnotatedPoint.h"
 #include "ZrEditDataBearing.h"
 #include "ZrEditDataClock.h"
 #include "ZrEditDataLine.h"
@@ -506,6 +507,35 @@ private slots:
         record = recordOf<ZrEditDataAngle>(mark);
         QCOMPARE(record->markStyle, style);
         w.page()->repaint();
+    }
+
+    /// The marked point's dialog: an emptied label is kept, and the page
+    /// names the next point after it.
+    void markedPointDialogEditsAndUndoes()
+    {
+        Window w;
+        ZrPageGestures &g = w.gestures;
+        g.tool(ToolMarkedPoint);
+        g.drag(QPoint(300, 300), QPoint(340, 330));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *point = w.figure(0);
+        const auto record = [point] { return recordOf<ZrEditDataAnnotatedPoint>(point); };
+        QCOMPARE(record()->labelText, QStringLiteral("A"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QLineEdit>(dialog, "text")->clear();
+            child<QSlider>(dialog, "pointSize")->setValue(12);
+            return int(QDialog::Accepted);
+        };
+        w.pointAway();
+        w.editAt(g.toWidget(point->points.mappedPoint(0)));
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Marked Point Properties")});
+        QVERIFY(record()->labelText.isEmpty());
+        QCOMPARE(record()->size, 12);
+        QCOMPARE(w.page()->lastPointName, QString());
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(record()->labelText, QStringLiteral("A"));
+        QCOMPARE(record()->size, 5);
     }
 
     void riseRunEntryPlacesTheEnd()

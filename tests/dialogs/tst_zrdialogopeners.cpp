@@ -7,6 +7,7 @@
 #include "ZrEditDataPolygon.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigAngleMark.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigArcBase.h"
 #include "ZrFigCircleBase.h"
 #include "ZrFigClock.h"
@@ -22,6 +23,7 @@
 #include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
+#include "ZrTextFigures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -66,6 +68,7 @@ private slots:
         registerDrawingFigures();
         registerShapeFigures();
         registerInstrumentFigures();
+        registerTextFigures();
     }
     void init()
     {
@@ -82,6 +85,7 @@ private slots:
         ZrEdgeDialogOpener::install(nullptr);
         ZrCircleDialogOpener::install(nullptr);
         ZrAngleMarkDialogOpener::install(nullptr);
+        ZrMarkedPointDialogOpener::install(nullptr);
         ZrTriangleDialogOpener::install(nullptr);
         ZrRegPolyDialogOpener::install(nullptr);
         ZrRoundRectDialogOpener::install(nullptr);
@@ -107,6 +111,7 @@ private slots:
         rows({36, 13, 14, 15, 16, 17, 18, 19, 31, 32, 33, 34, 35},
             QStringLiteral("Edge Properties"));
         rows({8, 9, 10, 11, 12, 41, 42, 43}, QStringLiteral("Circle Properties"));
+        rows({27, 69}, QStringLiteral("Marked Point Properties"));
         rows({30}, QStringLiteral("Triangle Properties"));
         rows({37, 38}, QStringLiteral("Regular Polygon Properties"));
         rows({20}, QStringLiteral("Rounded Rectangle Properties"));
