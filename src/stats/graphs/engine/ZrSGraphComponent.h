@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ZrSGraphExtents.h"
+#include "ZrSRegionRec.h"
 #include "ZrStatValue.h"
 
 class QPainter;
+class QPointF;
 class ZrOptionDataSet;
 class ZrPlane5;
 class ZrPlaneRegions;
@@ -30,6 +32,7 @@ public:
     /// categoryIndex = the first category of the same value and upper
     /// bound, or -1.
     void findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents);
+    void findCategory(double value, double upper, const ZrSGraphExtents &extents);
     /// The running total of the current category; 0 without one.
     double stackBase(const ZrSGraphExtents &extents) const;
     /// Adds to the current category's total; nothing without one.
@@ -38,6 +41,12 @@ public:
     /// The data set's first column is set and it is neither ignored nor
     /// hidden: the passes of the one-column graphs draw it.
     static bool drawsFirstColumn(const ZrOptionDataSet &dataSet);
+    /// The data set's first column is set and it is not ignored: its
+    /// extents count (hidden or not).
+    static bool countsFirstColumn(const ZrOptionDataSet &dataSet);
+    /// The hit region of a data point: the square of half side s about the
+    /// pixel, its corner truncated to whole pixels.
+    static ZrSRegionRec pointRegion(int dataSet, int row, const QPointF &pixel, double s);
 
     int categoryIndex = -1;
     ZrStatCellList workList;

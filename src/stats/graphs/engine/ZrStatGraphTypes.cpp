@@ -4,7 +4,14 @@
 
 #include "ZrOptionDataSet.h"
 #include "ZrSGCBarGraph.h"
+#include "ZrSGCBoxPlot.h"
+#include "ZrSGCCummulativeFrequency.h"
+#include "ZrSGCDotPlot.h"
+#include "ZrSGCFreqPoly.h"
 #include "ZrSGCHistogram.h"
+#include "ZrSGCHorizontalHistogram.h"
+#include "ZrSGCLinkGraph.h"
+#include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPlane.h"
 
@@ -32,30 +39,30 @@ struct GraphTypeRow
 // clang-format off
 const GraphTypeRow graphTypeRows[] = {
     {StatGraphBar, makeGraph<ZrStatsGraphBar>, makeComponent<ZrSGCBarGraph>},
-    {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotH>},
     {StatGraphPie, nullptr, nullptr},
     {StatGraphLine, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCDotPlot>},
     {StatGraphStemLeaf, nullptr, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
-    {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
-    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPoly>},
     {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphTriangle, nullptr, nullptr},
-    {StatGraphBackToBackHistogram, nullptr, nullptr},
+    {StatGraphBackToBackHistogram, makeGraph<ZrStatsGraphBackToBack>, nullptr},
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
     {StatGraphColumnStacked, makeGraph<ZrStatsGraphColumnStacked>, makeComponent<ZrSGCColumnGraphStacked>},
-    {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotV>},
+    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPolyStacked>},
     {StatGraphHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogramStacked>},
-    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogram>},
+    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogramStacked>},
+    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkGraph>},
     {StatGraphDividedBar, nullptr, nullptr},
-    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkVGraph>},
 };
 // clang-format on
 
