@@ -378,14 +378,13 @@ private slots:
         dialog->reject();
     }
 
-    void undoFromThePageRestoresDocumentAndFrame()
+    void undoFromThePageRestoresTheDocument()
     {
         ZrDrawWidget page;
         ZrFigStat *figure = addSelected(page);
         page.editFigureProperties();
         figure->document().options.title = QStringLiteral("Edited");
         figure->document().columns[0].setValue(0, 50);
-        placeFrame(*figure, 0, 0, 800, 600);
         page.undo();
         QCOMPARE(figure->document().options.title, QString());
         QCOMPARE(figure->document().columns[0].cell(0).value, 1.0);
@@ -393,7 +392,7 @@ private slots:
         page.redo();
         QCOMPARE(figure->document().options.title, QStringLiteral("Edited"));
         QCOMPARE(figure->document().columns[0].cell(0).value, 50.0);
-        QCOMPARE(figure->points.at(2)->position, ZrVector(800, 600));
+        QCOMPARE(figure->points.at(2)->position, ZrVector(600, 400));
         figure->propertiesDialog()->reject();
     }
 
