@@ -30,6 +30,8 @@ enum ZrPointOfInterestType : int {
     PoiPolarTurningPoint = 14,
     PoiAsymptoteCandidate = 15,
     PoiHole = 16,
+    /// On a tangent line of a graph (set by the graph editor).
+    PoiTangentLine = 17,
     PoiDomainStart = 19,
     PoiDomainEnd = 20,
     PoiPolarVectorPoint = 21,
