@@ -66,7 +66,7 @@ bool readLegacyEnd(QDataStream &stream, const QString &tag)
 }
 
 /// A pen of the block version: version 2 stores a plain QPen (its width
-/// rounded to a quarter point at 96 dpi).
+/// rounded to a quarter point at 96 dpi, at most the widest pen).
 void readPen(QDataStream &stream, quint8 version, ZrPen &pen)
 {
     if (version != plainPenVersion) {
@@ -74,8 +74,11 @@ void readPen(QDataStream &stream, quint8 version, ZrPen &pen)
         return;
     }
     QPen plain;
-    if (readQtPen(stream, plain))
-        pen = plain;
+    if (!readQtPen(stream, plain))
+        return;
+    pen = plain;
+    // Within the widths the current block reads back.
+    pen.setClampedWidthPt(pen.widthPt);
 }
 
 /// The stored fields of a line that was read, onto the line.
