@@ -13,7 +13,6 @@
 #include "ZrPointMark1.h"
 
 #include <QPainter>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -231,18 +230,6 @@ void ZrTangentLine::snapToLine(ZrVector &p) const
 
 // The list.
 
-ZrDerivativeList::~ZrDerivativeList()
-{
-    QSet<ZrGraphOverlay *> owned;
-    for (ZrGraphOverlay *item : std::as_const(items))
-        owned.insert(item);
-    for (ZrGraphOverlay *item : std::as_const(removed))
-        owned.insert(item);
-    for (const auto &item : retired)
-        owned.remove(item.get());
-    qDeleteAll(owned);
-}
-
 ZrTangentLine *ZrDerivativeList::line(int index) const
 {
     if (index < 0 || index >= items.size())
@@ -272,46 +259,4 @@ void ZrDerivativeList::snapToLine(ZrVector &p, int index) const
 {
     if (const ZrTangentLine *item = line(index))
         item->snapToLine(p);
-}
-
-void ZrDerivativeList::retireLive()
-{
-    for (ZrGraphOverlay *item : std::as_const(items)) {
-        if (item && !removed.contains(item))
-            retired.emplace_back(item);
-    }
-    items.clear();
-}
-
-void ZrDerivativeList::retireRemoved()
-{
-    for (ZrGraphOverlay *item : std::as_const(removed)) {
-        if (item && !items.contains(item))
-            retired.emplace_back(item);
-    }
-    removed.clear();
-}
-
-void ZrDerivativeList::copyFrom(const ZrDerivativeList &other)
-{
-    if (&other == this)
-        return;
-    // Assigns in place where this list has a line at that place; the rest
-    // of this list's lines are set aside and the other's extra lines copied.
-    auto copyInto = [this](QVector<ZrGraphOverlay *> &to, const QVector<ZrGraphOverlay *> &from,
-                        bool live) {
-        const qsizetype kept = std::min(to.size(), from.size());
-        for (qsizetype i = 0; i < kept; ++i)
-            *static_cast<ZrTangentLine *>(to[i]) = *static_cast<const ZrTangentLine *>(from[i]);
-        QVector<ZrGraphOverlay *> extra = to.mid(kept);
-        to.resize(kept);
-        for (ZrGraphOverlay *item : std::as_const(extra)) {
-            if (item && !(live ? removed : items).contains(item))
-                retired.emplace_back(item);
-        }
-        for (qsizetype i = kept; i < from.size(); ++i)
-            to.append(new ZrTangentLine(*static_cast<const ZrTangentLine *>(from[i])));
-    };
-    copyInto(items, other.items, true);
-    copyInto(removed, other.removed, false);
 }

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "ZrGraphOverlay.h"
+#include "ZrOwnedOverlayList.h"
 #include "ZrPen.h"
 #include "ZrVector.h"
 
 #include <QDataStream>
 #include <QString>
-
-#include <memory>
-#include <vector>
 
 class ZrFunction5;
 class ZrOptionDerivative;
@@ -33,6 +31,8 @@ public:
     /// display texts or the marker (a copy draws after its own
     /// recalculation), never the QObject state.
     ZrTangentLine &operator=(const ZrTangentLine &other);
+    /// The assignment, as the owning list copies.
+    void copyFrom(const ZrTangentLine &other) { *this = other; }
 
     void draw(QPainter *painter, ZrPlane5 *plane, ZrConstantSet *constants, double scale,
         bool preview, bool faint) override;
@@ -87,16 +87,11 @@ private:
     void clipToPlane(ZrPlane5 &plane);
 };
 
-/// The tangent and secant lines of a graph. It owns every line it has held,
-/// live, removed, or set aside by a copy or a read (undo records may still
-/// name those), and frees them with itself.
-class ZrDerivativeList : public ZrGraphOverlayList
+/// The tangent and secant lines of a graph; it owns every line it has held
+/// (see ZrOwnedOverlayList).
+class ZrDerivativeList : public ZrOwnedOverlayList<ZrTangentLine>
 {
 public:
-    ZrDerivativeList() = default;
-    ~ZrDerivativeList() override;
-
-    int count() const { return int(items.size()); }
     /// The line at index; null outside the list.
     ZrTangentLine *line(int index) const;
 
@@ -108,26 +103,18 @@ public:
     QString equationText(int index, ZrConstantSet *constants) const;
     /// snapToLine of the line at index; nothing outside the list.
     void snapToLine(ZrVector &p, int index) const;
-    /// A copy of the other's live and removed lines. Lines this list holds
-    /// take the other's values in place where the counts allow, so records
-    /// naming them stay live; the others are set aside.
-    void copyFrom(const ZrDerivativeList &other);
+    /// A copy of the other's live and removed lines; lines at places both
+    /// lists hold keep their identity (records naming them stay live).
+    void copyFrom(const ZrDerivativeList &other) { assignItems(other); }
 
     /// The current block ("ZrDerivativeList", version 2).
     void write(QDataStream &stream) const;
-    /// A damaged block or a count the bytes cannot hold marks the stream and
-    /// stops; the lines read so far stay.
+    /// A damaged block or a count the bytes cannot hold marks the stream;
+    /// the live lines are replaced only by a list read whole.
     void read(QDataStream &stream);
     /// The older archive's block; false for a wrong tag, a damaged block or
-    /// a wrong end tag.
+    /// a wrong end tag (of the list or of a line).
     bool readLegacy(QDataStream &stream, bool older);
-
-private:
-    /// Moves every live line to the retired ones.
-    void retireLive();
-    void retireRemoved();
-
-    std::vector<std::unique_ptr<ZrGraphOverlay>> retired;
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrDerivativeList &list);

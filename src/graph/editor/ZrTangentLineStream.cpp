@@ -1,12 +1,11 @@
 #include "ZrLegacyArchive.h"
 #include "ZrOverlayOptions.h"
+#include "ZrOverlayStream.h"
 #include "ZrPen.h"
 #include "ZrRecordRead.h"
 #include "ZrTangentLine.h"
 
-#include <QIODevice>
-
-#include <memory>
+using namespace ZrOverlayStream;
 
 namespace {
 const QString lineTag = QStringLiteral("ZrDerivativeFunction");
@@ -16,54 +15,6 @@ constexpr quint8 lineVersion = 3;
 constexpr quint8 plainPenVersion = 2;
 constexpr qint8 listVersion = 2;
 constexpr quint8 optionVersion = 3;
-/// The least a line block can take: its tag and version.
-constexpr qint64 minLineBytes = 4 + 2 * 20 + 1;
-/// The least an older-archive line block can take: its tag and version.
-constexpr qint64 minLegacyLineBytes = 1 + 20 + 2;
-
-QString endTag(const QString &tag)
-{
-    return QLatin1Char('/') + tag + QLatin1Char('/');
-}
-
-/// A count of blocks of at least minBytes each that the bytes left can
-/// hold; an unknown length accepts any count that is not negative.
-bool countFits(QDataStream &stream, qint32 count, qint64 minBytes)
-{
-    if (count < 0)
-        return false;
-    const QIODevice *device = stream.device();
-    if (!device || device->isSequential())
-        return true;
-    const qint64 left = device->size() - device->pos();
-    return qint64(count) <= left / minBytes;
-}
-
-/// Reads a tag; a different one marks the stream damaged.
-bool readTag(QDataStream &stream, const QString &expected)
-{
-    QString tag;
-    stream >> tag;
-    if (!ZrRecordRead::isOk(stream))
-        return false;
-    if (tag != expected) {
-        ZrRecordRead::markDamaged(stream);
-        return false;
-    }
-    return true;
-}
-
-bool readLegacyHead(QDataStream &stream, const QString &expected)
-{
-    if (!ZrRecordRead::isOk(stream) || legacyString(stream) != expected)
-        return false;
-    return ZrRecordRead::isOk(stream) && legacyInt16(stream) > 0 && ZrRecordRead::isOk(stream);
-}
-
-bool readLegacyEnd(QDataStream &stream, const QString &tag)
-{
-    return legacyString(stream) == endTag(tag) && ZrRecordRead::isOk(stream);
-}
 
 /// A pen of the block version: version 2 stores a plain QPen (its width
 /// rounded to a quarter point at 96 dpi, at most the widest pen).
@@ -102,23 +53,16 @@ void ZrTangentLine::write(QDataStream &stream) const
 
 void ZrTangentLine::read(QDataStream &stream)
 {
-    if (!readTag(stream, lineTag))
+    int version = 0;
+    if (!readHeader(stream, lineTag, plainPenVersion, lineVersion, version))
         return;
-    quint8 version = 0;
-    stream >> version;
-    if (!ZrRecordRead::isOk(stream))
-        return;
-    if (version != lineVersion && version != plainPenVersion) {
-        ZrRecordRead::markDamaged(stream);
-        return;
-    }
     ZrTangentLine scratch(*this);
     qint32 index = 0, storedKind = 0;
     stream >> scratch.point.x >> scratch.point.y >> scratch.secondPoint.x >> scratch.secondPoint.y
         >> scratch.segmentStart.x >> scratch.segmentStart.y >> scratch.segmentEnd.x
         >> scratch.segmentEnd.y >> index >> scratch.slope >> scratch.intercept >> scratch.label
         >> scratch.equation >> scratch.atText >> scratch.deltaText;
-    readPen(stream, version, scratch.pen);
+    readPen(stream, quint8(version), scratch.pen);
     stream >> storedKind;
     QString end;
     stream >> end;
@@ -131,7 +75,8 @@ void ZrTangentLine::read(QDataStream &stream)
 
 bool ZrTangentLine::readLegacy(QDataStream &stream, bool older)
 {
-    if (!readLegacyHead(stream, lineTag))
+    qint16 version = 0;
+    if (!readLegacyHeader(stream, lineTag, version))
         return false;
     ZrTangentLine scratch(*this);
     scratch.point.readLegacy(stream);
@@ -154,7 +99,7 @@ bool ZrTangentLine::readLegacy(QDataStream &stream, bool older)
         readLegacyPenStyleGdiplus(stream, scratch.pen);
         scratch.kind = legacyInt32(stream);
     }
-    const bool ended = readLegacyEnd(stream, lineTag);
+    const bool ended = readLegacyEndTag(stream, lineTag);
     if (!ZrRecordRead::isOk(stream))
         return false;
     takeStored(*this, scratch);
@@ -171,54 +116,33 @@ void ZrDerivativeList::write(QDataStream &stream) const
 
 void ZrDerivativeList::read(QDataStream &stream)
 {
-    if (!readTag(stream, listTag))
-        return;
-    qint8 version = 0;
-    stream >> version;
-    if (!ZrRecordRead::isOk(stream))
-        return;
-    if (version < listVersion) {
-        ZrRecordRead::markDamaged(stream);
-        return;
-    }
+    int version = 0;
     qint32 count = 0;
-    stream >> count;
-    if (!ZrRecordRead::isOk(stream))
+    if (!readListHeader(stream, listTag, listVersion, version)
+        || !readCount(stream, smallestBlock(lineTag), count))
         return;
-    if (!countFits(stream, count, minLineBytes)) {
-        ZrRecordRead::markDamaged(stream);
-        return;
-    }
-    retireLive();
-    for (qint32 i = 0; i < count && ZrRecordRead::isOk(stream); ++i) {
-        auto item = std::make_unique<ZrTangentLine>();
-        item->read(stream);
-        if (ZrRecordRead::isOk(stream))
-            items.append(item.release());
-    }
-    QString end;
-    stream >> end;
+    readLive(
+        stream, count, [&](ZrTangentLine &line) { line.read(stream); },
+        [&] {
+            QString end;
+            stream >> end;
+            return true;
+        });
 }
 
 bool ZrDerivativeList::readLegacy(QDataStream &stream, bool older)
 {
-    if (!readLegacyHead(stream, listTag))
+    qint16 version = 0;
+    qint32 count = 0;
+    if (!readLegacyHeader(stream, listTag, version)
+        || !readLegacyCount(stream, smallestLegacyRecord(lineTag), count))
         return false;
-    const qint32 count = legacyInt32(stream);
-    if (!ZrRecordRead::isOk(stream))
-        return false;
-    if (!countFits(stream, count, minLegacyLineBytes)) {
-        ZrRecordRead::markDamaged(stream);
-        return false;
-    }
-    retireLive();
-    for (qint32 i = 0; i < count; ++i) {
-        auto item = std::make_unique<ZrTangentLine>();
-        if (!item->readLegacy(stream, older))
-            return false;
-        items.append(item.release());
-    }
-    return readLegacyEnd(stream, listTag);
+    bool linesEnded = true;
+    const bool read = readLive(
+        stream, count,
+        [&](ZrTangentLine &line) { linesEnded = line.readLegacy(stream, older) && linesEnded; },
+        [&] { return readLegacyEndTag(stream, listTag); });
+    return read && linesEnded;
 }
 
 QDataStream &operator<<(QDataStream &stream, const ZrDerivativeList &list)
@@ -242,18 +166,11 @@ QDataStream &operator<<(QDataStream &stream, const ZrOptionDerivative &options)
 
 QDataStream &operator>>(QDataStream &stream, ZrOptionDerivative &options)
 {
-    if (!readTag(stream, optionTag))
+    int version = 0;
+    if (!readHeader(stream, optionTag, plainPenVersion, optionVersion, version))
         return stream;
-    quint8 version = 0;
-    stream >> version;
-    if (!ZrRecordRead::isOk(stream))
-        return stream;
-    if (version != optionVersion && version != plainPenVersion) {
-        ZrRecordRead::markDamaged(stream);
-        return stream;
-    }
     ZrRecordRead::intoCopy(stream, options, [&](ZrOptionDerivative &scratch) {
-        readPen(stream, version, scratch.pen);
+        readPen(stream, quint8(version), scratch.pen);
         qint32 style = 0;
         QString end;
         stream >> style >> end;
@@ -264,7 +181,8 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionDerivative &options)
 
 bool ZrOptionDerivative::readLegacy(QDataStream &stream, bool older)
 {
-    if (!readLegacyHead(stream, optionTag))
+    qint16 version = 0;
+    if (!readLegacyHeader(stream, optionTag, version))
         return false;
     ZrOptionDerivative scratch(*this);
     if (older) {
@@ -273,7 +191,7 @@ bool ZrOptionDerivative::readLegacy(QDataStream &stream, bool older)
         readLegacyPenStyleGdiplus(stream, scratch.pen);
         scratch.style = legacyInt32(stream);
     }
-    const bool ended = readLegacyEnd(stream, optionTag);
+    const bool ended = readLegacyEndTag(stream, optionTag);
     if (!ZrRecordRead::isOk(stream))
         return false;
     *this = scratch;
