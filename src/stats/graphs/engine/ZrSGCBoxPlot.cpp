@@ -29,7 +29,8 @@ void ZrSGCBoxPlot::addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtent
         return;
     const int c = set.column1;
     ZrStatColumn3 &column = document.columns[c];
-    column.calculate(workList);
+    // The plot reads no mode: the statistics without the mode pass.
+    column.calculateWithoutMode(workList);
     ZrSGraphExtents gathered;
     const double placed = set.spareFlag ? 0 : set.spare1 + set.spare2;
     (vertical ? gathered.minY : gathered.minX) = column.minimum;
