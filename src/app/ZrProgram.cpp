@@ -6,10 +6,12 @@
 #include "ZrConstantResources.h"
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
+#include "ZrGraphToolbarIcons.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrStatFigures.h"
 #include "ZrTextFigures.h"
 #include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
@@ -31,10 +33,12 @@ void ZrProgram::registerAll()
     registered = true;
     initProgramResources();
     initConstantResources();
+    initGraphEditorResources();
     registerShapeFigures();
     registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerStatisticsFigures();
     registerDialogOpeners();
 }
 

@@ -61,6 +61,7 @@ bool ZrGraphWidget::paintGraph(QPainter *painter, int scale, bool exporting)
     plane.paintUnderlay(painter);
     // The overlay lists paint here: integrals, tangent lines, marked points.
     integrals.drawAll(painter, &plane, constantSet, scale, false);
+    tangentLines.drawAll(painter, &plane, constantSet, scale, false);
     markedPoints.drawAll(painter, &plane, constantSet, scale, false);
     plane.paintAxes(painter, axisFlag, false);
     // The tables of values paint here.

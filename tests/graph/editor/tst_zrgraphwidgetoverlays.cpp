@@ -52,6 +52,7 @@ private slots:
     void movedPointsAlone();
     void copyIsDeep();
     void constantsInUse();
+    void deleteSelected();
 };
 
 void TestGraphWidgetOverlays::addRefusesBadIndex()
@@ -175,6 +176,22 @@ void TestGraphWidgetOverlays::constantsInUse()
     QVERIFY(!scene.constants.constant(0)->isVisible());
     QVERIFY(scene.constants.constant(1)->isVisible());
     QVERIFY(scene.constants.constant(4)->isVisible());
+}
+
+void TestGraphWidgetOverlays::deleteSelected()
+{
+    ZrGraphFixture scene({QStringLiteral("y=x^2")});
+    scene.graph->addIntegral(integralOn(0, "0", "1"));
+    scene.graph->addIntegral(integralOn(0, "1", "2"));
+    scene.graph->addMarkedPoint(pointOn(0, "1"));
+    scene.graph->integrals.setSelected(1, true);
+    scene.graph->markedPoints.setSelected(0, true);
+    QVERIFY(scene.graph->deleteSelectedOverlays());
+    QCOMPARE(scene.graph->integrals.count(), 1);
+    QCOMPARE(scene.graph->integrals.item(0)->lowerText, QStringLiteral("0"));
+    QCOMPARE(scene.graph->markedPoints.count(), 0);
+    QCOMPARE(scene.graph->markedPoints.removed.size(), 1);
+    QCOMPARE(scene.graph->selectedIntegral, -1);
 }
 
 ZR_TEST_MAIN(TestGraphWidgetOverlays)

@@ -1,6 +1,7 @@
 #include "ZrSGraphComponent.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrStatData3.h"
 #include "ZrStatValue.h"
 
 #include <QPointF>
@@ -18,10 +19,15 @@ void ZrSGraphComponent::addExtents(int, ZrStatData3 &, ZrSGraphExtents &)
 
 void ZrSGraphComponent::findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents)
 {
+    findCategory(value.value, value.upper, extents);
+}
+
+void ZrSGraphComponent::findCategory(double value, double upper, const ZrSGraphExtents &extents)
+{
     categoryIndex = -1;
     for (int i = 0; i < extents.categories.size(); ++i) {
         const ZrStatValue &category = extents.categories.at(i);
-        if (category.value == value.value && category.upper == value.upper) {
+        if (category.value == value && category.upper == upper) {
             categoryIndex = i;
             return;
         }
@@ -62,4 +68,9 @@ ZrSRegionRec ZrSGraphComponent::pointRegion(int dataSet, int row, const QPointF 
     region.row = row;
     region.kind = ZrSRegionRec::KindRectangle;
     return region;
+}
+
+int ZrSGraphComponent::stateOf(const ZrStatData3 &document, const ZrStatCell &cell, int column)
+{
+    return document.dataTable() ? document.cellState(cell.row, column) : cell.state();
 }
