@@ -1,11 +1,13 @@
 #include "ZrProgram.h"
 
 #include "GADFactory.h"
+#include "ZrAWizardPages.h"
 #include "ZrAboutDialog.h"
 #include "ZrBuildAddresses.h"
 #include "ZrConstantResources.h"
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
+#include "ZrEWizardPages.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
@@ -31,6 +33,8 @@ void ZrProgram::registerAll()
     registered = true;
     initProgramResources();
     initConstantResources();
+    initAxesWizardResources();
+    initEquationWizardResources();
     registerShapeFigures();
     registerTreeFigures();
     registerInstrumentFigures();
