@@ -65,9 +65,10 @@ public:
     void startupHook() override { }
     void createToolBars() override;
     void updateMainToolBar() override;
-    /// "Zr Draw Preferences". The current page is repainted after it,
-    /// accepted or not: the drawing page's choices (handle size, colours)
-    /// are in force once that page was left.
+    /// "Zr Draw Preferences"; on OK its statistics defaults go to the
+    /// current page's statistics figures. The page is repainted either
+    /// way: the drawing page's choices (handle size, colours) are in force
+    /// once that page was left.
     void toolsPreferences() override;
     void editGraphic() override { }
     void cleanUp() override { }

@@ -8,10 +8,12 @@
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
 #include "ZrEWizardPages.h"
+#include "ZrGraphToolbarIcons.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrStatFigures.h"
 #include "ZrTextFigures.h"
 #include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
@@ -35,10 +37,12 @@ void ZrProgram::registerAll()
     initConstantResources();
     initAxesWizardResources();
     initEquationWizardResources();
+    initGraphEditorResources();
     registerShapeFigures();
     registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerStatisticsFigures();
     registerDialogOpeners();
 }
 
