@@ -4,6 +4,7 @@
 // engine alone (target: within 1.5x); both linear in the number of points
 // (2,000 within 12x of 200).
 #include "GADFactory.h"
+#include "ZrBenchMain.h"
 #include "ZrEFonts.h"
 #include "ZrEquationEngine.h"
 #include "ZrFigAnnotatedPoint.h"
@@ -153,16 +154,5 @@ BENCHMARK(BM_EngineSameEquations)->Arg(200)->Arg(2000)->Complexity(benchmark::oN
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_markedpoints"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerTextFigures();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFigureRegistry.clear();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_markedpoints", registerTextFigures);
 }

@@ -4,6 +4,7 @@
 #include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
+#include "ZrProcessorClock.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -13,8 +14,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <ctime>
 
 using namespace ZrProgramTest;
 
@@ -51,14 +50,6 @@ qint64 peakResidentBytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
     return -1;
-}
-
-/// The processor time the process has used, in milliseconds.
-qint64 processorMs()
-{
-    timespec now {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
 void resetPeakResident()
@@ -235,7 +226,7 @@ private slots:
 
         resetPeakResident();
         const qint64 residentBefore = peakResidentBytes();
-        const qint64 processorBefore = processorMs();
+        const ZrProcessorClock clock;
         QByteArray geometry;
         const QVector<ZrGraphicBase *> pagesBefore = window->collection->graphics();
         const bool read = window->readFile(path, window->collection, geometry);
@@ -247,7 +238,7 @@ private slots:
             window->repaint();
             QCoreApplication::processEvents();
         }
-        const qint64 used = processorMs() - processorBefore;
+        const qint64 used = clock.elapsed();
         QVERIFY2(used < timeLimitMs, qPrintable(QString::number(used)));
         if (residentBefore > 0)
             QVERIFY2(peakResidentBytes() - residentBefore < memoryLimit,

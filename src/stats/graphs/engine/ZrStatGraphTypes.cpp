@@ -6,7 +6,12 @@
 #include "ZrSGCBarGraph.h"
 #include "ZrSGCBoxPlot.h"
 #include "ZrSGCCummulativeFrequency.h"
+#include "ZrSGCDotPlot.h"
+#include "ZrSGCFreqPoly.h"
 #include "ZrSGCHistogram.h"
+#include "ZrSGCHorizontalHistogram.h"
+#include "ZrSGCLinkGraph.h"
+#include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPlane.h"
 
@@ -38,26 +43,26 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphPie, nullptr, nullptr},
     {StatGraphLine, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCDotPlot>},
     {StatGraphStemLeaf, nullptr, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
     {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
-    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPoly>},
     {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphTriangle, nullptr, nullptr},
-    {StatGraphBackToBackHistogram, nullptr, nullptr},
+    {StatGraphBackToBackHistogram, makeGraph<ZrStatsGraphBackToBack>, nullptr},
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
     {StatGraphColumnStacked, makeGraph<ZrStatsGraphColumnStacked>, makeComponent<ZrSGCColumnGraphStacked>},
     {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotV>},
-    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPolyStacked>},
     {StatGraphHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogramStacked>},
-    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogram>},
+    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogramStacked>},
+    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkGraph>},
     {StatGraphDividedBar, nullptr, nullptr},
-    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkVGraph>},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 #include "ZrSUiManager.h"
 #include "ZrStatGraphFixture.h"
 #include "ZrStatWidget.h"
+#include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPlane.h"
 #include "ZrTestApp.h"
@@ -57,10 +58,11 @@ private slots:
         QTest::addColumn<QString>("graphClass");
         const QString plane = QStringLiteral("plane");
         const QString none = QStringLiteral("none");
-        const QStringList classes = {none, QStringLiteral("bar"), plane, none, plane, plane, plane,
-            none, plane, plane, QStringLiteral("column"), plane, plane, none, none, none,
-            QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane, plane,
-            plane, plane, plane, none, plane, none};
+        const QStringList classes
+            = {none, QStringLiteral("bar"), plane, none, plane, plane, plane, none, plane, plane,
+                QStringLiteral("column"), plane, plane, none, QStringLiteral("back to back"), none,
+                QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane,
+                plane, plane, plane, plane, none, plane, none};
         for (int type = 0; type <= 26; ++type)
             QTest::newRow(qPrintable(QString::number(type))) << type << classes.at(type);
     }
@@ -85,10 +87,11 @@ private slots:
         const std::type_info &got = typeid(*graph);
         const std::type_info &expected = graphClass == QLatin1String("plane")
             ? typeid(ZrStatsGraphPlane)
-            : graphClass == QLatin1String("bar")         ? typeid(ZrStatsGraphBar)
-            : graphClass == QLatin1String("column")      ? typeid(ZrStatsGraphColumn)
-            : graphClass == QLatin1String("bar stacked") ? typeid(ZrStatsGraphBarStacked)
-                                                         : typeid(ZrStatsGraphColumnStacked);
+            : graphClass == QLatin1String("bar")          ? typeid(ZrStatsGraphBar)
+            : graphClass == QLatin1String("column")       ? typeid(ZrStatsGraphColumn)
+            : graphClass == QLatin1String("bar stacked")  ? typeid(ZrStatsGraphBarStacked)
+            : graphClass == QLatin1String("back to back") ? typeid(ZrStatsGraphBackToBack)
+                                                          : typeid(ZrStatsGraphColumnStacked);
         QVERIFY(got == expected);
         QVERIFY(!device.textDrawn().contains(QLatin1String("Not Implemented")));
         QCOMPARE(graph->categoriesOnX,
