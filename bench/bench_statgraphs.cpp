@@ -1,6 +1,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrSUiManager.h"
 #include "ZrStatData3.h"
+#include "ZrStatGraphTypes.h"
 #include "ZrStatWidget.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPlane.h"
@@ -26,6 +27,9 @@
 //   (4.2 ms; the "frame" counter is the share of a frame taken), and within
 //   3x of BM_StatGraphReplay, the same primitives played back from a
 //   QPicture through QPainter on the same image, in the same run;
+// - so do, each against its own replay, a scatter graph of 10,000 points
+//   with its fitted curve, joins and residuals, a line graph of 10,000 rows
+//   with its moving point average and a pie of 1,000 labelled sectors;
 // - a drag step on the column graph (mouseMove, moveData into a receiver
 //   that writes the cell, repaint) stays within one frame.
 
@@ -33,7 +37,7 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60.0;
 const QRect frame(0, 0, 1200, 800);
 
-enum Case { Histogram12, Histogram1000, Columns24x400 };
+enum Case { Histogram12, Histogram1000, Columns24x400, Scatter10000, Line10000, Pie1000, CaseEnd };
 
 const char *caseName(int c)
 {
@@ -42,8 +46,14 @@ const char *caseName(int c)
         return "histogram, 10000 values, 12 classes";
     case Histogram1000:
         return "histogram, 10000 values, 1000 classes";
-    default:
+    case Columns24x400:
         return "column graph, 24 sets x 400 rows";
+    case Scatter10000:
+        return "scatter graph, 10000 points, curve, joins, residuals";
+    case Line10000:
+        return "line graph, 10000 rows, moving point average";
+    default:
+        return "pie, 1000 labelled sectors";
     }
 }
 
@@ -54,8 +64,45 @@ double nextValue(quint32 &seed)
     return (seed >> 8) * (100.0 / 16777216.0);
 }
 
+/// A scatter, line or pie graph of data set 0 on column A (B the scatter's
+/// y, the pie's labels).
+void fillShares(ZrStatData3 &doc, int c)
+{
+    quint32 seed = 12345;
+    for (ZrOptionDataSet &dataSet : doc.options.dataSets)
+        dataSet.column1 = dataSet.column2 = dataSet.column3 = -1;
+    const int types[] = {StatGraphScatter, StatGraphLine, StatGraphPie};
+    ZrOptionDataSet &set = doc.options.dataSets[0];
+    set.graphType = types[c - Scatter10000];
+    set.column1 = 0;
+    set.column2 = c == Scatter10000 ? 1 : -1;
+    set.showLine = set.showResiduals = set.showPoints = true;
+    set.smoothingType = 1;
+    set.cycleLen = 4;
+    doc.options.scatterJoinDots = true;
+    doc.options.pieSectorShow = 2;
+    const int rows = c == Pie1000 ? 1000 : 10000;
+    for (int row = 0; row < rows; ++row) {
+        const double x = nextValue(seed);
+        doc.columns[0].setValue(row, x);
+        doc.columns[0].cellFor(row, true).frequency = 1;
+        if (c == Scatter10000) {
+            doc.columns[1].setValue(row, 2 * x + nextValue(seed) / 10);
+            doc.columns[1].cellFor(row, true).frequency = 1;
+        } else if (c == Pie1000) {
+            doc.columns[1].setText(row, QStringLiteral("Item %1").arg(row + 1));
+        }
+    }
+    doc.columns[0].setChosenKind(StatKindData);
+    doc.columns[1].setChosenKind(c == Pie1000 ? StatKindLabel : StatKindData);
+}
+
 void fillDocument(ZrStatData3 &doc, int c)
 {
+    if (c >= Scatter10000) {
+        fillShares(doc, c);
+        return;
+    }
     quint32 seed = 12345;
     for (ZrOptionDataSet &dataSet : doc.options.dataSets) {
         dataSet.graphType = c == Columns24x400 ? StatGraphColumn : StatGraphHistogram;
@@ -74,24 +121,18 @@ void fillDocument(ZrStatData3 &doc, int c)
     doc.options.histogramWidth = c == Histogram1000 ? 0.1 : -1;
 }
 
-std::unique_ptr<ZrStatsGraphPlane> graphFor(int c)
-{
-    if (c == Columns24x400)
-        return std::make_unique<ZrStatsGraphColumn>();
-    return std::make_unique<ZrStatsGraphPlane>();
-}
-
 struct PaintCase
 {
-    explicit PaintCase(int c) : graph(graphFor(c))
+    explicit PaintCase(int c)
     {
         fillDocument(doc, c);
+        graph = createStatGraph(doc.options.dataSets[0].graphType);
         graph->setStatData(&doc);
     }
     void paint(QPainter &painter) { graph->paintGraph(&painter, frame, &regions, false); }
 
     ZrStatData3 doc;
-    std::unique_ptr<ZrStatsGraphPlane> graph;
+    std::unique_ptr<ZrStatGraphBase> graph;
     ZrPlaneRegions regions;
 };
 
@@ -110,7 +151,7 @@ void BM_StatGraphPaint(benchmark::State &state)
     state.SetLabel(caseName(int(state.range(0))));
 }
 BENCHMARK(BM_StatGraphPaint)
-    ->DenseRange(Histogram12, Columns24x400)
+    ->DenseRange(Histogram12, CaseEnd - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -136,7 +177,7 @@ void BM_StatGraphReplay(benchmark::State &state)
     state.SetLabel(caseName(int(state.range(0))));
 }
 BENCHMARK(BM_StatGraphReplay)
-    ->DenseRange(Histogram12, Columns24x400)
+    ->DenseRange(Histogram12, CaseEnd - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

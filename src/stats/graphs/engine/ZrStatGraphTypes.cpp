@@ -5,7 +5,10 @@
 #include "ZrOptionDataSet.h"
 #include "ZrSGCBarGraph.h"
 #include "ZrSGCHistogram.h"
+#include "ZrSGCResidualsGraph.h"
+#include "ZrSGCScatterGraph.h"
 #include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
 
 namespace {
@@ -33,16 +36,16 @@ struct GraphTypeRow
 const GraphTypeRow graphTypeRows[] = {
     {StatGraphBar, makeGraph<ZrStatsGraphBar>, makeComponent<ZrSGCBarGraph>},
     {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphPie, nullptr, nullptr},
-    {StatGraphLine, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphPie, makeGraph<ZrStatsGraphPie>, nullptr},
+    {StatGraphLine, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLineGraph>},
+    {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCScatterGraph>},
     {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphStemLeaf, nullptr, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
     {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
     {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCResidualsGraph>},
     {StatGraphTriangle, nullptr, nullptr},
     {StatGraphBackToBackHistogram, nullptr, nullptr},
     {StatGraphUnused, nullptr, nullptr},
@@ -54,7 +57,7 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphDividedBar, nullptr, nullptr},
+    {StatGraphDividedBar, makeGraph<ZrStatsGraphDividedBar>, nullptr},
     {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
 };
 // clang-format on

@@ -3,6 +3,7 @@
 #include "ZrStatGraphFixture.h"
 #include "ZrStatWidget.h"
 #include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
 #include "ZrTestApp.h"
 
@@ -57,10 +58,10 @@ private slots:
         QTest::addColumn<QString>("graphClass");
         const QString plane = QStringLiteral("plane");
         const QString none = QStringLiteral("none");
-        const QStringList classes = {none, QStringLiteral("bar"), plane, none, plane, plane, plane,
-            none, plane, plane, QStringLiteral("column"), plane, plane, none, none, none,
-            QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane, plane,
-            plane, plane, plane, none, plane, none};
+        const QStringList classes = {none, QStringLiteral("bar"), plane, QStringLiteral("pie"),
+            plane, plane, plane, none, plane, plane, QStringLiteral("column"), plane, plane, none,
+            none, none, QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane,
+            plane, plane, plane, plane, plane, QStringLiteral("divided bar"), plane, none};
         for (int type = 0; type <= 26; ++type)
             QTest::newRow(qPrintable(QString::number(type))) << type << classes.at(type);
     }
@@ -88,11 +89,14 @@ private slots:
             : graphClass == QLatin1String("bar")         ? typeid(ZrStatsGraphBar)
             : graphClass == QLatin1String("column")      ? typeid(ZrStatsGraphColumn)
             : graphClass == QLatin1String("bar stacked") ? typeid(ZrStatsGraphBarStacked)
+            : graphClass == QLatin1String("pie")         ? typeid(ZrStatsGraphPie)
+            : graphClass == QLatin1String("divided bar") ? typeid(ZrStatsGraphDividedBar)
                                                          : typeid(ZrStatsGraphColumnStacked);
         QVERIFY(got == expected);
         QVERIFY(!device.textDrawn().contains(QLatin1String("Not Implemented")));
+        // Graphs without axes keep the base's false.
         QCOMPARE(graph->categoriesOnX,
-            graphClass != QLatin1String("bar") && graphClass != QLatin1String("bar stacked"));
+            graphClass == QLatin1String("plane") || graphClass.startsWith(QLatin1String("column")));
     }
 
     void objectFollowsTheFirstCompleteDataSet()
