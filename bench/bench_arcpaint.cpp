@@ -15,6 +15,7 @@
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
 #include "ZrAngle.h"
+#include "ZrBenchMain.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawWidget.h"
 #include "ZrEquationEngine.h"
@@ -349,18 +350,5 @@ BENCHMARK(BM_FreehandPointerMove)->Arg(200)->Arg(2000)->Complexity(benchmark::oN
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_arcpaint"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerShapeFigures();
-    gSnapKinds.fill();
-    gCurrentLineStyle = int(Qt::SolidLine);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFigureRegistry.clear();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_arcpaint", startShapeBenchmarks);
 }

@@ -4,6 +4,7 @@
 // The peer's primitives are taken from one paint of the figures (a paint
 // device that keeps what reaches its engine) and drawn directly.
 #include "GADFactory.h"
+#include "ZrBenchMain.h"
 #include "ZrFigProtractor360.h"
 #include "ZrFigRuler.h"
 #include "ZrInstrumentFigures.h"
@@ -213,14 +214,5 @@ BENCHMARK(BM_QPainterProtractorLinesAndTexts)->Arg(20)->Arg(80)->Complexity(benc
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_instrumentpaint"));
-    registerInstrumentFigures();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_instrumentpaint", registerInstrumentFigures);
 }

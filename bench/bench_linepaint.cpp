@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "GADMath.h"
 #include "ZrAOptionArray.h"
+#include "ZrBenchMain.h"
 #include "ZrEFonts.h"
 #include "ZrEditDataLine.h"
 #include "ZrFigLine.h"
@@ -131,18 +132,5 @@ BENCHMARK(BM_QPainterSameSegmentsAndTexts)->Arg(100)->Arg(1000)->Complexity(benc
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_linepaint"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerShapeFigures();
-    gSnapKinds.fill();
-    // The page's start-up styles: solid black lines of 1 pt.
-    gCurrentLineStyle = int(Qt::SolidLine);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_linepaint", startShapeBenchmarks);
 }

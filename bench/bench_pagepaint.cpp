@@ -17,6 +17,7 @@
 // handed to the painter over the lines that cross the view (target <= 1.5);
 // "ratio", the time over the peer's.
 #include "GADFactory.h"
+#include "ZrBenchMain.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawWidget.h"
 #include "ZrEditDataLine.h"
@@ -275,13 +276,5 @@ BENCHMARK(BM_GridPaint)->ArgsProduct({{ZrGrid::Square, ZrGrid::Isometric}, {1, 4
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerShapeFigures();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFigureRegistry.clear();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_pagepaint", registerShapeFigures);
 }

@@ -9,6 +9,7 @@
 #include "GADAttractedPoint.h"
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
+#include "ZrBenchMain.h"
 #include "ZrDrawTool.h"
 #include "ZrFigEllipse.h"
 #include "ZrFigRegPoly.h"
@@ -162,17 +163,5 @@ BENCHMARK(BM_RegPolyDragStep)->Arg(100)->Arg(1000)->Complexity(benchmark::oN);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_roundshapes"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerShapeFigures();
-    gSnapKinds.fill();
-    gCurrentLineStyle = int(Qt::SolidLine);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_roundshapes", startShapeBenchmarks);
 }

@@ -6,6 +6,7 @@
 #include "GADAttractedPoint.h"
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
+#include "ZrBenchMain.h"
 #include "ZrDrawWidget.h"
 #include "ZrFigCircleBase.h"
 #include "ZrFigLine.h"
@@ -301,18 +302,5 @@ BENCHMARK(BM_PageLevel3Rebuild)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_shapepaint"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerShapeFigures();
-    gSnapKinds.fill();
-    gCurrentLineStyle = int(Qt::SolidLine);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFigureRegistry.clear();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_shapepaint", startShapeBenchmarks);
 }

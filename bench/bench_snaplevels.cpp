@@ -17,6 +17,7 @@
 #include "GADAttractedPoint.h"
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
+#include "ZrBenchMain.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawWidget.h"
 #include "ZrFigArcBase.h"
@@ -367,18 +368,5 @@ BENCHMARK(BM_LineFigureMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("ZrBench"));
-    QCoreApplication::setApplicationName(QStringLiteral("bench_snaplevels"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    registerShapeFigures();
-    gSnapKinds.fill();
-    gCurrentLineStyle = int(Qt::SolidLine);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    gFigureRegistry.clear();
-    return 0;
+    return runPageBenchmarks(argc, argv, "bench_snaplevels", startShapeBenchmarks);
 }

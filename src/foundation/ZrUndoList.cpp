@@ -36,6 +36,8 @@ int ZrUndoList::endGroup()
     recording = false;
     if (groupCount == 0)
         --group; // an empty group leaves no trace
+    else
+        ++recorded;
     return Done;
 }
 
@@ -103,12 +105,22 @@ int ZrUndoList::endRedo()
     return Done;
 }
 
+bool ZrUndoList::appendToNewestGroup(ZrUndoRec *record)
+{
+    if (recording || undoing || redoing || !record || undoStack.empty()
+        || undoStack.back()->groupId != group)
+        return false;
+    record->groupId = group;
+    undoStack.emplace_back(record);
+    return true;
+}
+
 void ZrUndoList::dropLast()
 {
     if (undoStack.empty() || undoStack.back()->groupId != group)
         return;
-    std::unique_ptr<ZrUndoRec> record = std::move(undoStack.back());
-    undoStack.pop_back();
+    while (!undoStack.empty() && undoStack.back()->groupId == group)
+        undoStack.pop_back();
     if (group > 0)
         --group;
 }

@@ -51,8 +51,18 @@ public:
     ZrUndoRec *nextRedo();
     int endRedo();
 
-    /// Deletes the newest record when it belongs to the current group; the
-    /// group id is given back, as if that record had never been recorded.
+    /// Adds the record to the newest group on the undo stack after that
+    /// group was closed (while nothing is recorded, undone or redone), and
+    /// owns it from then on. Without such a group (or for null) nothing is
+    /// stored and false is returned: the record stays the caller's.
+    bool appendToNewestGroup(ZrUndoRec *record);
+    /// How many groups have been recorded (closed with at least one record)
+    /// since the list was made; undo, redo and clearing leave it.
+    int recordedGroups() const { return recorded; }
+
+    /// Deletes every record of the current group when the newest record
+    /// belongs to it; the group id is given back, as if that group had never
+    /// been recorded.
     void dropLast();
     void clearRedo();
     void clearUndo();
@@ -66,6 +76,7 @@ private:
     int group = 0; ///< newest group on the undo stack; never below 0
     int redoGroup = 0; ///< the group that the next redo brings back
     int groupCount = 0; ///< records pushed into the open group
+    int recorded = 0; ///< groups closed with records
     Stack undoStack; ///< oldest first
     Stack redoStack; ///< the group to redo next at the end
 };

@@ -4,12 +4,12 @@
 #include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
+#include "ZrProcessorClock.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
 #include <QDataStream>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -212,6 +212,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, damaged);
         constexpr qint64 memoryLimit = 100LL * 1024 * 1024;
+        // Processor time, which a busy machine does not stretch.
         constexpr qint64 timeLimitMs = 1000;
         const QString path = QFINDTESTDATA(QStringLiteral("data/hostile-documents/") + name);
         QVERIFY(!path.isEmpty());
@@ -225,8 +226,7 @@ private slots:
 
         resetPeakResident();
         const qint64 residentBefore = peakResidentBytes();
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         QByteArray geometry;
         const QVector<ZrGraphicBase *> pagesBefore = window->collection->graphics();
         const bool read = window->readFile(path, window->collection, geometry);
@@ -238,7 +238,8 @@ private slots:
             window->repaint();
             QCoreApplication::processEvents();
         }
-        QVERIFY2(clock.elapsed() < timeLimitMs, qPrintable(QString::number(clock.elapsed())));
+        const qint64 used = clock.elapsed();
+        QVERIFY2(used < timeLimitMs, qPrintable(QString::number(used)));
         if (residentBefore > 0)
             QVERIFY2(peakResidentBytes() - residentBefore < memoryLimit,
                 qPrintable(QString::number(peakResidentBytes() - residentBefore)));

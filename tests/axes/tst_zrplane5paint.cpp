@@ -1,8 +1,7 @@
 #include "ZrPlaneFixture.h"
 #include "ZrPointMark1.h"
+#include "ZrProcessorClock.h"
 #include "ZrTestApp.h"
-
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -313,8 +312,7 @@ private slots:
             typeSteps(*axis, major, minor);
         options.grid.polarRays = rays;
         recorded.layout(options);
-        QElapsedTimer timer;
-        timer.start();
+        const ZrProcessorClock timer;
         recorded.plane.paintUnderlay(&recorded.painter);
         QVERIFY(recorded.device.records().size() <= limit);
         QVERIFY(timer.elapsed() < 5000);

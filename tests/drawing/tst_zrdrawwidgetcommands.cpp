@@ -9,6 +9,7 @@
 #include "ZrTestApp.h"
 #include "ZrTestPageLine.h"
 #include "ZrTestPlacementFigures.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoGroup.h"
 #include "ZrUndoList.h"
 
@@ -118,6 +119,8 @@ QStringList newestRecords(ZrDrawWidget &page)
             names.prepend(QStringLiteral("reflect"));
         else if (dynamic_cast<ZrUndoEdit<ZrFigureVector> *>(record))
             names.prepend(QStringLiteral("order"));
+        else if (dynamic_cast<ZrUndoFigureStates *>(record))
+            names.prepend(QStringLiteral("states"));
         else
             names.prepend(QStringLiteral("other"));
     }
@@ -151,10 +154,11 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("group") << "group" << QStringList {"group"};
-        QTest::newRow("ungroup") << "ungroup" << QStringList {"ungroup"};
+        // A command that moves points ends in the states it leaves.
+        QTest::newRow("group") << "group" << QStringList {"group", "states"};
+        QTest::newRow("ungroup") << "ungroup" << QStringList {"ungroup", "states"};
         QTest::newRow("front") << "front" << QStringList {"order"};
-        QTest::newRow("reflect") << "reflect" << QStringList {"reflect", "reflect"};
+        QTest::newRow("reflect") << "reflect" << QStringList {"reflect", "reflect", "states"};
     }
 
     void commandsPushTheirRecords()
@@ -311,11 +315,22 @@ private slots:
         addLines(page, {a, b});
         page.group();
         ZrFigure *group = page.selection.items.first();
-        // Turn or mirror the frame as a rotation or reflection does.
+        // Turn or mirror the frame as a rotation or reflection does, with
+        // its record.
+        const QVector<ZrVector> before = ZrUndoFigModifyCP::positionsOf(group);
+        const GADAttractedPoint firstBefore = ZrUndoFigModifyCP::candidateOf(group, 0);
         for (int i = 0; i < 4; ++i)
             group->points.editPoint(i)->position = corners.at(i);
         group->needsUpdate = true;
         group->recompute();
+        auto *turn = new ZrUndoFigModifyCP(0, ZrUndoFigModifyCP::candidateOf(group, 0), firstBefore,
+            group, corners.at(0), before.at(0));
+        turn->oldPositions = before;
+        turn->newPositions = ZrUndoFigModifyCP::positionsOf(group);
+        page.undoList()->beginGroup();
+        page.undoList()->push(turn);
+        page.undoList()->endGroup();
+        page.rebuildSnapCaches();
         const QVector<ZrVector> expected = pagePositions(b);
 
         page.unGroup();

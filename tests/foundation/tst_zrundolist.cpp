@@ -25,7 +25,8 @@ public:
 
 /// Runs a script over the list, one character per step: G beginGroup,
 /// E endGroup, a lowercase letter pushes a record of that name, U undoes one
-/// group, R redoes one, D dropLast. Non-zero return codes are logged ("G1",
+/// group, R redoes one, D dropLast, A appends a record "z" to the newest
+/// group. Non-zero return codes are logged ("G1",
 /// "E2", "U4"); each record pushed is logged with its group id ("a@1"), a
 /// refused one as "refused a" (and then "~a", deleted by the script).
 void runScript(ZrUndoList &list, const QString &script, QStringList &log)
@@ -58,6 +59,17 @@ void runScript(ZrUndoList &list, const QString &script, QStringList &log)
         case 'D':
             list.dropLast();
             break;
+        case 'A': {
+            auto record = std::make_unique<RecordingRec>('z', &log);
+            ZrUndoRec *raw = record.get();
+            if (list.appendToNewestGroup(raw)) {
+                record.release();
+                log << QStringLiteral("z@%1").arg(raw->groupId);
+            } else {
+                log << QStringLiteral("refused z");
+            }
+            break;
+        }
         default: {
             auto record = std::make_unique<RecordingRec>(step.toLatin1(), &log);
             ZrUndoRec *raw = record.get();
@@ -115,6 +127,15 @@ private slots:
                                                          << "refused a ~a" << 0 << 0;
         QTest::newRow("dropLast after a group of one forgets it") << "GaEGbEDU"
                                                                   << "a@1 b@2 ~b -a" << 0 << 1;
+        QTest::newRow("dropLast forgets every record of the group")
+            << "GaEGbcEDU"
+            << "a@1 b@2 c@2 ~c ~b -a" << 0 << 1;
+        QTest::newRow("append to a closed group, undone first and redone last")
+            << "GaEGbEAUR"
+            << "a@1 b@2 z@2 -z -b +b +z" << 2 << 0;
+        QTest::newRow("append refused while recording or with nothing recorded")
+            << "AGaAE"
+            << "refused z ~z a@1 refused z ~z" << 1 << 0;
         QTest::newRow("dropLast in an empty open group does nothing") << "GaEGDbE"
                                                                       << "a@1 b@2" << 2 << 0;
         QTest::newRow("redo with nothing to redo") << "GaER"

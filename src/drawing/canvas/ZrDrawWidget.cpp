@@ -11,6 +11,7 @@
 #include "ZrGraphicCollection.h"
 #include "ZrNumeric.h"
 #include "ZrUndoCreate.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
 #include "ZrUndoRec.h"
 
@@ -150,15 +151,51 @@ void ZrDrawWidget::recomputeClickRegion()
 void ZrDrawWidget::undo()
 {
     endInPlaceEdit();
-    ZrGraphicBase::undo();
-    rebuildSnapCaches();
+    restoreStates(true);
 }
 
 void ZrDrawWidget::redo()
 {
     endInPlaceEdit();
-    ZrGraphicBase::redo();
-    rebuildSnapCaches();
+    restoreStates(false);
+}
+
+void ZrDrawWidget::restoreStates(bool backward)
+{
+    // An edit that ended just now (an in-place text edit) is settled first.
+    recordFigureStates();
+    appliedStates.clear();
+    restoringStates = true;
+    if (backward)
+        ZrGraphicBase::undo();
+    else
+        ZrGraphicBase::redo();
+    // Other records of the group may have moved followers through the
+    // solver after the states were given back, and the figures the edit did
+    // not change must be as they were (a reflection's record reflects a
+    // figure that the solver had put back). The caches are built from the
+    // states, and the rebuild's recomputes may derive points by another
+    // path: the states are given back once more after it.
+    const auto giveBack = [this] {
+        for (const ZrUndoFigureStates *states : std::as_const(appliedStates))
+            states->reapply();
+        if (settledStates)
+            settledStates->restoreOthers(appliedStates);
+    };
+    giveBack();
+    // Every recorded edit carries the states it left: the page is as it was,
+    // and solving it again would move followers by another path.
+    rebuildCaches();
+    giveBack();
+    restoringStates = false;
+    if (!settledStates)
+        settledStates = std::make_unique<ZrPageStates>();
+    for (const ZrUndoFigureStates *states : std::as_const(appliedStates))
+        states->settle(*settledStates);
+    appliedStates.clear();
+    settledStates->addMissing(figures);
+    if (ZrUndoList *list = undoList())
+        settledGroups = list->recordedGroups();
 }
 
 void ZrDrawWidget::endInPlaceEdit()

@@ -26,6 +26,8 @@ class QSettings;
 class ZrFigure;
 class ZrGalleryCollection;
 class ZrGraphicCollection;
+class ZrPageStates;
+class ZrUndoFigureStates;
 class ZrUndoRec;
 
 /// One page of a drawing document: paints, selects and keeps the snap
@@ -150,8 +152,16 @@ public:
     void rotateSelectionTo(ZrVector pos, bool coarse);
 
     // Snap caches.
+    /// Rebuilds the caches, solves every attachment while figures are
+    /// dragged or after a recorded edit (not in an undo or redo, which gives
+    /// the figures' states back) and settles the edit (`recordFigureStates`).
     void rebuildSnapCaches();
     void refreshDependents();
+    /// When an undo group was recorded since the page was last settled, adds
+    /// to its newest group the figures that changed since then (the solver's
+    /// followers included), each before and after, and settles the page;
+    /// otherwise only takes in figures the page gained without a record.
+    void recordFigureStates();
     /// Hands `pendingNorth` to every bearing of the page when it is not
     /// zero, then clears it.
     void applyNorth();
@@ -160,6 +170,11 @@ public:
     /// Searches every pair of shapes for intersections, except pairs whose
     /// boxes lie apart (while skipDistantPairs is set).
     void buildPairCandidates(int n);
+    /// `rebuildSnapCaches` without settling the edit.
+    void rebuildCaches();
+    /// Runs an undo (backward) or a redo, gives the figure states back after
+    /// every other record, rebuilds the caches and settles the page there.
+    void restoreStates(bool backward);
     /// The pairs of the first count entries of `intersections` whose boxes
     /// do not lie apart, in list order (first index, then second).
     std::vector<std::pair<int, int>> pairsToSearch(int count);
@@ -371,6 +386,16 @@ public:
     bool centreNameUsed = false;
     ZrVector pendingNorth;
     bool isCurrentPage = false;
+    /// The figures' states when the page was last settled.
+    std::unique_ptr<ZrPageStates> settledStates;
+    /// The undo list's recorded groups when the page was last settled.
+    int settledGroups = 0;
+    /// The figure-state records of the running undo or redo, in the order
+    /// applied.
+    QVector<ZrUndoFigureStates *> appliedStates;
+    /// While an undo or redo runs: nothing is settled, and the rebuild does
+    /// not solve.
+    bool restoringStates = false;
 
 signals:
     void toolChanged(ZrDrawTool tool);

@@ -152,8 +152,8 @@ void ZrDrawWidget::editFigureProperties()
         unGroup();
     if (tool != ToolSelect)
         clearSelection();
-    rebuildSnapCaches();
     figure->solveAttachments(0);
+    rebuildSnapCaches();
 }
 
 void ZrDrawWidget::copyPage(ZrDrawWidget *source)
@@ -323,7 +323,6 @@ void ZrDrawWidget::reflectSelection(const GADLine &mirror)
     for (qsizetype i = figures.items.size() - 1; i >= 0; --i)
         if (ZrFigure *figure = figures.items.at(i))
             figure->recompute();
-    rebuildSnapCaches();
     if (!reflected.isEmpty()) {
         ZrUndoList *list = undoList();
         list->beginGroup();
@@ -334,5 +333,6 @@ void ZrDrawWidget::reflectSelection(const GADLine &mirror)
         }
         list->endGroup();
     }
+    rebuildSnapCaches();
     updateAll();
 }

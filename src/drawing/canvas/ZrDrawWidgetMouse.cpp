@@ -556,6 +556,7 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
                 = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
             pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
                 reached.position, pressPointCandidate.position);
+            recordFigureStates();
         }
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         pressControlPoint = -1;

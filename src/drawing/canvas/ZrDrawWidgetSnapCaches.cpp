@@ -10,6 +10,8 @@
 #include "ZrGlobals.h"
 #include "ZrMarkedPointFigure.h"
 #include "ZrNorthFigure.h"
+#include "ZrUndoFigureStates.h"
+#include "ZrUndoList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +38,12 @@ const GADCircle *circleOf(const ZrFigure *figure)
 bool ZrDrawWidget::skipDistantPairs = true;
 
 void ZrDrawWidget::rebuildSnapCaches()
+{
+    rebuildCaches();
+    recordFigureStates();
+}
+
+void ZrDrawWidget::rebuildCaches()
 {
     figureImageStale = true;
     bool anyDependent = false;
@@ -181,11 +189,34 @@ void ZrDrawWidget::refreshDependents()
         if (figure)
             figure->updateDependents(0);
     }
+    // Solving a solved page again may move followers by another path: the
+    // solve runs only while figures are dragged or after an edit.
+    const ZrUndoList *list = undoList();
+    const bool edited
+        = dragging || dragMode != noDrag || (list && list->recordedGroups() != settledGroups);
     for (ZrFigure *figure : std::as_const(figures.items)) {
-        if (figure)
+        if (figure && edited && !restoringStates)
             figure->solveAttachments(0);
     }
     applyNorth();
+}
+
+void ZrDrawWidget::recordFigureStates()
+{
+    ZrUndoList *list = undoList();
+    if (restoringStates || !list)
+        return;
+    if (!settledStates)
+        settledStates = std::make_unique<ZrPageStates>();
+    if (list->recordedGroups() == settledGroups) {
+        settledStates->addMissing(figures);
+        return;
+    }
+    auto record = std::make_unique<ZrUndoFigureStates>(&appliedStates);
+    record->takeChanges(*settledStates, figures);
+    if (!record->isEmpty() && list->appendToNewestGroup(record.get()))
+        record.release();
+    settledGroups = list->recordedGroups();
 }
 
 void ZrDrawWidget::applyNorth()

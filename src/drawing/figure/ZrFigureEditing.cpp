@@ -13,6 +13,7 @@
 #include "ZrNumeric.h"
 #include "ZrOptionsAnnotation.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -213,8 +214,12 @@ QRect ZrFigure::boundingRect()
         const ZrVector at = points.mappedPoint(i);
         rect = rect.normalized().united(QRectF(at.x, at.y, 1, 1));
     }
-    return QRect(truncatedToInt(rect.left()), truncatedToInt(rect.top()),
-        truncatedToInt(rect.width()), truncatedToInt(rect.height()));
+    // A point far off the page (a solve gone astray) must not overflow the
+    // rectangle's integer arithmetic.
+    static constexpr double reach = 5e8;
+    const auto corner = [](double v) { return truncatedToInt(std::clamp(v, -reach, reach)); };
+    const auto side = [](double v) { return truncatedToInt(std::clamp(v, 0.0, 2 * reach)); };
+    return QRect(corner(rect.left()), corner(rect.top()), side(rect.width()), side(rect.height()));
 }
 
 int ZrFigure::addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId)

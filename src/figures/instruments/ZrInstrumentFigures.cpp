@@ -5,6 +5,7 @@
 #include "ZrFigBearing.h"
 #include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
+#include "ZrFigNumberLine.h"
 #include "ZrFigProtractor.h"
 #include "ZrFigProtractor360.h"
 #include "ZrFigRuler.h"
@@ -38,4 +39,5 @@ void registerInstrumentFigures()
     registerInstrument<ZrFigVenn2>(ToolVenn2, false);
     registerInstrument<ZrFigVenn3>(ToolVenn3, false);
     registerInstrument<ZrFigClock>(ToolClock, false);
+    registerInstrument<ZrFigNumberLine>(ToolNumberLine, false);
 }

@@ -122,14 +122,20 @@ void ZrEditDataLine::clearAbsentGroups(qint16 flags)
 }
 
 namespace {
+// Wraps as the 32-bit field does, so a damaged code cannot overflow.
+qint32 shiftedOldArrow(qint32 code)
+{
+    return qint32(quint32(code) - quint32(oldArrowOffset));
+}
+
 void shiftOldArrows(ZrEditDataLine &record, qint16 flags)
 {
     if (flags & ZrEditDataLine::StartGroup)
-        record.startArrow -= oldArrowOffset;
+        record.startArrow = shiftedOldArrow(record.startArrow);
     if (flags & ZrEditDataLine::StopGroup)
-        record.stopArrow -= oldArrowOffset;
+        record.stopArrow = shiftedOldArrow(record.stopArrow);
     if (flags & ZrEditDataLine::MidGroup)
-        record.midArrow -= oldArrowOffset;
+        record.midArrow = shiftedOldArrow(record.midArrow);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QDataStream>
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -49,6 +50,11 @@ public:
     /// Missing keys give the defaults; the render type is kept within
     /// 0..lastRenderType; the divisions text is taken as stored.
     void readSettings(const QString &group);
+    /// The older archive's record of format-4 documents (brush, showArea,
+    /// renderType, divisions); true when its end tag matched.
+    bool readLegacy(QDataStream &stream);
+    /// The oldest record (a solid brush and showArea).
+    bool readLegacyOld(QDataStream &stream);
 
     QBrush brush;
     ZrPen pen;
@@ -74,6 +80,8 @@ public:
     void writeSettings(const QString &group) const;
     /// Missing keys give the defaults; style within 0..8, size within 0..50.
     void readSettings(const QString &group);
+    /// The older archive's record; the stored size is five times ours.
+    bool readLegacy(QDataStream &stream);
 
     int style = 3;
     int size = 6;
@@ -141,6 +149,11 @@ public:
     void writeSettings(const QString &group) const;
     /// Missing keys give the defaults; each value within 0..10.
     void readSettings(const QString &group);
+    /// The older archive's record of the twelve values; true when its end
+    /// tag matched.
+    bool readLegacy(QDataStream &stream);
+    /// The same with a name before each value.
+    bool readLegacyNamed(QDataStream &stream);
 
     int dpYIntercept = 8;
     int dpXIntercept = 6;
@@ -155,3 +168,15 @@ public:
     int dpHorizontalAsymptote = 4;
     int dpVerticalAsymptote = 4;
 };
+
+// Stream blocks (ZrOverlayOptionsStream.cpp). A wrong tag or a version that
+// is not read leaves the record and marks the stream ReadCorruptData; a
+// truncated block leaves the record.
+
+/// "integral": brush, showArea, renderType, divisions; not the pen.
+QDataStream &operator<<(QDataStream &stream, const ZrOptionIntegral &options);
+QDataStream &operator>>(QDataStream &stream, ZrOptionIntegral &options);
+QDataStream &operator<<(QDataStream &stream, const ZrOptionMarkedPoint &options);
+QDataStream &operator>>(QDataStream &stream, ZrOptionMarkedPoint &options);
+QDataStream &operator<<(QDataStream &stream, const ZrOptionPOI &options);
+QDataStream &operator>>(QDataStream &stream, ZrOptionPOI &options);

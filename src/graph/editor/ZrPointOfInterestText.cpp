@@ -10,6 +10,10 @@
 #include "ZrUtilities.h"
 #include "ZrVector.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
@@ -90,6 +94,9 @@ LabelRule labelRule(int type)
     }
 }
 
+/// The most places a record's field gives.
+constexpr int maxPlaces = 10;
+
 QString pointTemplate()
 {
     return QStringLiteral("( %1 , %2 )")
@@ -130,10 +137,67 @@ void polarTexts(double angle, double radius, int angleSystem, int places, QStrin
 }
 } // namespace
 
+QString ZrPointOfInterest::kindName(const ZrOptionPOI *, bool onPlane) const
+{
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("ZrPointOfInterest", text); };
+    switch (type) {
+    case PoiValueAtZero:
+        return tr("y Intercept");
+    case PoiZero:
+    case PoiXIntercept:
+        return tr("x Intercept");
+    case PoiTurningCandidate:
+        return QStringLiteral("Horizontal");
+    case PoiStationaryInflection:
+        return tr("Point of Horizontal Inflection");
+    case PoiRejected:
+        return QStringLiteral("POI_NONEFOUND");
+    case PoiMaximum:
+        return tr("Local Maximum");
+    case PoiMinimum:
+        return tr("Local Minimum");
+    case PoiIntersection:
+        return tr("Point of Intersection");
+    case PoiTurningPoint:
+        return QStringLiteral("Turning Point");
+    case PoiInverseStationaryInflection:
+        return tr("Point of Vertical Inflection");
+    case PoiInflection:
+        return tr("Point of Inflection");
+    case PoiPlottedPoint:
+        return onPlane ? tr("Point on Plane") : QString();
+    case PoiPolarTurningPoint:
+        return tr("Polar Turning Point");
+    case PoiHole:
+        return tr("Point Discontinuity");
+    case PoiFunctionPoint:
+        return tr("Point on Function");
+    case PoiVerticalAsymptote:
+        return tr("Vertical Asymptote");
+    case PoiHorizontalAsymptote:
+        return tr("Horizontal Asymptote");
+    case PoiObliqueAsymptote:
+        return tr("Oblique Asymptote");
+    case PoiSlopeFieldPoint:
+        return tr("Slope at");
+    case PoiFirstDerivative:
+        return tr("Point on First Derivative");
+    case PoiSecondDerivative:
+        return tr("Point on Second Derivative");
+    default:
+        return QString();
+    }
+}
+
 QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const
 {
     const LabelRule rule = labelRule(type);
-    const int d = options && rule.field ? options->*rule.field + rule.fieldOffset : rule.places;
+    // The oblique asymptote takes two places fewer, never fewer than none;
+    // places read from a stream are kept within the settings' range.
+    const int d = options && rule.field
+        ? std::max(0, std::clamp(options->*rule.field, 0, maxPlaces) + rule.fieldOffset)
+        : rule.places;
     const double px = point.x;
     const double py = point.y;
     QString angleText;
@@ -186,4 +250,31 @@ QString ZrPointOfInterest::encode() const
     put("id", index);
     put("parameter", parameter);
     return link;
+}
+
+void ZrPointOfInterest::decode(const QString &link)
+{
+    if (propertyStringType(link) != QLatin1String("POI4"))
+        return;
+    const auto get = [&link](const char *key) {
+        return parseFractionText(propertyStringValue(link, QLatin1String(key)), true);
+    };
+    // A damaged index names no function rather than the first.
+    const auto index = [&get](const char *key) {
+        const double value = get(key);
+        return value == zrMissingValue ? qint16(-1) : qint16(truncatedToInt(value));
+    };
+    point.x = get("px");
+    point.y = get("py");
+    const double kind = get("type");
+    type = kind == zrMissingValue ? INT_MAX : truncatedToInt(kind);
+    functionIndex = index("fn");
+    secondFunctionIndex = index("fn2");
+    this->index = index("id");
+    parameter = get("parameter");
+}
+
+bool ZrPointOfInterest::byKind(const ZrPointOfInterest &a, const ZrPointOfInterest &b)
+{
+    return a.type < b.type;
 }

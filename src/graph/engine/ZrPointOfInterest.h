@@ -30,15 +30,21 @@ enum ZrPointOfInterestType : int {
     PoiPolarTurningPoint = 14,
     PoiAsymptoteCandidate = 15,
     PoiHole = 16,
+    PoiTangentLine = 17,
+    PoiIntegral = 18,
     PoiDomainStart = 19,
     PoiDomainEnd = 20,
     PoiPolarVectorPoint = 21,
     PoiComplexPoint = 22,
     PoiComplexPolarPoint = 23,
+    PoiFunctionPoint = 24,
+    PoiMarkedPoint = 25,
     PoiVerticalAsymptote = 26,
     PoiHorizontalAsymptote = 27,
     PoiObliqueAsymptote = 28,
     PoiSlopeFieldPoint = 29,
+    PoiFirstDerivative = 30,
+    PoiSecondDerivative = 31,
 };
 
 /// One point of interest of a function: a zero, turning point, inflection,
@@ -54,12 +60,21 @@ public:
 
     // Texts and the "POI4" link, defined by the graph editor
     // (ZrPointOfInterestText.cpp): callers link zr_graph_editor.
+    /// The name of the kind; empty for kinds without one. Kind 13 is named
+    /// only on a plane. The options are not read.
+    QString kindName(const ZrOptionPOI *options, bool onPlane) const;
     /// The label by kind, "( x , y )" with the locale's list separator for
     /// a point. Without options each kind uses its own number of places.
     QString labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const;
     /// The "POI4" property string of px, py, type, fn, fn2, id and
     /// parameter; the pixel is not stored.
     QString encode() const;
+    /// Reads a "POI4" property string; a missing or unreadable value gives
+    /// zrMissingValue for the doubles, no kind (INT_MAX) for the type and
+    /// -1 for the indices. A text of another type leaves the point.
+    void decode(const QString &link);
+    /// Orders points by kind code.
+    static bool byKind(const ZrPointOfInterest &a, const ZrPointOfInterest &b);
 
     /// In the function's (parameter, value) convention until the
     /// recalculation converts it.

@@ -60,7 +60,7 @@ public:
                 break;
             const ZrVector a = figure->points.at(0)->position;
             const ZrVector b = figure->points.at(1)->position;
-            const QPoint middle = ZrVector((a.x + b.x) / 2, (a.y + b.y) / 2).toQPoint();
+            const QPoint middle = onPage(ZrVector((a.x + b.x) / 2, (a.y + b.y) / 2));
             gestures.drag(middle, middle + randomOffset());
             break;
         }
@@ -77,7 +77,7 @@ public:
             if (!figure)
                 break;
             const int pick = int(random.bounded(qMax(1, qMin(4, figure->pointCount))));
-            const QPoint from = figure->points.at(pick)->position.toQPoint();
+            const QPoint from = onPage(figure->points.at(pick)->position);
             gestures.drag(from, from + randomOffset());
             break;
         }
@@ -160,6 +160,14 @@ public:
     int keptFigures = 10;
 
 private:
+    // A point a solve has sent far off the page is pressed at the page's
+    // edge.
+    static QPoint onPage(ZrVector p)
+    {
+        const auto bounded = [](double v) { return int(qBound(0.0, v, 30000.0)); };
+        return QPoint(bounded(p.x), bounded(p.y));
+    }
+
     // Far enough from the press to be a drag, not a click.
     QPoint randomOffset()
     {

@@ -13,6 +13,7 @@
 #include "ZrTestFigure.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoDelete.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -36,6 +37,8 @@ QString recordName(ZrUndoRec *record)
         return QStringLiteral("order");
     if (dynamic_cast<ZrUndoLinkAttachments *>(record))
         return QStringLiteral("relink");
+    if (dynamic_cast<ZrUndoFigureStates *>(record))
+        return QStringLiteral("states");
     return QStringLiteral("snapshot");
 }
 
@@ -178,7 +181,8 @@ private slots:
         QCOMPARE(pointOf(leg, 0), ZrVector(15000, 8000));
         QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
         QVERIFY(!hasDependentPoint(base, leg->id, 0));
-        QCOMPARE(newestGroupNames(page), QStringList {QStringLiteral("point")});
+        QCOMPARE(newestGroupNames(page),
+            (QStringList {QStringLiteral("point"), QStringLiteral("states")}));
 
         page.undo();
         QCOMPARE(pointOf(leg, 0), ZrVector(9000, 1000));
@@ -282,8 +286,8 @@ private slots:
         page.deleteSelection();
         QCOMPARE(leg->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
         QCOMPARE(newestGroupNames(page),
-            (QStringList {
-                QStringLiteral("relink"), QStringLiteral("snapshot"), QStringLiteral("delete")}));
+            (QStringList {QStringLiteral("relink"), QStringLiteral("snapshot"),
+                QStringLiteral("delete"), QStringLiteral("states")}));
 
         page.undo();
         QCOMPARE(page.figures.items.size(), 2);
@@ -326,12 +330,13 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QStringList>("records");
-        QTest::newRow("add") << "add" << QStringList {"create"};
+        // The states record holds the figures the edit changed or made.
+        QTest::newRow("add") << "add" << QStringList {"create", "states"};
         QTest::newRow("delete two") << "delete" << QStringList {"delete", "delete"};
-        QTest::newRow("nudge two") << "nudge" << QStringList {"translate", "translate"};
-        QTest::newRow("move two") << "move" << QStringList {"translate", "translate"};
-        QTest::newRow("drag a point") << "point" << QStringList {"point"};
-        QTest::newRow("rotate, one locked") << "rotate" << QStringList {"snapshot"};
+        QTest::newRow("nudge two") << "nudge" << QStringList {"translate", "translate", "states"};
+        QTest::newRow("move two") << "move" << QStringList {"translate", "translate", "states"};
+        QTest::newRow("drag a point") << "point" << QStringList {"point", "states"};
+        QTest::newRow("rotate, one locked") << "rotate" << QStringList {"snapshot", "states"};
     }
     void recordsPerCommand()
     {

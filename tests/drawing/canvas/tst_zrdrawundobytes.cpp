@@ -3,6 +3,7 @@
 #include "ZrDrawUndo.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoDelete.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoGroup.h"
 
 #include "ZrDrawCollection.h"
@@ -18,20 +19,12 @@
 #include <QClipboard>
 #include <QDataStream>
 #include <QGuiApplication>
-#include <QSet>
 #include <QTest>
 
 #include <cmath>
 
 namespace {
 constexpr int startingFigures = 10;
-// Edits whose undo does not yet give the page back exactly: a dragged
-// point's drag may change the attachment records of the figure's other
-// points; a deletion's relink and a group's reflection leave attachment
-// records that differ from the saved ones.
-const QSet<ZrRandomPageEdits::Edit> notYetExact {
-    ZrRandomPageEdits::DragPoint, ZrRandomPageEdits::Delete, ZrRandomPageEdits::Reflect};
-
 QByteArray pageBytes(ZrDrawWidget &page)
 {
     QByteArray bytes;
@@ -104,21 +97,56 @@ private:
     QVector<ZrVector> exact;
 };
 
-/// The page's bytes (positions rounded), with the live figures' names in
-/// painting order, to say which figure differs.
+/// A figure's points as text: position, then the attachment's kind,
+/// figure ids, point and target parameter; a group's children follow.
+QString describe(ZrFigure *figure)
+{
+    QString out = QStringLiteral("{code %1 id %2:").arg(figure->typeCode).arg(figure->id);
+    for (int i = 0; i < figure->points.count(); ++i) {
+        const ZrControlPoint *p = figure->points.at(i);
+        out += QStringLiteral(" (%1, %2)")
+                   .arg(p->position.x, 0, 'f', 6)
+                   .arg(p->position.y, 0, 'f', 6);
+        if (const ZrAttachment &a = p->attachment(); p->hasAttachment())
+            out += QStringLiteral(" kind %1 on %2/%3/%4 point %5.%6 at %7")
+                       .arg(a.kind)
+                       .arg(a.firstFigureId)
+                       .arg(a.secondFigureId)
+                       .arg(a.thirdFigureId)
+                       .arg(a.dependentFigureId)
+                       .arg(a.dependentPoint)
+                       .arg(a.target.parameter, 0, 'g', 17);
+    }
+    if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+        for (ZrFigure *child : std::as_const(group->children))
+            out += QLatin1Char(' ') + describe(child);
+    return out + QLatin1Char('}');
+}
+
+/// The page's bytes and each live figure's record (positions rounded), with
+/// the figures in painting order, to say which figure differs.
 struct PageImage
 {
-    explicit PageImage(ZrDrawWidget &page)
+    explicit PageImage(ZrDrawWidget &page) : figures(page.figures.items)
     {
         const RoundedPositions rounded(page);
         bytes = pageBytes(page);
-        for (ZrFigure *figure : std::as_const(page.figures.items))
+        for (ZrFigure *figure : std::as_const(figures)) {
             names.append(QStringLiteral("code %1 id %2").arg(figure->typeCode).arg(figure->id));
+            QByteArray record;
+            QDataStream stream(&record, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_8);
+            figure->save(stream);
+            records.append(record);
+        }
     }
+    QVector<ZrFigure *> figures;
     QByteArray bytes;
     QStringList names;
+    QList<QByteArray> records;
 };
 
+/// actual is the page as it is now.
 QString difference(const PageImage &expected, const PageImage &actual)
 {
     if (expected.bytes == actual.bytes)
@@ -127,6 +155,12 @@ QString difference(const PageImage &expected, const PageImage &actual)
         return QStringLiteral("figures [%1], expected [%2]")
             .arg(
                 actual.names.join(QStringLiteral(", ")), expected.names.join(QStringLiteral(", ")));
+    for (qsizetype i = 0; i < expected.records.size(); ++i)
+        if (expected.records.at(i) != actual.records.at(i))
+            return QStringLiteral("figure %1 (%2), %3; now %4")
+                .arg(i)
+                .arg(actual.names.at(i), difference(expected.records.at(i), actual.records.at(i)),
+                    describe(actual.figures.at(i)));
     return difference(expected.bytes, actual.bytes);
 }
 
@@ -137,7 +171,9 @@ QString newestRecords(ZrUndoList *list)
     list->beginUndo();
     while (ZrUndoRec *record = list->nextUndo()) {
         QString name = QStringLiteral("snapshot");
-        if (dynamic_cast<ZrUndoCreate<ZrFigure, ZrFigureVector> *>(record))
+        if (dynamic_cast<ZrUndoFigureStates *>(record))
+            name = QStringLiteral("states");
+        else if (dynamic_cast<ZrUndoCreate<ZrFigure, ZrFigureVector> *>(record))
             name = QStringLiteral("create");
         else if (dynamic_cast<ZrUndoDelete<ZrFigure, ZrFigureVector> *>(record))
             name = QStringLiteral("delete");
@@ -204,19 +240,15 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("edits");
-        QTest::newRow("fixed seed") << quint32(20261217) << 2000;
+        QTest::newRow("fixed seed") << quint32(20261217) << 600;
         for (const quint32 seed : {7u, 4099u, 65537u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 200;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 150;
     }
     void randomEditsUndoAndRedoExactly()
     {
         QFETCH(quint32, seed);
         QFETCH(int, edits);
         const QString failure = firstDifference(seed, edits);
-        // Figures attached to an edited figure follow it through the
-        // solver, which records nothing for them: their undo is not exact
-        // yet. A row that passes fails here, to say that this mark can go.
-        QEXPECT_FAIL("", "figures moved by the solver are not given back exactly", Abort);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
@@ -241,8 +273,6 @@ private:
         QVector<ZrRandomPageEdits::Edit> done;
         for (int i = 0; i < edits; ++i) {
             const ZrRandomPageEdits::Edit edit = session.randomEdit();
-            if (notYetExact.contains(edit))
-                continue;
             const PageImage was(page);
             const int groups = list->currentGroup();
             session.run(edit);

@@ -8,13 +8,13 @@
 #include "ZrLegacyArchive.h"
 #include "ZrLegacyBytes.h"
 #include "ZrNumeric.h"
+#include "ZrProcessorClock.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
@@ -217,8 +217,7 @@ private slots:
         QFETCH(double, reduced);
         ZrFigBearing figure;
         placeUpright(figure);
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         QVERIFY(figure.setBearing(degrees));
         QVERIFY(clock.elapsed() < 1000);
         QVERIFY(near(position(figure, ZrFigBearing::Target), targetAt(reduced)));

@@ -9,13 +9,13 @@
 #include "ZrGridDotLattice.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrLength.h"
+#include "ZrProcessorClock.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <QSet>
 #include <QSettings>
@@ -258,8 +258,7 @@ private slots:
         ZrEditDataGridDot record = recordOf(coord, style);
         record.minorAngle = angle;
         record.majorAngle = angle == 0 ? 0 : 45;
-        QElapsedTimer timer;
-        timer.start();
+        const ZrProcessorClock timer;
         const std::vector<Family> families
             = ZrGridDotLattice::build(record, frameOf(width, width), major, minor);
         QVERIFY(timer.elapsed() < 2000);

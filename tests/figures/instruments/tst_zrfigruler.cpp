@@ -8,12 +8,12 @@
 #include "ZrLegacyArchive.h"
 #include "ZrLegacyBytes.h"
 #include "ZrLength.h"
+#include "ZrProcessorClock.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QSettings>
 #include <QTest>
@@ -163,8 +163,7 @@ private slots:
         ruler.rulerData()->scaleFactor = factor;
         ruler.rulerData()->margin = margin;
         placeRuler(ruler, ZrVector(0, 5000), ZrVector(length, 5000));
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         const QVector<ZrPaintRecord> records = drawn(ruler);
         QVERIFY(clock.elapsed() < 2000);
         QCOMPARE(records.size(), 1);

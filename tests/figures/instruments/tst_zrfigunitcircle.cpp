@@ -10,12 +10,12 @@
 #include "ZrLocaleScope.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrProcessorClock.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -278,8 +278,7 @@ private slots:
         ZrFigUnitCircle circle;
         placeAt(circle, 30);
         circle.unitCircleData()->angleText = text;
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         QCOMPARE(circle.setAngleFromText(), read);
         circle.applyAngle();
         drawn(circle);
@@ -295,8 +294,7 @@ private slots:
         ZrFigUnitCircle circle;
         circle.unitCircleData()->showCot = true;
         placeAt(circle, 89.99, 5000);
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         const QVector<ZrPaintRecord> records = drawn(circle);
         QVERIFY(clock.elapsed() < 2000);
         // Marks across the vertical tangent at x = 10000, above and below.

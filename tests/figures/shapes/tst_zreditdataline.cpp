@@ -347,6 +347,12 @@ private slots:
         QCOMPARE(read.stopArrow, 0);
         QCOMPARE(read.textVertical, -0.5);
         QCOMPARE(read.textMode, 0);
+
+        // The lowest stored code wraps instead of overflowing.
+        const QByteArray lowest = legacyBase() + le16(1) + le16(1) + le32(INT_MIN) + char(8);
+        ZrEditDataLine damaged;
+        QVERIFY(readBytes(lowest, 3, [&](QDataStream &s) { return damaged.readV3(s); }).ok);
+        QCOMPARE(damaged.startArrow, INT_MAX - 9);
     }
 
     void loadsDefaults()

@@ -1,10 +1,10 @@
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
 #include "ZrEnginePlane.h"
+#include "ZrProcessorClock.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 
 #include <cmath>
 
@@ -356,8 +356,7 @@ private slots:
         grid.compiled(function, text);
         grid.plane.xAxis->majorValue = grid.plane.yAxis->majorValue = major;
         grid.plane.xAxis->minText = minText;
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         function.recalculate();
         QVERIFY(clock.elapsed() < 2000);
         QVERIFY(int(firstRun(function).size()) <= maxSamples);
@@ -383,8 +382,7 @@ private slots:
             QStringLiteral("100000000000000000"), QStringLiteral("100000000000100000"));
         ZrFunction5 function;
         grid.compiled(function, QStringLiteral("y=gint(x/1000)-100000000000000"));
-        QElapsedTimer clock;
-        clock.start();
+        const ZrProcessorClock clock;
         function.recalculate();
         QVERIFY(clock.elapsed() < 2000);
         QVERIFY(firstRun(function).size() <= 502);

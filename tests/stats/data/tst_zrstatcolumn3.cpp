@@ -1,8 +1,8 @@
+#include "ZrProcessorClock.h"
 #include "ZrStatColumn3.h"
 #include "ZrStatCompatibility.h"
 #include "ZrTestApp.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -606,8 +606,7 @@ private slots:
         column.setValueText(1, QStringLiteral("10-20"));
         column.cellFor(1, true).frequency = 1e12;
         ZrStatCellList list;
-        QElapsedTimer timer;
-        timer.start();
+        const ZrProcessorClock timer;
         column.calculate(list);
         QVERIFY(timer.elapsed() < 5000);
         // The total saturates n; the results stay finite and inside the classes.

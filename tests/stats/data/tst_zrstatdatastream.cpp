@@ -1,12 +1,12 @@
 #include "ZrGlobals.h"
 #include "ZrLegacyBytes.h"
+#include "ZrProcessorClock.h"
 #include "ZrStatCompatibility.h"
 #include "ZrStatData3.h"
 #include "ZrTestApp.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <functional>
@@ -711,8 +711,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         ZrStatData3 read;
         const GlobalsCheck globals;
-        QElapsedTimer timer;
-        timer.start();
+        const ZrProcessorClock timer;
         QVERIFY(readBytes(bytes, [&](QDataStream &in) { in >> read; }) != QDataStream::Ok);
         QVERIFY(timer.elapsed() < 5000);
         QVERIFY(globals.unchanged());

@@ -3,6 +3,8 @@
 #include "ZrOptionDataSet.h"
 #include "ZrStatValue.h"
 
+#include <QPointF>
+
 void ZrSGraphComponent::drawBelowAxes(
     QPainter *, int, ZrPlane5 &, ZrStatData3 &, ZrSGraphExtents &, ZrPlaneRegions &)
 { }
@@ -44,4 +46,20 @@ bool ZrSGraphComponent::drawsFirstColumn(const ZrOptionDataSet &dataSet)
 {
     return !dataSet.ignoreData && !dataSet.hideGraph && dataSet.column1 >= 0
         && dataSet.column1 < zrStatColumnCount;
+}
+
+bool ZrSGraphComponent::countsFirstColumn(const ZrOptionDataSet &dataSet)
+{
+    return !dataSet.ignoreData && dataSet.column1 >= 0 && dataSet.column1 < zrStatColumnCount;
+}
+
+ZrSRegionRec ZrSGraphComponent::pointRegion(int dataSet, int row, const QPointF &pixel, double s)
+{
+    ZrSRegionRec region;
+    region.rect = QRectF(truncatedToInt(pixel.x() - s), truncatedToInt(pixel.y() - s), 2 * s, 2 * s)
+                      .normalized();
+    region.dataSet = dataSet;
+    region.row = row;
+    region.kind = ZrSRegionRec::KindRectangle;
+    return region;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ZrSGraphExtents.h"
+#include "ZrSRegionRec.h"
 #include "ZrStatValue.h"
 
 class QPainter;
+class QPointF;
 class ZrOptionDataSet;
 class ZrPlane5;
 class ZrPlaneRegions;
@@ -38,6 +40,12 @@ public:
     /// The data set's first column is set and it is neither ignored nor
     /// hidden: the passes of the one-column graphs draw it.
     static bool drawsFirstColumn(const ZrOptionDataSet &dataSet);
+    /// The data set's first column is set and it is not ignored: its
+    /// extents count (hidden or not).
+    static bool countsFirstColumn(const ZrOptionDataSet &dataSet);
+    /// The hit region of a data point: the square of half side s about the
+    /// pixel, its corner truncated to whole pixels.
+    static ZrSRegionRec pointRegion(int dataSet, int row, const QPointF &pixel, double s);
 
     int categoryIndex = -1;
     ZrStatCellList workList;

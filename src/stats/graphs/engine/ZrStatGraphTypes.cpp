@@ -4,6 +4,8 @@
 
 #include "ZrOptionDataSet.h"
 #include "ZrSGCBarGraph.h"
+#include "ZrSGCBoxPlot.h"
+#include "ZrSGCCummulativeFrequency.h"
 #include "ZrSGCHistogram.h"
 #include "ZrSGCResidualsGraph.h"
 #include "ZrSGCScatterGraph.h"
@@ -35,14 +37,14 @@ struct GraphTypeRow
 // clang-format off
 const GraphTypeRow graphTypeRows[] = {
     {StatGraphBar, makeGraph<ZrStatsGraphBar>, makeComponent<ZrSGCBarGraph>},
-    {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotH>},
     {StatGraphPie, makeGraph<ZrStatsGraphPie>, nullptr},
     {StatGraphLine, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLineGraph>},
     {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCScatterGraph>},
     {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphStemLeaf, nullptr, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
-    {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
     {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCResidualsGraph>},
@@ -51,7 +53,7 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
     {StatGraphColumnStacked, makeGraph<ZrStatsGraphColumnStacked>, makeComponent<ZrSGCColumnGraphStacked>},
-    {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotV>},
     {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogramStacked>},
     {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},

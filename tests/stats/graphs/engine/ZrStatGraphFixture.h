@@ -12,6 +12,8 @@
 #include <QPair>
 #include <QPointF>
 
+#include <algorithm>
+
 /// A statistics document built by hand: values, intervals, frequencies
 /// and states in columns, and data sets on them.
 struct ZrStatDocument
@@ -120,19 +122,51 @@ struct ZrRecordedGraph
         graph.setStatData(&doc);
         graph.paintGraph(&painter, rect, &regions, layoutOnly);
     }
-    /// The recorded primitives of a kind, their points mapped back to values.
-    QList<QPolygonF> shapes(const ZrStatGraphBase &graph, ZrPaintRecord::Kind kind) const
+    /// The recorded primitives of a kind from record index from on, their
+    /// points mapped back to values.
+    QList<QPolygonF> shapes(
+        const ZrStatGraphBase &graph, ZrPaintRecord::Kind kind, int from = 0) const
     {
         QList<QPolygonF> result;
-        for (const ZrPaintRecord &record : device.recordsOf(kind)) {
+        const QVector<ZrPaintRecord> &all = device.records();
+        for (int i = std::max(from, 0); i < all.size(); ++i) {
+            if (all.at(i).kind != kind)
+                continue;
             QPolygonF values;
-            for (const QPointF &point : record.points) {
+            for (const QPointF &point : all.at(i).points) {
                 const ZrVector value = graph.pixelToValue(point);
                 values << QPointF(value.x, value.y);
             }
             result << values;
         }
         return result;
+    }
+    /// Index of the last record of the kind; -1 without one.
+    int lastIndexOf(ZrPaintRecord::Kind kind) const
+    {
+        const QVector<ZrPaintRecord> &all = device.records();
+        for (int i = all.size() - 1; i >= 0; --i) {
+            if (all.at(i).kind == kind)
+                return i;
+        }
+        return -1;
+    }
+    /// The ellipse records (circle markers) from index from on.
+    QVector<ZrPaintRecord> markerRecords(int from = 0) const
+    {
+        QVector<ZrPaintRecord> result;
+        const QVector<ZrPaintRecord> &all = device.records();
+        for (int i = std::max(from, 0); i < all.size(); ++i) {
+            if (all.at(i).kind == ZrPaintRecord::Ellipse)
+                result << all.at(i);
+        }
+        return result;
+    }
+    /// A marker's centre as a value point.
+    static QPointF markerValue(const ZrStatGraphBase &graph, const ZrPaintRecord &marker)
+    {
+        const ZrVector value = graph.pixelToValue(marker.rect.center());
+        return QPointF(value.x, value.y);
     }
 };
 

@@ -1,0 +1,253 @@
+// The integral overlay's model, its editing and painting, and the list's
+// label texts.
+#include "ZrIntegralFunction.h"
+
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
+#include "ZrEnvironment.h"
+#include "ZrEquationEngine.h"
+#include "ZrFunction5.h"
+#include "ZrGraphWidget.h"
+#include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
+#include "ZrNumeric.h"
+#include "ZrOverlayOptions.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+/// Index of the slider constant d in a constant set.
+constexpr int constantD = 3;
+/// Equation options profile of the constant substitution.
+constexpr int substitutionProfile = 5;
+} // namespace
+
+ZrIntegralFunction::ZrIntegralFunction(const ZrOptionIntegral &look)
+    : showAreaIfDifferent(look.showArea),
+      pen(look.pen),
+      brush(look.brush),
+      renderType(look.renderType),
+      divisionsText(look.divisions)
+{ }
+
+ZrIntegralFunction &ZrIntegralFunction::operator=(const ZrIntegralFunction &other)
+{
+    return copyFrom(other);
+}
+
+ZrIntegralFunction &ZrIntegralFunction::copyFrom(const ZrIntegralFunction &other)
+{
+    if (&other == this)
+        return *this;
+    reserved = other.reserved;
+    twoFunctions = other.twoFunctions;
+    lowerText = other.lowerText;
+    upperText = other.upperText;
+    functionIndex = other.functionIndex;
+    secondFunctionIndex = other.secondFunctionIndex;
+    firstFunction = other.firstFunction;
+    secondFunction = other.secondFunction;
+    integralValue = other.integralValue;
+    areaValue = other.areaValue;
+    yAxisMode = other.yAxisMode;
+    selected = other.selected;
+    areaDiffers = other.areaDiffers;
+    pen = other.pen;
+    brush = other.brush;
+    showAreaIfDifferent = other.showAreaIfDifferent;
+    renderType = other.renderType;
+    divisionsText = other.divisionsText;
+    polygons = other.polygons;
+    return *this;
+}
+
+void ZrIntegralFunction::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
+{
+    if (!graph) {
+        compute(nullptr, 0, nullptr, constants);
+        return;
+    }
+    // The boundary functions of an inequality are not the user's.
+    const int count = std::min(int(graph->functions.size()), graph->userFunctionCount());
+    compute(graph->functions.data(), count, &graph->plane, constants);
+}
+
+void ZrIntegralFunction::draw(
+    QPainter *painter, ZrPlane5 *, ZrConstantSet *, double, bool preview, bool faint)
+{
+    if (!valid || !painter)
+        return;
+    painter->save();
+    if (preview) {
+        ZrPen dashed;
+        dashed.pen.setStyle(Qt::DashLine);
+        dashed.pen.setColor(QColor(150, 150, 150, 255));
+        dashed.setWidthPt(1.0);
+        painter->setPen(dashed.pen);
+        painter->setBrush(QBrush(QColor(100, 150, 150, 150), Qt::BDiagPattern));
+    } else if (faint) {
+        ZrPen thin;
+        thin.pen.setStyle(Qt::SolidLine);
+        thin.pen.setColor(QColor(QStringLiteral("snow")));
+        thin.setWidthPt(0.1);
+        painter->setPen(thin.pen);
+        painter->setBrush(Qt::NoBrush);
+    } else {
+        ZrPen outline = pen;
+        if (selected)
+            outline.setWidthPt(4.0);
+        painter->setPen(outline.pen);
+        painter->setBrush(brush);
+    }
+    for (const QVector<QPointF> &polygon : std::as_const(polygons)) {
+        if (!polygon.isEmpty())
+            painter->drawPolygon(polygon.constData(), int(polygon.size()), Qt::OddEvenFill);
+    }
+    painter->restore();
+}
+
+bool ZrIntegralFunction::hitTest(ZrMouseRec *pointer, ZrPlane5 *)
+{
+    if (!firstFunction || !pointer)
+        return false;
+    const double px = pointer->pos.x();
+    const double py = pointer->pos.y();
+    bool inside = false;
+    for (const QVector<QPointF> &polygon : std::as_const(polygons)) {
+        const qsizetype n = polygon.size();
+        for (qsizetype k = 0; k < n; ++k) {
+            const QPointF a = polygon[k];
+            const QPointF b = polygon[(k + 1) % n];
+            if ((py > a.y() && py <= b.y()) || (py > b.y() && py <= a.y())) {
+                if (px > a.x() + (b.x() - a.x()) * (py - a.y()) / (b.y() - a.y()))
+                    inside = !inside;
+            }
+        }
+    }
+    return inside;
+}
+
+bool ZrIntegralFunction::selectInRect(QRect within)
+{
+    bool inside = true;
+    for (const QVector<QPointF> &polygon : std::as_const(polygons)) {
+        for (const QPointF &point : polygon) {
+            if (!within.contains(truncatedToInt(point.x()), truncatedToInt(point.y()))) {
+                inside = false;
+                break;
+            }
+        }
+        if (!inside)
+            break;
+    }
+    selected = inside;
+    return inside;
+}
+
+void ZrIntegralFunction::boundTextsFromValues()
+{
+    lowerText = formatPlainNumber(lowerValue, -1);
+    upperText = formatPlainNumber(upperValue, -1);
+}
+
+void ZrIntegralFunction::dragTo(ZrMouseRec, ZrMouseRec current, double)
+{
+    const double x = current.value.x;
+    if (std::abs(x - upperValue) <= std::abs(x - lowerValue))
+        upperValue = x;
+    else
+        lowerValue = x;
+    boundTextsFromValues();
+}
+
+void ZrIntegralFunction::moveBy(double dx, double, double)
+{
+    if (isShiftDown() || isControlDown())
+        lowerValue += dx;
+    else
+        upperValue += dx;
+    boundTextsFromValues();
+}
+
+void ZrIntegralFunction::detach()
+{
+    functionIndex = -1;
+    secondFunctionIndex = -1;
+    firstFunction = secondFunction = nullptr;
+    twoFunctions = false;
+    yAxisMode = false;
+    valid = false;
+}
+
+bool ZrIntegralFunction::usesConstant(const QString &name) const
+{
+    const auto holds = [this](const QString &part) {
+        return lowerText.contains(part) || upperText.contains(part) || divisionsText.contains(part);
+    };
+    if (!name.isEmpty())
+        return holds(name);
+    for (const char *letter : {"a", "b", "c", "d", "m"}) {
+        if (holds(QLatin1String(letter)))
+            return true;
+    }
+    return false;
+}
+
+QString ZrIntegralList::areaText(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return formatPlainNumber(item(index)->areaValue, 4);
+}
+
+QString ZrIntegralList::integralText(int index) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    return formatPlainNumber(item(index)->integralValue, -1);
+}
+
+bool ZrIntegralList::showsArea(int index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    const ZrIntegralFunction *integral = item(index);
+    return integral->areaDiffers && integral->showAreaIfDifferent;
+}
+
+QString ZrIntegralList::formulaText(int index, ZrConstantSet *constants) const
+{
+    if (index < 0 || index >= count())
+        return QString();
+    // The substitution replaces a letter only once its constant is marked;
+    // d starts unmarked so that the "dx" stays.
+    if (constants && constants->constant(constantD))
+        constants->constant(constantD)->setReserved(false);
+    ZrIntegralFunction *integral = item(index);
+    if (integral->lowerLabel.isEmpty())
+        integral->lowerLabel = integral->lowerText;
+    if (integral->upperLabel.isEmpty())
+        integral->upperLabel = integral->upperText;
+    if (!integral->firstFunction)
+        return QString();
+    const int type = integral->renderType;
+    // Returned as it is: the substitution would read its "m" as a constant.
+    if (type >= IntegralTrapezium && type <= IntegralRight)
+        return QCoreApplication::translate("ZrIntegralList", "Sum");
+    const QString head = QStringLiteral("int(") + integral->lowerLabel
+        + ZrLocaleSeparators().listSeparator + integral->upperLabel + QStringLiteral(") ")
+        + integral->firstFunction->textWithConstants(constants);
+    const bool pair = integral->twoFunctions && integral->secondFunction;
+    QString text;
+    if (pair && type == IntegralExact)
+        text = head + QStringLiteral(" - [")
+            + integral->secondFunction->textWithConstants(constants) + QStringLiteral("]  dx");
+    else if (pair)
+        return QString();
+    else
+        text = head + QStringLiteral("  dx");
+    return ZrEquationEngine::substituteConstants(text, constants, substitutionProfile);
+}

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "ZrOwnedOverlayList.h"
+#include "ZrPen.h"
+
+#include <QBrush>
+#include <QDataStream>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+class ZrFunction5;
+class ZrOptionIntegral;
+class ZrPlane5;
+
+/// What an integral computes and draws.
+enum ZrIntegralRenderType : int {
+    IntegralExact = 0,
+    IntegralTrapezium = 1,
+    IntegralSimpson = 2,
+    IntegralMinimum = 3,
+    IntegralMaximum = 4,
+    IntegralMidpoint = 5,
+    IntegralLeft = 6,
+    IntegralRight = 7
+};
+
+/// The shaded region between a function and the x-axis, a second function
+/// or the y-axis over two bounds, with its exact integral or one of seven
+/// sums. Polygons and bound values are rebuilt by every recalculate.
+class ZrIntegralFunction : public ZrGraphOverlay
+{
+public:
+    /// Samples of the exact integral at most.
+    static constexpr int maxExactSamples = 20000;
+    /// Divisions of a sum at most.
+    static constexpr int maxDivisions = 10000;
+    /// Samples of all divisions of a minimum, maximum or Simpson sum at most.
+    static constexpr int maxDivisionSamples = 200000;
+
+    ZrIntegralFunction() = default;
+    /// The defaults, then the look of new integrals.
+    explicit ZrIntegralFunction(const ZrOptionIntegral &look);
+    ZrIntegralFunction(const ZrIntegralFunction &) = delete;
+    /// copyFrom (the undo records exchange by assignment).
+    ZrIntegralFunction &operator=(const ZrIntegralFunction &other);
+
+    /// Everything but the labels, the bound values, valid, rect and scale.
+    ZrIntegralFunction &copyFrom(const ZrIntegralFunction &other);
+    /// copyFrom and the labels: every stored field (the checked reads).
+    void assignFrom(const ZrIntegralFunction &other);
+
+    void draw(QPainter *painter, ZrPlane5 *plane, ZrConstantSet *constants, double scale,
+        bool preview, bool faint) override;
+    void recalculate(ZrGraphWidget *graph, ZrConstantSet *constants) override;
+    /// Even-odd over all polygons together.
+    bool hitTest(ZrMouseRec *pointer, ZrPlane5 *plane) override;
+    /// Every polygon point inside; an integral without polygons is inside.
+    bool selectInRect(QRect rect) override;
+    /// The nearer bound (the upper one on a tie) takes the pointer's x.
+    void dragTo(ZrMouseRec press, ZrMouseRec current, double extra) override;
+    /// dx moves the lower bound with Shift or Control, else the upper one.
+    void moveBy(double dx, double dy, double extra) override;
+    /// Unbound, one function, x-axis mode, not valid (the tool's integral
+    /// after a commit).
+    void detach() override;
+    bool usesConstant(const QString &name) const override;
+
+    /// Binds the functions among the count given, reads the bounds and runs
+    /// the render type's computation on the plane (ZrIntegralSums.cpp);
+    /// recalculate with the graph's user functions.
+    void compute(
+        const ZrFunction5 *functions, int count, const ZrPlane5 *plane, ZrConstantSet *constants);
+
+    // Stream blocks (ZrIntegralStream.cpp).
+    void write(QDataStream &stream) const;
+    /// Versions 2 and 3; see operator>>.
+    void read(QDataStream &stream);
+    /// The older archive's record of format-4 documents.
+    bool readLegacy(QDataStream &stream);
+    /// The oldest record (format 3).
+    bool readLegacyOld(QDataStream &stream);
+
+    qint32 reserved = 0;
+    bool twoFunctions = false;
+    QString lowerText = QStringLiteral("-1");
+    QString upperText = QStringLiteral("1");
+    QString lowerLabel;
+    QString upperLabel;
+    /// Negative: none.
+    qint32 secondFunctionIndex = -2;
+    double integralValue = 0.0;
+    double areaValue = 0.0;
+    bool areaDiffers = false;
+    bool showAreaIfDifferent = true;
+    ZrPen pen;
+    QBrush brush;
+    bool yAxisMode = false;
+    qint32 renderType = IntegralExact;
+    QString divisionsText = QStringLiteral("10");
+    /// Not owned; rebound at every recalculate.
+    const ZrFunction5 *firstFunction = nullptr;
+    const ZrFunction5 *secondFunction = nullptr;
+    /// In pixels.
+    QVector<QVector<QPointF>> polygons;
+    double upperValue = 0.0;
+    double lowerValue = 0.0;
+
+private:
+    struct Sampler;
+    void computeExact(const Sampler &s);
+    void computeExactYAxis(const Sampler &s);
+    void computeSum(const Sampler &s, int type, int n);
+    void computeSumYAxis(const Sampler &s, int type, int n);
+    /// The divisions text read with the slider constants; 0 when unreadable.
+    int divisionCount(const ZrConstantSet *constants) const;
+    void finish();
+    void boundTextsFromValues();
+};
+
+/// The integrals of one graph.
+class ZrIntegralList : public ZrOwnedOverlayList<ZrIntegralFunction>
+{
+public:
+    ZrIntegralList() = default;
+
+    /// The other's values, keeping the objects at places both lists hold.
+    void assign(const ZrIntegralList &other) { assignItems(other); }
+
+    /// The area with 4 places; empty outside the list.
+    QString areaText(int index) const;
+    /// The integral with the default precision; empty outside the list.
+    QString integralText(int index) const;
+    bool showsArea(int index) const;
+    /// "int(a,b) f  dx" (or "Sum" for a sum) with the constants' values; an
+    /// empty label takes its bound text. Empty outside the list or unbound.
+    QString formulaText(int index, ZrConstantSet *constants) const;
+
+    void write(QDataStream &stream) const;
+    void read(QDataStream &stream);
+    bool readLegacy(QDataStream &stream);
+    bool readLegacyOld(QDataStream &stream);
+};
+
+QDataStream &operator<<(QDataStream &stream, const ZrIntegralFunction &integral);
+QDataStream &operator>>(QDataStream &stream, ZrIntegralFunction &integral);
+QDataStream &operator<<(QDataStream &stream, const ZrIntegralList &list);
+QDataStream &operator>>(QDataStream &stream, ZrIntegralList &list);

@@ -1,0 +1,299 @@
+// The integral's computations: the exact integral and the seven sums, each
+// accumulating the signed integral and the area and building the pixel
+// polygons that draw fills. Sampling follows the screen, within caps.
+#include "ZrIntegralFunction.h"
+
+#include "ZrFunction5.h"
+#include "ZrNumberText.h"
+#include "ZrNumeric.h"
+#include "ZrPlane5.h"
+#include "ZrQuadratic.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// Polygons reserved before each computation.
+constexpr int reservedPolygons = 2000;
+/// Pixels per sample: exact integrals and Simpson arcs, minimum and maximum.
+constexpr double exactPixels = 3.0;
+constexpr double extremePixels = 5.0;
+/// Where the running extremes of a minimum or maximum start.
+constexpr double extremeStart = 10000000.0;
+
+int cappedCount(double pixels, double perSample, int least, int most)
+{
+    return std::clamp(truncatedToInt(pixels / perSample), least, most);
+}
+} // namespace
+
+/// The functions and the plane of one computation.
+struct ZrIntegralFunction::Sampler
+{
+    const ZrFunction5 *f;
+    const ZrFunction5 *g;
+    const ZrPlane5 *plane;
+
+    /// A sample without a value counts as 0.
+    static double valueOf(const ZrFunction5 *function, double x)
+    {
+        if (!function)
+            return 0.0;
+        const double y = function->evaluate(x, zrNotGivenValue).y;
+        return y == zrMissingValue ? 0.0 : y;
+    }
+    double upper(double x) const { return valueOf(f, x); }
+    double lower(double x) const { return valueOf(g, x); }
+    QPointF pixel(double x, double y) const { return plane->valueToPixel(x, y).toQPointF(); }
+    /// The on-screen width of an interval.
+    double width(double from, double to) const
+    {
+        return std::abs(plane->valueToPixel(to, 0).x - plane->valueToPixel(from, 0).x);
+    }
+};
+
+void ZrIntegralFunction::compute(
+    const ZrFunction5 *functions, int count, const ZrPlane5 *plane, ZrConstantSet *constants)
+{
+    valid = false;
+    const auto bound = [&](int index) {
+        return functions && index >= 0 && index < count ? &functions[index] : nullptr;
+    };
+    firstFunction = bound(functionIndex);
+    secondFunction = bound(secondFunctionIndex);
+    lowerValue = parseLocaleNumber(lowerText, constants);
+    upperValue = parseLocaleNumber(upperText, constants);
+    integralValue = 0.0;
+    areaValue = 0.0;
+    polygons.clear();
+    polygons.reserve(reservedPolygons);
+    if (!firstFunction || !plane)
+        return;
+
+    const Sampler s {firstFunction, twoFunctions ? secondFunction : nullptr, plane};
+    const int type = renderType;
+    if (type == IntegralExact) {
+        if (yAxisMode) {
+            computeExactYAxis(s);
+            areaDiffers = !(std::abs(integralValue - areaValue) <= 1e-8);
+        } else {
+            computeExact(s);
+            finish();
+        }
+    } else if (type > IntegralExact && type <= IntegralRight) {
+        const bool extreme = type == IntegralMinimum || type == IntegralMaximum;
+        if (!(yAxisMode && extreme)) {
+            const int n = std::min(divisionCount(constants), maxDivisions);
+            if (n >= 1) {
+                if (yAxisMode)
+                    computeSumYAxis(s, type, n);
+                else
+                    computeSum(s, type, n);
+            }
+            finish();
+        }
+    }
+    valid = true;
+}
+
+int ZrIntegralFunction::divisionCount(const ZrConstantSet *constants) const
+{
+    // Read as the bounds are where a slider constant appears: the constant
+    // substitution writes fractions and exponents back in a form the
+    // number reader does not take ("(10)/(4)").
+    bool slider = false;
+    for (const char *letter : {"a", "b", "c", "d", "m"})
+        slider = slider || divisionsText.contains(QLatin1String(letter));
+    const double value = slider ? parseLocaleNumber(divisionsText, constants)
+                                : parseFractionText(divisionsText, true);
+    return value == zrMissingValue ? 0 : truncatedToInt(value);
+}
+
+void ZrIntegralFunction::finish()
+{
+    areaDiffers = !(std::abs(integralValue - areaValue) <= 1e-8);
+    lowerLabel = lowerText;
+    upperLabel = upperText;
+    if (usesConstant(QString())) {
+        lowerLabel = formatPlainNumber(lowerValue, -1);
+        upperLabel = formatPlainNumber(upperValue, -1);
+    }
+}
+
+void ZrIntegralFunction::computeExact(const Sampler &s)
+{
+    const double L = lowerValue;
+    const double U = upperValue;
+    const int m = cappedCount(s.width(L, U), exactPixels, 2, maxExactSamples);
+    const double h = (U - L) / (m - 1);
+    QVector<QPointF> polygon(2 * m);
+    double yPrev = s.upper(L);
+    double gPrev = s.lower(L);
+    polygon[0] = s.pixel(L, yPrev);
+    polygon[2 * m - 1] = s.pixel(L, gPrev);
+    double sum = 0.0;
+    double area = 0.0;
+    double x = L;
+    for (int k = 1; k < m; ++k) {
+        x += h;
+        const double y = s.upper(x);
+        const double ym = s.upper(x - h / 2);
+        const double gx = s.lower(x);
+        const double gm = s.lower(x - h / 2);
+        const double panel = (yPrev + 4 * ym + y) - (gPrev + 4 * gm + gx);
+        sum += panel;
+        area += std::abs(panel);
+        polygon[k] = s.pixel(x, y);
+        polygon[2 * m - 1 - k] = s.pixel(x, gx);
+        yPrev = y;
+        gPrev = gx;
+    }
+    integralValue = h * sum / 6;
+    areaValue = std::abs(h) * area / 6;
+    polygons.append(polygon);
+}
+
+void ZrIntegralFunction::computeExactYAxis(const Sampler &s)
+{
+    const double L = lowerValue;
+    const double U = upperValue;
+    const int m = cappedCount(s.width(L, U), exactPixels, 2, maxExactSamples);
+    const double h = (U - L) / (m - 1);
+    QVector<QPointF> polygon(2 * m);
+    double yPrev = s.upper(L);
+    polygon[0] = s.pixel(L, yPrev);
+    polygon[2 * m - 1] = s.pixel(0, yPrev);
+    double x = L;
+    for (int k = 1; k < m; ++k) {
+        x += h;
+        const double y = s.upper(x);
+        const double strip = (x - h / 2) * (y - yPrev);
+        integralValue += strip;
+        areaValue += std::abs(strip);
+        polygon[k] = s.pixel(x, y);
+        polygon[2 * m - 1 - k] = s.pixel(0, y);
+        yPrev = y;
+    }
+    polygons.append(polygon);
+}
+
+void ZrIntegralFunction::computeSum(const Sampler &s, int type, int n)
+{
+    const double L = lowerValue;
+    const double dx = (upperValue - L) / n;
+    const double divisionWidth = s.width(L, L + dx);
+    const int perDivision = std::max(1, maxDivisionSamples / n);
+    const bool pair = s.g != nullptr;
+    double simpsonSum = 0.0;
+    double simpsonArea = 0.0;
+    const int arcSteps = cappedCount(divisionWidth, exactPixels, 1, perDivision);
+    const int extremeSamples = cappedCount(divisionWidth, extremePixels, 1, perDivision);
+    double x = L;
+    for (int i = 0; i < n; ++i, x += dx) {
+        double yt = 0.0;
+        double yb = 0.0;
+        switch (type) {
+        case IntegralLeft:
+            yt = s.upper(x);
+            yb = s.lower(x);
+            break;
+        case IntegralRight:
+            yt = s.upper(x + dx);
+            yb = s.lower(x + dx);
+            break;
+        case IntegralMidpoint:
+            yt = s.upper(x + dx / 2);
+            yb = s.lower(x + dx / 2);
+            break;
+        case IntegralMinimum:
+        case IntegralMaximum: {
+            const bool least = type == IntegralMinimum;
+            yt = yb = least ? extremeStart : -extremeStart;
+            for (int v = 0; v < extremeSamples; ++v) {
+                const double xs = x + v * dx / extremeSamples;
+                const double top = s.upper(xs);
+                yt = least ? std::min(yt, top) : std::max(yt, top);
+                if (pair) {
+                    const double bottom = s.lower(xs);
+                    yb = least ? std::min(yb, bottom) : std::max(yb, bottom);
+                }
+            }
+            if (!pair)
+                yb = 0.0;
+            break;
+        }
+        case IntegralTrapezium: {
+            const double y0 = s.upper(x);
+            const double y1 = s.upper(x + dx);
+            const double g0 = s.lower(x);
+            const double g1 = s.lower(x + dx);
+            polygons.append(
+                {s.pixel(x, y0), s.pixel(x + dx, y1), s.pixel(x + dx, g1), s.pixel(x, g0)});
+            const double c = (y0 + y1 - g0 - g1) * dx / 2;
+            integralValue += c;
+            areaValue += std::abs(c);
+            continue;
+        }
+        case IntegralSimpson: {
+            const double y0 = s.upper(x);
+            const double ym = s.upper(x + dx / 2);
+            const double y1 = s.upper(x + dx);
+            const double g0 = s.lower(x);
+            const double gm = s.lower(x + dx / 2);
+            const double g1 = s.lower(x + dx);
+            ZrQuadratic top;
+            ZrQuadratic bottom;
+            top.fitThroughPoints(x, y0, x + dx / 2, ym, x + dx, y1);
+            bottom.fitThroughPoints(x, g0, x + dx / 2, gm, x + dx, g1);
+            const int e = arcSteps;
+            QVector<QPointF> polygon(2 * e + 2);
+            for (int k = 0; k <= e; ++k) {
+                const double xk = x + k * dx / e;
+                polygon[k] = s.pixel(xk, top.valueAt(xk));
+                polygon[2 * e + 1 - k] = s.pixel(xk, bottom.valueAt(xk));
+            }
+            polygons.append(polygon);
+            const double panel = (y0 + 4 * ym + y1) - (g0 + 4 * gm + g1);
+            simpsonSum += panel;
+            simpsonArea += std::abs(panel);
+            continue;
+        }
+        default:
+            return;
+        }
+        polygons.append({s.pixel(x, yt), s.pixel(x + dx, yt), s.pixel(x + dx, yb), s.pixel(x, yb)});
+        const double c = (yt - yb) * dx;
+        integralValue += c;
+        areaValue += std::abs(c);
+    }
+    if (type == IntegralSimpson) {
+        integralValue = dx * simpsonSum / 6;
+        areaValue = std::abs(dx) * simpsonArea / 6;
+    }
+}
+
+void ZrIntegralFunction::computeSumYAxis(const Sampler &s, int type, int n)
+{
+    const double L = lowerValue;
+    const double dx = (upperValue - L) / n;
+    double x = L;
+    for (int i = 0; i < n; ++i, x += dx) {
+        const double y0 = s.upper(x);
+        const double y1 = s.upper(x + dx);
+        double xc = x;
+        QPointF first = s.pixel(x, y0);
+        QPointF second = s.pixel(x, y1);
+        if (type == IntegralRight) {
+            xc = x + dx;
+            first = s.pixel(x + dx, y0);
+            second = s.pixel(x + dx, y1);
+        } else if (type == IntegralTrapezium || type == IntegralSimpson) {
+            xc = x + dx / 2;
+            second = s.pixel(x + dx, y1);
+        }
+        polygons.append({first, second, s.pixel(0, y1), s.pixel(0, y0)});
+        const double c = xc * (y1 - y0);
+        integralValue += c;
+        areaValue += std::abs(c);
+    }
+}

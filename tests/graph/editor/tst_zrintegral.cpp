@@ -1,0 +1,1039 @@
+#include "../engine/ZrEnginePlane.h"
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
+#include "ZrEnvironment.h"
+#include "ZrFunction5.h"
+#include "ZrIntegralFunction.h"
+#include "ZrLegacyBytes.h"
+#include "ZrLocaleScope.h"
+#include "ZrNumeric.h"
+#include "ZrOverlayOptions.h"
+#include "ZrRecordingPaintDevice.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <array>
+#include <cmath>
+#include <memory>
+
+namespace {
+/// Functions typed as text and compiled on one laid-out plane.
+struct IntegralScene
+{
+    explicit IntegralScene(const QStringList &texts, const QString &range = QStringLiteral("10"))
+        : plane(QLatin1Char('-') + range, range, QLatin1Char('-') + range, range)
+    {
+        functions.resize(size_t(texts.size()), ZrFunction5(&plane.plane));
+        for (int i = 0; i < texts.size(); ++i) {
+            plane.compiled(functions[size_t(i)], texts[i]);
+            functions[size_t(i)].options.constants = &constants;
+        }
+    }
+    void compute(ZrIntegralFunction &integral)
+    {
+        integral.compute(functions.data(), int(functions.size()), &plane.plane, &constants);
+    }
+
+    ZrConstantSet constants;
+    ZrEnginePlane plane;
+    std::vector<ZrFunction5> functions;
+};
+
+ZrIntegralFunction *integralOf(int type, const QString &lower, const QString &upper,
+    const QString &divisions = QStringLiteral("10"))
+{
+    auto *integral = new ZrIntegralFunction;
+    integral->functionIndex = 0;
+    integral->renderType = type;
+    integral->lowerText = lower;
+    integral->upperText = upper;
+    integral->divisionsText = divisions;
+    return integral;
+}
+
+QDataStream &prepared(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_4_8);
+    return stream;
+}
+
+struct LegacyBytes : ZrLegacyBytesOf<LegacyBytes>
+{
+    LegacyBytes &argb(int r, int g, int b, int a)
+    {
+        return raw(quint8(b)).raw(quint8(g)).raw(quint8(r)).raw(quint8(a));
+    }
+    /// The 16-byte GDI+ pen record: colour at 0, width at 4.
+    LegacyBytes &gdiplusPen()
+    {
+        bytes.append(QByteArray(16, '\0'));
+        return *this;
+    }
+    LegacyBytes &integral4(int index)
+    {
+        i16(1).i32(7).flag(false).text("0").text("2").i32(index).i32(-2).real(1.5).real(2.5);
+        flag(false).flag(true).gdiplusPen().i32(0).argb(10, 20, 30, 255).flag(true).text("4");
+        return i32(6).text("L").text("U").text("/ZrIntegralFunction/");
+    }
+    LegacyBytes &integral3(int index)
+    {
+        i16(1).i32(7).flag(true).text("0").text("2").i32(index).i32(1).text("s").text("t");
+        real(1.5).real(2.5).flag(false).flag(true).flag(true).colour(10, 20, 30).flag(false);
+        return text("/ZrIntegralFunction/");
+    }
+};
+
+/// An integral with every stored field away from its default.
+void fillStored(ZrIntegralFunction &integral)
+{
+    integral.reserved = 5;
+    integral.twoFunctions = true;
+    integral.lowerText = QStringLiteral("-2");
+    integral.upperText = QStringLiteral("pi");
+    integral.functionIndex = 1;
+    integral.secondFunctionIndex = 0;
+    integral.integralValue = 1.25;
+    integral.areaValue = 2.5;
+    integral.yAxisMode = true;
+    integral.areaDiffers = true;
+    integral.pen.pen.setColor(Qt::red);
+    integral.pen.setWidthPt(1.5);
+    integral.brush = QBrush(QColor(1, 2, 3, 40), Qt::CrossPattern);
+    integral.showAreaIfDifferent = false;
+    integral.divisionsText = QStringLiteral("7");
+    integral.renderType = IntegralMidpoint;
+    integral.lowerLabel = QStringLiteral("a");
+    integral.upperLabel = QStringLiteral("b");
+}
+
+void compareStored(const ZrIntegralFunction &a, const ZrIntegralFunction &b, bool samePen = true)
+{
+    QCOMPARE(a.reserved, b.reserved);
+    QCOMPARE(a.twoFunctions, b.twoFunctions);
+    QCOMPARE(a.lowerText, b.lowerText);
+    QCOMPARE(a.upperText, b.upperText);
+    QCOMPARE(a.functionIndex, b.functionIndex);
+    QCOMPARE(a.secondFunctionIndex, b.secondFunctionIndex);
+    QCOMPARE(a.integralValue, b.integralValue);
+    QCOMPARE(a.areaValue, b.areaValue);
+    QCOMPARE(a.yAxisMode, b.yAxisMode);
+    QCOMPARE(a.areaDiffers, b.areaDiffers);
+    if (samePen) {
+        QCOMPARE(a.pen.pen, b.pen.pen);
+        QCOMPARE(a.pen.widthPt, b.pen.widthPt);
+    }
+    QCOMPARE(a.brush, b.brush);
+    QCOMPARE(a.showAreaIfDifferent, b.showAreaIfDifferent);
+    QCOMPARE(a.divisionsText, b.divisionsText);
+    QCOMPARE(a.renderType, b.renderType);
+    QCOMPARE(a.lowerLabel, b.lowerLabel);
+    QCOMPARE(a.upperLabel, b.upperLabel);
+}
+
+QByteArray written(const ZrIntegralList &list)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    prepared(out) << list;
+    return bytes;
+}
+} // namespace
+
+class TestIntegral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void bindingAndValidity();
+    void sums_data();
+    void sums();
+    void hostileInputsStayWithinCaps_data();
+    void hostileInputsStayWithinCaps();
+    void labelsFollowConstants();
+    void dragAndKeys();
+    void usesConstant_data();
+    void usesConstant();
+    void hitTestEvenOdd();
+    void hitTestLeftSum();
+    void selectInRect();
+    void formulaText();
+    void listTexts();
+    void paintsByLook();
+    void paintsPixels();
+    void copiesAndReset();
+    void streamBytes();
+    void streamVersion2AndList1();
+    void defaultsBlock();
+    void legacyRecords();
+    void damagedStreams_data();
+    void damagedStreams();
+    void truncationAtEveryByte();
+    void assignKeepsObjects();
+};
+
+void TestIntegral::defaults()
+{
+    ZrIntegralFunction plain;
+    QCOMPARE(plain.lowerText, QStringLiteral("-1"));
+    QCOMPARE(plain.upperText, QStringLiteral("1"));
+    QCOMPARE(plain.divisionsText, QStringLiteral("10"));
+    QCOMPARE(plain.renderType, int(IntegralExact));
+    QCOMPARE(plain.secondFunctionIndex, -2);
+    QVERIFY(plain.showAreaIfDifferent);
+    QCOMPARE(plain.brush.style(), Qt::NoBrush);
+    QVERIFY(!plain.isAttached());
+
+    ZrOptionIntegral look;
+    look.renderType = IntegralLeft;
+    look.divisions = QStringLiteral("4");
+    look.showArea = false;
+    ZrIntegralFunction styled(look);
+    QCOMPARE(styled.renderType, int(IntegralLeft));
+    QCOMPARE(styled.divisionsText, QStringLiteral("4"));
+    QVERIFY(!styled.showAreaIfDifferent);
+    QCOMPARE(styled.brush, look.brush);
+    QCOMPARE(styled.pen.pen, look.pen.pen);
+
+    // Unattached, it draws nothing even after a recalculation.
+    IntegralScene scene({QStringLiteral("y=x")});
+    scene.compute(plain);
+    QVERIFY(!plain.valid);
+    QVERIFY(plain.polygons.isEmpty());
+}
+
+void TestIntegral::bindingAndValidity()
+{
+    IntegralScene scene({QStringLiteral("y=x"), QStringLiteral("y=1")});
+    std::unique_ptr<ZrIntegralFunction> integral(integralOf(IntegralExact, "0", "1"));
+    integral->functionIndex = 2;
+    scene.compute(*integral);
+    QVERIFY(!integral->valid);
+    QVERIFY(!integral->firstFunction);
+
+    integral->functionIndex = 1;
+    integral->secondFunctionIndex = 0;
+    scene.compute(*integral);
+    QVERIFY(integral->valid);
+    QCOMPARE(integral->firstFunction, &scene.functions[1]);
+    QCOMPARE(integral->secondFunction, &scene.functions[0]);
+    // The second function counts only in two-function mode.
+    QVERIFY(qAbs(integral->integralValue - 1.0) < 1e-9);
+    integral->twoFunctions = true;
+    scene.compute(*integral);
+    QVERIFY(qAbs(integral->integralValue - 0.5) < 1e-9);
+
+    // A damaged render type computes nothing but is valid.
+    integral->renderType = 9;
+    scene.compute(*integral);
+    QVERIFY(integral->valid);
+    QVERIFY(integral->polygons.isEmpty());
+    QCOMPARE(integral->integralValue, 0.0);
+}
+
+void TestIntegral::sums_data()
+{
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<bool>("twoFunctions");
+    QTest::addColumn<bool>("yAxis");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<double>("integral");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<int>("polygons");
+    QTest::addColumn<int>("points");
+
+    const QStringList square {QStringLiteral("y=x^2")};
+    const QStringList pair {QStringLiteral("y=x^2"), QStringLiteral("y=x")};
+    const double third = 1.0 / 3.0;
+    // 0..1 is 48.8 pixels on -10..10: 16 exact samples, 32 points; 101.7
+    // pixels on -4.8..4.8.
+    QTest::newRow("exact x^2") << square << false << false << 0 << "10"
+                               << "0"
+                               << "1"
+                               << "10" << third << third << false << 1 << 32;
+    QTest::newRow("exact x on -1..1") << QStringList {"y=x"} << false << false << 0 << "10"
+                                      << "-1"
+                                      << "1"
+                                      << "10" << 0.0 << 1.0 << true << 1 << 64;
+    QTest::newRow("left") << square << false << false << 6 << "10"
+                          << "0"
+                          << "1"
+                          << "10" << 0.285 << 0.285 << false << 10 << 4;
+    QTest::newRow("right") << square << false << false << 7 << "10"
+                           << "0"
+                           << "1"
+                           << "10" << 0.385 << 0.385 << false << 10 << 4;
+    QTest::newRow("midpoint") << square << false << false << 5 << "10"
+                              << "0"
+                              << "1"
+                              << "10" << 0.3325 << 0.3325 << false << 10 << 4;
+    QTest::newRow("trapezium") << square << false << false << 1 << "10"
+                               << "0"
+                               << "1"
+                               << "10" << 0.335 << 0.335 << false << 10 << 4;
+    // One division of 101.7 pixels: 33 steps per arc, 20 extreme samples.
+    QTest::newRow("simpson") << square << false << false << 2 << "1"
+                             << "0"
+                             << "1"
+                             << "4.8" << third << third << false << 1 << 68;
+    QTest::newRow("maximum of 20 samples") << square << false << false << 4 << "1"
+                                           << "0"
+                                           << "1"
+                                           << "4.8" << 0.9025 << 0.9025 << false << 1 << 4;
+    QTest::newRow("minimum") << square << false << false << 3 << "1"
+                             << "0"
+                             << "1"
+                             << "4.8" << 0.0 << 0.0 << false << 1 << 4;
+    QTest::newRow("divisions 0") << square << false << false << 6 << "0"
+                                 << "0"
+                                 << "1"
+                                 << "10" << 0.0 << 0.0 << false << 0 << 0;
+    QTest::newRow("divisions -3") << square << false << false << 6 << "-3"
+                                  << "0"
+                                  << "1"
+                                  << "10" << 0.0 << 0.0 << false << 0 << 0;
+    QTest::newRow("divisions x") << square << false << false << 6 << "x"
+                                 << "0"
+                                 << "1"
+                                 << "10" << 0.0 << 0.0 << false << 0 << 0;
+    QTest::newRow("divisions 2.9") << square << false << false << 6 << "2.9"
+                                   << "0"
+                                   << "1"
+                                   << "10" << 0.125 << 0.125 << false << 2 << 4;
+    QTest::newRow("divisions 10/4") << square << false << false << 6 << "10/4"
+                                    << "0"
+                                    << "1"
+                                    << "10" << 0.125 << 0.125 << false << 2 << 4;
+    QTest::newRow("reversed bounds") << square << false << false << 6 << "10"
+                                     << "1"
+                                     << "0"
+                                     << "10" << -0.385 << 0.385 << true << 10 << 4;
+    QTest::newRow("reversed exact") << square << false << false << 0 << "10"
+                                    << "1"
+                                    << "0"
+                                    << "10" << -third << third << true << 1 << 32;
+    QTest::newRow("second function above, right") << pair << true << false << 7 << "2"
+                                                  << "0"
+                                                  << "1"
+                                                  << "10" << -0.125 << 0.125 << true << 2 << 4;
+    QTest::newRow("second function above, simpson")
+        << pair << true << false << 2 << "1"
+        << "0"
+        << "1"
+        << "10" << -1.0 / 6 << 1.0 / 6 << true << 1 << 34;
+    QTest::newRow("second function above, exact") << pair << true << false << 0 << "10"
+                                                  << "0"
+                                                  << "1"
+                                                  << "10" << -1.0 / 6 << 1.0 / 6 << true << 1 << 32;
+    // Undefined samples count as 0: the integral of sqrt(x) on 0..1.
+    QTest::newRow("sqrt on -1..1") << QStringList {"y=sqrt(x)"} << false << false << 0 << "10"
+                                   << "-1"
+                                   << "1"
+                                   << "10" << 2.0 / 3 << 2.0 / 3 << false << 1 << 64;
+    QTest::newRow("y-axis left") << QStringList {"y=x"} << false << true << 6 << "2"
+                                 << "0"
+                                 << "1"
+                                 << "10" << 0.25 << 0.25 << false << 2 << 4;
+    QTest::newRow("y-axis trapezium") << square << false << true << 1 << "2"
+                                      << "0"
+                                      << "1"
+                                      << "10" << 0.625 << 0.625 << false << 2 << 4;
+    QTest::newRow("y-axis right") << square << false << true << 7 << "2"
+                                  << "0"
+                                  << "1"
+                                  << "10" << 0.875 << 0.875 << false << 2 << 4;
+    QTest::newRow("y-axis minimum") << square << false << true << 3 << "2"
+                                    << "0"
+                                    << "1"
+                                    << "10" << 0.0 << 0.0 << false << 0 << 0;
+    QTest::newRow("y-axis maximum") << square << false << true << 4 << "2"
+                                    << "0"
+                                    << "1"
+                                    << "10" << 0.0 << 0.0 << false << 0 << 0;
+}
+
+void TestIntegral::sums()
+{
+    QFETCH(QStringList, functions);
+    QFETCH(bool, twoFunctions);
+    QFETCH(bool, yAxis);
+    QFETCH(int, type);
+    QFETCH(QString, divisions);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, range);
+    QFETCH(double, integral);
+    QFETCH(double, area);
+    QFETCH(bool, differs);
+    QFETCH(int, polygons);
+    QFETCH(int, points);
+
+    IntegralScene scene(functions, range);
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(type, lower, upper, divisions));
+    item->twoFunctions = twoFunctions;
+    item->secondFunctionIndex = twoFunctions ? 1 : -1;
+    item->yAxisMode = yAxis;
+    scene.compute(*item);
+    QVERIFY(item->valid);
+    // Kinks between samples (|x|, sqrt at 0) cost the exact integral a
+    // little.
+    const bool kinked = functions.first().contains("sqrt") || (type == 0 && lower == "-1");
+    const double tolerance = kinked ? 0.02 : 1e-6;
+    QVERIFY2(qAbs(item->integralValue - integral) < tolerance,
+        qPrintable(QString::number(item->integralValue, 'g', 12)));
+    QVERIFY2(qAbs(item->areaValue - area) < tolerance,
+        qPrintable(QString::number(item->areaValue, 'g', 12)));
+    QCOMPARE(item->areaDiffers, differs);
+    QCOMPARE(int(item->polygons.size()), polygons);
+    for (const QVector<QPointF> &polygon : std::as_const(item->polygons))
+        QCOMPARE(int(polygon.size()), points);
+}
+
+void TestIntegral::hostileInputsStayWithinCaps_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<int>("polygons");
+    QTest::addColumn<int>("maxPoints");
+    QTest::newRow("exact, far bounds") << 0 << "10"
+                                       << "-1e9"
+                                       << "1e9" << 1 << 40000;
+    QTest::newRow("left, 1e9 divisions") << 6 << "1000000000"
+                                         << "0"
+                                         << "1" << 10000 << 4;
+    QTest::newRow("maximum, far bounds") << 4 << "10"
+                                         << "-1e9"
+                                         << "1e9" << 10 << 4;
+    QTest::newRow("simpson, far bounds, many divisions") << 2 << "1000000000"
+                                                         << "-1e9"
+                                                         << "1e9" << 10000 << 42;
+    QTest::newRow("simpson, far bounds") << 2 << "10"
+                                         << "-1e9"
+                                         << "1e9" << 10 << 40002;
+    // Under the sampling step: the least sampling.
+    QTest::newRow("exact, 2 pixels") << 0 << "10"
+                                     << "0"
+                                     << "0.04" << 1 << 4;
+    QTest::newRow("simpson, 2 pixels") << 2 << "1"
+                                       << "0"
+                                       << "0.04" << 1 << 4;
+    QTest::newRow("minimum, 2 pixels") << 3 << "1"
+                                       << "0"
+                                       << "0.04" << 1 << 4;
+}
+
+void TestIntegral::hostileInputsStayWithinCaps()
+{
+    QFETCH(int, type);
+    QFETCH(QString, divisions);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(int, polygons);
+    QFETCH(int, maxPoints);
+    IntegralScene scene({QStringLiteral("y=x^3-x")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(type, lower, upper, divisions));
+    scene.compute(*item);
+    QVERIFY(item->valid);
+    QCOMPARE(int(item->polygons.size()), polygons);
+    QVERIFY(item->polygons.first().size() >= 4);
+    QVERIFY(item->polygons.first().size() <= maxPoints);
+    QVERIFY(std::isfinite(item->integralValue) || std::isnan(item->integralValue));
+}
+
+void TestIntegral::labelsFollowConstants()
+{
+    IntegralScene scene({QStringLiteral("y=x^2")});
+    scene.constants.constant(0)->setValue(1.5);
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralExact, "0", "2a"));
+    scene.compute(*item);
+    QCOMPARE(item->upperValue, 3.0);
+    QCOMPARE(item->upperLabel, QStringLiteral("3"));
+    QCOMPARE(item->lowerLabel, QStringLiteral("0"));
+    QVERIFY(qAbs(item->integralValue - 9.0) < 1e-6);
+    const QPointF end = item->polygons.first()[item->polygons.first().size() / 2 - 1];
+
+    scene.constants.constant(0)->setValue(1.0);
+    scene.compute(*item);
+    QCOMPARE(item->upperLabel, QStringLiteral("2"));
+    QVERIFY(qAbs(item->integralValue - 8.0 / 3) < 1e-6);
+    QVERIFY(item->polygons.first()[item->polygons.first().size() / 2 - 1] != end);
+
+    // Without a constant the labels are the texts as typed.
+    item->upperText = QStringLiteral("pi");
+    scene.compute(*item);
+    QCOMPARE(item->upperLabel, QStringLiteral("pi"));
+}
+
+void TestIntegral::dragAndKeys()
+{
+    IntegralScene scene({QStringLiteral("y=x")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralExact, "-1", "pi"));
+    scene.compute(*item);
+    ZrMouseRec press;
+    ZrMouseRec current;
+    // Halfway between the bounds the upper one moves.
+    current.value = ZrVector((-1 + 3.141592653589793) / 2, 0);
+    item->dragTo(press, current, 0);
+    QCOMPARE(item->upperText, QStringLiteral("1.070796"));
+    QCOMPARE(item->lowerText, QStringLiteral("-1"));
+    current.value = ZrVector(-2, 0);
+    item->dragTo(press, current, 0);
+    QCOMPARE(item->lowerText, QStringLiteral("-2"));
+
+    scene.compute(*item);
+    {
+        ZrModifierScope none(Qt::NoModifier);
+        item->moveBy(0.5, 7, 9);
+    }
+    QCOMPARE(item->upperText, QStringLiteral("1.570796"));
+    QCOMPARE(item->lowerText, QStringLiteral("-2"));
+    for (Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier}) {
+        ZrModifierScope held(modifier);
+        item->moveBy(0.25, 0, 0);
+    }
+    QCOMPARE(item->lowerText, QStringLiteral("-1.5"));
+    QCOMPARE(item->upperText, QStringLiteral("1.570796"));
+
+    // A bound typed "pi" is rewritten as a plain number.
+    item->upperText = QStringLiteral("pi");
+    scene.compute(*item);
+    ZrModifierScope none(Qt::NoModifier);
+    item->moveBy(0, 0, 0);
+    QCOMPARE(item->upperText, QStringLiteral("3.141593"));
+}
+
+void TestIntegral::usesConstant_data()
+{
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("uses");
+    QTest::newRow("plain, any") << "-1"
+                                << "1"
+                                << "10"
+                                << "" << false;
+    QTest::newRow("pi, any") << "0"
+                             << "pi"
+                             << "10"
+                             << "" << false;
+    QTest::newRow("2a, any") << "2a"
+                             << "1"
+                             << "10"
+                             << "" << true;
+    QTest::newRow("m in divisions") << "0"
+                                    << "1"
+                                    << "m"
+                                    << "" << true;
+    QTest::newRow("d upper") << "0"
+                             << "d+1"
+                             << "10"
+                             << "" << true;
+    QTest::newRow("named b, text a") << "a"
+                                     << "1"
+                                     << "10"
+                                     << "b" << false;
+    QTest::newRow("named c in divisions") << "0"
+                                          << "1"
+                                          << "2c"
+                                          << "c" << true;
+}
+
+void TestIntegral::usesConstant()
+{
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, divisions);
+    QFETCH(QString, name);
+    QFETCH(bool, uses);
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralLeft, lower, upper, divisions));
+    QCOMPARE(item->usesConstant(name), uses);
+}
+
+void TestIntegral::hitTestEvenOdd()
+{
+    IntegralScene scene({QStringLiteral("y=x")});
+    ZrIntegralFunction item;
+    ZrMouseRec pointer;
+    pointer.pos = QPoint(15, 15);
+    item.polygons = {{QPointF(0, 0), QPointF(20, 0), QPointF(20, 20), QPointF(0, 20)}};
+    // No function bound: no hit.
+    QVERIFY(!item.hitTest(&pointer, &scene.plane.plane));
+    item.functionIndex = 0;
+    item.firstFunction = &scene.functions[0];
+    QVERIFY(item.hitTest(&pointer, &scene.plane.plane));
+    item.polygons.append({QPointF(10, 10), QPointF(30, 10), QPointF(30, 30), QPointF(10, 30)});
+    QVERIFY(!item.hitTest(&pointer, &scene.plane.plane));
+    pointer.pos = QPoint(25, 25);
+    QVERIFY(item.hitTest(&pointer, &scene.plane.plane));
+    pointer.pos = QPoint(5, 5);
+    QVERIFY(item.hitTest(&pointer, &scene.plane.plane));
+    pointer.pos = QPoint(35, 5);
+    QVERIFY(!item.hitTest(&pointer, &scene.plane.plane));
+}
+
+void TestIntegral::hitTestLeftSum()
+{
+    // y = x^2 on 0..2 in 2 divisions.
+    IntegralScene scene({QStringLiteral("y=x^2")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralLeft, "0", "2", "2"));
+    scene.compute(*item);
+    ZrMouseRec pointer;
+    const auto at = [&](double x, double y) {
+        const ZrVector pixel = scene.plane.plane.valueToPixel(x, y);
+        return QPoint(truncatedToInt(pixel.x), truncatedToInt(pixel.y));
+    };
+    // Inside the second rectangle.
+    pointer.pos = at(1.5, 0.5);
+    QVERIFY(item->hitTest(&pointer, &scene.plane.plane));
+    // Between its top (y 1) and the curve (y 2.25 at 1.5).
+    pointer.pos = at(1.5, 1.6);
+    QVERIFY(!item->hitTest(&pointer, &scene.plane.plane));
+}
+
+void TestIntegral::selectInRect()
+{
+    IntegralScene scene({QStringLiteral("y=x")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralRight, "0", "2", "2"));
+    scene.compute(*item);
+    // The rectangles span x 0..2 and y 0..2.
+    const ZrVector low = scene.plane.plane.valueToPixel(0, 0);
+    const ZrVector high = scene.plane.plane.valueToPixel(2, 2);
+    const QPoint topLeft(truncatedToInt(low.x), truncatedToInt(high.y));
+    const QPoint bottomRight(truncatedToInt(high.x), truncatedToInt(low.y));
+    QVERIFY(item->selectInRect(QRect(topLeft, bottomRight)));
+    QVERIFY(item->selected);
+    QVERIFY(!item->selectInRect(QRect(topLeft + QPoint(1, 0), bottomRight)));
+    QVERIFY(!item->selected);
+    QVERIFY(!item->selectInRect(QRect(topLeft, bottomRight - QPoint(0, 1))));
+    ZrIntegralFunction empty;
+    QVERIFY(empty.selectInRect(QRect(0, 0, 1, 1)));
+}
+
+void TestIntegral::formulaText()
+{
+    IntegralScene scene({QStringLiteral("y=x^2"), QStringLiteral("y=x")});
+    ZrIntegralList list;
+    list.append(integralOf(IntegralExact, "0", "2a"));
+    list.append(integralOf(IntegralExact, "-1", "1"));
+    list.append(integralOf(IntegralLeft, "0", "1"));
+    list.item(1)->twoFunctions = true;
+    list.item(1)->secondFunctionIndex = 1;
+    scene.constants.constant(0)->setValue(1.5);
+    for (int i = 0; i < list.count(); ++i)
+        scene.compute(*list.item(i));
+
+    QCOMPARE(list.formulaText(0, &scene.constants), QStringLiteral("int(0,3)y=x^(2)  dx"));
+    QCOMPARE(list.formulaText(1, &scene.constants), QStringLiteral("int(-1,1)y=x^(2) - [y=x]  dx"));
+    // "dx" stays at every call.
+    QCOMPARE(list.formulaText(1, &scene.constants), QStringLiteral("int(-1,1)y=x^(2) - [y=x]  dx"));
+    QCOMPARE(list.formulaText(2, &scene.constants), QStringLiteral("Sum"));
+    QVERIFY(list.formulaText(3, &scene.constants).isEmpty());
+    QVERIFY(list.formulaText(-1, &scene.constants).isEmpty());
+    {
+        ZrLocaleScope german("de_DE");
+        QCOMPARE(
+            list.formulaText(1, &scene.constants), QStringLiteral("int(-1;1)y=x^(2) - [y=x]  dx"));
+    }
+    // Unbound: empty, but the empty labels are filled.
+    ZrIntegralList unbound;
+    unbound.append(integralOf(IntegralExact, "0", "5"));
+    QVERIFY(unbound.formulaText(0, &scene.constants).isEmpty());
+    QCOMPARE(unbound.item(0)->upperLabel, QStringLiteral("5"));
+}
+
+void TestIntegral::listTexts()
+{
+    ZrIntegralList list;
+    list.append(integralOf(IntegralExact, "-1", "2"));
+    list.item(0)->integralValue = 1.5;
+    list.item(0)->areaValue = 2.123456;
+    list.item(0)->areaDiffers = true;
+    QCOMPARE(list.integralText(0), QStringLiteral("1.5"));
+    QCOMPARE(list.areaText(0), QStringLiteral("2.1235"));
+    QVERIFY(list.showsArea(0));
+    list.item(0)->showAreaIfDifferent = false;
+    QVERIFY(!list.showsArea(0));
+    QVERIFY(list.areaText(1).isEmpty());
+    QVERIFY(list.integralText(-1).isEmpty());
+    QVERIFY(!list.showsArea(1));
+}
+
+void TestIntegral::paintsByLook()
+{
+    IntegralScene scene({QStringLiteral("y=x")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralLeft, "0", "2", "2"));
+    item->brush = QBrush(QColor(0, 200, 100, 60));
+    item->pen.pen.setColor(Qt::darkGreen);
+    const auto drawn = [&](bool preview, bool faint) {
+        ZrRecordingPaintDevice device;
+        QPainter painter(&device);
+        item->draw(&painter, &scene.plane.plane, &scene.constants, 1, preview, faint);
+        painter.end();
+        return device.recordsOf(ZrPaintRecord::Polygon);
+    };
+    QVERIFY(drawn(false, false).isEmpty());
+    scene.compute(*item);
+    const auto plain = drawn(false, false);
+    QCOMPARE(plain.size(), 2);
+    QCOMPARE(plain[1].points, QPolygonF(item->polygons[1]));
+    QCOMPARE(plain[0].brush.color(), QColor(0, 200, 100, 60));
+    QCOMPARE(plain[0].pen.color(), QColor(Qt::darkGreen));
+    item->selected = true;
+    QCOMPARE(drawn(false, false)[0].pen.widthF(), 4.0 / 72 * 96);
+    const auto preview = drawn(true, false);
+    QCOMPARE(preview[0].pen.style(), Qt::DashLine);
+    QCOMPARE(preview[0].brush.style(), Qt::BDiagPattern);
+    QCOMPARE(preview[0].brush.color(), QColor(100, 150, 150, 150));
+    const auto faint = drawn(false, true);
+    QCOMPARE(faint[0].brush.style(), Qt::NoBrush);
+    QCOMPARE(faint[0].pen.color(), QColor(QStringLiteral("snow")));
+}
+
+void TestIntegral::paintsPixels()
+{
+    IntegralScene scene({QStringLiteral("y=x^2")});
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralExact, "0", "2"));
+    item->brush = QBrush(QColor(0, 0, 255));
+    item->pen.pen.setColor(Qt::blue);
+    scene.compute(*item);
+    QImage image(1000, 1000, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item->draw(&painter, &scene.plane.plane, &scene.constants, 1, false, false);
+    painter.end();
+    // (1.5, 1) lies under the curve, (0.5, 1) above it, (-0.5, 0.1) left of
+    // the lower bound.
+    const auto colourAt = [&](double x, double y) {
+        const ZrVector pixel = scene.plane.plane.valueToPixel(x, y);
+        return image.pixelColor(truncatedToInt(pixel.x), truncatedToInt(pixel.y));
+    };
+    QCOMPARE(colourAt(1.5, 1), QColor(Qt::blue));
+    QCOMPARE(colourAt(0.5, 1), QColor(Qt::white));
+    QCOMPARE(colourAt(-0.5, 0.1), QColor(Qt::white));
+}
+
+void TestIntegral::copiesAndReset()
+{
+    IntegralScene scene({QStringLiteral("y=x")});
+    ZrIntegralFunction source;
+    fillStored(source);
+    source.polygons = {{QPointF(1, 2)}};
+    source.selected = true;
+    ZrIntegralFunction copy;
+    copy.lowerLabel = QStringLiteral("kept");
+    copy = source;
+    QCOMPARE(copy.lowerText, source.lowerText);
+    QCOMPARE(copy.polygons, source.polygons);
+    QVERIFY(copy.selected);
+    QCOMPARE(copy.lowerLabel, QStringLiteral("kept"));
+
+    copy.firstFunction = &scene.functions[0];
+    copy.valid = true;
+    copy.detach();
+    QCOMPARE(copy.functionIndex, -1);
+    QCOMPARE(copy.secondFunctionIndex, -1);
+    QVERIFY(!copy.firstFunction && !copy.twoFunctions && !copy.yAxisMode && !copy.valid);
+}
+
+void TestIntegral::streamBytes()
+{
+    ZrIntegralList list;
+    list.append(new ZrIntegralFunction);
+    fillStored(*list.item(0));
+
+    QByteArray expected;
+    {
+        const ZrIntegralFunction &i = *list.item(0);
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        prepared(out) << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(1);
+        out << QStringLiteral("ZrIntegralFunction") << quint8(3) << qint32(5) << true
+            << QStringLiteral("-2") << QStringLiteral("pi") << qint32(1) << qint32(0) << 1.25 << 2.5
+            << true << true << i.pen << i.brush << false << QStringLiteral("7") << qint32(5)
+            << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("/ZrIntegralFunction/")
+            << QStringLiteral("/ZrIntegralList/");
+    }
+    QCOMPARE(written(list), expected);
+
+    ZrIntegralList read;
+    QDataStream in(expected);
+    prepared(in) >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(in.atEnd());
+    QCOMPARE(read.count(), 1);
+    compareStored(*read.item(0), *list.item(0));
+}
+
+void TestIntegral::streamVersion2AndList1()
+{
+    ZrIntegralFunction source;
+    fillStored(source);
+    QPen plain(QColor(Qt::red), 2.0);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        prepared(out) << QStringLiteral("ZrIntegralFunction") << quint8(2) << qint32(5) << true
+                      << QStringLiteral("-2") << QStringLiteral("pi") << qint32(1) << qint32(0)
+                      << 1.25 << 2.5 << true << true << plain << source.brush << false
+                      << QStringLiteral("7") << qint32(5) << QStringLiteral("a")
+                      << QStringLiteral("b") << QStringLiteral("/ZrIntegralFunction/");
+    }
+    ZrIntegralFunction read;
+    QDataStream in(bytes);
+    prepared(in) >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    compareStored(read, source, false);
+    // Two pixels at 96 dpi are 1.5 pt.
+    QCOMPARE(read.pen.widthPt, 1.5);
+    QCOMPARE(read.pen.pen.color(), QColor(Qt::red));
+
+    // A version-1 list is skipped after its version byte.
+    ZrIntegralList list;
+    list.append(integralOf(IntegralLeft, "0", "1"));
+    ZrIntegralFunction *kept = list.item(0);
+    QByteArray old;
+    {
+        QDataStream out(&old, QIODevice::WriteOnly);
+        prepared(out) << QStringLiteral("ZrIntegralList") << qint8(1) << qint32(0);
+    }
+    QDataStream oldIn(old);
+    prepared(oldIn) >> list;
+    QVERIFY(oldIn.status() != QDataStream::Ok);
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.item(0), kept);
+}
+
+void TestIntegral::defaultsBlock()
+{
+    ZrOptionIntegral options;
+    options.brush = QBrush(QColor(9, 8, 7, 6), Qt::Dense3Pattern);
+    options.showArea = false;
+    options.renderType = IntegralSimpson;
+    options.divisions = QStringLiteral("12");
+    QByteArray expected;
+    {
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        prepared(out) << QStringLiteral("integral") << quint8(2) << options.brush << false
+                      << qint32(2) << QStringLiteral("12") << QStringLiteral("/integral/");
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        prepared(out) << options;
+    }
+    QCOMPARE(bytes, expected);
+
+    ZrOptionIntegral read;
+    read.pen.pen.setColor(Qt::magenta);
+    read.pen.setWidthPt(3.0);
+    QDataStream in(bytes);
+    prepared(in) >> read;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(read.brush, options.brush);
+    QVERIFY(!read.showArea);
+    QCOMPARE(read.renderType, int(IntegralSimpson));
+    QCOMPARE(read.divisions, QStringLiteral("12"));
+    QCOMPARE(read.pen.pen.color(), QColor(Qt::magenta));
+    QCOMPARE(read.pen.widthPt, 3.0);
+
+    // Both older records.
+    LegacyBytes format4;
+    format4.text("ZrOptionIntegral").i16(1).i32(0).argb(1, 2, 3, 255).flag(false).i32(4);
+    format4.text("5").text("/ZrOptionIntegral/");
+    ZrOptionIntegral legacy;
+    QDataStream in4(format4.bytes);
+    QVERIFY(legacy.readLegacy(in4));
+    QCOMPARE(legacy.brush, QBrush(QColor(1, 2, 3)));
+    QVERIFY(!legacy.showArea);
+    QCOMPARE(legacy.renderType, 4);
+    QCOMPARE(legacy.divisions, QStringLiteral("5"));
+
+    LegacyBytes format3;
+    format3.text("ZrOptionIntegral").i16(1).i32(0).i32(0).argb(4, 5, 6, 255).i32(0).flag(false);
+    format3.text("/ZrOptionIntegral/");
+    ZrOptionIntegral oldest;
+    QDataStream in3(format3.bytes);
+    QVERIFY(oldest.readLegacyOld(in3));
+    QCOMPARE(oldest.brush, QBrush(QColor(4, 5, 6)));
+    QVERIFY(!oldest.showArea);
+    QCOMPARE(oldest.divisions, QStringLiteral("10"));
+}
+
+void TestIntegral::legacyRecords()
+{
+    LegacyBytes format4;
+    format4.text("ZrIntegralList").i16(1).i32(2);
+    format4.text("ZrIntegralFunction").integral4(0);
+    format4.text("ZrIntegralFunction").integral4(1);
+    format4.text("/ZrIntegralList/");
+    ZrIntegralList list;
+    list.append(new ZrIntegralFunction);
+    QDataStream in4(format4.bytes);
+    QVERIFY(list.readLegacy(in4));
+    QCOMPARE(list.count(), 2);
+    const ZrIntegralFunction &second = *list.item(1);
+    QCOMPARE(second.reserved, 7);
+    QCOMPARE(second.upperText, QStringLiteral("2"));
+    QCOMPARE(second.functionIndex, 1);
+    QCOMPARE(second.secondFunctionIndex, -2);
+    QCOMPARE(second.integralValue, 1.5);
+    QCOMPARE(second.areaValue, 2.5);
+    QVERIFY(second.areaDiffers);
+    QCOMPARE(second.brush, QBrush(QColor(10, 20, 30)));
+    QCOMPARE(second.divisionsText, QStringLiteral("4"));
+    QCOMPARE(second.renderType, 6);
+    QCOMPARE(second.lowerLabel, QStringLiteral("L"));
+    QCOMPARE(second.upperLabel, QStringLiteral("U"));
+
+    LegacyBytes format3;
+    format3.text("ZrIntegralList").i16(1).i32(1);
+    format3.text("ZrIntegralFunction").integral3(2);
+    format3.text("/ZrIntegralList/");
+    ZrIntegralList oldList;
+    QDataStream in3(format3.bytes);
+    QVERIFY(oldList.readLegacyOld(in3));
+    QCOMPARE(oldList.count(), 1);
+    const ZrIntegralFunction &oldest = *oldList.item(0);
+    const ZrIntegralFunction defaults;
+    QVERIFY(oldest.twoFunctions);
+    QCOMPARE(oldest.functionIndex, 2);
+    QCOMPARE(oldest.secondFunctionIndex, 1);
+    QCOMPARE(oldest.areaValue, 2.5);
+    QVERIFY(!oldest.yAxisMode);
+    QVERIFY(oldest.areaDiffers);
+    QCOMPARE(oldest.brush, QBrush(QColor(10, 20, 30), Qt::SolidPattern));
+    QVERIFY(!oldest.showAreaIfDifferent);
+    QCOMPARE(oldest.pen.pen, defaults.pen.pen);
+    QCOMPARE(oldest.divisionsText, QStringLiteral("10"));
+    QCOMPARE(oldest.renderType, 0);
+    QVERIFY(oldest.lowerLabel.isEmpty() && oldest.upperLabel.isEmpty());
+
+    // A wrong tag or version reads nothing more.
+    LegacyBytes wrong;
+    wrong.text("ZrIntegralFunctio").integral4(0);
+    ZrIntegralFunction untouched;
+    QDataStream wrongIn(wrong.bytes);
+    QVERIFY(!untouched.readLegacy(wrongIn));
+    QCOMPARE(untouched.reserved, 0);
+}
+
+void TestIntegral::damagedStreams_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("legacy");
+    const auto block = [](auto &&fill) {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        prepared(out);
+        fill(out);
+        return bytes;
+    };
+    QTest::newRow("wrong list tag") << block([](QDataStream &out) {
+        out << QStringLiteral("ZrIntegralLis") << qint8(2) << qint32(0);
+    }) << false;
+    QTest::newRow("huge count") << block([](QDataStream &out) {
+        out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(100000000);
+    }) << false;
+    QTest::newRow("negative count") << block([](QDataStream &out) {
+        out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(-1);
+    }) << false;
+    QTest::newRow("wrong item tag") << block([](QDataStream &out) {
+        out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(1)
+            << QStringLiteral("ZrTangentLine") << quint8(3);
+    }) << false;
+    QTest::newRow("item version 4") << block([](QDataStream &out) {
+        out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(1)
+            << QStringLiteral("ZrIntegralFunction") << quint8(4);
+    }) << false;
+    LegacyBytes huge;
+    huge.text("ZrIntegralList").i16(1).i32(2000000000);
+    QTest::newRow("legacy huge count") << huge.bytes << true;
+}
+
+void TestIntegral::damagedStreams()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, legacy);
+    ZrIntegralList list;
+    list.append(integralOf(IntegralLeft, "0", "1"));
+    QDataStream in(bytes);
+    prepared(in);
+    if (legacy)
+        QVERIFY(!list.readLegacy(in));
+    else
+        in >> list;
+    QVERIFY(in.status() != QDataStream::Ok);
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.item(0)->renderType, int(IntegralLeft));
+}
+
+void TestIntegral::truncationAtEveryByte()
+{
+    ZrIntegralList source;
+    for (int i = 0; i < 2; ++i) {
+        source.append(new ZrIntegralFunction);
+        fillStored(*source.item(i));
+    }
+    const QByteArray whole = written(source);
+    for (int cut = 0; cut < whole.size(); ++cut) {
+        ZrIntegralList list;
+        list.append(integralOf(IntegralLeft, "0", "1"));
+        QDataStream in(whole.left(cut));
+        prepared(in) >> list;
+        QVERIFY2(in.status() != QDataStream::Ok, qPrintable(QString::number(cut)));
+        QCOMPARE(list.count(), 1);
+        QCOMPARE(list.item(0)->renderType, int(IntegralLeft));
+    }
+    // The oldest legacy form as well.
+    LegacyBytes format3;
+    format3.text("ZrIntegralList").i16(1).i32(1);
+    format3.text("ZrIntegralFunction").integral3(2);
+    format3.text("/ZrIntegralList/");
+    for (int cut = 0; cut < format3.bytes.size(); ++cut) {
+        ZrIntegralList list;
+        QDataStream in(format3.bytes.left(cut));
+        QVERIFY(!list.readLegacyOld(in));
+        QCOMPARE(list.count(), 0);
+    }
+}
+
+void TestIntegral::assignKeepsObjects()
+{
+    ZrIntegralList source;
+    ZrIntegralList target;
+    for (int i = 0; i < 3; ++i)
+        source.append(integralOf(IntegralLeft, QString::number(i), "9"));
+    source.moveToRemoved(source.item(2));
+    for (int i = 0; i < 2; ++i)
+        target.append(integralOf(IntegralRight, "5", "6"));
+    target.append(integralOf(IntegralRight, "7", "8"));
+    const std::array<ZrGraphOverlay *, 2> before {target.items[0], target.items[1]};
+    ZrGraphOverlay *surplus = target.items[2];
+    target.assign(source);
+    QCOMPARE(target.count(), 2);
+    QCOMPARE(target.items[0], before[0]);
+    QCOMPARE(target.items[1], before[1]);
+    QCOMPARE(target.item(1)->lowerText, QStringLiteral("1"));
+    QCOMPARE(target.item(1)->renderType, int(IntegralLeft));
+    QCOMPARE(target.removed.size(), 1);
+    QVERIFY(target.removed[0] != source.removed[0]);
+    QCOMPARE(static_cast<ZrIntegralFunction *>(target.removed[0])->lowerText, QStringLiteral("2"));
+    // The surplus item stays alive for undo records that still name it
+    // (freed with the list: LSan).
+    QCOMPARE(static_cast<ZrIntegralFunction *>(surplus)->lowerText, QStringLiteral("7"));
+}
+
+ZR_TEST_MAIN(TestIntegral)
+#include "tst_zrintegral.moc"
