@@ -29,7 +29,8 @@
 //   QPicture through QPainter on the same image, in the same run;
 // - so do, each against its own replay, a scatter graph of 10,000 points
 //   with its fitted curve, joins and residuals, a line graph of 10,000 rows
-//   with its moving point average and a pie of 1,000 labelled sectors;
+//   with its moving point average, a pie of 1,000 labelled sectors and a
+//   stem-and-leaf plot of 10,000 values;
 // - a drag step on the column graph (mouseMove, moveData into a receiver
 //   that writes the cell, repaint) stays within one frame.
 
@@ -37,7 +38,16 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60.0;
 const QRect frame(0, 0, 1200, 800);
 
-enum Case { Histogram12, Histogram1000, Columns24x400, Scatter10000, Line10000, Pie1000, CaseEnd };
+enum Case {
+    Histogram12,
+    Histogram1000,
+    Columns24x400,
+    Scatter10000,
+    Line10000,
+    Pie1000,
+    StemLeaf10000,
+    CaseEnd
+};
 
 const char *caseName(int c)
 {
@@ -52,8 +62,10 @@ const char *caseName(int c)
         return "scatter graph, 10000 points, curve, joins, residuals";
     case Line10000:
         return "line graph, 10000 rows, moving point average";
-    default:
+    case Pie1000:
         return "pie, 1000 labelled sectors";
+    default:
+        return "stem-and-leaf plot, 10000 values";
     }
 }
 
@@ -64,14 +76,14 @@ double nextValue(quint32 &seed)
     return (seed >> 8) * (100.0 / 16777216.0);
 }
 
-/// A scatter, line or pie graph of data set 0 on column A (B the scatter's
+/// A scatter, line, pie or stem-and-leaf graph of data set 0 on column A (B the scatter's
 /// y, the pie's labels).
 void fillShares(ZrStatData3 &doc, int c)
 {
     quint32 seed = 12345;
     for (ZrOptionDataSet &dataSet : doc.options.dataSets)
         dataSet.column1 = dataSet.column2 = dataSet.column3 = -1;
-    const int types[] = {StatGraphScatter, StatGraphLine, StatGraphPie};
+    const int types[] = {StatGraphScatter, StatGraphLine, StatGraphPie, StatGraphStemLeaf};
     ZrOptionDataSet &set = doc.options.dataSets[0];
     set.graphType = types[c - Scatter10000];
     set.column1 = 0;

@@ -80,7 +80,7 @@ void ZrSGCResidualsGraph::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5
             painter->setPen(pen.pen);
             painter->drawLine(plane.valueToPixel(xCell.value, 0).toQPointF(), p);
         }
-        appendPointRegion(regions, p, set.pointSize, dataSet, row);
+        regions.regions.push_back(pointRegion(dataSet, row, p, set.pointSize));
         const bool highlighted = document.cellState(row, xColumn) == StatStateHighlighted
             || document.cellState(row, yColumn) == StatStateHighlighted;
         set.drawPoint(painter, p, highlighted, scale);

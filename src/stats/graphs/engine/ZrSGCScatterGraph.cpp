@@ -125,7 +125,7 @@ void ZrSGCScatterGraph::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &
                 painter->drawLine(p, pixelOf(plane, x, predicted.value));
             }
         }
-        appendPointRegion(regions, p, set.pointSize, dataSet, row);
+        regions.regions.push_back(pointRegion(dataSet, row, p, set.pointSize));
         const bool highlighted = document.cellState(row, xc) == StatStateHighlighted
             || document.cellState(row, yc) == StatStateHighlighted;
         set.drawPoint(painter, p, highlighted, scale);
@@ -171,7 +171,7 @@ void ZrSGCLineGraph::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &pla
     QPointF p;
     int pendingRow = 0;
     const auto flush = [&] {
-        appendPointRegion(regions, p, set.pointSize, dataSet, pendingRow);
+        regions.regions.push_back(pointRegion(dataSet, pendingRow, p, set.pointSize));
         if (set.showPoints)
             set.drawPoint(
                 painter, p, document.cellState(pendingRow, c) == StatStateHighlighted, scale);

@@ -2,10 +2,7 @@
 
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
-#include "ZrNumeric.h"
-#include "ZrPlaneRegions.h"
 
-#include <QRect>
 #include <QStringList>
 
 namespace {
@@ -54,16 +51,4 @@ QString ZrSGraphFormula::smoothing(int type, const QString &column, int cycle, i
     default:
         return QString();
     }
-}
-
-void appendPointRegion(ZrPlaneRegions &regions, QPointF pixel, int size, int dataSet, int row)
-{
-    ZrSRegionRec region;
-    region.rect = QRectF(QRect(truncatedToInt(pixel.x() - size), truncatedToInt(pixel.y() - size),
-                             truncatedToInt(2.0 * size), truncatedToInt(2.0 * size)))
-                      .normalized();
-    region.dataSet = dataSet;
-    region.row = row;
-    region.kind = ZrSRegionRec::KindRectangle;
-    regions.regions.push_back(region);
 }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QPointF>
 #include <QString>
-
-class ZrPlaneRegions;
 
 /// The column formulas that the graphs evaluate for their smoothing and
 /// residuals: arguments separated by the default locale's list separator,
@@ -21,7 +18,3 @@ QString residuals(const QString &xColumn, const QString &yColumn, int model);
 /// 3 regression; an empty text for any other type.
 QString smoothing(int type, const QString &column, int cycle, int model);
 } // namespace ZrSGraphFormula
-
-/// Appends the hit region of a point marker drawn at pixel: the square of
-/// side 2 * size whose corner is the pixel less size, truncated.
-void appendPointRegion(ZrPlaneRegions &regions, QPointF pixel, int size, int dataSet, int row);

@@ -12,6 +12,8 @@
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
+#include "ZrStemLeafGraph.h"
+#include "ZrTriangleGraph.h"
 
 namespace {
 using GraphMaker = std::unique_ptr<ZrStatGraphBase> (*)();
@@ -42,13 +44,13 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphLine, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLineGraph>},
     {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCScatterGraph>},
     {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphStemLeaf, nullptr, nullptr},
+    {StatGraphStemLeaf, makeGraph<ZrStemLeafGraph>, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
     {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
     {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
     {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCResidualsGraph>},
-    {StatGraphTriangle, nullptr, nullptr},
+    {StatGraphTriangle, makeGraph<ZrTriangleGraph>, nullptr},
     {StatGraphBackToBackHistogram, nullptr, nullptr},
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},

@@ -5,7 +5,9 @@
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
+#include "ZrStemLeafGraph.h"
 #include "ZrTestApp.h"
+#include "ZrTriangleGraph.h"
 
 #include <QApplication>
 #include <QImage>
@@ -59,9 +61,10 @@ private slots:
         const QString plane = QStringLiteral("plane");
         const QString none = QStringLiteral("none");
         const QStringList classes = {none, QStringLiteral("bar"), plane, QStringLiteral("pie"),
-            plane, plane, plane, none, plane, plane, QStringLiteral("column"), plane, plane, none,
-            none, none, QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane,
-            plane, plane, plane, plane, plane, QStringLiteral("divided bar"), plane, none};
+            plane, plane, plane, QStringLiteral("stem"), plane, plane, QStringLiteral("column"),
+            plane, plane, QStringLiteral("triangle"), none, none, QStringLiteral("bar stacked"),
+            QStringLiteral("column stacked"), plane, plane, plane, plane, plane, plane,
+            QStringLiteral("divided bar"), plane, none};
         for (int type = 0; type <= 26; ++type)
             QTest::newRow(qPrintable(QString::number(type))) << type << classes.at(type);
     }
@@ -91,6 +94,8 @@ private slots:
             : graphClass == QLatin1String("bar stacked") ? typeid(ZrStatsGraphBarStacked)
             : graphClass == QLatin1String("pie")         ? typeid(ZrStatsGraphPie)
             : graphClass == QLatin1String("divided bar") ? typeid(ZrStatsGraphDividedBar)
+            : graphClass == QLatin1String("stem")        ? typeid(ZrStemLeafGraph)
+            : graphClass == QLatin1String("triangle")    ? typeid(ZrTriangleGraph)
                                                          : typeid(ZrStatsGraphColumnStacked);
         QVERIFY(got == expected);
         QVERIFY(!device.textDrawn().contains(QLatin1String("Not Implemented")));
