@@ -62,7 +62,10 @@ public:
     void startupHook() override { }
     void createToolBars() override;
     void updateMainToolBar() override;
-    void toolsPreferences() override { }
+    /// "Zr Draw Preferences". The current page is repainted after it,
+    /// accepted or not: the drawing page's choices (handle size, colours)
+    /// are in force once that page was left.
+    void toolsPreferences() override;
     void editGraphic() override { }
     void cleanUp() override { }
     bool saveFile(QString path) override;

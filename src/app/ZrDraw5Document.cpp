@@ -6,6 +6,7 @@
 #include "ZrDrawWidget.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
+#include "ZrGraphEditorToolbar.h"
 #include "ZrInteraction.h"
 #include "ZrSaveFile.h"
 #include "ZrTextEditor.h"
@@ -51,6 +52,7 @@ void ZrDraw5::createGraphics()
 {
     auto *document = new ZrDrawCollection(this);
     document->setConstantsPanel(std::make_unique<ZrConstantController>());
+    document->setGraphToolbar(std::make_unique<ZrGraphEditorToolbar>());
     collection = document;
     // The transient toolbars host them (createTransientToolbars).
     document->textEditor = new ZrTextEditor;

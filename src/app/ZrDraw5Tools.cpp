@@ -1,11 +1,13 @@
 #include "ZrDraw5.h"
 
 #include "ZrColorButton.h"
+#include "ZrConstantPanel.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFigure.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
+#include "ZrGraphToolPanel.h"
 #include "ZrImageUtilities.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
@@ -197,7 +199,7 @@ void ZrDraw5::createDrawToolsToolbar()
 void ZrDraw5::createTransientToolbars()
 {
     // The document's text editor, annotation toolbar, graph toolbar and
-    // constants panel join these toolbars when their subsystems provide them.
+    // constants panel join these toolbars.
     textEditorBar = new QToolBar();
     textEditorBar->setObjectName(QStringLiteral("TextEditor"));
     textEditorBar->setMaximumHeight(dpiScaledSquare(textEditorBarHeight).height());
@@ -217,6 +219,13 @@ void ZrDraw5::createTransientToolbars()
     graphEditorBar = new QToolBar();
     graphEditorBar->setObjectName(QStringLiteral("GraphEditor"));
     addToolBar(Qt::RightToolBarArea, graphEditorBar);
+    if (ZrDrawCollection *document = drawCollection()) {
+        if (document->graphToolbar())
+            graphEditorBar->addWidget(document->graphToolbar());
+        graphEditorBar->addSeparator();
+        if (document->constantsPanel())
+            graphEditorBar->addWidget(document->constantsPanel());
+    }
     graphEditorBar->hide();
 }
 
@@ -287,7 +296,16 @@ void ZrDraw5::toolGallerySelect()
 
 void ZrDraw5::showGraphEditor()
 {
+    ZrDrawCollection *document = drawCollection();
+    ZrConstantPanel *panel = document ? document->constantsPanel() : nullptr;
+    if (panel) {
+        if (ZrDrawWidget *page = document->currentPage())
+            panel->setConstantSet(&page->constants);
+        panel->arrangeRows();
+    }
     if (graphEditorBar && graphEditorBar->isHidden()) {
+        if (document)
+            document->syncGraphToolbar();
         graphEditorBar->show();
         graphEditorBar->setFocus();
     }

@@ -6,6 +6,7 @@
 #include "ZrConstantResources.h"
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
+#include "ZrGraphToolbarIcons.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
@@ -31,6 +32,7 @@ void ZrProgram::registerAll()
     registered = true;
     initProgramResources();
     initConstantResources();
+    initGraphEditorResources();
     registerShapeFigures();
     registerTreeFigures();
     registerInstrumentFigures();

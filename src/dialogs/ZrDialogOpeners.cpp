@@ -1,33 +1,56 @@
 #include "ZrDialogOpeners.h"
 
+#include "ZrAngleMarkProperties.h"
+#include "ZrAnnotatedPointProperties.h"
 #include "ZrArcProperties.h"
+#include "ZrBearingsProperties.h"
 #include "ZrCircleProperties.h"
+#include "ZrClockProperties.h"
 #include "ZrEdgeDialogOpener.h"
 #include "ZrEdgeProperties.h"
+#include "ZrFigAngleMark.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigArcBase.h"
+#include "ZrFigBearing.h"
 #include "ZrFigBezier.h"
 #include "ZrFigCircleBase.h"
+#include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
 #include "ZrFigLine.h"
 #include "ZrFigPolygon.h"
+#include "ZrFigProtractor360.h"
+#include "ZrFigRegPoly.h"
+#include "ZrFigRoundRect.h"
+#include "ZrFigRuler.h"
 #include "ZrFigSmoothLine.h"
+#include "ZrFigTriangle.h"
 #include "ZrGridDotProperties.h"
+#include "ZrInstrumentDialogOpener.h"
 #include "ZrInteraction.h"
 #include "ZrLineProperties.h"
 #include "ZrLinePropertiesCartesian.h"
+#include "ZrProtractorProperties.h"
+#include "ZrRegPolygonProperties.h"
+#include "ZrRoundRectProperties.h"
+#include "ZrRulerProperties.h"
 #include "ZrSmoothLineProperties.h"
+#include "ZrTriangleProperties.h"
 
 #include <QPushButton>
 
 namespace {
 /// Builds the dialog without a parent, loads it, runs it through the seam
-/// and applies it when accepted; answers whether it was.
-template<typename Dialog, typename Figure> bool runPropertyDialog(Figure *figure)
+/// and applies it when accepted (marking the figure for a recompute first
+/// when asked); answers whether it was.
+template<typename Dialog, typename Figure>
+bool runPropertyDialog(Figure *figure, bool recomputeFirst = false)
 {
     Dialog dialog;
     dialog.loadFigure(figure);
     if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
         return false;
+    if (recomputeFirst && figure)
+        figure->needsUpdate = true;
     dialog.applyToFigure(figure);
     return true;
 }
@@ -61,13 +84,8 @@ class ArcOpener : public ZrArcDialogOpener
 public:
     void editArc(ZrFigArcBase *arc) override
     {
-        ZrArcProperties dialog;
-        dialog.loadFigure(arc);
-        if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted || !arc)
-            return;
         // The next recompute rebuilds the shape from the points and record.
-        arc->needsUpdate = true;
-        dialog.applyToFigure(arc);
+        runPropertyDialog<ZrArcProperties>(arc, true);
     }
 };
 
@@ -140,6 +158,96 @@ public:
             dialog.applyToFigure(record);
     }
 };
+class AngleMarkOpener : public ZrAngleMarkDialogOpener
+{
+public:
+    void editAngleMark(ZrFigAngleMark *mark) override
+    {
+        runPropertyDialog<ZrAngleMarkProperties>(mark);
+    }
+};
+
+class MarkedPointOpener : public ZrMarkedPointDialogOpener
+{
+public:
+    void editMarkedPoint(ZrFigAnnotatedPoint *point) override
+    {
+        runPropertyDialog<ZrAnnotatedPointProperties>(point);
+    }
+};
+
+class TriangleOpener : public ZrTriangleDialogOpener
+{
+public:
+    void editTriangle(ZrFigTriangle *figure, int edge) override
+    {
+        ZrTriangleProperties dialog;
+        dialog.edgeIndex = edge;
+        dialog.loadFigure(figure);
+        if (ZrInteraction::instance().runDialog(&dialog) == QDialog::Accepted)
+            dialog.applyToFigure(figure);
+    }
+};
+
+class RegPolyOpener : public ZrRegPolyDialogOpener
+{
+public:
+    bool editRegularPolygon(ZrFigure *figure, ZrEdgeData *record, QString *sides) override
+    {
+        auto *polygon = dynamic_cast<ZrFigRegPolyCR *>(figure);
+        ZrRegPolygonProperties dialog;
+        dialog.loadFigure(record, sides);
+        if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
+            return false;
+        dialog.applyToFigure(record, sides, polygon ? polygon->regPolyData() : nullptr);
+        return true;
+    }
+};
+
+class RoundRectOpener : public ZrRoundRectDialogOpener
+{
+public:
+    bool editRoundRect(ZrFigure *, ZrEditDataRoundRect *record) override
+    {
+        ZrRoundRectProperties dialog;
+        dialog.loadFigure(record);
+        if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
+            return false;
+        dialog.applyToFigure(record);
+        return true;
+    }
+};
+class ClockOpener : public ZrClockDialogOpener
+{
+public:
+    void editClock(ZrFigClock *clock) override
+    {
+        runPropertyDialog<ZrClockProperties>(clock, true);
+    }
+};
+
+class InstrumentOpener : public ZrInstrumentDialogOpener
+{
+public:
+    bool editProtractor(ZrFigProtractor360 *figure) override
+    {
+        return runPropertyDialog<ZrProtractorProperties>(figure, true);
+    }
+    bool editRuler(ZrFigRuler *figure) override
+    {
+        return runPropertyDialog<ZrRulerProperties>(figure);
+    }
+    /// No dialog yet: the figure's own answer without one.
+    bool editUnitCircle(ZrFigUnitCircle *) override
+    {
+        ZrInteraction::instance().beep();
+        return false;
+    }
+    bool editBearing(ZrFigBearing *figure) override
+    {
+        return runPropertyDialog<ZrBearingsProperties>(figure);
+    }
+};
 } // namespace
 
 void registerDialogOpeners()
@@ -150,10 +258,24 @@ void registerDialogOpeners()
     static SmoothLineOpener curve;
     static EdgeOpener edge;
     static CircleOpener circle;
+    static AngleMarkOpener angleMark;
+    static MarkedPointOpener markedPoint;
+    static TriangleOpener triangle;
+    static RegPolyOpener regPoly;
+    static RoundRectOpener roundRect;
+    static ClockOpener clock;
+    static InstrumentOpener instruments;
     ZrGridDotDialogOpener::install(&gridDot);
     ZrLineDialogOpener::install(&line);
     ZrArcDialogOpener::install(&arc);
     ZrSmoothLineDialogOpener::install(&curve);
     ZrEdgeDialogOpener::install(&edge);
     ZrCircleDialogOpener::install(&circle);
+    ZrAngleMarkDialogOpener::install(&angleMark);
+    ZrMarkedPointDialogOpener::install(&markedPoint);
+    ZrTriangleDialogOpener::install(&triangle);
+    ZrRegPolyDialogOpener::install(&regPoly);
+    ZrRoundRectDialogOpener::install(&roundRect);
+    ZrClockDialogOpener::install(&clock);
+    ZrInstrumentDialogOpener::install(&instruments);
 }

@@ -34,22 +34,7 @@ void ZrEdgeProperties::setupUi()
     setWindowTitle(tr("Edge Properties"));
     resize(229, 145);
     auto *top = new QHBoxLayout(this);
-    auto *box = new QGroupBox(tr("Edge "), this);
-    box->setObjectName(QStringLiteral("groupBox"));
-    auto *boxLayout = new QVBoxLayout(box);
-    midArrow = new ZrLineMidCombo(box);
-    midArrow->setObjectName(QStringLiteral("midArrow"));
-    midArrow->setToolTip(tr("Arrowhead on line"));
-    boxLayout->addWidget(midArrow);
-    auto *sizeLabel = new QLabel(tr("Size"), box);
-    sizeLabel->setObjectName(QStringLiteral("label_4"));
-    boxLayout->addWidget(sizeLabel);
-    midSize = ZrFigureProperties::makeSlider(
-        box, "midSize", sizeMin, sizeMax, sizeStep, tr("Size of arrow on line"));
-    boxLayout->addWidget(midSize);
-    reverseDirection = new QCheckBox(tr("Reverse Direction"), box);
-    reverseDirection->setObjectName(QStringLiteral("reverseDirection"));
-    boxLayout->addWidget(reverseDirection);
+    QGroupBox *box = edgeStyle.build(this, "groupBox", "label_4");
     top->addWidget(box, 1);
 
     auto *column = new QVBoxLayout;
@@ -66,20 +51,14 @@ void ZrEdgeProperties::setupUi()
 
 void ZrEdgeProperties::loadEdge(const ZrEdgeData *edge)
 {
-    if (!edge)
-        return;
-    ZrFigureProperties::selectData(midArrow, edge->midArrow);
-    midSize->setValue(edge->midSize);
-    reverseDirection->setChecked(edge->reverseDirection);
+    if (edge)
+        edgeStyle.load(*edge);
 }
 
 void ZrEdgeProperties::applyToEdge(ZrEdgeData *edge) const
 {
-    if (!edge)
-        return;
-    ZrFigureProperties::storeData(midArrow, edge->midArrow);
-    edge->midSize = midSize->value();
-    edge->reverseDirection = reverseDirection->isChecked();
+    if (edge)
+        edgeStyle.store(*edge);
 }
 
 void ZrEdgeProperties::vertexPressed()
@@ -89,4 +68,39 @@ void ZrEdgeProperties::vertexPressed()
     else
         emit deleteVertex();
     reject();
+}
+
+QGroupBox *ZrEdgeStyleGroup::build(QWidget *parent, const char *boxName, const char *sizeLabelName)
+{
+    auto *box = new QGroupBox(ZrEdgeProperties::tr("Edge "), parent);
+    box->setObjectName(QLatin1String(boxName));
+    auto *boxLayout = new QVBoxLayout(box);
+    midArrow = new ZrLineMidCombo(box);
+    midArrow->setObjectName(QStringLiteral("midArrow"));
+    midArrow->setToolTip(ZrEdgeProperties::tr("Arrowhead on line"));
+    boxLayout->addWidget(midArrow);
+    auto *sizeLabel = new QLabel(ZrEdgeProperties::tr("Size"), box);
+    sizeLabel->setObjectName(QLatin1String(sizeLabelName));
+    boxLayout->addWidget(sizeLabel);
+    midSize = ZrFigureProperties::makeSlider(
+        box, "midSize", sizeMin, sizeMax, sizeStep, ZrEdgeProperties::tr("Size of arrow on line"));
+    boxLayout->addWidget(midSize);
+    reverseDirection = new QCheckBox(ZrEdgeProperties::tr("Reverse Direction"), box);
+    reverseDirection->setObjectName(QStringLiteral("reverseDirection"));
+    boxLayout->addWidget(reverseDirection);
+    return box;
+}
+
+void ZrEdgeStyleGroup::load(const ZrEdgeData &edge)
+{
+    ZrFigureProperties::selectData(midArrow, edge.midArrow);
+    midSize->setValue(edge.midSize);
+    reverseDirection->setChecked(edge.reverseDirection);
+}
+
+void ZrEdgeStyleGroup::store(ZrEdgeData &edge) const
+{
+    ZrFigureProperties::storeData(midArrow, edge.midArrow);
+    edge.midSize = midSize->value();
+    edge.reverseDirection = reverseDirection->isChecked();
 }

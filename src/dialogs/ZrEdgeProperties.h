@@ -4,10 +4,26 @@
 
 class QCheckBox;
 class QDialogButtonBox;
+class QGroupBox;
 class QPushButton;
 class QSlider;
 class ZrEdgeData;
 class ZrLineMidCombo;
+
+/// The group "Edge " of the dialogs that edit one side's arrow head:
+/// "midArrow", the "Size" slider "midSize" and "reverseDirection".
+struct ZrEdgeStyleGroup
+{
+    /// The group box, its object name and that of the "Size" label.
+    QGroupBox *build(QWidget *parent, const char *boxName, const char *sizeLabelName);
+    void load(const ZrEdgeData &edge);
+    /// A picker with no current item keeps the style.
+    void store(ZrEdgeData &edge) const;
+
+    ZrLineMidCombo *midArrow = nullptr;
+    QSlider *midSize = nullptr;
+    QCheckBox *reverseDirection = nullptr;
+};
 
 /// The arrow head of one side of a polygon, quadrilateral, rectangle or
 /// special triangle, and for polygons the button that adds a vertex on
@@ -27,9 +43,7 @@ public:
     /// The vertex button asks for a new vertex; false: for a deletion.
     bool addMode = true;
 
-    ZrLineMidCombo *midArrow = nullptr;
-    QSlider *midSize = nullptr;
-    QCheckBox *reverseDirection = nullptr;
+    ZrEdgeStyleGroup edgeStyle;
     QPushButton *vertex = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
 

@@ -11,6 +11,8 @@
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -103,6 +105,32 @@ void ZrFigureProperties::writeDefaultsIfPressed(
     setAsDefaultPressed = false;
 }
 
+void ZrFigureProperties::repaintOn(QWidget *dialog, std::initializer_list<QObject *> controls)
+{
+    const auto repaint = qOverload<>(&QWidget::update);
+    for (QObject *control : controls) {
+        if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), dialog, repaint);
+            if (combo->isEditable())
+                connect(combo, &QComboBox::editTextChanged, dialog, repaint);
+        } else if (auto *slider = qobject_cast<QSlider *>(control)) {
+            connect(slider, &QSlider::valueChanged, dialog, repaint);
+        } else if (auto *edit = qobject_cast<QLineEdit *>(control)) {
+            connect(edit, &QLineEdit::textChanged, dialog, repaint);
+        } else if (auto *colour = qobject_cast<ZrColorButton *>(control)) {
+            connect(colour, &ZrColorButton::colorChange, dialog, repaint);
+        } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            connect(button, &QAbstractButton::clicked, dialog, repaint);
+        }
+    }
+}
+
+double ZrFigureProperties::pageUnitsPerPixel(const QPainter *painter)
+{
+    constexpr double pageUnitsPerInch = 2540.0;
+    return pageUnitsPerInch / painter->device()->logicalDpiX();
+}
+
 QSlider *ZrFigureProperties::makeSlider(QWidget *parent, const char *name, int minimum, int maximum,
     int pageStep, const QString &toolTip)
 {
@@ -127,6 +155,11 @@ void ZrDialogFontRow::build(QWidget *parent)
     color->setObjectName(QStringLiteral("FontColor"));
     color->setText(QString());
     color->setToolTip(QObject::tr("Font color"));
+}
+
+void ZrDialogFontRow::connectRepaint(QWidget *dialog) const
+{
+    ZrFigureProperties::repaintOn(dialog, {font.family, font.size, font.bold, font.italic, color});
 }
 
 QBoxLayout *ZrDialogFontRow::layout() const

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <initializer_list>
+
 #include "ZrAxesPageFields.h"
 
 class QAbstractButton;
@@ -14,6 +16,7 @@ class QColor;
 class QComboBox;
 class QDialogButtonBox;
 class QFont;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QSlider;
@@ -51,6 +54,13 @@ public:
     static bool readNumber(const QString &text, double *field);
     /// As `readNumber`, truncated; false also when it does not fit an int.
     static bool readInt(const QString &text, int *field);
+    /// Repaints the dialog on every change of the controls: a combo's
+    /// current index (and an editable one's text), a slider's value, a line
+    /// edit's text, a colour button's colour, any other button's click.
+    static void repaintOn(QWidget *dialog, std::initializer_list<QObject *> controls);
+    /// Page units (hundredths of a millimetre) per pixel of the painter's
+    /// device, for the previews.
+    static double pageUnitsPerPixel(const QPainter *painter);
     /// A horizontal slider of the range, its ticks above every page step.
     static QSlider *makeSlider(QWidget *parent, const char *name, int minimum, int maximum,
         int pageStep, const QString &toolTip);
@@ -88,6 +98,8 @@ struct ZrDialogFontRow
     QBoxLayout *layout() const;
     void load(const QFont &font, const QColor &colour);
     void store(QFont &font, QColor &colour) const;
+    /// The five controls repaint the dialog.
+    void connectRepaint(QWidget *dialog) const;
 
     ZrFontRow font;
     ZrColorButton *color = nullptr;

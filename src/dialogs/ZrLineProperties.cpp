@@ -34,7 +34,6 @@ constexpr int positionStep = 5;
 constexpr int previewHeight = 90;
 /// The preview's ends, as fractions of the strip's width from each side.
 constexpr double previewInset = 0.1;
-constexpr double pageUnitsPerInch = 2540.0;
 constexpr int emptyDecimalPlaces = 2;
 
 QCheckBox *checkBox(QWidget *parent, const char *name, const QString &text, const QString &tip)
@@ -130,25 +129,13 @@ void ZrLineProperties::setupUi()
 
 void ZrLineProperties::connectPreview()
 {
-    const auto repaint = qOverload<>(&QWidget::update);
     arrows.connectRepaint(this);
-    for (QComboBox *combo : {static_cast<QComboBox *>(fontRow.font.family),
-             static_cast<QComboBox *>(fontRow.font.size)})
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, repaint);
-    connect(fontRow.font.size, &QComboBox::editTextChanged, this, repaint);
-    for (QSlider *slider : {textPositionHorizontal, textPositionVertical})
-        connect(slider, &QSlider::valueChanged, this, repaint);
-    for (QLineEdit *edit : {text, decimalPlaces})
-        connect(edit, &QLineEdit::textChanged, this, repaint);
-    for (QAbstractButton *button :
-        {static_cast<QAbstractButton *>(withUnits), static_cast<QAbstractButton *>(showMeasurement),
-            static_cast<QAbstractButton *>(wipeBackground), static_cast<QAbstractButton *>(angled),
-            static_cast<QAbstractButton *>(fontRow.font.bold),
-            static_cast<QAbstractButton *>(fontRow.font.italic)})
-        connect(button, &QAbstractButton::clicked, this, repaint);
+    fontRow.connectRepaint(this);
+    repaintOn(this,
+        {textPositionHorizontal, textPositionVertical, text, decimalPlaces, withUnits,
+            showMeasurement, wipeBackground, angled});
     for (QAbstractButton *button : textMode.buttons)
-        connect(button, &QAbstractButton::clicked, this, repaint);
-    connect(fontRow.color, &ZrColorButton::colorChange, this, repaint);
+        repaintOn(this, {button});
 }
 
 void ZrLineProperties::loadFigure(ZrFigLine *figure)
@@ -247,7 +234,7 @@ void ZrLineProperties::paintPreview(QPainter *painter, const QRect &strip) const
     ZrFigLine preview;
     preview.loadDefaults(true);
     storeInto(*preview.lineData());
-    const double f = pageUnitsPerInch / painter->device()->logicalDpiX();
+    const double f = pageUnitsPerPixel(painter);
     preview.points.scale = f;
     const double y = (strip.top() + strip.bottom() + 1) / 2.0 * f;
     preview.points.editPoint(0)->position

@@ -3,7 +3,16 @@
 
 #include "GADMath.h"
 #include "ZrDrawTool.h"
+#include "ZrEditDataAngle.h"
+#include "ZrEditDataAnnotatedPoint.h"
+#include "ZrEditDataBearing.h"
+#include "ZrEditDataClock.h"
 #include "ZrEditDataLine.h"
+#include "ZrEditDataProtractor360.h"
+#include "ZrEditDataRegPoly.h"
+#include "ZrEditDataRoundRect.h"
+#include "ZrEditDataRuler.h"
+#include "ZrEditDataTriangle.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigLine.h"
 #include "ZrLength.h"
@@ -11,10 +20,12 @@
 #include "ZrTestDrawWindow.h"
 #include "ZrUndoList.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -54,6 +65,13 @@ struct Window
     ZrDrawWidget *page() const { return gestures.page(); }
     ZrFigure *figure(int index) const { return page()->figures.items.at(index); }
     void trigger(const QString &name) { action(*window, name)->trigger(); }
+    /// A click on empty paper with the select tool: nothing selected, and
+    /// nothing under the pointer.
+    void pointAway()
+    {
+        gestures.tool(ToolSelect);
+        gestures.click(QPoint(900, 650));
+    }
     /// The property command's gesture on the page: a right click (with the
     /// select tool).
     void editAt(QPoint at)
@@ -72,6 +90,89 @@ struct Window
     std::unique_ptr<ZrDraw5> window;
     ZrPageGestures gestures;
 };
+
+/// A widget point near at where the figure answers a hit.
+QPoint hitNear(ZrPageGestures &g, ZrFigure *figure, QPoint at)
+{
+    for (int r = 0; r <= 40; r += 2)
+        for (const QPoint step : {QPoint(0, r), QPoint(0, -r), QPoint(r, 0), QPoint(-r, 0)})
+            if (figure->distanceTest(g.toPage(at + step), g.unitsPerPixel()))
+                return at + step;
+    return at;
+}
+
+template<typename Record> Record *recordOf(ZrFigure *figure)
+{
+    return dynamic_cast<Record *>(figure->style.get());
+}
+
+/// A family drawn by its tool (a drag for two points, else clicks), the
+/// property command's place on it, a change made in its dialog and whether
+/// the figure shows it.
+struct EditedFamily
+{
+    int tool = 0;
+    QVector<QPoint> clicks;
+    QPoint editAt;
+    std::function<void(QDialog *)> edit;
+    std::function<bool(ZrFigure *)> edited;
+};
+
+EditedFamily editedFamily(const QString &name)
+{
+    EditedFamily f;
+    if (name == QLatin1String("triangle")) {
+        f.tool = ToolTriangleScalene;
+        f.clicks = {{200, 500}, {400, 500}, {300, 330}};
+        f.editAt = {300, 500};
+        f.edit = [](QDialog *d) { child<QComboBox>(d, "midArrow")->setCurrentIndex(3); };
+        f.edited = [](ZrFigure *fig) {
+            return recordOf<ZrEditDataTriangle>(fig)->edges[0].midArrow == 3;
+        };
+    } else if (name == QLatin1String("regular polygon")) {
+        f.tool = ToolPolygonRegularCentre;
+        f.clicks = {{400, 400}, {500, 400}};
+        f.editAt = {500, 400};
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "sides")->setText(QStringLiteral("7")); };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataRegPoly *r = recordOf<ZrEditDataRegPoly>(fig);
+            return r->sides == 7 && r->edges.size() == 7;
+        };
+    } else if (name == QLatin1String("rounded rectangle")) {
+        f.tool = ToolRectangleRounded;
+        f.clicks = {{200, 200}, {500, 400}};
+        f.editAt = {200, 300};
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "radius")->setText(QStringLiteral("7mm")); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataRoundRect>(fig)->radius == 700; };
+    } else if (name == QLatin1String("protractor")) {
+        f.tool = ToolProtractor360;
+        f.clicks = {{400, 400}, {550, 400}};
+        f.editAt = {550, 400};
+        f.edit = [](QDialog *d) { child<QRadioButton>(d, "clockwise")->setChecked(true); };
+        f.edited = [](ZrFigure *fig) {
+            return recordOf<ZrEditDataProtractor360>(fig)->antiClockwise == 0;
+        };
+    } else if (name == QLatin1String("ruler")) {
+        f.tool = ToolRuler;
+        f.clicks = {{200, 300}, {600, 300}};
+        f.editAt = {400, 300};
+        f.edit = [](QDialog *d) { child<QSlider>(d, "height")->setValue(4); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataRuler>(fig)->rulerWidth == 600; };
+    } else if (name == QLatin1String("clock")) {
+        f.tool = ToolClock;
+        f.clicks = {{300, 200}, {500, 400}};
+        f.editAt = {500, 300};
+        f.edit = [](QDialog *d) { child<QCheckBox>(d, "showSecondHand")->setChecked(true); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataClock>(fig)->showSecondHand; };
+    } else if (name == QLatin1String("bearing")) {
+        f.tool = ToolBearings;
+        f.clicks = {{400, 400}, {550, 500}};
+        f.editAt = {475, 450};
+        f.edit = [](QDialog *d) { child<QCheckBox>(d, "showArc")->setChecked(false); };
+        f.edited = [](ZrFigure *fig) { return !recordOf<ZrEditDataBearing>(fig)->showArc; };
+    }
+    return f;
+}
 } // namespace
 
 /// The figure property dialogs in the real window: a double click opens
@@ -325,6 +426,116 @@ private slots:
         w.trigger(QStringLiteral("Undo"));
         w.trigger(QStringLiteral("Undo"));
         follows(last + 2, "undone");
+    }
+
+    /// Each family's dialog opens from the property command on its figure;
+    /// its edit is one undo step.
+    void familyDialogsEditAndUndo_data()
+    {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"triangle", "regular polygon", "rounded rectangle", "protractor",
+                 "ruler", "clock", "bearing"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void familyDialogsEditAndUndo()
+    {
+        QFETCH(QString, name);
+        const EditedFamily f = editedFamily(name);
+        Window w;
+        w.gestures.tool(f.tool);
+        if (f.clicks.size() == 2)
+            w.gestures.drag(f.clicks[0], f.clicks[1]);
+        else
+            for (const QPoint &at : f.clicks)
+                w.gestures.click(at);
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *figure = w.figure(0);
+        QCOMPARE(figure->typeCode, f.tool);
+        QVERIFY(!f.edited(figure));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [&f](QDialog *dialog) {
+            f.edit(dialog);
+            return int(QDialog::Accepted);
+        };
+        // Painted once: the ruler learns its body's outline from its paint.
+        QVERIFY(!w.window->collection->grab().isNull());
+        w.pointAway();
+        w.editAt(hitNear(w.gestures, figure, f.editAt));
+        QCOMPARE(fake.dialogRequests.size(), 1);
+        QCOMPARE(fake.beeps, 0);
+        QVERIFY(f.edited(figure));
+        w.trigger(QStringLiteral("Undo"));
+        QVERIFY(!f.edited(figure));
+        w.trigger(QStringLiteral("Redo"));
+        QVERIFY(f.edited(figure));
+        w.page()->repaint();
+    }
+
+    /// A one-click mark between two lines: its dialog's edit, undone.
+    void angleMarkDialogEditsAndUndoes()
+    {
+        Window w;
+        ZrPageGestures &g = w.gestures;
+        g.tool(ToolLine);
+        g.drag(QPoint(200, 500), QPoint(600, 500));
+        g.tool(ToolLine);
+        g.drag(QPoint(200, 500), QPoint(100, 200));
+        g.tool(ToolAngleOneClick);
+        g.hover(QPoint(216, 478));
+        g.hover(QPoint(218, 476));
+        g.click(QPoint(218, 476));
+        QCOMPARE(w.page()->figures.items.size(), 3);
+        ZrFigure *mark = w.figure(2);
+        QCOMPARE(mark->typeCode, int(ToolAngleOneClick));
+        ZrEditDataAngle *record = recordOf<ZrEditDataAngle>(mark);
+        const int style = record->markStyle;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [](QDialog *dialog) {
+            if (!child<QRadioButton>(dialog, "angleMark_1"))
+                return int(QDialog::Rejected);
+            child<QRadioButton>(dialog, "angleMark_1")->setChecked(true);
+            child<QLineEdit>(dialog, "text")->setText(QStringLiteral("B"));
+            return int(QDialog::Accepted);
+        };
+        w.pointAway();
+        w.editAt(hitNear(g, mark, g.toWidget(mark->points.mappedPoint(2))));
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Angle Mark Properties")});
+        record = recordOf<ZrEditDataAngle>(mark);
+        QCOMPARE(record->markStyle, 1);
+        QCOMPARE(record->labelText, QStringLiteral("B"));
+        w.trigger(QStringLiteral("Undo"));
+        record = recordOf<ZrEditDataAngle>(mark);
+        QCOMPARE(record->markStyle, style);
+        w.page()->repaint();
+    }
+
+    /// The marked point's dialog: an emptied label is kept, and the page
+    /// names the next point after it.
+    void markedPointDialogEditsAndUndoes()
+    {
+        Window w;
+        ZrPageGestures &g = w.gestures;
+        g.tool(ToolMarkedPoint);
+        g.drag(QPoint(300, 300), QPoint(340, 330));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *point = w.figure(0);
+        const auto record = [point] { return recordOf<ZrEditDataAnnotatedPoint>(point); };
+        QCOMPARE(record()->labelText, QStringLiteral("A"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QLineEdit>(dialog, "text")->clear();
+            child<QSlider>(dialog, "pointSize")->setValue(12);
+            return int(QDialog::Accepted);
+        };
+        w.pointAway();
+        w.editAt(g.toWidget(point->points.mappedPoint(0)));
+        QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Marked Point Properties")});
+        QVERIFY(record()->labelText.isEmpty());
+        QCOMPARE(record()->size, 12);
+        QCOMPARE(w.page()->lastPointName, QString());
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(record()->labelText, QStringLiteral("A"));
+        QCOMPARE(record()->size, 5);
     }
 
     void riseRunEntryPlacesTheEnd()

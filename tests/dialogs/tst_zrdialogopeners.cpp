@@ -6,16 +6,24 @@
 #include "ZrEdgeDialogOpener.h"
 #include "ZrEditDataPolygon.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigAngleMark.h"
+#include "ZrFigAnnotatedPoint.h"
 #include "ZrFigArcBase.h"
 #include "ZrFigCircleBase.h"
+#include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
 #include "ZrFigLine.h"
 #include "ZrFigPolygon.h"
+#include "ZrFigRegPoly.h"
+#include "ZrFigRoundRect.h"
 #include "ZrFigSmoothLine.h"
+#include "ZrFigTriangle.h"
 #include "ZrFigTriangleBase.h"
+#include "ZrInstrumentDialogOpener.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
+#include "ZrTextFigures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -31,7 +39,7 @@ ZrFigure *placed(GADFactory &registry, int code)
     ZrFigure *figure = registry.create(code, 0);
     auto *polygon = dynamic_cast<ZrFigPolygon *>(figure);
     // A polygon's vertices, and the point that follows the pointer.
-    if (polygon) {
+    if (polygon && !dynamic_cast<ZrFigRegPolyCR *>(figure)) {
         polygon->pointCount = 4;
         polygon->points.resize(5);
         polygon->polygonData()->padEdges(4);
@@ -60,6 +68,7 @@ private slots:
         registerDrawingFigures();
         registerShapeFigures();
         registerInstrumentFigures();
+        registerTextFigures();
     }
     void init()
     {
@@ -75,6 +84,13 @@ private slots:
         ZrSmoothLineDialogOpener::install(nullptr);
         ZrEdgeDialogOpener::install(nullptr);
         ZrCircleDialogOpener::install(nullptr);
+        ZrAngleMarkDialogOpener::install(nullptr);
+        ZrMarkedPointDialogOpener::install(nullptr);
+        ZrTriangleDialogOpener::install(nullptr);
+        ZrRegPolyDialogOpener::install(nullptr);
+        ZrRoundRectDialogOpener::install(nullptr);
+        ZrClockDialogOpener::install(nullptr);
+        ZrInstrumentDialogOpener::install(nullptr);
         ZrDrawingTestState::reset();
     }
 
@@ -95,7 +111,17 @@ private slots:
         rows({36, 13, 14, 15, 16, 17, 18, 19, 31, 32, 33, 34, 35},
             QStringLiteral("Edge Properties"));
         rows({8, 9, 10, 11, 12, 41, 42, 43}, QStringLiteral("Circle Properties"));
-        rows({50}, QString());
+        rows({27, 69}, QStringLiteral("Marked Point Properties"));
+        rows({30}, QStringLiteral("Triangle Properties"));
+        rows({37, 38}, QStringLiteral("Regular Polygon Properties"));
+        rows({20}, QStringLiteral("Rounded Rectangle Properties"));
+        rows({48, 49}, QStringLiteral("Angle Mark Properties"));
+        rows({51}, QStringLiteral("Protractor Properties"));
+        rows({7}, QStringLiteral("Ruler Properties"));
+        rows({52}, QStringLiteral("Bearings Properties"));
+        rows({63}, QStringLiteral("Clock Properties"));
+        // No dialog: the half-circle protractor, and the unit circle's yet.
+        rows({50, 61}, QString());
     }
     void familiesOpenTheirDialogs()
     {

@@ -5,7 +5,15 @@
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
 #include "ZrDrawingTestState.h"
+#include "ZrEditDataAngle.h"
+#include "ZrEditDataAnnotatedPoint.h"
+#include "ZrEditDataBearing.h"
+#include "ZrEditDataClock.h"
 #include "ZrEditDataLine.h"
+#include "ZrEditDataProtractor360.h"
+#include "ZrEditDataRegPoly.h"
+#include "ZrEditDataRoundRect.h"
+#include "ZrEditDataRuler.h"
 #include "ZrEditDataSmoothLine.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigArcBase.h"
@@ -21,8 +29,10 @@
 #include "ZrShapeFigures.h"
 #include "ZrSmoothLineProperties.h"
 #include "ZrTestApp.h"
+#include "ZrTextFigures.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFontComboBox>
@@ -41,14 +51,20 @@ namespace {
 struct Family
 {
     int typeCode = 0;
+    /// Where the property command is given (page units).
+    QPoint press;
     QString group;
+    /// A second group written after the first, and its keys.
+    QString secondGroup;
+    std::function<ZrSettingsValues(ZrFigure *)> secondWritten;
     /// The edit made in the open dialog.
     std::function<void(QDialog *)> edit;
     /// Whether the figure shows the edit.
     std::function<bool(ZrFigure *)> edited;
     /// The keys written, in order, with the figure's values and types.
     std::function<ZrSettingsValues(ZrFigure *)> written;
-    /// A stored combo value no item carries, and where it is kept.
+    /// A stored combo value no item carries, and where it is kept (null for
+    /// a family without a combo).
     std::function<void(ZrFigure *)> setUnlisted;
     std::function<bool(ZrFigure *)> keptUnlisted;
 };
@@ -71,6 +87,21 @@ ZrEditDataArc *arcOf(ZrFigure *f)
 ZrEditDataSmoothLine *curveOf(ZrFigure *f)
 {
     return static_cast<ZrFigSmoothLine *>(f)->curveData();
+}
+
+template<typename Record> Record *recordOf(ZrFigure *f)
+{
+    return dynamic_cast<Record *>(f->style.get());
+}
+
+ZrEditDataAngle *angleOf(ZrFigure *f)
+{
+    return recordOf<ZrEditDataAngle>(f);
+}
+
+ZrEditDataRegPoly *regPolyOf(ZrFigure *f)
+{
+    return recordOf<ZrEditDataRegPoly>(f);
 }
 
 ZrSettingsValues curveKeys(ZrFigure *f)
@@ -128,6 +159,160 @@ Family family(const QString &name)
         };
         f.setUnlisted = [](ZrFigure *fig) { arcOf(fig)->centreStyle = 7; };
         f.keptUnlisted = [](ZrFigure *fig) { return arcOf(fig)->centreStyle == 7; };
+    } else if (name == QLatin1String("angle mark")) {
+        f.typeCode = ToolAngleOneClick;
+        f.group = QStringLiteral("Angle");
+        f.edit = [](QDialog *d) {
+            child<QRadioButton>(d, "angleMark_2")->setChecked(true);
+            child<QSlider>(d, "pointSize")->setValue(20);
+            child<QComboBox>(d, "angleType")->setCurrentIndex(1);
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataAngle &r = *angleOf(fig);
+            return r.markStyle == 2 && r.markSize == 20 && r.angleUnit == 1;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataAngle &r = *angleOf(fig);
+            return {{"Style", int(r.markStyle)}, {"PointType", int(r.pointType)},
+                {"TextType", int(r.textMode)}, {"AutoPerp", r.autoPerp}, {"Angled", r.angled},
+                {"Font", r.font}, {"FontColor", r.fontColor}, {"ArcArrows", int(r.arcArrows)},
+                {"MarkSize", int(r.markSize)}, {"DecimalPlaces", int(r.decimalPlaces)}};
+        };
+        f.secondGroup = QStringLiteral("Measurement");
+        f.secondWritten = [](ZrFigure *fig) -> ZrSettingsValues {
+            return {{"Angle", int(angleOf(fig)->angleUnit)}};
+        };
+        // Grads: drawn, but not offered.
+        f.setUnlisted = [](ZrFigure *fig) { angleOf(fig)->angleUnit = 2; };
+        f.keptUnlisted = [](ZrFigure *fig) { return angleOf(fig)->angleUnit == 2; };
+    } else if (name == QLatin1String("marked point")) {
+        f.typeCode = ToolMarkedPoint;
+        f.group = QStringLiteral("Point");
+        f.edit = [](QDialog *d) {
+            child<QSlider>(d, "pointSize")->setValue(0);
+            child<QLineEdit>(d, "text")->setText(QStringLiteral("P"));
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataAnnotatedPoint &r = *recordOf<ZrEditDataAnnotatedPoint>(fig);
+            return r.size == 0 && r.labelText == QLatin1String("P");
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataAnnotatedPoint &r = *recordOf<ZrEditDataAnnotatedPoint>(fig);
+            return {{"Size", int(r.size)}, {"Font", r.font}, {"FontColor", r.fontColor},
+                {"Mode", int(r.mode)}, {"CentreMark", int(r.centreMark)}};
+        };
+        f.setUnlisted
+            = [](ZrFigure *fig) { recordOf<ZrEditDataAnnotatedPoint>(fig)->centreMark = 77; };
+        f.keptUnlisted = [](ZrFigure *fig) {
+            return recordOf<ZrEditDataAnnotatedPoint>(fig)->centreMark == 77;
+        };
+    } else if (name == QLatin1String("regular polygon")) {
+        f.typeCode = ToolPolygonRegularCentre;
+        f.press = QPoint(7000, 5000);
+        f.group = QStringLiteral("RegPoly");
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "sides")->setText(QStringLiteral("7")); };
+        f.edited = [](ZrFigure *fig) { return regPolyOf(fig)->sides == 7; };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            return {{"Sides", int(regPolyOf(fig)->sides)}};
+        };
+        f.setUnlisted = [](ZrFigure *fig) {
+            regPolyOf(fig)->resizeEdges(5);
+            for (ZrEdgeData &edge : regPolyOf(fig)->edges)
+                edge.midArrow = 40;
+        };
+        f.keptUnlisted = [](ZrFigure *fig) {
+            for (const ZrEdgeData &edge : regPolyOf(fig)->edges)
+                if (edge.midArrow != 40)
+                    return false;
+            return true;
+        };
+    } else if (name == QLatin1String("rounded rectangle")) {
+        f.typeCode = ToolRectangleRounded;
+        f.group = QStringLiteral("RoundRect");
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "radius")->setText(QStringLiteral("9mm")); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataRoundRect>(fig)->radius == 900; };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            return {{"Radius", int(recordOf<ZrEditDataRoundRect>(fig)->radius)}};
+        };
+    } else if (name == QLatin1String("protractor")) {
+        f.typeCode = ToolProtractor360;
+        f.group = QStringLiteral("Protractor360");
+        f.edit = [](QDialog *d) { child<QRadioButton>(d, "clockwise")->setChecked(true); };
+        f.edited = [](ZrFigure *fig) {
+            return recordOf<ZrEditDataProtractor360>(fig)->antiClockwise == 0;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            return {{"AntiClockWise", recordOf<ZrEditDataProtractor360>(fig)->antiClockwise != 0}};
+        };
+    } else if (name == QLatin1String("ruler")) {
+        f.typeCode = ToolRuler;
+        f.group = QStringLiteral("Ruler");
+        f.edit = [](QDialog *d) {
+            child<QSlider>(d, "height")->setValue(4);
+            child<QLineEdit>(d, "scaleFactor")->setText(QStringLiteral("2"));
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataRuler &r = *recordOf<ZrEditDataRuler>(fig);
+            return r.rulerWidth == 600 && r.scaleFactor == 2;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataRuler &r = *recordOf<ZrEditDataRuler>(fig);
+            return {{"ScaleType", int(r.scaleType)}, {"Margin", int(r.margin)},
+                {"ShowScale", r.showScale}, {"RulerWidth", r.rulerWidth},
+                {"ReverseScale", r.reverseScale}, {"Font", r.font}, {"FontColor", r.fontColor},
+                {"StartAt", int(r.startAt)}, {"ScaleAtTop", r.scaleAtTop}, {"Offset", r.offset}};
+        };
+        f.setUnlisted = [](ZrFigure *fig) { recordOf<ZrEditDataRuler>(fig)->scaleType = 7; };
+        f.keptUnlisted
+            = [](ZrFigure *fig) { return recordOf<ZrEditDataRuler>(fig)->scaleType == 7; };
+    } else if (name == QLatin1String("clock")) {
+        f.typeCode = ToolClock;
+        f.group = QStringLiteral("Clock");
+        f.edit = [](QDialog *d) { child<QSlider>(d, "numberPosition")->setValue(70); };
+        f.edited
+            = [](ZrFigure *fig) { return recordOf<ZrEditDataClock>(fig)->numbersRatio == 0.7; };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataClock &r = *recordOf<ZrEditDataClock>(fig);
+            return {{"ShowMinutes", r.showMinutes}, {"ShowHours", r.showHours},
+                {"ShowCardinalHours", r.showCardinalHours},
+                {"ShowCardinalNumbers", r.showCardinalNumbers},
+                {"ShowOtherNumbers", r.showOtherNumbers}, {"NumbersRatio", r.numbersRatio},
+                {"ExternalCardinal", r.externalCardinal}, {"InternalCardinal", r.internalCardinal},
+                {"ExternalHours", r.externalHours}, {"InternalHours", r.internalHours},
+                {"ExternalMinutes", r.externalMinutes}, {"InternalMinutes", r.internalMinutes},
+                {"CardinalTickWidth", r.cardinalTickWidth}, {"HourTickWidth", r.hourTickWidth},
+                {"MinuteTickWidth", r.minuteTickWidth}, {"ShowSecondHand", r.showSecondHand},
+                {"ShowHands", r.showHands}, {"HourHandRatio", r.hourHandRatio},
+                {"MinuteHandRatio", r.minuteHandRatio}, {"SecondHandRatio", r.secondHandRatio},
+                {"HourWidthRatio", r.hourWidthRatio}, {"MinuteWidthRatio", r.minuteWidthRatio},
+                {"SecondWidthRatio", r.secondWidthRatio}, {"Font", r.font},
+                {"FontColor", r.fontColor}};
+        };
+    } else if (name == QLatin1String("bearing")) {
+        f.typeCode = ToolBearings;
+        f.group = QStringLiteral("Bearing");
+        f.edit = [](QDialog *d) {
+            child<QCheckBox>(d, "showCross")->setChecked(false);
+            child<QSlider>(d, "axesArrowSize")->setValue(24);
+            // A repaint of the preview between the press and the answer.
+            d->repaint();
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataBearing &r = *recordOf<ZrEditDataBearing>(fig);
+            return !r.showCross && r.arrowSize == 24;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataBearing &r = *recordOf<ZrEditDataBearing>(fig);
+            return {{"ArrowSize", int(r.arrowSize)}, {"ShowCross", r.showCross},
+                {"ShowLine", r.showLine}, {"ArcArrowSize", int(r.arcArrowSize)},
+                {"ShowArc", r.showArc}, {"Font", r.font}, {"FontColor", r.fontColor},
+                {"ShowNorth", r.showNorth}, {"ShowESW", r.showEsw},
+                {"BearingStyle", int(r.bearingStyle)}, {"ArrowType", int(r.arrowType)},
+                {"ArcArrowType", int(r.arcArrowType)}};
+        };
+        f.setUnlisted = [](ZrFigure *fig) { recordOf<ZrEditDataBearing>(fig)->arrowType = 40; };
+        f.keptUnlisted
+            = [](ZrFigure *fig) { return recordOf<ZrEditDataBearing>(fig)->arrowType == 40; };
     } else {
         const bool bezier = name == QLatin1String("bezier");
         f.typeCode = bezier ? ToolBezierCurve : ToolSmoothedCurve;
@@ -216,7 +401,10 @@ ZrFigure *made(GADFactory &registry, int code)
 }
 
 const QStringList writeOnOkFamilies {QStringLiteral("line"), QStringLiteral("arc"),
-    QStringLiteral("smooth curve"), QStringLiteral("bezier")};
+    QStringLiteral("smooth curve"), QStringLiteral("bezier"), QStringLiteral("angle mark"),
+    QStringLiteral("marked point"), QStringLiteral("regular polygon"),
+    QStringLiteral("rounded rectangle"), QStringLiteral("protractor"), QStringLiteral("ruler"),
+    QStringLiteral("clock"), QStringLiteral("bearing")};
 } // namespace
 
 /// The protocol every figure property dialog shares, family by family, and
@@ -231,6 +419,7 @@ private slots:
         registerDrawingFigures();
         registerShapeFigures();
         registerInstrumentFigures();
+        registerTextFigures();
         registerDialogOpeners();
     }
     void init()
@@ -252,7 +441,7 @@ private slots:
             f.edit(dialog);
             return int(QDialog::Accepted);
         };
-        QCOMPARE(figure->showProperties(nullptr, QPoint(), QPoint()), 0);
+        QCOMPARE(figure->showProperties(nullptr, f.press, QPoint()), 0);
         QCOMPARE(fake.dialogRequests.size(), 1);
         QVERIFY(f.edited(figure));
         QVERIFY(QSettings().allKeys().isEmpty());
@@ -276,11 +465,19 @@ private slots:
             // Nothing is written before the apply.
             return QSettings().allKeys().isEmpty() ? int(QDialog::Accepted) : -1;
         };
-        figure->showProperties(nullptr, QPoint(), QPoint());
+        figure->showProperties(nullptr, f.press, QPoint());
         QCOMPARE(fake.beeps, 2);
         QVERIFY(f.edited(figure));
-        QCOMPARE(QSettings().childGroups(), QStringList {f.group});
+        QStringList groups {f.group};
+        if (!f.secondGroup.isEmpty())
+            groups << f.secondGroup;
+        groups.sort();
+        QCOMPARE(QSettings().childGroups(), groups);
         compareGroup(f.group, f.written(figure));
+        if (f.secondWritten) {
+            compareGroup(f.secondGroup, f.secondWritten(figure));
+            QVERIFY(f.secondWritten(made(registry, f.typeCode)) == f.secondWritten(figure));
+        }
         // New figures of the family start from the group (a new line's
         // defaults are loaded by the page, tested in the window).
         if (f.typeCode != ToolLine)
@@ -300,7 +497,7 @@ private slots:
             child<QPushButton>(dialog, "setAsDefault")->click();
             return int(QDialog::Rejected);
         };
-        figure->showProperties(nullptr, QPoint(), QPoint());
+        figure->showProperties(nullptr, f.press, QPoint());
         QCOMPARE(ZrFakeInteraction::active().beeps, 1);
         QVERIFY(!f.edited(figure));
         QVERIFY(f.written(figure) == before);
@@ -312,12 +509,14 @@ private slots:
     {
         QFETCH(QString, name);
         const Family f = family(name);
+        if (!f.setUnlisted)
+            QSKIP("no combo");
         GADFactory registry;
         ZrFigure *figure = made(registry, f.typeCode);
         f.setUnlisted(figure);
         ZrFakeInteraction::active().dialogAnswers
             << [](QDialog *) { return int(QDialog::Accepted); };
-        figure->showProperties(nullptr, QPoint(), QPoint());
+        figure->showProperties(nullptr, f.press, QPoint());
         QVERIFY(f.keptUnlisted(figure));
     }
 

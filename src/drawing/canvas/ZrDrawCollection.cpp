@@ -1,6 +1,7 @@
 #include "ZrDrawCollection.h"
 
 #include "ZrConstantPanel.h"
+#include "ZrGraphToolPanel.h"
 
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
@@ -44,6 +45,9 @@ ZrDrawCollection::ZrDrawCollection(QWidget *)
 
 ZrDrawCollection::~ZrDrawCollection()
 {
+    galleries.reset();
+    m_graphToolbar.reset();
+    m_constantsPanel.reset();
     delete textEditor.data();
     delete annotationToolbar.data();
 }
@@ -60,6 +64,30 @@ void ZrDrawCollection::setConstantsPanel(std::unique_ptr<ZrConstantPanel> panel)
     for (ZrGraphicBase *graphic : graphics())
         if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
             connectConstantsPanel(page);
+}
+
+void ZrDrawCollection::setGraphToolbar(std::unique_ptr<ZrGraphToolPanel> toolbar)
+{
+    m_graphToolbar = std::move(toolbar);
+    ZrGraphToolPanel *bar = m_graphToolbar.get();
+    if (!bar)
+        return;
+    using P = ZrGraphToolPanel;
+    using D = ZrDrawCollection;
+    connect(bar, &P::graphToolbarEditFunctions, this, &D::graphEdit, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarSelect, this, &D::graphSelect, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarTable, this, &D::graphTable, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarMarkedPoint, this, &D::graphMarkedPoint, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarIntegral, this, &D::graphIntegral, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarTangentLine, this, &D::graphTangentLine, Qt::UniqueConnection);
+    connect(bar, &P::graphToolbarZoom, this, &D::graphZoom, Qt::UniqueConnection);
+}
+
+void ZrDrawCollection::syncGraphToolbar()
+{
+    ZrDrawWidget *page = currentPage();
+    if (m_graphToolbar && page)
+        m_graphToolbar->setTool(page->graphTool);
 }
 
 void ZrDrawCollection::connectConstantsPanel(ZrDrawWidget *page)

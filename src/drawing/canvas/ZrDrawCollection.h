@@ -13,6 +13,7 @@
 class QDataStream;
 class QWheelEvent;
 class ZrConstantPanel;
+class ZrGraphToolPanel;
 class ZrDrawWidget;
 
 /// The open drawing document: its pages, one current, the figure
@@ -43,6 +44,12 @@ public:
     ZrConstantPanel *constantsPanel() const { return m_constantsPanel.get(); }
     /// Connects the panel's constantChanged() to the page's slot, once.
     void connectConstantsPanel(ZrDrawWidget *page);
+    /// Installs the graph toolbar (owned from now on; null removes it) and
+    /// connects its seven signals to the graph slots.
+    void setGraphToolbar(std::unique_ptr<ZrGraphToolPanel> toolbar);
+    ZrGraphToolPanel *graphToolbar() const { return m_graphToolbar.get(); }
+    /// The graph toolbar checks the current page's graph tool.
+    void syncGraphToolbar();
 
     /// Writes the document block: every page, then the current index. True.
     static bool write(QDataStream &stream, ZrDrawCollection *document);
@@ -113,5 +120,7 @@ private:
     /// The panel of the constants a, b, c, d and m; null until the program
     /// installs one.
     std::unique_ptr<ZrConstantPanel> m_constantsPanel;
+    /// The graph editor's tool buttons; null until the program installs one.
+    std::unique_ptr<ZrGraphToolPanel> m_graphToolbar;
     void setCurrentGraphTool(int graphTool);
 };

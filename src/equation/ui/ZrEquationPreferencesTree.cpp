@@ -41,27 +41,30 @@ ZrEquationPreferencesTree::ZrEquationPreferencesTree(ZrEOptions *options, QWidge
     setCurrentPage(fontPage);
 }
 
+void ZrEquationPreferencesTree::saveDefaults(const ZrEOptions &options)
+{
+    // A record that was never loaded, or a code the Logic page could not
+    // show, has empty logic codes; saved as they are, every later load
+    // would keep them empty and the logic keywords would draw nothing.
+    ZrEOptions saved(options);
+    ZrEOptions stored(ProfileStandard);
+    stored.load(defaultsGroup());
+    const auto storedCodes = logicCodes(stored);
+    const auto savedCodes = logicCodes(saved);
+    for (size_t index = 0; index < savedCodes.size(); ++index) {
+        QString &code = *savedCodes[index].first;
+        if (code.isEmpty()) {
+            const QString &fallback = *storedCodes[index].first;
+            code = fallback.isEmpty() ? QString::fromLatin1(savedCodes[index].second) : fallback;
+        }
+    }
+    saved.save(defaultsGroup());
+}
+
 void ZrEquationPreferencesTree::setAsDefault()
 {
     updateCurrentPageDefaults();
-    if (options) {
-        // A record that was never loaded, or a code the Logic page could not
-        // show, has empty logic codes; saved as they are, every later load
-        // would keep them empty and the logic keywords would draw nothing.
-        ZrEOptions saved(*options);
-        ZrEOptions stored(ProfileStandard);
-        stored.load(defaultsGroup());
-        const auto storedCodes = logicCodes(stored);
-        const auto savedCodes = logicCodes(saved);
-        for (size_t index = 0; index < savedCodes.size(); ++index) {
-            QString &code = *savedCodes[index].first;
-            if (code.isEmpty()) {
-                const QString &fallback = *storedCodes[index].first;
-                code
-                    = fallback.isEmpty() ? QString::fromLatin1(savedCodes[index].second) : fallback;
-            }
-        }
-        saved.save(defaultsGroup());
-    }
+    if (options)
+        saveDefaults(*options);
     ZrInteraction::instance().beep();
 }

@@ -16,6 +16,9 @@ class ZrEquationPreferencesTree : public ZrTreeProperties
 public:
     /// The settings group of the default equation options.
     static QString defaultsGroup();
+    /// Saves the record as the default equation options; an empty logic
+    /// code takes the stored one, else its built-in code.
+    static void saveDefaults(const ZrEOptions &options);
 
     explicit ZrEquationPreferencesTree(ZrEOptions *options, QWidget *parent = nullptr);
 

@@ -5,8 +5,9 @@
 class ZrConstantSet;
 
 /// The side panel that edits the slider constants of the current page. The
-/// drawing document holds one through this interface; the function engine's
-/// controller implements it, and the shell binds and arranges it.
+/// drawing document holds one through this interface (as it holds the graph
+/// toolbar through ZrGraphToolPanel); the function engine's controller
+/// implements it, and the shell binds and arranges it.
 class ZrConstantPanel : public QWidget
 {
     Q_OBJECT

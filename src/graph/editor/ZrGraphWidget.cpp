@@ -93,6 +93,7 @@ void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
     layoutChanged = other.layoutChanged;
     optionsChanged = other.optionsChanged;
     intersections = other.intersections;
+    tangentLines.copyFrom(other.tangentLines);
     if (annotations && other.annotations)
         annotations->copyFrom(*other.annotations);
 }
@@ -138,7 +139,8 @@ bool ZrGraphWidget::updateConstantsInUse(ZrConstantSet *set)
 {
     bool anyShown = false;
     for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
-        const bool inUse = usesConstant(OpConstA + i);
+        const QString letter = QString(QLatin1Char("abcdm"[i]));
+        const bool inUse = usesConstant(OpConstA + i) || tangentLines.usesConstant(letter);
         if (set && set->constant(i))
             set->constant(i)->setVisible(inUse);
         anyShown = anyShown || inUse;
@@ -180,6 +182,47 @@ void ZrGraphWidget::applyPreferences(const ZrOptionGraph4 &prefs)
     }
     for (ZrFunction5 &function : functions)
         copySizes(function.options, prefs.functions.front());
+}
+
+int ZrGraphWidget::addTangentLine(ZrTangentLine *line)
+{
+    if (!line || line->functionIndex < 0 || size_t(line->functionIndex) >= functions.size())
+        return -1;
+    overlaysChanged = true;
+    return tangentLines.append(line);
+}
+
+int ZrGraphWidget::hitTestTangentLines(QPoint position)
+{
+    ZrMouseRec pointer;
+    pointer.pos = position;
+    pointer.value = plane.pixelToValue(QPointF(position), false);
+    selectedTangentLine = tangentLines.hitTestAll(&pointer, &plane);
+    return selectedTangentLine;
+}
+
+bool ZrGraphWidget::deleteSelectedOverlays()
+{
+    // The other overlay lists join here: integrals, tables, marked points.
+    const bool deleted = tangentLines.deleteSelected(undoList());
+    selectedTangentLine = selectedIntegral = selectedTable = selectedMarkedPoint = -1;
+    return deleted;
+}
+
+ZrPointOfInterest ZrGraphWidget::tangentLinePointOfInterest(ZrMouseRec *pointer, double x, double y)
+{
+    ZrPointOfInterest result;
+    const int index = tangentLines.hitTestAll(pointer, &plane);
+    if (index < 0)
+        return result;
+    const ZrTangentLine line(*tangentLines.line(index));
+    result.type = PoiTangentLine;
+    result.functionIndex = qint16(std::clamp(line.functionIndex, -1, int(INT16_MAX)));
+    result.index = qint16(std::min(index, int(INT16_MAX)));
+    result.point = ZrVector(x, y);
+    const ZrVector pixel = plane.valueToPixel(x, y);
+    result.pixel = QPointF(pixel.x, pixel.y);
+    return result;
 }
 
 int ZrGraphWidget::validFunctionCount() const

@@ -10,6 +10,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrPlotMark.h"
 #include "ZrPointOfInterest.h"
+#include "ZrTangentLine.h"
 #include "ZrVector.h"
 
 #include <QPointer>
@@ -129,6 +130,20 @@ public:
     /// The user's functions (those before the boundary functions).
     int userFunctionCount() const;
 
+    // Overlays (ZrGraphWidget.cpp).
+
+    /// Refused (-1, not taken) when the line's function is not in the graph;
+    /// otherwise taken, overlaysChanged set, and the new index returned.
+    int addTangentLine(ZrTangentLine *line);
+    /// The line under the widget point, stored in selectedTangentLine.
+    int hitTestTangentLines(QPoint position);
+    /// Deletes the selected overlays of every list; true when any list held
+    /// one. The selected fields become -1.
+    bool deleteSelectedOverlays();
+    /// The point of interest of the tangent line under the pointer at
+    /// (x, y); a default point when none is hit.
+    ZrPointOfInterest tangentLinePointOfInterest(ZrMouseRec *pointer, double x, double y);
+
     QString description() const override;
     void setZoom(double zoom) override;
     void selectAll() override;
@@ -200,6 +215,7 @@ public:
     double regionDotRadius = 0.0;
     /// User functions first, then the boundary functions.
     std::vector<ZrFunction5> functions;
+    ZrDerivativeList tangentLines;
     /// Collected while the functions are painted.
     QVector<ZrPlotMark> plotMarks;
     /// Dotted joins between the ends of pieces typed as separate functions.

@@ -60,6 +60,7 @@ bool ZrGraphWidget::paintGraph(QPainter *painter, int scale, bool exporting)
     plane.options.sizeScale = scale;
     plane.paintUnderlay(painter);
     // The overlay lists paint here: integrals, tangent lines, marked points.
+    tangentLines.drawAll(painter, &plane, constantSet, scale, false);
     plane.paintAxes(painter, axisFlag, false);
     // The tables of values paint here.
     plotMarks.clear();

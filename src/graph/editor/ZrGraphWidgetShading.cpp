@@ -71,6 +71,7 @@ bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
     buildJoinMarks();
     // The overlay lists recalculate here: tangent lines, marked points,
     // tables of values, integrals.
+    tangentLines.recalculateAll(this, set);
     SetAllChange(false);
     return true;
 }

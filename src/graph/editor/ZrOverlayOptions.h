@@ -27,6 +27,9 @@ public:
     void writeSettings(const QString &group) const;
     /// Missing keys give the defaults; the style is kept within 0..1.
     void readSettings(const QString &group);
+    /// The older archive's record (older: the pen alone); false for a wrong
+    /// tag or end tag. The streams of the current block: ZrTangentLine.h.
+    bool readLegacy(QDataStream &stream, bool older);
 
     ZrPen pen;
     int style = Tangent;

@@ -65,8 +65,7 @@ const Folder folders[] = {
         "ToolbarCut.png ToolbarPaste.png ToolbarHelp.png ToolbarNewPage.png "
         "ToolbarNewCopyPage.png wordWin.png powerpointWin.png oneNoteWin.png pagesMac.png "
         "keynoteMac.png libreOffice.png mathML.png latex.png GreenTick.png RedCross.png "
-        "BlueLink.png ToolbarSelect.png ToolbarZoom.png ToolbarPoints.png ToolbarTangent.png "
-        "ToolbarIntegral.png ToolbarTable.png ToolbarEdit.png",
+        "BlueLink.png",
         120, Kind::Pictogram},
     {"ZrFontCombo",
         "fontBold.png fontItalic.png fontStrikeOut.png fontIncrease.png fontDecrease.png "
@@ -162,7 +161,6 @@ const QHash<QString, QString> &themeNames()
         {QStringLiteral("ToolbarCut"), QStringLiteral("edit-cut")},
         {QStringLiteral("ToolbarPaste"), QStringLiteral("edit-paste")},
         {QStringLiteral("ToolbarHelp"), QStringLiteral("help-about")},
-        {QStringLiteral("ToolbarZoom"), QStringLiteral("zoom-in")},
         {QStringLiteral("undo"), QStringLiteral("edit-undo")},
         {QStringLiteral("redo"), QStringLiteral("edit-redo")},
         {QStringLiteral("close"), QStringLiteral("window-close")},

@@ -996,80 +996,6 @@ void RedCross(Sketch &s)
     s.line(19, 5, 5, 19);
 }
 
-void graphCurve(Sketch &s)
-{
-    axes(s);
-    QPainterPath curve(pt(3, 21));
-    curve.cubicTo(pt(10, 18), pt(14, 4), pt(22, 3));
-    s.pen(blue, 1.7);
-    s.p.setBrush(Qt::NoBrush);
-    s.p.drawPath(curve);
-}
-
-void ToolbarSelect(Sketch &s)
-{
-    graphCurve(s);
-    s.pen(ink, 1.1);
-    s.shape({pt(12, 8), pt(12, 20), pt(14.8, 17.2), pt(17, 22), pt(18.8, 21.2), pt(16.7, 16.6),
-                pt(20.5, 16.6)},
-        paper);
-}
-
-void ToolbarPoints(Sketch &s)
-{
-    graphCurve(s);
-    for (QPointF at : {pt(7.3, 19.4), pt(12, 13.2), pt(16.5, 6.2)})
-        s.dot(at, red, 2.1);
-}
-
-void ToolbarTangent(Sketch &s)
-{
-    graphCurve(s);
-    s.pen(red, 1.6);
-    s.line(5, 21, 19, 5);
-    s.dot(pt(12.2, 12.8), red, 1.8);
-}
-
-void ToolbarIntegral(Sketch &s)
-{
-    QPainterPath area(pt(8, 19));
-    area.lineTo(8, 17.6);
-    area.cubicTo(pt(11, 15), pt(13, 10), pt(17, 6.5));
-    area.lineTo(17, 19);
-    area.closeSubpath();
-    s.p.setPen(Qt::NoPen);
-    s.p.setBrush(QColor(0x34, 0x65, 0xa4, 0x70));
-    s.p.drawPath(area);
-    graphCurve(s);
-}
-
-void ToolbarTable(Sketch &s)
-{
-    s.pen(ink, 1.2);
-    s.rect(2.5, 3.5, 19, 17, paper);
-    s.rect(2.5, 3.5, 19, 4.5, tint);
-    s.line(12, 3.5, 12, 20.5);
-    for (double y : {12.0, 16.0})
-        s.line(2.5, y, 21.5, y);
-}
-
-void pencil(Sketch &s, QPointF tip, double angle)
-{
-    s.p.save();
-    s.p.translate(tip);
-    s.p.rotate(angle);
-    s.pen(ink, 1.0);
-    s.shape({pt(0, 0), pt(4, -2), pt(18, -2), pt(18, 2), pt(4, 2)}, QColor(0xfc, 0xaf, 0x3e));
-    s.shape({pt(0, 0), pt(4, -2), pt(4, 2)}, pale);
-    s.p.restore();
-}
-
-void ToolbarEdit(Sketch &s)
-{
-    graphCurve(s);
-    pencil(s, pt(9, 15), -45);
-}
-
 // --- Film strip ------------------------------------------------------------
 
 void FilmStripLeft(Sketch &s)
@@ -2561,12 +2487,6 @@ const Named pictograms[] = {
     ZR_PICTURE(GreenTick),
     ZR_PICTURE(RedCross),
     {"BlueLink", &blueLink},
-    ZR_PICTURE(ToolbarSelect),
-    ZR_PICTURE(ToolbarPoints),
-    ZR_PICTURE(ToolbarTangent),
-    ZR_PICTURE(ToolbarIntegral),
-    ZR_PICTURE(ToolbarTable),
-    ZR_PICTURE(ToolbarEdit),
     ZR_PICTURE(FilmStripLeft),
     ZR_PICTURE(FilmStripRight),
     ZR_PICTURE(merge),

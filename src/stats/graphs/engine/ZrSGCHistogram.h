@@ -1,60 +1,60 @@
 #pragma once
 
-#include "ZrSGraphComponent.h"
+#include "ZrSGCClassGraph.h"
 
 #include <QPointF>
 
 class ZrOptionDataSet;
-class ZrStatColumn3;
 
-/// A histogram of one data set: the classes of its raw values (of one
-/// width) or the rows of a grouped frequency table as they stand, filled
-/// below the axes and outlined above them. Histograms record no hit regions.
-class ZrSGCHistogram : public ZrSGraphComponent
+/// A histogram of one data set: a bar per class, filled below the axes and
+/// outlined above them. Histograms record no hit regions. The variants
+/// differ in where a bar stands (barCorners) and which classes draw.
+class ZrSGCHistogram : public ZrSGCClassGraph
 {
 public:
-    /// Classes aimed at by the automatic width.
-    static constexpr int automaticClassCount = 12;
-
     void drawBelowAxes(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
         ZrSGraphExtents &extents, ZrPlaneRegions &regions) override;
     void drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
         ZrSGraphExtents &extents, ZrPlaneRegions &regions) override;
     void addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents) override;
 
-    /// The width of the first class, or the narrowest row of a grouped
-    /// table; set by addExtents for the passes of the same paint.
-    double classWidth = 0;
-
-    /// A frequency column weighting a group column: its rows are the bars.
-    static bool isGroupedTable(ZrStatColumn3 &column);
-    /// A row of a grouped table that is a bar: a value, not masked, and a
-    /// width above 0 (a row of width 0 has no height in any mode).
-    static bool isGroupedBar(const ZrStatCell &cell, int state);
-    /// The options' class width, automatic (-1 or not above 0) from the
-    /// range and the class count.
-    static double classWidthOption(double width, double minimum, double maximum, double groups);
-
 protected:
-    /// One bar of a pass: bounds, height in frequency units (before the
-    /// mode's divisor), highlighted.
-    struct Bar
+    /// What a pass knows of the data set while it walks the bars.
+    struct Pass
     {
-        double lower;
-        double upper;
-        double frequency;
-        bool highlighted;
+        int mode;
+        int n;
+        /// The plain passes' divisor d.
+        double divisor;
+        bool grouped;
+        /// The running total of the cumulative histograms.
+        double total = 0;
     };
-    /// The bars of the data set in drawing order; false when the data set
-    /// draws nothing.
-    bool collectBars(int dataSet, ZrStatData3 &document, QList<Bar> &bars) const;
+    /// The bar's corners in axis units, in drawing order; the stacked
+    /// variants also raise their category's total here.
+    virtual void barCorners(
+        const Bar &bar, Pass &pass, ZrSGraphExtents &extents, QPointF (&corners)[4]);
+    /// The corners of a vertical bar from base to top.
+    static void columnCorners(const Bar &bar, double base, double top, QPointF (&corners)[4]);
+    /// The corners of a bar of the height on its stack (the category of
+    /// its bounds), whose total then rises by the height.
+    void stackCorners(
+        const Bar &bar, double height, ZrSGraphExtents &extents, QPointF (&corners)[4]);
+    /// Classes of frequency 0 draw (at a running total).
+    virtual bool drawsEmptyClasses() const { return false; }
+    /// The plain extents over the bars: the class range (on y when
+    /// horizontal) and the largest f x k (k in every mode with always).
+    void mergeLargestBar(
+        int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents, bool always, bool horizontal);
+    /// The stacked extents: each bar's f x g, or the running total of them
+    /// with cumulative, entered into the categories.
+    void enterStackedBars(
+        int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents, bool cumulative);
+
+private:
     /// Fills (below) or outlines (above) the bars.
-    virtual void drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
+    void drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
         ZrSGraphExtents &extents, bool fill);
-    /// The fills draw without a pen, the outlines in the data set's pen.
-    static void startPass(QPainter *painter, const ZrOptionDataSet &dataSet, bool fill);
-    static void drawBar(
-        QPainter *painter, const ZrPlane5 &plane, const QPointF (&corners)[4], bool fill);
 };
 
 /// Histograms of several data sets stacked: a bar stands on the bars of
@@ -65,8 +65,6 @@ public:
     void addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents) override;
 
 protected:
-    void drawBars(QPainter *painter, int dataSet, ZrPlane5 &plane, ZrStatData3 &document,
-        ZrSGraphExtents &extents, bool fill) override;
-    /// The height factor of a bar: 1 / width in density mode, else from n.
-    static double heightFactor(int mode, int n, double lower, double upper);
+    void barCorners(
+        const Bar &bar, Pass &pass, ZrSGraphExtents &extents, QPointF (&corners)[4]) override;
 };

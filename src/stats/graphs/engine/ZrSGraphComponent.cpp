@@ -18,10 +18,15 @@ void ZrSGraphComponent::addExtents(int, ZrStatData3 &, ZrSGraphExtents &)
 
 void ZrSGraphComponent::findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents)
 {
+    findCategory(value.value, value.upper, extents);
+}
+
+void ZrSGraphComponent::findCategory(double value, double upper, const ZrSGraphExtents &extents)
+{
     categoryIndex = -1;
     for (int i = 0; i < extents.categories.size(); ++i) {
         const ZrStatValue &category = extents.categories.at(i);
-        if (category.value == value.value && category.upper == value.upper) {
+        if (category.value == value && category.upper == upper) {
             categoryIndex = i;
             return;
         }

@@ -32,6 +32,7 @@ public:
     /// categoryIndex = the first category of the same value and upper
     /// bound, or -1.
     void findCategory(const ZrStatValue &value, const ZrSGraphExtents &extents);
+    void findCategory(double value, double upper, const ZrSGraphExtents &extents);
     /// The running total of the current category; 0 without one.
     double stackBase(const ZrSGraphExtents &extents) const;
     /// Adds to the current category's total; nothing without one.

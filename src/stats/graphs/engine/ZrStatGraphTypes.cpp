@@ -6,9 +6,14 @@
 #include "ZrSGCBarGraph.h"
 #include "ZrSGCBoxPlot.h"
 #include "ZrSGCCummulativeFrequency.h"
+#include "ZrSGCDotPlot.h"
+#include "ZrSGCFreqPoly.h"
 #include "ZrSGCHistogram.h"
+#include "ZrSGCHorizontalHistogram.h"
+#include "ZrSGCLinkGraph.h"
 #include "ZrSGCResidualsGraph.h"
 #include "ZrSGCScatterGraph.h"
+#include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
@@ -43,26 +48,26 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphPie, makeGraph<ZrStatsGraphPie>, nullptr},
     {StatGraphLine, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLineGraph>},
     {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCScatterGraph>},
-    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphDot, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCDotPlot>},
     {StatGraphStemLeaf, makeGraph<ZrStemLeafGraph>, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
     {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
-    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPoly>},
     {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCResidualsGraph>},
     {StatGraphTriangle, makeGraph<ZrTriangleGraph>, nullptr},
-    {StatGraphBackToBackHistogram, nullptr, nullptr},
+    {StatGraphBackToBackHistogram, makeGraph<ZrStatsGraphBackToBack>, nullptr},
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
     {StatGraphColumnStacked, makeGraph<ZrStatsGraphColumnStacked>, makeComponent<ZrSGCColumnGraphStacked>},
     {StatGraphBoxWhiskerVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotV>},
-    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphFrequencyPolygonStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPolyStacked>},
     {StatGraphHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogramStacked>},
-    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogram>},
+    {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogramStacked>},
+    {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkGraph>},
     {StatGraphDividedBar, makeGraph<ZrStatsGraphDividedBar>, nullptr},
-    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkVGraph>},
 };
 // clang-format on
 

@@ -41,12 +41,12 @@ void switchOffAxis(ZrOptionAxes2 &axis)
     axis.showScale = false;
     axis.notateEnd.clear();
 }
+} // namespace
 
-QString rangeText(bool automatic, double value, const QString &typed)
+QString ZrStatsGraphPlane::rangeText(bool automatic, double value, const QString &typed)
 {
     return automatic ? formatPlainNumber(value, -1) : typed;
 }
-} // namespace
 
 ZrStatsGraphPlane::ZrStatsGraphPlane()
 {

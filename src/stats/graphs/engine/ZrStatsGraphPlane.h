@@ -49,6 +49,8 @@ public:
     ZrOptionStat3 workingOptions;
 
 protected:
+    /// An automatic bound as plain text, else the text as typed.
+    static QString rangeText(bool automatic, double value, const QString &typed);
     /// The component of a data set of the type (the type table's).
     virtual std::unique_ptr<ZrSGraphComponent> makeComponent(int graphType) const;
 

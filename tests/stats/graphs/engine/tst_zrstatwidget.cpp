@@ -2,6 +2,7 @@
 #include "ZrSUiManager.h"
 #include "ZrStatGraphFixture.h"
 #include "ZrStatWidget.h"
+#include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
@@ -62,9 +63,9 @@ private slots:
         const QString none = QStringLiteral("none");
         const QStringList classes = {none, QStringLiteral("bar"), plane, QStringLiteral("pie"),
             plane, plane, plane, QStringLiteral("stem"), plane, plane, QStringLiteral("column"),
-            plane, plane, QStringLiteral("triangle"), none, none, QStringLiteral("bar stacked"),
-            QStringLiteral("column stacked"), plane, plane, plane, plane, plane, plane,
-            QStringLiteral("divided bar"), plane, none};
+            plane, plane, QStringLiteral("triangle"), QStringLiteral("back to back"), none,
+            QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane, plane,
+            plane, plane, plane, QStringLiteral("divided bar"), plane, none};
         for (int type = 0; type <= 26; ++type)
             QTest::newRow(qPrintable(QString::number(type))) << type << classes.at(type);
     }
@@ -89,19 +90,22 @@ private slots:
         const std::type_info &got = typeid(*graph);
         const std::type_info &expected = graphClass == QLatin1String("plane")
             ? typeid(ZrStatsGraphPlane)
-            : graphClass == QLatin1String("bar")         ? typeid(ZrStatsGraphBar)
-            : graphClass == QLatin1String("column")      ? typeid(ZrStatsGraphColumn)
-            : graphClass == QLatin1String("bar stacked") ? typeid(ZrStatsGraphBarStacked)
-            : graphClass == QLatin1String("pie")         ? typeid(ZrStatsGraphPie)
-            : graphClass == QLatin1String("divided bar") ? typeid(ZrStatsGraphDividedBar)
-            : graphClass == QLatin1String("stem")        ? typeid(ZrStemLeafGraph)
-            : graphClass == QLatin1String("triangle")    ? typeid(ZrTriangleGraph)
-                                                         : typeid(ZrStatsGraphColumnStacked);
+            : graphClass == QLatin1String("bar")          ? typeid(ZrStatsGraphBar)
+            : graphClass == QLatin1String("column")       ? typeid(ZrStatsGraphColumn)
+            : graphClass == QLatin1String("bar stacked")  ? typeid(ZrStatsGraphBarStacked)
+            : graphClass == QLatin1String("pie")          ? typeid(ZrStatsGraphPie)
+            : graphClass == QLatin1String("divided bar")  ? typeid(ZrStatsGraphDividedBar)
+            : graphClass == QLatin1String("stem")         ? typeid(ZrStemLeafGraph)
+            : graphClass == QLatin1String("triangle")     ? typeid(ZrTriangleGraph)
+            : graphClass == QLatin1String("back to back") ? typeid(ZrStatsGraphBackToBack)
+                                                          : typeid(ZrStatsGraphColumnStacked);
         QVERIFY(got == expected);
         QVERIFY(!device.textDrawn().contains(QLatin1String("Not Implemented")));
         // Graphs without axes keep the base's false.
-        QCOMPARE(graph->categoriesOnX,
-            graphClass == QLatin1String("plane") || graphClass.startsWith(QLatin1String("column")));
+        const bool withoutAxes
+            = QStringList({"pie", "divided bar", "stem", "triangle"}).contains(graphClass);
+        QCOMPARE(
+            graph->categoriesOnX, !withoutAxes && !graphClass.startsWith(QLatin1String("bar")));
     }
 
     void objectFollowsTheFirstCompleteDataSet()

@@ -1,0 +1,69 @@
+#include "ZrDrawPreferenceTree.h"
+
+#include "ZrAxesPreferencesPage.h"
+#include "ZrDrawPreferencesPage.h"
+#include "ZrGeneralPreferencesPage.h"
+#include "ZrGraphicCollection.h"
+#include "ZrResetPreferencesPage.h"
+#include "ZrStatCompatibility.h"
+
+QString ZrDrawPreferenceTree::statisticsGroup()
+{
+    return QStringLiteral("ZrS");
+}
+
+void ZrDrawPreferenceTree::loadDefaults(ZrOptionGraph4 &graph, ZrOptionStat3 &statistics)
+{
+    graph.readSettings(ZrOptionGraph4::defaultsPrefix);
+    statistics.plane.setDefaults(ZrOptionPlane5::PlaneStatistics, QStringLiteral("Plane"));
+    statistics.loadSettings(statisticsGroup());
+}
+
+void ZrDrawPreferenceTree::saveDefaults(
+    const ZrOptionGraph4 &graph, const ZrOptionStat3 &statistics)
+{
+    graph.writeSettings(ZrOptionGraph4::defaultsPrefix);
+    statistics.saveSettings(statisticsGroup());
+}
+
+ZrDrawPreferenceTree::ZrDrawPreferenceTree(
+    ZrGraphicCollection *document, const QString &settingsFile, QWidget *parent)
+    : ZrTreeProperties(false, parent), document(document)
+{
+    setWindowTitle(tr("Zr Draw Preferences"));
+    loadDefaults(graphOptions, statOptions);
+    // Loading the statistics options set the conventions from the settings.
+    calcQuartile = gStatCompatibility.calcQuartile;
+    showSampleSD = gStatCompatibility.showSampleSD;
+    calcPercentile = gStatCompatibility.calcPercentile;
+    calcSeasonalised = gStatCompatibility.calcSeasonalised;
+
+    drawPage = new ZrDrawPreferencesPage;
+    addPage(tr("Draw: Main"), drawPage);
+    addPage(tr("Draw: Other"), new ZrGeneralPreferencesPage(document));
+    addPage(tr("Graph: Axes"), new ZrAxesPreferencesPage(&graphOptions.plane));
+    addPage(tr("Stat: Axes"), new ZrAxesPreferencesPage(&statOptions.plane));
+    addPage(tr("Reset"), new ZrResetPreferencesPage(settingsFile));
+    setCurrentPage(drawPage);
+}
+
+void ZrDrawPreferenceTree::accept()
+{
+    updateCurrentPage();
+    saveDefaults(graphOptions, statOptions);
+    if (document)
+        document->saveSettings();
+    QDialog::accept();
+}
+
+void ZrDrawPreferenceTree::reject()
+{
+    gStatCompatibility.calcQuartile = calcQuartile;
+    gStatCompatibility.showSampleSD = showSampleSD;
+    gStatCompatibility.calcPercentile = calcPercentile;
+    gStatCompatibility.calcSeasonalised = calcSeasonalised;
+    ZrTreeProperties::reject();
+}
+
+void ZrDrawPreferenceTree::setAsDefault()
+{ }

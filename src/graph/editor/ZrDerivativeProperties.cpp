@@ -1,0 +1,284 @@
+#include "ZrDerivativeProperties.h"
+
+#include "ZrColorButton.h"
+#include "ZrEOptions.h"
+#include "ZrEquationEngine.h"
+#include "ZrGraphWidget.h"
+#include "ZrInteraction.h"
+#include "ZrLineStyleCombo.h"
+#include "ZrLineWidthCombo.h"
+#include "ZrTangentLine.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+/// The preview fills this share of its frame at most.
+constexpr double previewFill = 0.9;
+constexpr double largestPreviewPoints = 30.0;
+
+/// A function the line can belong to: graphable, neither x = f(y) nor polar,
+/// with a text.
+bool listable(const ZrFunction5 &function)
+{
+    const ZrFunctionComponents &c = function.components;
+    return c.recognised && !c.unsupported && !c.isValidWithFlag8() && !c.isValidWithFlag9()
+        && !function.options.text.isEmpty() && !function.isBoundary;
+}
+
+/// The pen and kind the form shows, onto a pen and a kind; a combo without
+/// a current item leaves its field.
+void readPenForm(const ZrDerivativeProperties &form, ZrPen &pen, int &kind)
+{
+    pen.setWidthText(form.penWidth->currentText());
+    if (form.penStyle->currentIndex() >= 0)
+        pen.pen.setStyle(Qt::PenStyle(form.penStyle->currentData().toInt()));
+    pen.pen.setColor(form.penColor->color);
+    if (form.tangent->isChecked())
+        kind = ZrTangentLine::Tangent;
+    else if (form.secant->isChecked())
+        kind = ZrTangentLine::Secant;
+}
+} // namespace
+
+ZrDerivativeProperties::ZrDerivativeProperties(ZrGraphWidget *graph, QWidget *parent)
+    : QDialog(parent), graph(graph), lineIndex(graph ? graph->selectedTangentLine : -1)
+{
+    buildForm();
+    if (!graph)
+        return;
+    fillFunctionList();
+    updateWidgets();
+    connect(buttonBox, &QDialogButtonBox::accepted, this, &ZrDerivativeProperties::accept);
+    connect(buttonBox, &QDialogButtonBox::rejected, this, &ZrDerivativeProperties::reject);
+    connect(at, &QLineEdit::textChanged, this, &ZrDerivativeProperties::update);
+    connect(delta, &QLineEdit::textChanged, this, &ZrDerivativeProperties::update);
+    connect(firstFunction, &QComboBox::currentIndexChanged, this, &ZrDerivativeProperties::update);
+    connect(tangent, &QRadioButton::released, this, &ZrDerivativeProperties::update);
+    connect(secant, &QRadioButton::released, this, &ZrDerivativeProperties::update);
+    connect(setAsDefault, &QPushButton::clicked, this, &ZrDerivativeProperties::storeAsDefault);
+}
+
+void ZrDerivativeProperties::buildForm()
+{
+    setObjectName(QStringLiteral("ZrDerivativeProperties"));
+    resize(350, 256);
+    setMinimumWidth(350);
+    setWindowTitle(tr("Tangent/Secant Line Properties"));
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(4, 4, 4, 4);
+    outer->setSpacing(2);
+
+    auto *topRow = new QHBoxLayout;
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    firstFunction = new QComboBox(this);
+    firstFunction->setObjectName(QStringLiteral("firstFunction"));
+    grid->addWidget(firstFunction, 0, 0, 1, 2);
+    label = new QLabel(tr("at"), this);
+    label->setObjectName(QStringLiteral("label"));
+    label->setAlignment(Qt::AlignCenter);
+    grid->addWidget(label, 1, 0);
+    label_2 = new QLabel(tr("delta"), this);
+    label_2->setObjectName(QStringLiteral("label_2"));
+    label_2->setAlignment(Qt::AlignCenter);
+    grid->addWidget(label_2, 1, 1);
+    at = new QLineEdit(this);
+    at->setObjectName(QStringLiteral("at"));
+    grid->addWidget(at, 2, 0);
+    delta = new QLineEdit(this);
+    delta->setObjectName(QStringLiteral("delta"));
+    grid->addWidget(delta, 2, 1);
+    topRow->addLayout(grid);
+    auto *kinds = new QVBoxLayout;
+    tangent = new QRadioButton(tr("Tangent"), this);
+    tangent->setObjectName(QStringLiteral("tangent"));
+    secant = new QRadioButton(tr("Secant"), this);
+    secant->setObjectName(QStringLiteral("secant"));
+    kinds->addWidget(tangent);
+    kinds->addWidget(secant);
+    topRow->addLayout(kinds);
+    topRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    outer->addLayout(topRow);
+
+    frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    frame->setMinimumHeight(100);
+    outer->addWidget(frame);
+
+    auto *bottomRow = new QHBoxLayout;
+    groupBox_2 = new QGroupBox(tr("Pen"), this);
+    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
+    auto *penRow = new QHBoxLayout(groupBox_2);
+    penRow->setContentsMargins(4, 4, 4, 4);
+    penStyle = new ZrLineStyleCombo(groupBox_2);
+    penStyle->setObjectName(QStringLiteral("penStyle"));
+    penStyle->setMinimumWidth(70);
+    penWidth = new ZrLineWidthCombo(groupBox_2);
+    penWidth->setObjectName(QStringLiteral("penWidth"));
+    penWidth->setEditable(true);
+    penColor = new ZrColorButton(groupBox_2);
+    penColor->setObjectName(QStringLiteral("penColor"));
+    penColor->setText(QString());
+    penRow->addWidget(penStyle);
+    penRow->addWidget(penWidth);
+    penRow->addWidget(penColor);
+    bottomRow->addWidget(groupBox_2);
+    auto *buttons = new QVBoxLayout;
+    setAsDefault = new QPushButton(tr("Set As Default"), this);
+    setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
+    buttons->addWidget(setAsDefault);
+    buttons->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    buttonBox = new QDialogButtonBox(Qt::Vertical, this);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->addWidget(buttonBox);
+    bottomRow->addLayout(buttons);
+    outer->addLayout(bottomRow);
+}
+
+void ZrDerivativeProperties::fillFunctionList()
+{
+    for (size_t j = 0; j < graph->functions.size(); ++j) {
+        const ZrFunction5 &function = graph->functions[j];
+        if (listable(function))
+            firstFunction->addItem(function.options.text, int(j));
+    }
+}
+
+ZrTangentLine *ZrDerivativeProperties::line() const
+{
+    return graph ? graph->tangentLines.line(lineIndex) : nullptr;
+}
+
+void ZrDerivativeProperties::updateWidgets()
+{
+    ZrTangentLine *edited = line();
+    if (!edited)
+        return;
+    const QSignalBlocker blockAt(at), blockDelta(delta), blockList(firstFunction);
+    // Setting the same text again would move the cursor while typing.
+    if (at->text() != edited->atText)
+        at->setText(edited->atText);
+    if (delta->text() != edited->deltaText)
+        delta->setText(edited->deltaText);
+    penColor->setColor(edited->pen.pen.color());
+    penWidth->setEditText(edited->pen.widthText);
+    penStyle->setCurrentIndex(
+        penStyle->findData(int(edited->pen.pen.style()), Qt::UserRole, Qt::MatchExactly));
+    firstFunction->setCurrentIndex(firstFunction->findData(edited->functionIndex));
+    tangent->setChecked(edited->kind == ZrTangentLine::Tangent);
+    secant->setChecked(edited->kind == ZrTangentLine::Secant);
+    delta->setEnabled(edited->kind == ZrTangentLine::Secant);
+}
+
+void ZrDerivativeProperties::updateOptions()
+{
+    ZrTangentLine *edited = line();
+    if (!edited)
+        return;
+    readPenForm(*this, edited->pen, edited->kind);
+    edited->atText = at->text();
+    edited->deltaText = delta->text();
+    if (firstFunction->currentIndex() >= 0)
+        edited->functionIndex = firstFunction->currentData().toInt();
+}
+
+void ZrDerivativeProperties::update()
+{
+    updateOptions();
+    updateWidgets();
+    repaint();
+}
+
+void ZrDerivativeProperties::accept()
+{
+    updateOptions();
+    QDialog::accept();
+}
+
+void ZrDerivativeProperties::storeAsDefault()
+{
+    if (!graph)
+        return;
+    ZrOptionDerivative &defaults = graph->options.derivative;
+    readPenForm(*this, defaults.pen, defaults.style);
+    defaults.writeSettings(QStringLiteral("ZrG-Derivative"));
+    ZrInteraction::instance().beep();
+}
+
+QString ZrDerivativeProperties::previewText(
+    QString function, const QString &at, const QString &delta, bool tangent)
+{
+    QString squeezed = function.toLower();
+    squeezed.remove(QLatin1Char(' '));
+    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
+        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
+        while (function.startsWith(QLatin1Char(' ')))
+            function.remove(0, 1);
+    }
+    if (tangent)
+        return QStringLiteral("d/dx ") + function + QStringLiteral(" @(x = ") + at
+            + QStringLiteral(")");
+    return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + at
+        + QStringLiteral(" trix = ") + delta + QStringLiteral(")");
+}
+
+QString ZrDerivativeProperties::currentPreviewText() const
+{
+    return previewText(firstFunction->currentText(), at->text(), delta->text(),
+        tangent->isChecked() && !secant->isChecked());
+}
+
+double ZrDerivativeProperties::previewPointSize(QPainter *painter, const QRect &box) const
+{
+    if (!graph || lineIndex == -1 || !painter)
+        return 0.0;
+    ZrEquationEngine engine;
+    ZrEOptions options(ProfileFunction);
+    engine.setText(currentPreviewText(), options);
+    const ZrEBox measured = engine.size(painter, options);
+    if (measured.width <= 0 || measured.height <= 0)
+        return 0.0;
+    const double factor = previewFill
+        * std::min(double(box.width()) / measured.width, double(box.height()) / measured.height);
+    const double size = std::min(largestPreviewPoints, options.Font.pointSizeF() * factor);
+    return std::isfinite(size) && size > 0 ? size : 0.0;
+}
+
+void ZrDerivativeProperties::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    if (!graph || lineIndex == -1)
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect box = frame->geometry();
+    const double size = previewPointSize(&painter, box);
+    if (size <= 0)
+        return;
+    ZrEquationEngine engine;
+    ZrEOptions options(ProfileFunction);
+    options.Font.setPointSizeF(size);
+    engine.setText(currentPreviewText(), options);
+    engine.hAnchor = 4; // centre
+    engine.vAnchor = 128; // centre
+    const QPoint centre = box.center();
+    engine.paint(&painter, centre.x(), centre.y(), options);
+}

@@ -1,0 +1,760 @@
+#include "ZrConstant.h"
+#include "ZrEnvironment.h"
+#include "ZrGraphFixture.h"
+#include "ZrLegacyBytes.h"
+#include "ZrNumeric.h"
+#include "ZrOverlayOptions.h"
+#include "ZrTangentLine.h"
+#include "ZrTestApp.h"
+#include "ZrUndoList.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+/// A line on function 0 of the fixture, recalculated after a page draw
+/// (which lays the plane out and compiles the function).
+ZrTangentLine *addLine(ZrGraphFixture &f, int kind, const QString &at, const QString &delta)
+{
+    auto *line = new ZrTangentLine;
+    line->functionIndex = 0;
+    line->kind = kind;
+    line->atText = at;
+    line->deltaText = delta;
+    if (f.graph->addTangentLine(line) < 0) {
+        delete line;
+        return nullptr;
+    }
+    f.draw();
+    return line;
+}
+
+QByteArray bytesOf(const std::function<void(QDataStream &)> &write)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    write(out);
+    return bytes;
+}
+
+/// A reader over the bytes; the stream's status after it.
+QDataStream::Status readBytes(
+    const QByteArray &bytes, const std::function<void(QDataStream &)> &read)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_8);
+    read(in);
+    return in.status();
+}
+
+const QString lineEnd = QStringLiteral("/ZrDerivativeFunction/");
+
+/// The fields of a line block from the point to the texts, by hand.
+void writeLineFields(QDataStream &out, qint32 index)
+{
+    out << 1.0 << 2.0 << 3.0 << 4.0 << 5.0 << 6.0 << 7.0 << 8.0 << index << 0.5 << -1.0
+        << QString("lbl") << QString("eq") << QString("at") << QString("dt");
+}
+
+/// A newer-format (older false) or older-format legacy line.
+ZrLegacyBytes legacyLine(bool older, const QString &end = lineEnd)
+{
+    ZrLegacyBytes b;
+    b.text("ZrDerivativeFunction").i16(1).real(1).real(2);
+    if (!older)
+        b.real(3).real(4);
+    b.real(5).real(6).real(7).real(8).i32(0).real(0.5).real(-1).text("lbl").text("eq").text("at");
+    if (older)
+        b.pen(2);
+    else
+        b.text("dt").i32(0).raw(quint32(0xFF00FF00)).real(2 * 35.27777777777777).i32(1);
+    b.text(end);
+    return b;
+}
+} // namespace
+
+class TestZrTangentLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void recalculation_data();
+    void recalculation();
+    void clipping_data();
+    void clipping();
+    void noSegmentDrawsNoLine();
+    void hitTestRewritesPointer();
+    void moveBy_data();
+    void moveBy();
+    void usesConstant_data();
+    void usesConstant();
+    void outOfRangeIndex();
+    void assignmentAndCopy();
+    void lineStreamBytes();
+    void listStreamBytes();
+    void plainPenVersion();
+    void damagedBlocks_data();
+    void damagedBlocks();
+    void truncationAtEveryByte();
+    void legacyRecords_data();
+    void legacyRecords();
+    void optionRecordStreams();
+    void copyFromKeepsItemsAndFreesRetired();
+};
+
+void TestZrTangentLine::recalculation_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+    QTest::addColumn<bool>("withSet");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("intercept");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("twoMarkers");
+
+    QTest::newRow("secant") << "y=x^2" << 1 << "1"
+                            << "2" << false << 4.0 << -3.0 << "y = 4x -3"
+                            << "(tri)/(trix) y=x^2   @(x =1  trix =2) = 4" << true;
+    QTest::newRow("secant positive intercept")
+        << "y=x^2+1" << 1 << "0"
+        << "1" << false << 1.0 << 1.0 << "y = 1x+ 1"
+        << "(tri)/(trix) y=x^2+1   @(x =0  trix =1) = 1" << true;
+    QTest::newRow("delta 0 is a tangent") << "y=x^2" << 1 << "1"
+                                          << "0" << false << 2.0 << -1.0 << "y = 2x -1"
+                                          << "y=x^2   @(x =1) = 2" << false;
+    QTest::newRow("constant shown by value") << "y=x^2" << 0 << "a"
+                                             << "1" << true << 3.0 << -2.25 << "y = 3x -2.25"
+                                             << "y=x^(2)   @(x =1.5) = 3" << false;
+    QTest::newRow("half slope") << "y=0.5x-1" << 0 << "0"
+                                << "1" << false << 0.5 << -1.0 << "y = 0.5x -1"
+                                << "y=0.5x-1   @(x =0) = 0.5" << false;
+    QTest::newRow("intercept 0") << "y=x^2" << 1 << "0"
+                                 << "1" << false << 1.0 << 0.0 << "y = 1x+ 0"
+                                 << "(tri)/(trix) y=x^2   @(x =0  trix =1) = 1" << true;
+}
+
+void TestZrTangentLine::recalculation()
+{
+    QFETCH(QString, function);
+    QFETCH(int, kind);
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+    QFETCH(bool, withSet);
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    QFETCH(QString, equation);
+    QFETCH(QString, label);
+    QFETCH(bool, twoMarkers);
+
+    ZrGraphFixture f({function});
+    f.constants.constant(0)->setValue(1.5);
+    ZrTangentLine *line = addLine(f, kind, at, delta);
+    QVERIFY(line);
+    line->recalculate(f.graph.get(), withSet ? &f.constants : nullptr);
+    QVERIFY(line->valid);
+    QCOMPARE(line->function, &f.function(0));
+    QVERIFY(qAbs(line->slope - slope) < 1e-5);
+    QVERIFY(qAbs(line->intercept - intercept) < 1e-5);
+    QCOMPARE(line->equation, equation);
+    QCOMPARE(line->label, label);
+    QCOMPARE(line->isProperSecant(), twoMarkers);
+    QCOMPARE(line->atDisplay, withSet ? QString("1.5") : at);
+    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr), equation);
+    QCOMPARE(f.graph->tangentLines.labelText(0, nullptr).startsWith("d/dx "), !twoMarkers);
+    QCOMPARE(f.graph->tangentLines.labelText(-1, nullptr), QString());
+    QCOMPARE(f.graph->tangentLines.equationText(-1, nullptr), QString());
+    QCOMPARE(f.graph->tangentLines.equationText(1, nullptr), QString());
+    ZrVector p(0, 10);
+    f.graph->tangentLines.snapToLine(p, 0);
+    QVERIFY(qAbs(p.y - (line->slope * p.x + line->intercept)) < 1e-9);
+}
+
+void TestZrTangentLine::clipping_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("segment");
+    QTest::addColumn<ZrVector>("start");
+    QTest::addColumn<ZrVector>("end");
+
+    QTest::newRow("horizontal") << "y=3"
+                                << "0" << true << ZrVector(-10, 3) << ZrVector(10, 3);
+    QTest::newRow("through a corner") << "y=-x+20"
+                                      << "10" << true << ZrVector(10, 10) << ZrVector(10, 10);
+    QTest::newRow("steep") << "y=4x"
+                           << "0" << true << ZrVector(2.5, 10) << ZrVector(-2.5, -10);
+    QTest::newRow("outside") << "y=x+50"
+                             << "0" << false << ZrVector() << ZrVector();
+}
+
+void TestZrTangentLine::clipping()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, at);
+    QFETCH(bool, segment);
+    QFETCH(ZrVector, start);
+    QFETCH(ZrVector, end);
+
+    ZrGraphFixture f({function});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
+    QVERIFY(line && line->valid);
+    QCOMPARE(line->hasSegment, segment);
+    if (!segment)
+        return;
+    const ZrVector a = f.graph->plane.valueToPixel(start), b = f.graph->plane.valueToPixel(end);
+    QVERIFY2(qAbs(line->segmentStart.x - a.x) < 1e-3 && qAbs(line->segmentStart.y - a.y) < 1e-3,
+        qPrintable(QString("%1,%2").arg(line->segmentStart.x).arg(line->segmentStart.y)));
+    QVERIFY(qAbs(line->segmentEnd.x - b.x) < 1e-3 && qAbs(line->segmentEnd.y - b.y) < 1e-3);
+}
+
+void TestZrTangentLine::noSegmentDrawsNoLine()
+{
+    // A line moved off the plane keeps its stored ends but does not draw
+    // them.
+    ZrGraphFixture f({"y=x^2"});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, "1", "1");
+    QVERIFY(line->hasSegment);
+    const ZrVector kept = line->segmentStart;
+    line->atText = "100";
+    line->pen = ZrPen(QColor(255, 0, 0));
+    line->pen.setWidthPt(3.0);
+    f.graph->SetAllChange();
+    f.draw();
+    QVERIFY(!line->hasSegment);
+    QCOMPARE(line->segmentStart, kept);
+    const QImage withLine = f.image.copy();
+    f.graph->tangentLines.moveToRemoved(line);
+    f.graph->SetAllChange();
+    f.draw();
+    // Only the marker differs (drawn where the plane puts the point).
+    const QRect marker = QRect(
+        truncatedToInt(line->markerPixel.x) - 10, truncatedToInt(line->markerPixel.y) - 10, 21, 21);
+    int outside = 0;
+    for (int y = 0; y < f.image.height(); ++y)
+        for (int x = 0; x < f.image.width(); ++x)
+            outside += f.image.pixel(x, y) != withLine.pixel(x, y) && !marker.contains(x, y);
+    QCOMPARE(outside, 0);
+    f.graph->tangentLines.restoreRemoved(line);
+    // Back on the plane it paints.
+    line->atText = "1";
+    f.graph->SetAllChange();
+    f.draw();
+    // A quarter along the segment, off the axes.
+    const QPoint mid = (QPointF(line->segmentStart.x, line->segmentStart.y) * 0.75
+        + QPointF(line->segmentEnd.x, line->segmentEnd.y) * 0.25)
+                           .toPoint();
+    QVERIFY(f.image != withLine);
+    QCOMPARE(f.image.pixelColor(mid), QColor(255, 0, 0));
+}
+
+void TestZrTangentLine::hitTestRewritesPointer()
+{
+    ZrGraphFixture f({"y=x"});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, "0", "1");
+    ZrPlane5 &plane = f.graph->plane;
+    // Far from the marker and beyond any drawn segment end: the whole line.
+    for (const ZrVector &onLine : {ZrVector(7, 7), ZrVector(30, 30)}) {
+        const ZrVector pixel = plane.valueToPixel(onLine) + ZrVector(2, 0);
+        ZrMouseRec pointer;
+        pointer.globalPos = QPoint(500, 500);
+        pointer.pos = QPoint(int(pixel.x), int(pixel.y));
+        pointer.value = plane.pixelToValue(QPointF(pointer.pos), false);
+        QVERIFY(line->hitTest(&pointer, &plane));
+        QCOMPARE(pointer.globalPos, QPoint(0, 0));
+        QVERIFY(qAbs(pointer.value.y - pointer.value.x) < 1e-9);
+        const ZrVector foot = plane.valueToPixel(pointer.value);
+        QCOMPARE(pointer.pos, QPoint(int(foot.x), int(foot.y)));
+    }
+    const ZrVector far = plane.valueToPixel(ZrVector(5, 5)) + ZrVector(8, 0);
+    ZrMouseRec miss;
+    miss.pos = QPoint(int(far.x), int(far.y));
+    miss.value = plane.pixelToValue(QPointF(miss.pos), false);
+    QVERIFY(!line->hitTest(&miss, &plane));
+    QCOMPARE(f.graph->hitTestTangentLines(miss.pos), -1);
+    const ZrVector near = plane.valueToPixel(ZrVector(5, 5));
+    QCOMPARE(f.graph->hitTestTangentLines(QPoint(int(near.x), int(near.y))), 0);
+    QCOMPARE(f.graph->selectedTangentLine, 0);
+    // The point of interest of the line under the pointer.
+    ZrMouseRec pointer;
+    pointer.pos = QPoint(int(near.x), int(near.y));
+    pointer.value = plane.pixelToValue(QPointF(pointer.pos), false);
+    const ZrPointOfInterest poi = f.graph->tangentLinePointOfInterest(&pointer, 5, 5);
+    QCOMPARE(poi.type, int(PoiTangentLine));
+    QCOMPARE(poi.functionIndex, qint16(0));
+    QCOMPARE(poi.index, qint16(0));
+    QCOMPARE(poi.point, ZrVector(5, 5));
+    QCOMPARE(f.graph->tangentLinePointOfInterest(&miss, 5, 5).type, 0);
+    // Selection by the marker, then deletion through the graph's undo list.
+    QVERIFY(line->selectInRect(QRect(QPoint(0, 0), f.image.size())));
+    QVERIFY(!line->selectInRect(QRect(0, 0, 10, 10)));
+    line->selected = true;
+    f.graph->undoList()->beginGroup();
+    QVERIFY(f.graph->deleteSelectedOverlays());
+    f.graph->undoList()->endGroup();
+    QCOMPARE(f.graph->tangentLines.count(), 0);
+    QCOMPARE(f.graph->selectedTangentLine, -1);
+    f.graph->undo();
+    QCOMPARE(f.graph->tangentLines.line(0), line);
+}
+
+void TestZrTangentLine::moveBy_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+
+    QTest::newRow("secant widens") << 1 << int(Qt::NoModifier) << "1"
+                                   << "2.5";
+    QTest::newRow("secant shift moves x0") << 1 << int(Qt::ShiftModifier) << "1.5"
+                                           << "1.5";
+    QTest::newRow("secant control moves x0") << 1 << int(Qt::ControlModifier) << "1.5"
+                                             << "1.5";
+    QTest::newRow("tangent") << 0 << int(Qt::NoModifier) << "1.5"
+                             << "-1.5";
+}
+
+void TestZrTangentLine::moveBy()
+{
+    QFETCH(int, kind);
+    QFETCH(int, modifiers);
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+
+    ZrGraphFixture f({"y=x^2"});
+    ZrTangentLine *line = addLine(f, 1, "1", "2");
+    line->kind = kind;
+    if (kind == 0)
+        line->secondPoint = ZrVector();
+    ZrModifierScope scope {Qt::KeyboardModifiers(modifiers)};
+    f.graph->tangentLines.moveItemBy(0, 0.5, 7.0, 0);
+    QCOMPARE(line->atText, at);
+    QCOMPARE(line->deltaText, delta);
+    // Dragging takes x0 from the pointer.
+    ZrMouseRec press, current;
+    current.value = ZrVector(-2.25, 4);
+    f.graph->tangentLines.dragItem(0, press, current, 0);
+    QCOMPARE(line->atText, QString("-2.25"));
+}
+
+void TestZrTangentLine::usesConstant_data()
+{
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("uses");
+
+    QTest::newRow("any, at") << "2a"
+                             << "1"
+                             << "" << true;
+    QTest::newRow("any, none") << "2"
+                               << "1"
+                               << "" << false;
+    QTest::newRow("any, delta") << "2"
+                                << "m/2"
+                                << "" << true;
+    QTest::newRow("named, substring") << "tan(1)"
+                                      << "1"
+                                      << "a" << true;
+    QTest::newRow("named, other") << "2a"
+                                  << "b"
+                                  << "c" << false;
+    QTest::newRow("named, delta") << "2"
+                                  << "b"
+                                  << "b" << true;
+}
+
+void TestZrTangentLine::usesConstant()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+    QFETCH(QString, name);
+    QFETCH(bool, uses);
+    ZrTangentLine line;
+    line.atText = at;
+    line.deltaText = delta;
+    QCOMPARE(line.usesConstant(name), uses);
+}
+
+void TestZrTangentLine::outOfRangeIndex()
+{
+    ZrGraphFixture f({"y=x^2"});
+    auto *refused = new ZrTangentLine;
+    refused->functionIndex = 1;
+    QCOMPARE(f.graph->addTangentLine(refused), -1);
+    delete refused;
+    // A line a document holds with an index out of range: kept, not valid,
+    // saved as it is.
+    auto *line = new ZrTangentLine;
+    line->atText = "1";
+    line->functionIndex = 5;
+    f.graph->tangentLines.append(line);
+    f.graph->SetAllChange();
+    f.draw();
+    QVERIFY(!line->valid);
+    QVERIFY(!line->function);
+    ZrDerivativeList back;
+    QCOMPARE(readBytes(bytesOf([&](QDataStream &s) { s << f.graph->tangentLines; }),
+                 [&](QDataStream &s) { s >> back; }),
+        QDataStream::Ok);
+    QCOMPARE(back.line(0)->functionIndex, 5);
+    // The graph shows a constant its tangent lines use.
+    line->atText = "2c";
+    QVERIFY(f.graph->updateConstantsInUse(&f.constants));
+    QVERIFY(f.constants.constant(2)->isVisible());
+    QVERIFY(!f.constants.constant(0)->isVisible());
+}
+
+void TestZrTangentLine::assignmentAndCopy()
+{
+    ZrGraphFixture f({"y=x^2"});
+    ZrTangentLine *line = addLine(f, 1, "1", "2");
+    line->selected = true;
+    QVERIFY(line->valid && line->hasSegment);
+    const ZrTangentLine copy(*line);
+    QVERIFY(!copy.valid);
+    QVERIFY(!copy.hasSegment);
+    QCOMPARE(copy.segmentStart, ZrVector());
+    QVERIFY(copy.atDisplay.isEmpty());
+    QVERIFY(copy.selected);
+    QCOMPARE(copy.function, line->function);
+    QCOMPARE(copy.point, line->point);
+    QCOMPARE(copy.secondPoint, line->secondPoint);
+    QCOMPARE(copy.slope, line->slope);
+    QCOMPARE(copy.label, line->label);
+    QCOMPARE(copy.equation, line->equation);
+    QCOMPARE(copy.deltaText, QString("2"));
+    QCOMPARE(copy.kind, 1);
+    QCOMPARE(copy.pen.pen, line->pen.pen);
+    QCOMPARE(copy.parent(), nullptr);
+    ZrOptionDerivative options;
+    options.style = ZrOptionDerivative::Secant;
+    const ZrTangentLine fromOptions(options);
+    QCOMPARE(fromOptions.kind, 1);
+    QCOMPARE(fromOptions.pen.pen.color(), QColor(255, 0, 0));
+    QCOMPARE(fromOptions.deltaText, QString("1"));
+    QCOMPARE(fromOptions.functionIndex, -1);
+}
+
+void TestZrTangentLine::lineStreamBytes()
+{
+    ZrTangentLine line;
+    line.point = ZrVector(1, 2);
+    line.secondPoint = ZrVector(3, 4);
+    line.segmentStart = ZrVector(5, 6);
+    line.segmentEnd = ZrVector(7, 8);
+    line.functionIndex = 2;
+    line.slope = 0.5;
+    line.intercept = -1;
+    line.label = "lbl";
+    line.equation = "eq";
+    line.atText = "at";
+    line.deltaText = "dt";
+    line.pen = ZrPen(QColor(0, 0, 255));
+    line.pen.setWidthPt(1.5);
+    line.kind = 1;
+    const QByteArray expected = bytesOf([&](QDataStream &out) {
+        out << QString("ZrDerivativeFunction") << quint8(3);
+        writeLineFields(out, 2);
+        out << line.pen << qint32(1) << lineEnd;
+    });
+    QCOMPARE(bytesOf([&](QDataStream &out) { line.write(out); }), expected);
+    ZrTangentLine back;
+    back.selected = true;
+    QCOMPARE(readBytes(expected, [&](QDataStream &in) { back.read(in); }), QDataStream::Ok);
+    QCOMPARE(back.segmentStart, line.segmentStart);
+    QCOMPARE(back.segmentEnd, line.segmentEnd);
+    QCOMPARE(back.point, line.point);
+    QCOMPARE(back.secondPoint, line.secondPoint);
+    QCOMPARE(back.functionIndex, 2);
+    QCOMPARE(back.deltaText, QString("dt"));
+    QCOMPARE(back.pen.widthPt, 1.5);
+    QCOMPARE(back.kind, 1);
+    QVERIFY(!back.selected && !back.valid);
+    QCOMPARE(bytesOf([&](QDataStream &out) { back.write(out); }), expected);
+}
+
+void TestZrTangentLine::listStreamBytes()
+{
+    ZrDerivativeList list;
+    for (int i = 0; i < 2; ++i) {
+        auto *line = new ZrTangentLine;
+        line->functionIndex = i;
+        line->atText = QString::number(i);
+        list.append(line);
+    }
+    const QByteArray expected = bytesOf([&](QDataStream &out) {
+        out << QString("ZrDerivativeList") << qint8(2) << qint32(2);
+        list.line(0)->write(out);
+        list.line(1)->write(out);
+        out << QString("/ZrDerivativeList/");
+    });
+    QCOMPARE(bytesOf([&](QDataStream &out) { out << list; }), expected);
+    ZrDerivativeList back;
+    back.append(new ZrTangentLine);
+    QCOMPARE(readBytes(expected, [&](QDataStream &in) { in >> back; }), QDataStream::Ok);
+    QCOMPARE(back.count(), 2);
+    QCOMPARE(back.line(1)->atText, QString("1"));
+    QCOMPARE(back.line(1)->functionIndex, 1);
+}
+
+void TestZrTangentLine::plainPenVersion()
+{
+    QPen plain(QColor(0, 128, 0), 2.0);
+    const QByteArray block = bytesOf([&](QDataStream &out) {
+        out << QString("ZrDerivativeFunction") << quint8(2);
+        writeLineFields(out, 1);
+        out << plain << qint32(1) << lineEnd;
+    });
+    ZrTangentLine line;
+    QCOMPARE(readBytes(block, [&](QDataStream &in) { line.read(in); }), QDataStream::Ok);
+    QCOMPARE(line.pen.widthPt, 1.5);
+    QCOMPARE(line.pen.pen.color(), QColor(0, 128, 0));
+    QCOMPARE(line.kind, 1);
+    QCOMPARE(line.atText, QString("at"));
+}
+
+void TestZrTangentLine::damagedBlocks_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("list");
+
+    auto line = [](const QString &tag, quint8 version) {
+        return bytesOf([&](QDataStream &out) {
+            out << tag << version;
+            writeLineFields(out, 0);
+            out << ZrPen() << qint32(0) << lineEnd;
+        });
+    };
+    QTest::newRow("line version 4") << line("ZrDerivativeFunction", 4) << false;
+    QTest::newRow("line version 1") << line("ZrDerivativeFunction", 1) << false;
+    QTest::newRow("line wrong tag") << line("ZrDerivativeFunctio", 3) << false;
+    QTest::newRow("list version 1")
+        << bytesOf([](QDataStream &out) { out << QString("ZrDerivativeList") << qint8(1); })
+        << true;
+    QTest::newRow("list negative count") << bytesOf([](QDataStream &out) {
+        out << QString("ZrDerivativeList") << qint8(2) << qint32(-1);
+    }) << true;
+    QTest::newRow("list huge count") << bytesOf([](QDataStream &out) {
+        out << QString("ZrDerivativeList") << qint8(2) << qint32(1000000);
+        out << QByteArray(2000, 'x');
+    }) << true;
+    QTest::newRow("list with a damaged line") << bytesOf([&](QDataStream &out) {
+        out << QString("ZrDerivativeList") << qint8(2) << qint32(1);
+        out.writeRawData(line("ZrDerivativeFunction", 7).constData(), 200);
+    }) << true;
+}
+
+void TestZrTangentLine::damagedBlocks()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, list);
+    if (list) {
+        ZrDerivativeList target;
+        auto *kept = new ZrTangentLine;
+        target.append(kept);
+        QCOMPARE(
+            readBytes(bytes, [&](QDataStream &in) { in >> target; }), QDataStream::ReadCorruptData);
+        QVERIFY(target.count() <= 1);
+        return;
+    }
+    ZrTangentLine line;
+    line.atText = "kept";
+    QCOMPARE(
+        readBytes(bytes, [&](QDataStream &in) { line.read(in); }), QDataStream::ReadCorruptData);
+    QCOMPARE(line.atText, QString("kept"));
+}
+
+void TestZrTangentLine::truncationAtEveryByte()
+{
+    ZrDerivativeList list;
+    auto *line = new ZrTangentLine;
+    line->atText = "2";
+    line->kind = 1;
+    list.append(line);
+    list.append(new ZrTangentLine(*line));
+    const QByteArray whole = bytesOf([&](QDataStream &out) { out << list; });
+    ZrOptionDerivative options;
+    const QByteArray record = bytesOf([&](QDataStream &out) { out << options; });
+    for (int n = 0; n < whole.size(); ++n) {
+        ZrDerivativeList back;
+        QVERIFY(readBytes(whole.left(n), [&](QDataStream &in) { in >> back; }) != QDataStream::Ok);
+        for (int i = 0; i < back.count(); ++i)
+            QCOMPARE(back.line(i)->atText, QString("2"));
+    }
+    for (int n = 0; n < record.size(); ++n) {
+        ZrOptionDerivative back;
+        back.style = 7;
+        QVERIFY(readBytes(record.left(n), [&](QDataStream &in) { in >> back; }) != QDataStream::Ok);
+        QCOMPARE(back.style, 7);
+    }
+}
+
+void TestZrTangentLine::legacyRecords_data()
+{
+    QTest::addColumn<bool>("older");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<bool>("answer");
+
+    QTest::newRow("newer") << false << lineEnd << true;
+    QTest::newRow("older") << true << lineEnd << true;
+    QTest::newRow("newer, wrong end tag") << false << "/ZrDerivative/" << false;
+    QTest::newRow("older, wrong end tag") << true << "/x/" << false;
+}
+
+void TestZrTangentLine::legacyRecords()
+{
+    QFETCH(bool, older);
+    QFETCH(QString, end);
+    QFETCH(bool, answer);
+
+    const QByteArray bytes = legacyLine(older, end).bytes;
+    ZrTangentLine line;
+    line.selected = true;
+    QDataStream in(bytes);
+    QCOMPARE(line.readLegacy(in, older), answer);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(!line.selected && !line.valid);
+    QCOMPARE(line.point, ZrVector(1, 2));
+    QCOMPARE(line.secondPoint, older ? ZrVector(1, 2) : ZrVector(3, 4));
+    QCOMPARE(line.segmentEnd, ZrVector(7, 8));
+    QCOMPARE(line.slope, 0.5);
+    QCOMPARE(line.atText, QString("at"));
+    QCOMPARE(line.deltaText, older ? QString("1") : QString("dt"));
+    QCOMPARE(line.kind, older ? 0 : 1);
+    QCOMPARE(line.pen.widthPt, 2.0);
+    if (!older)
+        QCOMPARE(line.pen.pen.color(), QColor(0, 255, 0));
+
+    // The list around two such lines; a count past the bytes marks the
+    // stream.
+    ZrLegacyBytes list;
+    list.text("ZrDerivativeList").i16(1).i32(2);
+    list.bytes += legacyLine(older).bytes + legacyLine(older).bytes;
+    list.text("/ZrDerivativeList/");
+    ZrDerivativeList lines;
+    QDataStream listIn(list.bytes);
+    QVERIFY(lines.readLegacy(listIn, older));
+    QCOMPARE(lines.count(), 2);
+    ZrLegacyBytes huge;
+    huge.text("ZrDerivativeList").i16(1).i32(1 << 30);
+    QDataStream hugeIn(huge.bytes);
+    QVERIFY(!lines.readLegacy(hugeIn, older));
+    QCOMPARE(hugeIn.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(lines.count(), 2);
+    ZrLegacyBytes version0;
+    version0.text("ZrDerivativeList").i16(0).i32(0).text("/ZrDerivativeList/");
+    QDataStream version0In(version0.bytes);
+    QVERIFY(!lines.readLegacy(version0In, older));
+}
+
+void TestZrTangentLine::optionRecordStreams()
+{
+    ZrOptionDerivative options;
+    options.style = 1;
+    options.pen = ZrPen(QColor(1, 2, 3));
+    options.pen.setWidthPt(2.0);
+    const QByteArray expected = bytesOf([&](QDataStream &out) {
+        out << QString("ZrOptionDerivative") << quint8(3) << options.pen << qint32(1)
+            << QString("/ZrOptionDerivative/");
+    });
+    QCOMPARE(bytesOf([&](QDataStream &out) { out << options; }), expected);
+    ZrOptionDerivative back;
+    QCOMPARE(readBytes(expected, [&](QDataStream &in) { in >> back; }), QDataStream::Ok);
+    QCOMPARE(back.style, 1);
+    QCOMPARE(back.pen.pen.color(), QColor(1, 2, 3));
+    QCOMPARE(back.pen.widthPt, 2.0);
+
+    const QByteArray version2 = bytesOf([](QDataStream &out) {
+        out << QString("ZrOptionDerivative") << quint8(2) << QPen(QColor(9, 9, 9), 2.0) << qint32(1)
+            << QString("/ZrOptionDerivative/");
+    });
+    ZrOptionDerivative plain;
+    QCOMPARE(readBytes(version2, [&](QDataStream &in) { in >> plain; }), QDataStream::Ok);
+    QCOMPARE(plain.pen.widthPt, 1.5);
+    QCOMPARE(plain.style, 1);
+    for (quint8 version : {quint8(1), quint8(4)}) {
+        QByteArray other = version2;
+        other[4 + 2 * 18] = char(version);
+        ZrOptionDerivative kept;
+        QCOMPARE(
+            readBytes(other, [&](QDataStream &in) { in >> kept; }), QDataStream::ReadCorruptData);
+        QCOMPARE(kept.style, 0);
+    }
+
+    ZrLegacyBytes newer;
+    newer.text("ZrOptionDerivative").i16(1).i32(0).raw(quint32(0xFF0000FF)).real(35.27777777777777);
+    newer.i32(1).text("/ZrOptionDerivative/");
+    ZrOptionDerivative legacy;
+    QDataStream newerIn(newer.bytes);
+    QVERIFY(legacy.readLegacy(newerIn, false));
+    QCOMPARE(legacy.style, 1);
+    QCOMPARE(legacy.pen.widthPt, 1.0);
+    ZrLegacyBytes olderBytes;
+    olderBytes.text("ZrOptionDerivative").i16(1).pen(0.75).text("/ZrOptionDerivative/");
+    ZrOptionDerivative oldest;
+    QDataStream olderIn(olderBytes.bytes);
+    QVERIFY(oldest.readLegacy(olderIn, true));
+    QCOMPARE(oldest.style, 0);
+    QCOMPARE(oldest.pen.widthPt, 0.75);
+}
+
+void TestZrTangentLine::copyFromKeepsItemsAndFreesRetired()
+{
+    ZrDerivativeList from;
+    for (const char *at : {"1", "2", "3"}) {
+        auto *line = new ZrTangentLine;
+        line->atText = at;
+        from.append(line);
+    }
+    from.moveToRemoved(from.line(2));
+
+    ZrDerivativeList to;
+    auto *first = new ZrTangentLine;
+    auto *extra1 = new ZrTangentLine;
+    auto *extra2 = new ZrTangentLine;
+    to.append(first);
+    to.append(extra1);
+    to.append(extra2);
+    to.moveToRemoved(extra2);
+    to.append(new ZrTangentLine);
+    to.copyFrom(from);
+    // In place where a line stood, new lines beyond; the lists independent.
+    QCOMPARE(to.count(), 2);
+    QCOMPARE(to.line(0), first);
+    QCOMPARE(to.line(1), extra1);
+    QCOMPARE(to.line(1)->atText, QString("2"));
+    QCOMPARE(to.removed.size(), 1);
+    QCOMPARE(to.removed[0], extra2);
+    QCOMPARE(static_cast<ZrTangentLine *>(to.removed[0])->atText, QString("3"));
+    from.line(0)->atText = "changed";
+    QCOMPARE(to.line(0)->atText, QString("1"));
+
+    // Into an empty list: new items; shrinking sets the rest aside (freed
+    // with the list: LSan).
+    ZrDerivativeList empty;
+    empty.copyFrom(from);
+    QCOMPARE(empty.count(), 2);
+    QVERIFY(empty.line(0) != from.line(0));
+    ZrDerivativeList none;
+    to.copyFrom(none);
+    QCOMPARE(to.count(), 0);
+    QCOMPARE(to.removed.size(), 0);
+
+    // The graph copy carries the lines.
+    ZrGraphFixture a({"y=x^2"}), b;
+    addLine(a, 1, "1", "2");
+    b.graph->copyFrom(*a.graph);
+    QCOMPARE(b.graph->tangentLines.count(), 1);
+    QCOMPARE(b.graph->tangentLines.line(0)->deltaText, QString("2"));
+}
+
+ZR_TEST_MAIN(TestZrTangentLine)
+#include "tst_zrtangentline.moc"
