@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 
 // A statistics graph is painted whole on every repaint: extents, layout,
@@ -32,7 +33,12 @@
 //   with its moving point average, a pie of 1,000 labelled sectors and a
 //   stem-and-leaf plot of 10,000 values;
 // - a drag step on the column graph (mouseMove, moveData into a receiver
-//   that writes the cell, repaint) stays within one frame.
+//   that writes the cell, repaint) stays within one frame;
+// - box plots of 24 data sets over 24 columns of 10,000 values paint within
+//   one frame; a stacked frequency polygon of 24 data sets x 1,000 classes,
+//   a cumulative frequency graph of 10,000 distinct values with dots and a
+//   dot plot of 10,000 values each under a quarter of a frame and within 3x
+//   of their replay.
 
 namespace {
 constexpr double frameSeconds = 1.0 / 60.0;
@@ -42,6 +48,10 @@ enum Case {
     Histogram12,
     Histogram1000,
     Columns24x400,
+    BoxPlots24,
+    StackedPolygon24,
+    CumulativeFrequency,
+    DotPlot,
     Scatter10000,
     Line10000,
     Pie1000,
@@ -58,6 +68,14 @@ const char *caseName(int c)
         return "histogram, 10000 values, 1000 classes";
     case Columns24x400:
         return "column graph, 24 sets x 400 rows";
+    case BoxPlots24:
+        return "box plots, 24 sets x 10000 values";
+    case StackedPolygon24:
+        return "stacked frequency polygon, 24 sets x 1000 classes";
+    case CumulativeFrequency:
+        return "cumulative frequency, 10000 distinct values, dots";
+    case DotPlot:
+        return "dot plot, 10000 values";
     case Scatter10000:
         return "scatter graph, 10000 points, curve, joins, residuals";
     case Line10000:
@@ -76,8 +94,8 @@ double nextValue(quint32 &seed)
     return (seed >> 8) * (100.0 / 16777216.0);
 }
 
-/// A scatter, line, pie or stem-and-leaf graph of data set 0 on column A (B the scatter's
-/// y, the pie's labels).
+/// A scatter, line, pie or stem-and-leaf graph of data set 0 on column A
+/// (B the scatter's y, the pie's labels).
 void fillShares(ZrStatData3 &doc, int c)
 {
     quint32 seed = 12345;
@@ -109,6 +127,24 @@ void fillShares(ZrStatData3 &doc, int c)
     doc.columns[1].setChosenKind(c == Pie1000 ? StatKindLabel : StatKindData);
 }
 
+int graphTypeOf(int c)
+{
+    switch (c) {
+    case Columns24x400:
+        return StatGraphColumn;
+    case BoxPlots24:
+        return StatGraphBoxWhisker;
+    case StackedPolygon24:
+        return StatGraphFrequencyPolygonStacked;
+    case CumulativeFrequency:
+        return StatGraphCumulativeFrequency;
+    case DotPlot:
+        return StatGraphDot;
+    default:
+        return StatGraphHistogram;
+    }
+}
+
 void fillDocument(ZrStatData3 &doc, int c)
 {
     if (c >= Scatter10000) {
@@ -117,20 +153,23 @@ void fillDocument(ZrStatData3 &doc, int c)
     }
     quint32 seed = 12345;
     for (ZrOptionDataSet &dataSet : doc.options.dataSets) {
-        dataSet.graphType = c == Columns24x400 ? StatGraphColumn : StatGraphHistogram;
+        dataSet.graphType = graphTypeOf(c);
         dataSet.column1 = dataSet.column2 = dataSet.column3 = -1;
     }
-    const int columns = c == Columns24x400 ? 24 : 1;
-    const int rows = c == Columns24x400 ? 400 : 10000;
+    const int columns = c == Columns24x400 || c == BoxPlots24 || c == StackedPolygon24 ? 24 : 1;
+    const int rows = c == Columns24x400 ? 400 : c == StackedPolygon24 ? 2000 : 10000;
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
-            doc.columns[column].setValue(row, nextValue(seed));
+            // The dot plot stacks whole numbers; the others take every value.
+            const double value = nextValue(seed);
+            doc.columns[column].setValue(row, c == DotPlot ? std::floor(value) : value);
             doc.columns[column].cellFor(row, true).frequency = 1;
         }
         doc.columns[column].setChosenKind(StatKindData);
         doc.options.dataSets[column].column1 = column;
     }
-    doc.options.histogramWidth = c == Histogram1000 ? 0.1 : -1;
+    doc.options.histogramWidth = c == Histogram1000 || c == StackedPolygon24 ? 0.1 : -1;
+    doc.options.cfShowDots = true;
 }
 
 struct PaintCase

@@ -11,6 +11,7 @@
 #include "ZrInstrumentFigures.h"
 #include "ZrOfficeIntegration.h"
 #include "ZrShapeFigures.h"
+#include "ZrStatFigures.h"
 #include "ZrTextFigures.h"
 #include "ZrTreeFigures.h"
 #include "ZrUpdateChecker.h"
@@ -37,6 +38,7 @@ void ZrProgram::registerAll()
     registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerStatisticsFigures();
     registerDialogOpeners();
 }
 

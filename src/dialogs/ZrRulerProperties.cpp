@@ -181,19 +181,23 @@ void ZrRulerProperties::applyToFigure(ZrFigRuler *figure)
             {QStringLiteral("Offset"), record->offset}});
 }
 
+void ZrRulerProperties::placePreview(ZrFigRuler &ruler, const QRect &area, double s)
+{
+    ruler.points.scale = s;
+    const double y = (ruler.rulerData()->scaleAtTop ? area.top() : area.bottom()) * s;
+    ruler.points.editPoint(0)->position
+        = ZrVector((area.left() + previewInset * area.width()) * s, y);
+    ruler.points.editPoint(1)->position
+        = ZrVector((area.right() - previewInset * area.width()) * s, y);
+    ruler.points.updatePositions();
+    ruler.needsUpdate = true;
+}
+
 void ZrRulerProperties::paintPreview(QPainter *painter, const QRect &area) const
 {
     ZrFigRuler preview;
     storeInto(*preview.rulerData());
-    const double s = pageUnitsPerPixel(painter);
-    preview.points.scale = s;
-    const double y = (preview.rulerData()->scaleAtTop ? area.top() : area.bottom()) * s;
-    preview.points.editPoint(0)->position
-        = ZrVector((area.left() + previewInset * area.width()) * s, y);
-    preview.points.editPoint(1)->position
-        = ZrVector((area.right() - previewInset * area.width()) * s, y);
-    preview.points.updatePositions();
-    preview.needsUpdate = true;
+    placePreview(preview, area, pageUnitsPerPixel(painter));
     preview.draw(painter, preview.drawingPen(), preview.style->brush, nullptr);
 }
 

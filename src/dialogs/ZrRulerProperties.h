@@ -31,6 +31,9 @@ public:
     /// A ruler with the dialog's values across the middle of the rectangle
     /// (pixels of the painter's device), on its bottom edge or its top.
     void paintPreview(QPainter *painter, const QRect &area) const;
+    /// The preview's points across the middle 80 % of the area, on its
+    /// bottom edge or (scale at the top) its top edge, at s units a pixel.
+    static void placePreview(ZrFigRuler &ruler, const QRect &area, double s);
 
     QSlider *height = nullptr;
     QSlider *margin = nullptr;

@@ -1,3 +1,4 @@
+#include "ZrPageGestures.h"
 #include "ZrProgramTestSupport.h"
 
 #include "GADFactory.h"
@@ -8,10 +9,17 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigAnnotatedPoint.h"
 #include "ZrFigGroup.h"
+#include "ZrFigStat.h"
 #include "ZrFigText.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrSDataPane.h"
+#include "ZrSDataTable.h"
+#include "ZrSMainWidget.h"
+#include "ZrStatData3.h"
+#include "ZrStatProperties.h"
+#include "ZrStatWidget.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrTextEditor.h"
@@ -22,6 +30,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
@@ -485,6 +494,55 @@ private slots:
         action(*window, QStringLiteral("Undo"))->trigger();
         QVERIFY(!page(*window)->textEditing);
         QVERIFY(!window->textEditorBar->isVisible());
+    }
+
+    /// A statistics graph drawn on the page opens its editor on a right
+    /// click without blocking; a typed value reaches the graph, and the
+    /// window's undo and redo take it back and forth.
+    void aStatisticsGraphOpensItsEditor()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        g.tool(ToolStatGraph);
+        g.drag(QPoint(100, 100), QPoint(500, 400));
+        ZrDrawWidget *drawn = page(*window);
+        QCOMPARE(drawn->figures.items.size(), 1);
+        auto *figure = dynamic_cast<ZrFigStat *>(drawn->figures.items.first());
+        QVERIFY(figure);
+        g.tool(ToolSelect);
+        g.click(QPoint(300, 250));
+        QCOMPARE(drawn->selectionCount(), 1);
+        // A right click opens the properties.
+        QWidget *target = window->collection;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(300, 250),
+                QPointF(target->mapToGlobal(QPoint(300, 250))), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+        ZrStatProperties *dialog = figure->propertiesDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(figure->statWidget()->undoList(), drawn->undoList());
+        ZrSDataTable *table = dialog->mainWidget()->dataPane()->table();
+        QVERIFY(table->isVisible());
+        table->setCurrentCell(0, 0);
+        table->editItem(table->ensureItem(0, 0));
+        auto *editor = table->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QTest::keyClicks(editor, QStringLiteral("7"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCOMPARE(figure->document().columns[0].cell(0).value, 7.0);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(figure->document().columns[0].cell(0).value, 7.0);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(figure->document().columns[0].cell(0).isEmpty());
+        QVERIFY(table->item(0, 0)->text().isEmpty());
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(figure->document().columns[0].cell(0).value, 7.0);
+        window->collection->setModified(false);
     }
 
     /// A file that cannot be read leaves the open, modified document as it

@@ -1,19 +1,33 @@
 // Texts typed into the figure dialogs' fields: the first byte chooses the
 // field (a number, a font size, the two entry texts of a line in either
-// mode, an arc's rotation and central angle), the rest is the text. Every
-// result is finite, or the field keeps its value.
+// mode, an arc's rotation and central angle, a triangle's six measurements,
+// a regular polygon's sides, a rounded rectangle's radius, a ruler's start
+// and scale factor, a bearing), the rest is the text. Every result is
+// finite, or the field keeps its value.
 #include "GADFactory.h"
 #include "ZrArcProperties.h"
 #include "ZrDrawTool.h"
+#include "ZrEditDataRegPoly.h"
+#include "ZrEditDataRoundRect.h"
 #include "ZrFigArcBase.h"
+#include "ZrFigBearing.h"
 #include "ZrFigLine.h"
+#include "ZrFigRuler.h"
+#include "ZrFigTriangle.h"
 #include "ZrFigureProperties.h"
 #include "ZrFontSizeCombo.h"
+#include "ZrInstrumentFigures.h"
 #include "ZrLength.h"
+#include "ZrNumberText.h"
+#include "ZrRoundRectProperties.h"
+#include "ZrRulerProperties.h"
 #include "ZrShapeFigures.h"
+#include "ZrTriangleProperties.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QWidget>
 
 #include <cmath>
@@ -22,7 +36,20 @@
 #include <cstdlib>
 
 namespace {
-enum Field : quint8 { Number, Integer, FontSize, EntryXY, EntryLengthAngle, ArcAngles, FieldCount };
+enum Field : quint8 {
+    Number,
+    Integer,
+    FontSize,
+    EntryXY,
+    EntryLengthAngle,
+    ArcAngles,
+    TriangleMeasures,
+    Sides,
+    Radius,
+    RulerScale,
+    Bearing,
+    FieldCount
+};
 constexpr int maxText = 256;
 constexpr double keptMarker = -12345.5;
 
@@ -52,6 +79,7 @@ struct Fixture
     {
         fontRow.build(&host);
         registerShapeFigures();
+        registerInstrumentFigures();
     }
     QWidget host;
     ZrDialogFontRow fontRow;
@@ -83,6 +111,53 @@ void arcAngles(const QString &text)
     for (int i = 0; i < arc->points.count(); ++i)
         check(finite(arc->points.at(i)->position));
     check(std::isfinite(arc->arcShape.startAngle) && std::isfinite(arc->arcShape.stopAngle));
+}
+/// Up to six texts split at zero bytes, typed into the fields A, B, C, a,
+/// b, c in turn (each solving); OK places a solved triangle.
+void triangleMeasures(const QString &text)
+{
+    GADFactory registry;
+    auto *triangle = static_cast<ZrFigTriangle *>(registry.create(ToolTriangleScalene, 0));
+    const ZrVector corners[3] = {{1000, 1000}, {5000, 1000}, {2000, 4000}};
+    for (int k = 0; k < 3; ++k)
+        triangle->points.editPoint(k)->position = corners[k];
+    triangle->points.updatePositions();
+    ZrTriangleProperties dialog;
+    dialog.edgeIndex = 1;
+    dialog.loadFigure(triangle);
+    const QStringList texts = text.split(QChar(0));
+    if (!texts.isEmpty() && texts.first().startsWith(QLatin1Char('R')))
+        dialog.resetTriangle();
+    for (int k = 0; k < 6 && k < texts.size(); ++k) {
+        dialog.fields[k]->setText(texts[k]);
+        dialog.readField(ZrGRTriangle::Measure(k));
+    }
+    if (texts.size() > 6)
+        dialog.spinCoordinates();
+    dialog.applyToFigure(triangle);
+    for (int k = 0; k < 3; ++k) {
+        const ZrVector p = triangle->points.mappedPoint(k);
+        check(finite(p) || p == corners[k]);
+    }
+    check(triangle->points.mappedPoint(0) == corners[0]);
+    triangle->triangle.remeasure = true;
+    triangle->recompute();
+}
+
+void bearing(const QString &text)
+{
+    ZrFigBearing figure;
+    figure.points.editPoint(ZrFigBearing::Origin)->position = ZrVector(5000, 5000);
+    figure.points.editPoint(ZrFigBearing::NorthPoint)->position = ZrVector(5000, 4000);
+    figure.points.editPoint(ZrFigBearing::Target)->position = ZrVector(6000, 6000);
+    figure.points.updatePositions();
+    const ZrVector before = figure.points.mappedPoint(ZrFigBearing::Target);
+    if (!figure.parseBearing(text))
+        check(figure.points.mappedPoint(ZrFigBearing::Target) == before);
+    check(finite(figure.points.mappedPoint(ZrFigBearing::Target)));
+    figure.setBearing(parseFractionText(text, true));
+    check(finite(figure.points.mappedPoint(ZrFigBearing::Target)));
+    check(!figure.bearingText().isEmpty());
 }
 } // namespace
 
@@ -135,6 +210,45 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     case ArcAngles:
         arcAngles(text);
+        break;
+    case TriangleMeasures:
+        triangleMeasures(text);
+        break;
+    case Sides: {
+        ZrEditDataRegPoly record;
+        record.resizeEdges(record.sides);
+        const bool applied = record.applyDialog(0, ZrEdgeData(), text);
+        check(record.sides >= ZrEditDataRegPoly::minSides
+            && record.sides <= ZrEditDataRegPoly::maxSides && record.edges.size() == record.sides);
+        check(applied || record.sides == ZrEditDataRegPoly::defaultSides);
+        break;
+    }
+    case Radius: {
+        ZrEditDataRoundRect record;
+        record.radius = 77;
+        ZrRoundRectProperties dialog;
+        dialog.loadFigure(&record);
+        dialog.radius->setText(text);
+        dialog.applyToFigure(&record);
+        break;
+    }
+    case RulerScale: {
+        ZrFigRuler ruler;
+        ZrRulerProperties dialog;
+        dialog.loadFigure(&ruler);
+        QString start, factor;
+        split(text, &start, &factor);
+        dialog.startScale->setText(start);
+        dialog.scaleFactor->setText(factor);
+        dialog.applyToFigure(&ruler);
+        check(std::isfinite(ruler.rulerData()->scaleFactor));
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        dialog.paintPreview(&painter, QRect(0, 0, 200, 60));
+        break;
+    }
+    case Bearing:
+        bearing(text);
         break;
     case FieldCount:
         break;

@@ -1,5 +1,8 @@
 #include "ZrFakeInteraction.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include <QDialog>
 
 QMessageBox::StandardButton ZrFakeInteraction::message(QWidget *, QMessageBox::Icon icon,
@@ -69,6 +72,8 @@ void ZrFakeInteraction::reset()
     printRequests.clear();
     dialogAnswers.clear();
     dialogRequests.clear();
+    menuAnswers.clear();
+    menuRequests.clear();
     openedUrls.clear();
     shownInFileManager.clear();
     beeps = 0;
@@ -78,6 +83,24 @@ int ZrFakeInteraction::runDialog(QDialog *dialog)
 {
     dialogRequests.append(dialog->windowTitle());
     return dialogAnswers.isEmpty() ? int(QDialog::Rejected) : dialogAnswers.takeFirst()(dialog);
+}
+
+QAction *ZrFakeInteraction::runMenu(QMenu *menu, const QPoint &)
+{
+    QStringList texts;
+    const QString answer = menuAnswers.isEmpty() ? QString() : menuAnswers.takeFirst();
+    QAction *chosen = nullptr;
+    for (QAction *action : menu->actions()) {
+        const QString text = action->text().remove(QLatin1Char('&'));
+        texts << text;
+        if (!chosen && !answer.isEmpty() && text == answer)
+            chosen = action;
+    }
+    menuRequests << texts.join(QLatin1Char('|'));
+    // As the menu's own run does.
+    if (chosen)
+        chosen->trigger();
+    return chosen;
 }
 
 void ZrFakeInteraction::openUrl(const QUrl &url)

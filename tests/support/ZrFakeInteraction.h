@@ -39,6 +39,11 @@ public:
     /// Runs the next dialogAnswers entry on the dialog (rejected when none
     /// is left) and records the dialog's title.
     int runDialog(QDialog *dialog) override;
+    /// Picks the action whose text (without "&") is the next menuAnswers
+    /// entry (dismissed when none is left or none matches), triggers it as
+    /// the real menu does, and records the menu's action texts, joined by
+    /// "|".
+    QAction *runMenu(QMenu *menu, const QPoint &globalPos) override;
     /// Records the address; nothing is opened.
     void openUrl(const QUrl &url) override;
     /// Records the path; no file manager is started.
@@ -64,6 +69,8 @@ public:
     QStringList printRequests;
     QList<std::function<int(QDialog *)>> dialogAnswers;
     QStringList dialogRequests;
+    QStringList menuAnswers;
+    QStringList menuRequests;
     QList<QUrl> openedUrls;
     QStringList shownInFileManager;
     int beeps = 0;

@@ -6,10 +6,12 @@
 #include "ZrAOptionArray.h"
 #include "ZrCompassFigure.h"
 #include "ZrDrawUndo.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 #include "ZrNumeric.h"
+#include "ZrStatFigure.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
@@ -148,16 +150,34 @@ void ZrDrawWidget::recomputeClickRegion()
     }
 }
 
+namespace {
+/// Every statistics graph among the figures, children of groups included.
+template<typename Visit> void forEachStatFigure(const QVector<ZrFigure *> &figures, Visit visit)
+{
+    for (ZrFigure *figure : figures) {
+        if (!figure)
+            continue;
+        if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+            forEachStatFigure(group->children, visit);
+        else if (figure->typeCode == ToolStatGraph)
+            if (ZrStatFigure *statFigure = ZrStatFigure::of(figure))
+                visit(statFigure);
+    }
+}
+} // namespace
+
 void ZrDrawWidget::undo()
 {
     endInPlaceEdit();
     restoreStates(true);
+    forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
 }
 
 void ZrDrawWidget::redo()
 {
     endInPlaceEdit();
     restoreStates(false);
+    forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
 }
 
 void ZrDrawWidget::restoreStates(bool backward)
@@ -196,6 +216,13 @@ void ZrDrawWidget::restoreStates(bool backward)
     settledStates->addMissing(figures);
     if (ZrUndoList *list = undoList())
         settledGroups = list->recordedGroups();
+}
+
+void ZrDrawWidget::applyStatisticsPreferences(const ZrOptionStat3 &preferences)
+{
+    forEachStatFigure(figures.items,
+        [&preferences](ZrStatFigure *figure) { figure->applyStatisticsPreferences(preferences); });
+    QWidget::update();
 }
 
 void ZrDrawWidget::endInPlaceEdit()

@@ -26,6 +26,7 @@ class QSettings;
 class ZrFigure;
 class ZrGalleryCollection;
 class ZrGraphicCollection;
+class ZrOptionStat3;
 class ZrPageStates;
 class ZrUndoFigureStates;
 class ZrUndoRec;
@@ -56,6 +57,10 @@ public:
     void render(QPainter *painter, QColor background, int x, int y, int w, int h) override;
     void drawPage(QPainter *painter, QRect page) override;
     void selectAll() override;
+
+    /// The statistics preferences' axis appearance on every statistics
+    /// graph of the page, those inside groups included.
+    void applyStatisticsPreferences(const ZrOptionStat3 &preferences);
 
     void setTool(int newTool);
     /// Appends a complete figure in one undo group with a create record.

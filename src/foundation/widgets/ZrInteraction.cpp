@@ -6,6 +6,7 @@
 #include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QUrl>
@@ -57,6 +58,11 @@ bool ZrInteraction::runPrintDialog(QWidget *parent, QPrinter *printer, const QSt
 int ZrInteraction::runDialog(QDialog *dialog)
 {
     return dialog->exec();
+}
+
+QAction *ZrInteraction::runMenu(QMenu *menu, const QPoint &globalPos)
+{
+    return menu->exec(globalPos);
 }
 
 void ZrInteraction::openUrl(const QUrl &url)

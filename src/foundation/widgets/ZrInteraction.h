@@ -4,7 +4,10 @@
 #include <QMessageBox>
 #include <QString>
 
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 class QPrinter;
 class QUrl;
 class QWidget;
@@ -37,6 +40,9 @@ public:
     virtual bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title);
     /// Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog);
+    /// Runs a popup menu at the global position; returns the action chosen,
+    /// null when it was dismissed.
+    virtual QAction *runMenu(QMenu *menu, const QPoint &globalPos);
     /// Hands the address to the desktop (browser, viewer of a local file).
     virtual void openUrl(const QUrl &url);
     /// Shows the file selected in the desktop's file manager.

@@ -90,7 +90,8 @@ public:
     void selectCell(int row, int column) override;
     void scrollToCell(int row, int column) override;
 
-    /// Runs one of the table's modal dialogs; exec() unless overridden.
+    /// Runs one of the table's modal dialogs through the dialog seam unless
+    /// overridden.
     virtual int runDialog(QDialog &dialog);
 
     QAction *action(TableAction which) const { return actions[which]; }

@@ -5,6 +5,7 @@
 
 #include "ZrDataGeneratorDlg.h"
 #include "ZrEnterFormulaDlg.h"
+#include "ZrInteraction.h"
 #include "ZrNumberText.h"
 #include "ZrSColumnTitleDlg.h"
 #include "ZrSDataTableHost.h"
@@ -499,7 +500,7 @@ void ZrSDataTable::editTitle()
 
 int ZrSDataTable::runDialog(QDialog &dialog)
 {
-    return dialog.exec();
+    return ZrInteraction::instance().runDialog(&dialog);
 }
 
 void ZrSDataTable::enterFormula()

@@ -29,7 +29,8 @@ void ZrSGCBoxPlot::addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExtent
         return;
     const int c = set.column1;
     ZrStatColumn3 &column = document.columns[c];
-    column.calculate(workList);
+    // The plot reads no mode: the statistics without the mode pass.
+    column.calculateWithoutMode(workList);
     ZrSGraphExtents gathered;
     const double placed = set.spareFlag ? 0 : set.spare1 + set.spare2;
     (vertical ? gathered.minY : gathered.minX) = column.minimum;
@@ -71,9 +72,7 @@ ZrSGCBoxPlot::Shape ZrSGCBoxPlot::shapeOf(ZrStatData3 &document, int c)
     double low = searchStart;
     bool foundHigh = false;
     bool foundLow = false;
-    const int rows = column.rowCount();
-    for (int row = 0; row < rows; ++row) {
-        const ZrStatCell cell = column.cell(row);
+    for (const ZrStatCell &cell : column.cellList()) {
         if (!holdsValue(cell) || cell.isMasked())
             continue;
         if (cell.value <= innerHigh && cell.value > high) {
@@ -114,7 +113,6 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     const ZrOptionStat3 &options = document.options;
     const double scale = options.renderScale;
     ZrStatColumn3 &column = document.columns[c];
-    const int rows = column.rowCount();
     const QPen outlinePen = set.pen().pen;
     ZrPen intervalPen = set.pen();
     intervalPen.setWidthPt(2 * intervalPen.widthPt);
@@ -149,8 +147,7 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
 
     const auto extreme = [&](double v) { return v > shape.outerHigh || v < shape.outerLow; };
     if (whole && options.boxShowOutliers) {
-        for (int row = 0; row < rows; ++row) {
-            const ZrStatCell cell = column.cell(row);
+        for (const ZrStatCell &cell : column.cellList()) {
             if (!holdsValue(cell) || cell.isMasked())
                 continue;
             const double v = cell.value;
@@ -163,13 +160,14 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     }
 
     const double s = set.pointSize;
-    for (int row = 0; row < rows; ++row) {
-        const ZrStatCell cell = column.cell(row);
+    // Cells in row order; the rows without a cell hold no value.
+    for (const ZrStatCell &cell : column.cellList()) {
         if (!holdsValue(cell))
             continue;
+        const int row = cell.row;
         const QPointF at = pixel(plane, cell.value, p);
         regions.regions.push_back(pointRegion(dataSet, row, at, s));
-        if (document.cellState(row, c) != StatStateHighlighted)
+        if (stateOf(document, cell, c) != StatStateHighlighted)
             continue;
         if (whole && extreme(cell.value))
             set.drawOpenPoint(painter, at, true, scale);

@@ -50,7 +50,7 @@ void ZrSGCDotPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
         if (categoryIndex < 0)
             continue;
         const double total = stackBase(extents);
-        const bool highlighted = document.cellState(cell.row, c) == StatStateHighlighted;
+        const bool highlighted = stateOf(document, cell, c) == StatStateHighlighted;
         for (double k = 1; k <= cell.frequency && dots < maximumDots; ++k, ++dots) {
             const QPointF at = plane.valueToPixel(cell.value, total + k).toQPointF();
             ZrSRegionRec region;

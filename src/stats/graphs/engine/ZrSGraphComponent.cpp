@@ -1,6 +1,7 @@
 #include "ZrSGraphComponent.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrStatData3.h"
 #include "ZrStatValue.h"
 
 #include <QPointF>
@@ -67,4 +68,9 @@ ZrSRegionRec ZrSGraphComponent::pointRegion(int dataSet, int row, const QPointF 
     region.row = row;
     region.kind = ZrSRegionRec::KindRectangle;
     return region;
+}
+
+int ZrSGraphComponent::stateOf(const ZrStatData3 &document, const ZrStatCell &cell, int column)
+{
+    return document.dataTable() ? document.cellState(cell.row, column) : cell.state();
 }

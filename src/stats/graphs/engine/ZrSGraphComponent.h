@@ -44,6 +44,9 @@ public:
     /// The data set's first column is set and it is not ignored: its
     /// extents count (hidden or not).
     static bool countsFirstColumn(const ZrOptionDataSet &dataSet);
+    /// ZrStatData3::cellState of a cell of the column's own list, without
+    /// looking the cell up again when no data table selects cells.
+    static int stateOf(const ZrStatData3 &document, const ZrStatCell &cell, int column);
     /// The hit region of a data point: the square of half side s about the
     /// pixel, its corner truncated to whole pixels.
     static ZrSRegionRec pointRegion(int dataSet, int row, const QPointF &pixel, double s);

@@ -1,0 +1,247 @@
+#include "ZrFigStat.h"
+
+#include "GADSnapRows.h"
+#include "ZrDrawTool.h"
+#include "ZrPointOfInterest.h"
+#include "ZrSDataPane.h"
+#include "ZrSDataTable.h"
+#include "ZrSMainWidget.h"
+#include "ZrStatProperties.h"
+#include "ZrStatWidget.h"
+#include "ZrStreamChecks.h"
+#include "ZrUndoFigEdit.h"
+#include "ZrUtilities.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+constexpr int cornerCount = 4;
+constexpr double smallestScale = 0.05;
+constexpr int renderNormal = 0;
+constexpr int renderOutline = 1;
+constexpr int renderLayout = 3;
+constexpr qint32 planePointWeight = 400;
+
+/// The point of a "POI4" link: its value position and kind.
+ZrPointOfInterest pointFromLink(const QString &link)
+{
+    ZrPointOfInterest poi;
+    const double x = propertyStringNumber(link, QStringLiteral("px"));
+    const double y = propertyStringNumber(link, QStringLiteral("py"));
+    const double type = propertyStringNumber(link, QStringLiteral("type"));
+    poi.point = ZrVector(x, y);
+    poi.type = std::isfinite(type) && std::abs(type) < 1000 ? int(type) : 0;
+    return poi;
+}
+} // namespace
+
+ZrFigStat::ZrFigStat()
+{
+    pointCount = cornerCount;
+    points.resize(cornerCount);
+    typeCode = ToolStatGraph;
+    kindName = QStringLiteral("StatGraph");
+    familyName = QStringLiteral("StatGraph");
+    style = std::make_unique<ZrEditDataStat>();
+    widget = std::make_unique<ZrStatWidget>(false, false);
+    widget->setStatData(&document());
+    recompute();
+}
+
+ZrFigStat::~ZrFigStat()
+{
+    if (dialog) {
+        dialog->hide();
+        dialog->setStatWidget(nullptr);
+    }
+    widget.reset();
+    dialog.reset();
+}
+
+ZrFigStat &ZrFigStat::operator=(const ZrFigStat &other)
+{
+    ZrFigure::operator=(other);
+    return *this;
+}
+
+void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
+{
+    if (!painter || points.count() < cornerCount)
+        return;
+    ZrVector corners[cornerCount];
+    for (int i = 0; i < cornerCount; ++i)
+        corners[i] = ZrVector(points.point(i));
+    GADRectangle frame;
+    setFrameExactly(frame, corners);
+    const QRect rect = frame.boundingRect(1.0);
+    if (renderMode == renderOutline || renderMode == renderLayout) {
+        painter->save();
+        painter->setPen(pen.pen);
+        QPolygonF outline;
+        for (int i = 0; i <= cornerCount; ++i)
+            outline << points.point(i % cornerCount);
+        painter->drawPolyline(outline);
+        painter->restore();
+    }
+    if (renderMode == renderNormal || renderMode == renderLayout) {
+        widget->layoutOnly = renderMode == renderLayout;
+        painter->save();
+        widget->drawGraph(painter, rect);
+        painter->restore();
+    }
+    solveAttachments(0);
+}
+
+std::unique_ptr<ZrUndoRec> ZrFigStat::newUndoEdit()
+{
+    return std::make_unique<ZrUndoFigEdit<ZrFigStat>>(this);
+}
+
+double ZrFigStat::guardedScale()
+{
+    if (!(points.scale >= smallestScale)) {
+        points.scale = 1.0;
+        points.updatePositions();
+    }
+    return points.scale;
+}
+
+ZrVector ZrFigStat::pointForTarget(const ZrAttachmentTarget &target)
+{
+    const ZrPointOfInterest mapped = widget->mapPointOfInterest(pointFromLink(target.text));
+    const double scale = guardedScale();
+    return ZrVector(mapped.pixel.x() * scale, mapped.pixel.y() * scale);
+}
+
+void ZrFigStat::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
+{
+    auto *target = dynamic_cast<ZrEditDataStat *>(to);
+    const auto *source = dynamic_cast<const ZrEditDataStat *>(from);
+    if (target && source)
+        target->assignFrom(*source);
+    else
+        ZrFigure::assignStyleRecord(to, from);
+}
+
+std::unique_ptr<ZrEditData> ZrFigStat::newEditData()
+{
+    auto record = std::make_unique<ZrEditDataStat>();
+    if (statData())
+        record->assignFrom(*statData());
+    return record;
+}
+
+int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
+{
+    widget->setUndoList(undoList);
+    if (!dialog)
+        dialog = std::make_unique<ZrStatProperties>(nullptr);
+    dialog->setStatWidget(widget.get());
+    dialog->open();
+    return 0;
+}
+
+void ZrFigStat::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int)
+{
+    if (!candidates || !widget->graphObject())
+        return;
+    const double scale = guardedScale();
+    const double x = pos.x / scale;
+    const double y = pos.y / scale;
+    // A position far off the graph has no pixel of it.
+    if (!(std::abs(x) < 1e9) || !(std::abs(y) < 1e9))
+        return;
+    ZrAnnotation annotation;
+    widget->planePointAnnotation(annotation, QPoint(int(x), int(y)));
+    if (annotation.lineCount < 1)
+        return;
+    GADAttractedPoint candidate(
+        ZrVector(annotation.anchorPoint.x() * scale, annotation.anchorPoint.y() * scale));
+    candidate.snapKind = GADSnapRows::PointOnFigure;
+    candidate.weight = planePointWeight;
+    candidate.figure = this;
+    candidate.attachment.kind = ZrAttachmentKind::OnFigure;
+    candidate.attachment.firstFigureId = id;
+    candidate.attachment.target.text = annotation.poiString();
+    candidate.secondPoint = annotation.referencePoint;
+    candidate.displayMode = GADAttractedPoint::ShowSecondPoint;
+    appendAttractedPoint(candidates, candidate);
+}
+
+QString ZrFigStat::statusTemplate()
+{
+    return QCoreApplication::translate("ZrFigStat", "Statistical Graph");
+}
+
+void ZrFigStat::refreshFormulas()
+{
+    ZrStatTableLink *previous = document().dataTable();
+    {
+        ZrSDataTable table(nullptr);
+        table.setStatWidget(widget.get());
+        table.setFormulasStale(true);
+        table.update();
+        table.setStatWidget(nullptr);
+    }
+    document().setDataTable(previous);
+}
+
+template<typename Read> bool ZrFigStat::readGeneration(QDataStream &stream, Read read)
+{
+    if (!read())
+        return false;
+    if (points.count() < cornerCount) {
+        ZrStreamChecks::markDamaged(stream);
+        return false;
+    }
+    if (ZrStreamChecks::isOk(stream))
+        refreshFormulas();
+    return true;
+}
+
+bool ZrFigStat::readV5(QDataStream &stream)
+{
+    return readGeneration(stream, [&] { return ZrFigure::readV5(stream); });
+}
+
+bool ZrFigStat::readV4(QDataStream &stream)
+{
+    return readGeneration(stream, [&] { return ZrFigure::readV4(stream); });
+}
+
+bool ZrFigStat::readV3(QDataStream &stream)
+{
+    return readGeneration(stream, [&] { return ZrFigure::readV3(stream); });
+}
+
+void ZrFigStat::applyStatisticsPreferences(const ZrOptionStat3 &preferences)
+{
+    document().applyPreferences(preferences);
+    widget->updateAll();
+}
+
+void ZrFigStat::copyFrom(const ZrFigure *source)
+{
+    ZrFigNoRotateRectBase::copyFrom(source);
+    documentReplaced = true;
+}
+
+void ZrFigStat::pageUndoRedone()
+{
+    if (dialog) {
+        ZrSDataTable *table = dialog->mainWidget()->dataPane()->table();
+        if (documentReplaced && table->statWidget() == widget.get()) {
+            // A snapshot of the figure came back: the grid is stale, so it
+            // takes the document rather than committing into it.
+            table->setStatWidget(nullptr);
+            table->setStatWidget(widget.get());
+        } else {
+            table->rebuildGrid();
+        }
+    }
+    documentReplaced = false;
+    widget->updateAll();
+}

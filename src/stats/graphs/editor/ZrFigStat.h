@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ZrEditDataStat.h"
+#include "ZrFigRectBase.h"
+#include "ZrStatFigure.h"
+
+#include <memory>
+
+class ZrStatProperties;
+class ZrStatWidget;
+
+/// A statistics graph on a page (tool 55): an upright panel holding the
+/// whole statistics document in its style record, painted by its own
+/// statistics widget into the frame. Its properties open the statistics
+/// editor on that widget, window-modal, editing in place with the page's
+/// undo list.
+class ZrFigStat : public ZrFigNoRotateRectBase, public ZrStatFigure
+{
+    Q_OBJECT
+
+public:
+    /// Four corners, type code 55, an empty document. The editor's dialog
+    /// is made at the first `showProperties`: undo snapshots are statistics
+    /// figures too.
+    ZrFigStat();
+    /// Hides the dialog and detaches the widget from it before either goes.
+    ~ZrFigStat() override;
+    ZrFigStat &operator=(const ZrFigStat &other);
+
+    /// Mode 0 the graph, 1 the frame's outline, 3 the outline and the graph
+    /// without data; nothing otherwise. The attachments are solved last.
+    void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
+    std::unique_ptr<ZrUndoRec> newUndoEdit() override;
+    /// The page position of a point attached at a plane point of the graph.
+    ZrVector pointForTarget(const ZrAttachmentTarget &target) override;
+    bool hasOwnGrid() const override { return true; }
+    void assignStyleRecord(ZrEditData *to, const ZrEditData *from) override;
+    std::unique_ptr<ZrEditData> newEditData() override;
+    /// The base copy; an editor's grid then takes the document afresh.
+    void copyFrom(const ZrFigure *source) override;
+    /// The widget takes the page's undo list and the editor opens on it
+    /// without waiting; answers 0.
+    int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
+    /// The plane point under the position as a "Point on Plane" candidate.
+    void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
+    QString statusTemplate() override;
+    /// The base record of the generation, then (on success) the formula
+    /// columns computed from the data read.
+    bool readV5(QDataStream &stream) override;
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
+
+    /// A temporary data table evaluates the document's formula columns.
+    void refreshFormulas();
+
+    void applyStatisticsPreferences(const ZrOptionStat3 &preferences) override;
+    void pageUndoRedone() override;
+
+    ZrEditDataStat *statData() const { return static_cast<ZrEditDataStat *>(style.get()); }
+    ZrStatData3 &document() const { return statData()->document; }
+    ZrStatWidget *statWidget() const { return widget.get(); }
+    /// Null until the properties were first opened.
+    ZrStatProperties *propertiesDialog() const { return dialog.get(); }
+
+private:
+    /// The page scale, a scale below 0.05 first reset to 1.
+    double guardedScale();
+    /// The base reader; fewer than four corners mark the stream damaged.
+    template<typename Read> bool readGeneration(QDataStream &stream, Read read);
+
+    std::unique_ptr<ZrStatWidget> widget;
+    std::unique_ptr<ZrStatProperties> dialog;
+    /// A copy replaced the document since the page's last undo or redo.
+    bool documentReplaced = false;
+};

@@ -1,0 +1,84 @@
+// Reads a statistics graph's style record from the input in the generation
+// the first byte picks, runs the formula refresh a loaded figure runs, and
+// paints the figure into a small image, as a drawing loader would meet a
+// damaged file.
+#include "ZrEditDataStat.h"
+#include "ZrFigStat.h"
+#include "ZrGlobals.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+ZrFigStat *figure = nullptr;
+ZrEditDataStat *freshRecord = nullptr;
+
+void placeFrame(ZrFigStat &target)
+{
+    const ZrVector corners[]
+        = {ZrVector(10, 10), ZrVector(310, 10), ZrVector(310, 230), ZrVector(10, 230)};
+    for (int i = 0; i < 4; ++i)
+        target.points.editPoint(i)->position = corners[i];
+    target.needsUpdate = true;
+    target.recompute();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the font database stays reachable at exit.
+    new QApplication(*argc, *argv);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        QDir::tempPath() + QStringLiteral("/fuzz_statfigure"));
+    figure = new ZrFigStat;
+    placeFrame(*figure);
+    freshRecord = new ZrEditDataStat;
+    QImage image(320, 240, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    figure->draw(&painter, figure->drawingPen(), QBrush(), nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int generations[] = {5, 4, 3};
+    const int version = generations[data[0] % 3];
+    QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_8);
+
+    ZrEditDataStat &record = *figure->statData();
+    record.assignFrom(*freshRecord);
+    documentFormatVersion = version;
+    const bool ok = version == 5 ? record.readV5(stream)
+        : version == 4           ? record.readV4(stream)
+                                 : record.readV3(stream);
+    documentFormatVersion = 5;
+    if (ok && stream.status() == QDataStream::Ok)
+        figure->refreshFormulas();
+
+    QImage image(320, 240, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int mode : {0, 3}) {
+        figure->setRenderMode(mode);
+        figure->draw(&painter, figure->drawingPen(), QBrush(), nullptr);
+    }
+    figure->setRenderMode(0);
+    return 0;
+}
