@@ -1,6 +1,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrSUiManager.h"
 #include "ZrStatData3.h"
+#include "ZrStatGraphTypes.h"
 #include "ZrStatWidget.h"
 #include "ZrStatsGraphBar.h"
 #include "ZrStatsGraphPlane.h"
@@ -27,6 +28,10 @@
 //   (4.2 ms; the "frame" counter is the share of a frame taken), and within
 //   3x of BM_StatGraphReplay, the same primitives played back from a
 //   QPicture through QPainter on the same image, in the same run;
+// - so do, each against its own replay, a scatter graph of 10,000 points
+//   with its fitted curve, joins and residuals, a line graph of 10,000 rows
+//   with its moving point average, a pie of 1,000 labelled sectors and a
+//   stem-and-leaf plot of 10,000 values;
 // - a drag step on the column graph (mouseMove, moveData into a receiver
 //   that writes the cell, repaint) stays within one frame;
 // - box plots of 24 data sets over 24 columns of 10,000 values paint within
@@ -46,7 +51,12 @@ enum Case {
     BoxPlots24,
     StackedPolygon24,
     CumulativeFrequency,
-    DotPlot
+    DotPlot,
+    Scatter10000,
+    Line10000,
+    Pie1000,
+    StemLeaf10000,
+    CaseEnd
 };
 
 const char *caseName(int c)
@@ -64,8 +74,16 @@ const char *caseName(int c)
         return "stacked frequency polygon, 24 sets x 1000 classes";
     case CumulativeFrequency:
         return "cumulative frequency, 10000 distinct values, dots";
-    default:
+    case DotPlot:
         return "dot plot, 10000 values";
+    case Scatter10000:
+        return "scatter graph, 10000 points, curve, joins, residuals";
+    case Line10000:
+        return "line graph, 10000 rows, moving point average";
+    case Pie1000:
+        return "pie, 1000 labelled sectors";
+    default:
+        return "stem-and-leaf plot, 10000 values";
     }
 }
 
@@ -74,6 +92,39 @@ double nextValue(quint32 &seed)
 {
     seed = seed * 1664525u + 1013904223u;
     return (seed >> 8) * (100.0 / 16777216.0);
+}
+
+/// A scatter, line, pie or stem-and-leaf graph of data set 0 on column A
+/// (B the scatter's y, the pie's labels).
+void fillShares(ZrStatData3 &doc, int c)
+{
+    quint32 seed = 12345;
+    for (ZrOptionDataSet &dataSet : doc.options.dataSets)
+        dataSet.column1 = dataSet.column2 = dataSet.column3 = -1;
+    const int types[] = {StatGraphScatter, StatGraphLine, StatGraphPie, StatGraphStemLeaf};
+    ZrOptionDataSet &set = doc.options.dataSets[0];
+    set.graphType = types[c - Scatter10000];
+    set.column1 = 0;
+    set.column2 = c == Scatter10000 ? 1 : -1;
+    set.showLine = set.showResiduals = set.showPoints = true;
+    set.smoothingType = 1;
+    set.cycleLen = 4;
+    doc.options.scatterJoinDots = true;
+    doc.options.pieSectorShow = 2;
+    const int rows = c == Pie1000 ? 1000 : 10000;
+    for (int row = 0; row < rows; ++row) {
+        const double x = nextValue(seed);
+        doc.columns[0].setValue(row, x);
+        doc.columns[0].cellFor(row, true).frequency = 1;
+        if (c == Scatter10000) {
+            doc.columns[1].setValue(row, 2 * x + nextValue(seed) / 10);
+            doc.columns[1].cellFor(row, true).frequency = 1;
+        } else if (c == Pie1000) {
+            doc.columns[1].setText(row, QStringLiteral("Item %1").arg(row + 1));
+        }
+    }
+    doc.columns[0].setChosenKind(StatKindData);
+    doc.columns[1].setChosenKind(c == Pie1000 ? StatKindLabel : StatKindData);
 }
 
 int graphTypeOf(int c)
@@ -96,6 +147,10 @@ int graphTypeOf(int c)
 
 void fillDocument(ZrStatData3 &doc, int c)
 {
+    if (c >= Scatter10000) {
+        fillShares(doc, c);
+        return;
+    }
     quint32 seed = 12345;
     for (ZrOptionDataSet &dataSet : doc.options.dataSets) {
         dataSet.graphType = graphTypeOf(c);
@@ -117,24 +172,18 @@ void fillDocument(ZrStatData3 &doc, int c)
     doc.options.cfShowDots = true;
 }
 
-std::unique_ptr<ZrStatsGraphPlane> graphFor(int c)
-{
-    if (c == Columns24x400)
-        return std::make_unique<ZrStatsGraphColumn>();
-    return std::make_unique<ZrStatsGraphPlane>();
-}
-
 struct PaintCase
 {
-    explicit PaintCase(int c) : graph(graphFor(c))
+    explicit PaintCase(int c)
     {
         fillDocument(doc, c);
+        graph = createStatGraph(doc.options.dataSets[0].graphType);
         graph->setStatData(&doc);
     }
     void paint(QPainter &painter) { graph->paintGraph(&painter, frame, &regions, false); }
 
     ZrStatData3 doc;
-    std::unique_ptr<ZrStatsGraphPlane> graph;
+    std::unique_ptr<ZrStatGraphBase> graph;
     ZrPlaneRegions regions;
 };
 
@@ -153,7 +202,7 @@ void BM_StatGraphPaint(benchmark::State &state)
     state.SetLabel(caseName(int(state.range(0))));
 }
 BENCHMARK(BM_StatGraphPaint)
-    ->DenseRange(Histogram12, DotPlot)
+    ->DenseRange(Histogram12, CaseEnd - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
@@ -179,7 +228,7 @@ void BM_StatGraphReplay(benchmark::State &state)
     state.SetLabel(caseName(int(state.range(0))));
 }
 BENCHMARK(BM_StatGraphReplay)
-    ->DenseRange(Histogram12, DotPlot)
+    ->DenseRange(Histogram12, CaseEnd - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -3,6 +3,8 @@
 #include "ZrDrawTool.h"
 #include "ZrEOptions.h"
 #include "ZrMainWindow.h"
+#include "ZrOptionGraph4.h"
+#include "ZrOptionStat3.h"
 
 #include <QToolButton>
 
@@ -13,6 +15,7 @@ class QSlider;
 class ZrColorButton;
 class ZrDrawCollection;
 class ZrDrawWidget;
+class ZrEWizardPageStandardFont;
 class ZrLineStyleCombo;
 class ZrLineWidthCombo;
 class ZrShadeStyleCombo;
@@ -62,9 +65,10 @@ public:
     void startupHook() override { }
     void createToolBars() override;
     void updateMainToolBar() override;
-    /// "Zr Draw Preferences". The current page is repainted after it,
-    /// accepted or not: the drawing page's choices (handle size, colours)
-    /// are in force once that page was left.
+    /// "Zr Draw Preferences"; on OK its statistics defaults go to the
+    /// current page's statistics figures. The page is repainted either
+    /// way: the drawing page's choices (handle size, colours) are in force
+    /// once that page was left.
     void toolsPreferences() override;
     void editGraphic() override { }
     void cleanUp() override { }
@@ -145,8 +149,16 @@ public:
     static constexpr int toolGroupCount = 11;
     std::array<QMenu *, toolGroupCount> toolGroupMenus {};
     std::array<QToolButton *, toolGroupCount> toolGroupButtons {};
-    /// Scratch equation options of the interview (factory defaults).
+    /// The interview's records: loaded from the user's defaults when it is
+    /// shown, saved back when it is completed.
     ZrEOptions equationOptions;
+    ZrOptionGraph4 graphOptions;
+    ZrOptionStat3 statOptions;
+    /// Set while the records hold what runInterview loaded for the wizard
+    /// now shown; only such records are saved.
+    bool interviewOptionsLoaded = false;
+    /// The interview's font page; null until its pages are built.
+    ZrEWizardPageStandardFont *interviewFontPage = nullptr;
     /// Whether the film strip was visible when the text editor opened.
     bool filmStripWasVisible = false;
 
@@ -163,6 +175,14 @@ public slots:
     void fileNew() override;
     void newGraphic() override;
     void newCopyGraphic() override;
+    /// Shows the interview (not modal) unless it was completed: the
+    /// records loaded, the pages built once, their answers set anew.
+    void runInterview() override;
+    /// The interview even when completed; the flag stays set.
+    void rerunInterview() override;
+    /// Connected to the wizard's finished(): on Accepted writes the answers
+    /// into the records and saves them and the document's settings.
+    void interviewComplete(int result);
 
     // Drawing commands of the program's window.
     virtual void removeLinks();

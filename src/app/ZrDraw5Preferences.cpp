@@ -10,7 +10,10 @@ void ZrDraw5::toolsPreferences()
 {
     suspendFocusIn();
     ZrDrawPreferenceTree dialog(collection, QSettings().fileName(), this);
-    ZrInteraction::instance().runDialog(&dialog);
-    if (ZrDrawWidget *page = currentDrawPage())
+    const int result = ZrInteraction::instance().runDialog(&dialog);
+    if (ZrDrawWidget *page = currentDrawPage()) {
+        if (result == QDialog::Accepted)
+            page->applyStatisticsPreferences(dialog.statOptions);
         page->updateAll();
+    }
 }

@@ -141,6 +141,8 @@ void ZrDraw5::createActions()
     gridAction
         = new QAction(resourceIcon(QStringLiteral(":/Menus/grid.png")), tr("&Grid..."), this);
     connect(gridAction, &QAction::triggered, this, &ZrDraw5::gridPreferences);
+    connect(&interviewWizard, &QWizard::finished, this, &ZrDraw5::interviewComplete,
+        Qt::UniqueConnection);
 }
 
 void ZrDraw5::createToolBars()

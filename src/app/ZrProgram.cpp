@@ -1,11 +1,13 @@
 #include "ZrProgram.h"
 
 #include "GADFactory.h"
+#include "ZrAWizardPages.h"
 #include "ZrAboutDialog.h"
 #include "ZrBuildAddresses.h"
 #include "ZrConstantResources.h"
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
+#include "ZrEWizardPages.h"
 #include "ZrGraphToolbarIcons.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
@@ -33,6 +35,8 @@ void ZrProgram::registerAll()
     registered = true;
     initProgramResources();
     initConstantResources();
+    initAxesWizardResources();
+    initEquationWizardResources();
     initGraphEditorResources();
     registerShapeFigures();
     registerTreeFigures();

@@ -73,8 +73,8 @@ private slots:
             if (path.contains(QLatin1String("@2x")) || path.contains(QLatin1String("ZrDraw5-")))
                 continue;
             files << path;
-            // No picture of a folder repeats another (but the initials that
-            // stand in for the axes library's pictures).
+            // No picture of a folder repeats another (but the axes
+            // library's, where answers to two questions show one plane).
             const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
             if (!path.contains(QLatin1String("/ZrA"))) {
                 QVERIFY2(!pictures.contains(image), qPrintable(path));

@@ -53,7 +53,7 @@ bool ZrEditData::readV5(QDataStream &stream)
         if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> readPen;
-        if (!qtBrushFitsStream(stream))
+        if (!qtBrushFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
     } else {
@@ -63,7 +63,7 @@ bool ZrEditData::readV5(QDataStream &stream)
         if (!qtPenFitsStream(stream, ZrQtPaintLimits::NoTexture))
             return false;
         stream >> plainPen;
-        if (!qtBrushFitsStream(stream))
+        if (!qtBrushFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes))
             return false;
         stream >> readBrush >> readWidth >> readLocked;
         readPen = plainPen;

@@ -5,6 +5,7 @@
 #include "ZrFigBearing.h"
 #include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
+#include "ZrFigNorm.h"
 #include "ZrFigNumberLine.h"
 #include "ZrFigProtractor.h"
 #include "ZrFigProtractor360.h"
@@ -40,4 +41,5 @@ void registerInstrumentFigures()
     registerInstrument<ZrFigVenn3>(ToolVenn3, false);
     registerInstrument<ZrFigClock>(ToolClock, false);
     registerInstrument<ZrFigNumberLine>(ToolNumberLine, false);
+    registerInstrument<ZrFigNorm>(ToolNormalCurve, false);
 }

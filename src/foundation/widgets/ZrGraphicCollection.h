@@ -100,6 +100,9 @@ public:
     void setTransparentPNG(bool transparent) { m_transparentPNG = transparent; }
     bool interviewed() const { return m_interviewed; }
     void setInterviewed(bool interviewed) { m_interviewed = interviewed; }
+    /// Whether the interview's pages are in the wizard; in memory only.
+    bool interviewPagesAdded() const { return m_interviewPagesAdded; }
+    void setInterviewPagesAdded(bool added) { m_interviewPagesAdded = added; }
 
     /// The scroll area that shows the collection; null until the main
     /// window sets it.
@@ -135,6 +138,7 @@ protected:
     int m_oleResolution = 300;
     bool m_transparentPNG = true;
     bool m_interviewed = false;
+    bool m_interviewPagesAdded = false;
     bool m_modified = false;
     QVector<ZrGraphicBase *> m_graphics; ///< not owned
     QColor m_background = QColor("white");

@@ -106,15 +106,6 @@ const Folder folders[] = {
         "LCBold.png LCLineBelow.png LCTildeBelow.png integralStyle1.png integralStyle2.png "
         "matrixOptions.png mult{1-3}.png negStyle{1-3}.png",
         90, Kind::Sample, 96},
-    {"Interview/Resources",
-        "ZrEComb{1-3}.png ZrEDecimal1.png ZrEDecimal2.png ZrEIntegral1.png ZrEIntegral2.png "
-        "ZrEMultiply{1-3}.png ZrENegative{1-3}.png ZrEVector{1-4}.png",
-        20, Kind::Sample, 240},
-    // The axes library paints its pages' pictures with the plane itself.
-    {"Wizard/Resources",
-        "ZrAArrows{1-3}.png ZrABrokenScales{0-3}.png ZrAGridEdge1.png ZrAGridEdge2.png "
-        "ZrAOrigin{1-3}.png",
-        200, Kind::Badge},
     {"Wizard/Resources",
         "ZrGAsymptotes1.png ZrGAsymptotes2.png ZrGAsymptotesOther1.png "
         "ZrGAsymptotesOther2.png ZrGDomainJoin1.png ZrGDomainJoin2.png ZrGDomainSize{1-3}.png "

@@ -11,9 +11,14 @@
 #include "ZrSGCHistogram.h"
 #include "ZrSGCHorizontalHistogram.h"
 #include "ZrSGCLinkGraph.h"
+#include "ZrSGCResidualsGraph.h"
+#include "ZrSGCScatterGraph.h"
 #include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
+#include "ZrStemLeafGraph.h"
+#include "ZrTriangleGraph.h"
 
 namespace {
 using GraphMaker = std::unique_ptr<ZrStatGraphBase> (*)();
@@ -40,17 +45,17 @@ struct GraphTypeRow
 const GraphTypeRow graphTypeRows[] = {
     {StatGraphBar, makeGraph<ZrStatsGraphBar>, makeComponent<ZrSGCBarGraph>},
     {StatGraphBoxWhisker, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCBoxPlotH>},
-    {StatGraphPie, nullptr, nullptr},
-    {StatGraphLine, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, nullptr},
+    {StatGraphPie, makeGraph<ZrStatsGraphPie>, nullptr},
+    {StatGraphLine, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLineGraph>},
+    {StatGraphScatter, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCScatterGraph>},
     {StatGraphDot, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCDotPlot>},
-    {StatGraphStemLeaf, nullptr, nullptr},
+    {StatGraphStemLeaf, makeGraph<ZrStemLeafGraph>, nullptr},
     {StatGraphHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCHistogram>},
     {StatGraphCumulativeFrequency, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCummulativeFrequency>},
     {StatGraphColumn, makeGraph<ZrStatsGraphColumn>, makeComponent<ZrSGCColumnGraph>},
     {StatGraphFrequencyPolygon, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCFreqPoly>},
-    {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, nullptr},
-    {StatGraphTriangle, nullptr, nullptr},
+    {StatGraphResidual, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCResidualsGraph>},
+    {StatGraphTriangle, makeGraph<ZrTriangleGraph>, nullptr},
     {StatGraphBackToBackHistogram, makeGraph<ZrStatsGraphBackToBack>, nullptr},
     {StatGraphUnused, nullptr, nullptr},
     {StatGraphBarStacked, makeGraph<ZrStatsGraphBarStacked>, makeComponent<ZrSGCBarGraphStacked>},
@@ -61,7 +66,7 @@ const GraphTypeRow graphTypeRows[] = {
     {StatGraphCumulativeHistogram, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogram>},
     {StatGraphCumulativeHistogramStacked, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCCumulativeHistogramStacked>},
     {StatGraphLinkHorizontal, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkGraph>},
-    {StatGraphDividedBar, nullptr, nullptr},
+    {StatGraphDividedBar, makeGraph<ZrStatsGraphDividedBar>, nullptr},
     {StatGraphLinkVertical, makeGraph<ZrStatsGraphPlane>, makeComponent<ZrSGCLinkVGraph>},
 };
 // clang-format on

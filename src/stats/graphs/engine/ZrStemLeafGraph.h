@@ -1,5 +1,14 @@
 #pragma once
 
+#include "ZrStatGraphNoAxes.h"
+#include "ZrStatValue.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QFontMetrics;
 class ZrOptionStat3;
 
 /// The stem unit of a stem-and-leaf plot and how its leaves are written.
@@ -19,12 +28,71 @@ struct ZrStemUnit
     bool splitStems = false;
 };
 
-/// The stem-and-leaf plot.
-class ZrStemLeafGraph
+/// The stem-and-leaf plot of data set 0's column, back to back with data
+/// set 1's when that has a column: stems in the middle, data set 0's leaves
+/// on the left.
+class ZrStemLeafGraph : public ZrStatGraphNoAxes
 {
 public:
     /// The unit for data from smallest to largest under the options' stem
     /// count (held to 1..100: it comes from settings and documents) and
     /// split flag.
     static ZrStemUnit chooseStemUnit(const ZrOptionStat3 &options, double smallest, double largest);
+
+    void paintGraph(
+        QPainter *painter, QRect rect, ZrPlaneRegions *regions, bool layoutOnly) override;
+
+    /// The unit, leaf places and split flag for data from lo to hi; a unit
+    /// without a leaf place takes the units digit.
+    void chooseUnit(const ZrOptionStat3 &options, double lo, double hi);
+    /// Rounded to the leaf place when rounding is on and the unit at most 10.
+    double roundedValue(double v, const ZrOptionStat3 &options) const;
+    /// The stems from lo to hi upward, with their labels and marks; never
+    /// more than the options' stem count + 7.
+    void buildStems(const ZrOptionStat3 &options, double lo, double hi);
+    /// The index of the stem that holds v.
+    int stemOf(double v) const;
+    /// The digit (or two) of v at the leaf place.
+    QString leafDigitsOf(double v) const;
+    /// The text of a leaf in a branch, with the separators its row needs.
+    QString leafText(const QString &digits, bool rightBranch, bool rowHasLeaf, bool spaces) const;
+    /// v's stem label at the leaf place: the digits above it, with the
+    /// decimal point when the leaf is tenths or below.
+    static QString stemLabel(double v, int leafPlace);
+
+    double stemUnit = 1;
+    int leafPlace = 0;
+    int secondLeafPlace = 0;
+    int leafDigits = 1;
+    bool splitStems = false;
+    std::vector<double> stemValues;
+    QStringList stemLabels;
+    QStringList stemMarks;
+    std::vector<int> leftLeafWidths;
+    std::vector<int> rightLeafWidths;
+    int stemCount = 0;
+    ZrStatCellList workList;
+
+private:
+    /// A cell drawn as a leaf: its row and its value (rounded).
+    struct Leaf
+    {
+        int row;
+        double value;
+    };
+    /// The leaves of a column in row order or, sorted, in value order.
+    std::vector<Leaf> leavesOf(int column, bool sorted, int rows);
+    /// Places the leaves of a column on a branch: grows the branch's row
+    /// widths; draws them and records their regions when painter is set.
+    /// Answers the widest row.
+    int placeLeaves(QPainter *painter, const QFontMetrics &metrics, int dataSet, int column,
+        bool rightBranch, int rows, ZrPlaneRegions *regions);
+    int rowTop(int stem) const;
+
+    // The layout of the current paint.
+    int top = 0;
+    int lineHeight = 0;
+    int gap = 0;
+    int stemWidth = 0;
+    int stemCentre = 0;
 };

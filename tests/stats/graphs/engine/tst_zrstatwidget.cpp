@@ -4,8 +4,11 @@
 #include "ZrStatWidget.h"
 #include "ZrStatsGraphBackToBack.h"
 #include "ZrStatsGraphBar.h"
+#include "ZrStatsGraphPie.h"
 #include "ZrStatsGraphPlane.h"
+#include "ZrStemLeafGraph.h"
 #include "ZrTestApp.h"
+#include "ZrTriangleGraph.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,11 +61,11 @@ private slots:
         QTest::addColumn<QString>("graphClass");
         const QString plane = QStringLiteral("plane");
         const QString none = QStringLiteral("none");
-        const QStringList classes
-            = {none, QStringLiteral("bar"), plane, none, plane, plane, plane, none, plane, plane,
-                QStringLiteral("column"), plane, plane, none, QStringLiteral("back to back"), none,
-                QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane,
-                plane, plane, plane, plane, none, plane, none};
+        const QStringList classes = {none, QStringLiteral("bar"), plane, QStringLiteral("pie"),
+            plane, plane, plane, QStringLiteral("stem"), plane, plane, QStringLiteral("column"),
+            plane, plane, QStringLiteral("triangle"), QStringLiteral("back to back"), none,
+            QStringLiteral("bar stacked"), QStringLiteral("column stacked"), plane, plane, plane,
+            plane, plane, plane, QStringLiteral("divided bar"), plane, none};
         for (int type = 0; type <= 26; ++type)
             QTest::newRow(qPrintable(QString::number(type))) << type << classes.at(type);
     }
@@ -90,12 +93,19 @@ private slots:
             : graphClass == QLatin1String("bar")          ? typeid(ZrStatsGraphBar)
             : graphClass == QLatin1String("column")       ? typeid(ZrStatsGraphColumn)
             : graphClass == QLatin1String("bar stacked")  ? typeid(ZrStatsGraphBarStacked)
+            : graphClass == QLatin1String("pie")          ? typeid(ZrStatsGraphPie)
+            : graphClass == QLatin1String("divided bar")  ? typeid(ZrStatsGraphDividedBar)
+            : graphClass == QLatin1String("stem")         ? typeid(ZrStemLeafGraph)
+            : graphClass == QLatin1String("triangle")     ? typeid(ZrTriangleGraph)
             : graphClass == QLatin1String("back to back") ? typeid(ZrStatsGraphBackToBack)
                                                           : typeid(ZrStatsGraphColumnStacked);
         QVERIFY(got == expected);
         QVERIFY(!device.textDrawn().contains(QLatin1String("Not Implemented")));
-        QCOMPARE(graph->categoriesOnX,
-            graphClass != QLatin1String("bar") && graphClass != QLatin1String("bar stacked"));
+        // Graphs without axes keep the base's false.
+        const bool withoutAxes
+            = QStringList({"pie", "divided bar", "stem", "triangle"}).contains(graphClass);
+        QCOMPARE(
+            graph->categoriesOnX, !withoutAxes && !graphClass.startsWith(QLatin1String("bar")));
     }
 
     void objectFollowsTheFirstCompleteDataSet()

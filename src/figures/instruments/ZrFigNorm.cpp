@@ -1,0 +1,326 @@
+#include "ZrFigNorm.h"
+
+#include "GADMath.h"
+#include "GADRectangle.h"
+#include "ZrDrawTool.h"
+#include "ZrInstrumentGeometry.h"
+#include "ZrNormalDistribution.h"
+#include "ZrNumberText.h"
+#include "ZrNumeric.h"
+#include "ZrShapeRecord.h"
+#include "ZrUndoFigEdit.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int cornerCount = 4;
+constexpr int pointTotal = 6;
+constexpr int handleTotal = 2;
+constexpr int renderNothing = 3;
+constexpr int boundDecimals = 3;
+constexpr int probabilityDecimals = 4;
+
+ZrNormDistDialogOpener *gNormDistDialogOpener = nullptr;
+
+bool placeable(ZrVector p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < zrMissingValue
+        && std::abs(p.y) < zrMissingValue;
+}
+} // namespace
+
+void ZrNormDistDialogOpener::install(ZrNormDistDialogOpener *opener)
+{
+    gNormDistDialogOpener = opener;
+}
+
+ZrNormDistDialogOpener *ZrNormDistDialogOpener::installed()
+{
+    return gNormDistDialogOpener;
+}
+
+ZrFigNorm::ZrFigNorm()
+{
+    pointCount = pointTotal;
+    points.resize(pointTotal);
+    auxPointCount = handleTotal;
+    typeCode = ToolNormalCurve;
+    labelVariables = QStringLiteral("$below,$between,$above,$low,$high");
+    familyName = QStringLiteral("NormDist");
+    auto record = std::make_unique<ZrEditDataNorm>();
+    for (ZrNormDistData &curve : record->curves)
+        curve.shading = ZrNormDistData::BetweenBounds;
+    record->curves[0].showCurve = true;
+    style = std::move(record);
+    syncCurveStyles(true);
+    normData()->planeOptions.setDefaults(ZrOptionPlane5::PlaneNormalCurve, QStringLiteral("Plane"));
+    recompute();
+}
+
+ZrFigNorm &ZrFigNorm::operator=(const ZrFigNorm &other)
+{
+    ZrFigure::operator=(other);
+    return *this;
+}
+
+ZrFigNorm &ZrFigNorm::assign(const ZrFigNorm &other)
+{
+    copyFrom(&other);
+    return *this;
+}
+
+void ZrFigNorm::syncCurveStyles(bool forceColours)
+{
+    ZrEditDataNorm *record = normData();
+    if (!record)
+        return;
+    // The drawing pen of normal painting, whatever mode the figure paints
+    // in now (the click-region pass paints with a thin pen of its own).
+    ZrPen curvePen = record->pen;
+    curvePen.setWidthText(record->widthText);
+    for (int k = 0; k < ZrEditDataNorm::curveCount; ++k) {
+        ZrNormDistData &curve = record->curves[size_t(k)];
+        const QColor brushColour = curve.brush.color();
+        const QColor penColour = curve.pen.pen.color();
+        curve.brush = record->brush;
+        curve.pen = curvePen;
+        if (!forceColours && k > 0) {
+            curve.brush.setColor(brushColour);
+            curve.pen.pen.setColor(penColour);
+        }
+    }
+}
+
+void ZrFigNorm::draw(QPainter *painter, const ZrPen &, const QBrush &, void *)
+{
+    ZrEditDataNorm *record = normData();
+    if (!painter || !record || renderMode == renderNothing || points.count() < pointTotal)
+        return;
+    const GADRectangle frame(ZrVector(points.point(0)), ZrVector(points.point(1)),
+        ZrVector(points.point(2)), ZrVector(points.point(3)));
+    QRect rect = frame.boundingRect(1);
+    // A flat frame still lays the plane out over one unit.
+    rect.setWidth(std::max(rect.width(), 1));
+    rect.setHeight(std::max(rect.height(), 1));
+    // The plane's pens and fonts stay inside this figure's painting.
+    painter->save();
+    record->planeOptions.setAutoRanges(
+        record->xRangeMin(), record->xRangeMax(), 0, record->yRangeMax());
+    plane.layout(rect, record->planeOptions, painter);
+    plane.paintUnderlay(painter);
+    placeBoundHandles();
+    for (ZrNormDistData &curve : record->curves)
+        curve.paintShading(painter, plane);
+    painter->setBrush(Qt::NoBrush);
+    for (const ZrNormDistData &curve : record->curves) {
+        if (!curve.showCurve || curve.sampleCount == 0)
+            continue;
+        painter->setPen(curve.pen.pen);
+        painter->drawPolyline(curve.samples.data(), curve.sampleCount);
+    }
+    plane.paintAxes(painter, false, false);
+    painter->restore();
+}
+
+void ZrFigNorm::placeBoundHandles()
+{
+    const ZrEditDataNorm *record = normData();
+    if (!record || points.count() < pointTotal)
+        return;
+    const double scale = ZrInstrumentGeometry::checkedScale(*this);
+    const double y = points.at(1)->position.y;
+    const double bounds[] = {record->curves[0].lowBound, record->curves[0].highBound};
+    for (int i = 0; i < handleTotal; ++i) {
+        const ZrVector p = plane.valueToPixel(bounds[i], 0);
+        if (!placeable(p))
+            continue;
+        points.editPoint(lowHandle + i)->position = ZrVector(truncatedToInt(p.x) * scale, y);
+    }
+}
+
+void ZrFigNorm::dragControlPoint(
+    int index, const GADAttractedPoint &candidate, ZrVector position, bool store, bool bySolver)
+{
+    if (index < lowHandle) {
+        ZrFigRectBase::dragControlPoint(index, candidate, position, store, bySolver);
+        return;
+    }
+    ZrEditDataNorm *record = normData();
+    if (index > highHandle || !record || points.count() < pointTotal)
+        return;
+    if (!moveControlPoint(index, candidate, position, store, bySolver))
+        return;
+    const double scale = ZrInstrumentGeometry::checkedScale(*this);
+    const double left = std::min(points.at(0)->position.x, points.at(1)->position.x);
+    const double right = std::max(points.at(0)->position.x, points.at(1)->position.x);
+    double x = candidate.position.x;
+    if (index == lowHandle)
+        x = std::min(std::max(x, left), points.at(highHandle)->position.x);
+    else
+        x = std::max(std::min(x, right), points.at(lowHandle)->position.x);
+    if (!std::isfinite(x))
+        return;
+    points.editPoint(index)->position.x = x;
+    const double value = plane.pixelToValue(QPointF(truncatedToInt(x / scale), 0), false).x;
+    double &bound = index == lowHandle ? record->curves[0].lowBound : record->curves[0].highBound;
+    const double rounded = roundToDecimals(value, 1);
+    if (std::isfinite(rounded))
+        bound = rounded;
+    needsUpdate = true;
+    recompute();
+    attachControlPoint(index, candidate, store, bySolver);
+}
+
+std::unique_ptr<ZrUndoRec> ZrFigNorm::newUndoEdit()
+{
+    return std::make_unique<ZrUndoFigEdit<ZrFigNorm>>(this);
+}
+
+QString ZrFigNorm::variableValue(const QString &name)
+{
+    const QString key = name.toLower();
+    const ZrEditDataNorm *record = normData();
+    if (!record)
+        return unitSuffix(key);
+    const double low = record->curves[0].lowBound;
+    const double high = record->curves[0].highBound;
+    if (key == QLatin1String("$low"))
+        return formatPlainNumber(low, boundDecimals);
+    if (key == QLatin1String("$high"))
+        return formatPlainNumber(high, boundDecimals);
+    if (key == QLatin1String("$below"))
+        return formatPlainNumber(normP(low), probabilityDecimals);
+    if (key == QLatin1String("$between"))
+        return formatPlainNumber(normP(high) - normP(low), probabilityDecimals);
+    if (key == QLatin1String("$above"))
+        return formatPlainNumber(normalUpperTail(high), probabilityDecimals);
+    return unitSuffix(key);
+}
+
+QString ZrFigNorm::labelText()
+{
+    QString text = labelTemplate();
+    for (const QString &name : labelVariables.split(QLatin1Char(',')))
+        text.replace(name, variableValue(name));
+    return text;
+}
+
+void ZrFigNorm::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
+{
+    if (!ZrInstrumentGeometry::assignWholeRecord<ZrEditDataNorm>(to, from))
+        ZrFigure::assignStyleRecord(to, from);
+}
+
+std::unique_ptr<ZrEditData> ZrFigNorm::newEditData()
+{
+    if (const ZrEditDataNorm *record = normData())
+        return ZrInstrumentGeometry::copiedRecord(*record);
+    return std::make_unique<ZrEditDataNorm>();
+}
+
+int ZrFigNorm::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
+{
+    ZrNormDistDialogOpener *opener = ZrNormDistDialogOpener::installed();
+    if (!opener || !normData())
+        return ZrFigure::showProperties(undoList, pressPos, pressGlobalPos);
+    opener->editNormDist(this);
+    return 1;
+}
+
+void ZrFigNorm::paint(QPainter *painter, bool atUnitScale, void *context)
+{
+    if (style && style->brush.style() == Qt::NoBrush)
+        setFillStyle(Qt::SolidPattern);
+    ZrFigNoRotateRectBase::paint(painter, atUnitScale, context);
+}
+
+std::unique_ptr<GADBase> ZrFigNorm::newGadShape()
+{
+    auto copy = std::make_unique<GADFilledRect>();
+    copy->copyGeometry(curveFrame);
+    return copy;
+}
+
+void ZrFigNorm::recompute()
+{
+    ZrFigNoRotateRectBase::recompute();
+    ZrVector corners[cornerCount];
+    mappedCorners(corners);
+    setFrameExactly(curveFrame, corners);
+}
+
+void ZrFigNorm::setLineColor(const QColor &colour)
+{
+    ZrFigure::setLineColor(colour);
+    syncCurveStyles(false);
+}
+
+void ZrFigNorm::setLineStyle(Qt::PenStyle penStyle)
+{
+    ZrFigure::setLineStyle(penStyle);
+    syncCurveStyles(false);
+}
+
+void ZrFigNorm::setLineThickness(const QString &widthText)
+{
+    ZrFigure::setLineThickness(widthText);
+    syncCurveStyles(false);
+}
+
+void ZrFigNorm::setFillColor(const QColor &colour)
+{
+    ZrFigure::setFillColor(colour);
+    syncCurveStyles(false);
+}
+
+void ZrFigNorm::setFillTransparency(int alpha)
+{
+    ZrFigure::setFillTransparency(alpha);
+    syncCurveStyles(false);
+}
+
+void ZrFigNorm::setFillStyle(Qt::BrushStyle brushStyle)
+{
+    ZrFigure::setFillStyle(brushStyle);
+    syncCurveStyles(false);
+}
+
+ZrVector ZrFigNorm::pagePoint(int index)
+{
+    if (index >= cornerCount)
+        return ZrVector(zrMissingValue, zrMissingValue);
+    return ZrFigNoRotateRectBase::pagePoint(index);
+}
+
+QString ZrFigNorm::statusTemplate()
+{
+    return QCoreApplication::translate("ZrFigNorm", "Normal Distribution");
+}
+
+QString ZrFigNorm::labelTemplate()
+{
+    const ZrEditDataNorm *record = normData();
+    if (record && record->curves[0].shading == ZrNormDistData::BetweenBounds)
+        return QCoreApplication::translate("ZrFigNorm", "P($low<z<$high) = $between");
+    return QCoreApplication::translate("ZrFigNorm", "P(z<$low) = $below\nP(z>$high) = $above");
+}
+
+bool ZrFigNorm::readV5(QDataStream &stream)
+{
+    return ZrShapeRecord::readV5(*this, stream);
+}
+
+bool ZrFigNorm::readV4(QDataStream &stream)
+{
+    return ZrShapeRecord::readV4(*this, stream);
+}
+
+bool ZrFigNorm::readV3(QDataStream &stream)
+{
+    return ZrShapeRecord::readV3(*this, stream);
+}

@@ -1,0 +1,336 @@
+#include "ZrEFonts.h"
+#include "ZrLocaleScope.h"
+#include "ZrStatGraphFixture.h"
+#include "ZrStemLeafGraph.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+void stemOptions(ZrOptionStat3 &options)
+{
+    options.stemLeafNumStems = 12;
+    options.stemLeafAllowSplit = false;
+    options.stemLeafRoundLeaf = true;
+    options.stemLeafSortData = false;
+    options.stemLeafSortSecondary = false;
+    options.stemLeafReverse = false;
+    options.stemLeafSpaces = false;
+    options.stemLeafHigh = QStringLiteral("H");
+    options.stemLeafLow = QStringLiteral("L");
+    options.stemLeafFont = QFont(QStringLiteral("DejaVu Sans"), 12);
+    options.stemLeafFontColor = Qt::darkBlue;
+    options.renderScale = 1;
+}
+
+/// The plot's stems (label and mark) and each stem's leaves, joined by '|',
+/// as the pure steps give them for the values.
+QPair<QString, QString> plotOf(
+    ZrStemLeafGraph &graph, const ZrOptionStat3 &options, const QList<double> &values)
+{
+    const double lo = *std::min_element(values.begin(), values.end());
+    const double hi = *std::max_element(values.begin(), values.end());
+    graph.chooseUnit(options, lo, hi);
+    graph.buildStems(options, graph.roundedValue(lo, options), graph.roundedValue(hi, options));
+    QStringList stems;
+    for (int k = 0; k < graph.stemCount; ++k)
+        stems << graph.stemLabels.at(k) + graph.stemMarks.at(k);
+    QList<QStringList> leaves(graph.stemCount);
+    for (double v : values) {
+        const double rounded = graph.roundedValue(v, options);
+        leaves[graph.stemOf(rounded)] << graph.leafDigitsOf(rounded);
+    }
+    QStringList rows;
+    for (const QStringList &row : leaves)
+        rows << row.join(QLatin1Char(' '));
+    return {stems.join(QLatin1Char('|')), rows.join(QLatin1Char('|'))};
+}
+
+struct Layout
+{
+    explicit Layout(const ZrOptionStat3 &options, const QPaintDevice *device)
+        : font(ZrEFonts::deviceFont(options.stemLeafFont))
+    {
+        font.setBold(true);
+        metrics = std::make_unique<QFontMetrics>(font, device);
+        h = int(metrics->size(Qt::TextSingleLine, QStringLiteral("Hg")).height() * 1.2);
+        g = h / 2;
+    }
+    int width(const QString &text) const { return metrics->horizontalAdvance(text); }
+
+    QFont font;
+    std::unique_ptr<QFontMetrics> metrics;
+    int h = 0;
+    int g = 0;
+};
+
+QVector<ZrPaintRecord> textsOf(const ZrRecordedGraph &recorded)
+{
+    return recorded.device.recordsOf(ZrPaintRecord::Text);
+}
+} // namespace
+
+class TestZrStemLeafGraph : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void stemsAndLeaves_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("round");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("stems");
+        QTest::addColumn<QString>("leaves");
+        const QString en = QStringLiteral("en_US");
+        QTest::newRow("across zero, tenths")
+            << QList<double>({-1.5, -0.2, 0.7, 2.1}) << false << true << en << "-1.|-0.|0.|1.|2."
+            << "5|2|7||1";
+        QTest::newRow("tens") << QList<double>({12, 15, 23, 27, 31}) << false << true << en
+                              << "1|2|3"
+                              << "2 5|3 7|1";
+        QTest::newRow("tens split")
+            << QList<double>({12, 15, 23, 27, 31}) << true << true << en << "1L|1H|2L|2H|3L"
+            << "2|5|3|7|1";
+        QTest::newRow("rounded tenths")
+            << QList<double>({1.26, 2.5, 3.1, 4.8}) << false << true << en << "1.|2.|3.|4."
+            << "3|5|1|8";
+        QTest::newRow("unrounded tenths")
+            << QList<double>({1.26, 2.5, 3.1, 4.8}) << false << false << en << "1.|2.|3.|4."
+            << "2|5|1|8";
+        QTest::newRow("comma locale")
+            << QList<double>({1.26, 2.5, 3.1, 4.8}) << false << true << "de_DE"
+            << "1,|2,|3,|4,"
+            << "3|5|1|8";
+        QTest::newRow("negative zero stem")
+            << QList<double>({-23, -5, 4, 18}) << false << true << en << "-2|-1|-0|0|1"
+            << "3||5|4|8";
+        QTest::newRow("two-digit leaves")
+            << QList<double>({123, 456, 980}) << false << true << en << "1|2|3|4|5|6|7|8|9"
+            << "23|||56|||||80";
+        QTest::newRow("all negative")
+            << QList<double>({-45, -23, -15}) << false << true << en << "-4|-3|-2|-1"
+            << "5||3|5";
+        QTest::newRow("closing negative zero")
+            << QList<double>({-23, -5}) << false << true << en << "-2|-1|-0"
+            << "3||5";
+        QTest::newRow("split beyond the list")
+            << QList<double>({3, 5007}) << true << true << en << "0L"
+            << "3 7";
+        QTest::newRow("no spread") << QList<double>({0, 0}) << false << true << en << "0"
+                                   << "0 0";
+    }
+    void stemsAndLeaves()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(bool, split);
+        QFETCH(bool, round);
+        QFETCH(QString, locale);
+        QFETCH(QString, stems);
+        QFETCH(QString, leaves);
+        const ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrOptionStat3 options;
+        stemOptions(options);
+        options.stemLeafAllowSplit = split;
+        options.stemLeafRoundLeaf = round;
+        ZrStemLeafGraph graph;
+        const QPair<QString, QString> plot = plotOf(graph, options, values);
+        QCOMPARE(plot.first, stems);
+        QCOMPARE(plot.second, leaves);
+    }
+
+    /// A unit too small to grow the stem value near 1e15, or a range beyond
+    /// every unit, still ends its stems.
+    void stemLoopEnds_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<bool>("split");
+        QTest::newRow("near 1e15") << QList<double>({1e15, 1e15 + 0.125}) << false;
+        QTest::newRow("near 1e15 split") << QList<double>({1e15, 1e15 + 0.125}) << true;
+        QTest::newRow("beyond 9e99") << QList<double>({-1e300, 1e300}) << false;
+        QTest::newRow("beyond 9e99 positive") << QList<double>({0, 1e300}) << true;
+    }
+    void stemLoopEnds()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(bool, split);
+        ZrOptionStat3 options;
+        stemOptions(options);
+        options.stemLeafAllowSplit = split;
+        ZrStemLeafGraph graph;
+        plotOf(graph, options, values);
+        QVERIFY(graph.stemCount >= 1);
+        QVERIFY(graph.stemCount <= 12 + 7);
+        QCOMPARE(int(graph.stemValues.size()), graph.stemCount);
+    }
+
+    /// Stems, lines and leaves placed from the font's metrics; regions of
+    /// the leaves.
+    void layout_data()
+    {
+        QTest::addColumn<bool>("reverse");
+        QTest::addColumn<bool>("sorted");
+        QTest::newRow("highest on top") << false << false;
+        QTest::newRow("reversed, sorted") << true << true;
+    }
+    void layout()
+    {
+        QFETCH(bool, reverse);
+        QFETCH(bool, sorted);
+        ZrStatDocument d;
+        stemOptions(d.doc.options);
+        d.doc.options.stemLeafReverse = reverse;
+        d.doc.options.stemLeafSortData = sorted;
+        d.values(0, {27, 12, 23, 15, 31});
+        ZrOptionDataSet &set = d.dataSet(0, StatGraphStemLeaf, 0);
+        set.highlightLineColor = Qt::red;
+        d.state(0, 2, StatStateHighlighted);
+        ZrStemLeafGraph graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc);
+        const Layout l(d.doc.options, &recorded.device);
+        const int stemWidth = std::max({l.width("1"), l.width("2"), l.width("3")});
+        const int rows[] = {l.width("2") + l.width("5"), l.width("7") + l.width("3"), l.width("1")};
+        const int z = *std::max_element(std::begin(rows), std::end(rows)) + stemWidth + l.g;
+        const int s = (800 - z) / 2;
+        const QVector<ZrPaintRecord> lines = recorded.device.recordsOf(ZrPaintRecord::Line);
+        QCOMPARE(lines.size(), 1);
+        const int top = int(lines.first().points.first().y()) - l.g;
+        QCOMPARE(lines.first().points.first().x(), double(s + l.g / 2 + stemWidth / 2));
+        QCOMPARE(lines.first().points.last().y(), double(top + 3 * l.h + l.g));
+        const auto rowTop = [&](int stem) { return top + (reverse ? stem : 2 - stem) * l.h + l.g; };
+        const QVector<ZrPaintRecord> texts = textsOf(recorded);
+        QCOMPARE(texts.size(), 8);
+        for (int k = 0; k < 3; ++k) {
+            const QString label = QString::number(k + 1);
+            QCOMPARE(texts.at(k).text, label);
+            QCOMPARE(texts.at(k).position,
+                QPointF(s - l.width(label) / 2, rowTop(k) + l.metrics->ascent()));
+        }
+        // Leaves in row order, or by value when sorted.
+        QStringList order;
+        for (int i = 3; i < 8; ++i)
+            order << texts.at(i).text;
+        QCOMPARE(order.join(QString()), sorted ? QStringLiteral("25371") : QStringLiteral("72351"));
+        const int leafLeft = s + stemWidth / 2 + l.g;
+        // 23 is the first leaf of stem 2 by value, the second by row.
+        const ZrPaintRecord &twentyThree = texts.at(5);
+        QCOMPARE(twentyThree.text, QStringLiteral("3"));
+        QCOMPARE(twentyThree.position,
+            QPointF(sorted ? leafLeft : leafLeft + l.width("7"), rowTop(1) + l.metrics->ascent()));
+        // The highlighted 23 in its data set's highlight colour.
+        for (int i = 3; i < 8; ++i) {
+            QCOMPARE(texts.at(i).pen.color(), i == 5 ? QColor(Qt::red) : QColor(Qt::darkBlue));
+        }
+        QCOMPARE(texts.at(0).pen.color(), QColor(Qt::darkBlue));
+        // Regions: the leaves' rectangles with their rows.
+        QCOMPARE(recorded.regions.regions.size(), size_t(5));
+        const ZrSRegionRec &region = recorded.regions.regions.at(sorted ? 3 : 0);
+        QCOMPARE(region.row, 0);
+        QCOMPARE(region.rect,
+            QRectF(sorted ? leafLeft + l.width("3") : leafLeft, rowTop(1), l.width("7"),
+                l.metrics->height()));
+    }
+
+    /// Two data sets back to back: data set 0 on the left, lines on both
+    /// sides of the stems; layout only measures data set 0 alone.
+    void backToBack_data()
+    {
+        QTest::addColumn<bool>("layoutOnly");
+        QTest::newRow("drawn") << false;
+        QTest::newRow("layout only") << true;
+    }
+    void backToBack()
+    {
+        QFETCH(bool, layoutOnly);
+        ZrStatDocument d;
+        stemOptions(d.doc.options);
+        d.values(0, {12, 15, 33});
+        d.values(1, {14, 31, 37});
+        d.dataSet(0, StatGraphStemLeaf, 0);
+        d.dataSet(1, StatGraphStemLeaf, 1);
+        ZrStemLeafGraph graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc, layoutOnly);
+        const Layout l(d.doc.options, &recorded.device);
+        const QVector<ZrPaintRecord> lines = recorded.device.recordsOf(ZrPaintRecord::Line);
+        QCOMPARE(lines.size(), 2);
+        const int stemWidth = std::max({l.width("1"), l.width("2"), l.width("3")});
+        const int w0 = l.width("2") + l.width("5");
+        const int w1 = l.width("1") + l.width("7");
+        const int z = layoutOnly ? w0 + stemWidth + l.g : w1 + 2 * l.g + w0 + stemWidth;
+        const int s = (800 - z) / 2 + (layoutOnly ? 0 : w0) + l.g;
+        QCOMPARE(lines.at(0).points.first().x(), double(s + l.g / 2 + stemWidth / 2));
+        QCOMPARE(lines.at(1).points.first().x(), double(s - (l.g / 2 + stemWidth / 2)));
+        const QVector<ZrPaintRecord> texts = textsOf(recorded);
+        if (layoutOnly) {
+            QCOMPARE(texts.size(), 3);
+            QVERIFY(recorded.regions.regions.empty());
+            return;
+        }
+        QCOMPARE(texts.size(), 3 + 6);
+        // 15 is the second left leaf of stem 1: its right edge meets 12's left.
+        const int y = lines.at(0).points.first().y() - l.g + 2 * l.h + l.g + l.metrics->ascent();
+        const int right = s - stemWidth / 2 - l.g;
+        QCOMPARE(texts.at(3).text, QStringLiteral("2"));
+        QCOMPARE(texts.at(3).position, QPointF(right - l.width("2"), y));
+        QCOMPARE(texts.at(4).position, QPointF(right - l.width("2") - l.width("5"), y));
+        QCOMPARE(recorded.regions.regions.at(0).dataSet, 0);
+        QCOMPARE(recorded.regions.regions.back().dataSet, 1);
+        QCOMPARE(texts.back().position.x(), double(s + stemWidth / 2 + l.g + l.width("1")));
+    }
+
+    /// More stems than the old fixed rows: 31 stems, each in its own row.
+    void manyStems()
+    {
+        ZrStatDocument d;
+        stemOptions(d.doc.options);
+        d.doc.options.stemLeafNumStems = 30;
+        QList<double> values;
+        for (int i = 0; i <= 30; ++i)
+            values << i + 0.5;
+        d.values(0, values);
+        d.dataSet(0, StatGraphStemLeaf, 0);
+        ZrStemLeafGraph graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc, false, QRect(0, 0, 800, 2000));
+        QCOMPARE(graph.stemCount, 31);
+        QCOMPARE(recorded.regions.regions.size(), size_t(31));
+        QSet<double> tops;
+        for (const ZrSRegionRec &region : recorded.regions.regions)
+            tops.insert(region.rect.top());
+        QCOMPARE(tops.size(), 31);
+    }
+
+    void twoDigitText()
+    {
+        ZrStemLeafGraph graph;
+        graph.leafDigits = 2;
+        QCOMPARE(graph.leafText("23", true, false, false), QStringLiteral("23"));
+        QCOMPARE(graph.leafText("23", true, true, true), QStringLiteral(", 23"));
+        QCOMPARE(graph.leafText("23", false, true, true), QStringLiteral("23, "));
+        graph.leafDigits = 1;
+        QCOMPARE(graph.leafText("5", false, true, true), QStringLiteral("5 "));
+    }
+
+    void noColumn()
+    {
+        ZrStatDocument d;
+        stemOptions(d.doc.options);
+        d.doc.options.title = QStringLiteral("Leaves");
+        d.dataSet(0, StatGraphStemLeaf, -1);
+        ZrStemLeafGraph graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc);
+        QCOMPARE(recorded.device.textDrawn(), QStringLiteral("Leaves"));
+        QVERIFY(recorded.device.recordsOf(ZrPaintRecord::Line).isEmpty());
+    }
+};
+
+ZR_TEST_MAIN(TestZrStemLeafGraph)
+#include "tst_zrstemleafgraph.moc"
