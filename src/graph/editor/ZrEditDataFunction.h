@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ZrEditData.h"
+#include "ZrGraphWidget.h"
+
+/// The style record of a function graph on a page: the base record and the
+/// whole graph document, written after the format word 2. The graph has no
+/// constant set, undo list or annotation list of its own that matter: the
+/// page hands it its constants, its undo list with each edit, and makes
+/// annotation figures of its annotations. Needs the application object.
+class ZrEditDataFunction : public ZrEditData
+{
+public:
+    /// "1pt", unlocked, the current style; a graph without functions.
+    ZrEditDataFunction();
+
+    /// Base pen, brush and width text and the whole graph; `locked` stays.
+    void assignFrom(const ZrEditDataFunction &other);
+
+    static constexpr qint16 formatWord = 2;
+
+    qint16 version = formatWord;
+    ZrGraphWidget graph;
+};
