@@ -17,6 +17,14 @@ public:
     /// Base pen, brush and width text and the whole graph; `locked` stays.
     void assignFrom(const ZrEditDataFunction &other);
 
+    /// The base record, the word 2, then the graph block.
+    void write(QDataStream &stream) const override;
+    /// Each reader reads its own generation; a word below 2 (below 1 in the
+    /// older generations) carries no graph, and the graph stays as built.
+    bool readV5(QDataStream &stream) override;
+    bool readV4(QDataStream &stream) override;
+    bool readV3(QDataStream &stream) override;
+
     static constexpr qint16 formatWord = 2;
 
     qint16 version = formatWord;

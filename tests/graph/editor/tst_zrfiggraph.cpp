@@ -10,13 +10,17 @@
 #include "ZrFigGroup.h"
 #include "ZrGlobals.h"
 #include "ZrGraphFigures.h"
+#include "ZrGraphLegacyBytes.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -113,6 +117,29 @@ QStringList functionTexts(const ZrGraphWidget &graph)
     return texts;
 }
 
+QByteArray recordBytes(const ZrEditData &record)
+{
+    return writtenHex([&](QDataStream &out) { record.write(out); });
+}
+
+/// The base record of an older generation, hand-made: pen (1, 2, 3), brush
+/// colour bytes 4 to 7, dash line, "1pt", unlocked.
+QByteArray legacyBase()
+{
+    return QByteArray("\x01\x02\x03\x00", 4) + QByteArray("\x04\x05\x06\x07", 4) + le32(2) + le32(0)
+        + legacyString("1pt") + char(0);
+}
+
+/// The record's reader of the generation over the bytes.
+ZrReadResult readGeneration(ZrEditDataFunction &record, const QByteArray &bytes, int version)
+{
+    return readBytes(bytes, version, [&](QDataStream &in) {
+        return version == 5 ? record.readV5(in)
+            : version == 4  ? record.readV4(in)
+                            : record.readV3(in);
+    });
+}
+
 /// A graph figure that records what reaches its release handler.
 class ReleaseProbe : public ZrFigGraph
 {
@@ -158,6 +185,9 @@ private slots:
     void clickWithAGraphToolPassesItsEvent();
     void graphDefaultsReachGraphsInGroups();
     void constantChangeRecalculatesBeforeAnyPaint();
+    void styleRecordBytes();
+    void styleRecordReadsEachGeneration_data();
+    void styleRecordReadsEachGeneration();
 };
 
 void TestZrFigGraph::toolDragMakesOneGraphInOneUndoGroup()
@@ -451,6 +481,88 @@ void TestZrFigGraph::constantChangeRecalculatesBeforeAnyPaint()
     // Recalculated without a paint: the zero moved from x = 3 to x = 1.
     QVERIFY(zeroNear(figure->graph().functions.front(), 1.0));
     QVERIFY(!zeroNear(figure->graph().functions.front(), 3.0));
+}
+
+void TestZrFigGraph::styleRecordBytes()
+{
+    ZrEditDataFunction record;
+    typeFunction(record.graph, QStringLiteral("y=x^2"));
+    const QByteArray hex = recordBytes(record);
+    const QByteArray base = writtenHex([&](QDataStream &out) { record.ZrEditData::write(out); });
+    QVERIFY(base.startsWith("04d20001"));
+    const QByteArray graph = writtenHex([&](QDataStream &out) { writeGraph(out, record.graph); });
+    QCOMPARE(hex, base + "0002" + graph);
+    // The graph block opens with its tag, "ZrGraphWidget"; the page's
+    // constants are not in it.
+    QVERIFY(graph.startsWith("0000001a005a0072004700720061007000680057"));
+    ZrConstantSet pageConstants;
+    record.graph.setConstantSet(&pageConstants);
+    QCOMPARE(recordBytes(record), hex);
+}
+
+void TestZrFigGraph::styleRecordReadsEachGeneration_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("functions");
+    ZrEditDataFunction written;
+    typeFunction(written.graph, QStringLiteral("y=3x"));
+    const QByteArray current = QByteArray::fromHex(recordBytes(written));
+    const QByteArray base = QByteArray::fromHex(
+        writtenHex([&](QDataStream &out) { written.ZrEditData::write(out); }));
+    const QStringList kept {"y=5"};
+    QTest::newRow("5") << 5 << current << QStringList {"y=3x"};
+    QByteArray word1 = base + QByteArray::fromHex("0001");
+    QTest::newRow("5, word 1: no graph") << 5 << word1 << kept;
+    ZrGraphLegacyBytes format4;
+    format4.text("ZrFuncGraph4").i16(4).flag(false).i32(1).function4("y=x-1").options4(4);
+    format4.lines(false).emptyList("ZrIntegralList").emptyList("ZrMarkedPointList");
+    format4.text("/ZrFuncGraph4/");
+    QTest::newRow("4") << 4 << legacyBase() + le16(1) + format4.bytes << QStringList {"y=x-1"};
+    QTest::newRow("4, word 0: no graph") << 4 << legacyBase() + le16(0) << kept;
+    ZrGraphLegacyBytes format3;
+    format3.text("ZrGraphData3").i16(4).flag(false).options3().data3("y=2-x");
+    for (int i = 1; i < 10; ++i)
+        format3.data3(QString());
+    format3.lines(true).emptyList("ZrIntegralList").text("/ZrGraphData3/");
+    QStringList ten {"y=2-x"};
+    for (int i = 1; i < 10; ++i)
+        ten << QString();
+    QTest::newRow("3") << 3 << legacyBase() + le16(1) + format3.bytes << ten;
+    QTest::newRow("3, word 0: no graph") << 3 << legacyBase() + le16(0) << kept;
+}
+
+void TestZrFigGraph::styleRecordReadsEachGeneration()
+{
+    QFETCH(int, version);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, functions);
+    ZrEditDataFunction read;
+    typeFunction(read.graph, QStringLiteral("y=5"));
+    const ZrReadResult result = readGeneration(read, bytes, version);
+    QVERIFY(result.ok);
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(bytes.size()));
+    QCOMPARE(functionTexts(read.graph), functions);
+    // ZR_WRITE_GRAPH_FIGURE_SEEDS=<folder> keeps the row as a fuzzing seed
+    // (the first byte picks the generation).
+    const QString seeds = qEnvironmentVariable("ZR_WRITE_GRAPH_FIGURE_SEEDS");
+    if (!seeds.isEmpty()) {
+        QString name = QString::fromLatin1(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^a-z0-9]+")), QStringLiteral("-"));
+        QFile file(seeds + QLatin1Char('/') + name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(1, char(version == 5 ? 0 : version == 4 ? 1 : 2)) + bytes);
+    }
+    // The current generation's reader refuses an older record.
+    ZrEditDataFunction other;
+    if (version != 5)
+        QVERIFY(!readBytes(bytes, 5, [&](QDataStream &in) { return other.readV5(in); }).ok);
+    // Cut short, the record reads as damaged.
+    ZrEditDataFunction truncated;
+    const ZrReadResult cut = readGeneration(truncated, bytes.left(bytes.size() - 3), version);
+    QVERIFY(!cut.ok);
+    QVERIFY(cut.status != QDataStream::Ok);
 }
 
 ZR_TEST_MAIN(TestZrFigGraph)
