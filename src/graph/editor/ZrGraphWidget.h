@@ -344,6 +344,8 @@ private:
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
     bool hasFunction(int index) const;
+    /// resolvePoint; matched tells whether anything matched the link.
+    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
     /// The pen colour of function index; black outside the functions.
     QColor functionColour(int index) const;
     /// The point's label with the graph's places and angle unit.

@@ -288,6 +288,13 @@ void ZrGraphWidget::createFunctionPointAnnotation(ZrAnnotation &out, const ZrPoi
 
 ZrPointOfInterest ZrGraphWidget::resolvePoint(const ZrPointOfInterest &link)
 {
+    return resolvePoint(link, nullptr);
+}
+
+ZrPointOfInterest ZrGraphWidget::resolvePoint(const ZrPointOfInterest &link, bool *matched)
+{
+    if (matched)
+        *matched = true;
     const auto withPixel = [this](ZrPointOfInterest point) {
         point.pixel = plane.valueToPixel(point.point).toQPointF();
         return point;
@@ -367,6 +374,8 @@ ZrPointOfInterest ZrGraphWidget::resolvePoint(const ZrPointOfInterest &link)
             break;
         }
     }
+    if (matched)
+        *matched = false;
     ZrPointOfInterest lost = withPixel(link);
     lost.functionIndex = -1;
     return lost;
@@ -384,8 +393,17 @@ void ZrGraphWidget::refreshPointAnnotations()
         if (link.type == INT_MAX || link.point.x == zrMissingValue
             || link.point.y == zrMissingValue)
             continue;
-        const ZrPointOfInterest point = resolvePoint(link);
-        if (point.type != annotation->linkType
+        if (link.functionIndex != -1 && !hasFunction(link.functionIndex)) {
+            // Its function is gone: it stays where it is and follows no
+            // function that takes the index later.
+            setPropertyStringNumber(annotation->poiLink, QStringLiteral("fn"), -1);
+            annotation->linkFunction = -1;
+            continue;
+        }
+        bool matched = false;
+        const ZrPointOfInterest point = resolvePoint(link, &matched);
+        // A link that matches nothing leaves the annotation where it is.
+        if (!matched || point.type != annotation->linkType
             || !placeable(ZrVector(point.pixel.x(), point.pixel.y())))
             continue;
         annotation->setPlacement(point.point, point.pixel, annotation->options.anchorType, 1.0);

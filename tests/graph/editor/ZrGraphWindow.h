@@ -19,14 +19,16 @@
 /// list of its own), driven by mouse and key events sent to the widget. The
 /// plane's ranges are typed; steps major 1, minor 1; radians; no widening
 /// for arrows. Every move goes to a new screen position unless it repeats
-/// the last one.
+/// the last one; after each event the window repaints what it asked for.
 struct ZrGraphWindow
 {
+    /// Without an annotation list the graph is one of a drawing.
     explicit ZrGraphWindow(const QStringList &texts = {}, const QString &xMin = "-10",
-        const QString &xMax = "10", const QString &yMin = "-10", const QString &yMax = "10")
+        const QString &xMax = "10", const QString &yMin = "-10", const QString &yMax = "10",
+        bool ownAnnotations = true)
     {
         ZrFakeInteraction::active().reset();
-        graph = std::make_unique<ZrGraphWidget>(&constants, true, true, 1.0);
+        graph = std::make_unique<ZrGraphWidget>(&constants, true, ownAnnotations, 1.0);
         graph->setFitToWidget(true);
         graph->resize(400, 400);
         setRanges(xMin, xMax, yMin, yMax);
@@ -125,6 +127,7 @@ struct ZrGraphWindow
     {
         QKeyEvent event(QEvent::KeyPress, code, modifiers);
         QApplication::sendEvent(graph.get(), &event);
+        QApplication::processEvents();
         return event.isAccepted();
     }
 
@@ -144,5 +147,7 @@ private:
         const QPointF global = QPointF(graph->mapToGlobal(pixel));
         QMouseEvent event(type, QPointF(pixel), global, button, buttons, Qt::NoModifier);
         QApplication::sendEvent(graph.get(), &event);
+        // The repaint the widget asked for, as the window system runs it.
+        QApplication::processEvents();
     }
 };

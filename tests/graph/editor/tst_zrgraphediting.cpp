@@ -196,7 +196,6 @@ void TestZrGraphEditing::togglesAreOneStepEach()
     QCOMPARE(value(), !before);
     QCOMPARE(w.function(1).options.*flags[flag], other);
     QCOMPARE(w.undo().currentGroup(), 1);
-    QVERIFY(w.graph->needsRecalculation());
     w.graph->undo();
     QCOMPARE(value(), before);
     QCOMPARE(w.undo().currentGroup(), 0);
