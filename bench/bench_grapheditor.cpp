@@ -21,7 +21,8 @@
 // interest, the intersections and the functions under the pointer) within
 // a quarter frame ("quarters" at most 1), half of the spots on a curve;
 // one drag step of a selected marked point (its undo group, the change
-// flags, then the page draw) within one frame ("frames" at most 1).
+// flags, then the page draw) within one frame ("frames" at most 1), and the
+// step alone beside it.
 // Process processor time, as the machine is shared and loaded.
 
 namespace {
@@ -124,10 +125,27 @@ void dragMarkedPoint(benchmark::State &state)
     state.counters["frames"] = ms / frameMs;
     state.counters["steps"] = bench.graph.undoList()->currentGroup();
 }
+/// The same drag step without the page draw: the interface's own share.
+void dragStepAlone(benchmark::State &state)
+{
+    BenchEditor bench;
+    ZrG5UiInterface &ui = *bench.graph.ui;
+    ui.pressRec.pos = bench.spots[0].toPoint();
+    ui.buttonDown = true;
+    bench.graph.selectedMarkedPoint = 0;
+    size_t i = 0;
+    const double start = processMs();
+    for (auto _ : state)
+        bench.move(i++, Qt::LeftButton);
+    const double ms = (processMs() - start) / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["frames"] = ms / frameMs;
+}
 } // namespace
 
 BENCHMARK(hover)->Unit(benchmark::kMillisecond);
 BENCHMARK(dragMarkedPoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(dragStepAlone)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
