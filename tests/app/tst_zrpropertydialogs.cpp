@@ -29,6 +29,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -579,6 +580,36 @@ private slots:
         w.trigger(QStringLiteral("Undo"));
         QCOMPARE(record()->labelText, QStringLiteral("A"));
         QCOMPARE(record()->size, 5);
+    }
+
+    /// Leaving a curve's page commits it: Cancel keeps that change, and the
+    /// step taken before the dialog undoes it.
+    void normalCurvesCancelKeepsALeftPage()
+    {
+        Window w;
+        w.gestures.tool(ToolNormalCurve);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *figure = w.figure(0);
+        const auto mean = [figure] { return recordOf<ZrEditDataNorm>(figure)->curves[0].mean; };
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [](QDialog *d) {
+            for (QLineEdit *edit : d->findChildren<QLineEdit *>(QStringLiteral("mean")))
+                if (edit->isVisibleTo(d))
+                    edit->setText(QStringLiteral("3"));
+            d->findChild<QListWidget *>()->setCurrentRow(4);
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!w.window->collection->grab().isNull());
+        w.pointAway();
+        w.editAt(hitNear(w.gestures, figure, QPoint(400, 325)));
+        QCOMPARE(
+            fake.dialogRequests, QStringList {QStringLiteral("Normal Distribution Properties")});
+        QCOMPARE(mean(), 3.0);
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(mean(), 0.0);
+        w.trigger(QStringLiteral("Redo"));
+        QCOMPARE(mean(), 3.0);
     }
 
     /// The tree tool opens the design dialog: OK builds the tree as one
