@@ -90,11 +90,11 @@ void TestZrGraphFigureWindow::theToolDrawsAGraph()
     QVERIFY(pixelsOf(viewImage(*window), widgetFrame, colour) > 100);
     QCOMPARE(pixelsOf(viewImage(*window), QRect(600, 100, 300, 300), colour), 0);
 
-    // Moved by a drag of its frame; undo puts it back, redo moves it again.
+    // Moved by a drag that selects it; undo puts it back.
     g.tool(ToolSelect);
-    g.click(QPoint(300, 250));
-    QCOMPARE(drawn->selectionCount(), 1);
+    drawn->clearSelection();
     g.drag(QPoint(300, 250), QPoint(600, 250));
+    QCOMPARE(drawn->selectionCount(), 1);
     QVERIFY(std::abs(corner(0).x - drawnAt.x - g.toPage(QPoint(300, 0)).x) < 400);
     QCOMPARE(corner(0).y, drawnAt.y);
     QVERIFY(pixelsOf(viewImage(*window), QRect(600, 100, 300, 300), colour) > 100);

@@ -56,6 +56,34 @@ public:
     /// The constants again, marked, then the attachments solved.
     void refresh() override;
     void setGraphOption(int option) override;
+    /// The graph tools' events, handed to the graph's editing interface with
+    /// the tool and the page zoom; a null event is not handled.
+    bool graphPress(QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation,
+        bool *pressFlag, double zoom) override;
+    bool graphDrag(QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation,
+        bool *pressFlag, double zoom) override;
+    bool graphRelease(QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation,
+        bool *pressFlag, double zoom) override;
+    /// Only the zoom; false.
+    bool graphHover(QMouseEvent *event, ZrUndoList *undoList, int tool, ZrAnnotation *annotation,
+        double zoom) override;
+    /// The page's right release (and its "Edit Properties..."): the graph's
+    /// menus or its properties.
+    bool graphDoubleClick(QMouseEvent *event, ZrUndoList *undoList, int tool,
+        ZrAnnotation *annotation, double zoom) override;
+    bool graphKeyEvent(QKeyEvent *event, ZrUndoList *undoList, ZrAnnotation *annotation) override;
+    /// The point of interest an attached point holds, as it now lies on the
+    /// graph, in page units.
+    ZrVector pointForTarget(const ZrAttachmentTarget &target) override;
+    /// The point of interest under the position as a "Point on figure"
+    /// candidate carrying its link.
+    void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
+    /// The annotation of what lies under the position (page units); true
+    /// when the graph found something.
+    bool createAnnotation(ZrAnnotation *annotation, QPoint pos) override;
+    /// The linked point's parameters as the point now is, when it kept its
+    /// kind; other annotations keep theirs.
+    void evaluateVariables(ZrAnnotation *annotation) override;
     /// The graph is edited through its own menus: 1, no dialog.
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     QString statusTemplate() override;
@@ -71,6 +99,10 @@ public:
     double figureScale();
     /// The frame's bounds at scale 1, where the graph is laid out.
     QRect paintRect();
+    /// Lays the graph out in its frame on a scratch image at the last
+    /// paint's resolution, and recalculates it, unless its last layout was
+    /// for this frame.
+    void ensureLaidOut();
 
     ZrEditDataFunction *graphRecord() const
     {
@@ -80,4 +112,12 @@ public:
 
     /// The last `distanceTest`: 0 nothing, 1 the frame, 2 a table of values.
     qint32 lastHit = 0;
+
+private:
+    void handOver(int tool, double zoom);
+    /// The graph's point-of-interest annotation at the page position.
+    ZrAnnotation annotationAt(ZrVector pos, bool *found);
+
+    /// The frame of the graph's last layout; null before the first.
+    QRect laidOutFrame;
 };

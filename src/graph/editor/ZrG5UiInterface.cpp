@@ -6,7 +6,9 @@
 #include "ZrDerivativeProperties.h"
 #include "ZrGraphUndo.h"
 #include "ZrGraphWidget.h"
+#include "ZrIntegralProperties.h"
 #include "ZrInteraction.h"
+#include "ZrMarkedPointProperties.h"
 #include "ZrPointOfInterest.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoEdit.h"
@@ -158,16 +160,18 @@ bool ZrG5UiInterface::editTangentLine()
 
 bool ZrG5UiInterface::editIntegral()
 {
-    // The integral dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
-    return false;
+    if (!graph || !isInside(graph->selectedIntegral, graph->integrals.count()))
+        return false;
+    return editOverlay<ZrIntegralFunction, ZrIntegralProperties>(
+        graph->integrals.item(graph->selectedIntegral));
 }
 
 bool ZrG5UiInterface::editMarkedPoint()
 {
-    // The marked point dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
-    return false;
+    if (!graph || !isInside(graph->selectedMarkedPoint, graph->markedPoints.count()))
+        return false;
+    return editOverlay<ZrMarkedPoint, ZrMarkedPointProperties>(
+        graph->markedPoints.item(graph->selectedMarkedPoint));
 }
 
 bool ZrG5UiInterface::editFunctions(ZrGraphWidget *graph, ZrUndoList *undoList, int page)
