@@ -6,6 +6,7 @@
 #include "ZrGraphPreferencesPage.h"
 #include "ZrGraphicCollection.h"
 #include "ZrResetPreferencesPage.h"
+#include "ZrSStatPreferencesPage.h"
 #include "ZrStatCompatibility.h"
 
 QString ZrDrawPreferenceTree::statisticsGroup()
@@ -45,6 +46,7 @@ ZrDrawPreferenceTree::ZrDrawPreferenceTree(
     addPage(tr("Graph: Axes"), new ZrAxesPreferencesPage(&graphOptions.plane));
     addPage(tr("Graph: Other"), new ZrGraphPreferencesPage(&graphOptions));
     addPage(tr("Stat: Axes"), new ZrAxesPreferencesPage(&statOptions.plane));
+    addPage(tr("Stat: Other"), new ZrSStatPreferencesPage(&gStatCompatibility, nullptr));
     addPage(tr("Reset"), new ZrResetPreferencesPage(settingsFile));
     setCurrentPage(drawPage);
 }
