@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 
 namespace {
 constexpr size_t maxInput = 512;
@@ -36,6 +35,21 @@ void check(bool holds)
     if (!holds)
         std::abort();
 }
+
+/// The pages are built once (their widgets cost more than a run); each run
+/// starts them from the same graph options.
+struct Pages
+{
+    ZrConstantSet constants;
+    ZrGraphWidget graph {&constants, false, true, 1.0};
+    ZrOptionGraph4 pristine;
+    ZrGFunctionsPage functions {&graph};
+    ZrGQuickEntryPage quick {&graph};
+    ZrOptionGraph4 preferences;
+    ZrGraphPreferencesPage preferencesPage {&preferences};
+};
+/// Never destroyed, as the application.
+Pages *pages = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -44,6 +58,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     // Never destroyed: the font database stays reachable at exit.
     new QApplication(*argc, *argv);
     ZrAlgebraBridge::instance().setProgram(QString());
+    pages = new Pages;
     return 0;
 }
 
@@ -61,17 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (lines.size() > maxLines)
         editorText = lines.mid(0, maxLines).join(QLatin1Char('\n'));
 
-    ZrConstantSet constants;
-    ZrGraphWidget graph(&constants, false, true, 1.0);
+    ZrGraphWidget &graph = pages->graph;
+    graph.functions.clear();
+    graph.options = pages->pristine;
     graph.options.plane.angleSystem = header >> 6 & 3;
-    std::unique_ptr<ZrGFunctionEntryPage> page;
-    ZrGQuickEntryPage *quick = nullptr;
-    if (header & 1) {
-        quick = new ZrGQuickEntryPage(&graph);
-        page.reset(quick);
-    } else {
-        page = std::make_unique<ZrGFunctionsPage>(&graph);
-    }
+    ZrGQuickEntryPage *quick = (header & 1) != 0 ? &pages->quick : nullptr;
+    ZrGFunctionEntryPage *page = quick;
+    if (!quick)
+        page = &pages->functions;
+    page->updateWidgets();
     page->functionEntry->setPlainText(editorText);
     // The functions page keeps line i as function i.
     const auto lineCount
@@ -93,9 +106,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!quick)
         check(graph.userFunctionCount() == lineCount());
 
-    ZrOptionGraph4 preferences;
+    ZrOptionGraph4 &preferences = pages->preferences;
+    preferences = pages->pristine;
     const double ratio = preferences.plane.keyZoomRatio;
-    ZrGraphPreferencesPage preferencesPage(&preferences);
+    ZrGraphPreferencesPage &preferencesPage = pages->preferencesPage;
     preferencesPage.updateWidgets();
     const char *const fields[] = {"dotsDensity", "keyZoomRatio", "domainSize", "discontinuitySize",
         "vectorArrowSize", "outOfRangeArrowSize"};
