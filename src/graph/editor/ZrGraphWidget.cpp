@@ -96,6 +96,7 @@ void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
     tangentLines.copyFrom(other.tangentLines);
     integrals.assign(other.integrals);
     markedPoints.assign(other.markedPoints);
+    tables.assign(other.tables);
     rebindOverlayFunctions();
     if (annotations && other.annotations)
         annotations->copyFrom(*other.annotations);
@@ -207,10 +208,10 @@ int ZrGraphWidget::hitTestTangentLines(QPoint position)
 
 bool ZrGraphWidget::deleteSelectedOverlays()
 {
-    // The tables of values join here.
     bool deleted = tangentLines.deleteSelected(undoList());
     deleted = integrals.deleteSelected(undoList()) || deleted;
     deleted = markedPoints.deleteSelected(undoList()) || deleted;
+    deleted = tables.deleteSelected(undoList()) || deleted;
     selectedTangentLine = selectedIntegral = selectedTable = selectedMarkedPoint = -1;
     return deleted;
 }
