@@ -21,6 +21,16 @@ namespace {
 constexpr int edgeReach = 20;
 /// Room left beside a table that made room.
 constexpr int edgeGap = 10;
+/// Layout sums stay within int: gutter and margins within the settings
+/// reader's range, texts and anchors within these pixels.
+constexpr int maxMargin = 100;
+constexpr int maxTextExtent = 100000;
+constexpr int maxAnchor = 10000000;
+
+int marginOf(int value)
+{
+    return std::clamp(value, 0, maxMargin);
+}
 
 QString valueText(double v, int decimals)
 {
@@ -72,7 +82,8 @@ struct ZrTableOfValues::Texts
         ZrEquationEngine &engine = *engines[slot];
         engine.setText(text, o);
         const ZrEBox box = engine.sizeAnyDevice(painter, o);
-        return QSize(box.width, box.height);
+        return QSize(
+            std::clamp(box.width, 0, maxTextExtent), std::clamp(box.height, 0, maxTextExtent));
     }
 
     /// The slot's text with its right edge at x and its top at y.
@@ -206,8 +217,9 @@ void ZrTableOfValues::draw(
     texts->setUp(options);
     texts->painter = painter;
     extent1 = extent2 = extent3 = headingExtent = 0;
-    drawPosition = QPoint(
-        truncatedToInt(position.x() * drawScale), truncatedToInt(position.y() * drawScale));
+    drawPosition
+        = QPoint(std::clamp(truncatedToInt(position.x() * drawScale), -maxAnchor, maxAnchor),
+            std::clamp(truncatedToInt(position.y() * drawScale), -maxAnchor, maxAnchor));
     painter->save();
     painter->setFont(options.font);
     headingSize1 = texts->measure(Texts::headingSlot(0), heading1, true);
@@ -301,11 +313,11 @@ void paintGrid(QPainter *painter, QRect frame)
 
 void ZrTableOfValues::paintVertical(QPainter *painter, Texts &t, bool faint)
 {
-    const int G = options.gutter;
-    const int T = options.marginTop;
-    const int B = options.marginBottom;
-    const int L = options.marginLeft;
-    const int R = options.marginRight;
+    const int G = marginOf(options.gutter);
+    const int T = marginOf(options.marginTop);
+    const int B = marginOf(options.marginBottom);
+    const int L = marginOf(options.marginLeft);
+    const int R = marginOf(options.marginRight);
     const int n = int(entries1.size());
     const bool three = !entries3.isEmpty();
     const int w1 = widthOf(headingSize1);
@@ -368,11 +380,11 @@ void ZrTableOfValues::paintVertical(QPainter *painter, Texts &t, bool faint)
 
 void ZrTableOfValues::paintHorizontal(QPainter *painter, Texts &t, bool faint)
 {
-    const int G = options.gutter;
-    const int T = options.marginTop;
-    const int B = options.marginBottom;
-    const int L = options.marginLeft;
-    const int R = options.marginRight;
+    const int G = marginOf(options.gutter);
+    const int T = marginOf(options.marginTop);
+    const int B = marginOf(options.marginBottom);
+    const int L = marginOf(options.marginLeft);
+    const int R = marginOf(options.marginRight);
     const int n = int(entries1.size());
     const bool three = !entries3.isEmpty();
     extent1 = std::max(extent1, heightOf(headingSize1));
@@ -517,8 +529,8 @@ bool ZrTableOfValuesList::reserveMargins(QRect &area) const
         const ZrTableOfValues &table = *item(i);
         const QRect r = table.rect;
         const double s = table.scale > 0 ? table.scale : 1.0;
-        const int wide = truncatedToInt(r.width() / s);
-        const int high = truncatedToInt(r.height() / s);
+        const int wide = std::min(truncatedToInt(r.width() / s), maxAnchor);
+        const int high = std::min(truncatedToInt(r.height() / s), maxAnchor);
         if (ZrTableOfValues::isVerticalStyle(table.options.style)) {
             if (r.right() > given.right() - edgeReach)
                 right = std::max(right, wide);
