@@ -1,9 +1,11 @@
 #include "ZrSettingsGroup.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 
 namespace {
 struct Kept
@@ -13,7 +15,37 @@ struct Kept
     QString application;
     QSettings::Format format = QSettings::NativeFormat;
 };
+/// The values kept while a KeptValues scope lives, per group: each key
+/// read, with its value, or none when the store holds no such key. A new
+/// outermost scope starts a new generation, which the groups' pointers to
+/// their tables check.
+struct KeptValueTable
+{
+    int scopes = 0;
+    quint64 generation = 0;
+    QHash<QString, std::shared_ptr<ZrSettingsGroup::KeptGroup>> groups;
+};
+
+KeptValueTable &keptValues()
+{
+    thread_local KeptValueTable table;
+    return table;
+}
 } // namespace
+
+ZrSettingsGroup::KeptValues::KeptValues()
+{
+    KeptValueTable &table = keptValues();
+    if (table.scopes++ == 0)
+        ++table.generation;
+}
+
+ZrSettingsGroup::KeptValues::~KeptValues()
+{
+    KeptValueTable &table = keptValues();
+    if (--table.scopes == 0)
+        table.groups.clear();
+}
 
 QSettings &ZrSettingsGroup::shared()
 {
@@ -43,10 +75,35 @@ QString ZrSettingsGroup::keyOf(const QString &key) const
 
 QVariant ZrSettingsGroup::value(const QString &key, const QVariant &fallback) const
 {
-    return m_settings.value(keyOf(key), fallback);
+    if (keptValues().scopes == 0)
+        return m_settings.value(keyOf(key), fallback);
+    const std::optional<QVariant> &kept = keptValue(key);
+    return kept ? *kept : fallback;
 }
 
 bool ZrSettingsGroup::contains(const QString &key) const
 {
-    return m_settings.contains(keyOf(key));
+    if (keptValues().scopes == 0)
+        return m_settings.contains(keyOf(key));
+    return keptValue(key).has_value();
+}
+
+const std::optional<QVariant> &ZrSettingsGroup::keptValue(const QString &key) const
+{
+    KeptValueTable &table = keptValues();
+    if (!m_kept || m_keptGeneration != table.generation) {
+        std::shared_ptr<KeptGroup> &group = table.groups[m_prefix];
+        if (!group)
+            group = std::make_shared<KeptGroup>();
+        m_kept = group;
+        m_keptGeneration = table.generation;
+    }
+    auto found = m_kept->constFind(key);
+    if (found == m_kept->constEnd()) {
+        const QString full = keyOf(key);
+        found = m_kept->insert(key,
+            m_settings.contains(full) ? std::optional<QVariant>(m_settings.value(full))
+                                      : std::nullopt);
+    }
+    return *found;
 }
