@@ -2,6 +2,7 @@
 
 #include "ZrAnnotationList.h"
 #include "ZrConstantSet.h"
+#include "ZrG5UiInterface.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
 
@@ -89,6 +90,9 @@ bool ZrGraphWidget::paintGraph(QPainter *painter, int scale, bool exporting)
         function.options.showFirstDerivative = shown;
     }
     paintPlotMarks(painter, scale);
+    ui->paintIntegralPreview(painter);
+    ui->paintTangentPreview(painter);
+    ui->paintRubberBand(painter);
     (void)exporting; // exports keep their scale numbers
     return changed;
 }
@@ -145,9 +149,10 @@ void ZrGraphWidget::paintRegions(QPainter *painter)
 void ZrGraphWidget::drawPage(QPainter *painter, QRect rect)
 {
     layoutGraph(painter, 1, layoutTables, rect);
-    recalculate();
+    const bool changed = recalculate();
     paintGraph(painter, 1, false);
-    // Point annotations are refreshed here once they come.
+    if (annotations && changed)
+        refreshPointAnnotations();
     const bool skipAnnotations = skipAnnotationsOnce;
     skipAnnotationsOnce = false;
     if (annotations && !skipAnnotations)
