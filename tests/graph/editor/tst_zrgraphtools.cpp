@@ -56,6 +56,7 @@ private slots:
     void keys_data();
     void keys();
     void arrowsNudgeSelectedPoint();
+    void zoomedWindowDividesPositions();
 };
 
 void TestZrGraphTools::axisStripPans_data()
@@ -338,6 +339,22 @@ void TestZrGraphTools::arrowsNudgeSelectedPoint()
     QVERIFY2(std::fabs(onCurve->parameter - (parameter - step)) < 1e-9,
         qPrintable(QString::number(onCurve->parameter)));
     QCOMPARE(free->xText, "-2.9");
+}
+
+void TestZrGraphTools::zoomedWindowDividesPositions()
+{
+    ZrGraphWindow w({"y=x^2-4"});
+    w.graph->setZoom(2.0);
+    w.graph->resize(800, 800);
+    w.paint();
+    w.tool(ZrG5UiInterface::MarkedPointTool);
+    // Widget pixels are twice the graph's.
+    w.click(w.at(2.42, 3.61) * 2);
+    QCOMPARE(w.graph->markedPoints.count(), 1);
+    QCOMPARE(w.graph->markedPoints.item(0)->xText, "2.4");
+    QCOMPARE(w.graph->markedPoints.item(0)->yText, "3.6");
+    w.hover(w.at(2, 0) * 2);
+    QVERIFY(w.graph->pointerAnnotation.shown);
 }
 
 ZR_TEST_MAIN(TestZrGraphTools)
