@@ -540,6 +540,27 @@ void TestZrFigGraph::pointOnARootFollowsTheEditedFunction()
     page.undo();
     QCOMPARE(figure->graph().functions.front().options.text, QStringLiteral("y=x-2"));
     QVERIFY(distanceBetween(line->points.at(0)->position, root) < 1e-6);
+
+    // Read back and moved before any paint, the graph carries the line's end.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(ZrDrawWidget::write(out, &page));
+    }
+    ZrDrawCollection readDocument;
+    ZrDrawWidget read(&readDocument);
+    readDocument.addGraphic(&read);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_8);
+    QVERIFY(ZrDrawWidget::read(in, &read));
+    QCOMPARE(read.figures.items.size(), 2);
+    auto *readGraph = dynamic_cast<ZrFigGraph *>(read.figures.items.first());
+    QVERIFY(readGraph);
+    ZrFigure *readLine = read.figures.items.last();
+    QVERIFY(readGraph->translate(ZrVector(60, 0)));
+    readGraph->solveAttachments(0);
+    QVERIFY(distanceBetween(readLine->points.at(0)->position, root + ZrVector(60, 0)) < 1e-6);
 }
 
 void TestZrFigGraph::rightClickReachesTheGraph_data()
