@@ -28,6 +28,8 @@ constexpr qint32 headerMarker = 0;
 constexpr quint8 fileMajorVersion = 5;
 constexpr quint8 fileMinorVersion = 9;
 constexpr quint8 filePatchVersion = 0;
+// Documents up to this size are read into memory first.
+constexpr qint64 inMemoryReadBytes = qint64(256) << 20;
 // A merged page's window is this much taller than the main window.
 constexpr int mergedPageExtraHeight = 75;
 
@@ -241,7 +243,19 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
     };
     if (!file.open(QIODevice::ReadOnly))
         return refuse(file.errorString());
-    QDataStream in(&file);
+    // A document of ordinary size is read from memory: the stream's many
+    // small reads then skip the file's read buffer.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QIODevice *source = &file;
+    if (file.size() <= inMemoryReadBytes) {
+        bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return refuse(file.errorString());
+        buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+        source = &buffer;
+    }
+    QDataStream in(source);
     in.setVersion(QDataStream::Qt_4_8);
     qint32 marker = -1;
     in >> marker;
@@ -250,9 +264,9 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
     if (marker != headerMarker) {
         // An older generation: the document reader recognises its own tag
         // (and explains a refused "ZrD2" file itself).
-        QDataStream older(&file);
+        QDataStream older(source);
         older.setVersion(QDataStream::Qt_4_8);
-        file.seek(0);
+        source->seek(0);
         const bool read = ZrDrawCollection::read(older, document);
         if (!read && !isRefusedOldestFile(path))
             return refuse(tr("the file is not a drawing or is damaged"));

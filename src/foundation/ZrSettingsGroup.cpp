@@ -1,9 +1,11 @@
 #include "ZrSettingsGroup.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSettings>
 
 #include <memory>
+#include <optional>
 
 namespace {
 struct Kept
@@ -13,7 +15,43 @@ struct Kept
     QString application;
     QSettings::Format format = QSettings::NativeFormat;
 };
+/// The values kept while a KeptValues scope lives: each key read, with its
+/// value, or none when the store holds no such key.
+struct KeptValueTable
+{
+    int scopes = 0;
+    QHash<QString, std::optional<QVariant>> values;
+};
+
+KeptValueTable &keptValues()
+{
+    thread_local KeptValueTable table;
+    return table;
+}
+
+/// The kept entry of a key, read from the store when first asked.
+const std::optional<QVariant> &keptValue(QSettings &settings, const QString &key)
+{
+    QHash<QString, std::optional<QVariant>> &values = keptValues().values;
+    auto found = values.constFind(key);
+    if (found == values.constEnd())
+        found = values.insert(key,
+            settings.contains(key) ? std::optional<QVariant>(settings.value(key)) : std::nullopt);
+    return *found;
+}
 } // namespace
+
+ZrSettingsGroup::KeptValues::KeptValues()
+{
+    ++keptValues().scopes;
+}
+
+ZrSettingsGroup::KeptValues::~KeptValues()
+{
+    KeptValueTable &table = keptValues();
+    if (--table.scopes == 0)
+        table.values.clear();
+}
 
 QSettings &ZrSettingsGroup::shared()
 {
@@ -43,10 +81,15 @@ QString ZrSettingsGroup::keyOf(const QString &key) const
 
 QVariant ZrSettingsGroup::value(const QString &key, const QVariant &fallback) const
 {
-    return m_settings.value(keyOf(key), fallback);
+    if (keptValues().scopes == 0)
+        return m_settings.value(keyOf(key), fallback);
+    const std::optional<QVariant> &kept = keptValue(m_settings, keyOf(key));
+    return kept ? *kept : fallback;
 }
 
 bool ZrSettingsGroup::contains(const QString &key) const
 {
-    return m_settings.contains(keyOf(key));
+    if (keptValues().scopes == 0)
+        return m_settings.contains(keyOf(key));
+    return keptValue(m_settings, keyOf(key)).has_value();
 }

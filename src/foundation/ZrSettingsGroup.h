@@ -23,6 +23,19 @@ public:
     /// The kept object, at the root group.
     static QSettings &shared();
 
+    /// While one lives on a thread, the thread's readers keep each value
+    /// they read and answer it again without the store: reading a document
+    /// makes thousands of figures, each reading its family's defaults, and
+    /// nothing writes the settings meanwhile. Scopes nest.
+    class KeptValues
+    {
+    public:
+        KeptValues();
+        ~KeptValues();
+        KeptValues(const KeptValues &) = delete;
+        KeptValues &operator=(const KeptValues &) = delete;
+    };
+
 private:
     QString keyOf(const QString &key) const;
 

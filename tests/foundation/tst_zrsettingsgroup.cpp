@@ -37,6 +37,31 @@ private slots:
         QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 2);
     }
 
+    void keptValuesAnswerWhatWasFirstRead()
+    {
+        // Inside the scopes each key is read from the store once; a key
+        // the store lacks keeps answering each caller's own fallback.
+        QSettings().setValue(QStringLiteral("Line/Stop"), 5);
+        const ZrSettingsGroup line(QStringLiteral("Line"));
+        {
+            const ZrSettingsGroup::KeptValues outer;
+            QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 5);
+            QCOMPARE(line.value(QStringLiteral("Start"), 3).toInt(), 3);
+            QVERIFY(!line.contains(QStringLiteral("Start")));
+            {
+                const ZrSettingsGroup::KeptValues inner;
+                QSettings().setValue(QStringLiteral("Line/Stop"), 8);
+                QSettings().setValue(QStringLiteral("Line/Start"), 9);
+            }
+            QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 5);
+            QCOMPARE(line.value(QStringLiteral("Start"), 4).toInt(), 4);
+        }
+        // Once the last scope ends the store answers again.
+        QCOMPARE(line.value(QStringLiteral("Stop"), 2).toInt(), 8);
+        QCOMPARE(line.value(QStringLiteral("Start"), 4).toInt(), 9);
+        QVERIFY(line.contains(QStringLiteral("Start")));
+    }
+
     void followsTheApplicationsStore()
     {
         QSettings().setValue(QStringLiteral("Circle/Size"), 40);

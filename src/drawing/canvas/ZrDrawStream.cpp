@@ -9,6 +9,7 @@
 #include "ZrIdRemapTable.h"
 #include "ZrInteraction.h"
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QDataStream>
@@ -224,6 +225,8 @@ bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document)
 {
     if (!document || !ZrStreamChecks::isOk(stream))
         return false;
+    // Every figure read takes its family's defaults first.
+    const ZrSettingsGroup::KeptValues keptDefaults;
     QString tag;
     stream >> tag;
     if (tag != documentTag)

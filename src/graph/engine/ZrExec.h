@@ -228,7 +228,8 @@ public:
     bool preparedUsesAngles = false;
     /// The size of the prepared form when it is a push followed only by
     /// arithmetic that reads no other stack value (x, 2x+1, (a+1)*3-x,
-    /// c^4), which ZrFunction5::evaluate runs without a stack; otherwise 0.
+    /// c^4, sin 7), which ZrFunction5::evaluate runs without a stack;
+    /// otherwise 0.
     int preparedShortSize = 0;
 };
 

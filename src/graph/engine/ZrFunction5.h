@@ -362,6 +362,7 @@ public:
 private:
     /// evaluate for every program but a short prepared one.
     ZrVector evaluateOnStack(double x, double y) const;
+    ZrVector evaluateShortOfUnit(double x, double y) const;
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
     /// The plane's angle system (ZrAngleSystem); radians without a plane.

@@ -1024,7 +1024,7 @@ void ZrExecArray::prepare()
         }
     }
     fused = std::move(out);
-    if (unitConstants.empty() && isShortFirst(fused[0].kind)
+    if (isShortFirst(fused[0].kind)
         && std::all_of(fused.begin() + 1, fused.end(),
             [](const ZrFusedExec &f) { return isShortSecond(f.kind); }))
         preparedShortSize = int(fused.size());
@@ -1049,8 +1049,19 @@ ZrVector ZrFunction5::evaluate(double x, double y) const
     // The short form on a path without calls; the others out of line.
     const ZrExecArray *program = currentProgram;
     if (program && program->preparedShortSize != 0 && program->preparedSize == program->code.size()
-        && (options.constants || !program->preparedUsesConstants))
-        return ZrVector(x, evaluateShort(*program, x, y, options.constants));
+        && (options.constants || !program->preparedUsesConstants)) {
+        if (program->unitConstants.empty())
+            return ZrVector(x, evaluateShort(*program, x, y, options.constants));
+        return evaluateShortOfUnit(x, y);
+    }
+    return evaluateOnStack(x, y);
+}
+
+ZrVector ZrFunction5::evaluateShortOfUnit(double x, double y) const
+{
+    // Literals of the angle unit, once computed for the plane's unit.
+    if (unitConstantsReady(*currentProgram, 1.0 / unitsPerRadian()))
+        return ZrVector(x, evaluateShort(*currentProgram, x, y, options.constants));
     return evaluateOnStack(x, y);
 }
 

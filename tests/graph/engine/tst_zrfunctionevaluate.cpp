@@ -425,6 +425,34 @@ private slots:
         function.currentProgram = nullptr;
     }
 
+    void unitLiteralsFollowThePlane_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sine literal") << QStringLiteral("SIN(90)*X+1");
+        QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X");
+        QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X");
+    }
+    void unitLiteralsFollowThePlane()
+    {
+        // A short program with literals of the angle unit gives, unit after
+        // unit, what the program as written gives in that unit.
+        QFETCH(QString, text);
+        ZrPlane5 plane;
+        ZrFunction5 function(&plane);
+        ZrExecArray program = compiled(text);
+        QVERIFY(program.preparedShortSize != 0);
+        function.currentProgram = &program;
+        const int systems[] = {AngleSystemDegrees, AngleSystemRadians, AngleSystemGrads,
+            AngleSystemDegrees, AngleSystemDegrees};
+        for (int system : systems) {
+            plane.options.angleSystem = system;
+            const double expected = ZrFunction5::evaluateProgram(
+                program, 2.0, zrNotGivenValue, 1.0 / angleUnitFactor(system), nullptr);
+            QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
+        }
+        function.currentProgram = nullptr;
+    }
+
     void polarInequalityInDegrees_data()
     {
         QTest::addColumn<int>("angleSystem");
