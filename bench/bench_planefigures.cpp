@@ -17,14 +17,13 @@
 #include "ZrFigNorm.h"
 #include "ZrFigNumberLine.h"
 #include "ZrInstrumentFigures.h"
+#include "ZrProcessClock.h"
 #include "ZrThreadClock.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 namespace {
 constexpr double pageScale = 2540.0 / 96;
@@ -34,13 +33,6 @@ constexpr double frameLeft = 1000;
 constexpr double frameTop = 1000;
 constexpr double frameWidth = 16000;
 constexpr double frameHeight = 4000;
-
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 
 template<typename Figure> Figure *placed(GADFactory &registry, int tool)
 {

@@ -19,6 +19,7 @@
 #include "ZrDrawWidget.h"
 #include "ZrDrawingFigures.h"
 #include "ZrFigStat.h"
+#include "ZrProcessClock.h"
 #include "ZrSStatTable.h"
 #include "ZrStatData3.h"
 #include "ZrStatFigures.h"
@@ -32,18 +33,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 namespace {
 constexpr double pageScale = 2540.0 / 96;
-
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 
 /// Typed values down the first rows of every letter column.
 void fillColumns(ZrStatData3 &document, int rows)
