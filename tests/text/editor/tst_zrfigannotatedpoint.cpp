@@ -367,6 +367,39 @@ private slots:
         QVERIFY(painted(point).isEmpty());
     }
 
+    void paintsTheMarkByStyleAndSize_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPolygonF>("outline");
+        QTest::newRow("square of 10")
+            << int(ZrPointMark1::Square) << 10 << QPolygonF(QRectF(996, 996, 8, 8));
+        QTest::newRow("diamond of 5") << int(ZrPointMark1::Diamond) << 5
+                                      << QPolygonF({QPointF(997, 1000), QPointF(1000, 997),
+                                             QPointF(1003, 1000), QPointF(1000, 1003)});
+    }
+    void paintsTheMarkByStyleAndSize()
+    {
+        QFETCH(int, style);
+        QFETCH(int, size);
+        QFETCH(QPolygonF, outline);
+        GADFactory registry;
+        ZrFigAnnotatedPoint *point
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        point->pointData()->centreMark = style;
+        point->pointData()->size = size;
+        point->setLineColor(QColor(0, 0, 255, 80));
+        const QVector<ZrPaintRecord> records = painted(point);
+        QVERIFY(!records.isEmpty());
+        // The mark comes first, filled solid in the line colour made opaque.
+        const ZrPaintRecord &mark = records.first();
+        const QPolygonF drawn
+            = mark.kind == ZrPaintRecord::Rect ? QPolygonF(mark.rect) : mark.points;
+        QCOMPARE(drawn.boundingRect(), outline.boundingRect());
+        QCOMPARE(mark.brush.style(), Qt::SolidPattern);
+        QCOMPARE(mark.brush.color(), QColor(0, 0, 255));
+    }
+
     void labelsAreCentredOnTheLabelPoint_data()
     {
         QTest::addColumn<int>("mode");
