@@ -286,6 +286,7 @@ void BM_Level3RebuildScaling(benchmark::State &state)
     state.counters["400_ms"] = largeTime / rebuilds * 1e3;
     state.counters["ratio"] = largeTime / smallTime;
     state.counters["pairs_400"] = double(large.page.pairCandidates.size());
+    state.counters["pairs_200"] = double(small.page.pairCandidates.size());
     gadLevel = 2;
 }
 BENCHMARK(BM_Level3RebuildScaling)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 #include "ZrGeneralPreferencesPage.h"
 #include "ZrGraphicCollection.h"
 #include "ZrResetPreferencesPage.h"
+#include "ZrSStatPreferencesPage.h"
 #include "ZrStatCompatibility.h"
 
 QString ZrDrawPreferenceTree::statisticsGroup()
@@ -43,6 +44,7 @@ ZrDrawPreferenceTree::ZrDrawPreferenceTree(
     addPage(tr("Draw: Other"), new ZrGeneralPreferencesPage(document));
     addPage(tr("Graph: Axes"), new ZrAxesPreferencesPage(&graphOptions.plane));
     addPage(tr("Stat: Axes"), new ZrAxesPreferencesPage(&statOptions.plane));
+    addPage(tr("Stat: Other"), new ZrSStatPreferencesPage(&gStatCompatibility, nullptr));
     addPage(tr("Reset"), new ZrResetPreferencesPage(settingsFile));
     setCurrentPage(drawPage);
 }

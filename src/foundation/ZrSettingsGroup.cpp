@@ -15,12 +15,15 @@ struct Kept
     QString application;
     QSettings::Format format = QSettings::NativeFormat;
 };
-/// The values kept while a KeptValues scope lives: each key read, with its
-/// value, or none when the store holds no such key.
+/// The values kept while a KeptValues scope lives, per group: each key
+/// read, with its value, or none when the store holds no such key. A new
+/// outermost scope starts a new generation, which the groups' pointers to
+/// their tables check.
 struct KeptValueTable
 {
     int scopes = 0;
-    QHash<QString, std::optional<QVariant>> values;
+    quint64 generation = 0;
+    QHash<QString, std::shared_ptr<ZrSettingsGroup::KeptGroup>> groups;
 };
 
 KeptValueTable &keptValues()
@@ -28,29 +31,20 @@ KeptValueTable &keptValues()
     thread_local KeptValueTable table;
     return table;
 }
-
-/// The kept entry of a key, read from the store when first asked.
-const std::optional<QVariant> &keptValue(QSettings &settings, const QString &key)
-{
-    QHash<QString, std::optional<QVariant>> &values = keptValues().values;
-    auto found = values.constFind(key);
-    if (found == values.constEnd())
-        found = values.insert(key,
-            settings.contains(key) ? std::optional<QVariant>(settings.value(key)) : std::nullopt);
-    return *found;
-}
 } // namespace
 
 ZrSettingsGroup::KeptValues::KeptValues()
 {
-    ++keptValues().scopes;
+    KeptValueTable &table = keptValues();
+    if (table.scopes++ == 0)
+        ++table.generation;
 }
 
 ZrSettingsGroup::KeptValues::~KeptValues()
 {
     KeptValueTable &table = keptValues();
     if (--table.scopes == 0)
-        table.values.clear();
+        table.groups.clear();
 }
 
 QSettings &ZrSettingsGroup::shared()
@@ -83,7 +77,7 @@ QVariant ZrSettingsGroup::value(const QString &key, const QVariant &fallback) co
 {
     if (keptValues().scopes == 0)
         return m_settings.value(keyOf(key), fallback);
-    const std::optional<QVariant> &kept = keptValue(m_settings, keyOf(key));
+    const std::optional<QVariant> &kept = keptValue(key);
     return kept ? *kept : fallback;
 }
 
@@ -91,5 +85,25 @@ bool ZrSettingsGroup::contains(const QString &key) const
 {
     if (keptValues().scopes == 0)
         return m_settings.contains(keyOf(key));
-    return keptValue(m_settings, keyOf(key)).has_value();
+    return keptValue(key).has_value();
+}
+
+const std::optional<QVariant> &ZrSettingsGroup::keptValue(const QString &key) const
+{
+    KeptValueTable &table = keptValues();
+    if (!m_kept || m_keptGeneration != table.generation) {
+        std::shared_ptr<KeptGroup> &group = table.groups[m_prefix];
+        if (!group)
+            group = std::make_shared<KeptGroup>();
+        m_kept = group;
+        m_keptGeneration = table.generation;
+    }
+    auto found = m_kept->constFind(key);
+    if (found == m_kept->constEnd()) {
+        const QString full = keyOf(key);
+        found = m_kept->insert(key,
+            m_settings.contains(full) ? std::optional<QVariant>(m_settings.value(full))
+                                      : std::nullopt);
+    }
+    return *found;
 }

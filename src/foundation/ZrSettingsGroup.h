@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -35,10 +39,17 @@ public:
         KeptValues(const KeptValues &) = delete;
         KeptValues &operator=(const KeptValues &) = delete;
     };
+    /// One group's kept values by key; none: the store holds no such key.
+    using KeptGroup = QHash<QString, std::optional<QVariant>>;
 
 private:
     QString keyOf(const QString &key) const;
+    /// The kept entry of a key, read from the store when first asked.
+    const std::optional<QVariant> &keptValue(const QString &key) const;
 
     QString m_prefix;
     QSettings &m_settings;
+    /// The group's kept values, of the scope generation beside it.
+    mutable std::shared_ptr<KeptGroup> m_kept;
+    mutable quint64 m_keptGeneration = 0;
 };

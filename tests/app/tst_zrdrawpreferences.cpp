@@ -94,6 +94,17 @@ void press(QDialog *dialog, QDialogButtonBox::StandardButton which)
     dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(which)->click();
 }
 
+/// The object names of the page's checked radio buttons, sorted, joined by "|".
+QString checkedRadios(QWidget *page)
+{
+    QStringList names;
+    for (QRadioButton *radio : page->findChildren<QRadioButton *>())
+        if (radio->isChecked())
+            names << radio->objectName();
+    names.sort();
+    return names.join(QLatin1Char('|'));
+}
+
 template<typename T> T *child(QWidget *parent, const char *name)
 {
     T *found = parent->findChild<T *>(QLatin1String(name));
@@ -248,7 +259,8 @@ private slots:
         window->preferencesAction->trigger();
         QCOMPARE(fake.dialogRequests, QStringList {"Zr Draw Preferences"});
         QCOMPARE(titles,
-            QStringList({"Draw: Main", "Draw: Other", "Graph: Axes", "Stat: Axes", "Reset"}));
+            QStringList({"Draw: Main", "Draw: Other", "Graph: Axes", "Stat: Axes", "Stat: Other",
+                "Reset"}));
         QCOMPARE(shown, QStringLiteral("Draw: Main"));
         QVERIFY(setAsDefaultHidden);
         const QStringList groups = QSettings().childGroups();
@@ -313,8 +325,8 @@ private slots:
             child<QCheckBox>(shownPage(dialog), "expandGridToEdge")->click();
             chooseRow(dialog, QStringLiteral("Stat: Axes"));
             child<QCheckBox>(shownPage(dialog), "fillBackground")->click();
-            // What the page of the statistics conventions changes.
-            gStatCompatibility.calcQuartile = 2;
+            chooseRow(dialog, QStringLiteral("Stat: Other"));
+            clickBox(child<QRadioButton>(shownPage(dialog), "p75"));
             chooseRow(dialog, QStringLiteral("Reset"));
             press(dialog, QDialogButtonBox::Cancel);
             return dialog->result();
@@ -325,6 +337,45 @@ private slots:
         QCOMPARE(gStatCompatibility.calcQuartile, 1);
         QCOMPARE(QSettings().value("Global/SelectTolerance").toInt(), 750);
         QCOMPARE(gHitTolerance, 750);
+    }
+
+    /// "Stat: Other" edits the program's conventions: a choice is in force
+    /// once the page is left, reaches "ZrS" on OK and shows again when the
+    /// dialog is reopened.
+    void theStatisticsPageSetsTheConventions()
+    {
+        auto window = ZrProgramTest::start();
+        QString shown;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [&shown](QDialog *dialog) {
+            dialog->show();
+            chooseRow(dialog, QStringLiteral("Stat: Other"));
+            shown = checkedRadios(shownPage(dialog));
+            clickBox(child<QRadioButton>(shownPage(dialog), "p75"));
+            chooseRow(dialog, QStringLiteral("Reset"));
+            if (gStatCompatibility.calcQuartile != 2)
+                qFatal("not in force on leaving the page");
+            // OK commits the shown page before "ZrS" is written.
+            chooseRow(dialog, QStringLiteral("Stat: Other"));
+            clickBox(child<QRadioButton>(shownPage(dialog), "discrete"));
+            press(dialog, QDialogButtonBox::Ok);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        QCOMPARE(shown, QStringLiteral("exclude|interpolated|methodOne"));
+        QCOMPARE(QSettings().value("ZrS/CalcQuartile").toInt(), 2);
+        QCOMPARE(QSettings().value("ZrS/CalcPercentile").toInt(), 1);
+        gStatCompatibility.calcQuartile = 0;
+        gStatCompatibility.calcPercentile = 0;
+        fake.dialogAnswers << [&shown](QDialog *dialog) {
+            chooseRow(dialog, QStringLiteral("Stat: Other"));
+            shown = checkedRadios(shownPage(dialog));
+            press(dialog, QDialogButtonBox::Cancel);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        QCOMPARE(shown, QStringLiteral("discrete|methodOne|p75"));
+        gStatCompatibility.calcPercentile = 0;
     }
 
     /// OK commits the page shown before the defaults are written.

@@ -300,7 +300,30 @@ private:
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
 
+    friend QDataStream &writeGraph(QDataStream &stream, const ZrGraphWidget &graph);
+    friend QDataStream &readGraph(QDataStream &stream, ZrGraphWidget &graph);
+
     QPointer<ZrConstantSet> connectedSet;
     std::unique_ptr<ZrConstantSet> ownedConstantSet;
     std::unique_ptr<ZrAnnotationList> ownedAnnotations;
 };
+
+// The graph's document blocks (ZrGraphWidgetStream.cpp). The annotation list
+// and the constant set are in a block only when the graph has a list of its
+// own and owns its set; writer and reader decide by the graph they are
+// given.
+
+/// The "ZrGraphWidget" block, version 5. Four boundary functions at the end
+/// are left out (the next recalculation appends them again).
+QDataStream &writeGraph(QDataStream &stream, const ZrGraphWidget &graph);
+/// The current block. Another tag or a version below 5 keeps the graph's
+/// contents and marks the stream ReadCorruptData; in every case the plane
+/// takes the options and every change flag is set.
+QDataStream &readGraph(QDataStream &stream, ZrGraphWidget &graph);
+/// The graph block of format-4 files ("ZrFuncGraph4", older archive): false,
+/// nothing changed, for another tag or a version below 4; false also when
+/// the stream is damaged.
+bool readFuncGraph4(ZrGraphWidget &graph, QDataStream &stream);
+/// The graph block of format-3 files ("ZrGraphData3"): ten functions,
+/// empty ones included. As readFuncGraph4.
+bool readGraphData3(ZrGraphWidget &graph, QDataStream &stream);

@@ -5,6 +5,7 @@
 #include "ZrOverlayOptions.h"
 
 #include <QBrush>
+#include <QDataStream>
 #include <QString>
 
 #include <array>
@@ -44,6 +45,14 @@ public:
     /// 50..500, DPArea within 0..10.
     void readSettings(const QString &prefix);
 
+    /// The older archive's record "ZrOptionGraph4" (format-4 graph files):
+    /// false for another tag or a version below 1; otherwise whether its end
+    /// tag matched. A damaged stream leaves the record.
+    bool readLegacyGraph4(QDataStream &stream);
+    /// The older record "ZrOptionGraph3" (format-3 graph files), as
+    /// readLegacyGraph4; the marked point and table looks keep their values.
+    bool readLegacyGraph3(QDataStream &stream);
+
     std::array<ZrOptionFunction4, functionSlots> functions;
     ZrOptionPlane5 plane;
     ZrOptionDerivative derivative;
@@ -70,3 +79,10 @@ public:
     /// Never stored; the widget copies it into the plane before painting.
     double scaleFactor = 1.0;
 };
+
+/// The "ZrOptionGraph4" block, version 6.
+QDataStream &operator<<(QDataStream &stream, const ZrOptionGraph4 &options);
+/// Versions 5 and 6 (version 5 keeps findExactValues). Another tag or a
+/// version below 5 keeps the record and marks the stream ReadCorruptData; a
+/// block that is not read whole keeps the record.
+QDataStream &operator>>(QDataStream &stream, ZrOptionGraph4 &options);

@@ -533,6 +533,24 @@ void TestZrTangentLine::damagedBlocks_data()
             out << ZrPen() << qint32(0) << lineEnd;
         });
     };
+    // Qt's reader moves a radial gradient's focal point within its radius,
+    // so such a pen reads back into one that writes other bytes.
+    QPen radial(QBrush(QRadialGradient(QPointF(0, 0), -1e300, QPointF(1e300, 1e300))), 2);
+    radial.setCapStyle(Qt::FlatCap);
+    const QByteArray gradientLine = bytesOf([&](QDataStream &out) {
+        out << QString("ZrDerivativeFunction") << quint8(3);
+        writeLineFields(out, 0);
+        out << ZrPen(radial) << qint32(0) << lineEnd;
+    });
+    QTest::newRow("line with a gradient pen") << gradientLine << false;
+    QTest::newRow("record with a gradient pen") << bytesOf([&](QDataStream &out) {
+        out << QString("ZrOptionDerivative") << quint8(3) << ZrPen(radial) << qint32(1)
+            << QString("/ZrOptionDerivative/");
+    }) << false;
+    QTest::newRow("version-2 record with a gradient pen") << bytesOf([&](QDataStream &out) {
+        out << QString("ZrOptionDerivative") << quint8(2) << radial << qint32(1)
+            << QString("/ZrOptionDerivative/");
+    }) << false;
     QTest::newRow("line version 4") << line("ZrDerivativeFunction", 4) << false;
     QTest::newRow("line version 1") << line("ZrDerivativeFunction", 1) << false;
     QTest::newRow("line wrong tag") << line("ZrDerivativeFunctio", 3) << false;
@@ -563,6 +581,14 @@ void TestZrTangentLine::damagedBlocks()
         QCOMPARE(
             readBytes(bytes, [&](QDataStream &in) { in >> target; }), QDataStream::ReadCorruptData);
         QVERIFY(target.count() <= 1);
+        return;
+    }
+    if (bytes.startsWith(bytesOf([](QDataStream &out) { out << QString("ZrOptionDerivative"); }))) {
+        ZrOptionDerivative options;
+        options.style = 0;
+        QCOMPARE(readBytes(bytes, [&](QDataStream &in) { in >> options; }),
+            QDataStream::ReadCorruptData);
+        QCOMPARE(options.style, 0);
         return;
     }
     ZrTangentLine line;

@@ -3,6 +3,7 @@
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFigStat.h"
+#include "ZrSGraphOptionsDlg.h"
 
 void registerStatisticsFigures()
 {
@@ -10,4 +11,6 @@ void registerStatisticsFigures()
     entry.construct = [] { return std::make_unique<ZrFigStat>(); };
     entry.storedCode = ToolStatGraph;
     GADFactory::registerType(ToolStatGraph, entry);
+    static ZrSGraphOptionsOpener opener;
+    ZrStatOptionsOpener::install(&opener);
 }
