@@ -5,6 +5,7 @@
 #include "ZrAxisGeometry.h"
 #include "ZrLabelAxis2.h"
 #include "ZrNumeric.h"
+#include "ZrPlanePixels.h"
 
 #include <cmath>
 
@@ -16,11 +17,6 @@ std::unique_ptr<ZrAxis5> makeAxis(qint32 kind)
     if (kind == ZrPlane5::AxisLabels)
         return std::make_unique<ZrLabelAxis2>();
     return std::make_unique<ZrAxis5>();
-}
-
-bool isMissing(ZrVector v)
-{
-    return v.x == zrMissingValue || v.y == zrMissingValue;
 }
 
 /// q rounded to the nearest whole number, halves up.
@@ -111,17 +107,19 @@ void ZrPlane5::applyGraphOptions(const ZrOptionPlane5 &opts)
     yAxis->computeScale(&options.yAxis);
 }
 
-ZrVector ZrPlane5::valueToPixel(double x, double y) const
+ZrPlanePixels::ZrPlanePixels(const ZrPlane5 &plane)
+    : xAxis(plane.xAxis.get()), yAxis(plane.yAxis.get())
 {
     if (!xAxis || !yAxis)
-        return ZrAxis5::missingPoint();
-    const ZrVector xZero = xAxis->valueToPoint(0);
-    const ZrVector xPoint = xAxis->valueToPoint(x);
-    const ZrVector yZero = yAxis->valueToPoint(0);
-    const ZrVector yPoint = yAxis->valueToPoint(y);
-    if (isMissing(xZero) || isMissing(xPoint) || isMissing(yZero) || isMissing(yPoint))
-        return ZrAxis5::missingPoint();
-    return xZero + (xPoint - xZero) + (yPoint - yZero);
+        return;
+    xZero = xAxis->valueToPoint(0);
+    yZero = yAxis->valueToPoint(0);
+    placeable = !isMissing(xZero) && !isMissing(yZero);
+}
+
+ZrVector ZrPlane5::valueToPixel(double x, double y) const
+{
+    return ZrPlanePixels(*this).pixel(x, y);
 }
 
 ZrVector ZrPlane5::coordinateToPixel(double a, double b, bool polar, bool swapped) const

@@ -17,24 +17,34 @@
 #include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
 #include "ZrFigLine.h"
+#include "ZrFigNorm.h"
+#include "ZrFigNumberLine.h"
 #include "ZrFigPolygon.h"
 #include "ZrFigProtractor360.h"
 #include "ZrFigRegPoly.h"
 #include "ZrFigRoundRect.h"
 #include "ZrFigRuler.h"
 #include "ZrFigSmoothLine.h"
+#include "ZrFigTreeDiagram.h"
 #include "ZrFigTriangle.h"
+#include "ZrFigUnitCircle.h"
+#include "ZrFigVenn.h"
 #include "ZrGridDotProperties.h"
 #include "ZrInstrumentDialogOpener.h"
 #include "ZrInteraction.h"
 #include "ZrLineProperties.h"
 #include "ZrLinePropertiesCartesian.h"
+#include "ZrNormDistProperties.h"
+#include "ZrNumberLineProperties.h"
 #include "ZrProtractorProperties.h"
 #include "ZrRegPolygonProperties.h"
 #include "ZrRoundRectProperties.h"
 #include "ZrRulerProperties.h"
 #include "ZrSmoothLineProperties.h"
+#include "ZrTreeDialogs.h"
 #include "ZrTriangleProperties.h"
+#include "ZrUnitCircleProperties.h"
+#include "ZrVennProperties.h"
 
 #include <QPushButton>
 
@@ -237,15 +247,63 @@ public:
     {
         return runPropertyDialog<ZrRulerProperties>(figure);
     }
-    /// No dialog yet: the figure's own answer without one.
-    bool editUnitCircle(ZrFigUnitCircle *) override
+    bool editUnitCircle(ZrFigUnitCircle *figure) override
     {
-        ZrInteraction::instance().beep();
-        return false;
+        return runPropertyDialog<ZrUnitCircleProperties>(figure);
     }
     bool editBearing(ZrFigBearing *figure) override
     {
         return runPropertyDialog<ZrBearingsProperties>(figure);
+    }
+};
+
+class NumberLineOpener : public ZrNumberLineDialogOpener
+{
+public:
+    bool editNumberLine(ZrFigNumberLine *figure) override
+    {
+        return runPropertyDialog<ZrNumberLineProperties>(figure);
+    }
+};
+
+class NormDistOpener : public ZrNormDistDialogOpener
+{
+public:
+    /// The pages edit the record in place; leaving a page commits it.
+    bool editNormDist(ZrFigNorm *figure) override
+    {
+        ZrNormDistProperties dialog(figure ? figure->normData() : nullptr);
+        return ZrInteraction::instance().runDialog(&dialog) == QDialog::Accepted;
+    }
+};
+
+class VennOpener : public ZrVennDialogOpener
+{
+public:
+    bool editVenn2(ZrFigVenn2 *figure) override
+    {
+        return runPropertyDialog<ZrVenn2Properties>(figure);
+    }
+    bool editVenn3(ZrFigVenn3 *figure) override
+    {
+        return runPropertyDialog<ZrVenn3Properties>(figure);
+    }
+};
+
+class TreeOpener : public ZrTreeDialogOpener
+{
+public:
+    std::optional<ZrTreeDesign> designTree(ZrFigTreeDiagram *) override
+    {
+        ZrTreePostAdd dialog;
+        if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.design();
+    }
+    bool askUngroup(ZrFigTreeDiagram *) override
+    {
+        ZrTreeRightClick dialog;
+        return ZrInteraction::instance().runDialog(&dialog) == QDialog::Accepted;
     }
 };
 } // namespace
@@ -265,6 +323,10 @@ void registerDialogOpeners()
     static RoundRectOpener roundRect;
     static ClockOpener clock;
     static InstrumentOpener instruments;
+    static NumberLineOpener numberLine;
+    static NormDistOpener normDist;
+    static VennOpener venn;
+    static TreeOpener tree;
     ZrGridDotDialogOpener::install(&gridDot);
     ZrLineDialogOpener::install(&line);
     ZrArcDialogOpener::install(&arc);
@@ -278,4 +340,8 @@ void registerDialogOpeners()
     ZrRoundRectDialogOpener::install(&roundRect);
     ZrClockDialogOpener::install(&clock);
     ZrInstrumentDialogOpener::install(&instruments);
+    ZrNumberLineDialogOpener::install(&numberLine);
+    ZrNormDistDialogOpener::install(&normDist);
+    ZrVennDialogOpener::install(&venn);
+    ZrTreeDialogOpener::install(&tree);
 }

@@ -6,6 +6,7 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGallery.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGallery.h"
 #include "ZrGalleryAddTo.h"
@@ -60,13 +61,8 @@ ZrFigure *makeFigure(ZrDrawWidget *page, int code, ZrVector origin)
     figure->recompute();
     page->pendingFigure = figure;
     bool accepted = false;
+    // The tree's design dialog answers its shown design, "2,3,3".
     page->finishCreation(&accepted, QPoint());
-    if (!accepted && code == ToolTreeDiagram) {
-        // The tree's dialog is not built yet: a tree as its defaults make it.
-        figure->setRenderMode(0);
-        page->addFigure(figure);
-        return figure;
-    }
     return accepted ? figure : nullptr;
 }
 
@@ -186,6 +182,9 @@ private slots:
                 refused << QString::number(code);
         }
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
+        for (ZrFigure *figure : std::as_const(drawPage->figures.items))
+            if (figure->typeCode == ToolTreeDiagram)
+                QCOMPARE(static_cast<ZrFigGroup *>(figure)->children.size(), 52);
         const QSet<int> made = codesOf(drawPage);
         const QList<QPair<int, int>> attached = attachedPoints(drawPage);
         QVERIFY(attached.size() >= 6);

@@ -8,12 +8,17 @@
 #include "ZrEditDataBearing.h"
 #include "ZrEditDataClock.h"
 #include "ZrEditDataLine.h"
+#include "ZrEditDataNorm.h"
+#include "ZrEditDataNumberLine.h"
 #include "ZrEditDataProtractor360.h"
 #include "ZrEditDataRegPoly.h"
 #include "ZrEditDataRoundRect.h"
 #include "ZrEditDataRuler.h"
 #include "ZrEditDataTriangle.h"
+#include "ZrEditDataUnitCircle.h"
+#include "ZrEditDataVenn.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGroup.h"
 #include "ZrFigLine.h"
 #include "ZrLength.h"
 #include "ZrTestApp.h"
@@ -24,6 +29,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -170,6 +176,43 @@ EditedFamily editedFamily(const QString &name)
         f.editAt = {475, 450};
         f.edit = [](QDialog *d) { child<QCheckBox>(d, "showArc")->setChecked(false); };
         f.edited = [](ZrFigure *fig) { return !recordOf<ZrEditDataBearing>(fig)->showArc; };
+    } else if (name == QLatin1String("number line")) {
+        f.tool = ToolNumberLine;
+        f.clicks = {{200, 300}, {600, 360}};
+        f.editAt = {400, 330};
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "max")->setText(QStringLiteral("12")); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataNumberLine>(fig)->max == "12"; };
+    } else if (name == QLatin1String("unit circle")) {
+        f.tool = ToolUnitCircle;
+        f.clicks = {{400, 400}, {520, 400}};
+        f.editAt = {400, 400};
+        f.edit = [](QDialog *d) { child<QCheckBox>(d, "cotShow")->setChecked(true); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataUnitCircle>(fig)->showCot; };
+    } else if (name == QLatin1String("two-set Venn")) {
+        f.tool = ToolVenn2;
+        f.clicks = {{200, 200}, {500, 400}};
+        f.editAt = {350, 300};
+        f.edit = [](QDialog *d) { child<QCheckBox>(d, "ab")->setChecked(true); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataVenn2>(fig)->shadeAB; };
+    } else if (name == QLatin1String("three-set Venn")) {
+        f.tool = ToolVenn3;
+        f.clicks = {{200, 150}, {500, 450}};
+        f.editAt = {350, 300};
+        f.edit = [](QDialog *d) { child<QLineEdit>(d, "textc")->setText(QStringLiteral("C")); };
+        f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataVenn3>(fig)->textc == "C"; };
+    } else if (name == QLatin1String("normal curves")) {
+        f.tool = ToolNormalCurve;
+        f.clicks = {{200, 200}, {600, 450}};
+        f.editAt = {400, 325};
+        // OK commits the shown page, the first curve's.
+        f.edit = [](QDialog *d) {
+            for (QLineEdit *mean : d->findChildren<QLineEdit *>(QStringLiteral("mean")))
+                if (mean->isVisibleTo(d))
+                    mean->setText(QStringLiteral("1/2"));
+            d->accept();
+        };
+        f.edited
+            = [](ZrFigure *fig) { return recordOf<ZrEditDataNorm>(fig)->curves[0].mean == 0.5; };
     }
     return f;
 }
@@ -434,7 +477,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : {"triangle", "regular polygon", "rounded rectangle", "protractor",
-                 "ruler", "clock", "bearing"})
+                 "ruler", "clock", "bearing", "number line", "unit circle", "two-set Venn",
+                 "three-set Venn", "normal curves"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void familyDialogsEditAndUndo()
@@ -536,6 +580,91 @@ private slots:
         w.trigger(QStringLiteral("Undo"));
         QCOMPARE(record()->labelText, QStringLiteral("A"));
         QCOMPARE(record()->size, 5);
+    }
+
+    /// Leaving a curve's page commits it: Cancel keeps that change, and the
+    /// step taken before the dialog undoes it.
+    void normalCurvesCancelKeepsALeftPage()
+    {
+        Window w;
+        w.gestures.tool(ToolNormalCurve);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        ZrFigure *figure = w.figure(0);
+        const auto mean = [figure] { return recordOf<ZrEditDataNorm>(figure)->curves[0].mean; };
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.dialogAnswers << [](QDialog *d) {
+            for (QLineEdit *edit : d->findChildren<QLineEdit *>(QStringLiteral("mean")))
+                if (edit->isVisibleTo(d))
+                    edit->setText(QStringLiteral("3"));
+            d->findChild<QListWidget *>()->setCurrentRow(4);
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(!w.window->collection->grab().isNull());
+        w.pointAway();
+        w.editAt(hitNear(w.gestures, figure, QPoint(400, 325)));
+        QCOMPARE(
+            fake.dialogRequests, QStringList {QStringLiteral("Normal Distribution Properties")});
+        QCOMPARE(mean(), 3.0);
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(mean(), 0.0);
+        w.trigger(QStringLiteral("Redo"));
+        QCOMPARE(mean(), 3.0);
+    }
+
+    /// The tree tool opens the design dialog: OK builds the tree as one
+    /// step; a closed window or a design past the bound leaves nothing.
+    /// The notice's "Ungroup Now" ungroups the tree into its lines.
+    void treeToolDesignsTrees()
+    {
+        Window w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const auto designing = [](const QString &text, int result) {
+            return [text, result](QDialog *dialog) {
+                child<QLineEdit>(dialog, "description")->setText(text);
+                return result;
+            };
+        };
+        const int group = w.page()->undoList()->currentGroup();
+        fake.dialogAnswers << designing(QStringLiteral("2,3"), QDialog::Rejected)
+                           << designing(QStringLiteral("50,50,50"), QDialog::Accepted);
+        for (int k = 0; k < 2; ++k) {
+            w.gestures.tool(ToolTreeDiagram);
+            w.gestures.drag(QPoint(200, 200), QPoint(600, 500));
+        }
+        QCOMPARE(fake.dialogRequests.size(), 2);
+        QCOMPARE(fake.beeps, 1);
+        QVERIFY(w.page()->figures.items.isEmpty());
+        QCOMPARE(w.page()->undoList()->currentGroup(), group);
+
+        fake.dialogAnswers << designing(QStringLiteral("2,3"), QDialog::Accepted);
+        w.gestures.tool(ToolTreeDiagram);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 500));
+        QCOMPARE(w.page()->figures.items.size(), 1);
+        auto *tree = dynamic_cast<ZrFigGroup *>(w.figure(0));
+        QVERIFY(tree);
+        QCOMPARE(tree->typeCode, int(ToolTreeDiagram));
+        // 2 + 6 branches, each with its vertex line.
+        QCOMPARE(tree->children.size(), 16);
+        QVERIFY(!w.window->collection->grab().isNull());
+
+        // Cancel on the notice keeps the group; "Ungroup Now" ungroups it.
+        fake.dialogAnswers << [](QDialog *) { return int(QDialog::Rejected); };
+        fake.dialogAnswers << [](QDialog *dialog) {
+            child<QPushButton>(dialog, "ungroup")->click();
+            return dialog->result();
+        };
+        for (const int figures : {1, 16}) {
+            w.pointAway();
+            // Near the root, where both first branches start.
+            w.editAt(hitNear(w.gestures, tree, QPoint(206, 350)));
+            QCOMPARE(w.page()->figures.items.size(), figures);
+        }
+        QCOMPARE(fake.dialogRequests.mid(3),
+            QStringList({QStringLiteral("Tree Diagram Properties"),
+                QStringLiteral("Tree Diagram Properties")}));
+        w.trigger(QStringLiteral("Undo"));
+        QCOMPARE(w.page()->figures.items.size(), 1);
     }
 
     void riseRunEntryPlacesTheEnd()

@@ -16,6 +16,7 @@
 #include "ZrStatWidget.h"
 #include "ZrTestApp.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -88,6 +89,7 @@ private slots:
         StatWindow w;
         QVERIFY(w.editor && w.editor->isVisible());
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        ZrStatData3 &document = w.document();
         ZrSDataTable *table = w.editor->mainWidget()->dataPane()->table();
         for (int row = 0; row < 3; ++row) {
             table->setCurrentCell(row, 0);
@@ -96,7 +98,10 @@ private slots:
             QVERIFY(cell);
             QTest::keyClicks(cell, QString::number(row + 2));
             QTest::keyClick(cell, Qt::Key_Return);
+            // The closed editor goes at the next deferred delete.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        QCOMPARE(document.columns[0].cell(2).value, 4.0);
         // Data set 1 takes column A on its page.
         fake.dialogAnswers << [](QDialog *dialog) {
             auto *column
@@ -116,15 +121,25 @@ private slots:
         const QRect scale = w.graph->regions.parts[ZrPlaneRegions::PartHorizontalScale];
         QVERIFY(!scale.isNull());
         QString shown;
+        const bool broken = document.options.plane.xAxis.allowBreakScale;
         fake.dialogAnswers << [&shown](QDialog *dialog) {
             shown = shownRow(dialog);
-            return int(QDialog::Accepted);
+            dialog->findChild<QCheckBox *>(QStringLiteral("allowBroken"))->click();
+            dialog->accept();
+            return dialog->result();
         };
         const double zoom = w.graph->zoom();
         QTest::mouseDClick(w.graph, Qt::LeftButton, Qt::NoModifier,
             QPoint(int(scale.center().x() * zoom), int(scale.center().y() * zoom)));
         QCOMPARE(fake.dialogRequests, QStringList {QStringLiteral("Graph Properties")});
         QCOMPARE(shown, QStringLiteral("Scales"));
+        QCOMPARE(document.options.plane.xAxis.allowBreakScale, !broken);
+        // One step of the page's undo, the data typed before untouched.
+        w.undo();
+        QCOMPARE(document.options.plane.xAxis.allowBreakScale, broken);
+        QCOMPARE(document.columns[0].cell(2).value, 4.0);
+        w.redo();
+        QCOMPARE(document.options.plane.xAxis.allowBreakScale, !broken);
     }
 
     /// A data set button opens its page; the accepted edit is one step of

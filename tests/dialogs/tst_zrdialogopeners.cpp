@@ -13,17 +13,22 @@
 #include "ZrFigClock.h"
 #include "ZrFigGridDot.h"
 #include "ZrFigLine.h"
+#include "ZrFigNorm.h"
+#include "ZrFigNumberLine.h"
 #include "ZrFigPolygon.h"
 #include "ZrFigRegPoly.h"
 #include "ZrFigRoundRect.h"
 #include "ZrFigSmoothLine.h"
 #include "ZrFigTriangle.h"
 #include "ZrFigTriangleBase.h"
+#include "ZrFigVenn.h"
 #include "ZrInstrumentDialogOpener.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrShapeFigures.h"
 #include "ZrTestApp.h"
 #include "ZrTextFigures.h"
+#include "ZrTreeDialogOpener.h"
+#include "ZrTreeFigures.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -69,6 +74,7 @@ private slots:
         registerShapeFigures();
         registerInstrumentFigures();
         registerTextFigures();
+        registerTreeFigures();
     }
     void init()
     {
@@ -91,6 +97,10 @@ private slots:
         ZrRoundRectDialogOpener::install(nullptr);
         ZrClockDialogOpener::install(nullptr);
         ZrInstrumentDialogOpener::install(nullptr);
+        ZrNumberLineDialogOpener::install(nullptr);
+        ZrNormDistDialogOpener::install(nullptr);
+        ZrVennDialogOpener::install(nullptr);
+        ZrTreeDialogOpener::install(nullptr);
         ZrDrawingTestState::reset();
     }
 
@@ -120,8 +130,14 @@ private slots:
         rows({7}, QStringLiteral("Ruler Properties"));
         rows({52}, QStringLiteral("Bearings Properties"));
         rows({63}, QStringLiteral("Clock Properties"));
-        // No dialog: the half-circle protractor, and the unit circle's yet.
-        rows({50, 61}, QString());
+        rows({61}, QStringLiteral("Unit Circle Properties"));
+        rows({59}, QStringLiteral("Number Line Properties"));
+        rows({56}, QStringLiteral("Normal Distribution Properties"));
+        rows({57}, QStringLiteral("Two Circle Venn Diagram Properties"));
+        rows({58}, QStringLiteral("Three Circle Venn Diagram Properties"));
+        rows({62}, QStringLiteral("Tree Diagram Properties"));
+        // No dialog: the half-circle protractor.
+        rows({50}, QString());
     }
     void familiesOpenTheirDialogs()
     {
@@ -135,7 +151,9 @@ private slots:
         const ZrVector at = figure->points.mappedPoint(0);
         const QPoint press(qRound(at.x), qRound(at.y));
         auto &fake = ZrFakeInteraction::active();
-        figure->showProperties(nullptr, press, press);
+        const int answer = figure->showProperties(nullptr, press, press);
+        // The normal curves' edit is the canvas's step whatever the dialog.
+        QCOMPARE(answer, typeCode == ToolNormalCurve ? 1 : 0);
         QCOMPARE(fake.dialogRequests, title.isEmpty() ? QStringList() : QStringList {title});
         QCOMPARE(fake.beeps, title.isEmpty() ? 1 : 0);
     }

@@ -10,11 +10,14 @@
 #include "ZrEditDataBearing.h"
 #include "ZrEditDataClock.h"
 #include "ZrEditDataLine.h"
+#include "ZrEditDataNumberLine.h"
 #include "ZrEditDataProtractor360.h"
 #include "ZrEditDataRegPoly.h"
 #include "ZrEditDataRoundRect.h"
 #include "ZrEditDataRuler.h"
 #include "ZrEditDataSmoothLine.h"
+#include "ZrEditDataUnitCircle.h"
+#include "ZrEditDataVenn.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigArcBase.h"
 #include "ZrFigCircleBase.h"
@@ -43,6 +46,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -313,6 +317,84 @@ Family family(const QString &name)
         f.setUnlisted = [](ZrFigure *fig) { recordOf<ZrEditDataBearing>(fig)->arrowType = 40; };
         f.keptUnlisted
             = [](ZrFigure *fig) { return recordOf<ZrEditDataBearing>(fig)->arrowType == 40; };
+    } else if (name == QLatin1String("number line")) {
+        f.typeCode = ToolNumberLine;
+        f.group = QStringLiteral("NumberLine");
+        f.edit = [](QDialog *d) {
+            child<QCheckBox>(d, "showTicks")->setChecked(false);
+            child<QCheckBox>(d, "allowBroken")->setChecked(true);
+            child<QLineEdit>(d, "function_2")->setText(QStringLiteral("x>1"));
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataNumberLine &r = *recordOf<ZrEditDataNumberLine>(fig);
+            return !r.showTicks && r.allowBrokenScale && r.intervalTexts[1] == "x>1";
+        };
+        // Neither the broken-scale choice nor the intervals are written.
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataNumberLine &r = *recordOf<ZrEditDataNumberLine>(fig);
+            return {{"Max", r.max}, {"Min", r.min}, {"Minor", r.minor}, {"Major", r.major},
+                {"ShowScale", r.showScale}, {"ShowTicks", r.showTicks}, {"ShowAxis", r.showAxis},
+                {"OffsetLines", r.offsetLines}, {"Font", r.font}, {"FontColor", r.fontColor},
+                {"Fixed", r.fixed}, {"Scale", r.scale}, {"Pen1", r.pens[0].pen},
+                {"Pen2", r.pens[1].pen}, {"Pen3", r.pens[2].pen}, {"useCircles", r.useCircles},
+                {"showNegativeArrow", r.showNegativeArrow},
+                {"showPositiveArrow", r.showPositiveArrow}};
+        };
+        f.setUnlisted = [](ZrFigure *fig) {
+            ZrEditDataNumberLine &r = *recordOf<ZrEditDataNumberLine>(fig);
+            r.pens[2].pen.setDashPattern({4, 2, 1, 2});
+            r.breakType = 40;
+        };
+        f.keptUnlisted = [](ZrFigure *fig) {
+            const ZrEditDataNumberLine &r = *recordOf<ZrEditDataNumberLine>(fig);
+            return r.pens[2].pen.style() == Qt::CustomDashLine
+                && r.pens[2].pen.dashPattern() == QVector<qreal>({4, 2, 1, 2}) && r.breakType == 40;
+        };
+    } else if (name == QLatin1String("unit circle")) {
+        f.typeCode = ToolUnitCircle;
+        f.group = QStringLiteral("UnitCircle");
+        f.edit = [](QDialog *d) {
+            child<QCheckBox>(d, "cotShow")->setChecked(true);
+            child<QRadioButton>(d, "sector")->setChecked(true);
+        };
+        f.edited = [](ZrFigure *fig) {
+            const ZrEditDataUnitCircle &r = *recordOf<ZrEditDataUnitCircle>(fig);
+            return r.showCot && r.arcType == ZrEditDataUnitCircle::AngleSector;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrEditDataUnitCircle &r = *recordOf<ZrEditDataUnitCircle>(fig);
+            return {{"ShowScale", r.showScale}, {"ShowAxes", r.showAxes}, {"arcArrow", r.arcArrow},
+                {"ShowSin", r.showSin}, {"ShowCos", r.showCos}, {"ShowTan", r.showTan},
+                {"ShowCot", r.showCot}, {"ArcType", int(r.arcType)}, {"LinePen", r.linePen.pen},
+                {"SinPen", r.sinPen.pen}, {"arcPen", r.arcPen.pen}, {"CosPen", r.cosPen.pen},
+                {"TanPen", r.tanPen.pen}, {"CotPen", r.cotPen.pen}};
+        };
+        f.setUnlisted = [](ZrFigure *fig) {
+            ZrEditDataUnitCircle &r = *recordOf<ZrEditDataUnitCircle>(fig);
+            r.sinPen.pen.setDashPattern({4, 2, 1, 2});
+            r.arcType = 7;
+        };
+        f.keptUnlisted = [](ZrFigure *fig) {
+            const ZrEditDataUnitCircle &r = *recordOf<ZrEditDataUnitCircle>(fig);
+            return r.sinPen.pen.style() == Qt::CustomDashLine && r.arcType == 7;
+        };
+    } else if (name.startsWith(QLatin1String("venn"))) {
+        const bool three = name == QLatin1String("venn3");
+        f.typeCode = three ? ToolVenn3 : ToolVenn2;
+        f.group = QStringLiteral("Venn");
+        f.edit = [three](QDialog *d) {
+            child<QCheckBox>(d, three ? "abc" : "ab")->setChecked(true);
+            child<ZrFontSizeCombo>(d, "FontSize")->setEditText(QStringLiteral("5mm"));
+        };
+        f.edited = [three](ZrFigure *fig) {
+            const ZrVennRecord &r = *recordOf<ZrVennRecord>(fig);
+            const int flag = three ? int(ZrEditDataVenn3::FlagABC) : int(ZrEditDataVenn2::FlagAB);
+            return *r.flagAt(flag) && std::fabs(r.labelFont.pointSizeF() - 14.17) < 0.01;
+        };
+        f.written = [](ZrFigure *fig) -> ZrSettingsValues {
+            const ZrVennRecord &r = *recordOf<ZrVennRecord>(fig);
+            return {{"Font", r.labelFont}, {"FontColor", r.labelColor}};
+        };
     } else {
         const bool bezier = name == QLatin1String("bezier");
         f.typeCode = bezier ? ToolBezierCurve : ToolSmoothedCurve;
@@ -357,7 +439,10 @@ void compareGroup(const QString &group, const ZrSettingsValues &values)
     QSettings settings;
     for (const auto &[key, value] : values) {
         QVERIFY2(raw.contains(key), qPrintable(key));
-        const QString text = raw.value(key);
+        // The writer quotes a value whose bytes hold a separator.
+        QString text = raw.value(key);
+        if (text.size() > 1 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+            text = text.mid(1, text.size() - 2);
         const QVariant read = settings.value(group + QLatin1Char('/') + key);
         switch (value.typeId()) {
         case QMetaType::Bool:
@@ -404,7 +489,8 @@ const QStringList writeOnOkFamilies {QStringLiteral("line"), QStringLiteral("arc
     QStringLiteral("smooth curve"), QStringLiteral("bezier"), QStringLiteral("angle mark"),
     QStringLiteral("marked point"), QStringLiteral("regular polygon"),
     QStringLiteral("rounded rectangle"), QStringLiteral("protractor"), QStringLiteral("ruler"),
-    QStringLiteral("clock"), QStringLiteral("bearing")};
+    QStringLiteral("clock"), QStringLiteral("bearing"), QStringLiteral("number line"),
+    QStringLiteral("unit circle"), QStringLiteral("venn2"), QStringLiteral("venn3")};
 } // namespace
 
 /// The protocol every figure property dialog shares, family by family, and

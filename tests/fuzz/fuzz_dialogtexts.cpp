@@ -2,8 +2,9 @@
 // field (a number, a font size, the two entry texts of a line in either
 // mode, an arc's rotation and central angle, a triangle's six measurements,
 // a regular polygon's sides, a rounded rectangle's radius, a ruler's start
-// and scale factor, a bearing), the rest is the text. Every result is
-// finite, or the field keeps its value.
+// and scale factor, a bearing, a tree's design), the rest is the text.
+// Every result is finite, or the field keeps its value; a design gives at
+// most 29 counts and branch totals that do not overflow.
 #include "GADFactory.h"
 #include "ZrArcProperties.h"
 #include "ZrDrawTool.h"
@@ -22,6 +23,8 @@
 #include "ZrRoundRectProperties.h"
 #include "ZrRulerProperties.h"
 #include "ZrShapeFigures.h"
+#include "ZrTreeDialogs.h"
+#include "ZrTreeLayout.h"
 #include "ZrTriangleProperties.h"
 
 #include <QApplication>
@@ -48,6 +51,7 @@ enum Field : quint8 {
     Radius,
     RulerScale,
     Bearing,
+    TreeDesign,
     FieldCount
 };
 constexpr int maxText = 256;
@@ -83,6 +87,7 @@ struct Fixture
     }
     QWidget host;
     ZrDialogFontRow fontRow;
+    ZrTreePostAdd treeDialog;
 };
 
 Fixture *gFixture = nullptr;
@@ -158,6 +163,37 @@ void bearing(const QString &text)
     figure.setBearing(parseFractionText(text, true));
     check(finite(figure.points.mappedPoint(ZrFigBearing::Target)));
     check(!figure.bearingText().isEmpty());
+}
+/// The design's scan, the figure's counts and the preview's: at most 29
+/// numbers, totals in 64 bits; small designs are painted.
+void treeDesign(const QString &text)
+{
+    int found = -1;
+    const ZrTreeLayout::Counts scanned = ZrTreeLayout::scanDescription(text, &found);
+    check(found >= 0 && found <= ZrTreeLayout::maxLevels);
+    for (int k = 0; k < ZrTreeLayout::maxLevels; ++k)
+        check(scanned[size_t(k)] >= 0 && (k < found || scanned[size_t(k)] == 0));
+    const ZrTreeLayout::Counts figure = ZrTreeLayout::parseDescription(text);
+    check(ZrTreeLayout::levelCount(figure) >= 1);
+    const ZrTreeLayout::Counts preview = ZrTreePostAdd::previewCounts(text);
+    const int levels = ZrTreeLayout::levelCount(preview);
+    qint64 previous = 1;
+    for (int k = 0; k <= levels; ++k) {
+        const qint64 nodes = ZrTreeLayout::nodeCount(preview, k);
+        check(nodes >= previous);
+        previous = nodes;
+    }
+    for (const qint32 count : preview)
+        check(count >= 0 && count <= ZrTreePostAdd::maxBranches);
+    const qint64 lines = ZrTreeLayout::lineCount(preview);
+    check(lines >= 0);
+    constexpr qint64 paintedLines = 400;
+    if (lines > paintedLines)
+        return;
+    gFixture->treeDialog.description->setText(text);
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    gFixture->treeDialog.paintPreview(&painter, QRect(0, 0, 300, 200));
 }
 } // namespace
 
@@ -249,6 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     case Bearing:
         bearing(text);
+        break;
+    case TreeDesign:
+        treeDesign(text);
         break;
     case FieldCount:
         break;

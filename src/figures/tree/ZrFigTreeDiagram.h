@@ -24,9 +24,9 @@ public:
     ZrFigTreeDiagram &operator=(const ZrFigTreeDiagram &other);
 
     /// Runs the design dialog through the installed opener and builds the
-    /// tree; a rejected design, or one beyond `ZrTreeLayout::maxLines`
-    /// (which beeps), builds nothing and still answers true. Without an
-    /// opener: false, so the tool creates nothing.
+    /// tree. A closed window, a design beyond `ZrTreeLayout::maxLines`
+    /// (which beeps) and a missing opener build nothing and answer false,
+    /// so the tool creates nothing.
     bool postAddDialog(QPoint pressPosition) override;
     /// "Tree Diagram Properties" through the opener: `ungroupAnswer` when
     /// the user chose to ungroup, else 0; the base's without an opener.

@@ -29,10 +29,9 @@ QString probabilityText(qint64 denominator, bool fractions)
 }
 } // namespace
 
-Counts parseDescription(const QString &text)
+Counts scanDescription(const QString &text, int *found)
 {
     Counts counts {};
-    counts[0] = 1;
     int next = 0;
     qsizetype i = 0;
     const qsizetype size = text.size();
@@ -49,7 +48,16 @@ Counts parseDescription(const QString &text)
         while (i < size && !(text.at(i) >= u'0' && text.at(i) <= u'9'))
             ++i;
     }
-    if (counts[0] == 0) { // no level at all: the single default branch
+    if (found)
+        *found = next;
+    return counts;
+}
+
+Counts parseDescription(const QString &text)
+{
+    int found = 0;
+    Counts counts = scanDescription(text, &found);
+    if (found == 0 || counts[0] == 0) { // no level at all: the single default branch
         counts.fill(0);
         counts[0] = 1;
     }

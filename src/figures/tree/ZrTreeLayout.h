@@ -20,10 +20,13 @@ constexpr int extent = 1000;
 
 using Counts = std::array<qint32, maxLevels>;
 
-/// The branch counts of the design text: each run of digits is the next
-/// count (a run beyond 32 bits saturates at INT32_MAX), any other
-/// characters separate them. A text without digits, or whose first number
-/// is 0, gives the single branch {1}.
+/// The numbers of the design text in order, the rest 0: each run of
+/// digits is the next number (a run beyond 32 bits saturates at INT32_MAX),
+/// any other characters separate them; at most `maxLevels` numbers, whose
+/// count goes into found when given.
+Counts scanDescription(const QString &text, int *found = nullptr);
+/// The branch counts of the design text (`scanDescription`). A text
+/// without digits, or whose first number is 0, gives the single branch {1}.
 Counts parseDescription(const QString &text);
 /// The leading non-zero counts.
 int levelCount(const Counts &counts);

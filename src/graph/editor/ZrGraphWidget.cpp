@@ -3,8 +3,11 @@
 #include "ZrAnnotationList.h"
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
+#include "ZrEnvironment.h"
 #include "ZrExec.h"
+#include "ZrG5UiInterface.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 
@@ -27,7 +30,7 @@ bool holds(ZrFunction5 &function, ZrVector point, bool asWritten)
 } // namespace
 
 ZrGraphWidget::ZrGraphWidget(ZrConstantSet *constantSet, bool createUndoList, bool ownAnnotations,
-    double /*zoom: the editing interface's view scale*/, QWidget *parent)
+    double zoom, QWidget *parent)
     : ZrGraphicBase(parent), constantSet(constantSet), ownsAnnotations(ownAnnotations)
 {
     if (!this->constantSet) {
@@ -44,6 +47,9 @@ ZrGraphWidget::ZrGraphWidget(ZrConstantSet *constantSet, bool createUndoList, bo
         ownedAnnotations = std::make_unique<ZrAnnotationList>();
         annotations = ownedAnnotations.get();
     }
+    ui = std::make_unique<ZrG5UiInterface>(&currentTool, &selectedAnnotation, annotations);
+    connect(ui.get(), &ZrG5UiInterface::movingFocus, this, &ZrGraphicBase::movingFocus);
+    ui->zoom = zoom;
     setContextMenuPolicy(Qt::PreventContextMenu);
     plane.setOptions(options.plane);
     setMouseTracking(true);
@@ -96,6 +102,7 @@ void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
     tangentLines.copyFrom(other.tangentLines);
     integrals.assign(other.integrals);
     markedPoints.assign(other.markedPoints);
+    tables.assign(other.tables);
     rebindOverlayFunctions();
     if (annotations && other.annotations)
         annotations->copyFrom(*other.annotations);
@@ -207,10 +214,15 @@ int ZrGraphWidget::hitTestTangentLines(QPoint position)
 
 bool ZrGraphWidget::deleteSelectedOverlays()
 {
-    // The tables of values join here.
-    bool deleted = tangentLines.deleteSelected(undoList());
-    deleted = integrals.deleteSelected(undoList()) || deleted;
-    deleted = markedPoints.deleteSelected(undoList()) || deleted;
+    return deleteSelectedOverlays(undoList());
+}
+
+bool ZrGraphWidget::deleteSelectedOverlays(ZrUndoList *records)
+{
+    bool deleted = tangentLines.deleteSelected(records);
+    deleted = integrals.deleteSelected(records) || deleted;
+    deleted = markedPoints.deleteSelected(records) || deleted;
+    deleted = tables.deleteSelected(records) || deleted;
     selectedTangentLine = selectedIntegral = selectedTable = selectedMarkedPoint = -1;
     return deleted;
 }
@@ -356,10 +368,24 @@ QString ZrGraphWidget::description() const
 void ZrGraphWidget::setZoom(double zoom)
 {
     ZrGraphicBase::setZoom(zoom);
+    ui->zoom = zoom;
 }
 
 void ZrGraphWidget::selectAll()
-{ }
+{
+    ui->selectAll(this);
+}
+
+void ZrGraphWidget::suppressBlankAnnotations()
+{
+    ui->noBlankAnnotation = true;
+}
+
+void ZrGraphWidget::editFunctions(int page)
+{
+    if (undoList())
+        ui->editFunctions(this, undoList(), page);
+}
 
 void ZrGraphWidget::SetAllChange(bool changed)
 {
@@ -371,11 +397,30 @@ void ZrGraphWidget::SetAllChange()
     SetAllChange(true);
 }
 
-void ZrGraphWidget::mousePressEvent(QMouseEvent *)
-{ }
+void ZrGraphWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    setKeyboardModifiers(event->modifiers());
+    if (ui->mousePress(event, this, &pointerAnnotation))
+        updateAll();
+}
 
-void ZrGraphWidget::mouseReleaseEvent(QMouseEvent *)
-{ }
+void ZrGraphWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!undoList())
+        return;
+    setKeyboardModifiers(event->modifiers());
+    bool changed = false;
+    if (event->button() == Qt::RightButton)
+        changed = ui->rightRelease(event, this, undoList(), &pointerAnnotation, &annotationOptions);
+    else if (event->button() == Qt::LeftButton)
+        changed = ui->leftRelease(event, this, undoList(), &pointerAnnotation);
+    if (changed) {
+        setModified(true);
+        updateAll();
+    }
+}
 
 void ZrGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
@@ -383,8 +428,22 @@ void ZrGraphWidget::mouseDoubleClickEvent(QMouseEvent *event)
         emit changeToSelectMode();
 }
 
-void ZrGraphWidget::mouseMoveEvent(QMouseEvent *)
-{ }
+void ZrGraphWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!undoList())
+        return;
+    setKeyboardModifiers(event->modifiers());
+    if (ui->mouseMove(event, this, undoList(), &pointerAnnotation, &annotationOptions))
+        updateAll();
+}
 
-void ZrGraphWidget::keyPressEvent(QKeyEvent *)
-{ }
+void ZrGraphWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Keys the interface does not handle go on to the parent.
+    event->ignore();
+    if (!undoList())
+        return;
+    setKeyboardModifiers(event->modifiers());
+    if (ui->keyPress(this, undoList(), event, &pointerAnnotation))
+        updateAll();
+}

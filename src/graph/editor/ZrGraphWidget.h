@@ -12,6 +12,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrPlotMark.h"
 #include "ZrPointOfInterest.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 #include "ZrVector.h"
 
@@ -25,6 +26,7 @@
 class QPainter;
 class ZrAnnotationList;
 class ZrConstantSet;
+class ZrG5UiInterface;
 
 /// One shaded region of a graph.
 struct ZrRegionOutline
@@ -63,7 +65,9 @@ struct ZrRegionOutline
 /// The work is split by responsibility: model and lifecycle
 /// (ZrGraphWidget.cpp), layout and painting (ZrGraphWidgetPaint.cpp),
 /// intersections and joins (ZrGraphWidgetIntersections.cpp), the
-/// recalculation pass and the shading (ZrGraphWidgetShading.cpp).
+/// recalculation pass and the shading (ZrGraphWidgetShading.cpp), point
+/// annotations (ZrGraphWidgetAnnotations.cpp). Mouse and keys go to the
+/// editing interface (ZrG5UiInterface).
 class ZrGraphWidget : public ZrGraphicBase
 {
     Q_OBJECT
@@ -139,14 +143,16 @@ public:
     int addTangentLine(ZrTangentLine *line);
     /// The line under the widget point, stored in selectedTangentLine.
     int hitTestTangentLines(QPoint position);
-    /// Deletes the selected overlays of every list; true when any list held
-    /// one. The selected fields become -1.
+    /// Deletes the selected overlays of every list, each with a delete
+    /// record on the list given (the graph's own by default); true when any
+    /// list held one. The selected fields become -1.
     bool deleteSelectedOverlays();
+    bool deleteSelectedOverlays(ZrUndoList *records);
     /// The point of interest of the tangent line under the pointer at
     /// (x, y); a default point when none is hit.
     ZrPointOfInterest tangentLinePointOfInterest(ZrMouseRec *pointer, double x, double y);
 
-    // Integrals and marked points (ZrGraphWidgetOverlays.cpp).
+    // Integrals, marked points and tables (ZrGraphWidgetOverlays.cpp).
 
     /// Refused (-1, not taken) when the integral's function is not in the
     /// graph; otherwise taken, overlaysChanged set, the new index returned.
@@ -158,6 +164,47 @@ public:
     /// The marked point under the widget point, stored in
     /// selectedMarkedPoint.
     int hitTestMarkedPoints(QPoint position);
+    /// Taken, overlaysChanged set, the new index returned.
+    int addTableOfValues(ZrTableOfValues *table);
+    /// The table under the widget point, stored in selectedTable.
+    int hitTestTables(QPoint position);
+
+    // Editing (ZrGraphWidget.cpp).
+
+    /// The function menu offers no blank annotations (graphs of a drawing).
+    void suppressBlankAnnotations();
+    /// The graph properties, recorded on the undo list; nothing without one.
+    void editFunctions(int page);
+
+    // Point annotations (ZrGraphWidgetAnnotations.cpp).
+
+    /// The first intersection closer than about three pixels; kind 0 when
+    /// none.
+    ZrPointOfInterest intersectionNear(QPoint pixel) const;
+    /// The first valid function located at the pixel (kind 24, or 30 and 31
+    /// on its derivatives); no function when none.
+    ZrPointOfInterest functionPointAt(QPoint pixel);
+    /// The topmost integral under the pixel as a point (x, y) of kind 18.
+    ZrPointOfInterest integralAt(QPoint pixel, double x, double y);
+    /// The topmost marked point under the pixel (kind 25).
+    ZrPointOfInterest markedPointAt(QPoint pixel);
+    /// The functions' points of interest near the pixel into nearbyPoints,
+    /// ordered by kind (functions' order within a kind); true when any.
+    bool pointsOfInterestAt(QPoint pixel);
+    /// Fills out for the object under the pixel: a marked point, an
+    /// intersection, points of interest, an integral, a tangent line, a
+    /// function, in that order. False when nothing is there.
+    bool createPointAnnotation(ZrAnnotation &out, QPoint pixel, ZrVector planePoint);
+    /// The annotation of a point on a function or one of its derivatives.
+    void createFunctionPointAnnotation(ZrAnnotation &out, const ZrPointOfInterest &point);
+    /// The current state of a stored link; the link itself, with no
+    /// function, when nothing matches.
+    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link);
+    /// Moves and refills every linked annotation whose point kept its kind.
+    void refreshPointAnnotations();
+    /// A "Point on Plane" annotation at the snapped pointer; a pointer off
+    /// the plane leaves it. Always true.
+    bool annotatePointOnPlane(ZrAnnotation *annotation, ZrMouseRec pointer);
 
     QString description() const override;
     void setZoom(double zoom) override;
@@ -233,6 +280,7 @@ public:
     ZrDerivativeList tangentLines;
     ZrIntegralList integrals;
     ZrMarkedPointList markedPoints;
+    ZrTableOfValuesList tables;
     /// Collected while the functions are painted.
     QVector<ZrPlotMark> plotMarks;
     /// Dotted joins between the ends of pieces typed as separate functions.
@@ -263,6 +311,8 @@ public:
     bool rectWasChanged = false;
     /// Set by a caller; the next drawPage paints no annotations and clears it.
     bool skipAnnotationsOnce = false;
+    /// The editing interface; always there.
+    std::unique_ptr<ZrG5UiInterface> ui;
 
 signals:
     void showConstants();
@@ -275,7 +325,7 @@ public slots:
     void SetAllChange();
 
 protected:
-    // Until the editing interface comes, events change nothing.
+    // Each hands the event to the editing interface.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
@@ -299,6 +349,13 @@ private:
     void rebindOverlayFunctions();
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
+    bool hasFunction(int index) const;
+    /// resolvePoint; matched tells whether anything matched the link.
+    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
+    /// The pen colour of function index; black outside the functions.
+    QColor functionColour(int index) const;
+    /// The point's label with the graph's places and angle unit.
+    QString pointLabel(const ZrPointOfInterest &point) const;
 
     friend QDataStream &writeGraph(QDataStream &stream, const ZrGraphWidget &graph);
     friend QDataStream &readGraph(QDataStream &stream, ZrGraphWidget &graph);

@@ -7,6 +7,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPlane5.h"
+#include "ZrPlanePixels.h"
 #include "ZrQuadratic.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ struct ZrIntegralFunction::Sampler
     const ZrFunction5 *f;
     const ZrFunction5 *g;
     const ZrPlane5 *plane;
+    ZrPlanePixels pixels;
 
     /// A sample without a value counts as 0.
     static double valueOf(const ZrFunction5 *function, double x)
@@ -44,7 +46,8 @@ struct ZrIntegralFunction::Sampler
     }
     double upper(double x) const { return valueOf(f, x); }
     double lower(double x) const { return valueOf(g, x); }
-    QPointF pixel(double x, double y) const { return plane->valueToPixel(x, y).toQPointF(); }
+    QPointF pixel(double x, double y) const { return pixels.pixel(x, y).toQPointF(); }
+
     /// The on-screen width of an interval.
     double width(double from, double to) const
     {
@@ -70,7 +73,8 @@ void ZrIntegralFunction::compute(
     if (!firstFunction || !plane)
         return;
 
-    const Sampler s {firstFunction, twoFunctions ? secondFunction : nullptr, plane};
+    const Sampler s {
+        firstFunction, twoFunctions ? secondFunction : nullptr, plane, ZrPlanePixels(*plane)};
     const int type = renderType;
     if (type == IntegralExact) {
         if (yAxisMode) {
@@ -131,6 +135,8 @@ void ZrIntegralFunction::computeExact(const Sampler &s)
     double gPrev = s.lower(L);
     polygon[0] = s.pixel(L, yPrev);
     polygon[2 * m - 1] = s.pixel(L, gPrev);
+    const ZrVector zeroOnY = s.pixels.yPoint(0.0);
+    QPointF *points = polygon.data();
     double sum = 0.0;
     double area = 0.0;
     double x = L;
@@ -143,8 +149,12 @@ void ZrIntegralFunction::computeExact(const Sampler &s)
         const double panel = (yPrev + 4 * ym + y) - (gPrev + 4 * gm + gx);
         sum += panel;
         area += std::abs(panel);
-        polygon[k] = s.pixel(x, y);
-        polygon[2 * m - 1 - k] = s.pixel(x, gx);
+        // Both edges share the x axis's point; without a second function
+        // the lower edge lies on the y axis's point of 0.
+        const ZrVector onX = s.pixels.xPoint(x);
+        points[k] = s.pixels.pixel(onX, s.pixels.yPoint(y)).toQPointF();
+        points[2 * m - 1 - k]
+            = s.pixels.pixel(onX, s.g ? s.pixels.yPoint(gx) : zeroOnY).toQPointF();
         yPrev = y;
         gPrev = gx;
     }

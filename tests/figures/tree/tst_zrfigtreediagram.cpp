@@ -145,19 +145,21 @@ private slots:
         QCOMPARE(branch->points.mappedPoint(0).y, 250.0);
     }
 
-    void aRejectedDesignKeepsTheChildrenAndASecondRunAppends()
+    /// A closed design window cancels the creation; a second accepted
+    /// design appends.
+    void aRejectedDesignCancelsAndASecondRunAppends()
     {
         ScriptedTreeOpener opener;
         OpenerScope scope(&opener);
         ZrFigTreeDiagram *tree = newTree();
-        QVERIFY(tree->postAddDialog(QPoint()));
+        QVERIFY(!tree->postAddDialog(QPoint()));
         QVERIFY(tree->children.isEmpty());
 
         opener.design = design(QStringLiteral("3"));
         QVERIFY(tree->postAddDialog(QPoint()));
         QCOMPARE(tree->children.size(), 6);
         opener.design.reset();
-        QVERIFY(tree->postAddDialog(QPoint()));
+        QVERIFY(!tree->postAddDialog(QPoint()));
         QCOMPARE(tree->children.size(), 6);
         opener.design = design(QStringLiteral("2"));
         QVERIFY(tree->postAddDialog(QPoint()));
@@ -182,7 +184,7 @@ private slots:
         OpenerScope scope(&opener);
         ZrFigTreeDiagram *tree = newTree();
         const int registered = gFigureRegistry.size();
-        QVERIFY(tree->postAddDialog(QPoint()));
+        QVERIFY(!tree->postAddDialog(QPoint()));
         QVERIFY(tree->children.isEmpty());
         QCOMPARE(gFigureRegistry.size(), registered);
         QCOMPARE(ZrFakeInteraction::active().beeps, 1);

@@ -11,10 +11,14 @@ bool ZrFigTreeDiagram::postAddDialog(QPoint)
     ZrTreeDialogOpener *opener = ZrTreeDialogOpener::installed();
     if (!opener)
         return false;
-    if (const std::optional<ZrTreeDesign> design = opener->designTree(this)) {
-        applyDesign(*design);
-        if (!buildLines())
-            ZrInteraction::instance().beep();
+    // A closed window, or a design too large to build, cancels the creation.
+    const std::optional<ZrTreeDesign> design = opener->designTree(this);
+    if (!design)
+        return false;
+    applyDesign(*design);
+    if (!buildLines()) {
+        ZrInteraction::instance().beep();
+        return false;
     }
     setRenderMode(0);
     updateTransform(false);

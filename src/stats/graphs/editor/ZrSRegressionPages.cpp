@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 using namespace ZrAxesPageFields;
+using namespace ZrSPageForm;
 
 namespace {
 struct Model
@@ -34,22 +35,6 @@ const Model modelTable[] = {{"linear", QT_TRANSLATE_NOOP("ZrSRegressionPage", "L
     {"medianLine", QT_TRANSLATE_NOOP("ZrSRegressionPage", "Median Line"), "y=a+bx"},
     {"reciprocal", QT_TRANSLATE_NOOP("ZrSRegressionPage", "Reciprocal"), "y=a+b/x"}};
 constexpr int modelCount = int(sizeof modelTable / sizeof modelTable[0]);
-
-QVBoxLayout *pageLayout(QWidget *page)
-{
-    auto *layout = new QVBoxLayout(page);
-    layout->setSpacing(6);
-    layout->setContentsMargins(11, 11, 11, 11);
-    return layout;
-}
-
-QCheckBox *addCheck(QWidget *parent, QBoxLayout *layout, const char *name, const QString &text)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(QLatin1String(name));
-    layout->addWidget(box);
-    return box;
-}
 
 int validIndex(int dataSet)
 {

@@ -3,8 +3,6 @@
 #include "ZrAxesPageFields.h"
 #include "ZrStatCompatibility.h"
 
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using namespace ZrAxesPageFields;
@@ -30,18 +28,9 @@ ZrSStatPreferencesPage::ZrSStatPreferencesPage(ZrStatCompatibility *conventions,
         {"groupBox_3", tr("Calculating Percentiles"),
             {{"interpolated", tr("Interpolated (Excel Style)")}, {"discrete", tr("Discrete")}},
             &percentiles}};
-    for (const auto &group : groups) {
-        auto *box = new QGroupBox(group.title, this);
-        box->setObjectName(QLatin1String(group.name));
-        auto *column = new QVBoxLayout(box);
-        for (const auto &radio : group.radios) {
-            auto *button = new QRadioButton(radio.second, box);
-            button->setObjectName(QLatin1String(radio.first));
-            column->addWidget(button);
-            group.list->append(button);
-        }
-        layout->addWidget(box);
-    }
+    for (const auto &group : groups)
+        ZrSPageForm::addRadioGroup(
+            this, layout, group.name, group.title, group.radios, *group.list);
     layout->addStretch();
 }
 

@@ -67,6 +67,19 @@ void useType(ZrStatData3 &document, int type)
     first.column3 = 2;
 }
 
+/// The keys of a settings group and of the groups named after it, without
+/// the group's name, with their values as text.
+QVariantMap groupValues(const QString &group)
+{
+    QSettings settings;
+    QVariantMap values;
+    for (const QString &key : settings.allKeys())
+        if (key.startsWith(group + QLatin1Char('/'))
+            || key.startsWith(group + QLatin1String(" - ")))
+            values.insert(key.mid(group.size()), settings.value(key).toString());
+    return values;
+}
+
 ZrOptionStat3 storedDefaults()
 {
     ZrOptionStat3 stored;
@@ -266,6 +279,11 @@ private slots:
         QCOMPARE(fake.beeps, 1);
         QVERIFY(dialog.isVisible());
         QCOMPARE(document.options.dataSets[0].pointSize, 9);
+        // "ZrS" and its 24 data set groups hold exactly the record.
+        document.options.saveSettings(QStringLiteral("Expected"));
+        const QVariantMap written = groupValues(QStringLiteral("ZrS"));
+        QCOMPARE(written, groupValues(QStringLiteral("Expected")));
+        QVERIFY(written.contains(QStringLiteral(" - DataSet 23/PointSize")));
         ZrOptionStat3 stored = storedDefaults();
         QCOMPARE(stored.dataSets[0].pointSize, 9);
         QCOMPARE(stored.dataSets[23].pointSize, 11);
