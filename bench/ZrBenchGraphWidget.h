@@ -18,11 +18,13 @@ inline constexpr std::initializer_list<const char *> zrTypicalFunctions
 
 /// A graph of the function texts (the slots' looks, radians) with a
 /// 1,000 x 1,000 ARGB32 image of 96 dpi to draw its pages on, with or
-/// without an undo list. The algebra bridge is pointed at no program.
+/// without an undo list and the pointer's interface. The algebra bridge is
+/// pointed at no program.
 struct ZrBenchGraphWidget
 {
-    explicit ZrBenchGraphWidget(std::initializer_list<const char *> texts, bool withUndo = false)
-        : graph(&constants, withUndo, false, 1.0)
+    explicit ZrBenchGraphWidget(
+        std::initializer_list<const char *> texts, bool withUndo = false, bool withUi = false)
+        : graph(&constants, withUndo, withUi, 1.0)
     {
         ZrAlgebraBridge::instance().setProgram(QString());
         image.setDotsPerMeterX(3780);
