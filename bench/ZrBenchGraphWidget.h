@@ -9,6 +9,9 @@
 
 #include <initializer_list>
 
+/// The frame at 60 Hz, the graph benchmarks' peer.
+constexpr double zrBenchFrameMs = 1000.0 / 60.0;
+
 /// Ten typical functions: a cubic, a rational function, a trigonometric
 /// one, a step, a relation in x, a polar rose, a parametric curve, a slope
 /// field, a parabola and an absolute value.
