@@ -6,6 +6,7 @@
 #include "ZrDrawPreferenceTree.h"
 #include "ZrEWizardPages.h"
 #include "ZrEquationPreferencesTree.h"
+#include "ZrGWizardPages.h"
 
 void ZrDraw5::runInterview()
 {
@@ -18,6 +19,13 @@ void ZrDraw5::runInterview()
     const bool building = !collection->interviewPagesAdded();
     if (building) {
         interviewWizard.addPage(new ZrDWizardPageIntro);
+        interviewWizard.addPage(new ZrGWizardPageShading);
+        interviewWizard.addPage(new ZrGWizardPageDomainJoin);
+        interviewWizard.addPage(new ZrGWizardPageDomainSize);
+        interviewWizard.addPage(new ZrGWizardPageOutOfRange);
+        interviewWizard.addPage(new ZrGWizardPageVerticalAsymptotes);
+        interviewWizard.addPage(new ZrGWizardPageOtherAsymptotes);
+        interviewWizard.addPage(new ZrGWizardPageFeasibleRegion);
         interviewWizard.addPage(new ZrAWizardPageArrows);
         interviewWizard.addPage(new ZrAWizardPageGridEdge);
         interviewWizard.addPage(new ZrAWizardPageOrigin);
@@ -35,6 +43,7 @@ void ZrDraw5::runInterview()
     // Back at the first page; leaving the pages of an earlier run resets
     // their fields, so the answers are set after it.
     interviewWizard.restart();
+    presetGraphInterview(interviewWizard, graphOptions);
     presetAxesInterview(interviewWizard, graphOptions.plane);
     presetEquationInterview(interviewWizard, equationOptions);
     if (building)
@@ -60,6 +69,7 @@ void ZrDraw5::interviewComplete(int result)
     if (result != QDialog::Accepted || !interviewOptionsLoaded || !collection)
         return;
     interviewOptionsLoaded = false;
+    applyGraphInterview(interviewWizard, graphOptions);
     applyAxesInterview(interviewWizard, graphOptions.plane);
     applyEquationInterview(interviewWizard, equationOptions);
     collection->setInterviewed(true);

@@ -3,6 +3,7 @@
 #include "ZrAxesPreferencesPage.h"
 #include "ZrDrawPreferencesPage.h"
 #include "ZrGeneralPreferencesPage.h"
+#include "ZrGraphPreferencesPage.h"
 #include "ZrGraphicCollection.h"
 #include "ZrResetPreferencesPage.h"
 #include "ZrSStatPreferencesPage.h"
@@ -43,6 +44,7 @@ ZrDrawPreferenceTree::ZrDrawPreferenceTree(
     addPage(tr("Draw: Main"), drawPage);
     addPage(tr("Draw: Other"), new ZrGeneralPreferencesPage(document));
     addPage(tr("Graph: Axes"), new ZrAxesPreferencesPage(&graphOptions.plane));
+    addPage(tr("Graph: Other"), new ZrGraphPreferencesPage(&graphOptions));
     addPage(tr("Stat: Axes"), new ZrAxesPreferencesPage(&statOptions.plane));
     addPage(tr("Stat: Other"), new ZrSStatPreferencesPage(&gStatCompatibility, nullptr));
     addPage(tr("Reset"), new ZrResetPreferencesPage(settingsFile));

@@ -8,7 +8,8 @@ class ZrDrawPreferencesPage;
 class ZrGraphicCollection;
 
 /// "Zr Draw Preferences": the drawing page, the document's bitmap settings,
-/// the graph and statistics axes defaults and the reset of every setting.
+/// the graph and statistics axes defaults, the other graph defaults and the
+/// reset of every setting.
 /// The graph and statistics pages edit the dialog's own options records,
 /// which reach the settings only on OK; the drawing page writes the
 /// settings at each commit. Cancel puts back the statistics conventions,

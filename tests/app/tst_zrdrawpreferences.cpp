@@ -259,8 +259,8 @@ private slots:
         window->preferencesAction->trigger();
         QCOMPARE(fake.dialogRequests, QStringList {"Zr Draw Preferences"});
         QCOMPARE(titles,
-            QStringList({"Draw: Main", "Draw: Other", "Graph: Axes", "Stat: Axes", "Stat: Other",
-                "Reset"}));
+            QStringList({"Draw: Main", "Draw: Other", "Graph: Axes", "Graph: Other", "Stat: Axes",
+                "Stat: Other", "Reset"}));
         QCOMPARE(shown, QStringLiteral("Draw: Main"));
         QVERIFY(setAsDefaultHidden);
         const QStringList groups = QSettings().childGroups();
@@ -337,6 +337,59 @@ private slots:
         QCOMPARE(gStatCompatibility.calcQuartile, 1);
         QCOMPARE(QSettings().value("Global/SelectTolerance").toInt(), 750);
         QCOMPARE(gHitTolerance, 750);
+    }
+
+    /// "Graph: Other" edits the graph defaults, which reach "ZrG" on OK
+    /// only; its sizes go into all ten function records.
+    void theGraphPageReachesTheDefaultsOnOk_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void theGraphPageReachesTheDefaultsOnOk()
+    {
+        QFETCH(bool, ok);
+        auto window = ZrProgramTest::start();
+        ZrDrawPreferenceTree saved(nullptr, QSettings().fileName());
+        saved.accept();
+        const QVariantMap graphBefore = groupKeys(QStringLiteral("ZrG"));
+        const QStringList groupsBefore = QSettings().childGroups();
+        ZrOptionGraph4 before;
+        before.readSettings(ZrOptionGraph4::defaultsPrefix);
+        QString pageClass;
+        ZrFakeInteraction::active().dialogAnswers << [ok, &pageClass](QDialog *dialog) {
+            dialog->show();
+            chooseRow(dialog, QStringLiteral("Graph: Other"));
+            QWidget *page = shownPage(dialog);
+            pageClass = QLatin1String(page->metaObject()->className());
+            auto *size = child<QLineEdit>(page, "domainSize");
+            size->selectAll();
+            QTest::keyClicks(size, QStringLiteral("7"));
+            auto *ratio = child<QLineEdit>(page, "keyZoomRatio");
+            ratio->selectAll();
+            QTest::keyClicks(ratio, QStringLiteral("3/2"));
+            clickBox(child<QCheckBox>(page, "shadeAcceptRegion"));
+            press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        QCOMPARE(pageClass, QStringLiteral("ZrGraphPreferencesPage"));
+        if (!ok) {
+            QCOMPARE(groupKeys(QStringLiteral("ZrG")), graphBefore);
+            return;
+        }
+        ZrOptionGraph4 stored;
+        stored.readSettings(ZrOptionGraph4::defaultsPrefix);
+        for (const ZrOptionFunction4 &function : stored.functions)
+            QCOMPARE(function.endCircleSize, 7);
+        QCOMPARE(stored.plane.keyZoomRatio, 1.5);
+        QCOMPARE(stored.frAgree, !before.frAgree);
+        // The graph defaults stay in "ZrG" and its sub-groups; the
+        // document's group is the only other one OK adds.
+        for (const QString &group : QSettings().childGroups())
+            QVERIFY2(groupsBefore.contains(group) || group == QLatin1String("BaseDoc"),
+                qPrintable(group));
     }
 
     /// "Stat: Other" edits the program's conventions: a choice is in force

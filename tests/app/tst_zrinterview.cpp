@@ -37,6 +37,19 @@ QStringList checkedFields(const QWizard &wizard)
     return names;
 }
 
+/// The fields of the graph pages that are set.
+QStringList checkedGraphFields(const QWizard &wizard)
+{
+    QStringList names;
+    for (const char *name :
+        {"shadeAgree", "shadeNotAgree", "domainJoin", "domainNotJoin", "domainSize1", "domainSize2",
+            "domainSize3", "outOfRangeOn", "outOfRangeOff", "vertAsymptotesOn", "vertAsymptotesOff",
+            "otherAsymptotesOn", "otherAsymptotesOff", "feasibleRegionOn", "feasibleRegionOff"})
+        if (wizard.field(QLatin1String(name)).toBool())
+            names << QLatin1String(name);
+    return names;
+}
+
 std::unique_ptr<ZrOptionGraph4> storedGraph()
 {
     auto graph = std::make_unique<ZrOptionGraph4>();
@@ -110,11 +123,13 @@ private slots:
         QStringList classes;
         for (int id : wizard.pageIds())
             classes << QLatin1String(wizard.page(id)->metaObject()->className());
-        const QStringList order {"ZrDWizardPageIntro", "ZrAWizardPageArrows",
-            "ZrAWizardPageGridEdge", "ZrAWizardPageOrigin", "ZrAWizardPageBrokenScales",
-            "ZrEWizardPageStandardFont", "ZrEWizardPageCombination", "ZrEWizardPageIntegral",
-            "ZrEWizardPageDecimal", "ZrEWizardPageMultiply", "ZrEWizardPageNegative",
-            "ZrEWizardPageVector"};
+        const QStringList order {"ZrDWizardPageIntro", "ZrGWizardPageShading",
+            "ZrGWizardPageDomainJoin", "ZrGWizardPageDomainSize", "ZrGWizardPageOutOfRange",
+            "ZrGWizardPageVerticalAsymptotes", "ZrGWizardPageOtherAsymptotes",
+            "ZrGWizardPageFeasibleRegion", "ZrAWizardPageArrows", "ZrAWizardPageGridEdge",
+            "ZrAWizardPageOrigin", "ZrAWizardPageBrokenScales", "ZrEWizardPageStandardFont",
+            "ZrEWizardPageCombination", "ZrEWizardPageIntegral", "ZrEWizardPageDecimal",
+            "ZrEWizardPageMultiply", "ZrEWizardPageNegative", "ZrEWizardPageVector"};
         QCOMPARE(classes, order);
         QWizardPage *intro = wizard.page(wizard.pageIds().first());
         QCOMPARE(intro->title(), QStringLiteral("Initial Preference Selection"));
@@ -275,7 +290,7 @@ private slots:
         QVERIFY(window->toolsMenu->actions().contains(window->rerunInterviewAction));
         window->rerunInterviewAction->trigger();
         QVERIFY(wizard.isVisible());
-        QCOMPARE(wizard.pageIds().size(), 12);
+        QCOMPARE(wizard.pageIds().size(), 19);
         QCOMPARE(wizard.currentId(), wizard.pageIds().first());
         const QStringList checked = checkedFields(wizard);
         QVERIFY(!checked.contains(QStringLiteral("cambria")));
@@ -285,10 +300,105 @@ private slots:
         QVERIFY(window->collection->interviewed());
 
         window->rerunInterviewAction->trigger();
-        QCOMPARE(wizard.pageIds().size(), 12);
+        QCOMPARE(wizard.pageIds().size(), 19);
         wizard.accept();
         QCOMPARE(storedEquation().Font.family(), QStringLiteral("Courier New"));
         QCOMPARE(storedEquation().MultiplyStyle, int(MultiplyDot));
+    }
+
+    /// Stored graph defaults choose the graph pictures shown; the answers
+    /// reach the defaults, the per-function ones in all ten records.
+    void graphDefaultsAndAnswers_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("agree");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("storedSize");
+        QTest::newRow("size 8, nothing changed")
+            << 8 << false
+            << QStringList {"shadeNotAgree", "domainJoin", "domainSize3", "outOfRangeOn",
+                   "vertAsymptotesOn", "otherAsymptotesOff", "feasibleRegionOn"}
+            << QStringList {} << 8;
+        QTest::newRow("size 4 shows no size, finishing stores 3")
+            << 4 << true
+            << QStringList {"shadeAgree", "domainJoin", "outOfRangeOn", "vertAsymptotesOn",
+                   "otherAsymptotesOff", "feasibleRegionOn"}
+            << QStringList {"shadeNotAgree", "domainNotJoin", "outOfRangeOff", "vertAsymptotesOff",
+                   "otherAsymptotesOn", "feasibleRegionOff"}
+            << 3;
+        QTest::newRow("size 3 answered 5")
+            << 3 << false
+            << QStringList {"shadeNotAgree", "domainJoin", "domainSize1", "outOfRangeOn",
+                   "vertAsymptotesOn", "otherAsymptotesOff", "feasibleRegionOn"}
+            << QStringList {"domainSize2"} << 5;
+    }
+    void graphDefaultsAndAnswers()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, agree);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, answers);
+        QFETCH(int, storedSize);
+        {
+            ZrOptionGraph4 graph;
+            graph.frAgree = agree;
+            graph.frOnly = true;
+            graph.joinDomainJumps = true;
+            for (ZrOptionFunction4 &function : graph.functions) {
+                function.endCircleSize = size;
+                function.pointDiscontinuitySize = 2;
+                function.showArrows = true;
+                function.showVerticalAsymptotes = true;
+                function.showHorizontalAsymptotes = false;
+            }
+            graph.writeSettings(ZrOptionGraph4::defaultsPrefix);
+        }
+        auto window = ZrProgramTest::start();
+        QWizard &wizard = wizardOf(*window);
+        QCOMPARE(checkedGraphFields(wizard), shown);
+        for (const QString &answer : answers)
+            wizard.findChild<QRadioButton *>(answer)->click();
+        wizard.accept();
+
+        const std::unique_ptr<ZrOptionGraph4> stored = storedGraph();
+        const auto answered = [&](const char *yes, bool before) {
+            const QString no
+                = QString::fromLatin1(yes).replace(QLatin1String("On"), QLatin1String("Off"));
+            if (answers.contains(QLatin1String(yes)))
+                return true;
+            return answers.contains(no) ? false : before;
+        };
+        QCOMPARE(
+            stored->frAgree, answers.contains(QStringLiteral("shadeNotAgree")) ? false : agree);
+        QCOMPARE(stored->joinDomainJumps, !answers.contains(QStringLiteral("domainNotJoin")));
+        QCOMPARE(stored->frOnly, answered("feasibleRegionOn", true));
+        for (const ZrOptionFunction4 &function : stored->functions) {
+            QCOMPARE(function.endCircleSize, storedSize);
+            QCOMPARE(function.pointDiscontinuitySize, storedSize);
+            QCOMPARE(function.showArrows, answered("outOfRangeOn", true));
+            QCOMPARE(function.showVerticalAsymptotes, answered("vertAsymptotesOn", true));
+            QCOMPARE(function.showHorizontalAsymptotes, answered("otherAsymptotesOn", false));
+        }
+    }
+
+    /// A rerun presets the graph pages anew: a size answered before is not
+    /// left chosen when the stored size has no picture.
+    void aRerunLeavesNoStaleGraphChoice()
+    {
+        auto window = ZrProgramTest::start();
+        QWizard &wizard = wizardOf(*window);
+        wizard.findChild<QRadioButton *>(QStringLiteral("domainSize3"))->click();
+        wizard.accept();
+        QCOMPARE(storedGraph()->functions[9].endCircleSize, 8);
+
+        std::unique_ptr<ZrOptionGraph4> changed = storedGraph();
+        changed->functions[0].endCircleSize = 6;
+        changed->writeSettings(ZrOptionGraph4::defaultsPrefix);
+        window->rerunInterviewAction->trigger();
+        QVERIFY(!checkedGraphFields(wizard).contains(QStringLiteral("domainSize3")));
+        wizard.accept();
+        QCOMPARE(storedGraph()->functions[0].endCircleSize, 3);
     }
 
     /// Clicks through the pages with Next and Finish, as a user does.
@@ -305,6 +415,9 @@ private slots:
                 QTest::mouseClick(next, Qt::LeftButton);
             }
         };
+        goTo("ZrGWizardPageFeasibleRegion");
+        QTest::mouseClick(
+            wizard.currentPage()->findChild<QRadioButton *>("feasibleRegionOff"), Qt::LeftButton);
         goTo("ZrAWizardPageOrigin");
         QTest::mouseClick(
             wizard.currentPage()->findChild<QRadioButton *>("origin1"), Qt::LeftButton);
@@ -315,6 +428,7 @@ private slots:
         QTest::mouseClick(wizard.button(QWizard::FinishButton), Qt::LeftButton);
         QVERIFY(!wizard.isVisible());
         QCOMPARE(storedGraph()->plane.showOriginStyle, int(ZrOptionPlane5::OriginNone));
+        QVERIFY(!storedGraph()->frOnly);
         QCOMPARE(storedEquation().NegativeNumberStyle, int(NegativeRaisedMinus));
         QVERIFY(QSettings().value("BaseDoc/interviewed").toBool());
     }

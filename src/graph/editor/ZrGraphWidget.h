@@ -12,6 +12,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrPlotMark.h"
 #include "ZrPointOfInterest.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 #include "ZrVector.h"
 
@@ -151,7 +152,7 @@ public:
     /// (x, y); a default point when none is hit.
     ZrPointOfInterest tangentLinePointOfInterest(ZrMouseRec *pointer, double x, double y);
 
-    // Integrals and marked points (ZrGraphWidgetOverlays.cpp).
+    // Integrals, marked points and tables (ZrGraphWidgetOverlays.cpp).
 
     /// Refused (-1, not taken) when the integral's function is not in the
     /// graph; otherwise taken, overlaysChanged set, the new index returned.
@@ -163,6 +164,10 @@ public:
     /// The marked point under the widget point, stored in
     /// selectedMarkedPoint.
     int hitTestMarkedPoints(QPoint position);
+    /// Taken, overlaysChanged set, the new index returned.
+    int addTableOfValues(ZrTableOfValues *table);
+    /// The table under the widget point, stored in selectedTable.
+    int hitTestTables(QPoint position);
 
     // Editing (ZrGraphWidget.cpp).
 
@@ -275,6 +280,7 @@ public:
     ZrDerivativeList tangentLines;
     ZrIntegralList integrals;
     ZrMarkedPointList markedPoints;
+    ZrTableOfValuesList tables;
     /// Collected while the functions are painted.
     QVector<ZrPlotMark> plotMarks;
     /// Dotted joins between the ends of pieces typed as separate functions.

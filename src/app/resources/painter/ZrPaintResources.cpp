@@ -106,15 +106,8 @@ const Folder folders[] = {
         "LCBold.png LCLineBelow.png LCTildeBelow.png integralStyle1.png integralStyle2.png "
         "matrixOptions.png mult{1-3}.png negStyle{1-3}.png",
         90, Kind::Sample, 96},
-    {"Wizard/Resources",
-        "ZrGAsymptotes1.png ZrGAsymptotes2.png ZrGAsymptotesOther1.png "
-        "ZrGAsymptotesOther2.png ZrGDomainJoin1.png ZrGDomainJoin2.png ZrGDomainSize{1-3}.png "
-        "ZrGFeasible1.png ZrGFeasible2.png ZrGOutOfRange1.png ZrGOutOfRange2.png "
-        "ZrGRegion1.png ZrGRegion2.png",
-        200, Kind::Sample, 160},
     {"Normal/Resources", "normalShade.png normalNoShade.png normalInverseShade.png", 0,
         Kind::Pictogram, 48},
-    {"ZrGraph5/Resources", "AspectFree.png AspectEqual.png AspectTrig.png", 100, Kind::Pictogram},
     {"buttons",
         "bivariate.png chance.png highlighter.png mask.png pdf.png recalculate.png time.png", 40,
         Kind::Pictogram, 32},
@@ -246,9 +239,6 @@ QString storedName(const QString &name)
 {
     static const QHash<QString, QString> renamed = {
         {QStringLiteral("piecewiseDefined.png"), QStringLiteral("definedByParts.png")},
-        {QStringLiteral("AspectFree.png"), QStringLiteral("RatioFree.png")},
-        {QStringLiteral("AspectEqual.png"), QStringLiteral("RatioEqual.png")},
-        {QStringLiteral("AspectTrig.png"), QStringLiteral("RatioTrig.png")},
     };
     return renamed.value(name, name);
 }

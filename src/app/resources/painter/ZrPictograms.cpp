@@ -1810,37 +1810,6 @@ void normalInverseShade(Sketch &s)
     bellRegion(s, false, true);
 }
 
-void AspectFree(Sketch &s)
-{
-    s.pen(ink, 1.2);
-    s.rect(2, 6, 20, 12, paper);
-    s.arrow(pt(12, 12), pt(21, 12), blue);
-    s.arrow(pt(12, 12), pt(3, 12), blue);
-}
-
-void AspectEqual(Sketch &s)
-{
-    s.pen(ink, 1.2);
-    s.rect(3, 3, 18, 18, paper);
-    s.pen(blue, 0.8);
-    for (double v = 7.5; v < 21; v += 4.5) {
-        s.line(v, 3, v, 21);
-        s.line(3, v, 21, v);
-    }
-}
-
-void AspectTrig(Sketch &s)
-{
-    axes(s, 3, 12);
-    QPainterPath wave(pt(3, 12));
-    for (double x = 3; x <= 22.5; x += 0.5)
-        wave.lineTo(x, 12 - 6 * std::sin((x - 3) / 19.5 * 2 * M_PI));
-    s.pen(blue, 1.6);
-    s.p.setBrush(Qt::NoBrush);
-    s.p.drawPath(wave);
-    sample(s, QRectF(9, 13, 7, 8), QStringLiteral("\u03C0"), 8, red, true);
-}
-
 void bivariate(Sketch &s)
 {
     axes(s);
@@ -2180,180 +2149,6 @@ void graphtriangle(Sketch &s)
         s.dot(at, blue, 1.4);
 }
 
-// --- The graphs' interview pages -------------------------------------------
-
-void hyperbola(Sketch &s, bool asymptote)
-{
-    axes(s, 4, 20);
-    if (asymptote)
-        s.dashed(pt(12, 1.5), pt(12, 22.5), red);
-    s.pen(blue, 1.7);
-    s.p.setBrush(Qt::NoBrush);
-    QPainterPath left(pt(4, 16));
-    left.cubicTo(pt(8, 15.5), pt(10.5, 13), pt(11, 2));
-    QPainterPath right(pt(13, 2));
-    right.cubicTo(pt(13.5, 13), pt(16, 15.5), pt(22, 16));
-    s.p.drawPath(left);
-    s.p.drawPath(right);
-}
-
-void ZrGAsymptotes1(Sketch &s)
-{
-    hyperbola(s, true);
-}
-
-void ZrGAsymptotes2(Sketch &s)
-{
-    hyperbola(s, false);
-}
-
-void levelling(Sketch &s, bool asymptote)
-{
-    axes(s, 4, 20);
-    if (asymptote)
-        s.dashed(pt(1.5, 8), pt(22.5, 8), red);
-    QPainterPath curve(pt(4.5, 19));
-    curve.cubicTo(pt(7, 9), pt(11, 8.3), pt(22, 8.2));
-    s.pen(blue, 1.7);
-    s.p.setBrush(Qt::NoBrush);
-    s.p.drawPath(curve);
-}
-
-void ZrGAsymptotesOther1(Sketch &s)
-{
-    levelling(s, false);
-}
-
-void ZrGAsymptotesOther2(Sketch &s)
-{
-    levelling(s, true);
-}
-
-void piecewise(Sketch &s, bool joined)
-{
-    axes(s, 4, 20);
-    s.pen(blue, 1.7);
-    s.line(4, 16, 12, 8);
-    s.line(12, joined ? 8 : 14, 21, joined ? 13 : 14);
-    if (joined)
-        return;
-    s.pen(blue, 1.2);
-    s.circle(pt(12, 14), 1.6, paper);
-    s.dot(pt(12, 8), blue, 1.7);
-}
-
-void ZrGDomainJoin1(Sketch &s)
-{
-    piecewise(s, true);
-}
-
-void ZrGDomainJoin2(Sketch &s)
-{
-    piecewise(s, false);
-}
-
-void domainMarks(Sketch &s, double r)
-{
-    axes(s, 4, 20);
-    s.pen(blue, 1.7);
-    s.line(6, 16, 18, 6);
-    s.dot(pt(6, 16), blue, r);
-    s.pen(blue, 1.2);
-    s.circle(pt(18, 6), r, paper);
-}
-
-void ZrGDomainSize1(Sketch &s)
-{
-    domainMarks(s, 1.2);
-}
-
-void ZrGDomainSize2(Sketch &s)
-{
-    domainMarks(s, 2.0);
-}
-
-void ZrGDomainSize3(Sketch &s)
-{
-    domainMarks(s, 3.0);
-}
-
-void halfPlanes(Sketch &s, bool feasibleOnly)
-{
-    const QPolygonF feasible({pt(4, 20), pt(4, 8), pt(11, 5), pt(19, 12), pt(19, 20)});
-    s.p.setPen(Qt::NoPen);
-    if (feasibleOnly) {
-        s.shape(feasible, QColor(0x34, 0x65, 0xa4, 0x90));
-    } else {
-        s.shape({pt(1.5, 1.5), pt(22.5, 1.5), pt(22.5, 22.5), pt(1.5, 22.5)},
-            QColor(0x34, 0x65, 0xa4, 0x30));
-        s.shape(feasible, QColor(0x34, 0x65, 0xa4, 0x60));
-        s.shape({pt(4, 8), pt(11, 5), pt(19, 12), pt(19, 20), pt(4, 20)},
-            QColor(0xcc, 0x00, 0x00, 0x30));
-    }
-    axes(s, 4, 20);
-    s.pen(ink, 1.3);
-    s.line(1.5, 9.1, 22.5, 0.1);
-    s.line(8, 1, 22.5, 14.8);
-    s.line(19, 1.5, 19, 22.5);
-}
-
-void ZrGFeasible1(Sketch &s)
-{
-    halfPlanes(s, true);
-}
-
-void ZrGFeasible2(Sketch &s)
-{
-    halfPlanes(s, false);
-}
-
-void leaving(Sketch &s, bool arrows)
-{
-    axes(s, 12, 20);
-    QPainterPath parabola(pt(5.5, 2));
-    parabola.quadTo(pt(12, 30), pt(18.5, 2));
-    s.pen(blue, 1.7);
-    s.p.setBrush(Qt::NoBrush);
-    s.p.drawPath(parabola);
-    if (arrows) {
-        s.arrowHead(pt(6.6, 5.5), pt(5.5, 1.5), blue, 5);
-        s.arrowHead(pt(17.4, 5.5), pt(18.5, 1.5), blue, 5);
-    }
-}
-
-void ZrGOutOfRange1(Sketch &s)
-{
-    leaving(s, true);
-}
-
-void ZrGOutOfRange2(Sketch &s)
-{
-    leaving(s, false);
-}
-
-void shadedSide(Sketch &s, bool agree)
-{
-    s.p.setPen(Qt::NoPen);
-    const QColor shade(0x34, 0x65, 0xa4, 0x80);
-    if (agree)
-        s.shape({pt(1.5, 22.5), pt(1.5, 19), pt(22.5, 4), pt(22.5, 22.5)}, shade);
-    else
-        s.shape({pt(1.5, 1.5), pt(1.5, 19), pt(22.5, 4), pt(22.5, 1.5)}, shade);
-    axes(s, 6, 16);
-    s.pen(blue, 1.7, Qt::DashLine);
-    s.line(1.5, 19, 22.5, 4);
-}
-
-void ZrGRegion1(Sketch &s)
-{
-    shadedSide(s, true);
-}
-
-void ZrGRegion2(Sketch &s)
-{
-    shadedSide(s, false);
-}
-
 // --- The application icon --------------------------------------------------
 
 void ZrDraw5(Sketch &s)
@@ -2587,9 +2382,6 @@ const Named pictograms[] = {
     ZR_PICTURE(normalShade),
     ZR_PICTURE(normalNoShade),
     ZR_PICTURE(normalInverseShade),
-    ZR_PICTURE(AspectFree),
-    ZR_PICTURE(AspectEqual),
-    ZR_PICTURE(AspectTrig),
     ZR_PICTURE(bivariate),
     ZR_PICTURE(chance),
     ZR_PICTURE(highlighter),
@@ -2622,21 +2414,6 @@ const Named pictograms[] = {
     ZR_PICTURE(graphscatter),
     ZR_PICTURE(graphstemleaf),
     ZR_PICTURE(graphtriangle),
-    ZR_PICTURE(ZrGAsymptotes1),
-    ZR_PICTURE(ZrGAsymptotes2),
-    ZR_PICTURE(ZrGAsymptotesOther1),
-    ZR_PICTURE(ZrGAsymptotesOther2),
-    ZR_PICTURE(ZrGDomainJoin1),
-    ZR_PICTURE(ZrGDomainJoin2),
-    ZR_PICTURE(ZrGDomainSize1),
-    ZR_PICTURE(ZrGDomainSize2),
-    ZR_PICTURE(ZrGDomainSize3),
-    ZR_PICTURE(ZrGFeasible1),
-    ZR_PICTURE(ZrGFeasible2),
-    ZR_PICTURE(ZrGOutOfRange1),
-    ZR_PICTURE(ZrGOutOfRange2),
-    ZR_PICTURE(ZrGRegion1),
-    ZR_PICTURE(ZrGRegion2),
     ZR_PICTURE(ZrDraw5),
 };
 

@@ -1,0 +1,321 @@
+#include "ZrAxesPageHost.h"
+#include "ZrGQuickEntryPage.h"
+#include "ZrGraphFixture.h"
+#include "ZrTestApp.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+
+namespace {
+/// The page on a graph whose x and y axes run as given, automatic steps on.
+struct QuickPage
+{
+    QuickPage(const QString &xMin = "-10", const QString &xMax = "10")
+        : fixture({QStringLiteral("y=x")}, xMin, xMax)
+    {
+        for (ZrOptionAxes2 *axis : {&plane().xAxis, &plane().yAxis})
+            axis->autoMajor = axis->autoMinor = true;
+        plane().angleSystem = AngleSystemDegrees;
+        page = new ZrGQuickEntryPage(fixture.graph.get());
+        host.addPage(QStringLiteral("Quick Entry"), page);
+        host.setCurrentPage(page);
+    }
+    ZrOptionPlane5 &plane() { return fixture.graph->options.plane; }
+
+    ZrGraphFixture fixture;
+    ZrAxesPageHost host;
+    ZrGQuickEntryPage *page = nullptr;
+};
+} // namespace
+
+class TestZrGQuickEntryPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void tables();
+    void sliderGivesMinimum_data();
+    void sliderGivesMinimum();
+    void stepsFromTheMaximum_data();
+    void stepsFromTheMaximum();
+    void typedMaximaKeepTheSlider();
+    void aRangeFromElsewhereSnapsToTheSlider();
+    void maximumOfZero();
+    void presetsStoreThePageFirst_data();
+    void presetsStoreThePageFirst();
+    void pageFieldsRoundTrip();
+    void previewPaintsTheAxes();
+};
+
+void TestZrGQuickEntryPage::tables()
+{
+    const QStringList &decimal = ZrGQuickEntryPage::decimalStepTable();
+    QCOMPARE(decimal.size(), 62);
+    QCOMPARE(decimal.first(), QStringLiteral("0.0000000001"));
+    QCOMPARE(decimal[1], QStringLiteral("0.0000000002"));
+    QCOMPARE(decimal[32], QStringLiteral("5"));
+    QCOMPARE(decimal[60], QStringLiteral("10000000000"));
+    QCOMPARE(decimal.last(), QStringLiteral("1") + QString(43, QLatin1Char('0')));
+    QCOMPARE(ZrGQuickEntryPage::piStepTable().size(), 10);
+    QCOMPARE(ZrGQuickEntryPage::degreeStepTable().last().size(), 42);
+
+    const struct
+    {
+        double ratio;
+        int position;
+    } positions[] = {{0, 0}, {0.192, 0}, {0.2, 1}, {0.57, 1}, {1, 2}, {1.732, 2}, {3, 3}, {5.2, 3},
+        {5.3, 4}, {-1, 0}, {qQNaN(), 1}, {qInf(), 4}};
+    for (const auto &row : positions)
+        QCOMPARE(ZrGQuickEntryPage::sliderPosition(row.ratio), row.position);
+}
+
+void TestZrGQuickEntryPage::sliderGivesMinimum_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("xMin");
+    QTest::newRow("0") << 0 << "0";
+    QTest::newRow("1") << 1 << "-3.333333";
+    QTest::newRow("2") << 2 << "-10";
+    QTest::newRow("3") << 3 << "-30";
+    QTest::newRow("4") << 4 << "-200";
+}
+
+void TestZrGQuickEntryPage::sliderGivesMinimum()
+{
+    QFETCH(int, position);
+    QuickPage quick(QStringLiteral("-5"), QStringLiteral("10"));
+    auto *slider = pageChild<QSlider>(quick.page, "horizontalSlider");
+    // Built on -5..10, the page shows position 1 and changes nothing.
+    QCOMPARE(slider->value(), 1);
+    QCOMPARE(quick.plane().xAxis.min, QStringLiteral("-5"));
+    slider->setValue(position == 1 ? 0 : position);
+    slider->setValue(position);
+    QTEST(quick.plane().xAxis.min, "xMin");
+    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("10"));
+    QCOMPARE(slider->value(), position);
+
+    auto *vertical = pageChild<QSlider>(quick.page, "verticalSlider");
+    vertical->setValue(position == 0 ? 1 : 0);
+    QCOMPARE(quick.plane().yAxis.min, position == 0 ? QStringLiteral("-3.333333") : "0");
+}
+
+void TestZrGQuickEntryPage::stepsFromTheMaximum_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<QString>("minor");
+    QTest::newRow("degrees from 0") << "0"
+                                    << "360"
+                                    << "60"
+                                    << "30";
+    QTest::newRow("degrees from -360") << "-360"
+                                       << "360"
+                                       << "180"
+                                       << "60";
+    QTest::newRow("decimal") << "-10"
+                             << "10"
+                             << "5"
+                             << "1";
+    QTest::newRow("pi") << "0"
+                        << "2pi"
+                        << "pi/3"
+                        << "pi/6";
+    QTest::newRow("capital PI reads as decimal") << "0"
+                                                 << "2PI"
+                                                 << "1"
+                                                 << "0.2";
+    QTest::newRow("not a degree maximum") << "0"
+                                          << "361"
+                                          << "50"
+                                          << "10";
+    QTest::newRow("past every entry") << "0" << QString("1") + QString(50, '0')
+                                      << QString("1") + QString(43, '0') << "5000000000";
+}
+
+void TestZrGQuickEntryPage::stepsFromTheMaximum()
+{
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QuickPage quick(xMin, xMax);
+    quick.page->xMaxChanged(QString());
+    QTEST(quick.page->xMajorText, "major");
+    QTEST(quick.page->xMinorText, "minor");
+    quick.page->update();
+    QTEST(quick.plane().xAxis.major, "major");
+    QTEST(quick.plane().xAxis.minor, "minor");
+
+    // Steps typed by the user (no automatic steps) stay.
+    QuickPage fixed(xMin, xMax);
+    fixed.plane().xAxis.autoMajor = false;
+    fixed.plane().xAxis.autoMinor = false;
+    fixed.plane().xAxis.major = QStringLiteral("7");
+    fixed.page->updateWidgets();
+    fixed.page->xMaxChanged(QString());
+    QCOMPARE(fixed.page->xMajorText, QStringLiteral("7"));
+}
+
+void TestZrGQuickEntryPage::typedMaximaKeepTheSlider()
+{
+    QuickPage quick;
+    auto *xMax = pageChild<QLineEdit>(quick.page, "xMax");
+    quick.fixture.graph->SetAllChange(false);
+    xMax->selectAll();
+    QTest::keyClicks(xMax, QStringLiteral("50"));
+    QCOMPARE(quick.page->xMajorText, QStringLiteral("10"));
+    QCOMPARE(quick.page->xMinorText, QStringLiteral("2"));
+    QCOMPARE(quick.page->xMinText, QStringLiteral("-50"));
+    QVERIFY(quick.fixture.graph->layoutChanged);
+    xMax->selectAll();
+    QTest::keyClicks(xMax, QStringLiteral("540"));
+    QCOMPARE(quick.page->xMajorText, QStringLiteral("90"));
+    QCOMPARE(quick.page->xMinorText, QStringLiteral("45"));
+    QCOMPARE(quick.page->xMinText, QStringLiteral("-540"));
+    // Nothing reaches the graph before the next update.
+    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("10"));
+    quick.host.accept();
+    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("540"));
+    QCOMPARE(quick.plane().xAxis.min, QStringLiteral("-540"));
+    QCOMPARE(quick.plane().xAxis.major, QStringLiteral("90"));
+    QCOMPARE(quick.plane().xAxis.minor, QStringLiteral("45"));
+
+    auto *yMax = pageChild<QLineEdit>(quick.page, "yMax");
+    yMax->setText(QStringLiteral("20"));
+    QCOMPARE(quick.page->yMinText, QStringLiteral("-20"));
+    QCOMPARE(quick.page->yMajorText, QStringLiteral("5"));
+}
+
+void TestZrGQuickEntryPage::aRangeFromElsewhereSnapsToTheSlider()
+{
+    QuickPage quick;
+    QCOMPARE(pageChild<QSlider>(quick.page, "horizontalSlider")->value(), 2);
+    quick.plane().xAxis.min = QStringLiteral("-5");
+    quick.page->updateWidgets();
+    QCOMPARE(pageChild<QSlider>(quick.page, "horizontalSlider")->value(), 1);
+    QCOMPARE(quick.plane().xAxis.min, QStringLiteral("-3.333333"));
+    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("10"));
+}
+
+void TestZrGQuickEntryPage::maximumOfZero()
+{
+    QuickPage quick;
+    const QString major = quick.page->xMajorText;
+    const QString minor = quick.page->xMinorText;
+    pageChild<QLineEdit>(quick.page, "xMax")->setText(QStringLiteral("0"));
+    QCOMPARE(quick.page->xMajorText, major);
+    QCOMPARE(quick.page->xMinorText, minor);
+    QCOMPARE(quick.page->xMinText, QStringLiteral("0"));
+    quick.page->update();
+    QCOMPARE(quick.page->xRatio, 10.0);
+    QCOMPARE(pageChild<QSlider>(quick.page, "horizontalSlider")->value(), 4);
+    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("0"));
+    QCOMPARE(quick.plane().xAxis.min, QStringLiteral("0"));
+}
+
+void TestZrGQuickEntryPage::presetsStoreThePageFirst_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("clickRadians");
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<QString>("yMax");
+    QTest::addColumn<int>("restriction");
+    QTest::newRow("free") << "freeAxesButton" << 0 << false << "-10"
+                          << "10"
+                          << "10" << 0;
+    QTest::newRow("square") << "squareAxesButton" << 0 << false << "-10"
+                            << "10"
+                            << "10" << 1;
+    QTest::newRow("trig in degrees") << "trigAxesButton" << 0 << false << "0"
+                                     << "360"
+                                     << "1" << 0;
+    QTest::newRow("trig after choosing radians") << "trigAxesButton" << 0 << true << "0"
+                                                 << "2pi"
+                                                 << "1" << 0;
+    // Grads show as radians and are stored so before the preset.
+    QTest::newRow("trig under grads") << "trigAxesButton" << 2 << false << "0"
+                                      << "2pi"
+                                      << "1" << 0;
+}
+
+void TestZrGQuickEntryPage::presetsStoreThePageFirst()
+{
+    QFETCH(QString, button);
+    QFETCH(int, angleSystem);
+    QFETCH(bool, clickRadians);
+    QuickPage quick(QStringLiteral("-3"), QStringLiteral("7"));
+    quick.plane().angleSystem = angleSystem;
+    quick.page->updateWidgets();
+    if (clickRadians)
+        pageChild<QRadioButton>(quick.page, "Radians")->click();
+    QTest::keyClicks(quick.page->functionEntry, QStringLiteral("+1"));
+    pageChild<QPushButton>(quick.page, button.toLatin1().constData())->click();
+    QTEST(quick.plane().xAxis.min, "xMin");
+    QTEST(quick.plane().xAxis.max, "xMax");
+    QTEST(quick.plane().yAxis.max, "yMax");
+    QTEST(quick.plane().scaleRestriction, "restriction");
+    QCOMPARE(quick.fixture.graph->functions[0].options.text, QStringLiteral("+1y=x"));
+    // The page shows the preset.
+    QTEST(pageChild<QLineEdit>(quick.page, "xMax")->text(), "xMax");
+    QTEST(quick.page->xMinText, "xMin");
+}
+
+void TestZrGQuickEntryPage::pageFieldsRoundTrip()
+{
+    QuickPage quick;
+    ZrOptionPlane5 &plane = quick.plane();
+    plane.xAxis.notateEnd = QStringLiteral("t");
+    plane.yAxis.notateEnd = QStringLiteral("h");
+    plane.grid.showGrid = true;
+    quick.fixture.graph->options.findExactValues = false;
+    quick.page->updateWidgets();
+    QCOMPARE(pageChild<QLineEdit>(quick.page, "xAxis")->text(), QStringLiteral("t"));
+    QCOMPARE(pageChild<QLineEdit>(quick.page, "yAxis")->text(), QStringLiteral("h"));
+    QVERIFY(pageChild<QCheckBox>(quick.page, "ShowGrid")->isChecked());
+    QVERIFY(!pageChild<QCheckBox>(quick.page, "findExactValues")->isChecked());
+    pageChild<QLineEdit>(quick.page, "xAxis")->setText(QStringLiteral("time"));
+    pageChild<QCheckBox>(quick.page, "ShowGrid")->setChecked(false);
+    pageChild<QCheckBox>(quick.page, "findExactValues")->setChecked(true);
+    QCOMPARE(plane.xAxis.notateEnd, QStringLiteral("t"));
+    quick.host.accept();
+    QCOMPARE(plane.xAxis.notateEnd, QStringLiteral("time"));
+    QCOMPARE(plane.yAxis.notateEnd, QStringLiteral("h"));
+    QVERIFY(!plane.grid.showGrid);
+    QVERIFY(quick.fixture.graph->options.findExactValues);
+}
+
+void TestZrGQuickEntryPage::previewPaintsTheAxes()
+{
+    QuickPage quick;
+    quick.host.resize(900, 800);
+    quick.host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&quick.host));
+    const QImage image = quick.page->grab().toImage();
+    QVERIFY(!quick.page->axesRect.isEmpty());
+    const QRect area = quick.page->axesRect;
+    // Both axes cross the preview: a row and a column mostly dark.
+    int row = 0, column = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int dark = 0;
+        for (int x = area.left(); x <= area.right(); ++x)
+            dark += qGray(image.pixel(x, y)) < 200;
+        row = std::max(row, dark);
+    }
+    for (int x = area.left(); x <= area.right(); ++x) {
+        int dark = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            dark += qGray(image.pixel(x, y)) < 200;
+        column = std::max(column, dark);
+    }
+    QVERIFY2(row > area.width() / 2, qPrintable(QString::number(row)));
+    QVERIFY2(column > area.height() / 2, qPrintable(QString::number(column)));
+}
+
+ZR_TEST_MAIN(TestZrGQuickEntryPage)
+#include "tst_zrgquickentrypage.moc"
