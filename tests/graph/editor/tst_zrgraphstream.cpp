@@ -111,9 +111,8 @@ void TestZrGraphStream::optionsBlockBytes()
         for (const ZrOptionFunction4 &function : options.functions)
             function.write(out);
         out << options.derivative << options.integral << options.markedPoint
-            << options.tableOfValues << false << true
-            << QBrush(QColor(1, 2, 3, 4)) << qint32(321) << false << false << false << options.poi
-            << qint32(6) << false;
+            << options.tableOfValues << false << true << QBrush(QColor(1, 2, 3, 4)) << qint32(321)
+            << false << false << false << options.poi << qint32(6) << false;
         if (version == 6)
             out << false;
         out << QString("/ZrOptionGraph4/");
@@ -237,7 +236,8 @@ void TestZrGraphStream::graphBlockBytes()
         out << QString("ZrGraphWidget") << quint8(5) << true << qint32(1);
         graph->functions[0].writeOptions(out);
         out << graph->options << graph->tangentLines << graph->integrals << graph->markedPoints
-            << graph->tables << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800) << QString("/ZrGraphWidget/");
+            << graph->tables << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800)
+            << QString("/ZrGraphWidget/");
     });
     QCOMPARE(graphBytes(*graph), expected);
 
@@ -277,6 +277,7 @@ void TestZrGraphStream::wholeGraphRoundTrip()
     graph.addMarkedPoint(point);
     auto *table = new ZrTableOfValues;
     table->functionIndex = 1;
+    table->automatic = false;
     table->startText = "-2";
     QVERIFY(graph.addTableOfValues(table) >= 0);
     auto *note = new ZrAnnotation;
