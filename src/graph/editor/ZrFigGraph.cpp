@@ -167,6 +167,7 @@ void ZrFigGraph::deselected()
     g.tangentLines.clearSelection();
     g.integrals.clearSelection();
     g.markedPoints.clearSelection();
+    g.tables.clearSelection();
 }
 
 void ZrFigGraph::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)

@@ -191,6 +191,8 @@ private slots:
     void graphDefaultsReachGraphsInGroups();
     void constantChangeRecalculatesBeforeAnyPaint();
     void pointOnARootFollowsTheEditedFunction();
+    void rightClickReachesTheGraph_data();
+    void rightClickReachesTheGraph();
     void styleRecordBytes();
     void styleRecordReadsEachGeneration_data();
     void styleRecordReadsEachGeneration();
@@ -538,6 +540,74 @@ void TestZrFigGraph::pointOnARootFollowsTheEditedFunction()
     page.undo();
     QCOMPARE(figure->graph().functions.front().options.text, QStringLiteral("y=x-2"));
     QVERIFY(distanceBetween(line->points.at(0)->position, root) < 1e-6);
+
+    // Read back and moved before any paint, the graph carries the line's end.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(ZrDrawWidget::write(out, &page));
+    }
+    ZrDrawCollection readDocument;
+    ZrDrawWidget read(&readDocument);
+    readDocument.addGraphic(&read);
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_4_8);
+    QVERIFY(ZrDrawWidget::read(in, &read));
+    QCOMPARE(read.figures.items.size(), 2);
+    auto *readGraph = dynamic_cast<ZrFigGraph *>(read.figures.items.first());
+    QVERIFY(readGraph);
+    ZrFigure *readLine = read.figures.items.last();
+    QVERIFY(readGraph->translate(ZrVector(60, 0)));
+    readGraph->solveAttachments(0);
+    QVERIFY(distanceBetween(readLine->points.at(0)->position, root + ZrVector(60, 0)) < 1e-6);
+}
+
+void TestZrFigGraph::rightClickReachesTheGraph_data()
+{
+    QTest::addColumn<bool>("zoomTool");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QString>("dialogs");
+    QTest::addColumn<int>("menus");
+    QTest::addColumn<QString>("range");
+
+    // The plane at (-5, 5), away from y = x; the curve at (-5, -5).
+    const QPoint plane(250, 250);
+    const QPoint curve(250, 550);
+    QTest::newRow("select tool: graph properties")
+        << false << plane << "Graph Properties" << 0 << "-10,10";
+    QTest::newRow("zoom tool: zoomed out") << true << plane << "" << 0 << "-20,20";
+    QTest::newRow("shown point: function menu") << true << curve << "" << 1 << "-10,10";
+}
+
+void TestZrFigGraph::rightClickReachesTheGraph()
+{
+    QFETCH(bool, zoomTool);
+    QFETCH(QPoint, at);
+    QFETCH(QString, dialogs);
+    QFETCH(int, menus);
+    QFETCH(QString, range);
+
+    ZrDrawCollection document;
+    ZrDrawWidget page(&document);
+    document.addGraphic(&page);
+    page.isCurrentPage = true;
+    ZrFigGraph *figure = addGraph(page);
+    ZrRecordingPaintDevice device;
+    paintFigure(*figure, device);
+    page.clearSelection();
+    page.selection.items.append(figure);
+    if (zoomTool)
+        page.graphZoom();
+    else
+        page.graphSelect();
+    ZrPageGestures gestures(page);
+    gestures.move(at);
+    gestures.rightClick(at);
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.join(','), dialogs);
+    QCOMPARE(ZrFakeInteraction::active().menuRequests.size(), menus);
+    const ZrOptionAxes2 &x = figure->graph().options.plane.xAxis;
+    QCOMPARE(x.min + ',' + x.max, range);
 }
 
 void TestZrFigGraph::styleRecordBytes()
