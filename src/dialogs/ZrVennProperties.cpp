@@ -5,6 +5,7 @@
 #include "ZrFigVenn.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +24,8 @@ constexpr double twoSetWidening = 0.22;
 const ZrVennProperties::Design &ZrVennProperties::twoSets()
 {
     using R = ZrEditDataVenn2;
-    static const Design design {ToolVenn2, QSize(512, 396), QSize(391, 270), twoSetWidening,
+    static const Design design {"ZrVenn2Properties", ToolVenn2, QSize(512, 396), QSize(391, 270),
+        twoSetWidening,
         {{"texta", 30, 110, R::TextA}, {"textanb", 90, 110, R::TextAnotB},
             {"textab", 170, 110, R::TextAB}, {"textbna", 250, 110, R::TextBnotA},
             {"textb", 310, 110, R::TextB}, {"textnanb", 340, 230, R::TextOutside},
@@ -36,7 +38,7 @@ const ZrVennProperties::Design &ZrVennProperties::twoSets()
 const ZrVennProperties::Design &ZrVennProperties::threeSets()
 {
     using R = ZrEditDataVenn3;
-    static const Design design {ToolVenn3, QSize(512, 517), QSize(391, 391), 0,
+    static const Design design {"ZrVenn3Properties", ToolVenn3, QSize(512, 517), QSize(391, 391), 0,
         {{"texta", 50, 70, R::TextA}, {"textb", 290, 70, R::TextB}, {"textc", 167, 303, R::TextC},
             {"textab", 168, 71, R::TextAB}, {"textac", 92, 204, R::TextAC},
             {"textbc", 245, 204, R::TextBC}, {"textanbnc", 90, 110, R::TextAOnly},
@@ -84,7 +86,8 @@ ZrVennProperties::ZrVennProperties(const Design &kind, const QString &title, QWi
         flags.append(box);
     }
     column->addWidget(frame);
-    auto *fontBox = new QGroupBox(tr("Font"), this);
+    // Translated in the context of the dialog's kind.
+    auto *fontBox = new QGroupBox(QCoreApplication::translate(design.context, "Font"), this);
     fontBox->setObjectName(QStringLiteral("groupBox_2"));
     auto *fontLayout = new QVBoxLayout(fontBox);
     fontRow.build(fontBox);

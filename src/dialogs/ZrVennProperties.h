@@ -32,6 +32,8 @@ public:
     };
     struct Design
     {
+        /// The translation context of the kind's texts.
+        const char *context;
         int typeCode;
         QSize size;
         QSize box;

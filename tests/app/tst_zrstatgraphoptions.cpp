@@ -156,6 +156,11 @@ private slots:
                 auto *slider
                     = options->dataSetPage(0)->findChild<QSlider *>(QStringLiteral("pointSize"));
                 slider->setValue(value);
+                // The program's pictures show the data set's graph type.
+                auto *type = options->dataSetPage(0)->findChild<QPushButton *>(
+                    QStringLiteral("graphType"));
+                if (type->icon().pixmap(48, 48).isNull())
+                    qFatal("no graph type picture");
                 options->findChild<QListWidget *>(QStringLiteral("tree"))->setCurrentRow(0);
                 return answer;
             };

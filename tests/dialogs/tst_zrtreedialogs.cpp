@@ -241,6 +241,11 @@ private slots:
         QCOMPARE(dialog.space->value(), 3);
         QCOMPARE(dialog.labelFont().family(), QStringLiteral("Times New Roman"));
         QCOMPARE(dialog.labelFont().pointSizeF(), 12.0);
+        // Escape closes the window without OK.
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        QVERIFY(dialog.isHidden());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
     }
 
     /// "Set As Default" writes "Tree" at once, without a beep; the values

@@ -102,6 +102,7 @@ void ZrGraphWidget::copyFrom(const ZrGraphWidget &other)
     tangentLines.copyFrom(other.tangentLines);
     integrals.assign(other.integrals);
     markedPoints.assign(other.markedPoints);
+    tables.assign(other.tables);
     rebindOverlayFunctions();
     if (annotations && other.annotations)
         annotations->copyFrom(*other.annotations);
@@ -218,10 +219,10 @@ bool ZrGraphWidget::deleteSelectedOverlays()
 
 bool ZrGraphWidget::deleteSelectedOverlays(ZrUndoList *records)
 {
-    // The tables of values join here.
     bool deleted = tangentLines.deleteSelected(records);
     deleted = integrals.deleteSelected(records) || deleted;
     deleted = markedPoints.deleteSelected(records) || deleted;
+    deleted = tables.deleteSelected(records) || deleted;
     selectedTangentLine = selectedIntegral = selectedTable = selectedMarkedPoint = -1;
     return deleted;
 }

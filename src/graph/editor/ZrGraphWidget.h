@@ -12,6 +12,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrPlotMark.h"
 #include "ZrPointOfInterest.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 #include "ZrVector.h"
 
@@ -151,7 +152,7 @@ public:
     /// (x, y); a default point when none is hit.
     ZrPointOfInterest tangentLinePointOfInterest(ZrMouseRec *pointer, double x, double y);
 
-    // Integrals and marked points (ZrGraphWidgetOverlays.cpp).
+    // Integrals, marked points and tables (ZrGraphWidgetOverlays.cpp).
 
     /// Refused (-1, not taken) when the integral's function is not in the
     /// graph; otherwise taken, overlaysChanged set, the new index returned.
@@ -163,6 +164,10 @@ public:
     /// The marked point under the widget point, stored in
     /// selectedMarkedPoint.
     int hitTestMarkedPoints(QPoint position);
+    /// Taken, overlaysChanged set, the new index returned.
+    int addTableOfValues(ZrTableOfValues *table);
+    /// The table under the widget point, stored in selectedTable.
+    int hitTestTables(QPoint position);
 
     // Editing (ZrGraphWidget.cpp).
 
@@ -195,8 +200,14 @@ public:
     /// The current state of a stored link; the link itself, with no
     /// function, when nothing matches.
     ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link);
+    /// resolvePoint; matched tells whether anything matched the link.
+    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
     /// Moves and refills every linked annotation whose point kept its kind.
     void refreshPointAnnotations();
+    /// The "$" parameters of an annotation linked to the point, as the point
+    /// now is: its label, its functions' texts and its tangent, integral or
+    /// slope texts.
+    void refreshPointParameters(ZrAnnotation *annotation, const ZrPointOfInterest &point);
     /// A "Point on Plane" annotation at the snapped pointer; a pointer off
     /// the plane leaves it. Always true.
     bool annotatePointOnPlane(ZrAnnotation *annotation, ZrMouseRec pointer);
@@ -275,6 +286,7 @@ public:
     ZrDerivativeList tangentLines;
     ZrIntegralList integrals;
     ZrMarkedPointList markedPoints;
+    ZrTableOfValuesList tables;
     /// Collected while the functions are painted.
     QVector<ZrPlotMark> plotMarks;
     /// Dotted joins between the ends of pieces typed as separate functions.
@@ -344,8 +356,6 @@ private:
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
     bool hasFunction(int index) const;
-    /// resolvePoint; matched tells whether anything matched the link.
-    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
     /// The pen colour of function index; black outside the functions.
     QColor functionColour(int index) const;
     /// The point's label with the graph's places and angle unit.

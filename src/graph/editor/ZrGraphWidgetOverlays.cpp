@@ -1,4 +1,4 @@
-// The graph's integrals and marked points: adding and hitting them.
+// The graph's integrals, marked points and tables: adding and hitting them.
 #include "ZrGraphWidget.h"
 
 namespace {
@@ -26,6 +26,21 @@ int ZrGraphWidget::addMarkedPoint(ZrMarkedPoint *point)
         return -1;
     overlaysChanged = true;
     return markedPoints.append(point);
+}
+
+int ZrGraphWidget::addTableOfValues(ZrTableOfValues *table)
+{
+    if (!table)
+        return -1;
+    overlaysChanged = true;
+    return tables.append(table);
+}
+
+int ZrGraphWidget::hitTestTables(QPoint position)
+{
+    ZrMouseRec pointer = pointerAt(plane, position);
+    selectedTable = tables.hitTestAll(&pointer, &plane);
+    return selectedTable;
 }
 
 int ZrGraphWidget::hitTestIntegrals(QPoint position)

@@ -19,25 +19,33 @@ void ZrGraphWidget::layoutGraph(QPainter *painter, int scale, bool withTables, Q
     const int dpiY = device ? device->logicalDpiY() : 96;
     deviceDpi = dpiX;
     rectWasChanged = false;
-    // The tables of values lay themselves out here once they come.
-    if (withTables)
+    // The plane leaves room for the tables along its edges; the graph
+    // rectangle stays the one given.
+    QRect area = rect;
+    if (withTables) {
+        tables.reserveMargins(area);
         layoutChanged = true;
+    }
     // The layout copies the record, scale included, into the plane.
     options.plane.sizeScale = scale;
     if (rect == m_pageRect) {
         if (functionsChanged || overlaysChanged || layoutChanged) {
-            plane.layoutWithOptions(rect, options.plane, painter, &regions);
+            plane.layoutWithOptions(area, options.plane, painter, &regions);
             layoutChanged = true;
         }
         return;
     }
-    if (rect.height() < 1)
+    if (rect.height() < 1) {
         rect.setHeight(10);
+        area = rect;
+        if (withTables)
+            tables.reserveMargins(area);
+    }
     m_pageRect = rect;
     widthMm = truncatedToInt(rect.width() * 25.4 / std::max(dpiX, 1));
     heightMm = truncatedToInt(rect.height() * 25.4 / std::max(dpiY, 1));
     setAspect(double(rect.width() / rect.height()));
-    plane.layoutWithOptions(rect, options.plane, painter, &regions);
+    plane.layoutWithOptions(area, options.plane, painter, &regions);
     rectWasChanged = true;
     layoutChanged = true;
 }
@@ -65,7 +73,7 @@ bool ZrGraphWidget::paintGraph(QPainter *painter, int scale, bool exporting)
     tangentLines.drawAll(painter, &plane, constantSet, scale, false);
     markedPoints.drawAll(painter, &plane, constantSet, scale, false);
     plane.paintAxes(painter, axisFlag, false);
-    // The tables of values paint here.
+    tables.drawAll(painter, &plane, constantSet, scale, false);
     plotMarks.clear();
     const int family = constantSet ? constantSet->familyIndex : -1;
     for (ZrFunction5 &function : functions) {

@@ -77,6 +77,7 @@ bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
     // tables of values, integrals.
     tangentLines.recalculateAll(this, set);
     markedPoints.recalculateAll(this, set);
+    tables.recalculateAll(this, set);
     integrals.recalculateAll(this, set);
     SetAllChange(false);
     return true;

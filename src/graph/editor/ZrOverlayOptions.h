@@ -106,6 +106,8 @@ public:
     ZrOptionTableOfValues(const ZrOptionTableOfValues &) = delete;
     /// Every field but spareFlag; never the QObject state.
     ZrOptionTableOfValues &operator=(const ZrOptionTableOfValues &other);
+    /// The assignment (the checked reads' scratch copies).
+    void assignFrom(const ZrOptionTableOfValues &other) { *this = other; }
 
     void setDefaults();
     /// The seventeen keys from "Font" to "SetColorFromFunction"; then synced.
@@ -114,6 +116,9 @@ public:
     /// headings); gutter and margins within 0..100, style within 0..7,
     /// decimals within -10..10.
     void readSettings(const QString &group);
+    /// The older archive's record; whether its end tag matched. The stream
+    /// blocks: ZrTableOfValues.h.
+    bool readLegacy(QDataStream &stream);
 
     QFont font;
     /// Neither stored nor streamed.
