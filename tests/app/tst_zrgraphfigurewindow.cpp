@@ -4,11 +4,17 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGraph.h"
+#include "ZrGQuickEntryPage.h"
+#include "ZrGraphProperties5.h"
+#include "ZrGraphToolPanel.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
+#include "ZrUndoList.h"
 
 #include <QImage>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 using namespace ZrProgramTest;
 
@@ -61,6 +67,7 @@ private slots:
     }
 
     void theToolDrawsAGraph();
+    void theGraphToolbarEditsTheSelectedGraph();
 };
 
 void TestZrGraphFigureWindow::theToolDrawsAGraph()
@@ -106,6 +113,56 @@ void TestZrGraphFigureWindow::theToolDrawsAGraph()
     action(*window, QStringLiteral("Redo"))->trigger();
     QCOMPARE(drawn->figures.items.size(), 1);
     QVERIFY(pixelsOf(viewImage(*window), widgetFrame, colour) > 100);
+    window->collection->setModified(false);
+}
+
+void TestZrGraphFigureWindow::theGraphToolbarEditsTheSelectedGraph()
+{
+    auto window = start();
+    window->resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ZrPageGestures g(*window);
+    g.tool(ToolFunctionGraph);
+    g.drag(QPoint(100, 100), QPoint(500, 400));
+    ZrDrawWidget *drawn = page(*window);
+    auto *figure = dynamic_cast<ZrFigGraph *>(drawn->figures.items.first());
+    QVERIFY(figure);
+    const QColor colour
+        = typeFunction(figure->graph(), QStringLiteral("y=x")).options.pen.pen.color();
+    // Above the origin on the right: y = x passes there, y = -x does not.
+    const QRect upperRight(320, 110, 170, 120);
+    QVERIFY(pixelsOf(viewImage(*window), upperRight, colour) > 20);
+    const int groups = drawn->undoList()->currentGroup();
+
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    fake.dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->quickEntryPage->functionEntry->setPlainText(QStringLiteral("y=-x"));
+        properties->accept();
+        return properties->result();
+    };
+    auto *edit
+        = window->drawCollection()->graphToolbar()->findChild<QToolButton *>("editFunctions");
+    QVERIFY(edit);
+    // Nothing is edited without a selected graph.
+    drawn->clearSelection();
+    edit->click();
+    QVERIFY(fake.dialogRequests.isEmpty());
+    drawn->selectAll();
+    edit->click();
+    QCOMPARE(fake.dialogRequests, QStringList {"Graph Properties"});
+    QCOMPARE(figure->graph().functions[0].options.text, QStringLiteral("y=-x"));
+    QCOMPARE(drawn->undoList()->currentGroup(), groups + 1);
+    QCOMPARE(pixelsOf(viewImage(*window), upperRight, colour), 0);
+
+    // The page's undo gives the function back, and the graph repaints it.
+    action(*window, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(figure->graph().functions[0].options.text, QStringLiteral("y=x"));
+    QVERIFY(pixelsOf(viewImage(*window), upperRight, colour) > 20);
+    action(*window, QStringLiteral("Redo"))->trigger();
+    QCOMPARE(pixelsOf(viewImage(*window), upperRight, colour), 0);
     window->collection->setModified(false);
 }
 

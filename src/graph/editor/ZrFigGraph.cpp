@@ -231,6 +231,7 @@ QString ZrFigGraph::statusTemplate()
 void ZrFigGraph::editGraph(ZrUndoList *undoList)
 {
     graph().setUndoList(undoList);
+    graph().editFunctions(0);
 }
 
 void ZrFigGraph::applyGraphPreferences(const ZrOptionGraph4 &preferences)
@@ -247,7 +248,10 @@ void ZrFigGraph::setGraphTool(int tool)
 void ZrFigGraph::ensureLaidOut()
 {
     const QRect rect = paintRect();
-    if (rect == laidOutFrame)
+    const ZrGraphWidget &current = graph();
+    const bool changed = current.functionsChanged || current.overlaysChanged
+        || current.layoutChanged || current.optionsChanged;
+    if (rect == laidOutFrame && !changed)
         return;
     QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMetre = truncatedToInt(std::max(deviceDpi, 1) / metresPerInch);

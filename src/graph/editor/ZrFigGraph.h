@@ -101,7 +101,7 @@ public:
     QRect paintRect();
     /// Lays the graph out in its frame on a scratch image at the last
     /// paint's resolution, and recalculates it, unless its last layout was
-    /// for this frame.
+    /// for this frame and nothing of the graph changed since.
     void ensureLaidOut();
 
     ZrEditDataFunction *graphRecord() const

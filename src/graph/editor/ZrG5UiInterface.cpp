@@ -4,6 +4,7 @@
 
 #include "ZrAnnotationList.h"
 #include "ZrDerivativeProperties.h"
+#include "ZrGraphProperties5.h"
 #include "ZrGraphUndo.h"
 #include "ZrGraphWidget.h"
 #include "ZrIntegralProperties.h"
@@ -235,8 +236,27 @@ bool ZrG5UiInterface::editFunctions(ZrGraphWidget *graph, ZrUndoList *undoList, 
 void ZrG5UiInterface::_editFunctions(int)
 {
     emit movingFocus();
-    // The graph properties dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
+    if (!graph)
+        return;
+    // The pages write into the live graph as they are left, and "Set As
+    // Default" commits the shown one: Cancel puts both back.
+    auto functionsRecord
+        = std::make_unique<ZrUndoEdit<std::vector<ZrFunction5>>>(&graph->functions);
+    auto optionsRecord = std::make_unique<ZrUndoEdit<ZrOptionGraph4>>(&graph->options);
+    ZrGraphProperties5 dialog(graph, nullptr);
+    if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted) {
+        optionsRecord->undo();
+        functionsRecord->undo();
+        graph->SetAllChange();
+        return;
+    }
+    if (undoList) {
+        undoList->beginGroup();
+        undoList->push(functionsRecord.release());
+        undoList->push(optionsRecord.release());
+        undoList->endGroup();
+    }
+    graph->SetAllChange();
 }
 
 void ZrG5UiInterface::_unallocatedslot()

@@ -8,10 +8,13 @@
 #include "ZrDrawingTestState.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGroup.h"
+#include "ZrGQuickEntryPage.h"
 #include "ZrGlobals.h"
 #include "ZrGraphFigures.h"
 #include "ZrGraphLegacyBytes.h"
+#include "ZrGraphProperties5.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrUndoCreate.h"
@@ -19,9 +22,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 /// Appends a user function with its slot's look to the graph, on -10..10
@@ -185,6 +190,7 @@ private slots:
     void clickWithAGraphToolPassesItsEvent();
     void graphDefaultsReachGraphsInGroups();
     void constantChangeRecalculatesBeforeAnyPaint();
+    void pointOnARootFollowsTheEditedFunction();
     void styleRecordBytes();
     void styleRecordReadsEachGeneration_data();
     void styleRecordReadsEachGeneration();
@@ -481,6 +487,57 @@ void TestZrFigGraph::constantChangeRecalculatesBeforeAnyPaint()
     // Recalculated without a paint: the zero moved from x = 3 to x = 1.
     QVERIFY(zeroNear(figure->graph().functions.front(), 1.0));
     QVERIFY(!zeroNear(figure->graph().functions.front(), 3.0));
+}
+
+void TestZrFigGraph::pointOnARootFollowsTheEditedFunction()
+{
+    ZrDrawCollection document;
+    ZrDrawWidget page(&document);
+    document.addGraphic(&page);
+    page.isCurrentPage = true;
+    registerShapeFigures();
+    ZrFigGraph *figure = addGraph(page, QStringLiteral("y=x-2"));
+    ZrRecordingPaintDevice device;
+    paintFigure(*figure, device);
+    const auto pagePoint = [&](double x) {
+        const ZrVector pixel = figure->graph().plane.valueToPixel(x, 0);
+        const double scale = figure->figureScale();
+        return ZrVector(pixel.x * scale, pixel.y * scale);
+    };
+    const ZrVector root = pagePoint(2);
+    // A line drawn from the root starts on it, attached to the graph.
+    page.setTool(ToolLine);
+    ZrPageGestures gestures(page);
+    gestures.drag(QPoint(qRound(root.x) + 2, qRound(root.y) + 2), QPoint(900, 900));
+    QCOMPARE(page.figures.items.size(), 2);
+    ZrFigure *line = page.figures.items.last();
+    QVERIFY(line->points.at(0)->hasAttachment());
+    QVERIFY(distanceBetween(line->points.at(0)->position, root) < 1e-6);
+
+    // The graph's properties change the function and the x range: the root
+    // moves to x = 4 and the line's end with it, in one undo group.
+    ZrFakeInteraction::active().reset();
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = static_cast<ZrGraphProperties5 *>(dialog);
+        properties->quickEntryPage->functionEntry->setPlainText(QStringLiteral("y=x-4"));
+        properties->quickEntryPage->xMax->setText(QStringLiteral("20"));
+        properties->accept();
+        return properties->result();
+    };
+    page.setTool(ToolSelect);
+    page.clearSelection();
+    page.selection.items.append(figure);
+    const int groups = page.undoList()->currentGroup();
+    page.graphEdit();
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests, QStringList {"Graph Properties"});
+    QCOMPARE(page.undoList()->currentGroup(), groups + 1);
+    // Solved before any paint, on the new x range.
+    const ZrVector moved = line->points.at(0)->position;
+    paintFigure(*figure, device);
+    QVERIFY(distanceBetween(moved, pagePoint(4)) < 1e-6);
+    page.undo();
+    QCOMPARE(figure->graph().functions.front().options.text, QStringLiteral("y=x-2"));
+    QVERIFY(distanceBetween(line->points.at(0)->position, root) < 1e-6);
 }
 
 void TestZrFigGraph::styleRecordBytes()

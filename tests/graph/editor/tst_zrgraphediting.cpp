@@ -101,11 +101,12 @@ void TestZrGraphEditing::rightReleaseDispatch()
 
     ZrFakeInteraction &fake = w.fake();
     QCOMPARE(fake.menuRequests.size(), action == "menu" ? 1 : 0);
-    QCOMPARE(fake.dialogRequests,
-        action == "annotation" ? QStringList {"Annotation Properties"} : QStringList {});
+    const QStringList dialogs = action == "annotation" ? QStringList {"Annotation Properties"}
+        : action == "graph properties"                 ? QStringList {"Graph Properties"}
+                                                       : QStringList {};
+    QCOMPARE(fake.dialogRequests, dialogs);
     QCOMPARE(w.range(), action == "zoom out" ? "-20,20,-20,20" : "-10,10,-10,10");
-    // Until the graph properties dialog is built, opening it beeps.
-    QCOMPARE(fake.beeps, action == "graph properties" ? 1 : 0);
+    QCOMPARE(fake.beeps, 0);
     QCOMPARE(w.undo().currentGroup() > 0, action == "annotation" || action == "zoom out");
 }
 
