@@ -5,6 +5,7 @@
 #include "ZrConstantSet.h"
 #include "ZrFigGraph.h"
 #include "ZrGraphFigures.h"
+#include "ZrProcessClock.h"
 
 #include <QImage>
 #include <QPainter>
@@ -42,7 +43,7 @@ struct BenchFigure
         ZrGraphWidget &graph = figure.graph();
         graph.options.plane.angleSystem = AngleSystemRadians;
         int slot = 0;
-        for (const char *text : zrBenchTypicalFunctions) {
+        for (const char *text : zrTypicalFunctions) {
             ZrFunction5 function(&graph.plane);
             function.options = graph.options.functions[size_t(slot++)];
             function.options.text = QString::fromUtf8(text);
@@ -66,7 +67,7 @@ struct BenchFigure
 
 void report(benchmark::State &state, double startMs)
 {
-    const double ms = (zrBenchProcessMs() - startMs) / double(state.iterations());
+    const double ms = (processMs() - startMs) / double(state.iterations());
     state.counters["ms"] = ms;
     state.counters["frames"] = ms / zrBenchFrameMs;
 }
@@ -75,7 +76,7 @@ void paintAfterConstantTick(benchmark::State &state)
 {
     BenchFigure bench;
     ZrConstant *a = bench.constants.constant(0);
-    const double start = zrBenchProcessMs();
+    const double start = processMs();
     double value = 1.0;
     for (auto _ : state) {
         value = value > 3 ? 1.0 : value + 0.1;
@@ -89,7 +90,7 @@ void paintAfterConstantTick(benchmark::State &state)
 void dragStep(benchmark::State &state)
 {
     BenchFigure bench;
-    const double start = zrBenchProcessMs();
+    const double start = processMs();
     double step = 1.0;
     for (auto _ : state) {
         bench.figure.translate(ZrVector(step, 0));

@@ -75,6 +75,11 @@ struct ZrGraphLegacyBytes : ZrLegacyBytesOf<ZrGraphLegacyBytes>
         end("ZrOptionIntegral");
         text("ZrOptionMarkedPoint").i16(2).i32(5).i32(50).colour(200, 10, 20).flag(true);
         end("ZrOptionMarkedPoint");
+        // A table look with its top margin at 100 / 20.
+        text("ZrOptionTableOfValues").i16(2).font("Arial", 9, false).font("Arial", 10, true);
+        i32(1).i32(100).i32(60).i32(100).i32(100).text("x").text("y").text("r").text("t");
+        text("q").i32(2).i32(0).argb(1, 1, 1, 255).gdiplusPen(1).flag(false).i32(3);
+        end("ZrOptionTableOfValues");
         flag(false).flag(true).i32(0).argb(9, 8, 7, 6).i32(300).flag(false).flag(false).flag(false);
         poi(false).i32(3);
         if (version >= 3)

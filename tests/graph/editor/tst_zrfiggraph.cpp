@@ -675,6 +675,7 @@ void TestZrFigGraph::styleRecordReadsEachGeneration_data()
     ZrGraphLegacyBytes format4;
     format4.text("ZrFuncGraph4").i16(4).flag(false).i32(1).function4("y=x-1").options4(4);
     format4.lines(false).emptyList("ZrIntegralList").emptyList("ZrMarkedPointList");
+    format4.emptyList("ZrTableOfValuesList");
     format4.text("/ZrFuncGraph4/");
     QTest::newRow("4") << 4 << legacyBase() + le16(1) + format4.bytes << QStringList {"y=x-1"};
     QTest::newRow("4, word 0: no graph") << 4 << legacyBase() + le16(0) << kept;

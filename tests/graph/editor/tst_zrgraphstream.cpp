@@ -92,6 +92,7 @@ void TestZrGraphStream::optionsBlockBytes()
     options.derivative.style = 1;
     options.integral.renderType = 4;
     options.markedPoint.size = 9;
+    options.tableOfValues.style = 2;
     options.frOnly = false;
     options.frAgree = true;
     options.frBrush = QBrush(QColor(1, 2, 3, 4));
@@ -109,9 +110,9 @@ void TestZrGraphStream::optionsBlockBytes()
         ZrOptionPlane5::write(out, options.plane);
         for (const ZrOptionFunction4 &function : options.functions)
             function.write(out);
-        out << options.derivative << options.integral << options.markedPoint << false << true
-            << QBrush(QColor(1, 2, 3, 4)) << qint32(321) << false << false << false << options.poi
-            << qint32(6) << false;
+        out << options.derivative << options.integral << options.markedPoint
+            << options.tableOfValues << false << true << QBrush(QColor(1, 2, 3, 4)) << qint32(321)
+            << false << false << false << options.poi << qint32(6) << false;
         if (version == 6)
             out << false;
         out << QString("/ZrOptionGraph4/");
@@ -207,6 +208,7 @@ void TestZrGraphStream::legacyOptionRecords()
     QCOMPARE(options.derivative.style, older ? 0 : 1);
     QCOMPARE(options.plane.xAxis.notateMid, older ? QString("time") : QString("title"));
     QCOMPARE(options.markedPoint.size, older ? 17 : 10);
+    QCOMPARE(options.tableOfValues.marginTop, older ? 3 : 5);
     if (!older) {
         QCOMPARE(options.functions[0].text, QString("slot"));
         QCOMPARE(options.functions[0].endCircleSize, 7);
@@ -234,7 +236,8 @@ void TestZrGraphStream::graphBlockBytes()
         out << QString("ZrGraphWidget") << quint8(5) << true << qint32(1);
         graph->functions[0].writeOptions(out);
         out << graph->options << graph->tangentLines << graph->integrals << graph->markedPoints
-            << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800) << QString("/ZrGraphWidget/");
+            << graph->tables << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800)
+            << QString("/ZrGraphWidget/");
     });
     QCOMPARE(graphBytes(*graph), expected);
 
@@ -272,6 +275,11 @@ void TestZrGraphStream::wholeGraphRoundTrip()
     point->xText = "1";
     point->functionIndex = 0;
     graph.addMarkedPoint(point);
+    auto *table = new ZrTableOfValues;
+    table->functionIndex = 1;
+    table->automatic = false;
+    table->startText = "-2";
+    QVERIFY(graph.addTableOfValues(table) >= 0);
     auto *note = new ZrAnnotation;
     note->text = "note";
     // As the annotation tools leave it (a block without the check drops the
@@ -304,6 +312,8 @@ void TestZrGraphStream::wholeGraphRoundTrip()
     QCOMPARE(back->tangentLines.item(0)->deltaText, QString("0.5"));
     QCOMPARE(back->integrals.count(), 1);
     QCOMPARE(back->markedPoints.count(), 1);
+    QCOMPARE(back->tables.count(), 1);
+    QCOMPARE(back->tables.item(0)->startText, QString("-2"));
     QCOMPARE(int(back->annotations->items.size()), 1);
     QCOMPARE(back->annotations->items[0]->text, QString("note"));
     QCOMPARE(back->constants()->constant(0)->value(), 2.5);
@@ -417,7 +427,8 @@ void TestZrGraphStream::legacyGraphBlocks_data()
         if (version < 4)
             return b.bytes;
         b.flag(true).i32(2).function4("y=x").function4("y=2").options4(4).lines(false);
-        b.emptyList("ZrIntegralList").emptyList("ZrMarkedPointList").text("/ZrFuncGraph4/");
+        b.emptyList("ZrIntegralList").emptyList("ZrMarkedPointList");
+        b.emptyList("ZrTableOfValuesList").text("/ZrFuncGraph4/");
         if (annotations)
             b.emptyList("ZrAnnotationList");
         return b.bytes;

@@ -58,6 +58,7 @@ private slots:
     void arrowsNudgeSelectedPoint();
     void zoomedWindowDividesPositions();
     void tableToolAndDrag();
+    void staleSelectionDoesNothing();
 };
 
 void TestZrGraphTools::axisStripPans_data()
@@ -389,6 +390,27 @@ void TestZrGraphTools::tableToolAndDrag()
     QCOMPARE(table->position, before);
     w.graph->undo();
     QCOMPARE(w.graph->tables.count(), 0);
+}
+
+void TestZrGraphTools::staleSelectionDoesNothing()
+{
+    ZrGraphWindow w;
+    w.tool(ZrG5UiInterface::MarkedPointTool);
+    w.click(w.at(2, 2));
+    w.click(w.at(2, 2));
+    QCOMPARE(w.graph->selectedMarkedPoint, 0);
+    // The creation is undone: the selected index is past the list.
+    w.graph->undo();
+    QCOMPARE(w.graph->markedPoints.count(), 0);
+    const int steps = w.undo().currentGroup();
+    QVERIFY(w.key(Qt::Key_Right));
+    w.tool(ZrG5UiInterface::SelectTool);
+    w.press(w.at(5, 5));
+    w.graph->selectedMarkedPoint = 0;
+    w.dragTo(w.at(6, 6));
+    w.release(w.at(6, 6));
+    QCOMPARE(w.undo().currentGroup(), steps);
+    QCOMPARE(w.range(), "-10,10,-10,10");
 }
 
 ZR_TEST_MAIN(TestZrGraphTools)
