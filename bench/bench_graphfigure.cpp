@@ -1,5 +1,6 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrBenchMain.h"
+#include "ZrProcessClock.h"
 
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
@@ -105,7 +106,7 @@ void snapWhileHovering(benchmark::State &state)
     BenchFigure bench;
     std::vector<GADAttractedPoint> candidates;
     double x = 10;
-    const double start = zrBenchProcessMs();
+    const double start = processMs();
     for (auto _ : state) {
         candidates.clear();
         bench.figure.attractPoint(ZrVector(x, 400), &candidates, 0);
