@@ -45,6 +45,10 @@ ZrFigAnnotation::ZrFigAnnotation()
     record->annotation.loadDefaults(defaults);
     record->annotation.shown = false;
     record->annotation.placed = false;
+    // A box this program makes draws the outline its pen gives; the reader
+    // clears the outline of blocks that do not say so, as older ones drew
+    // none.
+    record->annotation.outlineChecked = true;
     style = std::move(record);
 }
 

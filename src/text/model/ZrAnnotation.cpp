@@ -43,6 +43,8 @@ ZrAnnotation::ZrAnnotation() = default;
 ZrAnnotation::ZrAnnotation(const ZrOptionsAnnotation &defaults)
 {
     loadDefaults(defaults);
+    // Made by this program: the outline is the one its pen gives.
+    outlineChecked = true;
 }
 
 ZrAnnotation::ZrAnnotation(const ZrAnnotation &other)

@@ -22,7 +22,8 @@ class ZrAnnotation
 {
 public:
     ZrAnnotation();
-    /// As the default constructor, then loadDefaults(options).
+    /// A new annotation: as the default constructor, then
+    /// loadDefaults(options), with outlineChecked set.
     explicit ZrAnnotation(const ZrOptionsAnnotation &options);
     /// A default annotation assigned from other: the font and the paint-time
     /// fields keep their defaults.

@@ -236,6 +236,26 @@ private slots:
         QVERIFY(!back.legacyCornerOrder);
     }
 
+    void outlineSurvivesSaving()
+    {
+        // A box drawn here keeps its outline when the document is read
+        // back; only blocks of the older layout lose theirs.
+        ZrFigAnnotation *figure
+            = created(ZrVector(100, 100), ZrVector(1000, 1000), ZrVector(3000, 2000));
+        figure->annotation().options.rectPen.setWidthPt(1.5);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_8);
+            figure->editData()->write(out);
+        }
+        ZrFigAnnotation *reopened = newAnnotation();
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_8);
+        QVERIFY(reopened->editData()->read(in));
+        QCOMPARE(reopened->annotation().options.rectPen.widthPt, 1.5);
+    }
+
     void optionsChangesRebuildOnce()
     {
         ZrTextEditor editor;

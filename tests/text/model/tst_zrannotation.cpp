@@ -444,6 +444,18 @@ private slots:
         QVERIFY(!back.options.moveWithPoint);
     }
 
+    void newAnnotationsKeepTheirOutline()
+    {
+        // Made from options (as the graph makes its point annotations), an
+        // annotation keeps its outline through a save and a read.
+        ZrOptionsAnnotation options;
+        options.rectPen.setWidthPt(1.5);
+        const ZrAnnotation made(options);
+        ZrAnnotation back;
+        QCOMPARE(readBlock(blockOf(made), back), QDataStream::Ok);
+        QCOMPARE(back.options.rectPen.widthPt, 1.5);
+    }
+
     void readRules()
     {
         ZrAnnotation source = filledAnnotation();
