@@ -39,6 +39,10 @@
 //   a cumulative frequency graph of 10,000 distinct values with dots and a
 //   dot plot of 10,000 values each under a quarter of a frame and within 3x
 //   of their replay.
+// A recording (QPicture) is no raster device: it holds each filled band as
+// one polygon, which the replay then fills whole. The paint fills long
+// polygons in strips (fillPolygonInStrips), so for the polygons the replay
+// is the raw-QPainter peer of the same pixels.
 
 namespace {
 constexpr double frameSeconds = 1.0 / 60.0;
@@ -190,7 +194,9 @@ struct PaintCase
 void BM_StatGraphPaint(benchmark::State &state)
 {
     PaintCase paintCase(int(state.range(0)));
-    QImage image(frame.size(), QImage::Format_ARGB32);
+    QImage image(frame.size(),
+        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
+                                           : QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
@@ -216,7 +222,9 @@ void BM_StatGraphReplay(benchmark::State &state)
         recorder.setRenderHint(QPainter::Antialiasing);
         paintCase.paint(recorder);
     }
-    QImage image(frame.size(), QImage::Format_ARGB32);
+    QImage image(frame.size(),
+        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
+                                           : QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
@@ -240,7 +248,9 @@ void BM_ColumnDragStep(benchmark::State &state)
     ZrStatWidget widget(true, true);
     ZrStatData3 &doc = *widget.statData();
     fillDocument(doc, Columns24x400);
-    QImage image(frame.size(), QImage::Format_ARGB32);
+    QImage image(frame.size(),
+        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
+                                           : QImage::Format_ARGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     widget.drawGraph(&painter, frame);

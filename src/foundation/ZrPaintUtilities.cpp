@@ -4,10 +4,14 @@
 #include "ZrPen.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 #include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int ellipseLimit = 1000000;
@@ -16,7 +20,86 @@ bool inEllipseRange(double v)
 {
     return !std::isnan(v) && v >= 0 && v <= ellipseLimit;
 }
+/// Clips a closed polygon to the half plane x >= bound (keepAbove) or
+/// x <= bound; the cuts along the bound cancel in either fill rule.
+void clipToX(const QPolygonF &in, double bound, bool keepAbove, QPolygonF &out)
+{
+    out.clear();
+    const qsizetype n = in.size();
+    if (n == 0)
+        return;
+    const auto inside
+        = [&](const QPointF &p) { return keepAbove ? p.x() >= bound : p.x() <= bound; };
+    QPointF previous = in.at(n - 1);
+    bool previousInside = inside(previous);
+    for (qsizetype i = 0; i < n; ++i) {
+        const QPointF &current = in.at(i);
+        const bool currentInside = inside(current);
+        if (currentInside != previousInside) {
+            const double t = (bound - previous.x()) / (current.x() - previous.x());
+            out << QPointF(bound, previous.y() + t * (current.y() - previous.y()));
+        }
+        if (currentInside)
+            out << current;
+        previous = current;
+        previousInside = currentInside;
+    }
+}
 } // namespace
+
+void fillPolygonInStrips(QPainter *painter, const QPointF *points, int count, Qt::FillRule rule)
+{
+    const QPaintEngine *engine = painter->paintEngine();
+    const QTransform t = painter->deviceTransform();
+    if (count < stripMinimumPoints || !engine || engine->type() != QPaintEngine::Raster
+        || t.type() > QTransform::TxScale || t.m11() == 0) {
+        painter->drawPolygon(points, count, rule);
+        return;
+    }
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (int i = 0; i < count; ++i) {
+        const double x = t.m11() * points[i].x() + t.dx();
+        left = std::min(left, x);
+        right = std::max(right, x);
+    }
+    // Strips only where the device has pixels; the outer ones run on.
+    const double deviceWidth = painter->device()->width();
+    const double first = std::ceil(std::max(left, 0.0) / stripWidth) * stripWidth;
+    const double last = std::min(right, deviceWidth);
+    if (!std::isfinite(left) || !std::isfinite(right) || first >= last) {
+        painter->drawPolygon(points, count, rule);
+        return;
+    }
+    const QPolygonF whole(QList<QPointF>(points, points + count));
+    const auto toLogical = [&](double deviceX) { return (deviceX - t.dx()) / t.m11(); };
+    const bool flipped = t.m11() < 0;
+    QPolygonF upper;
+    QPolygonF strip;
+    // Cuts at device x = first, first + stripWidth, ... below last.
+    double from = -std::numeric_limits<double>::infinity();
+    for (double cut = first;; cut += stripWidth) {
+        const bool end = cut >= last;
+        const double to = end ? std::numeric_limits<double>::infinity() : cut;
+        // Device [from, to) in logical x, whichever way the scale points.
+        const double a = flipped ? toLogical(to) : toLogical(from);
+        const double b = flipped ? toLogical(from) : toLogical(to);
+        const QPolygonF *piece = &whole;
+        if (std::isfinite(a)) {
+            clipToX(*piece, a, true, upper);
+            piece = &upper;
+        }
+        if (std::isfinite(b)) {
+            clipToX(*piece, b, false, strip);
+            piece = &strip;
+        }
+        if (piece->size() >= 3)
+            painter->drawPolygon(piece->constData(), int(piece->size()), rule);
+        if (end)
+            break;
+        from = cut;
+    }
+}
 
 QSize dpiScaledSize(int w, int h)
 {

@@ -29,6 +29,19 @@ void inflateRect(QRect &rect, int n);
 void safeDrawEllipse(QPainter *painter, int x, int y, int w, int h);
 void safeDrawEllipseCentred(QPainter *painter, QPointF centre, int rx, int ry);
 
+/// Fills the polygon as QPainter::drawPolygon does. On a raster device,
+/// with a transform that only scales and moves, a polygon of at least
+/// stripMinimumPoints points is filled in vertical strips stripWidth device
+/// pixels wide, split at whole device pixels: the antialiasing rasterizer
+/// re-walks every edge for each band of rows it can hold, so one long,
+/// jagged polygon costs its edge count times its rows, a strip only its own
+/// edges. Pixels are the same within antialiasing. Other devices (pictures,
+/// printers, recording devices) receive the one polygon.
+void fillPolygonInStrips(
+    QPainter *painter, const QPointF *points, int count, Qt::FillRule rule = Qt::OddEvenFill);
+constexpr int stripMinimumPoints = 64;
+constexpr int stripWidth = 16;
+
 /// Flag of drawRotatedText: the text's baseline passes through the point.
 constexpr int rotatedTextBaseline = 0x10;
 /// Draws text turned by angle degrees about (x, y): centred on the point by

@@ -5,6 +5,7 @@
 #include "ZrTestApp.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -86,6 +87,82 @@ private slots:
             safeDrawEllipse(&painter, rect.x(), rect.y(), rect.width(), rect.height());
         }
         QCOMPARE(device.recordsOf(ZrPaintRecord::Ellipse).size(), drawn ? 1 : 0);
+    }
+
+    // A stacked band: a jagged base and a jagged top over many columns,
+    // spilling past both sides of the image.
+    static QPolygonF jaggedBand(int columns)
+    {
+        QPolygonF band;
+        for (int i = 0; i < columns; ++i)
+            band << QPointF(-7.3 + i * 0.87, 150 - (i * 37 % 11) * 3.1);
+        for (int i = columns - 1; i >= 0; --i)
+            band << QPointF(-7.3 + i * 0.87, 120 - (i * 53 % 17) * 4.7);
+        return band;
+    }
+
+    void stripsMatchOnePolygon_data()
+    {
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<int>("rule");
+        QTest::newRow("identity, odd-even") << QTransform() << int(Qt::OddEvenFill);
+        QTest::newRow("identity, winding") << QTransform() << int(Qt::WindingFill);
+        QTest::newRow("zoomed and moved")
+            << QTransform(1.7, 0, 0, 1.3, -40.25, 3.5) << int(Qt::OddEvenFill);
+        QTest::newRow("mirrored") << QTransform(-1.25, 0, 0, 1, 380.5, 0) << int(Qt::OddEvenFill);
+    }
+    void stripsMatchOnePolygon()
+    {
+        QFETCH(QTransform, transform);
+        QFETCH(int, rule);
+        const QPolygonF band = jaggedBand(400);
+        const auto paint = [&](bool strips) {
+            QImage image(300, 200, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setTransform(transform);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(200, 40, 40, 140));
+            if (strips)
+                fillPolygonInStrips(
+                    &painter, band.constData(), int(band.size()), Qt::FillRule(rule));
+            else
+                painter.drawPolygon(band, Qt::FillRule(rule));
+            return image;
+        };
+        const QImage one = paint(false);
+        const QImage split = paint(true);
+        int painted = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb a = one.pixel(x, y);
+                const QRgb b = split.pixel(x, y);
+                painted += a != qRgb(255, 255, 255);
+                // Seams at the cuts differ by rounding of the coverage only.
+                QVERIFY2(std::abs(qRed(a) - qRed(b)) <= 4 && std::abs(qGreen(a) - qGreen(b)) <= 4
+                        && std::abs(qBlue(a) - qBlue(b)) <= 4,
+                    qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+        QVERIFY(painted > 5000);
+    }
+
+    void stripsOnlyOnRasterDevices()
+    {
+        // Recording devices and small polygons receive the polygon unchanged.
+        const QPolygonF band = jaggedBand(400);
+        const QPolygonF small = jaggedBand(stripMinimumPoints / 2 - 1);
+        ZrRecordingPaintDevice device;
+        {
+            QPainter painter(&device);
+            fillPolygonInStrips(&painter, band.constData(), int(band.size()));
+            fillPolygonInStrips(&painter, small.constData(), int(small.size()));
+        }
+        const auto polygons = device.recordsOf(ZrPaintRecord::Polygon);
+        QCOMPARE(polygons.size(), 2);
+        QCOMPARE(polygons.at(0).points, band);
+        QCOMPARE(polygons.at(1).points, small);
     }
 
     void safeCentredEllipses()

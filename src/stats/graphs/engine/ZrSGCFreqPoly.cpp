@@ -1,5 +1,6 @@
 #include "ZrSGCFreqPoly.h"
 
+#include "ZrPaintUtilities.h"
 #include "ZrPlane5.h"
 #include "ZrStatColumn3.h"
 #include "ZrStatData3.h"
@@ -92,7 +93,7 @@ void ZrSGCFreqPoly::drawBelowAxes(QPainter *painter, int dataSet, ZrPlane5 &plan
     }
     painter->setPen(Qt::NoPen);
     painter->setBrush(set.fillBrush());
-    painter->drawPolygon(points, Qt::OddEvenFill);
+    fillPolygonInStrips(painter, points.constData(), int(points.size()), Qt::OddEvenFill);
 }
 
 void ZrSGCFreqPoly::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &, ZrStatData3 &document,
@@ -184,7 +185,8 @@ void ZrSGCFreqPolyStacked::drawBelowAxes(QPainter *painter, int dataSet, ZrPlane
         band << *it;
     painter->setPen(Qt::NoPen);
     painter->setBrush(set.fillBrush());
-    painter->drawPolygon(band.constData(), std::max(int(2 * tops.size() - 2), 0), Qt::OddEvenFill);
+    fillPolygonInStrips(
+        painter, band.constData(), std::max(int(2 * tops.size() - 2), 0), Qt::OddEvenFill);
 }
 
 void ZrSGCFreqPolyStacked::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &,
