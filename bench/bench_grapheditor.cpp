@@ -1,8 +1,7 @@
-#include "ZrAlgebraBridge.h"
-#include "ZrConstantSet.h"
+#include "ZrBenchGraphWidget.h"
 #include "ZrG5UiInterface.h"
-#include "ZrGraphWidget.h"
 #include "ZrMarkedPoint.h"
+#include "ZrProcessClock.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
@@ -12,7 +11,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <vector>
 
 // The graph editor's pointer work against the 16.7 ms frame at 60 Hz, on
@@ -26,33 +24,12 @@
 // Process processor time, as the machine is shared and loaded.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 constexpr double frameMs = 1000.0 / 60.0;
-
-const char *const typical[]
-    = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)", "x=\u00B1sqrt(y+4)",
-        "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y", "y=x^2/4-2", "y=abs(x)-3"};
 
 struct BenchEditor
 {
     BenchEditor()
     {
-        ZrAlgebraBridge::instance().setProgram(QString());
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        graph.options.plane.angleSystem = AngleSystemRadians;
-        graph.plane.setOptions(graph.options.plane);
-        for (const char *text : typical) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size() % 10];
-            function.options.text = QString::fromUtf8(text);
-            graph.functions.push_back(function);
-        }
         auto *point = new ZrMarkedPoint;
         point->xText = QStringLiteral("1");
         point->yText = QStringLiteral("1");
@@ -68,11 +45,7 @@ struct BenchEditor
             spots.push_back(QPointF(off.x, off.y));
         }
     }
-    void draw()
-    {
-        QPainter painter(&image);
-        graph.drawPage(&painter, QRect(0, 0, 1000, 1000));
-    }
+    void draw() { widget.draw(); }
     /// A move to spot i at a screen position never used before.
     bool move(size_t i, Qt::MouseButtons buttons)
     {
@@ -84,9 +57,8 @@ struct BenchEditor
             &event, &graph, graph.undoList(), &graph.pointerAnnotation, &graph.annotationOptions);
     }
 
-    ZrConstantSet constants;
-    ZrGraphWidget graph {&constants, true, true, 1.0};
-    QImage image {1000, 1000, QImage::Format_ARGB32};
+    ZrBenchGraphWidget widget {zrTypicalFunctions, true, true};
+    ZrGraphWidget &graph = widget.graph;
     std::vector<QPointF> spots;
     int screen = 0;
 };

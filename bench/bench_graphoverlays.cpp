@@ -3,14 +3,13 @@
 #include "ZrMarkedPoint.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrProcessClock.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 // Integral and marked-point recalculation and painting. Peers, each run
 // beside its case: the exact integral of a cubic within 1.5x of evaluating
@@ -24,12 +23,6 @@
 // is shared.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 constexpr double quarterFrameMs = 1000.0 / 60.0 / 4;
 
 const char *const typical[] = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=x^2/4-2",

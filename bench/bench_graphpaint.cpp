@@ -1,4 +1,5 @@
 #include "ZrBenchGraphWidget.h"
+#include "ZrProcessClock.h"
 
 #include <QApplication>
 #include <QImage>
@@ -6,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 // Every repaint of a graph lays it out, recalculates it fully and paints
@@ -21,17 +21,7 @@
 // wall time, which counts the other processes too.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 constexpr double frameMs = 1000.0 / 60.0;
-
-const char *const typical[]
-    = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)", "x=\u00B1sqrt(y+4)",
-        "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y", "y=x^2/4-2", "y=abs(x)-3"};
 
 void reportFrames(benchmark::State &state, double startMs, double peerMs)
 {
@@ -59,8 +49,7 @@ void emptyGraph(benchmark::State &state)
 
 void tenFunctions(benchmark::State &state)
 {
-    ZrBenchGraphWidget bench({typical[0], typical[1], typical[2], typical[3], typical[4],
-        typical[5], typical[6], typical[7], typical[8], typical[9]});
+    ZrBenchGraphWidget bench(zrTypicalFunctions);
     drawGraph(state, bench);
 }
 
@@ -86,8 +75,7 @@ void dottedHalfPlane(benchmark::State &state)
 
 void intersections(benchmark::State &state)
 {
-    ZrBenchGraphWidget bench({typical[0], typical[1], typical[2], typical[3], typical[4],
-        typical[5], typical[6], typical[7], typical[8], typical[9]});
+    ZrBenchGraphWidget bench(zrTypicalFunctions);
     bench.draw();
     bench.graph.SetAllChange();
     bench.graph.recalculate();

@@ -1,6 +1,7 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 
 #include <QApplication>
@@ -12,8 +13,8 @@
 #include <ctime>
 
 // The graph's document block, written and read back without a
-// recalculation: ten functions, lines tangent lines (100 or 1,000) and 20
-// integrals and marked points. Peers, each run beside its case: the same
+// recalculation: ten functions, tangent lines (100 or 1,000) and 20
+// integrals, marked points and tables of values. Peers, each run beside its case: the same
 // values streamed through a QBuffer with the same QDataStream operators
 // without the graph (the plane and the slot looks by their own blocks on
 // both sides, which are not the graph's): writing within 2x ("ratio" of the
@@ -61,6 +62,10 @@ struct Scene
             point->functionIndex = i % 10;
             point->xText = QString::number(i);
             graph.addMarkedPoint(point);
+            auto *table = new ZrTableOfValues;
+            table->functionIndex = i % 10;
+            table->automatic = false;
+            graph.addTableOfValues(table);
         }
     }
 
@@ -96,6 +101,16 @@ void functionFields(Stream &s, Function &o, Pen pen)
     pen(o.secondDerivPen);
     s << o.visible << o.showFirstDerivative << o.showSecondDerivative << o.plotAsPoints
       << o.pointStepText << o.showGuideLines << o.vectorArrowSize << o.outOfRangeArrowSize;
+}
+
+template<typename Stream, typename Look, typename Pen>
+void tableLookFields(Stream &s, Look &o, Pen pen)
+{
+    s << o.font << o.headingFont << o.gutter << o.marginTop << o.marginBottom << o.marginLeft
+      << o.marginRight << o.headingX << o.headingY << o.headingR << o.headingT << o.headingTheta
+      << o.style << o.backgroundBrush;
+    pen(o.pen);
+    s << o.setColorFromFunction << o.decimalPlaces;
 }
 
 /// A writer that is a reader: << on it reads.
@@ -137,7 +152,9 @@ void writePlain(QDataStream &out, const ZrGraphWidget &graph)
     out << tag << quint8(2) << o.integral.brush << o.integral.showArea << o.integral.renderType
         << o.integral.divisions << tag;
     out << tag << quint8(3) << o.markedPoint.style << o.markedPoint.size << o.markedPoint.colour
-        << o.markedPoint.showConstruction << tag;
+        << o.markedPoint.showConstruction << tag << tag << quint8(4);
+    tableLookFields(out, o.tableOfValues, pen);
+    out << tag;
     out << o.frOnly << o.frAgree << o.frBrush << o.frDivisions << o.frSolid
         << o.replacePlusMinusOnDisplay << o.rightClickOnAxes << tag << quint8(2);
     for (int i = 0; i < 12; ++i)
@@ -170,6 +187,14 @@ void writePlain(QDataStream &out, const ZrGraphWidget &graph)
         out << tag << quint8(2) << p.xText << p.yText << qint32(p.functionIndex) << p.pieceIndex
             << tag << quint8(3) << p.options.style << p.options.size << p.options.colour
             << p.options.showConstruction << tag << tag;
+    }
+    out << tag << tag << qint8(2) << qint32(graph.tables.count());
+    for (int i = 0; i < graph.tables.count(); ++i) {
+        const ZrTableOfValues &t = *graph.tables.item(i);
+        out << tag << quint8(3) << qint32(t.functionIndex) << t.startText << t.stepText
+            << t.rowCount << t.automatic << tag << quint8(4);
+        tableLookFields(out, t.options, pen);
+        out << tag << t.storedPoint << t.position << tag;
     }
     out << tag << graph.windowRect << QRect(0, 0, 100, 100) << tag;
 }
@@ -211,6 +236,9 @@ struct PlainReader
             >> f.end;
         framing();
         in >> marked.style >> marked.size >> marked.colour >> marked.showConstruction >> f.end;
+        framing();
+        tableLookFields(r, tableLook, pen);
+        in >> f.end;
         in >> frOnly >> frAgree >> frBrush >> frDivisions >> frSolid >> replace >> rightClick;
         framing();
         for (qint32 &place : places)
@@ -255,6 +283,18 @@ struct PlainReader
             in >> p.options.style >> p.options.size >> p.options.colour
                 >> p.options.showConstruction >> f.end >> f.end;
         }
+        in >> f.end;
+        framing(true);
+        in >> n;
+        for (qint32 i = 0; i < n; ++i) {
+            ZrTableOfValues &t = table;
+            qint32 index;
+            framing();
+            in >> index >> t.startText >> t.stepText >> t.rowCount >> t.automatic;
+            framing();
+            tableLookFields(r, t.options, pen);
+            in >> f.end >> t.storedPoint >> t.position >> f.end;
+        }
         QRect window, page;
         in >> f.end >> window >> page >> f.end;
     }
@@ -266,6 +306,7 @@ struct PlainReader
     ZrOptionDerivative derivative;
     ZrOptionIntegral integral;
     ZrOptionMarkedPoint marked;
+    ZrOptionTableOfValues tableLook;
     bool frOnly, frAgree, frSolid, replace, rightClick, joins, exact;
     QBrush frBrush;
     qint32 frDivisions, dpArea;
@@ -273,6 +314,7 @@ struct PlainReader
     ZrTangentLine line;
     ZrIntegralFunction integralItem;
     ZrMarkedPoint point;
+    ZrTableOfValues table;
 };
 
 template<typename Write> double writeMs(benchmark::State &state, Write &&write)

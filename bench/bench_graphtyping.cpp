@@ -1,5 +1,6 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrGFunctionsPage.h"
+#include "ZrProcessClock.h"
 
 #include <QApplication>
 #include <QTextBlock>
@@ -8,7 +9,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 
 // A keystroke in the functions page's editor rebuilds every function of
@@ -19,12 +19,6 @@
 // ("tenths" at most 1). The counters take the process's processor time.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 constexpr double frameMs = 1000.0 / 60.0;
 
 /// Ten lines of a typical lesson on the functions page.

@@ -1,16 +1,12 @@
-#include "ZrAlgebraBridge.h"
-#include "ZrConstantSet.h"
-#include "ZrGraphWidget.h"
+#include "ZrBenchGraphWidget.h"
+#include "ZrProcessClock.h"
 #include "ZrUndoEdit.h"
 #include "ZrUndoList.h"
 
 #include <QApplication>
-#include <QImage>
-#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <vector>
 
 // The undo of a graph-properties edit exchanges the whole function vector
@@ -23,17 +19,7 @@
 // 1). Process processor time, as the machine is shared and loaded.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 constexpr double frameMs = 1000.0 / 60.0;
-
-const char *const typical[]
-    = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=gint(x)", "x=\u00B1sqrt(y+4)",
-        "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y", "y=x^2/4-2", "y=abs(x)-3"};
 
 /// Ten typical functions, drawn once (compiled and sampled), with one
 /// graph-properties edit recorded in the undo list.
@@ -41,18 +27,6 @@ struct BenchGraph
 {
     BenchGraph()
     {
-        ZrAlgebraBridge::instance().setProgram(QString());
-        image.setDotsPerMeterX(3780);
-        image.setDotsPerMeterY(3780);
-        graph.options.plane.angleSystem = AngleSystemRadians;
-        graph.plane.setOptions(graph.options.plane);
-        for (const char *text : typical) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size() % 10];
-            function.options.text = QString::fromUtf8(text);
-            graph.functions.push_back(function);
-        }
-        graph.SetAllChange();
         draw();
         ZrUndoList *undo = graph.undoList();
         undo->beginGroup();
@@ -64,15 +38,10 @@ struct BenchGraph
         graph.SetAllChange();
         draw();
     }
-    void draw()
-    {
-        QPainter painter(&image);
-        graph.drawPage(&painter, QRect(0, 0, 1000, 1000));
-    }
+    void draw() { widget.draw(); }
 
-    ZrConstantSet constants;
-    ZrGraphWidget graph {&constants, true, false, 1.0};
-    QImage image {1000, 1000, QImage::Format_ARGB32};
+    ZrBenchGraphWidget widget {zrTypicalFunctions, true};
+    ZrGraphWidget &graph = widget.graph;
 };
 
 void exchanges(benchmark::State &state)

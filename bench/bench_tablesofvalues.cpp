@@ -1,6 +1,7 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
+#include "ZrProcessClock.h"
 #include "ZrTableOfValues.h"
 
 #include <QApplication>
@@ -9,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -21,12 +21,6 @@
 // shared.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
 
 struct Scene
 {

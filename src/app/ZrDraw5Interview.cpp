@@ -4,6 +4,7 @@
 #include "ZrDWizardPageIntro.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawPreferenceTree.h"
+#include "ZrDrawWidget.h"
 #include "ZrEWizardPages.h"
 #include "ZrEquationPreferencesTree.h"
 #include "ZrGWizardPages.h"
@@ -76,4 +77,7 @@ void ZrDraw5::interviewComplete(int result)
     ZrDrawPreferenceTree::saveDefaults(graphOptions, statOptions);
     ZrEquationPreferencesTree::saveDefaults(equationOptions);
     collection->saveSettings();
+    for (ZrGraphicBase *graphic : collection->graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
+            page->applyGraphDefaults(graphOptions);
 }

@@ -12,8 +12,10 @@ void ZrDraw5::toolsPreferences()
     ZrDrawPreferenceTree dialog(collection, QSettings().fileName(), this);
     const int result = ZrInteraction::instance().runDialog(&dialog);
     if (ZrDrawWidget *page = currentDrawPage()) {
-        if (result == QDialog::Accepted)
+        if (result == QDialog::Accepted) {
+            page->applyGraphDefaults(dialog.graphOptions);
             page->applyStatisticsPreferences(dialog.statOptions);
+        }
         page->updateAll();
     }
 }

@@ -8,6 +8,7 @@
 #include "ZrDialogOpeners.h"
 #include "ZrDraw5.h"
 #include "ZrEWizardPages.h"
+#include "ZrGraphFigures.h"
 #include "ZrGraphToolbarIcons.h"
 #include "ZrHelpCommands.h"
 #include "ZrInstrumentFigures.h"
@@ -42,6 +43,7 @@ void ZrProgram::registerAll()
     registerTreeFigures();
     registerInstrumentFigures();
     registerTextFigures();
+    registerGraphFigures();
     registerStatisticsFigures();
     registerDialogOpeners();
 }

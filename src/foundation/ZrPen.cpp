@@ -120,11 +120,22 @@ Walk walkBrush(QDataStream &stream, const QIODevice &device, ZrQtPaintLimits lim
             if (!skipped(stream, colourBytes))
                 return Walk::Short;
         }
-        const qint64 geometryBytes = type == QGradient::LinearGradient ? 4 * 8
-            : type == QGradient::RadialGradient                        ? 5 * 8
-                                                                       : 3 * 8;
-        if (!skipped(stream, geometryBytes))
+        if (type == QGradient::RadialGradient) {
+            double centreX = 0, centreY = 0, focalX = 0, focalY = 0, radius = 0;
+            stream >> centreX >> centreY >> focalX >> focalY >> radius;
+            if (stream.status() != QDataStream::Ok)
+                return Walk::Short;
+            // Qt's reader moves a focal point that lies outside the radius
+            // (through the centre for a negative radius): such a brush would
+            // not read back as it was written, and moves again at each read.
+            const QPointF focal
+                = QRadialGradient(QPointF(centreX, centreY), radius, QPointF(focalX, focalY))
+                      .focalPoint();
+            if (!(focal.x() == focalX && focal.y() == focalY))
+                return Walk::Refused;
+        } else if (!skipped(stream, type == QGradient::LinearGradient ? 4 * 8 : 3 * 8)) {
             return Walk::Short;
+        }
     }
     return skipped(stream, transformBytes) ? Walk::Fits : Walk::Short;
 }

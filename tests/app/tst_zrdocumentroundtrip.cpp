@@ -6,6 +6,7 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGallery.h"
+#include "ZrFigGraph.h"
 #include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGallery.h"
@@ -64,6 +65,21 @@ ZrFigure *makeFigure(ZrDrawWidget *page, int code, ZrVector origin)
     // The tree's design dialog answers its shown design, "2,3,3".
     page->finishCreation(&accepted, QPoint());
     return accepted ? figure : nullptr;
+}
+
+/// A graph's functions and overlays, so that its whole document travels.
+void giveFunctions(ZrGraphWidget &graph)
+{
+    for (const char *text : {"y=x^2-2", "y=a*sin(x)"}) {
+        ZrFunction5 function(&graph.plane);
+        function.options = graph.options.functions[graph.functions.size()];
+        function.options.text = QString::fromLatin1(text);
+        graph.functions.push_back(function);
+    }
+    auto *integral = new ZrIntegralFunction(graph.options.integral);
+    integral->functionIndex = 0;
+    graph.addIntegral(integral);
+    graph.SetAllChange();
 }
 
 QByteArray fileBytes(const QString &path)
@@ -178,8 +194,11 @@ private slots:
             ++slot;
             if (code == ToolPicture)
                 fake.fileAnswers << picture;
-            if (!makeFigure(drawPage, code, origin))
+            ZrFigure *made = makeFigure(drawPage, code, origin);
+            if (!made)
                 refused << QString::number(code);
+            if (auto *graph = dynamic_cast<ZrFigGraph *>(made))
+                giveFunctions(graph->graph());
         }
         QVERIFY2(refused.isEmpty(), qPrintable(refused.join(QLatin1Char(' '))));
         for (ZrFigure *figure : std::as_const(drawPage->figures.items))
@@ -203,6 +222,12 @@ private slots:
         ZrPageGestures reopened(*window);
         QCOMPARE(codesOf(reopened.page()), made);
         QCOMPARE(attachedPoints(reopened.page()), attached);
+        for (ZrFigure *figure : std::as_const(reopened.page()->figures.items))
+            if (auto *graph = dynamic_cast<ZrFigGraph *>(figure)) {
+                QCOMPARE(graph->graph().userFunctionCount(), 2);
+                QCOMPARE(graph->graph().functions[1].options.text, QStringLiteral("y=a*sin(x)"));
+                QCOMPARE(graph->graph().integrals.count(), 1);
+            }
         QCOMPARE(pageImage(*window), drawnImage);
         QVERIFY(window->saveFile(second));
         QCOMPARE(fileBytes(second).size(), fileBytes(first).size());

@@ -3,7 +3,10 @@
 #include "ZrColorButton.h"
 #include "ZrDrawPreferenceTree.h"
 #include "ZrDrawPreferencesPage.h"
+#include "ZrDrawTool.h"
+#include "ZrDrawWidget.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGraph.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 #include "ZrLength.h"
@@ -357,8 +360,15 @@ private slots:
         const QStringList groupsBefore = QSettings().childGroups();
         ZrOptionGraph4 before;
         before.readSettings(ZrOptionGraph4::defaultsPrefix);
+        // A graph on the current page takes the preferences on OK only.
+        ZrDrawWidget *current = ZrProgramTest::page(*window);
+        auto *graph = static_cast<ZrFigGraph *>(current->createFigure(ToolFunctionGraph));
+        current->addFigure(graph);
+        const ZrOptionGraph4 &graphOptions = graph->graph().options;
+        const double ratioBefore = graphOptions.plane.keyZoomRatio;
+        const bool joinBefore = graphOptions.joinDomainJumps;
         QString pageClass;
-        ZrFakeInteraction::active().dialogAnswers << [ok, &pageClass](QDialog *dialog) {
+        ZrFakeInteraction::active().dialogAnswers << [ok, joinBefore, &pageClass](QDialog *dialog) {
             dialog->show();
             chooseRow(dialog, QStringLiteral("Graph: Other"));
             QWidget *page = shownPage(dialog);
@@ -370,15 +380,21 @@ private slots:
             ratio->selectAll();
             QTest::keyClicks(ratio, QStringLiteral("3/2"));
             clickBox(child<QCheckBox>(page, "shadeAcceptRegion"));
+            child<QCheckBox>(page, "joinDomainBreaks")->setChecked(!joinBefore);
             press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
             return dialog->result();
         };
         window->preferencesAction->trigger();
         QCOMPARE(pageClass, QStringLiteral("ZrGraphPreferencesPage"));
+        window->collection->setModified(false);
         if (!ok) {
             QCOMPARE(groupKeys(QStringLiteral("ZrG")), graphBefore);
+            QCOMPARE(graphOptions.plane.keyZoomRatio, ratioBefore);
+            QCOMPARE(graphOptions.joinDomainJumps, joinBefore);
             return;
         }
+        QCOMPARE(graphOptions.plane.keyZoomRatio, 1.5);
+        QCOMPARE(graphOptions.joinDomainJumps, !joinBefore);
         ZrOptionGraph4 stored;
         stored.readSettings(ZrOptionGraph4::defaultsPrefix);
         for (const ZrOptionFunction4 &function : stored.functions)

@@ -1,9 +1,12 @@
 #include "ZrProgramTestSupport.h"
 
 #include "ZrDraw5.h"
+#include "ZrDrawTool.h"
+#include "ZrDrawWidget.h"
 #include "ZrEOptions.h"
 #include "ZrEquationPreferencesTree.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGraph.h"
 #include "ZrGraphicCollection.h"
 #include "ZrOptionGraph4.h"
 #include "ZrOptionStat3.h"
@@ -89,6 +92,14 @@ void store(const Stored &s)
     equation.PermCombStyle = s.permComb;
     equation.Font.setFamily(s.family);
     ZrEquationPreferencesTree::saveDefaults(equation);
+}
+
+/// A function graph added to the page.
+ZrFigGraph *addGraph(ZrDrawWidget &page)
+{
+    auto *figure = static_cast<ZrFigGraph *>(page.createFigure(ToolFunctionGraph));
+    page.addFigure(figure);
+    return figure;
 }
 
 QWizard &wizardOf(ZrDraw5 &window)
@@ -399,6 +410,29 @@ private slots:
         QVERIFY(!checkedGraphFields(wizard).contains(QStringLiteral("domainSize3")));
         wizard.accept();
         QCOMPARE(storedGraph()->functions[0].endCircleSize, 3);
+    }
+
+    /// Completing gives every graph figure of every page the graph answers.
+    void completionReachesTheGraphsOfEveryPage()
+    {
+        auto window = ZrProgramTest::start();
+        QWizard &wizard = wizardOf(*window);
+        ZrFigGraph *first = addGraph(*ZrProgramTest::page(*window));
+        window->newGraphic();
+        QCOMPARE(window->collection->graphics().size(), 2);
+        ZrFigGraph *second = addGraph(*ZrProgramTest::page(*window));
+        const bool joined = first->graph().options.joinDomainJumps;
+        QCOMPARE(second->graph().options.joinDomainJumps, joined);
+        wizard
+            .findChild<QRadioButton *>(
+                joined ? QStringLiteral("domainNotJoin") : QStringLiteral("domainJoin"))
+            ->click();
+        wizard.accept();
+        for (ZrFigGraph *figure : {first, second}) {
+            QCOMPARE(figure->graph().options.joinDomainJumps, !joined);
+            QVERIFY(figure->graph().needsRecalculation());
+        }
+        window->collection->setModified(false);
     }
 
     /// Clicks through the pages with Next and Finish, as a user does.

@@ -326,6 +326,25 @@ private slots:
         unsorted[43] = char(0x40); // 2.0
         QTest::newRow("stop outside 0 to 1") << unsorted;
         QTest::newRow("stop count 0x10000000") << patched(gradient, 39, 0x10000000);
+        // Qt's reader moves a radial focal point outside the radius (through
+        // the centre for a negative radius): it would not read back as written.
+        ZrPen radialPen;
+        radialPen.pen = QPen(QBrush(QRadialGradient(QPointF(1, 1), 30, QPointF(7.25, 7.25))), 1);
+        const QByteArray radial = written(radialPen);
+        QByteArray focal;
+        QDataStream(&focal, QIODevice::WriteOnly) << 7.25;
+        QByteArray far;
+        QDataStream(&far, QIODevice::WriteOnly) << 700.0;
+        QByteArray outside = radial;
+        outside.replace(outside.indexOf(focal), focal.size(), far);
+        QTest::newRow("radial focal outside the radius") << outside;
+        QByteArray negative;
+        QDataStream(&negative, QIODevice::WriteOnly) << -30.0;
+        QByteArray reflected = radial;
+        QByteArray thirty;
+        QDataStream(&thirty, QIODevice::WriteOnly) << 30.0;
+        reflected.replace(reflected.indexOf(thirty), thirty.size(), negative);
+        QTest::newRow("radial with a negative radius") << reflected;
     }
     void hostileCountsAreRefused()
     {

@@ -23,6 +23,8 @@ ZrStatData3 *freshDocument = nullptr;
 ZrStatWidget *widget = nullptr;
 /// One past the last graph type tried (types outside 1..25 included).
 constexpr int typeLimit = 27;
+/// The height of the frame the graphs are painted in.
+constexpr int paintedHeight = 100;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -80,8 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             document.setAllGraphTypes(type == typeLimit ? storedType : type);
         widget->layoutOnly = true;
         widget->drawGraph(&painter, QRect(0, 0, 320, 240));
-        widget->drawGraph(&painter, QRect(0, 0, 320, 240));
-        for (const QPointF p : {QPointF(10, 10), QPointF(240, 180), QPointF(479, 359)}) {
+        // Bars under 96 pixels tall: Qt's raster engine hands taller span
+        // lists to its thread pool, and thousands of bars (10,000 rows)
+        // would spend the run in thread hand-offs rather than in this code.
+        widget->drawGraph(&painter, QRect(0, 0, 320, paintedHeight));
+        for (const QPointF p : {QPointF(10, 10), QPointF(240, 60), QPointF(479, 359)}) {
             manager->mousePress(p);
             manager->mouseMove(p + QPointF(30, 20));
             manager->mouseRelease(p + QPointF(30, 20));

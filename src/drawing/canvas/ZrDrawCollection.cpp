@@ -228,7 +228,8 @@ void ZrDrawCollection::fillTransparencyChanged()
 
 void ZrDrawCollection::graphEdit()
 {
-    // Opens the graph figure's editor once graph figures exist.
+    if (ZrDrawWidget *page = currentPage())
+        page->graphEdit();
 }
 
 void ZrDrawCollection::setCurrentGraphTool(int graphTool)

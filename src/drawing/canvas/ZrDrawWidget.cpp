@@ -9,6 +9,7 @@
 #include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
+#include "ZrGraphFigure.h"
 #include "ZrGraphicCollection.h"
 #include "ZrNumeric.h"
 #include "ZrStatFigure.h"
@@ -151,18 +152,25 @@ void ZrDrawWidget::recomputeClickRegion()
 }
 
 namespace {
-/// Every statistics graph among the figures, children of groups included.
-template<typename Visit> void forEachStatFigure(const QVector<ZrFigure *> &figures, Visit visit)
+/// Every figure of the type code among the figures, children of groups
+/// included, seen through its side Side.
+template<typename Side, typename Visit>
+void forEachFigureSide(const QVector<ZrFigure *> &figures, int typeCode, Visit visit)
 {
     for (ZrFigure *figure : figures) {
         if (!figure)
             continue;
         if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
-            forEachStatFigure(group->children, visit);
-        else if (figure->typeCode == ToolStatGraph)
-            if (ZrStatFigure *statFigure = ZrStatFigure::of(figure))
-                visit(statFigure);
+            forEachFigureSide<Side>(group->children, typeCode, visit);
+        else if (figure->typeCode == typeCode)
+            if (Side *side = Side::of(figure))
+                visit(side);
     }
+}
+
+template<typename Visit> void forEachStatFigure(const QVector<ZrFigure *> &figures, Visit visit)
+{
+    forEachFigureSide<ZrStatFigure>(figures, ToolStatGraph, visit);
 }
 } // namespace
 
@@ -223,6 +231,27 @@ void ZrDrawWidget::applyStatisticsPreferences(const ZrOptionStat3 &preferences)
     forEachStatFigure(figures.items,
         [&preferences](ZrStatFigure *figure) { figure->applyStatisticsPreferences(preferences); });
     QWidget::update();
+}
+
+void ZrDrawWidget::applyGraphDefaults(const ZrOptionGraph4 &preferences)
+{
+    forEachFigureSide<ZrGraphFigure>(figures.items, ToolFunctionGraph,
+        [&preferences](ZrGraphFigure *figure) { figure->applyGraphPreferences(preferences); });
+    QWidget::update();
+}
+
+void ZrDrawWidget::graphEdit()
+{
+    ZrFigure *figure = selectionCount() == 1 ? firstSelected() : nullptr;
+    if (!figure || figure->typeCode != ToolFunctionGraph)
+        return;
+    ZrGraphFigure *graph = ZrGraphFigure::of(figure);
+    if (!graph)
+        return;
+    graph->editGraph(undoList());
+    figure->solveAttachments(0);
+    rebuildSnapCaches();
+    updateAll();
 }
 
 void ZrDrawWidget::endInPlaceEdit()
@@ -296,6 +325,12 @@ int ZrDrawWidget::currentTool()
 
 void ZrDrawWidget::constantChanged()
 {
-    if (isCurrentPage)
-        updateAll();
+    if (!isCurrentPage)
+        return;
+    // Graphs using the edited constants recalculate and move their
+    // attached points before the repaint.
+    for (ZrFigure *figure : std::as_const(figures.items))
+        if (figure)
+            figure->refresh();
+    updateAll();
 }

@@ -26,6 +26,7 @@ class QSettings;
 class ZrFigure;
 class ZrGalleryCollection;
 class ZrGraphicCollection;
+class ZrOptionGraph4;
 class ZrOptionStat3;
 class ZrPageStates;
 class ZrUndoFigureStates;
@@ -61,6 +62,9 @@ public:
     /// The statistics preferences' axis appearance on every statistics
     /// graph of the page, those inside groups included.
     void applyStatisticsPreferences(const ZrOptionStat3 &preferences);
+    /// The graph preferences on every function graph of the page, those
+    /// inside groups included.
+    void applyGraphDefaults(const ZrOptionGraph4 &preferences);
 
     void setTool(int newTool);
     /// Appends a complete figure in one undo group with a create record.
@@ -313,7 +317,8 @@ public:
 private:
     void dragStep(QMouseEvent *event, ZrVector pos, int level);
     void finishDrag(QMouseEvent *event, GADAttractedPoint target);
-    void finishClick(GADAttractedPoint target);
+    /// The release of a click (press and release close together).
+    void finishClick(GADAttractedPoint target, QMouseEvent *event);
     void sendSyntheticDoubleClick(QMouseEvent *event);
     /// A polygon under construction loses its moving last point.
     void dropMovingPoint(ZrFigure *polygon);
@@ -415,6 +420,9 @@ public slots:
     /// a snapshot in its own undo group.
     void editFigureProperties();
     void statusBarChange(QString text);
+    /// The single selected function graph opens its function editing with
+    /// the page's undo list; its attachments are solved afterwards.
+    void graphEdit();
     void graphSelect();
     void graphTable();
     void graphMarkedPoint();

@@ -477,7 +477,7 @@ void ZrDrawWidget::leftRelease(QMouseEvent *event)
     if (dragRelease)
         finishDrag(event, target);
     else
-        finishClick(target);
+        finishClick(target, event);
 
     leftDown = false;
     updateHoverAnnotation(pressGlobalPos, pressPos, releasePos);
@@ -572,7 +572,7 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
     }
 }
 
-void ZrDrawWidget::finishClick(GADAttractedPoint target)
+void ZrDrawWidget::finishClick(GADAttractedPoint target, QMouseEvent *event)
 {
     if (tool == ToolSelect) {
         if (isControlDown())
@@ -600,8 +600,8 @@ void ZrDrawWidget::finishClick(GADAttractedPoint target)
     } else if (dragMode == MovingSelection) {
         ZrFigure *first = firstSelected();
         const bool handled = selectionCount() == 1 && first && first->handlesGraphTool(graphTool)
-            && first->graphRelease(nullptr, undoList(), graphTool, &hoverAnnotation,
-                &pressedWithEmptySelection, zoom());
+            && first->graphRelease(
+                event, undoList(), graphTool, &hoverAnnotation, &pressedWithEmptySelection, zoom());
         if (!handled)
             selectAt(pressPos);
         dragMode = noDrag;

@@ -6,6 +6,7 @@
 #include "ZrDrawTool.h"
 #include "ZrInstrumentGeometry.h"
 #include "ZrLength.h"
+#include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
@@ -269,8 +270,14 @@ void ZrFigNumberLine::draw(QPainter *painter, const ZrPen &, const QBrush &, voi
     const ZrEditDataNumberLine *record = numberLineData();
     if (!painter || !record || points.count() < cornerCount)
         return;
+    // The texts read with the separators of the locale: a paint reads a
+    // text afresh (setText only ever clears `valid`) when it or they changed.
+    const QChar decimalPoint = ZrLocaleSeparators().decimalPoint;
+    const bool sameLocale = decimalPoint == parsedDecimalPoint;
+    parsedDecimalPoint = decimalPoint;
     for (int i = 0; i < ZrEditDataNumberLine::intervalCount; ++i) {
-        // setText only ever clears `valid`: each paint reads afresh.
+        if (sameLocale && intervals[i].text == record->intervalTexts[i])
+            continue;
         intervals[i] = ZrNumberLineInterval();
         intervals[i].setText(record->intervalTexts[i]);
     }

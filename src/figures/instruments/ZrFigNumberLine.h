@@ -109,4 +109,6 @@ private:
 
     /// Where the last layout put values 0 and 1 and its range.
     std::array<double, 6> laidOutMapping {};
+    /// The decimal point `intervals` were read with.
+    QChar parsedDecimalPoint;
 };

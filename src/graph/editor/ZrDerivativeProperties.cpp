@@ -1,8 +1,7 @@
 #include "ZrDerivativeProperties.h"
 
 #include "ZrColorButton.h"
-#include "ZrEOptions.h"
-#include "ZrEquationEngine.h"
+#include "ZrDialogPreview.h"
 #include "ZrGraphWidget.h"
 #include "ZrInteraction.h"
 #include "ZrLineStyleCombo.h"
@@ -22,14 +21,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <algorithm>
-#include <cmath>
-
 namespace {
-/// The preview fills this share of its frame at most.
-constexpr double previewFill = 0.9;
-constexpr double largestPreviewPoints = 30.0;
-
 /// A function the line can belong to: graphable, neither x = f(y) nor polar,
 /// with a text.
 bool listable(const ZrFunction5 &function)
@@ -226,13 +218,7 @@ void ZrDerivativeProperties::storeAsDefault()
 QString ZrDerivativeProperties::previewText(
     QString function, const QString &at, const QString &delta, bool tangent)
 {
-    QString squeezed = function.toLower();
-    squeezed.remove(QLatin1Char(' '));
-    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
-        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
-        while (function.startsWith(QLatin1Char(' ')))
-            function.remove(0, 1);
-    }
+    function = ZrDialogPreview::functionBody(function);
     if (tangent)
         return QStringLiteral("d/dx ") + function + QStringLiteral(" @(x = ") + at
             + QStringLiteral(")");
@@ -248,18 +234,9 @@ QString ZrDerivativeProperties::currentPreviewText() const
 
 double ZrDerivativeProperties::previewPointSize(QPainter *painter, const QRect &box) const
 {
-    if (!graph || lineIndex == -1 || !painter)
+    if (!graph || lineIndex == -1)
         return 0.0;
-    ZrEquationEngine engine;
-    ZrEOptions options(ProfileFunction);
-    engine.setText(currentPreviewText(), options);
-    const ZrEBox measured = engine.size(painter, options);
-    if (measured.width <= 0 || measured.height <= 0)
-        return 0.0;
-    const double factor = previewFill
-        * std::min(double(box.width()) / measured.width, double(box.height()) / measured.height);
-    const double size = std::min(largestPreviewPoints, options.Font.pointSizeF() * factor);
-    return std::isfinite(size) && size > 0 ? size : 0.0;
+    return ZrDialogPreview::pointSize(painter, currentPreviewText(), box);
 }
 
 void ZrDerivativeProperties::paintEvent(QPaintEvent *event)
@@ -270,15 +247,5 @@ void ZrDerivativeProperties::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect box = frame->geometry();
-    const double size = previewPointSize(&painter, box);
-    if (size <= 0)
-        return;
-    ZrEquationEngine engine;
-    ZrEOptions options(ProfileFunction);
-    options.Font.setPointSizeF(size);
-    engine.setText(currentPreviewText(), options);
-    engine.hAnchor = 4; // centre
-    engine.vAnchor = 128; // centre
-    const QPoint centre = box.center();
-    engine.paint(&painter, centre.x(), centre.y(), options);
+    ZrDialogPreview::paint(&painter, currentPreviewText(), previewPointSize(&painter, box), box);
 }

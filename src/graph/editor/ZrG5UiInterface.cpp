@@ -4,10 +4,14 @@
 
 #include "ZrAnnotationList.h"
 #include "ZrDerivativeProperties.h"
+#include "ZrGraphProperties5.h"
 #include "ZrGraphUndo.h"
 #include "ZrGraphWidget.h"
+#include "ZrIntegralProperties.h"
 #include "ZrInteraction.h"
+#include "ZrMarkedPointProperties.h"
 #include "ZrPointOfInterest.h"
+#include "ZrTableProperties.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoEdit.h"
 #include "ZrUndoList.h"
@@ -55,11 +59,14 @@ bool ZrG5UiInterface::rightRelease(QMouseEvent *event, ZrGraphWidget *graph, ZrU
     graph->hitTestTangentLines(pointer.pos);
     graph->hitTestIntegrals(pointer.pos);
     graph->hitTestMarkedPoints(pointer.pos);
+    graph->hitTestTables(pointer.pos);
 
     if (pointerAnnotation && pointerAnnotation->placed)
         showFunctionMenu(*pointerAnnotation, menuGlobalPos);
     else if (annotations && *selectedAnnotation != -1)
         editAnnotation(undoList, annotationOptions);
+    else if (graph->selectedTable != -1)
+        showTableMenu(menuGlobalPos);
     else if (*currentTool == ZoomTool)
         zoomByFactor(graph, undoList, false);
     else
@@ -112,6 +119,52 @@ void ZrG5UiInterface::showFunctionMenu(const ZrAnnotation &annotation, QPoint gl
     ZrInteraction::instance().runMenu(menu.get(), globalPos);
 }
 
+std::unique_ptr<QMenu> ZrG5UiInterface::tableMenu()
+{
+    auto menu = std::make_unique<QMenu>();
+    connect(menu->addAction(tr("Edit Table Properties...")), &QAction::triggered, this,
+        &ZrG5UiInterface::_editTable);
+    connect(menu->addAction(tr("Copy Data to Clipboard")), &QAction::triggered, this,
+        &ZrG5UiInterface::_copyTableToClipboard);
+    connect(menu->addAction(tr("Change Orientation")), &QAction::triggered, this,
+        &ZrG5UiInterface::_flipTableOrientation);
+    return menu;
+}
+
+void ZrG5UiInterface::showTableMenu(QPoint globalPos)
+{
+    const std::unique_ptr<QMenu> menu = tableMenu();
+    ZrInteraction::instance().runMenu(menu.get(), globalPos);
+}
+
+void ZrG5UiInterface::_editTable()
+{
+    if (!graph || !isInside(graph->selectedTable, graph->tables.count()))
+        return;
+    editOverlay<ZrTableOfValues, ZrTableProperties>(graph->tables.item(graph->selectedTable));
+}
+
+void ZrG5UiInterface::_copyTableToClipboard()
+{
+    if (graph)
+        graph->tables.copyToClipboardAt(graph->selectedTable);
+}
+
+void ZrG5UiInterface::_flipTableOrientation()
+{
+    if (!graph || !isInside(graph->selectedTable, graph->tables.count()))
+        return;
+    auto *record = new ZrUndoEdit<ZrTableOfValues>(graph->tables.item(graph->selectedTable));
+    graph->tables.flipAt(graph->selectedTable);
+    if (!undoList) {
+        delete record;
+        return;
+    }
+    undoList->beginGroup();
+    undoList->push(record);
+    undoList->endGroup();
+}
+
 void ZrG5UiInterface::_edit()
 {
     emit movingFocus();
@@ -158,16 +211,18 @@ bool ZrG5UiInterface::editTangentLine()
 
 bool ZrG5UiInterface::editIntegral()
 {
-    // The integral dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
-    return false;
+    if (!graph || !isInside(graph->selectedIntegral, graph->integrals.count()))
+        return false;
+    return editOverlay<ZrIntegralFunction, ZrIntegralProperties>(
+        graph->integrals.item(graph->selectedIntegral));
 }
 
 bool ZrG5UiInterface::editMarkedPoint()
 {
-    // The marked point dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
-    return false;
+    if (!graph || !isInside(graph->selectedMarkedPoint, graph->markedPoints.count()))
+        return false;
+    return editOverlay<ZrMarkedPoint, ZrMarkedPointProperties>(
+        graph->markedPoints.item(graph->selectedMarkedPoint));
 }
 
 bool ZrG5UiInterface::editFunctions(ZrGraphWidget *graph, ZrUndoList *undoList, int page)
@@ -181,8 +236,27 @@ bool ZrG5UiInterface::editFunctions(ZrGraphWidget *graph, ZrUndoList *undoList, 
 void ZrG5UiInterface::_editFunctions(int)
 {
     emit movingFocus();
-    // The graph properties dialog comes with the graph dialogs.
-    ZrInteraction::instance().beep();
+    if (!graph)
+        return;
+    // The pages write into the live graph as they are left, and "Set As
+    // Default" commits the shown one: Cancel puts both back.
+    auto functionsRecord
+        = std::make_unique<ZrUndoEdit<std::vector<ZrFunction5>>>(&graph->functions);
+    auto optionsRecord = std::make_unique<ZrUndoEdit<ZrOptionGraph4>>(&graph->options);
+    ZrGraphProperties5 dialog(graph, nullptr);
+    if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted) {
+        optionsRecord->undo();
+        functionsRecord->undo();
+        graph->SetAllChange();
+        return;
+    }
+    if (undoList) {
+        undoList->beginGroup();
+        undoList->push(functionsRecord.release());
+        undoList->push(optionsRecord.release());
+        undoList->endGroup();
+    }
+    graph->SetAllChange();
 }
 
 void ZrG5UiInterface::_unallocatedslot()
@@ -296,6 +370,15 @@ bool ZrG5UiInterface::addMarkedPoint()
     auto *point = new ZrMarkedPoint;
     *point = newMarkedPoint;
     return addOverlay(point, graph->markedPoints, &ZrGraphWidget::addMarkedPoint);
+}
+
+bool ZrG5UiInterface::addTable()
+{
+    if (!graph)
+        return false;
+    auto *table = new ZrTableOfValues;
+    *table = newTable;
+    return addOverlay(table, graph->tables, &ZrGraphWidget::addTableOfValues);
 }
 
 bool ZrG5UiInterface::isExplicitGraphable(const ZrFunction5 &function)

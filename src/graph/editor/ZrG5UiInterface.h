@@ -5,6 +5,7 @@
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
 #include "ZrOptionFunction4.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 #include "ZrVector.h"
 
@@ -96,6 +97,9 @@ public:
     /// menuAnnotation.
     std::unique_ptr<QMenu> functionMenu(const ZrAnnotation &annotation);
     void showFunctionMenu(const ZrAnnotation &annotation, QPoint globalPos);
+    /// The menu of the selected table.
+    std::unique_ptr<QMenu> tableMenu();
+    void showTableMenu(QPoint globalPos);
 
     // Property edits of the selected overlay: the record is built before
     // the dialog; accepted, it is pushed in its own group; cancelled, the
@@ -112,6 +116,7 @@ public:
     bool addIntegral();
     bool addTangentLine();
     bool addMarkedPoint();
+    bool addTable();
 
     // Plane ranges, each one group with the plane record. A bound that is
     // not finite beeps and changes nothing.
@@ -153,6 +158,7 @@ public:
     ZrIntegralFunction newIntegral;
     ZrTangentLine newTangentLine;
     ZrMarkedPoint newMarkedPoint;
+    ZrTableOfValues newTable;
     bool integralPreview = false;
     bool tangentPreview = false;
     /// Widget coordinates divided by the zoom.
@@ -169,6 +175,9 @@ public slots:
     void _addAnnotation();
     void _addBlankAnnotation();
     void _editFunctions(int page);
+    void _editTable();
+    void _copyTableToClipboard();
+    void _flipTableOrientation();
     void _unallocatedslot();
     void Flip1stDerivative();
     void Flip2ndDerivative();
@@ -207,6 +216,7 @@ private:
     bool releaseIntegral(
         ZrGraphWidget *graph, ZrAnnotation *pointerAnnotation, const ZrMouseRec &pointer);
     bool releaseMarkedPoint(ZrGraphWidget *graph, ZrAnnotation *pointerAnnotation);
+    bool releaseTable(ZrGraphWidget *graph, ZrAnnotation *pointerAnnotation);
     /// The four bounds of the plane record; false when one does not read.
     bool readRanges(ZrGraphWidget *graph, double bounds[4]) const;
     static bool isInside(int index, int count);

@@ -114,6 +114,7 @@ bool ZrG5UiInterface::mousePress(
     graph->hitTestTangentLines(pointer.pos);
     graph->hitTestIntegrals(pointer.pos);
     graph->hitTestMarkedPoints(pointer.pos);
+    graph->hitTestTables(pointer.pos);
     if (annotations)
         *selectedAnnotation = annotations->indexAt(pointer.pos);
     const bool hit = selectAtPress(graph);
@@ -289,6 +290,8 @@ bool ZrG5UiInterface::dragSelection(ZrGraphWidget *graph, ZrUndoList *undoList)
         drag(graph->tangentLines, graph->selectedTangentLine, true);
     else if (graph->selectedIntegral != -1)
         drag(graph->integrals, graph->selectedIntegral, true);
+    else if (graph->selectedTable != -1)
+        drag(graph->tables, graph->selectedTable, false);
     return true;
 }
 
@@ -348,8 +351,7 @@ bool ZrG5UiInterface::leftRelease(
         result = releaseMarkedPoint(graph, pointerAnnotation);
         break;
     default:
-        selectAtRelease(graph);
-        result = true;
+        result = releaseTable(graph, pointerAnnotation);
         break;
     }
     rubberBand = false;
@@ -444,6 +446,32 @@ bool ZrG5UiInterface::releaseMarkedPoint(ZrGraphWidget *graph, ZrAnnotation *poi
     return true;
 }
 
+bool ZrG5UiInterface::releaseTable(ZrGraphWidget *graph, ZrAnnotation *pointerAnnotation)
+{
+    ZrPointOfInterest point;
+    if (!shownPoint(pointerAnnotation, point)) {
+        graph->hitTestTables(pressRec.pos);
+        selectAtRelease(graph);
+        return true;
+    }
+    if (!onFunctionKind(point.type)) {
+        selectAtRelease(graph);
+        return true;
+    }
+    newTable.reset();
+    newTable.functionIndex = point.functionIndex;
+    newTable.position = pressRec.pos;
+    newTable.storedPoint = graph->plane.snapToGrid(pressRec.value.x, pressRec.value.y, 5);
+    newTable.options = graph->options.tableOfValues;
+    if (point.functionIndex >= 0 && size_t(point.functionIndex) < graph->functions.size())
+        newTable.applyFunctionColour(
+            graph->functions[size_t(point.functionIndex)].options.pen.pen.color());
+    newTable.recalculate(graph, nullptr);
+    if (!addTable())
+        beep();
+    return true;
+}
+
 void ZrG5UiInterface::clearSelections(ZrGraphWidget *graph)
 {
     if (annotations)
@@ -451,6 +479,7 @@ void ZrG5UiInterface::clearSelections(ZrGraphWidget *graph)
     graph->tangentLines.clearSelection();
     graph->integrals.clearSelection();
     graph->markedPoints.clearSelection();
+    graph->tables.clearSelection();
 }
 
 bool ZrG5UiInterface::selectAtPress(ZrGraphWidget *graph)
@@ -466,6 +495,10 @@ bool ZrG5UiInterface::selectAtPress(ZrGraphWidget *graph)
     }
     if (graph->selectedTangentLine != -1) {
         graph->tangentLines.setSelected(graph->selectedTangentLine, true);
+        return true;
+    }
+    if (graph->selectedTable != -1) {
+        graph->tables.setSelected(graph->selectedTable, true);
         return true;
     }
     return false;
@@ -489,6 +522,10 @@ bool ZrG5UiInterface::selectAtRelease(ZrGraphWidget *graph)
         graph->integrals.setSelected(graph->selectedIntegral, true);
         return true;
     }
+    if (graph->selectedTable != -1) {
+        graph->tables.setSelected(graph->selectedTable, true);
+        return true;
+    }
     return false;
 }
 
@@ -500,6 +537,7 @@ bool ZrG5UiInterface::selectInRubberBand(ZrGraphWidget *graph)
     graph->markedPoints.selectInRect(rect);
     graph->tangentLines.selectInRect(rect);
     graph->integrals.selectInRect(rect);
+    graph->tables.selectInRect(rect);
     return rect.width() > 1 || rect.height() > 1;
 }
 
@@ -520,6 +558,7 @@ void ZrG5UiInterface::selectAll(ZrGraphWidget *graph)
     graph->markedPoints.selectAll();
     graph->tangentLines.selectAll();
     graph->integrals.selectAll();
+    graph->tables.selectAll();
 }
 
 bool ZrG5UiInterface::hasSelection(ZrGraphWidget *graph) const
@@ -665,6 +704,8 @@ void ZrG5UiInterface::nudgeSelection(
         nudge(graph->tangentLines, graph->selectedTangentLine, 0, 0);
     else if (graph->selectedIntegral != -1)
         nudge(graph->integrals, graph->selectedIntegral, 0, 0);
+    else if (graph->selectedTable != -1)
+        nudge(graph->tables, graph->selectedTable, 0, 0);
 }
 
 bool ZrG5UiInterface::setRanges(

@@ -213,7 +213,10 @@ void ZrGFunctionsPage::updateWidgetsFromSelected(int n)
             {plotAsPoints, source.plotAsPoints}};
     for (const auto &[box, value] : flags)
         box->setChecked(value);
-    lineEdit->setText(source.pointStepText);
+    // An equal text is not set again: the user typing in the field keeps
+    // the cursor where it is (every keystroke runs update()).
+    if (lineEdit->text() != source.pointStepText)
+        lineEdit->setText(source.pointStepText);
     penRow(LineStyle_1, LineWidth_1, FunctionColor_1).load(source.firstDerivPen);
     penRow(LineStyle_2, LineWidth_2, FunctionColor_2).load(source.secondDerivPen);
     lineEdit->setEnabled(plotAsPoints->isChecked());

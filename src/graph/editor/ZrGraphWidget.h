@@ -200,8 +200,14 @@ public:
     /// The current state of a stored link; the link itself, with no
     /// function, when nothing matches.
     ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link);
+    /// resolvePoint; matched tells whether anything matched the link.
+    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
     /// Moves and refills every linked annotation whose point kept its kind.
     void refreshPointAnnotations();
+    /// The "$" parameters of an annotation linked to the point, as the point
+    /// now is: its label, its functions' texts and its tangent, integral or
+    /// slope texts.
+    void refreshPointParameters(ZrAnnotation *annotation, const ZrPointOfInterest &point);
     /// A "Point on Plane" annotation at the snapped pointer; a pointer off
     /// the plane leaves it. Always true.
     bool annotatePointOnPlane(ZrAnnotation *annotation, ZrMouseRec pointer);
@@ -350,8 +356,6 @@ private:
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
     bool hasFunction(int index) const;
-    /// resolvePoint; matched tells whether anything matched the link.
-    ZrPointOfInterest resolvePoint(const ZrPointOfInterest &link, bool *matched);
     /// The pen colour of function index; black outside the functions.
     QColor functionColour(int index) const;
     /// The point's label with the graph's places and angle unit.

@@ -381,6 +381,36 @@ ZrPointOfInterest ZrGraphWidget::resolvePoint(const ZrPointOfInterest &link, boo
     return lost;
 }
 
+void ZrGraphWidget::refreshPointParameters(ZrAnnotation *annotation, const ZrPointOfInterest &point)
+{
+    annotation->setParameter(QStringLiteral("$point"), pointLabel(point));
+    if (hasFunction(point.functionIndex))
+        annotation->setParameter(QStringLiteral("$f1"),
+            functions[size_t(point.functionIndex)].textWithConstants(constantSet));
+    if (hasFunction(point.secondFunctionIndex))
+        annotation->setParameter(QStringLiteral("$f2"),
+            functions[size_t(point.secondFunctionIndex)].textWithConstants(constantSet));
+    switch (point.type) {
+    case PoiTangentLine:
+        annotation->setParameter(
+            QStringLiteral("$equation"), tangentLines.labelText(point.index, constantSet));
+        annotation->setParameter(
+            QStringLiteral("$tangentline"), tangentLines.equationText(point.index, constantSet));
+        break;
+    case PoiIntegral:
+        annotation->setParameter(
+            QStringLiteral("$equation"), integrals.formulaText(point.index, constantSet));
+        annotation->setParameter(QStringLiteral("$integral"), integrals.integralText(point.index));
+        annotation->setParameter(QStringLiteral("$area"), integrals.areaText(point.index));
+        break;
+    case PoiSlopeFieldPoint:
+        annotation->setParameter(QStringLiteral("$slope"), formatPlainNumber(point.parameter, -1));
+        break;
+    default:
+        break;
+    }
+}
+
 void ZrGraphWidget::refreshPointAnnotations()
 {
     if (!annotations)
@@ -407,34 +437,7 @@ void ZrGraphWidget::refreshPointAnnotations()
             || !placeable(ZrVector(point.pixel.x(), point.pixel.y())))
             continue;
         annotation->setPlacement(point.point, point.pixel, annotation->options.anchorType, 1.0);
-        annotation->setParameter(QStringLiteral("$point"), pointLabel(point));
-        if (hasFunction(point.functionIndex))
-            annotation->setParameter(QStringLiteral("$f1"),
-                functions[size_t(point.functionIndex)].textWithConstants(constantSet));
-        if (hasFunction(point.secondFunctionIndex))
-            annotation->setParameter(QStringLiteral("$f2"),
-                functions[size_t(point.secondFunctionIndex)].textWithConstants(constantSet));
-        switch (point.type) {
-        case PoiTangentLine:
-            annotation->setParameter(
-                QStringLiteral("$equation"), tangentLines.labelText(point.index, constantSet));
-            annotation->setParameter(QStringLiteral("$tangentline"),
-                tangentLines.equationText(point.index, constantSet));
-            break;
-        case PoiIntegral:
-            annotation->setParameter(
-                QStringLiteral("$equation"), integrals.formulaText(point.index, constantSet));
-            annotation->setParameter(
-                QStringLiteral("$integral"), integrals.integralText(point.index));
-            annotation->setParameter(QStringLiteral("$area"), integrals.areaText(point.index));
-            break;
-        case PoiSlopeFieldPoint:
-            annotation->setParameter(
-                QStringLiteral("$slope"), formatPlainNumber(point.parameter, -1));
-            break;
-        default:
-            break;
-        }
+        refreshPointParameters(annotation, point);
     }
 }
 

@@ -56,7 +56,8 @@ QDataStream &writeGraph(QDataStream &stream, const ZrGraphWidget &graph)
     stream << graphTag << graphVersion << graph.firstDerivativesShown << qint32(n);
     for (size_t i = 0; i < n; ++i)
         graph.functions[i].writeOptions(stream);
-    stream << graph.options << graph.tangentLines << graph.integrals << graph.markedPoints;
+    stream << graph.options << graph.tangentLines << graph.integrals << graph.markedPoints
+           << graph.tables;
     if (graph.annotations)
         stream << *graph.annotations;
     stream << graph.windowRect << graph.m_pageRect;
@@ -75,7 +76,8 @@ QDataStream &readGraph(QDataStream &stream, ZrGraphWidget &graph)
         stream >> derivativesShown;
         if (readCount(stream, smallestBlock(functionTag), count)) {
             readFunctions(stream, graph, count, [&](ZrFunction5 &f) { f.readOptions(stream); });
-            stream >> graph.options >> graph.tangentLines >> graph.integrals >> graph.markedPoints;
+            stream >> graph.options >> graph.tangentLines >> graph.integrals >> graph.markedPoints
+                >> graph.tables;
             if (graph.annotations)
                 stream >> *graph.annotations;
             QRect window, page;
@@ -113,6 +115,7 @@ bool readFuncGraph4(ZrGraphWidget &graph, QDataStream &stream)
     graph.tangentLines.readLegacy(stream, false);
     graph.integrals.readLegacy(stream);
     graph.markedPoints.readLegacy(stream);
+    graph.tables.readLegacy(stream);
     legacyString(stream); // the end tag, not compared
     if (graph.annotations)
         graph.annotations->readLegacy(stream);

@@ -6,6 +6,7 @@
 #include "ZrOverlayStream.h"
 #include "ZrPen.h"
 #include "ZrRecordRead.h"
+#include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 #include "ZrUtilities.h"
 
@@ -44,7 +45,9 @@ struct Stored
           joinDomainJumps(o.joinDomainJumps),
           poi(o.poi),
           dpArea(o.dpArea)
-    { }
+    {
+        tableOfValues = o.tableOfValues;
+    }
 
     /// Onto the record; counts a file may damage come within the ranges
     /// the settings keep.
@@ -55,6 +58,7 @@ struct Stored
         o.derivative = derivative;
         o.integral = integral;
         o.markedPoint = markedPoint;
+        o.tableOfValues = tableOfValues;
         o.frOnly = frOnly;
         o.frAgree = frAgree;
         o.frBrush = frBrush;
@@ -74,6 +78,7 @@ struct Stored
     ZrOptionDerivative derivative;
     ZrOptionIntegral integral;
     ZrOptionMarkedPoint markedPoint;
+    ZrOptionTableOfValues tableOfValues;
     bool frOnly;
     bool frAgree;
     QBrush frBrush;
@@ -94,11 +99,11 @@ QDataStream &operator<<(QDataStream &stream, const ZrOptionGraph4 &options)
     ZrOptionPlane5::write(stream, options.plane);
     for (const ZrOptionFunction4 &function : options.functions)
         function.write(stream);
-    stream << options.derivative << options.integral << options.markedPoint << options.frOnly
-           << options.frAgree << options.frBrush << qint32(options.frDivisions) << options.frSolid
-           << options.replacePlusMinusOnDisplay << options.rightClickOnAxes << options.poi
-           << qint32(options.dpArea) << options.joinDomainJumps << options.findExactValues
-           << endTag(blockTag);
+    stream << options.derivative << options.integral << options.markedPoint << options.tableOfValues
+           << options.frOnly << options.frAgree << options.frBrush << qint32(options.frDivisions)
+           << options.frSolid << options.replacePlusMinusOnDisplay << options.rightClickOnAxes
+           << options.poi << qint32(options.dpArea) << options.joinDomainJumps
+           << options.findExactValues << endTag(blockTag);
     return stream;
 }
 
@@ -111,7 +116,7 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionGraph4 &options)
     ZrOptionPlane5::read(stream, read.plane);
     for (ZrOptionFunction4 &function : read.functions)
         function.read(stream);
-    stream >> read.derivative >> read.integral >> read.markedPoint;
+    stream >> read.derivative >> read.integral >> read.markedPoint >> read.tableOfValues;
     if (!ZrRecordRead::isOk(stream))
         return stream;
     stream >> read.frOnly >> read.frAgree;
@@ -140,6 +145,7 @@ bool ZrOptionGraph4::readLegacyGraph4(QDataStream &stream)
     read.derivative.readLegacy(stream, false);
     read.integral.readLegacy(stream);
     read.markedPoint.readLegacy(stream);
+    read.tableOfValues.readLegacy(stream);
     read.frOnly = legacyBool8(stream);
     read.frAgree = legacyBool8(stream);
     readLegacyBrush(stream, read.frBrush);

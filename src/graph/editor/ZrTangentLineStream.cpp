@@ -18,9 +18,8 @@ constexpr quint8 optionVersion = 3;
 
 /// A pen of the block version: version 2 stores a plain QPen (its width
 /// rounded to a quarter point at 96 dpi, at most the widest pen). Line pens
-/// are plain: a gradient or texture brush, or a code that is not Qt's, marks
-/// the stream damaged (Qt's radial gradient moves its focal point as it
-/// reads, so such a pen would not read back as it was written).
+/// are plain, as function pens are: a gradient or texture brush, or a code
+/// that is not Qt's, marks the stream damaged.
 void readPen(QDataStream &stream, quint8 version, ZrPen &pen)
 {
     if (!qtPenFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes))

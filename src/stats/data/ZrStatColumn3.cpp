@@ -15,11 +15,13 @@ ZrStatColumn3 &ZrStatColumn3::operator=(const ZrStatColumn3 &other)
     formula = other.formula;
     chosenKind = other.chosenKind;
     kindValue = other.kindValue;
+    kindDirty = other.kindDirty;
+    pairedKind = other.pairedKind;
     index = other.index;
     name = other.name;
     cells = other.cells;
-    // The cached order indexes the old cells.
-    markChanged();
+    // The cached order and statistics belong to the old cells.
+    invalidateStatistics();
     return *this;
 }
 

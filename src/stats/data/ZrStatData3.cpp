@@ -58,6 +58,36 @@ void ZrStatData3::refreshKinds()
     }
 }
 
+void ZrStatData3::pairFrequencyCells()
+{
+    for (int i = 1; i < zrStatLetterColumns; ++i) {
+        ZrStatColumn3 &frequencies = columns[i];
+        if (frequencies.kind() != StatKindFrequency)
+            continue;
+        int left = i - 1;
+        while (left >= 0 && columns[left].kind() == StatKindFrequency)
+            --left;
+        if (left < 0 || columns[left].kind() != frequencies.pairedKind)
+            continue;
+        const ZrStatColumn3 &paired = columns[left];
+        for (ZrStatCell &cell : frequencies.cells) {
+            ZrStatValue pairedValue;
+            pairedValue.setFromText(paired.cell(cell.row).text);
+            cell.value = pairedValue.value;
+            cell.upper = pairedValue.upper;
+            const QString text = cell.text;
+            cell.setFrequencyText(text);
+            // A row without a paired value keeps its own number.
+            if (cell.isEmpty()) {
+                cell.setFromText(text);
+                cell.text = text;
+                cell.frequency = 0;
+            }
+        }
+        frequencies.invalidateStatistics();
+    }
+}
+
 int ZrStatData3::cellState(int row, int column) const
 {
     if (column < 0 || column >= zrStatColumnCount)

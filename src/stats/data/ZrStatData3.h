@@ -25,6 +25,11 @@ public:
     virtual ZrStatData3 &operator=(const ZrStatData3 &other);
 
     void refreshKinds();
+    /// Every cell of a paired frequency column takes the value of the same
+    /// row of its paired column and its own text as the frequency, as the
+    /// data table pairs them: streams keep only the texts. After
+    /// `refreshKinds`.
+    void pairFrequencyCells();
     /// The state of the cell; a normal cell selected in the table reports 2.
     int cellState(int row, int column) const;
     int labelColumnCount();

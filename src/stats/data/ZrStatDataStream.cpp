@@ -193,6 +193,7 @@ QDataStream &operator>>(QDataStream &stream, ZrStatData3 &document)
     if (tag == currentTag) {
         readCurrentColumns(stream, document, zrStatColumnCount);
         document.refreshKinds();
+        document.pairFrequencyCells();
     } else if (tag == version2Tag || tag == version2TagWithoutRows) {
         const ZrFormatScope scope;
         documentFormatVersion = olderBlockFormatVersion;
@@ -201,6 +202,7 @@ QDataStream &operator>>(QDataStream &stream, ZrStatData3 &document)
         readCurrentColumns(
             stream, document, tag == version2Tag ? zrStatColumnCount : zrStatLetterColumns);
         document.refreshKinds();
+        document.pairFrequencyCells();
     } else {
         const ZrFormatScope scope;
         documentFormatVersion = oldestBlockFormatVersion;
@@ -227,8 +229,10 @@ bool ZrStatData3::readVersion2(QDataStream &stream)
                                          : 0;
     for (int i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
         columns[i].readVersion2(stream);
-    if (tag == version2TagWithoutRows && stream.status() == QDataStream::Ok)
+    if (tag == version2TagWithoutRows && stream.status() == QDataStream::Ok) {
         refreshKinds();
+        pairFrequencyCells();
+    }
     return stream.status() == QDataStream::Ok;
 }
 
@@ -245,6 +249,7 @@ bool ZrStatData3::readOldFormat(QDataStream &stream)
     if (stream.status() != QDataStream::Ok)
         return false;
     refreshKinds();
+    pairFrequencyCells();
     return true;
 }
 

@@ -217,9 +217,11 @@ QRect ZrFigAnnotatedPoint::partRect(int part)
     const ZrVector label = points.point(1);
     if (part == 0)
         return spanned(points.point(0), label).united(labelBox(label, 1.0));
+    // In stored units the box is centred on the stored label point, as the
+    // grab finds it.
     if (part == 1)
         return spanned(points.at(0)->position, points.at(1)->position)
-            .united(labelBox(label, points.scale));
+            .united(labelBox(points.at(1)->position, points.scale));
     return QRect();
 }
 

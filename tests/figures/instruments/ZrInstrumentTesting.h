@@ -53,6 +53,20 @@ template<typename Record> bool readsUpToMarker(Record &record, const QByteArray 
     return result.ok && after == marker;
 }
 
+/// A test's dialog opener of the figure's seam: it records the figure it
+/// was asked to edit and accepts.
+///     class RecordingOpener : public ZrFooDialogOpener, public RecordedEdit<ZrFigFoo>
+///     { bool editFoo(ZrFigFoo *figure) override { return record(figure); } };
+template<typename Figure> struct RecordedEdit
+{
+    bool record(Figure *figure)
+    {
+        edited = figure;
+        return true;
+    }
+    Figure *edited = nullptr;
+};
+
 inline GADAttractedPoint candidateAt(ZrVector p)
 {
     GADAttractedPoint candidate;

@@ -8,6 +8,7 @@
 #include "ZrFigureVector.h"
 #include "ZrGridDotLattice.h"
 #include "ZrInstrumentFigures.h"
+#include "ZrInstrumentTesting.h"
 #include "ZrLength.h"
 #include "ZrProcessorClock.h"
 #include "ZrRecordingPaintDevice.h"
@@ -101,15 +102,11 @@ QVector<ZrPaintRecord> painted(ZrFigGridDot &figure)
     return device.records();
 }
 
-class RecordingOpener : public ZrGridDotDialogOpener
+class RecordingOpener : public ZrGridDotDialogOpener,
+                        public ZrInstrumentTesting::RecordedEdit<ZrFigGridDot>
 {
 public:
-    bool editGridDot(ZrFigGridDot *figure) override
-    {
-        edited = figure;
-        return true;
-    }
-    ZrFigGridDot *edited = nullptr;
+    bool editGridDot(ZrFigGridDot *figure) override { return record(figure); }
 };
 } // namespace
 

@@ -90,15 +90,10 @@ QByteArray legacyCurve(qint32 shading, double low, double high)
     return b;
 }
 
-class RecordingOpener : public ZrNormDistDialogOpener
+class RecordingOpener : public ZrNormDistDialogOpener, public RecordedEdit<ZrFigNorm>
 {
 public:
-    bool editNormDist(ZrFigNorm *figure) override
-    {
-        edited = figure;
-        return false;
-    }
-    ZrFigNorm *edited = nullptr;
+    bool editNormDist(ZrFigNorm *figure) override { return record(figure); }
 };
 } // namespace
 

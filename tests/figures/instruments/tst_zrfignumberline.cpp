@@ -175,15 +175,10 @@ QByteArray legacyBlock(qint16 version)
     return legacyBase() + fields;
 }
 
-class RecordingOpener : public ZrNumberLineDialogOpener
+class RecordingOpener : public ZrNumberLineDialogOpener, public RecordedEdit<ZrFigNumberLine>
 {
 public:
-    bool editNumberLine(ZrFigNumberLine *figure) override
-    {
-        edited = figure;
-        return true;
-    }
-    ZrFigNumberLine *edited = nullptr;
+    bool editNumberLine(ZrFigNumberLine *figure) override { return record(figure); }
 };
 } // namespace
 

@@ -453,6 +453,13 @@ void TestZrGFunctionEntry::solidShadingAndStepFollowTheirSwitches()
 
     pageChild<QCheckBox>(on.page, "plotAsPoints")->click();
     QVERIFY(step->isEnabled());
+    // Typing inside the step text keeps the cursor there.
+    step->setText(QStringLiteral("0.5"));
+    step->setCursorPosition(1);
+    QTest::keyClicks(step, QStringLiteral("25"));
+    QCOMPARE(step->text(), QStringLiteral("025.5"));
+    QCOMPARE(on.function(0).pointStepText, QStringLiteral("025.5"));
+    QCOMPARE(step->cursorPosition(), 3);
     pageChild<QCheckBox>(on.page, "plotAsPoints")->click();
     QVERIFY(!step->isEnabled());
 

@@ -138,6 +138,7 @@ void TestZrGraphAnnotations::pointTexts_data()
     QTest::newRow("function") << "" << 1.0 << -3.0 << "y=x^(2)-4";
     QTest::newRow("1st derivative") << "first" << -3.0 << -6.0 << "1st Derivative of\ny=x^(2)-4";
     QTest::newRow("marked point") << "marked" << -1.0 << -3.0 << "( -1 , -3 )";
+    QTest::newRow("slope field") << "slope" << 3.0 << 1.0 << "= 2";
 }
 
 void TestZrGraphAnnotations::pointTexts()
@@ -147,7 +148,9 @@ void TestZrGraphAnnotations::pointTexts()
     QFETCH(double, y);
     QFETCH(QString, text);
 
-    ZrGraphWindow w({scene == "close roots" ? "y=(x-2)(x-2.04)" : "y=x^2-4"});
+    ZrGraphWindow w({scene == "close roots" ? "y=(x-2)(x-2.04)"
+            : scene == "slope"              ? "y'=x-y"
+                                            : "y=x^2-4"});
     if (scene == "crossing")
         w.add("y=x+2");
     if (scene == "first")

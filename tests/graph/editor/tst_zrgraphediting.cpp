@@ -5,6 +5,8 @@
 
 #include "ZrUndoEdit.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -62,6 +64,8 @@ private slots:
     void tangentEditAcceptedAndUndone();
     void tangentEditCancelledLeavesNoStep();
     void refusedTangentBeepsWithoutStep();
+    void tableMenu_data();
+    void tableMenu();
 };
 
 void TestZrGraphEditing::rightReleaseDispatch_data()
@@ -97,11 +101,12 @@ void TestZrGraphEditing::rightReleaseDispatch()
 
     ZrFakeInteraction &fake = w.fake();
     QCOMPARE(fake.menuRequests.size(), action == "menu" ? 1 : 0);
-    QCOMPARE(fake.dialogRequests,
-        action == "annotation" ? QStringList {"Annotation Properties"} : QStringList {});
+    const QStringList dialogs = action == "annotation" ? QStringList {"Annotation Properties"}
+        : action == "graph properties"                 ? QStringList {"Graph Properties"}
+                                                       : QStringList {};
+    QCOMPARE(fake.dialogRequests, dialogs);
     QCOMPARE(w.range(), action == "zoom out" ? "-20,20,-20,20" : "-10,10,-10,10");
-    // Until the graph properties dialog is built, opening it beeps.
-    QCOMPARE(fake.beeps, action == "graph properties" ? 1 : 0);
+    QCOMPARE(fake.beeps, 0);
     QCOMPARE(w.undo().currentGroup() > 0, action == "annotation" || action == "zoom out");
 }
 
@@ -300,6 +305,65 @@ void TestZrGraphEditing::refusedTangentBeepsWithoutStep()
     QCOMPARE(w.fake().beeps, 1);
     QCOMPARE(w.graph->tangentLines.count(), 0);
     QCOMPARE(w.undo().currentGroup(), 0);
+}
+
+void TestZrGraphEditing::tableMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("steps");
+
+    QTest::newRow("change orientation") << "Change Orientation" << -1 << 3 << 1;
+    QTest::newRow("edit, accepted")
+        << "Edit Table Properties..." << int(QDialog::Accepted) << 7 << 1;
+    QTest::newRow("edit, cancelled")
+        << "Edit Table Properties..." << int(QDialog::Rejected) << 7 << 0;
+    QTest::newRow("copy") << "Copy Data to Clipboard" << -1 << 7 << 0;
+    QTest::newRow("dismissed") << "" << -1 << 7 << 0;
+}
+
+void TestZrGraphEditing::tableMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, answer);
+    QFETCH(int, style);
+    QFETCH(int, steps);
+
+    ZrGraphWindow w({"y=x^2-4"});
+    auto *table = new ZrTableOfValues;
+    table->functionIndex = 0;
+    table->position = w.at(-8, 8);
+    table->options.style = 7;
+    w.graph->addTableOfValues(table);
+    w.paint();
+    QGuiApplication::clipboard()->clear();
+    w.fake().menuAnswers << entry;
+    if (answer != -1)
+        w.fake().dialogAnswers << [answer](QDialog *dialog) {
+            if (answer == QDialog::Accepted)
+                dialog->accept();
+            else
+                dialog->reject();
+            return dialog->result();
+        };
+    w.rightClick(table->rect.center());
+    QCOMPARE(w.fake().menuRequests,
+        QStringList {"Edit Table Properties...|Copy Data to Clipboard|Change Orientation"});
+    QCOMPARE(w.fake().dialogRequests.size(), answer == -1 ? 0 : 1);
+    QCOMPARE(table->options.style, style);
+    QCOMPARE(w.undo().currentGroup(), steps);
+    QCOMPARE(QGuiApplication::clipboard()->text().isEmpty(), entry != "Copy Data to Clipboard");
+    if (steps) {
+        w.graph->undo();
+        QCOMPARE(table->options.style, 7);
+    }
+
+    // A note over the table is edited instead.
+    addNote(w, table->rect.center() - QPoint(3, 3));
+    w.rightClick(table->rect.center() + QPoint(2, 2));
+    QCOMPARE(w.fake().menuRequests.size(), 1);
+    QCOMPARE(w.fake().dialogRequests.last(), "Annotation Properties");
 }
 
 ZR_TEST_MAIN(TestZrGraphEditing)

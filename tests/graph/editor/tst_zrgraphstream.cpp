@@ -2,7 +2,7 @@
 #include "ZrAnnotationList.h"
 #include "ZrConstant.h"
 #include "ZrGraphFixture.h"
-#include "ZrLegacyBytes.h"
+#include "ZrGraphLegacyBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -13,6 +13,8 @@
 #include <memory>
 
 namespace {
+using Legacy = ZrGraphLegacyBytes;
+
 QByteArray bytesOf(const std::function<void(QDataStream &)> &write)
 {
     QByteArray bytes;
@@ -48,98 +50,6 @@ ZrFunction5 &addFunction(ZrGraphWidget &graph, const QString &text)
     return graph.functions.back();
 }
 
-/// Older-archive records. A sub-record "at version 0" holds its tag and
-/// version only.
-struct Legacy : ZrLegacyBytesOf<Legacy>
-{
-    Legacy &end(const QString &tag) { return text("/" + tag + "/"); }
-    Legacy &argb(int r, int g, int b, int a)
-    {
-        return raw(quint8(b)).raw(quint8(g)).raw(quint8(r)).raw(quint8(a));
-    }
-    /// 16 bytes: colour, then the width in hundredths of a millimetre.
-    Legacy &gdiplusPen(double points)
-    {
-        return i32(0).argb(0, 255, 0, 255).real(points * 35.27777777777777);
-    }
-    Legacy &emptyList(const QString &tag) { return text(tag).i16(1).i32(0).end(tag); }
-    /// A format-4 function record (version 1) with its end circles at 7.
-    Legacy &function4(const QString &formula)
-    {
-        text("ZrOptionFunction3").i16(1).text(formula).text(QString());
-        flag(true).flag(false).flag(true).flag(true).flag(true).i32(0).argb(1, 2, 3, 4);
-        return gdiplusPen(1).i32(140).i32(60).end("ZrOptionFunction3");
-    }
-    Legacy &emptyFunction() { return text("ZrOptionFunction3").i16(0).end("ZrOptionFunction3"); }
-    /// A function of a format-3 graph.
-    Legacy &data3(const QString &formula)
-    {
-        i16(3).text(formula).text("unused").emptyFunction();
-        return flag(true).flag(false).flag(false).i32(0).flag(false);
-    }
-    Legacy &line(bool older)
-    {
-        text("ZrDerivativeFunction").i16(1).real(1).real(2);
-        if (!older)
-            real(3).real(4);
-        real(5).real(6).real(7).real(8).i32(0).real(0.5).real(-1).text("l").text("e").text("1");
-        if (older)
-            pen(2);
-        else
-            text("dt").gdiplusPen(2).i32(1);
-        return end("ZrDerivativeFunction");
-    }
-    Legacy &lines(bool older)
-    {
-        text("ZrDerivativeList").i16(1).i32(1).line(older);
-        return end("ZrDerivativeList");
-    }
-    Legacy &poi(bool named)
-    {
-        text("ZrOptionPOI").i16(1);
-        for (int i = 0; i < 12; ++i) {
-            if (named)
-                text("dp");
-            i32(2);
-        }
-        return end("ZrOptionPOI");
-    }
-    /// "ZrOptionGraph4": divisions 300, areas 3 places, joins off (read
-    /// from version 4 on).
-    Legacy &options4(qint16 version, const QString &endTag = "/ZrOptionGraph4/")
-    {
-        text("ZrOptionGraph4").i16(version).plane4(3).function4("slot");
-        for (int i = 1; i < 10; ++i)
-            emptyFunction();
-        text("ZrOptionDerivative").i16(1).gdiplusPen(2).i32(1).end("ZrOptionDerivative");
-        text("ZrOptionIntegral").i16(1).i32(0).argb(1, 2, 3, 4).flag(false).i32(2).text("8");
-        end("ZrOptionIntegral");
-        text("ZrOptionMarkedPoint").i16(2).i32(5).i32(50).colour(200, 10, 20).flag(true);
-        end("ZrOptionMarkedPoint");
-        flag(false).flag(true).i32(0).argb(9, 8, 7, 6).i32(300).flag(false).flag(false).flag(false);
-        poi(false).i32(3);
-        if (version >= 3)
-            real(1.5).i32(1).i32(2).flag(true).flag(true);
-        if (version >= 4)
-            flag(false);
-        return text(endTag);
-    }
-    /// "ZrOptionGraph3" with the same values.
-    Legacy &options3()
-    {
-        text("ZrOptionGraph3").i16(1).flag(true).axes2(2, false);
-        for (int i = 0; i < 10; ++i)
-            emptyFunction();
-        text("ZrOptionDerivative").i16(1).pen(2).end("ZrOptionDerivative");
-        text("ZrOptionIntegral").i16(1).i32(0).i32(0).argb(1, 2, 3, 4).i32(0).flag(false);
-        end("ZrOptionIntegral");
-        flag(false).flag(true).i32(0).i32(0).argb(9, 8, 7, 6).i32(0).i32(300).flag(false);
-        colour(1, 1, 1).flag(false).flag(true).flag(false).poi(true);
-        for (int i = 0; i < 7; ++i)
-            text("dropped");
-        return i32(3).end("ZrOptionGraph3");
-    }
-};
 } // namespace
 
 class TestZrGraphStream : public QObject
@@ -182,6 +92,7 @@ void TestZrGraphStream::optionsBlockBytes()
     options.derivative.style = 1;
     options.integral.renderType = 4;
     options.markedPoint.size = 9;
+    options.tableOfValues.style = 2;
     options.frOnly = false;
     options.frAgree = true;
     options.frBrush = QBrush(QColor(1, 2, 3, 4));
@@ -199,9 +110,9 @@ void TestZrGraphStream::optionsBlockBytes()
         ZrOptionPlane5::write(out, options.plane);
         for (const ZrOptionFunction4 &function : options.functions)
             function.write(out);
-        out << options.derivative << options.integral << options.markedPoint << false << true
-            << QBrush(QColor(1, 2, 3, 4)) << qint32(321) << false << false << false << options.poi
-            << qint32(6) << false;
+        out << options.derivative << options.integral << options.markedPoint
+            << options.tableOfValues << false << true << QBrush(QColor(1, 2, 3, 4)) << qint32(321)
+            << false << false << false << options.poi << qint32(6) << false;
         if (version == 6)
             out << false;
         out << QString("/ZrOptionGraph4/");
@@ -297,6 +208,7 @@ void TestZrGraphStream::legacyOptionRecords()
     QCOMPARE(options.derivative.style, older ? 0 : 1);
     QCOMPARE(options.plane.xAxis.notateMid, older ? QString("time") : QString("title"));
     QCOMPARE(options.markedPoint.size, older ? 17 : 10);
+    QCOMPARE(options.tableOfValues.marginTop, older ? 3 : 5);
     if (!older) {
         QCOMPARE(options.functions[0].text, QString("slot"));
         QCOMPARE(options.functions[0].endCircleSize, 7);
@@ -324,7 +236,8 @@ void TestZrGraphStream::graphBlockBytes()
         out << QString("ZrGraphWidget") << quint8(5) << true << qint32(1);
         graph->functions[0].writeOptions(out);
         out << graph->options << graph->tangentLines << graph->integrals << graph->markedPoints
-            << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800) << QString("/ZrGraphWidget/");
+            << graph->tables << QRect(1, 2, 3, 4) << QRect(5, 6, 700, 800)
+            << QString("/ZrGraphWidget/");
     });
     QCOMPARE(graphBytes(*graph), expected);
 
@@ -362,6 +275,11 @@ void TestZrGraphStream::wholeGraphRoundTrip()
     point->xText = "1";
     point->functionIndex = 0;
     graph.addMarkedPoint(point);
+    auto *table = new ZrTableOfValues;
+    table->functionIndex = 1;
+    table->automatic = false;
+    table->startText = "-2";
+    QVERIFY(graph.addTableOfValues(table) >= 0);
     auto *note = new ZrAnnotation;
     note->text = "note";
     // As the annotation tools leave it (a block without the check drops the
@@ -394,6 +312,8 @@ void TestZrGraphStream::wholeGraphRoundTrip()
     QCOMPARE(back->tangentLines.item(0)->deltaText, QString("0.5"));
     QCOMPARE(back->integrals.count(), 1);
     QCOMPARE(back->markedPoints.count(), 1);
+    QCOMPARE(back->tables.count(), 1);
+    QCOMPARE(back->tables.item(0)->startText, QString("-2"));
     QCOMPARE(int(back->annotations->items.size()), 1);
     QCOMPARE(back->annotations->items[0]->text, QString("note"));
     QCOMPARE(back->constants()->constant(0)->value(), 2.5);
@@ -507,7 +427,8 @@ void TestZrGraphStream::legacyGraphBlocks_data()
         if (version < 4)
             return b.bytes;
         b.flag(true).i32(2).function4("y=x").function4("y=2").options4(4).lines(false);
-        b.emptyList("ZrIntegralList").emptyList("ZrMarkedPointList").text("/ZrFuncGraph4/");
+        b.emptyList("ZrIntegralList").emptyList("ZrMarkedPointList");
+        b.emptyList("ZrTableOfValuesList").text("/ZrFuncGraph4/");
         if (annotations)
             b.emptyList("ZrAnnotationList");
         return b.bytes;

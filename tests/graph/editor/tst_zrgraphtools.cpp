@@ -56,6 +56,9 @@ private slots:
     void keys_data();
     void keys();
     void arrowsNudgeSelectedPoint();
+    void zoomedWindowDividesPositions();
+    void tableToolAndDrag();
+    void staleSelectionDoesNothing();
 };
 
 void TestZrGraphTools::axisStripPans_data()
@@ -338,6 +341,76 @@ void TestZrGraphTools::arrowsNudgeSelectedPoint()
     QVERIFY2(std::fabs(onCurve->parameter - (parameter - step)) < 1e-9,
         qPrintable(QString::number(onCurve->parameter)));
     QCOMPARE(free->xText, "-2.9");
+}
+
+void TestZrGraphTools::zoomedWindowDividesPositions()
+{
+    ZrGraphWindow w({"y=x^2-4"});
+    w.graph->setZoom(2.0);
+    w.graph->resize(800, 800);
+    w.paint();
+    w.tool(ZrG5UiInterface::MarkedPointTool);
+    // Widget pixels are twice the graph's.
+    w.click(w.at(2.42, 3.61) * 2);
+    QCOMPARE(w.graph->markedPoints.count(), 1);
+    QCOMPARE(w.graph->markedPoints.item(0)->xText, "2.4");
+    QCOMPARE(w.graph->markedPoints.item(0)->yText, "3.6");
+    w.hover(w.at(2, 0) * 2);
+    QVERIFY(w.graph->pointerAnnotation.shown);
+}
+
+void TestZrGraphTools::tableToolAndDrag()
+{
+    ZrGraphWindow w({"y=x^2-4"});
+    w.graph->options.tableOfValues.style = 3;
+    w.tool(ZrG5UiInterface::TableTool);
+    w.click(w.at(2, 0));
+    QCOMPARE(w.graph->tables.count(), 1);
+    ZrTableOfValues *table = w.graph->tables.item(0);
+    QCOMPARE(table->functionIndex, 0);
+    QCOMPARE(table->position, w.at(2, 0));
+    QCOMPARE(table->options.style, 3);
+    QCOMPARE(table->options.pen.pen.color(), w.function(0).options.pen.pen.color());
+    QVERIFY(!table->entries1.isEmpty());
+    QCOMPARE(w.undo().currentGroup(), 1);
+
+    // Off the functions the tool adds nothing.
+    w.click(w.at(-7, 8));
+    QCOMPARE(w.graph->tables.count(), 1);
+
+    // Dragged with the select tool: by whole pixels, one step a move.
+    w.tool(ZrG5UiInterface::SelectTool);
+    const QPoint grip = table->rect.center();
+    const QPoint before = table->position;
+    w.drag(grip, grip + QPoint(13, 7), 2);
+    QCOMPARE(table->position, before + QPoint(13, 7));
+    QCOMPARE(w.undo().currentGroup(), 3);
+    w.graph->undo();
+    w.graph->undo();
+    QCOMPARE(table->position, before);
+    w.graph->undo();
+    QCOMPARE(w.graph->tables.count(), 0);
+}
+
+void TestZrGraphTools::staleSelectionDoesNothing()
+{
+    ZrGraphWindow w;
+    w.tool(ZrG5UiInterface::MarkedPointTool);
+    w.click(w.at(2, 2));
+    w.click(w.at(2, 2));
+    QCOMPARE(w.graph->selectedMarkedPoint, 0);
+    // The creation is undone: the selected index is past the list.
+    w.graph->undo();
+    QCOMPARE(w.graph->markedPoints.count(), 0);
+    const int steps = w.undo().currentGroup();
+    QVERIFY(w.key(Qt::Key_Right));
+    w.tool(ZrG5UiInterface::SelectTool);
+    w.press(w.at(5, 5));
+    w.graph->selectedMarkedPoint = 0;
+    w.dragTo(w.at(6, 6));
+    w.release(w.at(6, 6));
+    QCOMPARE(w.undo().currentGroup(), steps);
+    QCOMPARE(w.range(), "-10,10,-10,10");
 }
 
 ZR_TEST_MAIN(TestZrGraphTools)

@@ -85,6 +85,30 @@ private slots:
         QCOMPARE(document.columns[5].pairedKind, int(StatKindData));
     }
 
+    /// A copy (the undo snapshots) takes the pairing and leaves no
+    /// statistics of the cells it replaced.
+    void assignmentTakesThePairing()
+    {
+        ZrStatData3 grouped;
+        grouped.columns[0].setChosenKind(StatKindGroup);
+        grouped.columns[1].setChosenKind(StatKindFrequency);
+        grouped.columns[0].setText(0, QStringLiteral("0-10"));
+        grouped.columns[1].setValueText(0, QStringLiteral("0-10"));
+        grouped.columns[1].setCellFrequencyText(0, QStringLiteral("6"));
+        grouped.refreshKinds();
+        ZrStatData3 target;
+        target.columns[1].setText(0, QStringLiteral("1"));
+        target.columns[1].setText(1, QStringLiteral("2"));
+        target.columns[1].setChosenKind(StatKindFrequency);
+        target.columns[1].pairedKind = StatKindData;
+        QCOMPARE(target.columns[1].statisticValues(ZrStatColumn3::FullList).value(0),
+            QStringLiteral("2"));
+        target = grouped;
+        QCOMPARE(target.columns[1].pairedKind, int(StatKindGroup));
+        QCOMPARE(target.columns[1].statisticValues(ZrStatColumn3::FullList).value(0),
+            QStringLiteral("6"));
+    }
+
     void dataSetTitle_data()
     {
         QTest::addColumn<int>("type");

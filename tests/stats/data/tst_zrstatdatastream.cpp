@@ -400,8 +400,65 @@ private slots:
         QCOMPARE(c.cell(0).upper, 20.0);
         QCOMPARE(int(c.cell(4).stateByte), int(ZrStatValue::flagMask | StatStateMasked));
         QCOMPARE(c.cell(9).text, QStringLiteral("red"));
-        QCOMPARE(read.columns[3].cell(1).frequency, 1.0);
+        // D pairs with the group column C, which has no class in row 1: the
+        // cell keeps its own number with no frequency, as the table pairs it.
+        QCOMPARE(read.columns[3].cell(1).value, 7.0);
+        QCOMPARE(read.columns[3].cell(1).frequency, 0.0);
         QCOMPARE(read.columns[26].cellList().size(), 10000);
+    }
+
+    /// A frequency column's cells carry the values of the column they pair
+    /// with and their typed numbers as frequencies; streams keep only the
+    /// texts, so a document read back pairs them again.
+    void frequencyColumnsPairAgainWhenRead()
+    {
+        ZrStatData3 document;
+        // A grouped table in A and B; data in D with two frequency columns.
+        const QStringList classes = {"0-10", "10-30", "30-40"};
+        document.columns[0].setChosenKind(StatKindGroup);
+        document.columns[1].setChosenKind(StatKindFrequency);
+        const QStringList counts = {"5", "8", "x"};
+        for (int row = 0; row < 3; ++row) {
+            document.columns[0].setText(row, classes.at(row));
+            document.columns[1].setValueText(row, classes.at(row));
+            document.columns[1].setCellFrequencyText(row, counts.at(row));
+        }
+        document.columns[4].setChosenKind(StatKindFrequency);
+        document.columns[5].setChosenKind(StatKindFrequency);
+        const QStringList values = {"2", "4"};
+        const QStringList first = {"7", "1"};
+        for (int row = 0; row < 2; ++row) {
+            document.columns[3].setText(row, values.at(row));
+            document.columns[4].setValueText(row, values.at(row));
+            document.columns[4].setCellFrequencyText(row, first.at(row));
+        }
+        document.columns[5].setValueText(0, values.at(0));
+        document.columns[5].setCellFrequencyText(0, QStringLiteral("3"));
+        document.refreshKinds();
+        const QByteArray bytes = bytesOf([&](QDataStream &out) { out << document; });
+        ZrStatData3 read;
+        QCOMPARE(readBytes(bytes, [&](QDataStream &in) { in >> read; }), QDataStream::Ok);
+
+        struct Expected
+        {
+            int column, row;
+            double value, upper, frequency;
+        };
+        const Expected cells[] = {{1, 0, 0, 10, 5}, {1, 1, 10, 30, 8}, {1, 2, 30, 40, 0},
+            {4, 0, 2, 2, 7}, {4, 1, 4, 4, 1}, {5, 0, 2, 2, 3}};
+        for (const Expected &e : cells) {
+            const ZrStatCell cell = read.columns[e.column].cell(e.row);
+            const QString where = QStringLiteral("column %1 row %2").arg(e.column).arg(e.row);
+            QVERIFY2(cell.value == e.value && cell.upper == e.upper, qPrintable(where));
+            QVERIFY2(cell.frequency == e.frequency, qPrintable(where));
+            QCOMPARE(cell.text, document.columns[e.column].cell(e.row).text);
+        }
+        QCOMPARE(read.columns[1].pairedKind, int(StatKindGroup));
+        QCOMPARE(read.columns[5].pairedKind, int(StatKindData));
+        // The grouped statistics come from the classes and their counts.
+        QCOMPARE(read.columns[1].statisticValues(ZrStatColumn3::FullList).value(0),
+            QStringLiteral("13"));
+        QCOMPARE(bytesOf([&](QDataStream &out) { out << read; }), bytes);
     }
 
     void versionGates_data()

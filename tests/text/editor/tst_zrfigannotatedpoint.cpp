@@ -13,13 +13,17 @@
 #include "ZrGlobals.h"
 #include "ZrPointMark1.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTextFigures.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QSettings>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -168,6 +172,38 @@ private slots:
         QCOMPARE(point->labelText(), ZrAutoName::nextName(QStringLiteral("A"), true));
     }
 
+    void marksTheVerticesOfATriangle()
+    {
+        registerShapeFigures();
+        gadLevel = 2;
+        gAutoPointMark = true;
+        ZrDrawWidget page;
+        const ZrVector vertices[]
+            = {ZrVector(1000, 1000), ZrVector(5000, 1000), ZrVector(3000, 4000)};
+        ZrFigure *triangle = gFigureRegistry.create(ToolTriangleScalene, 0);
+        for (int i = 0; i < 3; ++i)
+            triangle->points.editPoint(i)->position = vertices[i];
+        triangle->needsUpdate = true;
+        triangle->recompute();
+        page.addFigure(triangle);
+        QCOMPARE(page.figures.items.size(), 4);
+        const QStringList names = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            auto *point = dynamic_cast<ZrFigAnnotatedPoint *>(page.figures.items.at(i + 1));
+            QVERIFY(point);
+            QCOMPARE(point->labelText(), names.at(i));
+            QCOMPARE(point->points.at(0)->position, vertices[i]);
+            QCOMPARE(point->pointCount, 2);
+            QCOMPARE(point->points.at(0)->attachment().firstFigureId, qint32(triangle->id));
+            QStringList texts;
+            for (const ZrPaintRecord &r : painted(point))
+                if (r.kind == ZrPaintRecord::Text)
+                    texts << r.text;
+            QCOMPARE(texts.join(QString()), names.at(i));
+        }
+        QCOMPARE(page.lastPointName, QStringLiteral("C"));
+    }
+
     void draggingThePointCarriesTheLabel()
     {
         GADFactory registry;
@@ -219,6 +255,70 @@ private slots:
         QVERIFY(point->partRect(2).isEmpty());
     }
 
+    void storedExtentHoldsTheScaledLabelBox()
+    {
+        GADFactory registry;
+        ZrFigAnnotatedPoint *point
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        point->setScale(2);
+        point->labelSize = QSize(100, 40);
+        // Page positions are the stored ones halved; the stored extent holds
+        // the box of twice the label's size around the stored label point,
+        // where the grab finds it.
+        QVERIFY(point->partRect(0).contains(QRect(950, 980, 100, 40)));
+        QVERIFY(point->partRect(0).contains(QPoint(500, 500)));
+        const QRect stored = point->partRect(1);
+        QVERIFY(stored.contains(QRect(1900, 1960, 200, 80)));
+        QVERIFY(stored.contains(QPoint(1000, 1000)));
+        QVERIFY(!stored.contains(QPoint(2150, 2000)));
+        ZrVector corner(2099, 2039);
+        QCOMPARE(point->controlPointAt(corner), 1);
+    }
+
+    void paintsTheHandles_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("rotating");
+        QTest::newRow("unlocked") << false << false;
+        QTest::newRow("locked") << true << false;
+        QTest::newRow("rotating") << false << true;
+    }
+    void paintsTheHandles()
+    {
+        QFETCH(bool, locked);
+        QFETCH(bool, rotating);
+        GADFactory registry;
+        ZrFigAnnotatedPoint *point
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        point->labelSize = QSize(100, 40);
+        point->pointData()->locked = locked;
+        point->rotating = rotating;
+        ZrRecordingPaintDevice device(QSize(6000, 6000));
+        {
+            QPainter painter(&device);
+            point->drawControlPoints(&painter, 1.0);
+        }
+        if (rotating) {
+            QVERIFY(device.records().isEmpty());
+            return;
+        }
+        const QVector<ZrPaintRecord> lines = device.recordsOf(ZrPaintRecord::Line);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].points, QPolygonF({QPointF(1000, 1000), QPointF(2000, 2000)}));
+        QCOMPARE(lines[0].pen.color(), workingLineColor);
+        const QVector<ZrPaintRecord> rects = device.recordsOf(ZrPaintRecord::Rect);
+        QCOMPARE(rects.size(), 2);
+        const double s = controlPointSize;
+        QCOMPARE(rects[0].rect, QRectF(1000 - s, 1000 - s, 2 * s, 2 * s));
+        QCOMPARE(rects[1].rect, QRectF(1950, 1980, 100, 40));
+        for (int i = 0; i < 2; ++i) {
+            QColor expected = locked ? QColor(150, 150, 150) : point->controlPointColor(i);
+            expected.setAlpha(150);
+            QCOMPARE(rects[i].brush.color(), expected);
+            QCOMPARE(rects[i].pen.color(), QColor(Qt::black));
+        }
+    }
+
     void copiesTheCentreMarkOfCirclesOnly()
     {
         GADFactory registry;
@@ -265,6 +365,77 @@ private slots:
         QVERIFY(!point->labelSize.isEmpty());
         point->renderMode = 3;
         QVERIFY(painted(point).isEmpty());
+    }
+
+    void paintsTheMarkByStyleAndSize_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QPolygonF>("outline");
+        QTest::newRow("square of 10")
+            << int(ZrPointMark1::Square) << 10 << QPolygonF(QRectF(996, 996, 8, 8));
+        QTest::newRow("diamond of 5") << int(ZrPointMark1::Diamond) << 5
+                                      << QPolygonF({QPointF(997, 1000), QPointF(1000, 997),
+                                             QPointF(1003, 1000), QPointF(1000, 1003)});
+    }
+    void paintsTheMarkByStyleAndSize()
+    {
+        QFETCH(int, style);
+        QFETCH(int, size);
+        QFETCH(QPolygonF, outline);
+        GADFactory registry;
+        ZrFigAnnotatedPoint *point
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        point->pointData()->centreMark = style;
+        point->pointData()->size = size;
+        point->setLineColor(QColor(0, 0, 255, 80));
+        const QVector<ZrPaintRecord> records = painted(point);
+        QVERIFY(!records.isEmpty());
+        // The mark comes first, filled solid in the line colour made opaque.
+        const ZrPaintRecord &mark = records.first();
+        const QPolygonF drawn
+            = mark.kind == ZrPaintRecord::Rect ? QPolygonF(mark.rect) : mark.points;
+        QCOMPARE(drawn.boundingRect(), outline.boundingRect());
+        QCOMPARE(mark.brush.style(), Qt::SolidPattern);
+        QCOMPARE(mark.brush.color(), QColor(0, 0, 255));
+    }
+
+    void labelsAreCentredOnTheLabelPoint_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("text") << 0 << QStringLiteral("Label");
+        QTest::newRow("equation") << 1 << QStringLiteral("x^2+1");
+    }
+    void labelsAreCentredOnTheLabelPoint()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, label);
+        GADFactory registry;
+        ZrFigAnnotatedPoint *point
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        point->pointData()->mode = ZrEquationMode(mode);
+        point->setLabelText(label);
+        ZrRecordingPaintDevice device(QSize(6000, 6000));
+        {
+            QPainter painter(&device);
+            point->paint(&painter, false, nullptr);
+        }
+        // The extent of the drawn texts, by their fonts' metrics.
+        QRectF inked;
+        for (const ZrPaintRecord &r : device.recordsOf(ZrPaintRecord::Text)) {
+            const QFontMetricsF metrics(r.font, &device);
+            const QRectF box(r.position.x(), r.position.y() - metrics.ascent(),
+                metrics.horizontalAdvance(r.text), metrics.height());
+            inked = inked.united(r.transform.mapRect(box));
+        }
+        QVERIFY(!inked.isEmpty());
+        const QSize size = point->labelSize;
+        QVERIFY(size.width() > 0 && size.height() > 0);
+        QVERIFY2(std::abs(inked.center().x() - 2000) <= size.width() / 4.0,
+            qPrintable(QStringLiteral("%1 wide %2").arg(inked.center().x()).arg(size.width())));
+        QVERIFY2(std::abs(inked.center().y() - 2000) <= size.height() / 4.0,
+            qPrintable(QStringLiteral("%1 high %2").arg(inked.center().y()).arg(size.height())));
     }
 
     void equationLabelsGoThroughTheEngine()
@@ -343,6 +514,19 @@ private slots:
         QVERIFY(!read.labelText.contains(QLatin1Char('<')));
         QVERIFY(!read.labelText.contains(QStringLiteral("rtf")));
         QCOMPARE(read.fontColor, QColor(255, 0, 0));
+    }
+
+    void rtfLabelMarkupStaysText()
+    {
+        // Markup typed into an older label is text, never a tag (an image
+        // reference would load a file).
+        const QByteArray bytes = legacyBlock(1) + le32(3) + le32(25)
+            + legacyString("{\\rtf1\\par <img src=\"file:///tmp/zr-label.png\">P}")
+            + legacyRedFont();
+        ZrEditDataAnnotatedPoint read;
+        QVERIFY(readBytes(bytes, 4, [&](QDataStream &s) { return read.read(s); }).ok);
+        QVERIFY(read.labelText.contains(QStringLiteral("<img src=\"file:///tmp/zr-label.png\">P")));
+        QVERIFY(!read.labelText.contains(QChar::ObjectReplacementCharacter));
     }
 
     void flaggedOlderRecordsKeepTheLabelDefaults()

@@ -10,7 +10,6 @@
 #include "ZrStatWidget.h"
 #include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
-#include "ZrUtilities.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -24,18 +23,6 @@ constexpr int renderNormal = 0;
 constexpr int renderOutline = 1;
 constexpr int renderLayout = 3;
 constexpr qint32 planePointWeight = 400;
-
-/// The point of a "POI4" link: its value position and kind.
-ZrPointOfInterest pointFromLink(const QString &link)
-{
-    ZrPointOfInterest poi;
-    const double x = propertyStringNumber(link, QStringLiteral("px"));
-    const double y = propertyStringNumber(link, QStringLiteral("py"));
-    const double type = propertyStringNumber(link, QStringLiteral("type"));
-    poi.point = ZrVector(x, y);
-    poi.type = std::isfinite(type) && std::abs(type) < 1000 ? int(type) : 0;
-    return poi;
-}
 } // namespace
 
 ZrFigStat::ZrFigStat()
@@ -111,7 +98,9 @@ double ZrFigStat::guardedScale()
 
 ZrVector ZrFigStat::pointForTarget(const ZrAttachmentTarget &target)
 {
-    const ZrPointOfInterest mapped = widget->mapPointOfInterest(pointFromLink(target.text));
+    ZrPointOfInterest linked;
+    linked.decode(target.text);
+    const ZrPointOfInterest mapped = widget->mapPointOfInterest(linked);
     const double scale = guardedScale();
     return ZrVector(mapped.pixel.x() * scale, mapped.pixel.y() * scale);
 }

@@ -40,13 +40,7 @@ void ZrSGCDotPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
         if (!takesPart(cell))
             continue;
         // The first entry of the value, whatever its upper bound.
-        categoryIndex = -1;
-        for (int i = 0; i < extents.categories.size(); ++i) {
-            if (extents.categories.at(i).value == cell.value) {
-                categoryIndex = i;
-                break;
-            }
-        }
+        categoryIndex = extents.firstCategoryOf(cell.value);
         if (categoryIndex < 0)
             continue;
         const double total = stackBase(extents);

@@ -24,14 +24,7 @@ void ZrSGraphComponent::findCategory(const ZrStatValue &value, const ZrSGraphExt
 
 void ZrSGraphComponent::findCategory(double value, double upper, const ZrSGraphExtents &extents)
 {
-    categoryIndex = -1;
-    for (int i = 0; i < extents.categories.size(); ++i) {
-        const ZrStatValue &category = extents.categories.at(i);
-        if (category.value == value && category.upper == upper) {
-            categoryIndex = i;
-            return;
-        }
-    }
+    categoryIndex = extents.categoryIndex(value, upper);
 }
 
 double ZrSGraphComponent::stackBase(const ZrSGraphExtents &extents) const

@@ -42,13 +42,13 @@ void ZrSGraphExtents::foldCategoryTotals()
 
 void ZrSGraphExtents::addCategory(const ZrStatValue &value)
 {
-    for (ZrStatValue &category : categories) {
-        if (category.value == value.value && category.upper == value.upper) {
-            category.frequency += value.frequency;
-            categoryMin = std::min(categoryMin, category.value);
-            categoryMax = std::max(categoryMax, category.upper);
-            return;
-        }
+    const int found = categoryIndex(value.value, value.upper);
+    if (found >= 0) {
+        ZrStatValue &category = categories[found];
+        category.frequency += value.frequency;
+        categoryMin = std::min(categoryMin, category.value);
+        categoryMax = std::max(categoryMax, category.upper);
+        return;
     }
     if (value.value == zrMissingValue)
         return;
@@ -57,25 +57,72 @@ void ZrSGraphExtents::addCategory(const ZrStatValue &value)
     categoryMax = std::max(categoryMax, value.upper);
 }
 
+int ZrSGraphExtents::categoryIndex(double value, double upper) const
+{
+    indexCategories(false);
+    const auto found = categoryIndexes.constFind(CategoryKey {value, upper});
+    if (found == categoryIndexes.cend())
+        return -1;
+    const int i = found.value();
+    const ZrStatValue &category = categories.at(i);
+    if (category.value == value && category.upper == upper)
+        return i;
+    // The list was reordered behind the index.
+    indexCategories(true);
+    const auto again = categoryIndexes.constFind(CategoryKey {value, upper});
+    return again == categoryIndexes.cend() ? -1 : again.value();
+}
+
+int ZrSGraphExtents::firstCategoryOf(double value) const
+{
+    indexCategories(false);
+    const auto found = valueIndexes.constFind(value + 0.0);
+    if (found == valueIndexes.cend())
+        return -1;
+    const int i = found.value();
+    if (categories.at(i).value == value)
+        return i;
+    indexCategories(true);
+    const auto again = valueIndexes.constFind(value + 0.0);
+    return again == valueIndexes.cend() ? -1 : again.value();
+}
+
+void ZrSGraphExtents::indexCategories(bool rebuild) const
+{
+    if (rebuild || indexedCount > categories.size()) {
+        categoryIndexes.clear();
+        valueIndexes.clear();
+        indexedCount = 0;
+    }
+    for (; indexedCount < categories.size(); ++indexedCount) {
+        const ZrStatValue &category = categories.at(indexedCount);
+        // The first of equal entries answers; -0 is 0.
+        const CategoryKey key {category.value, category.upper};
+        if (!categoryIndexes.contains(key))
+            categoryIndexes.insert(key, indexedCount);
+        if (!valueIndexes.contains(category.value + 0.0))
+            valueIndexes.insert(category.value + 0.0, indexedCount);
+    }
+}
+
 void ZrSGraphExtents::sortCategoriesAscending()
 {
     std::stable_sort(categories.begin(), categories.end(),
         [](const ZrStatValue &a, const ZrStatValue &b) { return a.value < b.value; });
+    indexCategories(true);
 }
 
 void ZrSGraphExtents::sortCategoriesDescending()
 {
     std::stable_sort(categories.begin(), categories.end(),
         [](const ZrStatValue &a, const ZrStatValue &b) { return a.value > b.value; });
+    indexCategories(true);
 }
 
 int ZrSGraphExtents::categoryTotal(double value) const
 {
-    for (const ZrStatValue &category : categories) {
-        if (category.value == value)
-            return truncatedToInt(category.frequency);
-    }
-    return -1;
+    const int i = firstCategoryOf(value);
+    return i < 0 ? -1 : truncatedToInt(categories.at(i).frequency);
 }
 
 void ZrSGraphExtents::resetCategoryTotals()

@@ -3,6 +3,7 @@
 #include "ZrNumeric.h"
 #include "ZrStatValue.h"
 
+#include <QHash>
 #include <QList>
 
 /// The extents that every data set of one statistics graph paint widens,
@@ -23,7 +24,8 @@ struct ZrSGraphExtents
     /// minimum); the bar and column graphs count their data sets in it.
     double step = unsetStep;
     /// One entry per distinct category or class; frequency holds the
-    /// running total.
+    /// running total. Entries are added, sorted and cleared through the
+    /// functions below, which keep the lookup index (totals change in place).
     QList<ZrStatValue> categories;
     double categoryMin = zrMissingValue;
     double categoryMax = -zrMissingValue;
@@ -48,8 +50,44 @@ struct ZrSGraphExtents
     /// The running total, truncated, of the first entry of that value; -1
     /// when there is none.
     int categoryTotal(double value) const;
-    void clearCategories() { categories.clear(); }
+    void clearCategories()
+    {
+        categories.clear();
+        indexCategories(true);
+    }
     void resetCategoryTotals();
     /// The largest running total, 0 without categories.
     double largestCategoryTotal() const;
+    /// The index of the first entry of equal value and upper bound; -1 when
+    /// there is none.
+    int categoryIndex(double value, double upper) const;
+    /// The index of the first entry of the value, whatever its upper bound;
+    /// -1 when there is none.
+    int firstCategoryOf(double value) const;
+
+private:
+    struct CategoryKey
+    {
+        double value;
+        double upper;
+        bool operator==(const CategoryKey &other) const
+        {
+            return value == other.value && upper == other.upper;
+        }
+        friend size_t qHash(const CategoryKey &key, size_t seed)
+        {
+            // Equal doubles hash alike: -0 is 0.
+            return qHashMulti(seed, key.value + 0.0, key.upper + 0.0);
+        }
+    };
+    /// Brings the index up to the entries appended since it was built, or
+    /// rebuilds it.
+    void indexCategories(bool rebuild) const;
+
+    /// Entry index by value and upper bound, and by value alone, for the
+    /// first `indexedCount` entries: a graph's thousands of classes are
+    /// looked up per value.
+    mutable QHash<CategoryKey, int> categoryIndexes;
+    mutable QHash<double, int> valueIndexes;
+    mutable int indexedCount = 0;
 };

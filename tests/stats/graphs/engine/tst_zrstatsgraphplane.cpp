@@ -282,6 +282,22 @@ private slots:
         QVERIFY(cats.valid);
         for (const ZrStatValue &entry : std::as_const(cats.categories))
             QCOMPARE(entry.frequency, 0.0);
+
+        // Lookups follow the list: -0 is 0; a cleared list finds nothing and
+        // takes new entries from the start.
+        cats.addCategory(category(-0.0, 2, 4));
+        QCOMPARE(cats.categories.size(), 3);
+        QCOMPARE(cats.categoryTotal(0), 4);
+        cats.clearCategories();
+        QCOMPARE(cats.categoryTotal(2), -1);
+        cats.addCategory(category(5, 6, 1));
+        cats.addCategory(category(7, 8, 2));
+        cats.addCategory(category(5, 6, 3));
+        QCOMPARE(cats.categories.size(), 2);
+        QCOMPARE(cats.categoryTotal(5), 4);
+        component.findCategory(category(7, 8, 0), cats);
+        QCOMPARE(component.categoryIndex, 1);
+        QCOMPARE(cats.firstCategoryOf(7), 1);
     }
 
     void boxPlacement_data()

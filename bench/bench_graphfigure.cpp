@@ -1,0 +1,108 @@
+#include "ZrBenchGraphWidget.h"
+#include "ZrBenchMain.h"
+
+#include "ZrConstant.h"
+#include "ZrConstantSet.h"
+#include "ZrFigGraph.h"
+#include "ZrGraphFigures.h"
+#include "ZrProcessClock.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+// A function graph on a page, 1,200 x 800 on an ARGB32 image: the peer is
+// the 16.7 ms frame at 60 Hz. A paint after a constant tick (the constants
+// panel's refresh, then the layout, the recalculation and the painting) of
+// ten typical functions within one frame ("frames" at most 1); one drag step
+// (a move of the frame, then the recalculation and the repaint) within one
+// frame. Process processor time, as the machine is shared.
+
+namespace {
+/// The figure framed at (0, 0) with the ten functions, using a on the
+/// third, on the page's constants.
+struct BenchFigure
+{
+    BenchFigure()
+    {
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        figure.setConstantSet(&constants);
+        const ZrVector corners[]
+            = {ZrVector(0, 0), ZrVector(1200, 0), ZrVector(1200, 800), ZrVector(0, 800)};
+        for (int i = 0; i < 4; ++i)
+            figure.points.editPoint(i)->position = corners[i];
+        figure.creationStep = 3;
+        figure.needsUpdate = true;
+        figure.recompute();
+        ZrGraphWidget &graph = figure.graph();
+        graph.options.plane.angleSystem = AngleSystemRadians;
+        int slot = 0;
+        for (const char *text : zrTypicalFunctions) {
+            ZrFunction5 function(&graph.plane);
+            function.options = graph.options.functions[size_t(slot++)];
+            function.options.text = QString::fromUtf8(text);
+            if (slot == 3)
+                function.options.text = QStringLiteral("y=2sin(a*x)+1");
+            graph.functions.push_back(function);
+        }
+        graph.SetAllChange();
+        paint();
+    }
+    void paint()
+    {
+        QPainter painter(&image);
+        figure.draw(&painter, figure.drawingPen(), QBrush(), nullptr);
+    }
+
+    ZrConstantSet constants;
+    ZrFigGraph figure;
+    QImage image {1200, 800, QImage::Format_ARGB32};
+};
+
+void report(benchmark::State &state, double startMs)
+{
+    const double ms = (processMs() - startMs) / double(state.iterations());
+    state.counters["ms"] = ms;
+    state.counters["frames"] = ms / zrBenchFrameMs;
+}
+
+void paintAfterConstantTick(benchmark::State &state)
+{
+    BenchFigure bench;
+    ZrConstant *a = bench.constants.constant(0);
+    const double start = processMs();
+    double value = 1.0;
+    for (auto _ : state) {
+        value = value > 3 ? 1.0 : value + 0.1;
+        a->setValue(value);
+        bench.figure.refresh();
+        bench.paint();
+    }
+    report(state, start);
+}
+
+void dragStep(benchmark::State &state)
+{
+    BenchFigure bench;
+    const double start = processMs();
+    double step = 1.0;
+    for (auto _ : state) {
+        bench.figure.translate(ZrVector(step, 0));
+        step = -step;
+        bench.paint();
+    }
+    report(state, start);
+}
+} // namespace
+
+BENCHMARK(paintAfterConstantTick)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(dragStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+int main(int argc, char **argv)
+{
+    return runPageBenchmarks(argc, argv, "bench_graphfigure", [] { registerGraphFigures(); });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+/// The equation previews of the overlay dialogs: a function's text without
+/// its "y=" or "f(x)=", laid out in function-entry style and fitted into a
+/// frame.
+namespace ZrDialogPreview {
+/// The preview fills this share of its frame at most.
+constexpr double fill = 0.9;
+constexpr double largestPoints = 30.0;
+
+/// The text after the first "=" (and the spaces right after it) when the
+/// text, lower-cased without spaces, starts with "y=" or "f(x)="; the text
+/// as it is otherwise.
+QString functionBody(QString text);
+/// The font size that fits the text into the box, at most 30 points; 0 when
+/// the text measures nothing.
+double pointSize(QPainter *painter, const QString &text, const QRect &box);
+/// Paints the text at the size centred in the box; nothing for size 0.
+void paint(QPainter *painter, const QString &text, double size, const QRect &box);
+} // namespace ZrDialogPreview

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the function graph figure (tool 54) with the figure factory.
+void registerGraphFigures();

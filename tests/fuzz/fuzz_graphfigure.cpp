@@ -1,0 +1,85 @@
+// Reads a function graph's style record from the input in the generation
+// the first byte picks (5, 4 or 3) and paints the figure into a small image
+// in the normal and image render modes, as a drawing loader would meet a
+// damaged file.
+#include "ZrConstantSet.h"
+#include "ZrEditDataFunction.h"
+#include "ZrFigGraph.h"
+#include "ZrGlobals.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QByteArray>
+#include <QDataStream>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+ZrFigGraph *figure = nullptr;
+ZrEditDataFunction *freshRecord = nullptr;
+
+void placeFrame(ZrFigGraph &target)
+{
+    const ZrVector corners[]
+        = {ZrVector(10, 10), ZrVector(310, 10), ZrVector(310, 230), ZrVector(10, 230)};
+    for (int i = 0; i < 4; ++i)
+        target.points.editPoint(i)->position = corners[i];
+    target.needsUpdate = true;
+    target.recompute();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Never destroyed: the font database stays reachable at exit.
+    new QApplication(*argc, *argv);
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+        QDir::tempPath() + QStringLiteral("/fuzz_graphfigure"));
+    figure = new ZrFigGraph;
+    figure->setConstantSet(new ZrConstantSet);
+    placeFrame(*figure);
+    freshRecord = new ZrEditDataFunction;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int generations[] = {5, 4, 3};
+    const int version = generations[data[0] % 3];
+    QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_8);
+
+    ZrEditDataFunction &record = *figure->graphRecord();
+    record.assignFrom(*freshRecord);
+    documentFormatVersion = version;
+    if (version == 5)
+        record.readV5(stream);
+    else if (version == 4)
+        record.readV4(stream);
+    else
+        record.readV3(stream);
+    documentFormatVersion = 5;
+    figure->refresh();
+
+    QImage image(320, 240, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    for (int mode : {0, 3}) {
+        figure->setRenderMode(mode);
+        figure->draw(&painter, figure->drawingPen(), QBrush(), nullptr);
+    }
+    figure->setRenderMode(0);
+    return 0;
+}
