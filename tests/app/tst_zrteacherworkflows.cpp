@@ -86,6 +86,62 @@ private slots:
         QVERIFY(std::fabs(crossSine(along, turned)) < 1e-6);
         window->collection->setModified(false);
     }
+
+    /// "Remove Links" is one undo step: Undo gives the circle through a
+    /// triangle's vertices and the angle mark their links back (and takes
+    /// back nothing drawn before), and the circle follows a dragged vertex
+    /// again; Redo frees them once more.
+    void removingLinksIsUndone()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolTriangleScalene);
+        for (const QPoint at : {QPoint(200, 500), QPoint(400, 500), QPoint(300, 330)})
+            g.click(at);
+        g.tool(ToolCircleThreePoint);
+        for (const QPoint at : {QPoint(200, 500), QPoint(400, 500), QPoint(300, 330)})
+            g.click(at);
+        g.tool(ToolAngleOneClick);
+        g.hover(QPoint(362, 490));
+        g.hover(QPoint(365, 490));
+        g.click(QPoint(365, 490));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *triangle = g.page()->figures.items.at(0);
+        ZrFigure *circle = g.page()->figures.items.at(1);
+        ZrFigure *mark = g.page()->figures.items.at(2);
+        const auto linked = [](ZrFigure *figure) {
+            int count = 0;
+            for (const ZrControlPoint &point : figure->points.points)
+                count += point.hasAttachment() && point.attachment().kind != ZrAttachmentKind::None;
+            return count;
+        };
+        QCOMPARE(linked(circle), 3);
+        QCOMPARE(linked(mark), 1);
+
+        g.tool(ToolSelect);
+        action(*window, QStringLiteral("Select All"))->trigger();
+        action(*window, QStringLiteral("Remove Links"))->trigger();
+        QCOMPARE(linked(circle), 0);
+        QCOMPARE(linked(mark), 0);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        QCOMPARE(linked(circle), 3);
+        QCOMPARE(linked(mark), 1);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(linked(circle), 0);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(linked(circle), 3);
+
+        g.click(QPoint(900, 700));
+        g.click(QPoint(250, 500));
+        const QPoint apex = g.toWidget(triangle->points.mappedPoint(2));
+        g.drag(apex, apex + QPoint(40, -60));
+        QVERIFY(GADMath::norm(triangle->points.mappedPoint(2) - ZrVector(8000, 8500)) > 100);
+        QVERIFY(GADMath::norm(circle->points.mappedPoint(2) - triangle->points.mappedPoint(2)) < 1);
+        window->collection->setModified(false);
+    }
 };
 
 ZR_TEST_MAIN(TestZrTeacherWorkflows)
