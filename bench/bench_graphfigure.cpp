@@ -1,5 +1,6 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrBenchMain.h"
+#include "ZrProcessClock.h"
 
 #include "ZrConstant.h"
 #include "ZrConstantSet.h"
@@ -19,6 +20,8 @@
 // panel's refresh, then the layout, the recalculation and the painting) of
 // ten typical functions within one frame ("frames" at most 1); one drag step
 // (a move of the frame, then the recalculation and the repaint) within one
+// frame; one snap query of a pointer moving across the graph (the page asks
+// every figure under the pointer for candidates on each move) within one
 // frame. Process processor time, as the machine is shared.
 
 namespace {
@@ -97,10 +100,26 @@ void dragStep(benchmark::State &state)
     }
     report(state, start);
 }
+
+void snapWhileHovering(benchmark::State &state)
+{
+    BenchFigure bench;
+    std::vector<GADAttractedPoint> candidates;
+    double x = 10;
+    const double start = processMs();
+    for (auto _ : state) {
+        candidates.clear();
+        bench.figure.attractPoint(ZrVector(x, 400), &candidates, 0);
+        benchmark::DoNotOptimize(candidates.data());
+        x = x > 1190 ? 10 : x + 7;
+    }
+    report(state, start);
+}
 } // namespace
 
 BENCHMARK(paintAfterConstantTick)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(dragStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(snapWhileHovering)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

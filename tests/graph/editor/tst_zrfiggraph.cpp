@@ -191,6 +191,8 @@ private slots:
     void graphDefaultsReachGraphsInGroups();
     void constantChangeRecalculatesBeforeAnyPaint();
     void pointOnARootFollowsTheEditedFunction();
+    void labelFollowsItsPoint_data();
+    void labelFollowsItsPoint();
     void rightClickReachesTheGraph_data();
     void rightClickReachesTheGraph();
     void styleRecordBytes();
@@ -561,6 +563,35 @@ void TestZrFigGraph::pointOnARootFollowsTheEditedFunction()
     QVERIFY(readGraph->translate(ZrVector(60, 0)));
     readGraph->solveAttachments(0);
     QVERIFY(distanceBetween(readLine->points.at(0)->position, root + ZrVector(60, 0)) < 1e-6);
+}
+
+void TestZrFigGraph::labelFollowsItsPoint_data()
+{
+    QTest::addColumn<bool>("sameKind");
+    QTest::newRow("the point it names") << true;
+    QTest::newRow("a point of another kind") << false;
+}
+
+void TestZrFigGraph::labelFollowsItsPoint()
+{
+    QFETCH(bool, sameKind);
+
+    auto figure = framedGraph(QStringLiteral("y=x-2"));
+    ZrRecordingPaintDevice device;
+    paintFigure(*figure, device);
+    const ZrVector root = figure->graph().plane.valueToPixel(2, 0);
+    ZrAnnotation label;
+    QVERIFY(figure->createAnnotation(&label, QPoint(qRound(root.x), qRound(root.y))));
+    QCOMPARE(label.parameterValue("$point"), QStringLiteral("( 2 , 0 )"));
+    if (!sameKind)
+        label.linkType += 1;
+
+    // Edited and not yet painted: the label reads the moved root.
+    ZrFunction5 &function = figure->graph().functions.front();
+    function.options.text = QStringLiteral("y=x-4");
+    figure->graph().SetAllChange();
+    figure->evaluateVariables(&label);
+    QCOMPARE(label.parameterValue("$point"), sameKind ? "( 4 , 0 )" : "( 2 , 0 )");
 }
 
 void TestZrFigGraph::rightClickReachesTheGraph_data()
