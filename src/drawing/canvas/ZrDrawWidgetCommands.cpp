@@ -14,6 +14,8 @@
 
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 // The tree diagram's property dialog answers this to be ungrouped.
 constexpr int ungroupCommand = 62;
@@ -201,9 +203,25 @@ bool ZrDrawWidget::selectionHasAttachments()
 
 void ZrDrawWidget::clearSelectedAttachments()
 {
+    // One undo step: each changed figure's snapshot, then the page's
+    // figure states (the snapshot alone does not clear a link on redo).
+    ZrUndoList *list = undoList();
+    bool grouped = false;
     for (ZrFigure *figure : std::as_const(selection.items)) {
-        if (!figure)
+        if (!figure
+            || std::none_of(figure->points.points.cbegin(), figure->points.points.cend(),
+                [](const ZrControlPoint &point) {
+                    return point.hasAttachment()
+                        && point.attachment().kind != ZrAttachmentKind::None;
+                }))
             continue;
+        if (list && !grouped) {
+            list->beginGroup();
+            grouped = true;
+        }
+        if (std::unique_ptr<ZrUndoRec> snapshot = list ? figure->newUndoEdit() : nullptr)
+            if (list->push(snapshot.get()))
+                snapshot.release();
         for (ZrControlPoint &point : figure->points.points) {
             if (point.hasAttachment()) {
                 ZrAttachment &attachment = point.ensureAttachment();
@@ -211,6 +229,10 @@ void ZrDrawWidget::clearSelectedAttachments()
                 attachment.firstFigureId = -1;
             }
         }
+    }
+    if (grouped) {
+        list->endGroup();
+        rebuildSnapCaches();
     }
     emit selectionChanged();
     updateAll();

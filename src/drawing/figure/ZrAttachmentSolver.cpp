@@ -41,10 +41,16 @@ const GADCircle *circleOf(ZrFigure *figure)
     return figure && figure->shape ? dynamic_cast<const GADCircle *>(figure->shape) : nullptr;
 }
 
-double dependentLength(ZrFigure *d)
+// The length the dependent line keeps from its other end: the distance
+// between its two points. A midpoint line (and the protractors built on it)
+// holds a line twice that long, which would double the figure each solve.
+double dependentLength(const Entry &x)
 {
-    const GADLine *line = mainLine(d);
-    return line ? line->length() : 0.0;
+    const GADLine *line = mainLine(x.d);
+    if (!line)
+        return 0.0;
+    const double held = GADMath::norm(x.c - x.p);
+    return held > 0 ? held : line->length();
 }
 
 // The nearer of candidates to c; the first on equal distances.
@@ -64,7 +70,7 @@ ZrVector nearest(std::initializer_list<ZrVector> candidates, ZrVector c)
 
 ZrVector alongEither(const Entry &x, ZrVector direction)
 {
-    const ZrVector u = GADMath::withLength(direction, dependentLength(x.d));
+    const ZrVector u = GADMath::withLength(direction, dependentLength(x));
     return nearest({x.p + u, x.p - u}, x.c);
 }
 
@@ -119,7 +125,7 @@ ZrVector bisectorPoint(const Entry &x)
         dropSecond = inside;
         dropFirst = !inside;
     }
-    const double length = dependentLength(x.d);
+    const double length = dependentLength(x);
     const ZrVector missing = GADMath::missingPoint();
     const ZrVector u1 = GADMath::withLength(b1, length);
     const ZrVector u2 = GADMath::withLength(b2, length);
