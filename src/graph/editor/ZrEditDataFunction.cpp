@@ -40,28 +40,23 @@ bool ZrEditDataFunction::readV5(QDataStream &stream)
 
 bool ZrEditDataFunction::readV4(QDataStream &stream)
 {
-    if (!ZrEditData::readV4(stream))
-        return false;
-    qint16 word = 0;
-    readLegacyInt16(stream, word);
-    if (!ZrRecordRead::isOk(stream))
-        return false;
-    version = word;
-    if (word >= 1 && !readFuncGraph4(graph, stream))
-        ZrRecordRead::markDamaged(stream);
-    return ZrRecordRead::isOk(stream);
+    return ZrEditData::readV4(stream) && readOlderGraph(stream, readFuncGraph4);
 }
 
 bool ZrEditDataFunction::readV3(QDataStream &stream)
 {
-    if (!ZrEditData::readV3(stream))
-        return false;
+    return ZrEditData::readV3(stream) && readOlderGraph(stream, readGraphData3);
+}
+
+bool ZrEditDataFunction::readOlderGraph(
+    QDataStream &stream, bool (*readBlock)(ZrGraphWidget &, QDataStream &))
+{
     qint16 word = 0;
     readLegacyInt16(stream, word);
     if (!ZrRecordRead::isOk(stream))
         return false;
     version = word;
-    if (word >= 1 && !readGraphData3(graph, stream))
+    if (word >= 1 && !readBlock(graph, stream))
         ZrRecordRead::markDamaged(stream);
     return ZrRecordRead::isOk(stream);
 }

@@ -29,4 +29,9 @@ public:
 
     qint16 version = formatWord;
     ZrGraphWidget graph;
+
+private:
+    /// The older generations' word, then their graph block when the word
+    /// is 1 or more; a block that does not read marks the stream damaged.
+    bool readOlderGraph(QDataStream &stream, bool (*readBlock)(ZrGraphWidget &, QDataStream &));
 };
