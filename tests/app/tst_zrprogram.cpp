@@ -8,6 +8,7 @@
 #include "ZrEditDataText.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigAnnotatedPoint.h"
+#include "ZrFigGraph.h"
 #include "ZrFigGroup.h"
 #include "ZrFigStat.h"
 #include "ZrFigText.h"
@@ -742,10 +743,22 @@ private slots:
         auto window = start();
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The first-run questions would cover the page.
+        window->interviewWizard.hide();
         draw(*window, QStringLiteral("Line"), QPoint(80, 320), QPoint(330, 120));
         draw(*window, QStringLiteral("Rectangle"), QPoint(330, 120), QPoint(520, 300));
-        draw(*window, QStringLiteral("Centre/Radius Circle"), QPoint(650, 220), QPoint(730, 220));
+        draw(*window, QStringLiteral("Centre/Radius Circle"), QPoint(650, 200), QPoint(730, 200));
         draw(*window, QStringLiteral("Midpoint Line"), QPoint(200, 420), QPoint(420, 460));
+        draw(*window, QStringLiteral("Function Graph"), QPoint(540, 320), QPoint(900, 560));
+        ZrDrawWidget *page = window->drawCollection()->currentPage();
+        auto *graph = dynamic_cast<ZrFigGraph *>(page->figures.items.last());
+        QVERIFY(graph);
+        ZrFunction5 parabola(&graph->graph().plane);
+        parabola.options = graph->graph().options.functions[0];
+        parabola.options.text = QStringLiteral("y=x^2/4-3");
+        graph->graph().functions.push_back(parabola);
+        graph->graph().SetAllChange();
+        page->update();
         action(*window, QStringLiteral("Select"))->trigger();
         QTest::qWait(300);
         QPixmap shot = window->screen()->grabWindow(window->winId());
