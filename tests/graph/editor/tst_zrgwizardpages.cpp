@@ -224,12 +224,25 @@ const Picture allPictures[] = {
         }},
 };
 
+bool isAxesIcon(const Picture &picture)
+{
+    return QLatin1String(picture.name).startsWith(QLatin1String("Aspect"));
+}
+
 QString picturePath(const Picture &picture)
 {
-    const QString folder = QLatin1String(picture.name).startsWith(QLatin1String("Aspect"))
-        ? QStringLiteral(":/ZrGraph5/Resources/")
-        : QStringLiteral(":/Wizard/Resources/");
+    const QString folder = isAxesIcon(picture) ? QStringLiteral(":/ZrGraph5/Resources/")
+                                               : QStringLiteral(":/Wizard/Resources/");
     return folder + QLatin1String(picture.name) + QStringLiteral(".png");
+}
+
+// The axes icons' files are named by the ratio they show; the resource keeps its name.
+QString pictureFileName(const Picture &picture)
+{
+    QString name = QLatin1String(picture.name);
+    if (isAxesIcon(picture))
+        name.replace(0, int(qstrlen("Aspect")), QStringLiteral("Ratio"));
+    return name + QStringLiteral(".png");
 }
 
 QImage drawPicture(const Picture &picture)
@@ -444,7 +457,7 @@ void TestZrGWizardPages::pictures()
     // ZR_WRITE_WIZARD_PICTURES=<folder> draws the pictures anew into the folder.
     const QString folder = qEnvironmentVariable("ZR_WRITE_WIZARD_PICTURES");
     if (!folder.isEmpty())
-        QVERIFY(drawn.save(QDir(folder).filePath(QLatin1String(picture.name) + ".png")));
+        QVERIFY(drawn.save(QDir(folder).filePath(pictureFileName(picture))));
     initGraphEditorResources();
     QImage stored(picturePath(picture));
     QCOMPARE(stored.size(), QSize(picture.size, picture.size));
