@@ -5,16 +5,16 @@
 #include "ZrConstantSet.h"
 #include "ZrEditDataFunction.h"
 #include "ZrFigGraph.h"
+#include "ZrFuzzFigureFrame.h"
+#include "ZrFuzzSettings.h"
 #include "ZrGlobals.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstddef>
 #include <cstdint>
@@ -22,16 +22,6 @@
 namespace {
 ZrFigGraph *figure = nullptr;
 ZrEditDataFunction *freshRecord = nullptr;
-
-void placeFrame(ZrFigGraph &target)
-{
-    const ZrVector corners[]
-        = {ZrVector(10, 10), ZrVector(310, 10), ZrVector(310, 230), ZrVector(10, 230)};
-    for (int i = 0; i < 4; ++i)
-        target.points.editPoint(i)->position = corners[i];
-    target.needsUpdate = true;
-    target.recompute();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -39,9 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the font database stays reachable at exit.
     new QApplication(*argc, *argv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-        QDir::tempPath() + QStringLiteral("/fuzz_graphfigure"));
+    keepSettingsApart("fuzz_graphfigure");
     figure = new ZrFigGraph;
     figure->setConstantSet(new ZrConstantSet);
     placeFrame(*figure);

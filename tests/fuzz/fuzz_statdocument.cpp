@@ -1,14 +1,13 @@
 // Feeds arbitrary bytes to the statistics document's readers of the three
 // generations, as a drawing loader would meet a damaged file, then computes
 // the statistics of what was read.
+#include "ZrFuzzSettings.h"
 #include "ZrStatData3.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-#include <QDir>
 #include <QGuiApplication>
-#include <QSettings>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,9 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
     // New documents read their defaults once, from a store of their own.
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-        QDir::tempPath() + QStringLiteral("/fuzz_statdocument"));
+    keepSettingsApart("fuzz_statdocument");
     freshDocument = new ZrStatData3;
     document = new ZrStatData3;
     return 0;

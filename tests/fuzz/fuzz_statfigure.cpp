@@ -4,16 +4,16 @@
 // damaged file.
 #include "ZrEditDataStat.h"
 #include "ZrFigStat.h"
+#include "ZrFuzzFigureFrame.h"
+#include "ZrFuzzSettings.h"
 #include "ZrGlobals.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstddef>
 #include <cstdint>
@@ -21,16 +21,6 @@
 namespace {
 ZrFigStat *figure = nullptr;
 ZrEditDataStat *freshRecord = nullptr;
-
-void placeFrame(ZrFigStat &target)
-{
-    const ZrVector corners[]
-        = {ZrVector(10, 10), ZrVector(310, 10), ZrVector(310, 230), ZrVector(10, 230)};
-    for (int i = 0; i < 4; ++i)
-        target.points.editPoint(i)->position = corners[i];
-    target.needsUpdate = true;
-    target.recompute();
-}
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
@@ -38,9 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the font database stays reachable at exit.
     new QApplication(*argc, *argv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-        QDir::tempPath() + QStringLiteral("/fuzz_statfigure"));
+    keepSettingsApart("fuzz_statfigure");
     figure = new ZrFigStat;
     placeFrame(*figure);
     freshRecord = new ZrEditDataStat;

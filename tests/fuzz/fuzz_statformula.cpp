@@ -1,14 +1,13 @@
 // Compiles and evaluates arbitrary formula texts on a small statistics
 // document, as a stored document's formula columns are when it is shown.
 // The first byte picks the locale (decimal point or comma).
+#include "ZrFuzzSettings.h"
 #include "ZrStatData3.h"
 #include "ZrStatEvaluate.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QSettings>
 
 #include <algorithm>
 #include <cstddef>
@@ -33,9 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-        QDir::tempPath() + QStringLiteral("/fuzz_statformula"));
+    keepSettingsApart("fuzz_statformula");
     templateDocument = new ZrStatData3;
     ZrStatData3 &base = *templateDocument;
     fill(base.columns[0], {"3", "1", "4", "1", "5", "9", "2", "6", "5", "3", "5", "0", "-2"});

@@ -2,6 +2,7 @@
 // meet a damaged file, then paints it as every graph type into a small
 // image, with and without the layout-only pass, and hit-tests the regions
 // as a press, a rubber band and a double click would.
+#include "ZrFuzzSettings.h"
 #include "ZrSUiManager.h"
 #include "ZrStatData3.h"
 #include "ZrStatWidget.h"
@@ -10,10 +11,8 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QSettings>
 
 #include <cstddef>
 #include <cstdint>
@@ -32,9 +31,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Never destroyed: the font database stays reachable at exit.
     new QApplication(*argc, *argv);
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-        QDir::tempPath() + QStringLiteral("/fuzz_statgraphpaint"));
+    keepSettingsApart("fuzz_statgraphpaint");
     freshDocument = new ZrStatData3;
     widget = new ZrStatWidget(true, true);
     widget->resize(320, 240);
