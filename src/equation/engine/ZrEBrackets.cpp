@@ -109,6 +109,19 @@ void fitFontToAscent(ZrEContext &ctx, int target)
     };
     int a = ascent();
     if (target < a) {
+        // A far too large font first jumps down by whole steps to near the
+        // size the ratio of ascents gives, while its ascent stays too large.
+        const double steps = std::floor(f0.pointSizeF() * (1.0 - 1.25 * target / a) / 0.25);
+        if (steps > 8) {
+            QFont jumped = f0;
+            jumped.setPointSizeF(f0.pointSizeF() - 0.25 * steps);
+            jumped.setWeight(QFont::Black);
+            if (jumped.pointSizeF() > 0.5
+                && target < ctx.metricsOf(ZrEFonts::heightFont(jumped)).ascent) {
+                step(-0.25 * steps);
+                a = ascent();
+            }
+        }
         // Ends at the latest when the size would reach 0.
         while (a > 0 && target < a && f0.pointSizeF() > 0.5) {
             step(-0.25);
