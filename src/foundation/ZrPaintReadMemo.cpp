@@ -41,8 +41,14 @@ ZrPaintReadMemo::Entry *matching(KindEntries &kind, QByteArrayView ahead)
     return nullptr;
 }
 
+/// Where a brush's style byte lies in the stream form: a pen's brush
+/// follows its styles, cosmetic flag and width.
+constexpr qsizetype penBrushStyleAt = 2 + 1 + 8;
+constexpr qsizetype brushStyleAt = 0;
+
 /// The entry for the bytes just read (a new one, or the one already kept
-/// for them), or null.
+/// for them), or null. A texture is never kept: it is found by its style
+/// byte, as a damaged style code is no value of Qt::BrushStyle.
 ZrPaintReadMemo::Entry *entryFor(
     ZrPaintReadMemo::Kind kind, QByteArrayView before, const QDataStream &after)
 {
@@ -53,7 +59,8 @@ ZrPaintReadMemo::Entry *entryFor(
     if (!ahead || ahead->size() > before.size())
         return nullptr;
     const QByteArrayView bytes = before.first(before.size() - ahead->size());
-    if (bytes.isEmpty())
+    const qsizetype styleAt = kind == ZrPaintReadMemo::Pen ? penBrushStyleAt : brushStyleAt;
+    if (bytes.size() <= styleAt || quint8(bytes.at(styleAt)) == quint8(Qt::TexturePattern))
         return nullptr;
     KindEntries &entries = entriesOf(table, kind);
     for (ZrPaintReadMemo::Entry &entry : entries.entries)
@@ -93,8 +100,6 @@ ZrPaintReadMemo::Entry *ZrPaintReadMemo::find(const QDataStream &stream, Kind ki
 void ZrPaintReadMemo::keep(
     QByteArrayView before, const QDataStream &after, ZrQtPaintLimits limits, const QPen &pen)
 {
-    if (pen.brush().style() == Qt::TexturePattern)
-        return;
     if (Entry *entry = entryFor(Pen, before, after)) {
         entry->pen = pen;
         entry->notePass(limits);
@@ -104,8 +109,6 @@ void ZrPaintReadMemo::keep(
 void ZrPaintReadMemo::keep(
     QByteArrayView before, const QDataStream &after, ZrQtPaintLimits limits, const QBrush &brush)
 {
-    if (brush.style() == Qt::TexturePattern)
-        return;
     if (Entry *entry = entryFor(Brush, before, after)) {
         entry->brush = brush;
         entry->notePass(limits);

@@ -511,6 +511,22 @@ private slots:
         }
     }
 
+    void keptPenWithUnknownBrushStyle()
+    {
+        // Qt's reader takes a brush style code that is no Qt::BrushStyle;
+        // the memo keeps such a pen without asking for its style.
+        QByteArray bytes = qtBytes(QPen(Qt::red, 2));
+        bytes[11] = char(58);
+        const ZrPaintReadMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            QDataStream stream(bytes);
+            stream.setVersion(QDataStream::Qt_4_8);
+            QPen pen;
+            QVERIFY(readQtPen(stream, pen));
+            QCOMPARE(stream.device()->pos(), qint64(bytes.size()));
+        }
+    }
+
     void keptPaintKeepsLookAheadLimits_data() { lookAheadLimits_data(); }
     void keptPaintKeepsLookAheadLimits()
     {
