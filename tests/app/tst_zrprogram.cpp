@@ -546,6 +546,64 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// Values typed into the statistics table show on the page at once; a
+    /// changed value, an undo and a redo show again (nothing painted is kept
+    /// past a change of the data).
+    void typedStatisticsValuesShowOnThePage()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        g.tool(ToolStatGraph);
+        g.drag(QPoint(100, 100), QPoint(500, 400));
+        ZrDrawWidget *drawn = page(*window);
+        auto *figure = dynamic_cast<ZrFigStat *>(drawn->figures.items.first());
+        QVERIFY(figure);
+        g.tool(ToolSelect);
+        g.click(QPoint(300, 250));
+        QWidget *target = window->collection;
+        for (const QEvent::Type kind : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(kind, QPointF(300, 250),
+                QPointF(target->mapToGlobal(QPoint(300, 250))), Qt::RightButton,
+                kind == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+        ZrStatProperties *dialog = figure->propertiesDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        // The first data set graphs column A.
+        figure->document().options.dataSets[0].column1 = 0;
+        ZrSDataTable *table = dialog->mainWidget()->dataPane()->table();
+        const auto type = [&](int row, const QString &text) {
+            table->setCurrentCell(row, 0);
+            // The last cell's editor goes first.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            table->editItem(table->ensureItem(row, 0));
+            auto *editor = table->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->selectAll();
+            QTest::keyClicks(editor, text);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        const auto shown = [&] { return window->collection->grab().toImage(); };
+        const QImage empty = shown();
+        for (int row = 0; row < 8; ++row)
+            type(row, QString::number(row % 4 + 1));
+        const QImage typed = shown();
+        QVERIFY(typed != empty);
+        type(3, QStringLiteral("9"));
+        QCOMPARE(figure->document().columns[0].cell(3).value, 9.0);
+        const QImage changed = shown();
+        QVERIFY(changed != typed);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(figure->document().columns[0].cell(3).value, 4.0);
+        QCOMPARE(shown(), typed);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(shown(), changed);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        window->collection->setModified(false);
+    }
+
     /// A file that cannot be read leaves the open, modified document as it
     /// was, and its tools work.
     void aFailedOpenKeepsTheDocument_data()
