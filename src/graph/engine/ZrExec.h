@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+class ZrFunction5;
+
 /// The instruction set of the function engine's byte code. The numbers are
 /// fixed: programs are tested by number before and after the postfix
 /// conversion, and the same table serves both forms.
@@ -192,6 +194,9 @@ public:
         fused.clear();
         unitConstants.clear();
         preparedShortSize = 0;
+        shortRun = nullptr;
+        unitShortRun = nullptr;
+        unitConstantsSystem = noUnitSystem;
         preparedSize = notPrepared;
     }
     /// True when the prepared form was built from code as it is now.
@@ -231,6 +236,21 @@ public:
     /// c^4, sin 7), which ZrFunction5::evaluate runs without a stack;
     /// otherwise 0.
     int preparedShortSize = 0;
+    /// Runs a short prepared form as the function evaluates it (its
+    /// constants and its plane's angle unit): the value at (x, y).
+    using ShortRun
+        = double (*)(const ZrFunction5 &function, const ZrExecArray &program, double x, double y);
+    /// The short form's runner; null without one. A runner is made for the
+    /// first two instructions; with literals of the angle unit, shortRun
+    /// computes them for the unit first and then calls unitShortRun.
+    ShortRun shortRun = nullptr;
+    ShortRun unitShortRun = nullptr;
+    /// The stored angle system of the plane (noPlaneSystem: none) that the
+    /// literals of the unit were last computed for; noUnitSystem when
+    /// unknown. Both lie outside the stored int's range.
+    static constexpr qint64 noPlaneSystem = qint64(std::numeric_limits<int>::min()) - 1;
+    static constexpr qint64 noUnitSystem = qint64(std::numeric_limits<int>::max()) + 1;
+    mutable qint64 unitConstantsSystem = noUnitSystem;
 };
 
 /// One operand stack entry; numbers are the only kind used.

@@ -360,11 +360,17 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
-    /// evaluate for every program but a short prepared one.
+    /// evaluate for every program without a short runner (or whose code
+    /// changed since it was prepared).
     ZrVector evaluateOnStack(double x, double y) const;
-    ZrVector evaluateShortOfUnit(double x, double y) const;
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
+    /// 1 / unitsPerRadian(), computed again when the plane's stored angle
+    /// system changes.
+    double radiansPerUnit() const;
+    mutable bool radiansPerUnitKnown = false;
+    mutable int radiansPerUnitSystem = 0;
+    mutable double radiansPerUnitValue = 1.0;
     /// The plane's angle system (ZrAngleSystem); radians without a plane.
     int angleSystemOfPlane() const;
     /// The domain a parse starts from, by the function's flags and kind.
@@ -424,3 +430,13 @@ private:
     void copyFrom(const ZrFunction5 &other);
     void reselectAfterCopy();
 };
+
+inline ZrVector ZrFunction5::evaluate(double x, double y) const
+{
+    // Inline, so that a short program costs its caller one indirect call;
+    // the others run out of line.
+    const ZrExecArray *program = currentProgram;
+    if (program && program->shortRun && program->preparedSize == program->code.size())
+        return ZrVector(x, program->shortRun(*this, *program, x, y));
+    return evaluateOnStack(x, y);
+}

@@ -6,7 +6,9 @@
 #include "ZrNumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -598,6 +600,7 @@ bool unitConstantsReady(const ZrExecArray &program, double u)
 {
     if (program.unitConstantsUnit == u)
         return program.unitConstantsFolded;
+    program.unitConstantsSystem = ZrExecArray::noUnitSystem;
     bool folded = true;
     for (const ZrExecArray::UnitConstant &part : program.unitConstants) {
         bool failed = false;
@@ -614,10 +617,14 @@ bool unitConstantsReady(const ZrExecArray &program, double u)
 
 /// Runs the prepared form. prepare() has checked that the stack neither
 /// underflows nor fills, so no instruction checks the depth; the values
-/// below the top go where evaluateAsWritten puts them.
-double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
+/// below the top go where evaluateAsWritten puts them. With Radians, u is
+/// 1 and the angle operators skip their conversions by it (exact: v * 1
+/// and v / 1 are v).
+template<bool Radians>
+double runPrepared(const ZrExecArray &program, double x, double y, double radiansPerUnit,
     const ZrConstantSet *constants, bool *failedOut)
 {
+    const double u = Radians ? 1.0 : radiansPerUnit;
     // The values below the top live in a local block of the stack's
     // size (prepare() has checked the depth): the shared stack is what
     // the instructions as written run on.
@@ -717,80 +724,199 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
     return failed ? zrMissingValue : tos;
 }
 #undef ZR_FUSED_GROUP
+
+double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
+    const ZrConstantSet *constants, bool *failedOut)
+{
+    return u == 1.0 ? runPrepared<true>(program, x, y, u, constants, failedOut)
+                    : runPrepared<false>(program, x, y, u, constants, failedOut);
+}
 #undef ZR_FUSED_UNARY
 
 /// Four cases of an arithmetic group without the power.
 #define ZR_SHORT_GROUP(base, below, top)                                                           \
     case base:                                                                                     \
-        tos = arithmetic(OpMultiply, below, top, failed);                                          \
-        break;                                                                                     \
+        return arithmetic(OpMultiply, below, top, failed);                                         \
     case base + 1:                                                                                 \
-        tos = arithmetic(OpDivide, below, top, failed);                                            \
-        break;                                                                                     \
+        return arithmetic(OpDivide, below, top, failed);                                           \
     case base + 2:                                                                                 \
-        tos = arithmetic(OpAdd, below, top, failed);                                               \
-        break;                                                                                     \
+        return arithmetic(OpAdd, below, top, failed);                                              \
     case base + 3:                                                                                 \
-        tos = arithmetic(OpSubtract, below, top, failed);                                          \
-        break;
+        return arithmetic(OpSubtract, below, top, failed);
 
-/// Runs a short prepared form (ZrExecArray::preparedShortSize): the first
-/// instruction pushes, each other replaces the top; the same operations as
-/// evaluatePrepared, without a stack.
-[[gnu::always_inline]] inline double evaluateShort(
-    const ZrExecArray &program, double x, double y, const ZrConstantSet *constants)
+/// The value of constant index (an operand of the prepared form).
+inline double constantValue(const ZrConstantSet *constants, double index)
 {
-    const ZrFusedExec *f = program.fused.data();
-    bool failed = false;
-    double tos = 0.0;
-    auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
-    switch (f->kind) {
+    return constants->constant(int(index))->value();
+}
+
+/// The value a short form's first instruction pushes; the same operations
+/// as evaluatePrepared.
+[[gnu::always_inline]] inline double shortFirst(int kind, const ZrFusedExec &f, double x, double y,
+    const ZrConstantSet *constants, bool &failed)
+{
+    switch (kind) {
     case FusedPushX:
-        tos = x;
-        break;
+        return x;
     case FusedPushY:
-        tos = y;
-        break;
+        return y;
     case FusedPushLiteral:
-        tos = f->operand;
-        break;
+        return f.operand;
     case FusedPushConstant:
-        tos = constant(f->operand);
-        break;
+        return constantValue(constants, f.operand);
     case FusedPushXSquared:
-        tos = x * x;
-        break;
+        return x * x;
     case FusedPushXIntegerPower:
-        tos = integerPower(x, int(f->operand), failed);
-        break;
-        ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f->operand)
-        ZR_SHORT_GROUP(FusedPushLiteralWithX, f->operand, x)
+        return integerPower(x, int(f.operand), failed);
+        ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f.operand)
+        ZR_SHORT_GROUP(FusedPushLiteralWithX, f.operand, x)
     default:
-        break;
+        return 0.0;
     }
-    const ZrFusedExec *const end = f + program.preparedShortSize;
-    for (++f; f < end; ++f) {
-        switch (f->kind) {
-        case FusedSquare:
-            tos = tos * tos;
-            break;
-        case FusedIntegerPower:
-            tos = integerPower(tos, int(f->operand), failed);
-            break;
-            ZR_SHORT_GROUP(FusedBinaryX, tos, x)
-            ZR_SHORT_GROUP(FusedBinaryY, tos, y)
-            ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f->operand)
-            ZR_SHORT_GROUP(FusedBinaryConstant, tos, constant(f->operand))
-            ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f->operand, tos)
-            ZR_SHORT_GROUP(FusedBinaryConstantBelow, constant(f->operand), tos)
-            ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
-        default:
-            break;
-        }
+}
+
+/// The top after a short form's later instruction f on it.
+[[gnu::always_inline]] inline double shortNext(int kind, double tos, const ZrFusedExec &f, double x,
+    double y, const ZrConstantSet *constants, bool &failed)
+{
+    switch (kind) {
+    case FusedSquare:
+        return tos * tos;
+    case FusedIntegerPower:
+        return integerPower(tos, int(f.operand), failed);
+        ZR_SHORT_GROUP(FusedBinaryX, tos, x)
+        ZR_SHORT_GROUP(FusedBinaryY, tos, y)
+        ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f.operand)
+        ZR_SHORT_GROUP(FusedBinaryConstant, tos, constantValue(constants, f.operand))
+        ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f.operand, tos)
+        ZR_SHORT_GROUP(FusedBinaryConstantBelow, constantValue(constants, f.operand), tos)
+        ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+    default:
+        return tos;
     }
-    return failed ? zrMissingValue : tos;
 }
 #undef ZR_SHORT_GROUP
+
+/// The kinds a short form starts with (isShortFirst) and the kinds of its
+/// later instructions (isShortSecond); a runner is made per first two.
+constexpr int shortFirstKinds[] = {FusedPushX, FusedPushY, FusedPushLiteral, FusedPushConstant,
+    FusedPushXSquared, FusedPushXIntegerPower, FusedPushXWithLiteral, FusedPushXWithLiteral + 1,
+    FusedPushXWithLiteral + 2, FusedPushXWithLiteral + 3, FusedPushLiteralWithX,
+    FusedPushLiteralWithX + 1, FusedPushLiteralWithX + 2, FusedPushLiteralWithX + 3};
+constexpr int shortSecondKinds[] = {FusedSquare, FusedIntegerPower,
+#define ZR_SHORT_FOUR(base) base, base + 1, base + 2, base + 3
+    ZR_SHORT_FOUR(FusedBinaryX), ZR_SHORT_FOUR(FusedBinaryY), ZR_SHORT_FOUR(FusedBinaryLiteral),
+    ZR_SHORT_FOUR(FusedBinaryConstant), ZR_SHORT_FOUR(FusedBinaryLiteralBelow),
+    ZR_SHORT_FOUR(FusedBinaryConstantBelow), ZR_SHORT_FOUR(FusedBinaryXBelow)};
+#undef ZR_SHORT_FOUR
+/// No second instruction.
+constexpr int noShortKind = -1;
+
+constexpr bool readsConstant(int kind)
+{
+    return kind == FusedPushConstant
+        || (kind >= FusedBinaryConstant && kind < FusedBinaryConstant + 5)
+        || (kind >= FusedBinaryConstantBelow && kind < FusedBinaryConstantBelow + 5);
+}
+
+/// Angle units of the function's plane per radian; 1 without a plane.
+double unitsPerRadianOf(const ZrFunction5 &function)
+{
+    return function.plane ? angleUnitFactor(function.plane->angleSystem()) : 1.0;
+}
+
+/// A short program that cannot run short (constants it reads are missing,
+/// or literals of the angle unit fail in this unit): as the function
+/// evaluates any other program.
+[[gnu::noinline]] double shortAsOther(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    return ZrFunction5::evaluateProgram(
+        program, x, y, 1.0 / unitsPerRadianOf(function), function.options.constants);
+}
+
+/// The short form's instructions from f to end on the top.
+[[gnu::noinline]] double shortRest(const ZrFusedExec *f, const ZrFusedExec *end, double tos,
+    double x, double y, const ZrConstantSet *constants, bool failed)
+{
+    for (; f < end; ++f)
+        tos = shortNext(f->kind, tos, *f, x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of a short form of first kind First, second Second
+/// (noShortKind: none) and, with Rest, more instructions after them.
+template<int First, int Second, bool Rest>
+double runShort(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = nullptr;
+    if constexpr (Rest || readsConstant(First) || readsConstant(Second)) {
+        constants = function.options.constants;
+        if (!constants && (!Rest || program.preparedUsesConstants))
+            return shortAsOther(function, program, x, y);
+    }
+    const ZrFusedExec *f = program.fused.data();
+    bool failed = false;
+    double tos = shortFirst(First, f[0], x, y, constants, failed);
+    if constexpr (Second != noShortKind)
+        tos = shortNext(Second, tos, f[1], x, y, constants, failed);
+    if constexpr (Rest)
+        return shortRest(f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of a short form with literals of the angle unit: once they
+/// are computed for the plane's unit, its runner of the first two.
+double runShortOfUnit(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const qint64 system
+        = function.plane ? function.plane->options.angleSystem : ZrExecArray::noPlaneSystem;
+    if (program.unitConstantsSystem != system) {
+        if (!unitConstantsReady(program, 1.0 / unitsPerRadianOf(function)))
+            return shortAsOther(function, program, x, y);
+        program.unitConstantsSystem = system;
+    }
+    return program.unitShortRun(function, program, x, y);
+}
+
+constexpr size_t shortFirstCount = std::size(shortFirstKinds);
+constexpr size_t shortSecondCount = std::size(shortSecondKinds);
+
+/// The runners of one first kind: alone, then with each second kind, then
+/// with each second kind and more.
+template<size_t F, size_t... S>
+constexpr std::array<ZrExecArray::ShortRun, 1 + 2 * shortSecondCount> shortRunnerRow(
+    std::index_sequence<S...>)
+{
+    return {&runShort<shortFirstKinds[F], noShortKind, false>,
+        &runShort<shortFirstKinds[F], shortSecondKinds[S], false>...,
+        &runShort<shortFirstKinds[F], shortSecondKinds[S], true>...};
+}
+template<size_t... F>
+constexpr std::array<std::array<ZrExecArray::ShortRun, 1 + 2 * shortSecondCount>, shortFirstCount>
+shortRunnerTable(std::index_sequence<F...>)
+{
+    return {shortRunnerRow<F>(std::make_index_sequence<shortSecondCount>())...};
+}
+constexpr auto shortRunners = shortRunnerTable(std::make_index_sequence<shortFirstCount>());
+
+/// The runner of a short prepared form of size kinds.
+ZrExecArray::ShortRun shortRunnerOf(const std::vector<ZrFusedExec> &fused, int size)
+{
+    const auto first
+        = std::find(std::begin(shortFirstKinds), std::end(shortFirstKinds), fused[0].kind);
+    if (first == std::end(shortFirstKinds))
+        return nullptr;
+    const auto &row = shortRunners[size_t(first - std::begin(shortFirstKinds))];
+    if (size == 1)
+        return row[0];
+    const auto second
+        = std::find(std::begin(shortSecondKinds), std::end(shortSecondKinds), fused[1].kind);
+    if (second == std::end(shortSecondKinds))
+        return nullptr;
+    const size_t column = size_t(second - std::begin(shortSecondKinds));
+    return row[1 + column + (size > 2 ? shortSecondCount : 0)];
+}
 } // namespace
 
 void ZrExecArray::prepare()
@@ -1026,8 +1152,18 @@ void ZrExecArray::prepare()
     fused = std::move(out);
     if (isShortFirst(fused[0].kind)
         && std::all_of(fused.begin() + 1, fused.end(),
-            [](const ZrFusedExec &f) { return isShortSecond(f.kind); }))
+            [](const ZrFusedExec &f) { return isShortSecond(f.kind); })) {
         preparedShortSize = int(fused.size());
+        // Literals of the angle unit are the only part of a short form
+        // that reads the unit.
+        const ShortRun run = shortRunnerOf(fused, preparedShortSize);
+        if (!unitConstants.empty() && run) {
+            unitShortRun = run;
+            shortRun = runShortOfUnit;
+        } else if (!preparedUsesAngles) {
+            shortRun = run;
+        }
+    }
     preparedSize = code.size();
 }
 
@@ -1041,28 +1177,20 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
 
 double ZrFunction5::unitsPerRadian() const
 {
-    return plane ? angleUnitFactor(plane->angleSystem()) : 1.0;
+    return unitsPerRadianOf(*this);
 }
 
-ZrVector ZrFunction5::evaluate(double x, double y) const
+double ZrFunction5::radiansPerUnit() const
 {
-    // The short form on a path without calls; the others out of line.
-    const ZrExecArray *program = currentProgram;
-    if (program && program->preparedShortSize != 0 && program->preparedSize == program->code.size()
-        && (options.constants || !program->preparedUsesConstants)) {
-        if (program->unitConstants.empty())
-            return ZrVector(x, evaluateShort(*program, x, y, options.constants));
-        return evaluateShortOfUnit(x, y);
+    if (!plane)
+        return 1.0;
+    const int system = plane->options.angleSystem;
+    if (!radiansPerUnitKnown || system != radiansPerUnitSystem) {
+        radiansPerUnitValue = 1.0 / unitsPerRadian();
+        radiansPerUnitSystem = system;
+        radiansPerUnitKnown = true;
     }
-    return evaluateOnStack(x, y);
-}
-
-ZrVector ZrFunction5::evaluateShortOfUnit(double x, double y) const
-{
-    // Literals of the angle unit, once computed for the plane's unit.
-    if (unitConstantsReady(*currentProgram, 1.0 / unitsPerRadian()))
-        return ZrVector(x, evaluateShort(*currentProgram, x, y, options.constants));
-    return evaluateOnStack(x, y);
+    return radiansPerUnitValue;
 }
 
 ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
@@ -1070,10 +1198,13 @@ ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
     if (!currentProgram)
         return ZrVector(x, 0.0);
     const ZrExecArray &program = *currentProgram;
-    // A prepared program without angle operators never reads the unit.
-    if (program.isPrepared() && !program.preparedUsesAngles
-        && (options.constants || !program.preparedUsesConstants))
-        return ZrVector(x, evaluatePrepared(program, x, y, 1.0, options.constants, nullptr));
+    if (program.isPrepared() && (options.constants || !program.preparedUsesConstants)) {
+        // A prepared program without angle operators never reads the unit.
+        if (!program.preparedUsesAngles || !plane)
+            return ZrVector(x, runPrepared<true>(program, x, y, 1.0, options.constants, nullptr));
+        return ZrVector(
+            x, evaluatePrepared(program, x, y, radiansPerUnit(), options.constants, nullptr));
+    }
     return ZrVector(x, evaluateProgram(program, x, y, 1.0 / unitsPerRadian(), options.constants));
 }
 

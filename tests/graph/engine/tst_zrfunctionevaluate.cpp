@@ -428,26 +428,33 @@ private slots:
     void unitLiteralsFollowThePlane_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("sine literal") << QStringLiteral("SIN(90)*X+1");
-        QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X");
-        QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X");
+        QTest::addColumn<bool>("isShort");
+        QTest::newRow("sine literal") << QStringLiteral("SIN(90)*X+1") << true;
+        QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X") << true;
+        QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X") << true;
+        QTest::newRow("angle of x") << QStringLiteral("SIN(X)*2+ATAN(X)") << false;
+        QTest::newRow("literal and angle of x") << QStringLiteral("COS(60)*TAN(X)") << false;
     }
     void unitLiteralsFollowThePlane()
     {
-        // A short program with literals of the angle unit gives, unit after
-        // unit, what the program as written gives in that unit.
+        // A program with angles gives, unit after unit on one function, what
+        // the program as written gives in that unit, also when the same
+        // program ran at another unit in between.
         QFETCH(QString, text);
+        QFETCH(bool, isShort);
         ZrPlane5 plane;
         ZrFunction5 function(&plane);
         ZrExecArray program = compiled(text);
-        QVERIFY(program.preparedShortSize != 0);
+        QCOMPARE(program.preparedShortSize != 0, isShort);
         function.currentProgram = &program;
         const int systems[] = {AngleSystemDegrees, AngleSystemRadians, AngleSystemGrads,
-            AngleSystemDegrees, AngleSystemDegrees};
+            AngleSystemDegrees, 9, AngleSystemRadians, AngleSystemRadians};
         for (int system : systems) {
             plane.options.angleSystem = system;
             const double expected = ZrFunction5::evaluateProgram(
                 program, 2.0, zrNotGivenValue, 1.0 / angleUnitFactor(system), nullptr);
+            QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
+            ZrFunction5::evaluateProgram(program, 2.0, zrNotGivenValue, 1.0 / 63.0, nullptr);
             QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
         }
         function.currentProgram = nullptr;
