@@ -152,6 +152,10 @@ public:
     /// left out). failed, when given, tells whether an operator failed.
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
+    /// Radians per angle unit of the plane (1 without a plane): the
+    /// radiansPerUnit the function's programs run with. Kept for the
+    /// plane's stored angle system it was computed for.
+    double radiansPerUnit() const;
 
     // Sampling (ZrFunction5Sampling.cpp, ZrFunction5Implicit.cpp).
 
@@ -360,14 +364,11 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
-    /// evaluate for every program without a short runner (or whose code
-    /// changed since it was prepared).
+    /// evaluate for a program without a prepared form (or whose code
+    /// changed since it was prepared): as written.
     ZrVector evaluateOnStack(double x, double y) const;
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
-    /// 1 / unitsPerRadian(), computed again when the plane's stored angle
-    /// system changes.
-    double radiansPerUnit() const;
     mutable bool radiansPerUnitKnown = false;
     mutable int radiansPerUnitSystem = 0;
     mutable double radiansPerUnitValue = 1.0;
@@ -433,10 +434,10 @@ private:
 
 inline ZrVector ZrFunction5::evaluate(double x, double y) const
 {
-    // Inline, so that a short program costs its caller one indirect call;
-    // the others run out of line.
+    // Inline, so that a prepared program costs its caller one indirect
+    // call; the others run out of line.
     const ZrExecArray *program = currentProgram;
-    if (program && program->shortRun && program->preparedSize == program->code.size())
-        return ZrVector(x, program->shortRun(*this, *program, x, y));
+    if (program && program->run && program->preparedSize == program->code.size())
+        return ZrVector(x, program->run(*this, *program, x, y));
     return evaluateOnStack(x, y);
 }

@@ -107,7 +107,7 @@ inline double powerOfPositiveLiteral(double a, double logOfA, double p, bool &fa
 }
 
 /// a^p as the evaluator defines it; failed is set for the failing cases.
-double power(double a, double p, bool &failed)
+double powerOrFail(double a, double p, bool &failed)
 {
     const double magnitudeBase = std::fabs(a);
     const double magnitudeExponent = std::fabs(p);
@@ -149,6 +149,17 @@ double power(double a, double p, bool &failed)
     return zrNotGivenValue;
 }
 
+/// powerOrFail with a failure of its own passed on: the caller's flag
+/// stays out of memory.
+inline double power(double a, double p, bool &failed)
+{
+    bool powerFailed = false;
+    const double b = powerOrFail(a, p, powerFailed);
+    if (powerFailed)
+        failed = true;
+    return b;
+}
+
 /// The five arithmetic operators on a (below) and b (top).
 inline double arithmetic(int opcode, double a, double b, bool &failed)
 {
@@ -170,7 +181,7 @@ inline double arithmetic(int opcode, double a, double b, bool &failed)
     }
 }
 
-double factorial(double v, bool &failed)
+double factorialOrFail(double v, bool &failed)
 {
     if (v == zrNotGivenValue) {
         failed = true;
@@ -194,6 +205,17 @@ double factorial(double v, bool &failed)
         product *= k;
     return product;
 }
+
+/// factorialOrFail with a failure of its own passed on (as power).
+inline double factorial(double v, bool &failed)
+{
+    bool factorialFailed = false;
+    const double n = factorialOrFail(v, factorialFailed);
+    if (factorialFailed)
+        failed = true;
+    return n;
+}
+
 /// a^p for a positive exponent p that is no integer and has no odd
 /// denominator, as power() computes it: a negative base has no value.
 inline double positivePower(double a, double p, bool &failed)
@@ -536,22 +558,19 @@ constexpr bool replacesTop(int kind)
         || (kind >= FusedUnaryOf && kind < FusedPushXUnaryOf);
 }
 
-/// Kinds of a short program's first instruction: a push of x, y, a
-/// literal or a constant, or of x with one arithmetic operator (no power).
+/// Kinds of a short program's first instruction: a push that reads no
+/// stack value (x, y, a literal, a constant, x with one operator, a
+/// one-value operator or a power of x).
 constexpr bool isShortFirst(int kind)
 {
-    return kind <= FusedPushXSquared || kind == FusedPushXIntegerPower
-        || (kind >= FusedPushXWithLiteral && kind < FusedPushXWithLiteral + 4)
-        || (kind >= FusedPushLiteralWithX && kind < FusedPushLiteralWithX + 4);
+    return isPlainPush(kind) && kind != FusedPushXUnary;
 }
 
-/// Kinds of a short program's second instruction: an arithmetic operator
-/// (no power) on the top and x, y, a literal or a constant, a square or
-/// an integer power.
+/// Kinds of a short program's later instructions: those that replace the
+/// top by a function of it and of no other stack value.
 constexpr bool isShortSecond(int kind)
 {
-    return kind == FusedSquare || kind == FusedIntegerPower
-        || (kind >= FusedBinaryX && kind < FusedPushXWithLiteral && (kind - FusedBinary) % 5 != 4);
+    return replacesTop(kind);
 }
 
 constexpr bool isArithmetic(int opcode)
@@ -588,7 +607,7 @@ constexpr bool isArithmetic(int opcode)
         applyUnary(op, tos, u, failed);                                                            \
         break;                                                                                     \
     case FusedPushXUnaryOf + (op - OpSin):                                                         \
-        entries[count++].number = tos;                                                             \
+        *below++ = tos;                                                                            \
         tos = x;                                                                                   \
         applyUnary(op, tos, u, failed);                                                            \
         break;
@@ -628,42 +647,39 @@ double runPrepared(const ZrExecArray &program, double x, double y, double radian
     // The values below the top live in a local block of the stack's
     // size (prepare() has checked the depth): the shared stack is what
     // the instructions as written run on.
-    struct Entry
-    {
-        double number;
-    } entries[ZrExecStack::capacity + 1];
+    double entries[ZrExecStack::capacity + 1];
     if (!program.unitConstants.empty() && !unitConstantsReady(program, u))
         return evaluateAsWritten(program, x, y, u, constants, failedOut);
-    int count = 0;
+    double *below = entries; // above the last value below the top
     double tos = 0.0;
     bool failed = false;
     auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
     for (const ZrFusedExec &f : program.fused) {
         switch (f.kind) {
         case FusedPushX:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = x;
             break;
         case FusedPushY:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = y;
             break;
         case FusedPushLiteral:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = f.operand;
             break;
         case FusedPushConstant:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = constant(f.operand);
             break;
         case FusedPushXSquared:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = x * x;
             break;
         case FusedSquare:
             tos = tos * tos;
             break;
-            ZR_FUSED_GROUP(FusedBinary, --count, entries[count].number, tos)
+            ZR_FUSED_GROUP(FusedBinary, --below, *below, tos)
             ZR_FUSED_GROUP(FusedBinaryX, (void)0, tos, x)
             ZR_FUSED_GROUP(FusedBinaryY, (void)0, tos, y)
             ZR_FUSED_GROUP(FusedBinaryLiteral, (void)0, tos, f.operand)
@@ -671,8 +687,8 @@ double runPrepared(const ZrExecArray &program, double x, double y, double radian
             ZR_FUSED_GROUP(FusedBinaryLiteralBelow, (void)0, f.operand, tos)
             ZR_FUSED_GROUP(FusedBinaryConstantBelow, (void)0, constant(f.operand), tos)
             ZR_FUSED_GROUP(FusedBinaryXBelow, (void)0, x, tos)
-            ZR_FUSED_GROUP(FusedPushXWithLiteral, entries[count++].number = tos, x, f.operand)
-            ZR_FUSED_GROUP(FusedPushLiteralWithX, entries[count++].number = tos, f.operand, x)
+            ZR_FUSED_GROUP(FusedPushXWithLiteral, *below++ = tos, x, f.operand)
+            ZR_FUSED_GROUP(FusedPushLiteralWithX, *below++ = tos, f.operand, x)
             ZR_FUSED_UNARY(OpSin)
             ZR_FUSED_UNARY(OpCos)
             ZR_FUSED_UNARY(OpTan)
@@ -698,21 +714,21 @@ double runPrepared(const ZrExecArray &program, double x, double y, double radian
             tos = integerPower(tos, int(f.operand), failed);
             break;
         case FusedPushXIntegerPower:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = integerPower(x, int(f.operand), failed);
             break;
         case FusedPositivePower:
             tos = positivePower(tos, f.operand, failed);
             break;
         case FusedPushXPositivePower:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = positivePower(x, f.operand, failed);
             break;
         case FusedLiteralPower:
             tos = powerOfPositiveLiteral(f.operand, f.logarithm, tos, failed);
             break;
         case FusedPushLiteralPowerX:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = powerOfPositiveLiteral(f.operand, f.logarithm, x, failed);
             break;
         default:
@@ -730,6 +746,22 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
 {
     return u == 1.0 ? runPrepared<true>(program, x, y, u, constants, failedOut)
                     : runPrepared<false>(program, x, y, u, constants, failedOut);
+}
+
+/// The runner of a prepared form that is not short.
+double runStacked(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return ZrFunction5::evaluateProgram(
+            program, x, y, function.radiansPerUnit(), constants, nullptr);
+    // A prepared program without angle operators never reads the unit.
+    if (function.plane && program.preparedUsesAngles) {
+        const double u = function.radiansPerUnit();
+        if (u != 1.0)
+            return runPrepared<false>(program, x, y, u, constants, nullptr);
+    }
+    return runPrepared<true>(program, x, y, 1.0, constants, nullptr);
 }
 #undef ZR_FUSED_UNARY
 
@@ -750,10 +782,42 @@ inline double constantValue(const ZrConstantSet *constants, double index)
     return constants->constant(int(index))->value();
 }
 
-/// The value a short form's first instruction pushes; the same operations
-/// as evaluatePrepared.
-[[gnu::always_inline]] inline double shortFirst(int kind, const ZrFusedExec &f, double x, double y,
-    const ZrConstantSet *constants, bool &failed)
+/// The one-value opcodes in the order of their kinds.
+#define ZR_SHORT_UNARY_CASES(cases)                                                                \
+    cases(OpSin) cases(OpCos) cases(OpTan) cases(OpArcSin) cases(OpArcCos) cases(OpArcTan)         \
+        cases(OpAbs) cases(OpGint) cases(OpExp) cases(OpLn) cases(OpLog) cases(OpSqrt)             \
+            cases(OpCosh) cases(OpSinh) cases(OpTanh) cases(OpSec) cases(OpCosec) cases(OpCot)     \
+                cases(OpNormal) cases(OpSgn) cases(OpFactorial)
+#define ZR_SHORT_PUSH_UNARY(op)                                                                    \
+    case FusedPushXUnaryOf + (op - OpSin): {                                                       \
+        double v = x;                                                                              \
+        applyUnary(op, v, u, failed);                                                              \
+        return v;                                                                                  \
+    }
+#define ZR_SHORT_UNARY(op)                                                                         \
+    case FusedUnaryOf + (op - OpSin):                                                              \
+        applyUnary(op, tos, u, failed);                                                            \
+        return tos;
+
+/// The arithmetic cases of shortSecondKinds (no call).
+#define ZR_SHORT_ARITHMETIC_CASES                                                                  \
+    case FusedSquare:                                                                              \
+        return tos * tos;                                                                          \
+    case FusedIntegerPower:                                                                        \
+        return integerPower(tos, int(f.operand), failed);                                          \
+        ZR_SHORT_GROUP(FusedBinaryX, tos, x)                                                       \
+        ZR_SHORT_GROUP(FusedBinaryY, tos, y)                                                       \
+        ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f.operand)                                         \
+        ZR_SHORT_GROUP(FusedBinaryConstant, tos, constantValue(constants, f.operand))              \
+        ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f.operand, tos)                                    \
+        ZR_SHORT_GROUP(FusedBinaryConstantBelow, constantValue(constants, f.operand), tos)         \
+        ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+
+/// One instruction of a short form on the top tos (u: radians per angle
+/// unit): a push gives its value, any other instruction replaces the top.
+/// The same operations as evaluatePrepared.
+[[gnu::always_inline]] inline double shortStep(int kind, double tos, const ZrFusedExec &f, double x,
+    double y, const ZrConstantSet *constants, double u, bool &failed)
 {
     switch (kind) {
     case FusedPushX:
@@ -768,37 +832,61 @@ inline double constantValue(const ZrConstantSet *constants, double index)
         return x * x;
     case FusedPushXIntegerPower:
         return integerPower(x, int(f.operand), failed);
+    case FusedPushXPositivePower:
+        return positivePower(x, f.operand, failed);
+    case FusedPushLiteralPowerX:
+        return powerOfPositiveLiteral(f.operand, f.logarithm, x, failed);
         ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f.operand)
         ZR_SHORT_GROUP(FusedPushLiteralWithX, f.operand, x)
+    case FusedPushXWithLiteral + 4:
+        return arithmetic(OpPower, x, f.operand, failed);
+    case FusedPushLiteralWithX + 4:
+        return arithmetic(OpPower, f.operand, x, failed);
+        ZR_SHORT_UNARY_CASES(ZR_SHORT_PUSH_UNARY)
+    case FusedPositivePower:
+        return positivePower(tos, f.operand, failed);
+    case FusedLiteralPower:
+        return powerOfPositiveLiteral(f.operand, f.logarithm, tos, failed);
+    case FusedBinaryX + 4:
+        return arithmetic(OpPower, tos, x, failed);
+    case FusedBinaryY + 4:
+        return arithmetic(OpPower, tos, y, failed);
+    case FusedBinaryLiteral + 4:
+        return arithmetic(OpPower, tos, f.operand, failed);
+    case FusedBinaryConstant + 4:
+        return arithmetic(OpPower, tos, constantValue(constants, f.operand), failed);
+    case FusedBinaryLiteralBelow + 4:
+        return arithmetic(OpPower, f.operand, tos, failed);
+    case FusedBinaryConstantBelow + 4:
+        return arithmetic(OpPower, constantValue(constants, f.operand), tos, failed);
+    case FusedBinaryXBelow + 4:
+        return arithmetic(OpPower, x, tos, failed);
+        ZR_SHORT_UNARY_CASES(ZR_SHORT_UNARY)
+        ZR_SHORT_ARITHMETIC_CASES
     default:
-        return 0.0;
+        return tos;
     }
 }
 
-/// The top after a short form's later instruction f on it.
-[[gnu::always_inline]] inline double shortNext(int kind, double tos, const ZrFusedExec &f, double x,
-    double y, const ZrConstantSet *constants, bool &failed)
+/// shortStep for the kinds of shortSecondKinds.
+[[gnu::always_inline]] inline double shortArithmetic(int kind, double tos, const ZrFusedExec &f,
+    double x, double y, const ZrConstantSet *constants, bool &failed)
 {
     switch (kind) {
-    case FusedSquare:
-        return tos * tos;
-    case FusedIntegerPower:
-        return integerPower(tos, int(f.operand), failed);
-        ZR_SHORT_GROUP(FusedBinaryX, tos, x)
-        ZR_SHORT_GROUP(FusedBinaryY, tos, y)
-        ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f.operand)
-        ZR_SHORT_GROUP(FusedBinaryConstant, tos, constantValue(constants, f.operand))
-        ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f.operand, tos)
-        ZR_SHORT_GROUP(FusedBinaryConstantBelow, constantValue(constants, f.operand), tos)
-        ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+        ZR_SHORT_ARITHMETIC_CASES
     default:
         return tos;
     }
 }
 #undef ZR_SHORT_GROUP
+#undef ZR_SHORT_ARITHMETIC_CASES
+#undef ZR_SHORT_UNARY_CASES
+#undef ZR_SHORT_PUSH_UNARY
+#undef ZR_SHORT_UNARY
 
-/// The kinds a short form starts with (isShortFirst) and the kinds of its
-/// later instructions (isShortSecond); a runner is made per first two.
+/// The kinds of the short forms that get a runner of their first two
+/// instructions: pushes and operators of arithmetic, no power of x;
+/// shortAloneKinds are the other first kinds, with a runner when alone.
 constexpr int shortFirstKinds[] = {FusedPushX, FusedPushY, FusedPushLiteral, FusedPushConstant,
     FusedPushXSquared, FusedPushXIntegerPower, FusedPushXWithLiteral, FusedPushXWithLiteral + 1,
     FusedPushXWithLiteral + 2, FusedPushXWithLiteral + 3, FusedPushLiteralWithX,
@@ -809,6 +897,16 @@ constexpr int shortSecondKinds[] = {FusedSquare, FusedIntegerPower,
     ZR_SHORT_FOUR(FusedBinaryConstant), ZR_SHORT_FOUR(FusedBinaryLiteralBelow),
     ZR_SHORT_FOUR(FusedBinaryConstantBelow), ZR_SHORT_FOUR(FusedBinaryXBelow)};
 #undef ZR_SHORT_FOUR
+#define ZR_SHORT_ALONE(op) FusedPushXUnaryOf + (op - OpSin),
+constexpr int shortAloneKinds[] = {FusedPushXWithLiteral + 4, FusedPushLiteralWithX + 4,
+    FusedPushXPositivePower, FusedPushLiteralPowerX,
+    ZR_SHORT_ALONE(OpSin) ZR_SHORT_ALONE(OpCos) ZR_SHORT_ALONE(OpTan) ZR_SHORT_ALONE(OpArcSin)
+        ZR_SHORT_ALONE(OpArcCos) ZR_SHORT_ALONE(OpArcTan) ZR_SHORT_ALONE(OpAbs)
+            ZR_SHORT_ALONE(OpGint) ZR_SHORT_ALONE(OpExp) ZR_SHORT_ALONE(OpLn) ZR_SHORT_ALONE(OpLog)
+                ZR_SHORT_ALONE(OpSqrt) ZR_SHORT_ALONE(OpCosh) ZR_SHORT_ALONE(OpSinh) ZR_SHORT_ALONE(
+                    OpTanh) ZR_SHORT_ALONE(OpSec) ZR_SHORT_ALONE(OpCosec) ZR_SHORT_ALONE(OpCot)
+                    ZR_SHORT_ALONE(OpNormal) ZR_SHORT_ALONE(OpSgn) ZR_SHORT_ALONE(OpFactorial)};
+#undef ZR_SHORT_ALONE
 /// No second instruction.
 constexpr int noShortKind = -1;
 
@@ -817,6 +915,14 @@ constexpr bool readsConstant(int kind)
     return kind == FusedPushConstant
         || (kind >= FusedBinaryConstant && kind < FusedBinaryConstant + 5)
         || (kind >= FusedBinaryConstantBelow && kind < FusedBinaryConstantBelow + 5);
+}
+
+constexpr bool kindReadsAngle(int kind)
+{
+    return (kind >= FusedUnaryOf && kind < FusedPushXUnaryOf
+               && readsAngleUnit(OpSin + kind - FusedUnaryOf))
+        || (kind >= FusedPushXUnaryOf && kind < FusedIntegerPower
+            && readsAngleUnit(OpSin + kind - FusedPushXUnaryOf));
 }
 
 /// Angle units of the function's plane per radian; 1 without a plane.
@@ -835,17 +941,63 @@ double unitsPerRadianOf(const ZrFunction5 &function)
         program, x, y, 1.0 / unitsPerRadianOf(function), function.options.constants);
 }
 
-/// The short form's instructions from f to end on the top.
-[[gnu::noinline]] double shortRest(const ZrFusedExec *f, const ZrFusedExec *end, double tos,
-    double x, double y, const ZrConstantSet *constants, bool failed)
+/// The instructions of shortSecondKinds from f to end on the top.
+[[gnu::noinline]] double shortArithmeticRest(const ZrFusedExec *f, const ZrFusedExec *end,
+    double tos, double x, double y, const ZrConstantSet *constants, bool failed)
 {
     for (; f < end; ++f)
-        tos = shortNext(f->kind, tos, *f, x, y, constants, failed);
+        tos = shortArithmetic(f->kind, tos, *f, x, y, constants, failed);
     return failed ? zrMissingValue : tos;
 }
 
-/// The runner of a short form of first kind First, second Second
-/// (noShortKind: none) and, with Rest, more instructions after them.
+/// Any short form. With Radians, u is 1 (as in runPrepared).
+template<bool Radians>
+[[gnu::noinline]] double shortAll(const ZrExecArray &program, double x, double y,
+    const ZrConstantSet *constants, double radiansPerUnit)
+{
+    const double u = Radians ? 1.0 : radiansPerUnit;
+    const ZrFusedExec *f = program.fused.data();
+    const ZrFusedExec *const end = f + program.preparedShortSize;
+    bool failed = false;
+    double tos = 0.0;
+    for (; f < end; ++f)
+        tos = shortStep(f->kind, tos, *f, x, y, constants, u, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of any short form.
+double runShortAll(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return shortAsOther(function, program, x, y);
+    if (function.plane && program.preparedUsesAngles) {
+        const double u = function.radiansPerUnit();
+        if (u != 1.0)
+            return shortAll<false>(program, x, y, constants, u);
+    }
+    return shortAll<true>(program, x, y, constants, 1.0);
+}
+
+/// A short form of first kind First, second Second (noShortKind: none)
+/// and, with Rest, more instructions of shortSecondKinds after them.
+template<int First, int Second, bool Rest, bool Radians>
+[[gnu::always_inline]] inline double shortBody(const ZrExecArray &program, double x, double y,
+    const ZrConstantSet *constants, double radiansPerUnit)
+{
+    const double u = Radians ? 1.0 : radiansPerUnit;
+    const ZrFusedExec *f = program.fused.data();
+    bool failed = false;
+    double tos = shortStep(First, 0.0, f[0], x, y, constants, u, failed);
+    if constexpr (Second != noShortKind)
+        tos = shortStep(Second, tos, f[1], x, y, constants, u, failed);
+    if constexpr (Rest)
+        return shortArithmeticRest(
+            f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of a short form of those kinds.
 template<int First, int Second, bool Rest>
 double runShort(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
 {
@@ -855,14 +1007,151 @@ double runShort(const ZrFunction5 &function, const ZrExecArray &program, double 
         if (!constants && (!Rest || program.preparedUsesConstants))
             return shortAsOther(function, program, x, y);
     }
-    const ZrFusedExec *f = program.fused.data();
+    if constexpr (kindReadsAngle(First) || kindReadsAngle(Second)) {
+        if (function.plane) {
+            const double u = function.radiansPerUnit();
+            if (u != 1.0)
+                return shortBody<First, Second, Rest, false>(program, x, y, constants, u);
+        }
+    }
+    return shortBody<First, Second, Rest, true>(program, x, y, constants, 1.0);
+}
+
+/// Four cases of the arithmetic operators (no power); op is the operator
+/// in each.
+#define ZR_STACKED_FOUR(base, ...)                                                                 \
+    case base: {                                                                                   \
+        constexpr int op = OpMultiply;                                                             \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 1: {                                                                               \
+        constexpr int op = OpDivide;                                                               \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 2: {                                                                               \
+        constexpr int op = OpAdd;                                                                  \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 3: {                                                                               \
+        constexpr int op = OpSubtract;                                                             \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }
+
+/// Kinds of arithmetic without a call: the short kinds of shortFirstKinds
+/// and shortSecondKinds, and the operators on the stack's two values.
+bool isArithmeticKind(int kind)
+{
+    return std::find(std::begin(shortFirstKinds), std::end(shortFirstKinds), kind)
+        != std::end(shortFirstKinds)
+        || std::find(std::begin(shortSecondKinds), std::end(shortSecondKinds), kind)
+        != std::end(shortSecondKinds)
+        || (kind >= FusedBinary && kind < FusedBinary + 4);
+}
+
+/// A prepared form of arithmetic kinds only (isArithmeticKind) with the
+/// operations of runPrepared. With Shallow, at most one value lies below
+/// the top, in a register.
+template<bool Shallow>
+double runArithmetic(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return ZrFunction5::evaluateProgram(program, x, y, 1.0, constants, nullptr);
+    double entries[Shallow ? 1 : ZrExecStack::capacity + 1];
+    double *below = entries;
+    double belowValue = 0.0;
+    double tos = 0.0;
     bool failed = false;
-    double tos = shortFirst(First, f[0], x, y, constants, failed);
-    if constexpr (Second != noShortKind)
-        tos = shortNext(Second, tos, f[1], x, y, constants, failed);
-    if constexpr (Rest)
-        return shortRest(f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
+    auto push = [&](double value) {
+        if constexpr (Shallow)
+            belowValue = tos;
+        else
+            *below++ = tos;
+        tos = value;
+    };
+    auto pop = [&]() {
+        if constexpr (Shallow)
+            return belowValue;
+        else
+            return *--below;
+    };
+    for (const ZrFusedExec &f : program.fused) {
+        switch (f.kind) {
+        case FusedPushX:
+            push(x);
+            break;
+        case FusedPushY:
+            push(y);
+            break;
+        case FusedPushLiteral:
+            push(f.operand);
+            break;
+        case FusedPushConstant:
+            push(constantValue(constants, f.operand));
+            break;
+        case FusedPushXSquared:
+            push(x * x);
+            break;
+        case FusedPushXIntegerPower:
+            push(integerPower(x, int(f.operand), failed));
+            break;
+        case FusedSquare:
+            tos = tos * tos;
+            break;
+        case FusedIntegerPower:
+            tos = integerPower(tos, int(f.operand), failed);
+            break;
+            ZR_STACKED_FOUR(FusedBinary, const double a = pop();
+                            tos = arithmetic(op, a, tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryX, tos = arithmetic(op, tos, x, failed))
+            ZR_STACKED_FOUR(FusedBinaryY, tos = arithmetic(op, tos, y, failed))
+            ZR_STACKED_FOUR(FusedBinaryLiteral, tos = arithmetic(op, tos, f.operand, failed))
+            ZR_STACKED_FOUR(FusedBinaryConstant,
+                tos = arithmetic(op, tos, constantValue(constants, f.operand), failed))
+            ZR_STACKED_FOUR(FusedBinaryLiteralBelow, tos = arithmetic(op, f.operand, tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryConstantBelow,
+                tos = arithmetic(op, constantValue(constants, f.operand), tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryXBelow, tos = arithmetic(op, x, tos, failed))
+            ZR_STACKED_FOUR(FusedPushXWithLiteral, push(arithmetic(op, x, f.operand, failed)))
+            ZR_STACKED_FOUR(FusedPushLiteralWithX, push(arithmetic(op, f.operand, x, failed)))
+        default:
+            break;
+        }
+    }
     return failed ? zrMissingValue : tos;
+}
+#undef ZR_STACKED_FOUR
+
+/// The runner of a prepared form that is not short: arithmetic ones (and
+/// whether at most one value lies below the top) run without calls.
+ZrExecArray::Runner stackedRunnerOf(const ZrExecArray &program)
+{
+    if (!program.unitConstants.empty())
+        return runStacked;
+    int depth = 0, deepest = 0;
+    for (const ZrFusedExec &f : program.fused) {
+        if (!isArithmeticKind(f.kind))
+            return runStacked;
+        if (isPlainPush(f.kind))
+            deepest = std::max(deepest, ++depth);
+        else if (f.kind >= FusedBinary && f.kind < FusedBinary + 4)
+            --depth;
+    }
+    return deepest <= 2 ? runArithmetic<true> : runArithmetic<false>;
+}
+
+/// runShortOfUnit at a unit its literals were not computed for.
+[[gnu::noinline]] double runShortOfNewUnit(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y, qint64 system)
+{
+    if (!unitConstantsReady(program, 1.0 / unitsPerRadianOf(function)))
+        return shortAsOther(function, program, x, y);
+    program.unitConstantsSystem = system;
+    return program.unitRun(function, program, x, y);
 }
 
 /// The runner of a short form with literals of the angle unit: once they
@@ -871,12 +1160,9 @@ double runShortOfUnit(const ZrFunction5 &function, const ZrExecArray &program, d
 {
     const qint64 system
         = function.plane ? function.plane->options.angleSystem : ZrExecArray::noPlaneSystem;
-    if (program.unitConstantsSystem != system) {
-        if (!unitConstantsReady(program, 1.0 / unitsPerRadianOf(function)))
-            return shortAsOther(function, program, x, y);
-        program.unitConstantsSystem = system;
-    }
-    return program.unitShortRun(function, program, x, y);
+    if (program.unitConstantsSystem != system)
+        return runShortOfNewUnit(function, program, x, y, system);
+    return program.unitRun(function, program, x, y);
 }
 
 constexpr size_t shortFirstCount = std::size(shortFirstKinds);
@@ -885,7 +1171,7 @@ constexpr size_t shortSecondCount = std::size(shortSecondKinds);
 /// The runners of one first kind: alone, then with each second kind, then
 /// with each second kind and more.
 template<size_t F, size_t... S>
-constexpr std::array<ZrExecArray::ShortRun, 1 + 2 * shortSecondCount> shortRunnerRow(
+constexpr std::array<ZrExecArray::Runner, 1 + 2 * shortSecondCount> shortRunnerRow(
     std::index_sequence<S...>)
 {
     return {&runShort<shortFirstKinds[F], noShortKind, false>,
@@ -893,28 +1179,40 @@ constexpr std::array<ZrExecArray::ShortRun, 1 + 2 * shortSecondCount> shortRunne
         &runShort<shortFirstKinds[F], shortSecondKinds[S], true>...};
 }
 template<size_t... F>
-constexpr std::array<std::array<ZrExecArray::ShortRun, 1 + 2 * shortSecondCount>, shortFirstCount>
+constexpr std::array<std::array<ZrExecArray::Runner, 1 + 2 * shortSecondCount>, shortFirstCount>
 shortRunnerTable(std::index_sequence<F...>)
 {
     return {shortRunnerRow<F>(std::make_index_sequence<shortSecondCount>())...};
 }
 constexpr auto shortRunners = shortRunnerTable(std::make_index_sequence<shortFirstCount>());
+template<size_t... A>
+constexpr std::array<ZrExecArray::Runner, sizeof...(A)> shortAloneRunnerTable(
+    std::index_sequence<A...>)
+{
+    return {&runShort<shortAloneKinds[A], noShortKind, false>...};
+}
+constexpr auto shortAloneRunners
+    = shortAloneRunnerTable(std::make_index_sequence<std::size(shortAloneKinds)>());
 
 /// The runner of a short prepared form of size kinds.
-ZrExecArray::ShortRun shortRunnerOf(const std::vector<ZrFusedExec> &fused, int size)
+ZrExecArray::Runner shortRunnerOf(const std::vector<ZrFusedExec> &fused, int size)
 {
-    const auto first
-        = std::find(std::begin(shortFirstKinds), std::end(shortFirstKinds), fused[0].kind);
-    if (first == std::end(shortFirstKinds))
-        return nullptr;
-    const auto &row = shortRunners[size_t(first - std::begin(shortFirstKinds))];
+    auto indexIn = [](const auto &kinds, int kind) {
+        return size_t(std::find(std::begin(kinds), std::end(kinds), kind) - std::begin(kinds));
+    };
+    const size_t alone = indexIn(shortAloneKinds, fused[0].kind);
+    if (size == 1 && alone < std::size(shortAloneKinds))
+        return shortAloneRunners[alone];
+    const size_t first = indexIn(shortFirstKinds, fused[0].kind);
+    const auto arithmetic = [&indexIn](const ZrFusedExec &f) {
+        return indexIn(shortSecondKinds, f.kind) < shortSecondCount;
+    };
+    if (first >= shortFirstCount || !std::all_of(fused.begin() + 1, fused.end(), arithmetic))
+        return runShortAll;
+    const auto &row = shortRunners[first];
     if (size == 1)
         return row[0];
-    const auto second
-        = std::find(std::begin(shortSecondKinds), std::end(shortSecondKinds), fused[1].kind);
-    if (second == std::end(shortSecondKinds))
-        return nullptr;
-    const size_t column = size_t(second - std::begin(shortSecondKinds));
+    const size_t column = indexIn(shortSecondKinds, fused[1].kind);
     return row[1 + column + (size > 2 ? shortSecondCount : 0)];
 }
 } // namespace
@@ -1150,18 +1448,17 @@ void ZrExecArray::prepare()
         }
     }
     fused = std::move(out);
+    run = stackedRunnerOf(*this);
     if (isShortFirst(fused[0].kind)
         && std::all_of(fused.begin() + 1, fused.end(),
             [](const ZrFusedExec &f) { return isShortSecond(f.kind); })) {
         preparedShortSize = int(fused.size());
-        // Literals of the angle unit are the only part of a short form
-        // that reads the unit.
-        const ShortRun run = shortRunnerOf(fused, preparedShortSize);
-        if (!unitConstants.empty() && run) {
-            unitShortRun = run;
-            shortRun = runShortOfUnit;
-        } else if (!preparedUsesAngles) {
-            shortRun = run;
+        const Runner runner = shortRunnerOf(fused, preparedShortSize);
+        if (!unitConstants.empty()) {
+            unitRun = runner;
+            run = runShortOfUnit;
+        } else {
+            run = runner;
         }
     }
     preparedSize = code.size();
@@ -1197,15 +1494,7 @@ ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
 {
     if (!currentProgram)
         return ZrVector(x, 0.0);
-    const ZrExecArray &program = *currentProgram;
-    if (program.isPrepared() && (options.constants || !program.preparedUsesConstants)) {
-        // A prepared program without angle operators never reads the unit.
-        if (!program.preparedUsesAngles || !plane)
-            return ZrVector(x, runPrepared<true>(program, x, y, 1.0, options.constants, nullptr));
-        return ZrVector(
-            x, evaluatePrepared(program, x, y, radiansPerUnit(), options.constants, nullptr));
-    }
-    return ZrVector(x, evaluateProgram(program, x, y, 1.0 / unitsPerRadian(), options.constants));
+    return ZrVector(x, evaluateProgram(*currentProgram, x, y, radiansPerUnit(), options.constants));
 }
 
 double ZrFunction5::derivativeAt(double x) const

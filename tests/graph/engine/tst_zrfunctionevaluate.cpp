@@ -174,7 +174,9 @@ private slots:
             "SIN(7)", "COS(2.5)^4*X", "P*10*SIN(0.5)-X", "TAN(90)+X", "X/COT(0)", "ASIN(0.5)^X",
             // chains without the stack; literal bases; exponents of no odd root
             "(10+1.5)*(7-M)*(2.5*1*(7*3))", "2.5-(5^2+(X-1.5))", "A+1-3*1", "C^4-X", "2^X",
-            "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))"};
+            "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))",
+            // one-value operators and powers without the stack
+            "A*SIN(X)-C", "SIN(X)^X", "2^COS(X)", "(X-1)^Y", "SQRT(LN(X))*3", "X^A/B"};
         for (const char *text : texts)
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
     }
@@ -433,7 +435,9 @@ private slots:
         QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X") << true;
         QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X") << true;
         QTest::newRow("angle of x") << QStringLiteral("SIN(X)*2+ATAN(X)") << false;
-        QTest::newRow("literal and angle of x") << QStringLiteral("COS(60)*TAN(X)") << false;
+        QTest::newRow("alone angle of x") << QStringLiteral("ACOS(X/4)") << true;
+        QTest::newRow("short angle of x") << QStringLiteral("COT(X)*2") << true;
+        QTest::newRow("literal and angle of x") << QStringLiteral("COS(60)*TAN(X)") << true;
     }
     void unitLiteralsFollowThePlane()
     {
