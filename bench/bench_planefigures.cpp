@@ -1,6 +1,7 @@
 // The number line and the normal curves are panels that lay their plane out
-// and paint it at every paint. Side by side in one run, on a 96 dpi ARGB32
-// image, each figure on a 160 x 40 mm frame:
+// and paint it at every paint. Side by side in one run, on a 96 dpi image,
+// each figure on a 160 x 40 mm frame (every case on ARGB32 and on the
+// premultiplied format the program paints on):
 // - a number line with three intervals, painted through the figure base,
 //   within 1.5x of laying out and painting the same plane with the same
 //   options alone ("ratio" of BM_NumberLinePaint);
@@ -51,9 +52,9 @@ template<typename Figure> Figure *placed(GADFactory &registry, int tool)
 }
 
 /// A white image of the frame with a margin, 96 dpi.
-QImage pageImage()
+QImage pageImage(QImage::Format format)
 {
-    QImage image(700, 250, QImage::Format_ARGB32);
+    QImage image(700, 250, format);
     image.setDotsPerMeterX(3780);
     image.setDotsPerMeterY(3780);
     image.fill(Qt::white);
@@ -80,7 +81,7 @@ void sideBySide(benchmark::State &state, Ours ours, Peer peer)
     state.counters["ratio"] = peerMs > 0 ? oursMs / peerMs : 0;
 }
 
-void BM_NumberLinePaint(benchmark::State &state)
+void BM_NumberLinePaint(benchmark::State &state, QImage::Format format)
 {
     GADFactory registry;
     auto *figure = placed<ZrFigNumberLine>(registry, ToolNumberLine);
@@ -89,7 +90,7 @@ void BM_NumberLinePaint(benchmark::State &state)
     record->intervalTexts[1] = QStringLiteral("-1<x<=4");
     record->intervalTexts[2] = QStringLiteral("x!=3");
     record->offsetLines = true;
-    QImage image = pageImage();
+    QImage image = pageImage(format);
     {
         QPainter painter(&image);
         figure->paint(&painter, false, nullptr);
@@ -112,7 +113,9 @@ void BM_NumberLinePaint(benchmark::State &state)
             plane.paintAxes(&painter, false, false);
         });
 }
-BENCHMARK(BM_NumberLinePaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NumberLinePaint, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NumberLinePaint, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMicrosecond);
 
 /// A normal figure with three shown curves, each shaded.
 ZrFigNorm *threeCurves(GADFactory &registry)
@@ -138,11 +141,11 @@ ZrFigNorm *threeCurves(GADFactory &registry)
     return figure;
 }
 
-void BM_NormalPaint(benchmark::State &state)
+void BM_NormalPaint(benchmark::State &state, QImage::Format format)
 {
     GADFactory registry;
     ZrFigNorm *figure = threeCurves(registry);
-    QImage image = pageImage();
+    QImage image = pageImage(format);
     {
         QPainter painter(&image);
         figure->paint(&painter, false, nullptr);
@@ -167,13 +170,15 @@ void BM_NormalPaint(benchmark::State &state)
             plane.paintAxes(&painter, false, false);
         });
 }
-BENCHMARK(BM_NormalPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NormalPaint, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NormalPaint, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMicrosecond);
 
-void BM_NormalHandleDrag(benchmark::State &state)
+void BM_NormalHandleDrag(benchmark::State &state, QImage::Format format)
 {
     GADFactory registry;
     ZrFigNorm *figure = threeCurves(registry);
-    QImage image = pageImage();
+    QImage image = pageImage(format);
     {
         QPainter painter(&image);
         figure->paint(&painter, false, nullptr);
@@ -205,7 +210,10 @@ void BM_NormalHandleDrag(benchmark::State &state)
     state.counters["frame"] = ms / n / frameMs;
     state.counters["main_thread_frame"] = 1e3 * threadSeconds / n / frameMs;
 }
-BENCHMARK(BM_NormalHandleDrag)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NormalHandleDrag, ARGB32, QImage::Format_ARGB32)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NormalHandleDrag, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char **argv)

@@ -39,6 +39,9 @@
 //   a cumulative frequency graph of 10,000 distinct values with dots and a
 //   dot plot of 10,000 values each under a quarter of a frame and within 3x
 //   of their replay.
+// Each case has a twin (name suffix Premultiplied) on the premultiplied
+// format the program itself paints on (backing store, page cache, exports),
+// with its replay on that format.
 // A recording (QPicture) is no raster device: it holds each filled band as
 // one polygon, which the replay then fills whole. The paint fills long
 // polygons in strips (fillPolygonInStrips), so for the polygons the replay
@@ -191,29 +194,27 @@ struct PaintCase
     ZrPlaneRegions regions;
 };
 
-void BM_StatGraphPaint(benchmark::State &state)
+void countFrames(benchmark::State &state)
+{
+    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void paintCase(benchmark::State &state, QImage::Format format)
 {
     PaintCase paintCase(int(state.range(0)));
-    QImage image(frame.size(),
-        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
-                                           : QImage::Format_ARGB32);
+    QImage image(frame.size(), format);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
         image.fill(Qt::white);
         paintCase.paint(painter);
     }
-    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countFrames(state);
     state.SetLabel(caseName(int(state.range(0))));
 }
-BENCHMARK(BM_StatGraphPaint)
-    ->DenseRange(Histogram12, CaseEnd - 1)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
 
-void BM_StatGraphReplay(benchmark::State &state)
+void replayCase(benchmark::State &state, QImage::Format format)
 {
     PaintCase paintCase(int(state.range(0)));
     QPicture picture;
@@ -222,20 +223,50 @@ void BM_StatGraphReplay(benchmark::State &state)
         recorder.setRenderHint(QPainter::Antialiasing);
         paintCase.paint(recorder);
     }
-    QImage image(frame.size(),
-        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
-                                           : QImage::Format_ARGB32);
+    QImage image(frame.size(), format);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
         image.fill(Qt::white);
         painter.drawPicture(0, 0, picture);
     }
-    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countFrames(state);
     state.SetLabel(caseName(int(state.range(0))));
 }
+
+void BM_StatGraphPaint(benchmark::State &state)
+{
+    paintCase(state, QImage::Format_ARGB32);
+}
+void BM_StatGraphReplay(benchmark::State &state)
+{
+    replayCase(state, QImage::Format_ARGB32);
+}
+void BM_StatGraphPaintPremultiplied(benchmark::State &state)
+{
+    paintCase(state, QImage::Format_ARGB32_Premultiplied);
+}
+void BM_StatGraphReplayPremultiplied(benchmark::State &state)
+{
+    replayCase(state, QImage::Format_ARGB32_Premultiplied);
+}
+// Each paint beside its replay.
+BENCHMARK(BM_StatGraphPaint)
+    ->DenseRange(Histogram12, CaseEnd - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_StatGraphReplay)
+    ->DenseRange(Histogram12, CaseEnd - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StatGraphPaintPremultiplied)
+    ->DenseRange(Histogram12, CaseEnd - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_StatGraphReplayPremultiplied)
     ->DenseRange(Histogram12, CaseEnd - 1)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
@@ -243,14 +274,12 @@ BENCHMARK(BM_StatGraphReplay)
 
 /// One drag step on the column graph: the move, the receiver writing the
 /// dragged value into the cell, the repaint.
-void BM_ColumnDragStep(benchmark::State &state)
+void dragStep(benchmark::State &state, QImage::Format format)
 {
     ZrStatWidget widget(true, true);
     ZrStatData3 &doc = *widget.statData();
     fillDocument(doc, Columns24x400);
-    QImage image(frame.size(),
-        qEnvironmentVariableIsSet("ZR_PM") ? QImage::Format_ARGB32_Premultiplied
-                                           : QImage::Format_ARGB32);
+    QImage image(frame.size(), format);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     widget.drawGraph(&painter, frame);
@@ -271,10 +300,22 @@ void BM_ColumnDragStep(benchmark::State &state)
         widget.drawGraph(&painter, frame);
     }
     manager->mouseRelease(press);
-    state.counters["frame"] = benchmark::Counter(double(state.iterations()) * frameSeconds,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    countFrames(state);
+}
+
+void BM_ColumnDragStep(benchmark::State &state)
+{
+    dragStep(state, QImage::Format_ARGB32);
+}
+void BM_ColumnDragStepPremultiplied(benchmark::State &state)
+{
+    dragStep(state, QImage::Format_ARGB32_Premultiplied);
 }
 BENCHMARK(BM_ColumnDragStep)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ColumnDragStepPremultiplied)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -122,6 +122,34 @@ void hover(ZrDraw5 &window, QPoint at)
     QApplication::sendEvent(target, &move);
 }
 
+/// Types the text into a cell of the statistics table and commits it with
+/// Return, as a user does.
+void typeCell(ZrSDataTable *table, int row, int column, const QString &text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->ensureItem(row, column));
+    // The shown editor: the last cell's may wait for its deletion.
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *shown : table->viewport()->findChildren<QLineEdit *>())
+        if (shown->isVisible())
+            editor = shown;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+/// A right click at the point of the document widget.
+void rightClick(ZrDraw5 &window, QPoint at)
+{
+    QWidget *target = window.collection;
+    for (const QEvent::Type kind : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(kind, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+            kind == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
 QTextEdit *editorText(ZrDraw5 &window)
 {
     auto *editor = qobject_cast<ZrTextEditor *>(window.drawCollection()->textEditor.data());
@@ -516,13 +544,7 @@ private slots:
         g.click(QPoint(300, 250));
         QCOMPARE(drawn->selectionCount(), 1);
         // A right click opens the properties.
-        QWidget *target = window->collection;
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(300, 250),
-                QPointF(target->mapToGlobal(QPoint(300, 250))), Qt::RightButton,
-                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &event);
-        }
+        rightClick(*window, QPoint(300, 250));
         ZrStatProperties *dialog = figure->propertiesDialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(figure->statWidget()->undoList(), drawn->undoList());
@@ -543,6 +565,48 @@ private slots:
         QVERIFY(table->item(0, 0)->text().isEmpty());
         action(*window, QStringLiteral("Redo"))->trigger();
         QCOMPARE(figure->document().columns[0].cell(0).value, 7.0);
+        window->collection->setModified(false);
+    }
+
+    /// Values typed into the statistics table show on the page at once; a
+    /// changed value, an undo and a redo show again (nothing painted is kept
+    /// past a change of the data).
+    void typedStatisticsValuesShowOnThePage()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        g.tool(ToolStatGraph);
+        g.drag(QPoint(100, 100), QPoint(500, 400));
+        ZrDrawWidget *drawn = page(*window);
+        auto *figure = dynamic_cast<ZrFigStat *>(drawn->figures.items.first());
+        QVERIFY(figure);
+        g.tool(ToolSelect);
+        g.click(QPoint(300, 250));
+        rightClick(*window, QPoint(300, 250));
+        ZrStatProperties *dialog = figure->propertiesDialog();
+        QVERIFY(dialog && dialog->isVisible());
+        // The first data set graphs column A.
+        figure->document().options.dataSets[0].column1 = 0;
+        ZrSDataTable *table = dialog->mainWidget()->dataPane()->table();
+        const auto type = [&](int row, const QString &text) { typeCell(table, row, 0, text); };
+        const auto shown = [&] { return window->collection->grab().toImage(); };
+        const QImage empty = shown();
+        for (int row = 0; row < 8; ++row)
+            type(row, QString::number(row % 4 + 1));
+        const QImage typed = shown();
+        QVERIFY(typed != empty);
+        type(3, QStringLiteral("9"));
+        QCOMPARE(figure->document().columns[0].cell(3).value, 9.0);
+        const QImage changed = shown();
+        QVERIFY(changed != typed);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(figure->document().columns[0].cell(3).value, 4.0);
+        QCOMPARE(shown(), typed);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(shown(), changed);
+        QTest::keyClick(dialog, Qt::Key_Escape);
         window->collection->setModified(false);
     }
 
@@ -748,7 +812,7 @@ private slots:
         draw(*window, QStringLiteral("Line"), QPoint(80, 320), QPoint(330, 120));
         draw(*window, QStringLiteral("Rectangle"), QPoint(330, 120), QPoint(520, 300));
         draw(*window, QStringLiteral("Centre/Radius Circle"), QPoint(650, 200), QPoint(730, 200));
-        draw(*window, QStringLiteral("Midpoint Line"), QPoint(200, 420), QPoint(420, 460));
+        draw(*window, QStringLiteral("Midpoint Line"), QPoint(330, 350), QPoint(480, 335));
         draw(*window, QStringLiteral("Function Graph"), QPoint(540, 320), QPoint(900, 560));
         ZrDrawWidget *page = window->drawCollection()->currentPage();
         auto *graph = dynamic_cast<ZrFigGraph *>(page->figures.items.last());
@@ -758,6 +822,18 @@ private slots:
         parabola.options.text = QStringLiteral("y=x^2/4-3");
         graph->graph().functions.push_back(parabola);
         graph->graph().SetAllChange();
+        draw(*window, QStringLiteral("Statistics Graph"), QPoint(60, 380), QPoint(480, 555));
+        auto *histogram = dynamic_cast<ZrFigStat *>(page->figures.items.last());
+        QVERIFY(histogram);
+        action(*window, QStringLiteral("Select"))->trigger();
+        rightClick(*window, QPoint(270, 470));
+        QVERIFY(histogram->propertiesDialog());
+        histogram->document().options.dataSets[0].column1 = 0;
+        ZrSDataTable *table = histogram->propertiesDialog()->mainWidget()->dataPane()->table();
+        const int values[] = {2, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7, 8};
+        for (int row = 0; row < int(std::size(values)); ++row)
+            table->ensureItem(row, 0)->setText(QString::number(values[row]));
+        QTest::keyClick(histogram->propertiesDialog(), Qt::Key_Escape);
         page->update();
         action(*window, QStringLiteral("Select"))->trigger();
         QTest::qWait(300);

@@ -14,9 +14,12 @@
 #include "ZrPointStyleCombo.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShadeStyleCombo.h"
+
 #include "ZrTestApp.h"
 #include "ZrZoomCombo.h"
+#include <QAbstractItemView>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalSpy>
 
@@ -168,6 +171,24 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(combo.itemData(position, Qt::ToolTipRole).toString(), text);
         checkItem(new ZrShadeStyleCombo, 8);
+    }
+
+    void shadeBoxShowsThePictureAloneAndItsListTheNames()
+    {
+        ZrShadeStyleCombo named;
+        ZrShadeStyleCombo unnamed;
+        for (ZrShadeStyleCombo *combo : {&named, &unnamed}) {
+            combo->setFixedSize(160, 26);
+            combo->setCurrentIndex(2);
+        }
+        unnamed.setItemText(2, QString());
+        QCOMPARE(named.grab().toImage(), unnamed.grab().toImage());
+
+        named.showPopup();
+        const QFontMetrics metrics(named.view()->font());
+        QVERIFY(named.view()->width()
+            > named.iconSize().width() + metrics.horizontalAdvance("Diagonal Cross Pattern"));
+        named.hidePopup();
     }
 
     void fontSize_data()

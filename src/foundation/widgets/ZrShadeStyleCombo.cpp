@@ -3,6 +3,8 @@
 #include "ZrPickerSupport.h"
 
 #include <QIcon>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 ZrShadeStyleCombo::ZrShadeStyleCombo(QWidget *parent) : QComboBox(parent)
 {
@@ -29,4 +31,14 @@ ZrShadeStyleCombo::ZrShadeStyleCombo(QWidget *parent) : QComboBox(parent)
         setItemData(count() - 1, text, Qt::ToolTipRole);
     }
     setToolTip(tr("Brush Style"));
+}
+
+void ZrShadeStyleCombo::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText.clear();
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -6,6 +6,7 @@
 #include "ZrInteraction.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
+#include "ZrOverlayDialogParts.h"
 #include "ZrTangentLine.h"
 
 #include <QComboBox>
@@ -115,33 +116,10 @@ void ZrDerivativeProperties::buildForm()
     outer->addWidget(frame);
 
     auto *bottomRow = new QHBoxLayout;
-    groupBox_2 = new QGroupBox(tr("Pen"), this);
-    groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
-    auto *penRow = new QHBoxLayout(groupBox_2);
-    penRow->setContentsMargins(4, 4, 4, 4);
-    penStyle = new ZrLineStyleCombo(groupBox_2);
-    penStyle->setObjectName(QStringLiteral("penStyle"));
+    groupBox_2 = ZrOverlayDialogParts::penGroup(this, penStyle, penWidth, penColor);
     penStyle->setMinimumWidth(70);
-    penWidth = new ZrLineWidthCombo(groupBox_2);
-    penWidth->setObjectName(QStringLiteral("penWidth"));
-    penWidth->setEditable(true);
-    penColor = new ZrColorButton(groupBox_2);
-    penColor->setObjectName(QStringLiteral("penColor"));
-    penColor->setText(QString());
-    penRow->addWidget(penStyle);
-    penRow->addWidget(penWidth);
-    penRow->addWidget(penColor);
     bottomRow->addWidget(groupBox_2);
-    auto *buttons = new QVBoxLayout;
-    setAsDefault = new QPushButton(tr("Set As Default"), this);
-    setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
-    buttons->addWidget(setAsDefault);
-    buttons->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    buttonBox = new QDialogButtonBox(Qt::Vertical, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->addWidget(buttonBox);
-    bottomRow->addLayout(buttons);
+    bottomRow->addLayout(ZrOverlayDialogParts::defaultAndOkColumn(this, setAsDefault, buttonBox));
     outer->addLayout(bottomRow);
 }
 

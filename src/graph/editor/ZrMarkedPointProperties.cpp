@@ -4,6 +4,7 @@
 #include "ZrGraphWidget.h"
 #include "ZrInteraction.h"
 #include "ZrMarkedPoint.h"
+#include "ZrOverlayDialogParts.h"
 #include "ZrPointStyleCombo.h"
 
 #include <QCheckBox>
@@ -69,18 +70,9 @@ void ZrMarkedPointProperties::buildForm()
     verticalLayout->addWidget(showConstructionLines);
     horizontalLayout->addLayout(verticalLayout);
 
-    verticalLayout_2 = new QVBoxLayout;
+    verticalLayout_2 = ZrOverlayDialogParts::defaultAndOkColumn(this, setAsDefault, buttonBox);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(2);
-    setAsDefault = new QPushButton(tr("Set As Default"), this);
-    setAsDefault->setObjectName(QStringLiteral("setAsDefault"));
-    verticalLayout_2->addWidget(setAsDefault);
-    verticalLayout_2->addItem(
-        new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    buttonBox = new QDialogButtonBox(Qt::Vertical, this);
-    buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    buttonBox->setStandardButtons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    verticalLayout_2->addWidget(buttonBox);
     horizontalLayout->addLayout(verticalLayout_2);
 }
 

@@ -283,6 +283,8 @@ ZrStatValue ZrStatColumn3::sortedValue(int i) const
 void ZrStatColumn3::clear()
 {
     cells.clear();
+    dropCalculated();
+    ++sortBuilds;
     sortedOrder.clear();
     sortedCellCount = 0;
     rankTotals.clear();
@@ -296,4 +298,5 @@ void ZrStatColumn3::invalidateStatistics()
 {
     statsDirty = true;
     markChanged();
+    dropCalculated();
 }

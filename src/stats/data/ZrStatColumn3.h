@@ -251,6 +251,45 @@ private:
     bool holdsGroupedData();
     double spreadGroupedPoints(ZrStatColumn3 &spread) const;
 
+    /// What the last calculate left, with what it read, so that another call
+    /// on the same cells and settings restores it in place of calculating.
+    struct Calculated
+    {
+        /// Shares the cells' data: a write through any path detaches the
+        /// column's cells from it, so a change is seen without a counter.
+        ZrStatCellList cells;
+        /// The list the calculation left (the exact frequency table).
+        ZrStatCellList list;
+        ZrStatColumnResults results;
+        std::vector<int> sortedOrder;
+        std::vector<int> rankTotals;
+        qsizetype sortedCellCount = 0;
+        /// sortBuilds when the order was kept.
+        quint64 sortBuild = 0;
+        int kind = 0;
+        int pairedKind = 0;
+        int chosenKind = 0;
+        int calcQuartile = 0;
+        int calcPercentile = 0;
+        bool valid = false;
+        bool withMode = false;
+        bool grouped = false;
+        /// The quartile pass wrote the frequency table (without the mode
+        /// pass it writes the list only then).
+        bool quartilesTable = false;
+        bool rankTotalsMonotonic = true;
+        bool sortedValid = false;
+        bool basicValid = false;
+        bool groupedValid = false;
+    };
+    /// Restores the kept calculation when it matches; false otherwise.
+    bool restoreCalculated(bool withMode, ZrStatCellList &list);
+    void keepCalculated(bool withMode, bool quartilesTable, const ZrStatCellList &list);
+    void dropCalculated();
+
+    Calculated calculated;
+    /// Counts the builds of sortedOrder.
+    quint64 sortBuilds = 0;
     /// Truncated running frequency totals in sortedOrder, for valueAtRank.
     std::vector<int> rankTotals;
     bool rankTotalsMonotonic = true;

@@ -83,31 +83,127 @@ double ZrCentredSums::moment(double n) const
         + centreA * centreB * (pairedWeight / n - shareA * shareB);
 }
 
+bool ZrStatColumn3::restoreCalculated(bool withMode, ZrStatCellList &list)
+{
+    // kind() first, as the calculation's own test for grouped data runs it.
+    const bool grouped = holdsGroupedData();
+    Calculated &kept = calculated;
+    if (!kept.valid || kept.grouped != grouped || (withMode && !kept.withMode && !grouped)
+        || kept.kind != kindValue || kept.pairedKind != pairedKind || kept.chosenKind != chosenKind
+        || kept.calcQuartile != gStatCompatibility.calcQuartile
+        || kept.calcPercentile != gStatCompatibility.calcPercentile
+        || kept.cells.size() != cells.size() || kept.cells.constData() != cells.constData())
+        return false;
+    // The results the calculation writes come back; the others stay, as it
+    // would leave them.
+    ZrStatColumnResults &results = *this;
+    const ZrStatColumnResults before = results;
+    results = kept.results;
+    if (grouped) {
+        firstValueIndex = before.firstValueIndex;
+        lastValueIndex = before.lastValueIndex;
+        valueSpan = before.valueSpan;
+        // Without positive frequencies the range runs from the minimum as found.
+        if (noPositiveFrequency) {
+            minimum = before.minimum;
+            range = maximum - minimum;
+        }
+    } else {
+        noPositiveFrequency = before.noPositiveFrequency;
+        classGaps = before.classGaps;
+        classOverlaps = before.classOverlaps;
+        unequalClassWidths = before.unequalClassWidths;
+        if (!withMode) {
+            modeCount = before.modeCount;
+            mode1 = before.mode1;
+            mode2 = before.mode2;
+        }
+    }
+    if (sortBuilds != kept.sortBuild) {
+        sortedOrder = kept.sortedOrder;
+        rankTotals = kept.rankTotals;
+        kept.sortBuild = ++sortBuilds;
+    }
+    sortedCellCount = kept.sortedCellCount;
+    rankTotalsMonotonic = kept.rankTotalsMonotonic;
+    sortedValid = kept.sortedValid;
+    basicValid = kept.basicValid;
+    groupedValid = kept.groupedValid;
+    const bool table = grouped || withMode || kept.quartilesTable;
+    frequencyTableValid = !grouped && table;
+    if (table)
+        list = kept.list;
+    return true;
+}
+
+void ZrStatColumn3::keepCalculated(bool withMode, bool quartilesTable, const ZrStatCellList &list)
+{
+    Calculated &kept = calculated;
+    kept.cells = cells;
+    kept.grouped = holdsGroupedData();
+    kept.withMode = withMode;
+    kept.quartilesTable = quartilesTable;
+    const bool table = kept.grouped || withMode || quartilesTable;
+    kept.list = table ? list : ZrStatCellList();
+    kept.results = *this;
+    kept.sortedOrder = sortedOrder;
+    kept.rankTotals = rankTotals;
+    kept.sortBuild = sortBuilds;
+    kept.sortedCellCount = sortedCellCount;
+    kept.rankTotalsMonotonic = rankTotalsMonotonic;
+    kept.sortedValid = sortedValid;
+    kept.basicValid = basicValid;
+    kept.groupedValid = groupedValid;
+    kept.kind = kindValue;
+    kept.pairedKind = pairedKind;
+    kept.chosenKind = chosenKind;
+    kept.calcQuartile = gStatCompatibility.calcQuartile;
+    kept.calcPercentile = gStatCompatibility.calcPercentile;
+    kept.valid = true;
+}
+
+void ZrStatColumn3::dropCalculated()
+{
+    calculated.valid = false;
+    // Released, so that the next write need not copy the cells.
+    calculated.cells = ZrStatCellList();
+    calculated.list = ZrStatCellList();
+}
+
 void ZrStatColumn3::calculate(ZrStatCellList &list)
 {
+    if (restoreCalculated(true, list))
+        return;
     markChanged();
     if (holdsGroupedData()) {
         calculateGrouped(list);
+        keepCalculated(true, true, list);
         return;
     }
     calculateBasic();
     calculateQuartiles(list);
     // The percentiles left the exact frequency table in the list.
-    if (frequencyTableValid)
+    const bool quartilesTable = frequencyTableValid;
+    if (quartilesTable)
         modeFromTable(list);
     else
         calculateMode(list);
+    keepCalculated(true, quartilesTable, list);
 }
 
 void ZrStatColumn3::calculateWithoutMode(ZrStatCellList &list)
 {
+    if (restoreCalculated(false, list))
+        return;
     markChanged();
     if (holdsGroupedData()) {
         calculateGrouped(list);
+        keepCalculated(false, true, list);
         return;
     }
     calculateBasic();
     calculateQuartiles(list);
+    keepCalculated(false, frequencyTableValid, list);
 }
 
 void ZrStatColumn3::calculateBasic()
@@ -193,6 +289,7 @@ bool ZrStatColumn3::sortedOrderIsPlain() const
 
 void ZrStatColumn3::buildSortedList()
 {
+    ++sortBuilds;
     sortedOrder.clear();
     sortedCellCount = cells.size();
     rankTotals.clear();
@@ -243,6 +340,7 @@ void ZrStatColumn3::buildSortedList()
 
 void ZrStatColumn3::buildSortedListByInsertion()
 {
+    ++sortBuilds;
     sortedOrder.clear();
     sortedCellCount = cells.size();
     rankTotals.clear();

@@ -3,6 +3,8 @@
 #include "ZrStatCompatibility.h"
 #include "ZrTestApp.h"
 
+#include <QDataStream>
+#include <QPair>
 #include <QRandomGenerator>
 
 #include <cmath>
@@ -42,6 +44,140 @@ QStringList numbers(int from, int to)
 bool near(double a, double b)
 {
     return std::fabs(a - b) < 1e-7;
+}
+
+/// Every result a calculation writes, the sorted order, the flags of what
+/// is current and the list it left, as exact texts.
+QStringList calculatedState(const ZrStatColumn3 &column, const ZrStatCellList &list)
+{
+    const ZrStatColumnResults &r = column;
+    QList<double> numbers = {double(r.usedCellCount), double(r.firstValueIndex),
+        double(r.lastValueIndex), double(r.valueSpan), double(r.noPositiveFrequency),
+        double(r.classGaps), double(r.classOverlaps), double(r.unequalClassWidths),
+        double(r.valueCellCount), r.lowerThirdMedian, r.upperThirdMedian, r.maximum, r.minimum,
+        r.geometricMean, r.product, r.mean, r.median, r.sampleSD, r.populationSD, r.variance,
+        r.range, r.meanAbsDeviation, r.iqr, r.sum, r.sumOfSquares, r.lowerQuartile, r.upperQuartile,
+        double(r.n), double(r.modeCount), r.mode1, r.mode2, double(column.sortedValid),
+        double(column.frequencyTableValid)};
+    numbers.append(QList<double>(std::begin(r.percentiles), std::end(r.percentiles)));
+    numbers.append(QList<double>(std::begin(r.stanineBounds), std::end(r.stanineBounds)));
+    for (int i = 0; i < column.sortedCount(); ++i) {
+        numbers.append(column.sortedOrder[size_t(i)]);
+        numbers.append(column.valueAtRank(i));
+    }
+    QStringList texts;
+    for (double x : numbers)
+        texts.append(QString::number(x, 'g', 17));
+    for (const ZrStatCell &cell : list)
+        texts.append(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                         .arg(cell.value, 0, 'g', 17)
+                         .arg(cell.upper, 0, 'g', 17)
+                         .arg(cell.frequency, 0, 'g', 17)
+                         .arg(cell.stateByte)
+                         .arg(cell.row)
+                         .arg(cell.text));
+    return texts;
+}
+
+/// The ways a column's cells or the settings its statistics read change.
+enum ColumnChange {
+    ChangeValue,
+    ChangeText,
+    ChangeInterval,
+    ChangeFrequency,
+    ChangeMask,
+    ChangeHighlight,
+    ChangeStateReference,
+    ChangeCellRecord,
+    ChangeAppendedNumber,
+    ChangeRenumbered,
+    ChangeDirectWrite,
+    ChangeAssignment,
+    ChangeStream,
+    ChangeChosenKind,
+    ChangePairedKind,
+    ChangeQuartiles,
+    ChangePercentiles,
+    ChangeClear
+};
+
+void applyChange(ZrStatColumn3 &column, int change)
+{
+    switch (change) {
+    case ChangeValue:
+        column.setValue(2, 40);
+        break;
+    case ChangeText:
+        column.setText(2, QStringLiteral("41"));
+        break;
+    case ChangeInterval:
+        column.setInterval(7, 2, 2);
+        break;
+    case ChangeFrequency:
+        column.cellFor(2, true).frequency = 3;
+        break;
+    case ChangeMask:
+        column.setState(5, StatStateMasked);
+        break;
+    case ChangeHighlight:
+        column.setState(1, StatStateHighlighted);
+        break;
+    case ChangeStateReference:
+        column.stateRef(5) = StatStateMasked;
+        break;
+    case ChangeCellRecord: {
+        ZrStatCell record = column.cell(2);
+        record.value = record.upper = -8;
+        record.updateText();
+        column.setCellRecord(2, record);
+        break;
+    }
+    case ChangeAppendedNumber:
+        column.appendNumber(9, 50, 2);
+        break;
+    case ChangeRenumbered:
+        // Row 5 moves to row 4, ahead of the value of row 6.
+        column.cells.removeAt(4);
+        column.renumberCell(4);
+        break;
+    case ChangeDirectWrite:
+        column.cells[0].value = -3;
+        break;
+    case ChangeAssignment: {
+        std::unique_ptr<ZrStatColumn3> other(makeColumn(numbers(11, 16)));
+        other->setChosenKind(StatKindData);
+        column = *other;
+        break;
+    }
+    case ChangeStream: {
+        std::unique_ptr<ZrStatColumn3> other(makeColumn(numbers(21, 27)));
+        other->setChosenKind(StatKindData);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << *other;
+        }
+        QDataStream in(bytes);
+        in >> column;
+        break;
+    }
+    case ChangeChosenKind:
+        // Paired with a group column (as set up): the cells become classes.
+        column.setChosenKind(StatKindFrequency);
+        break;
+    case ChangePairedKind:
+        column.pairedKind = StatKindGroup;
+        break;
+    case ChangeQuartiles:
+        gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesPercentile;
+        break;
+    case ChangePercentiles:
+        gStatCompatibility.calcPercentile = ZrStatCompatibility::PercentilesDiscrete;
+        break;
+    default:
+        column.clear();
+        break;
+    }
 }
 } // namespace
 
@@ -682,6 +818,157 @@ private slots:
         const std::vector<int> fast = column.sortedOrder;
         column.buildSortedListByInsertion();
         QCOMPARE(fast, column.sortedOrder);
+    }
+
+    void keptStatisticsSeeEachChange_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("withMode");
+        const QList<QPair<const char *, int>> changes = {{"value", ChangeValue},
+            {"text", ChangeText}, {"interval", ChangeInterval}, {"frequency", ChangeFrequency},
+            {"mask", ChangeMask}, {"highlight", ChangeHighlight},
+            {"state reference", ChangeStateReference}, {"cell record", ChangeCellRecord},
+            {"appended number", ChangeAppendedNumber}, {"renumbered", ChangeRenumbered},
+            {"direct write", ChangeDirectWrite}, {"assignment", ChangeAssignment},
+            {"stream", ChangeStream}, {"chosen kind", ChangeChosenKind},
+            {"paired kind", ChangePairedKind}, {"quartile convention", ChangeQuartiles},
+            {"percentile convention", ChangePercentiles}, {"clear", ChangeClear}};
+        for (const auto &change : changes) {
+            QTest::addRow("%s", change.first) << change.second << true;
+            QTest::addRow("%s, without the mode", change.first) << change.second << false;
+        }
+    }
+    void keptStatisticsSeeEachChange()
+    {
+        // A repeated calculation restores what the last one left while the
+        // cells and settings are as they were; each change is seen, and the
+        // results then equal those of a column that took the same steps but
+        // forgot its statistics before calculating again.
+        QFETCH(int, change);
+        QFETCH(bool, withMode);
+        const auto calculate = [withMode](ZrStatColumn3 &target, ZrStatCellList &list) {
+            if (withMode)
+                target.calculate(list);
+            else
+                target.calculateWithoutMode(list);
+        };
+        const auto makeCalculated = [&](ZrStatCellList &list) {
+            std::unique_ptr<ZrStatColumn3> column(
+                makeColumn({"1", "2", "3", "3", "5", "6", "7", "10-12", "9"}));
+            column->pairedKind = StatKindGroup;
+            if (change == ChangePairedKind) {
+                column->setChosenKind(StatKindFrequency);
+                column->pairedKind = StatKindData;
+            }
+            calculate(*column, list);
+            return column;
+        };
+        ZrStatCellList list;
+        std::unique_ptr<ZrStatColumn3> column = makeCalculated(list);
+        const QStringList first = calculatedState(*column, list);
+        ZrStatCellList again;
+        calculate(*column, again);
+        QCOMPARE(calculatedState(*column, again), first);
+
+        ZrStatCellList referenceList;
+        std::unique_ptr<ZrStatColumn3> reference = makeCalculated(referenceList);
+        applyChange(*column, change);
+        // The same list again: without the mode pass it keeps its entries
+        // when there are no quartiles to compute.
+        calculate(*column, again);
+        const QStringList seen = calculatedState(*column, again);
+        QVERIFY(seen != first);
+        gStatCompatibility.calcQuartile = 0;
+        gStatCompatibility.calcPercentile = 0;
+        applyChange(*reference, change);
+        reference->invalidateStatistics();
+        calculate(*reference, referenceList);
+        QCOMPARE(seen, calculatedState(*reference, referenceList));
+    }
+
+    void keptStatisticsMatchFreshOnes()
+    {
+        // Two columns take the same steps; one forgets its statistics before
+        // every calculation. Between the calculations: cell writes through
+        // every setter and the list, kinds, conventions and the partial
+        // calculations that write the results themselves.
+        QRandomGenerator random(41);
+        const QStringList pool
+            = {"1", "2", "2", "3", "-1", "10-20", "5-7", "20-30", "red", "", "0.5", "7", "0"};
+        const int kinds[] = {StatKindAuto, StatKindData, StatKindFrequency, StatKindGroup};
+        for (int round = 0; round < 150; ++round) {
+            ZrStatColumn3 kept;
+            ZrStatColumn3 fresh;
+            ZrStatCellList keptList;
+            ZrStatCellList freshList;
+            ZrStatCellList scratch;
+            for (int step = 0; step < 30; ++step) {
+                const int row = int(random.bounded(12));
+                const QString text = pool.at(int(random.bounded(pool.size())));
+                const int what = int(random.bounded(14));
+                const double number = double(random.bounded(7)) - 1;
+                for (ZrStatColumn3 *column : {&kept, &fresh}) {
+                    switch (what) {
+                    case 0:
+                    case 1:
+                        column->setText(row, text);
+                        break;
+                    case 2:
+                        column->setValue(row, number);
+                        break;
+                    case 3:
+                        column->cellFor(row, true).frequency = number + 1;
+                        break;
+                    case 4:
+                        column->setState(row,
+                            number < 1       ? StatStateMasked
+                                : number < 3 ? StatStateHighlighted
+                                             : StatStateNormal);
+                        break;
+                    case 5:
+                        column->setChosenKind(kinds[row % 4]);
+                        column->pairedKind = number < 2 ? StatKindGroup : StatKindData;
+                        break;
+                    case 6:
+                        gStatCompatibility.calcQuartile = row % 3;
+                        gStatCompatibility.calcPercentile = row % 2;
+                        break;
+                    case 7:
+                        if (!column->cells.isEmpty())
+                            column->cells[row % column->cells.size()].upper += 1;
+                        break;
+                    case 8:
+                        column->calculateBasic();
+                        break;
+                    case 9:
+                        column->calculatePercentiles(scratch);
+                        break;
+                    case 10:
+                        column->frequencyTable(0.5, scratch);
+                        break;
+                    case 11:
+                        if (step % 10 == 0)
+                            column->clear();
+                        break;
+                    default:
+                        break;
+                    }
+                }
+                fresh.invalidateStatistics();
+                if (what % 2 == 0) {
+                    kept.calculate(keptList);
+                    fresh.calculate(freshList);
+                } else {
+                    kept.calculateWithoutMode(keptList);
+                    fresh.calculateWithoutMode(freshList);
+                }
+                const QStringList expected = calculatedState(fresh, freshList);
+                if (calculatedState(kept, keptList) != expected)
+                    QFAIL(qPrintable(QStringLiteral("round %1, step %2").arg(round).arg(step)));
+            }
+        }
+        gStatCompatibility.calcQuartile = 0;
+        gStatCompatibility.calcPercentile = 0;
     }
 
     void sortedValueLookups()

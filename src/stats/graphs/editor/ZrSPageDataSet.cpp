@@ -130,6 +130,7 @@ void ZrSPageDataSet::buildForm()
     auto *brushColumn = new QVBoxLayout;
     brushStyle = new ZrShadeStyleCombo(brushGroup);
     brushStyle->setObjectName(QStringLiteral("brushStyle"));
+    brushStyle->setMinimumWidth(70);
     brushColumn->addWidget(brushStyle);
     brushColumn->addWidget(centredLabel(brushGroup, tr("Opacity")));
     brushOpacity = slider(brushGroup, "brushOpacity", 0, 255);

@@ -96,9 +96,14 @@ ZrSGCBoxPlot::Shape ZrSGCBoxPlot::shapeOf(ZrStatData3 &document, int c)
     return shape;
 }
 
-QPointF ZrSGCBoxPlot::pixel(const ZrPlane5 &plane, double v, double p) const
+QPointF ZrSGCBoxPlot::pixel(const ZrPlanePixels &pixels, double v, double p) const
 {
-    return (vertical ? plane.valueToPixel(p, v) : plane.valueToPixel(v, p)).toQPointF();
+    return (vertical ? pixels.pixel(p, v) : pixels.pixel(v, p)).toQPointF();
+}
+
+ZrVector ZrSGCBoxPlot::crossPoint(const ZrPlanePixels &pixels, double p) const
+{
+    return vertical ? pixels.xPoint(p) : pixels.yPoint(p);
 }
 
 void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane,
@@ -117,8 +122,10 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     ZrPen intervalPen = set.pen();
     intervalPen.setWidthPt(2 * intervalPen.widthPt);
     const Shape shape = shapeOf(document, c);
+    const ZrPlanePixels pixels(plane);
+    const ZrVector atP = crossPoint(pixels, p);
     const auto line = [&](double v1, double p1, double v2, double p2) {
-        painter->drawLine(pixel(plane, v1, p1), pixel(plane, v2, p2));
+        painter->drawLine(pixel(pixels, v1, p1), pixel(pixels, v2, p2));
     };
 
     painter->setPen(outlinePen);
@@ -127,8 +134,8 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     const bool whole = column.valueCellCount >= 2;
     if (whole) {
         const QPolygonF box(
-            {pixel(plane, shape.boxLow, p - t / 2), pixel(plane, shape.boxLow, p + t / 2),
-                pixel(plane, shape.boxHigh, p + t / 2), pixel(plane, shape.boxHigh, p - t / 2)});
+            {pixel(pixels, shape.boxLow, p - t / 2), pixel(pixels, shape.boxLow, p + t / 2),
+                pixel(pixels, shape.boxHigh, p + t / 2), pixel(pixels, shape.boxHigh, p - t / 2)});
         painter->setBrush(set.fillBrush());
         painter->drawPolygon(box, Qt::OddEvenFill);
         line(shape.whiskerLow, p - t / 4, shape.whiskerLow, p + t / 4);
@@ -153,9 +160,9 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
             const double v = cell.value;
             if ((v > shape.whiskerHigh && v <= shape.outerHigh)
                 || (v < shape.whiskerLow && v >= shape.outerLow))
-                set.drawPoint(painter, pixel(plane, v, p), false, scale);
+                set.drawPoint(painter, pixelAt(pixels, v, atP), false, scale);
             if (extreme(v))
-                set.drawOpenPoint(painter, pixel(plane, v, p), false, scale);
+                set.drawOpenPoint(painter, pixelAt(pixels, v, atP), false, scale);
         }
     }
 
@@ -165,7 +172,7 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
         if (!holdsValue(cell))
             continue;
         const int row = cell.row;
-        const QPointF at = pixel(plane, cell.value, p);
+        const QPointF at = pixelAt(pixels, cell.value, atP);
         regions.regions.push_back(pointRegion(dataSet, row, at, s));
         if (stateOf(document, cell, c) != StatStateHighlighted)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZrPlanePixels.h"
 #include "ZrSGraphComponent.h"
 
 #include <QPointF>
@@ -40,7 +41,15 @@ public:
 
 private:
     /// The pixel of value v at cross position p.
-    QPointF pixel(const ZrPlane5 &plane, double v, double p) const;
+    QPointF pixel(const ZrPlanePixels &pixels, double v, double p) const;
+    /// The same, the cross axis's point of p taken once (crossPoint).
+    QPointF pixelAt(const ZrPlanePixels &pixels, double v, ZrVector atP) const
+    {
+        return (
+            vertical ? pixels.pixel(atP, pixels.yPoint(v)) : pixels.pixel(pixels.xPoint(v), atP))
+            .toQPointF();
+    }
+    ZrVector crossPoint(const ZrPlanePixels &pixels, double p) const;
 };
 
 class ZrSGCBoxPlotH : public ZrSGCBoxPlot

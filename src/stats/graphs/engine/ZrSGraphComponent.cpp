@@ -55,8 +55,10 @@ bool ZrSGraphComponent::countsFirstColumn(const ZrOptionDataSet &dataSet)
 ZrSRegionRec ZrSGraphComponent::pointRegion(int dataSet, int row, const QPointF &pixel, double s)
 {
     ZrSRegionRec region;
-    region.rect = QRectF(truncatedToInt(pixel.x() - s), truncatedToInt(pixel.y() - s), 2 * s, 2 * s)
-                      .normalized();
+    const double side = 2 * s;
+    const QRectF square(truncatedToInt(pixel.x() - s), truncatedToInt(pixel.y() - s), side, side);
+    // Only a negative side needs normalizing (the usual size has none).
+    region.rect = side < 0 ? square.normalized() : square;
     region.dataSet = dataSet;
     region.row = row;
     region.kind = ZrSRegionRec::KindRectangle;

@@ -15,6 +15,7 @@
 #include "ZrSDataPane.h"
 #include "ZrSDataTable.h"
 #include "ZrSMainWidget.h"
+#include "ZrStatCompatibility.h"
 #include "ZrStatFigures.h"
 #include "ZrStatProperties.h"
 #include "ZrStatWidget.h"
@@ -99,6 +100,29 @@ ZrFigStat *addSelected(ZrDrawWidget &page)
     page.selection.items.append(figure);
     return figure;
 }
+
+/// The figure painted on a white image.
+QImage paintedImage(ZrFigStat &figure)
+{
+    QImage image(600, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    figure.draw(&painter, figure.drawingPen(), QBrush(), nullptr);
+    return image;
+}
+
+/// The ways a change reaches a statistics graph's columns.
+enum GraphChange {
+    TableEdit,
+    UndoneEdit,
+    RedoneEdit,
+    SortedColumn,
+    MaskedCell,
+    FormulaInput,
+    DraggedPoint,
+    ReadDocument,
+    QuartileConvention
+};
 
 QByteArray pageBytes(ZrDrawWidget &page)
 {
@@ -423,6 +447,126 @@ private slots:
         QCOMPARE(figure->document().columns[0].cell(0).value, 7.0);
         QCOMPARE(pageBytes(page), edited);
         figure->propertiesDialog()->reject();
+    }
+
+    void aChangeReachesTheNextPaint_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("graphType");
+        const QList<QPair<const char *, int>> changes
+            = {{"table edit", TableEdit}, {"undone edit", UndoneEdit}, {"redone edit", RedoneEdit},
+                {"sorted column", SortedColumn}, {"masked cell", MaskedCell},
+                {"formula input", FormulaInput}, {"dragged point", DraggedPoint},
+                {"read document", ReadDocument}, {"quartile convention", QuartileConvention}};
+        for (const auto &change : changes) {
+            QTest::addRow("box plot, %s", change.first)
+                << change.second << int(StatGraphBoxWhisker);
+            QTest::addRow("histogram, %s", change.first)
+                << change.second << int(StatGraphHistogram);
+        }
+    }
+    void aChangeReachesTheNextPaint()
+    {
+        // The columns keep their statistics between paints: after each
+        // change the figure paints as a fresh copy of its document does.
+        QFETCH(int, change);
+        QFETCH(int, graphType);
+        ZrDrawWidget page;
+        ZrFigStat *figure = addSelected(page);
+        ZrStatData3 &document = figure->document();
+        for (int row = 0; row < 15; ++row)
+            document.columns[0].setValue(row, row * row % 17);
+        document.setAllGraphTypes(graphType);
+        document.options.histogramWidth = 2;
+        // Column B: twice column A.
+        const int graphed = change == FormulaInput ? 1 : 0;
+        document.options.dataSets[0].column1 = graphed;
+        page.editFigureProperties();
+        ZrSDataTable *table = figure->propertiesDialog()->mainWidget()->dataPane()->table();
+        if (change == FormulaInput) {
+            // As the formula dialog leaves a formula column.
+            table->applyFormula(1, QStringLiteral("A*2"), true);
+            document.columns[1].setChosenKind(StatKindFormula);
+            document.columns[1].formula = QStringLiteral("A*2");
+        }
+        // Made first: a new figure reads the conventions from the settings.
+        auto fresh = std::make_unique<ZrFigStat>();
+        placeFrame(*fresh, 0, 0, 600, 400);
+        fresh->setRenderMode(0);
+        const QImage before = paintedImage(*figure);
+        const QImage again = paintedImage(*figure);
+        QCOMPARE(again, before);
+
+        const auto edit = [table](int row, const QString &text) {
+            table->setCurrentCell(row, 0);
+            table->item(row, 0)->setText(text);
+        };
+        switch (change) {
+        case TableEdit:
+        case FormulaInput:
+            edit(4, QStringLiteral("40"));
+            break;
+        case UndoneEdit:
+            // A second paint in between keeps the edited statistics.
+            edit(4, QStringLiteral("40"));
+            paintedImage(*figure);
+            page.undo();
+            edit(5, QStringLiteral("-7"));
+            paintedImage(*figure);
+            page.undo();
+            break;
+        case RedoneEdit:
+            edit(4, QStringLiteral("40"));
+            page.undo();
+            paintedImage(*figure);
+            page.redo();
+            break;
+        case SortedColumn:
+            // Sorting reorders the rows: the box plot's hit regions, the
+            // columns and the values of the rows change; the statistics not.
+            edit(0, QStringLiteral("30"));
+            paintedImage(*figure);
+            table->applyFormula(0, QStringLiteral("(sort(A))"), false);
+            break;
+        case MaskedCell:
+            table->selectRange(3, 0, 3, 0, 0, true);
+            table->toggleMask();
+            break;
+        case DraggedPoint: {
+            ZrSRegionRec region;
+            region.dataSet = 0;
+            region.row = 2;
+            table->beginModifyData(region);
+            table->modifyData(region, ZrPoint(33.3, 33.3));
+            table->endModifyData();
+            break;
+        }
+        case ReadDocument: {
+            ZrStatData3 other;
+            other = document;
+            other.columns[0].setValue(6, 50);
+            QByteArray bytes = documentBytes(other);
+            bytes = QByteArray::fromHex(bytes);
+            QDataStream in(bytes);
+            in.setVersion(QDataStream::Qt_4_8);
+            in >> document;
+            QCOMPARE(in.status(), QDataStream::Ok);
+            break;
+        }
+        default:
+            gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesPercentile;
+            break;
+        }
+        table->clearSelection();
+        const QImage after = paintedImage(*figure);
+        fresh->document() = document;
+        const QImage expected = paintedImage(*fresh);
+        gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesExclusive;
+        figure->propertiesDialog()->reject();
+        QVERIFY(after == expected);
+        if (change != UndoneEdit
+            && !(change == QuartileConvention && graphType != StatGraphBoxWhisker))
+            QVERIFY(after != before);
     }
 
     void deletedWhileItsDialogIsShown()
