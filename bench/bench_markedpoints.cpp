@@ -2,7 +2,8 @@
 // drawing the same dots and letters with QPainter directly (target: within
 // 2x); with equation labels beside painting the same equations through the
 // engine alone (target: within 1.5x); both linear in the number of points
-// (2,000 within 12x of 200).
+// (2,000 within 12x of 200). Each case paints an ARGB32 image and, as its
+// Premultiplied twin, the format the program paints on.
 #include "GADFactory.h"
 #include "ZrBenchMain.h"
 #include "ZrEFonts.h"
@@ -10,6 +11,8 @@
 #include "ZrFigAnnotatedPoint.h"
 #include "ZrGlobals.h"
 #include "ZrLabelEngine.h"
+#include "ZrNumeric.h"
+#include "ZrPen.h"
 #include "ZrTextFigures.h"
 
 #include <QApplication>
@@ -59,73 +62,136 @@ struct BenchPoints
     std::vector<ZrFigAnnotatedPoint *> figures;
 };
 
-void paintFigures(benchmark::State &state, bool equations)
+void paintFigures(const BenchPoints &bench, QImage &image)
+{
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (ZrFigure *figure : bench.figures)
+        figure->paint(&painter, false, nullptr);
+}
+
+void paintFigures(benchmark::State &state, bool equations, QImage::Format format)
 {
     BenchPoints bench(int(state.range(0)), equations);
-    QImage image(imageSide, imageSide, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
+    QImage image(imageSide, imageSide, format);
+    for (auto _ : state)
+        paintFigures(bench, image);
+    state.SetComplexityN(state.range(0));
+}
+
+/// What the figures paint of one-letter labels, as QPainter primitives: each
+/// point's dot (a disc of twice the mark unit in a one-pixel outline of the
+/// figure's colour) and its letter, centred in its measured box on the
+/// label point's whole pixel, in the label's font and colour.
+struct LetterReplay
+{
+    explicit LetterReplay(const BenchPoints &bench)
+    {
+        const ZrEditDataAnnotatedPoint *record = bench.figures.front()->pointData();
+        outline = bench.figures.front()->drawingPen().pen;
+        outline.setStyle(Qt::SolidLine);
+        outline.setWidthF(qPenWidth(0.75 / 72 * 96));
+        QColor opaque = outline.color();
+        opaque.setAlpha(255);
+        fill = QBrush(opaque);
+        font = ZrEFonts::deviceFont(record->font);
+        fontColor = record->fontColor;
+        radius = truncatedToInt(2 * record->size / 5);
+        QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+        QPainter measuring(&probe);
+        measuring.setFont(font);
+        const QFontMetrics metrics = measuring.fontMetrics();
+        for (ZrFigAnnotatedPoint *figure : bench.figures) {
+            const QString text = figure->pointData()->labelText;
+            const QSizeF size = metrics.size(0, text);
+            const QPointF label(truncatedToInt(figure->points.point(1).x()),
+                truncatedToInt(figure->points.point(1).y()));
+            marks.push_back({figure->points.point(0),
+                QRectF(label - QPointF(size.width() / 2, size.height() / 2), size), text});
+        }
+    }
+    void paint(QImage &image) const
+    {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        for (ZrFigure *figure : bench.figures)
-            figure->paint(&painter, false, nullptr);
+        for (const Mark &mark : marks) {
+            painter.setPen(outline);
+            painter.setBrush(fill);
+            painter.drawEllipse(mark.point, radius, radius);
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(fontColor);
+            painter.drawText(mark.box, Qt::AlignCenter, mark.text);
+            painter.restore();
+        }
     }
+
+    struct Mark
+    {
+        QPointF point;
+        QRectF box;
+        QString text;
+    };
+    std::vector<Mark> marks;
+    QPen outline;
+    QBrush fill;
+    QFont font;
+    QColor fontColor;
+    double radius = 0;
+};
+
+void paintLetterReplay(benchmark::State &state, QImage::Format format)
+{
+    BenchPoints bench(int(state.range(0)), false);
+    const LetterReplay replay(bench);
+    QImage replayed(imageSide, imageSide, format);
+    replayed.fill(Qt::white);
+    QImage figures = replayed.copy();
+    replay.paint(replayed);
+    paintFigures(bench, figures);
+    if (replayed != figures) {
+        state.SkipWithError("the replay paints other pixels than the figures");
+        return;
+    }
+    QImage image(imageSide, imageSide, format);
+    for (auto _ : state)
+        replay.paint(image);
     state.SetComplexityN(state.range(0));
 }
 
 void BM_MarkedPointLetters(benchmark::State &state)
 {
-    paintFigures(state, false);
+    paintFigures(state, false, QImage::Format_ARGB32);
 }
 BENCHMARK(BM_MarkedPointLetters)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
-// The peer: each point's dot as an ellipse and its letter by drawText,
-// centred on the label point, in the figure's pen and font.
 void BM_QPainterSameLetters(benchmark::State &state)
 {
-    BenchPoints bench(int(state.range(0)), false);
-    struct Mark
-    {
-        QPointF point;
-        QPointF label;
-        QString text;
-    };
-    std::vector<Mark> marks;
-    for (ZrFigAnnotatedPoint *figure : bench.figures)
-        marks.push_back(
-            {figure->points.point(0), figure->points.point(1), figure->pointData()->labelText});
-    const ZrEditDataAnnotatedPoint *record = bench.figures.front()->pointData();
-    const QPen pen = bench.figures.front()->drawingPen().pen;
-    const QFont font = ZrEFonts::deviceFont(record->font);
-    const double radius = record->size / 5;
-    QImage image(imageSide, imageSide, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const Mark &mark : marks) {
-            painter.setPen(pen);
-            painter.setBrush(pen.color());
-            painter.drawEllipse(mark.point, radius, radius);
-            painter.save();
-            painter.setFont(font);
-            painter.setPen(record->fontColor);
-            painter.drawText(
-                QRectF(mark.label - QPointF(50, 20), QSizeF(100, 40)), Qt::AlignCenter, mark.text);
-            painter.restore();
-        }
-    }
-    state.SetComplexityN(state.range(0));
+    paintLetterReplay(state, QImage::Format_ARGB32);
 }
 BENCHMARK(BM_QPainterSameLetters)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
+void BM_MarkedPointLettersPremultiplied(benchmark::State &state)
+{
+    paintFigures(state, false, QImage::Format_ARGB32_Premultiplied);
+}
+BENCHMARK(BM_MarkedPointLettersPremultiplied)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
+
+void BM_QPainterSameLettersPremultiplied(benchmark::State &state)
+{
+    paintLetterReplay(state, QImage::Format_ARGB32_Premultiplied);
+}
+BENCHMARK(BM_QPainterSameLettersPremultiplied)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
+
 void BM_MarkedPointEquations(benchmark::State &state)
 {
-    paintFigures(state, true);
+    paintFigures(state, true, QImage::Format_ARGB32);
 }
 BENCHMARK(BM_MarkedPointEquations)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
 // The peer: the same equations, each in an engine of its own set up once,
 // painted at the label points through the engine alone.
-void BM_EngineSameEquations(benchmark::State &state)
+void paintEngineEquations(benchmark::State &state, QImage::Format format)
 {
     BenchPoints bench(int(state.range(0)), true);
     std::vector<std::unique_ptr<ZrLabelEngine>> labels;
@@ -138,7 +204,7 @@ void BM_EngineSameEquations(benchmark::State &state)
             record->labelText, record->mode, record->font, record->fontColor));
         places.push_back(figure->points.point(1).toPoint());
     }
-    QImage image(imageSide, imageSide, QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageSide, imageSide, format);
     for (auto _ : state) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -148,7 +214,24 @@ void BM_EngineSameEquations(benchmark::State &state)
     }
     state.SetComplexityN(state.range(0));
 }
+
+void BM_EngineSameEquations(benchmark::State &state)
+{
+    paintEngineEquations(state, QImage::Format_ARGB32);
+}
 BENCHMARK(BM_EngineSameEquations)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
+
+void BM_MarkedPointEquationsPremultiplied(benchmark::State &state)
+{
+    paintFigures(state, true, QImage::Format_ARGB32_Premultiplied);
+}
+BENCHMARK(BM_MarkedPointEquationsPremultiplied)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
+
+void BM_EngineSameEquationsPremultiplied(benchmark::State &state)
+{
+    paintEngineEquations(state, QImage::Format_ARGB32_Premultiplied);
+}
+BENCHMARK(BM_EngineSameEquationsPremultiplied)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "ZrPen.h"
 
 #include <QFontMetrics>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
@@ -153,11 +154,10 @@ void safeDrawEllipseCentred(QPainter *painter, QPointF centre, int rx, int ry)
         painter->drawEllipse(centre, qreal(rx), qreal(ry));
 }
 
-QSizeF drawRotatedText(
-    QPainter *painter, int x, int y, int flags, const QString &text, double angle)
+namespace {
+QSizeF drawMeasuredText(QPainter *painter, int x, int y, int flags, const QString &text,
+    double angle, QSizeF size, int descent)
 {
-    const QFontMetrics metrics = painter->fontMetrics();
-    const QSizeF size = metrics.size(0, text);
     // Offset of the anchor from the text's centre; later flags override.
     double dx = 0, dy = 0;
     if (flags & Qt::AlignTop)
@@ -169,7 +169,7 @@ QSizeF drawRotatedText(
     if (flags & Qt::AlignRight)
         dx = size.width() / 2;
     if (flags & rotatedTextBaseline)
-        dy = size.height() / 2 - metrics.descent();
+        dy = size.height() / 2 - descent;
     painter->save();
     painter->translate(x, y);
     painter->rotate(angle);
@@ -177,4 +177,37 @@ QSizeF drawRotatedText(
     painter->drawText(box, flags, text);
     painter->restore();
     return size;
+}
+} // namespace
+
+QSizeF drawRotatedText(
+    QPainter *painter, int x, int y, int flags, const QString &text, double angle)
+{
+    const QFontMetrics metrics = painter->fontMetrics();
+    const QSizeF size = metrics.size(0, text);
+    const int descent = flags & rotatedTextBaseline ? metrics.descent() : 0;
+    return drawMeasuredText(painter, x, y, flags, text, angle, size, descent);
+}
+
+void ZrTextMeasure::update(const QPainter *painter, const QString &text)
+{
+    // QFont's equality leaves out the resolution its metrics are taken at.
+    const int dpi = painter->device()->logicalDpiY();
+    const QFont &font = painter->font();
+    if (measured && dpi == measuredDpi && text == measuredText && font == measuredFont)
+        return;
+    const QFontMetrics metrics = painter->fontMetrics();
+    size = metrics.size(0, text);
+    descent = metrics.descent();
+    measuredText = text;
+    measuredFont = font;
+    measuredDpi = dpi;
+    measured = true;
+}
+
+QSizeF drawRotatedText(QPainter *painter, int x, int y, int flags, const QString &text,
+    double angle, ZrTextMeasure &measure)
+{
+    measure.update(painter, text);
+    return drawMeasuredText(painter, x, y, flags, text, angle, measure.size, measure.descent);
 }

@@ -50,3 +50,26 @@ constexpr int rotatedTextBaseline = 0x10;
 /// it. Returns the text's size from the painter's font metrics.
 QSizeF drawRotatedText(
     QPainter *painter, int x, int y, int flags, const QString &text, double angle);
+
+/// What drawRotatedText measures of a text in the painter's font, kept by a
+/// caller that draws the same text on every paint: measured again only when
+/// the text, the font or the device's resolution changes.
+class ZrTextMeasure
+{
+public:
+    /// The text's size and the font's descent in the painter's font.
+    void update(const QPainter *painter, const QString &text);
+
+    QSizeF size;
+    int descent = 0;
+
+private:
+    QString measuredText;
+    QFont measuredFont;
+    int measuredDpi = 0;
+    bool measured = false;
+};
+
+/// drawRotatedText with the measure kept in measure.
+QSizeF drawRotatedText(QPainter *painter, int x, int y, int flags, const QString &text,
+    double angle, ZrTextMeasure &measure);

@@ -247,9 +247,41 @@ double qPenWidth(double width)
     return width > 0 ? std::min(width, widest) : 0.0; // NaN gives 0
 }
 
-ZrPen::ZrPen()
+namespace {
+/// The width in points a width text gives. Pens made for one paint set
+/// their width text anew, so the last text parsed is also kept here.
+double widthTextPoints(const QString &text)
 {
-    setWidthText(QStringLiteral("1pt"));
+    thread_local QString lastText;
+    thread_local double lastPoints = 0;
+    if (text.isNull() || text != lastText) {
+        ZrLength length;
+        length.unit = ZrLength::Point;
+        length.defaultUnit = ZrLength::Point;
+        length.setText(text);
+        lastPoints = length.toPoints();
+        if (lastPoints > 1e8) // the parse-error sentinel
+            lastPoints = 0.25;
+        lastText = text;
+    }
+    return lastPoints;
+}
+
+/// "1pt" in points, parsed once: pens are made on every paint.
+double defaultWidthPt()
+{
+    static const double points = widthTextPoints(QStringLiteral("1pt"));
+    return points;
+}
+} // namespace
+
+ZrPen::ZrPen()
+    : widthText(QStringLiteral("1pt")),
+      widthPt(defaultWidthPt()),
+      parsedWidthText(widthText),
+      parsedWidthPt(widthPt)
+{
+    pen.setWidthF(penUnits(widthPt, dpi));
 }
 
 ZrPen &ZrPen::operator=(const ZrPen &other)
@@ -286,31 +318,14 @@ ZrPen &ZrPen::operator=(const QPen &qpen)
     return *this;
 }
 
-namespace {
-/// The width in points a width text gives. Figures set their pen's width
-/// text on every paint, so the last text parsed is kept.
-double widthTextPoints(const QString &text)
-{
-    thread_local QString lastText;
-    thread_local double lastPoints = 0;
-    if (text.isNull() || text != lastText) {
-        ZrLength length;
-        length.unit = ZrLength::Point;
-        length.defaultUnit = ZrLength::Point;
-        length.setText(text);
-        lastPoints = length.toPoints();
-        if (lastPoints > 1e8) // the parse-error sentinel
-            lastPoints = 0.25;
-        lastText = text;
-    }
-    return lastPoints;
-}
-} // namespace
-
 void ZrPen::setWidthText(const QString &text)
 {
+    if (text.isNull() || text != parsedWidthText) {
+        parsedWidthPt = widthTextPoints(text);
+        parsedWidthText = text;
+    }
     widthText = text;
-    widthPt = widthTextPoints(text);
+    widthPt = parsedWidthPt;
     pen.setWidthF(penUnits(widthPt, dpi));
 }
 

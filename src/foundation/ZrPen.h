@@ -17,7 +17,8 @@ public:
     /// Default pen, 1pt.
     ZrPen();
     ZrPen(const ZrPen &other) = default;
-    /// Copies pen, widthText and widthPt; the target keeps its dpi.
+    /// Copies pen, widthText and widthPt; the target keeps its dpi (and the
+    /// width text it parsed last).
     ZrPen &operator=(const ZrPen &other);
     /// widthPt from the pen width, not rounded.
     explicit ZrPen(const QPen &qpen);
@@ -30,7 +31,9 @@ public:
     ZrPen &operator=(const QPen &qpen);
 
     /// A width such as "1pt", "2mm" or "0.5" (points); an unreadable text is
-    /// kept as typed while the width becomes 0.25pt.
+    /// kept as typed while the width becomes 0.25pt. The pen keeps the last
+    /// text it parsed, so a figure that sets its width text on every paint
+    /// parses it once.
     void setWidthText(const QString &text);
     void setWidthPt(double w);
     void setWidthPt(int w);
@@ -46,6 +49,11 @@ public:
     double widthPt = 0;
     /// Not streamed: a pen read from a stream keeps its own.
     double dpi = 96;
+
+private:
+    /// The text setWidthText parsed last and the points it gave.
+    QString parsedWidthText;
+    double parsedWidthPt = 0;
 };
 
 /// A width that QPen accepts: negative and NaN give 0, widths past QPen's

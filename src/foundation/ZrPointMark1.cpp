@@ -58,14 +58,14 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
         return;
     const double unit = markSize / 5;
 
-    // Assigning to a fresh pen keeps its 96 dpi, so 0.75 pt is a width of 1.
-    ZrPen outline;
-    outline = pen;
-    outline.pen.setStyle(Qt::SolidLine);
-    outline.setWidthPt(0.75);
+    // 0.75 pt at 96 dpi, whatever the pen's own resolution: a width of 1.
+    const double outlineWidth = qPenWidth(0.75 / 72 * 96);
+    QPen outline = pen.pen;
+    outline.setStyle(Qt::SolidLine);
+    outline.setWidthF(outlineWidth);
     QBrush fill = brush;
     fill.setStyle(Qt::SolidPattern);
-    painter->setPen(outline.pen);
+    painter->setPen(outline);
     painter->setBrush(fill);
 
     const QPointF centre = position.toQPointF();
@@ -100,7 +100,7 @@ void ZrPointMark1::paint(QPainter *painter, ZrVector position, int style, double
     case WhiteCircle:
         fill.setColor(Qt::white);
         painter->setBrush(fill);
-        painter->setPen(outline.pen);
+        painter->setPen(outline);
         safeDrawEllipseCentred(painter, centre, circleRadius, circleRadius);
         break;
     case Ring:

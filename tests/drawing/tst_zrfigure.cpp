@@ -210,6 +210,22 @@ private slots:
         QCOMPARE(pen.pen.color(), QColor(QStringLiteral("snow")));
     }
 
+    void drawingPenFollowsTheStyle()
+    {
+        GADFactory registry;
+        ZrFigure *figure = registry.create(1, 0);
+        figure->style->widthText = QStringLiteral("2pt");
+        QCOMPARE(figure->drawingPen().widthPt, 2.0);
+        figure->style->widthText = QStringLiteral("1mm");
+        figure->style->pen.pen.setColor(Qt::red);
+        const ZrPen &pen = figure->drawingPen();
+        QCOMPARE(pen.widthPt, 100 / 35.2777777777);
+        QCOMPARE(pen.pen.widthF(), 100 / 35.2777777777 / 72 * 96);
+        QCOMPARE(pen.pen.color(), QColor(Qt::red));
+        figure->style->widthText = QStringLiteral("2pt");
+        QCOMPARE(figure->drawingPen().widthPt, 2.0);
+    }
+
     void unitSuffix_data()
     {
         QTest::addColumn<QVariant>("unit");

@@ -235,6 +235,72 @@ private slots:
         const QTransform expected = QTransform().translate(200, 100).rotate(angle);
         QCOMPARE(text.transform, expected);
     }
+
+    void keptMeasureDrawsTheSame_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("centred") << 0;
+        QTest::newRow("baseline, left") << (rotatedTextBaseline | int(Qt::AlignLeft));
+    }
+    void keptMeasureDrawsTheSame()
+    {
+        QFETCH(int, flags);
+        const auto paint = [flags](QImage &image, ZrTextMeasure *measure) {
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(QFont("DejaVu Sans", 17));
+            QSizeF size;
+            for (const char *text : {"Angle", "Angle", "B"}) { // the second from the kept measure
+                size = measure ? drawRotatedText(&painter, 80, 50, flags, text, 20, *measure)
+                               : drawRotatedText(&painter, 80, 50, flags, text, 20);
+            }
+            return size;
+        };
+        QImage measured(200, 100, QImage::Format_ARGB32_Premultiplied);
+        QImage unmeasured = measured;
+        ZrTextMeasure measure;
+        const QSizeF size = paint(measured, &measure);
+        QCOMPARE(size, paint(unmeasured, nullptr));
+        QCOMPARE(measured, unmeasured);
+    }
+
+    void measureSeesTextFontAndResolution_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("dpi");
+        const QFont font("DejaVu Sans", 12);
+        QFont bold = font;
+        bold.setBold(true);
+        QFont larger = font;
+        larger.setPointSize(30);
+        QTest::newRow("unchanged") << "Angle" << font << 96;
+        QTest::newRow("other text") << "Angles" << font << 96;
+        QTest::newRow("bold") << "Angle" << bold << 96;
+        QTest::newRow("larger") << "Angle" << larger << 96;
+        QTest::newRow("other family") << "Angle" << QFont("DejaVu Serif", 12) << 96;
+        QTest::newRow("printer resolution") << "Angle" << font << 600;
+    }
+    void measureSeesTextFontAndResolution()
+    {
+        QFETCH(QString, text);
+        QFETCH(QFont, font);
+        QFETCH(int, dpi);
+        ZrTextMeasure measure;
+        {
+            ZrRecordingPaintDevice screen;
+            QPainter painter(&screen);
+            painter.setFont(QFont("DejaVu Sans", 12));
+            measure.update(&painter, QStringLiteral("Angle"));
+        }
+        ZrRecordingPaintDevice device(QSize(1000, 1000), dpi);
+        QPainter painter(&device);
+        painter.setFont(font);
+        measure.update(&painter, text);
+        const QFontMetrics metrics(font, &device);
+        QCOMPARE(measure.size, QSizeF(metrics.size(0, text)));
+        QCOMPARE(measure.descent, metrics.descent());
+    }
 };
 
 ZR_TEST_MAIN(TestZrPaintUtilities)

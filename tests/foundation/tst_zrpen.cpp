@@ -116,6 +116,27 @@ private slots:
         QCOMPARE(pen.pen.widthF(), widthPt / 72 * 96);
     }
 
+    void keptParseFollowsTheWidthText()
+    {
+        ZrPen pen;
+        pen.setWidthText("2pt");
+        pen.setWidthText("2pt");
+        QCOMPARE(pen.widthPt, 2.0);
+        pen.setWidthText("3mm");
+        QCOMPARE(pen.widthPt, 300 / 35.2777777777);
+        // Assignment brings another pen's width but not what it parsed.
+        ZrPen other;
+        other.setWidthText("5pt");
+        pen = other;
+        pen.setWidthText("3mm");
+        QCOMPARE(pen.widthPt, 300 / 35.2777777777);
+        pen.setWidthText(other.widthText);
+        QCOMPARE(pen.widthPt, 5.0);
+        QCOMPARE(pen.pen.widthF(), 5 / 72.0 * 96);
+        pen.setWidthText(QString());
+        QCOMPARE(pen.widthPt, 0.25);
+    }
+
     void widthFollowsDpi()
     {
         ZrPen pen;

@@ -106,7 +106,7 @@ QSizeF ZrFigAnnotatedPoint::drawLabel(QPainter *painter)
     } else {
         QString text = record->labelText;
         text.replace(QChar(0x60), QChar(0xb0));
-        size = drawRotatedText(painter, x, y, centred, text, 0);
+        size = drawRotatedText(painter, x, y, centred, text, 0, labelMeasure);
     }
     painter->restore();
     return size;

@@ -5,6 +5,7 @@
 #include "ZrFigLineBase.h"
 #include "ZrLabelEngine.h"
 #include "ZrMarkedPointFigure.h"
+#include "ZrPaintUtilities.h"
 
 #include <QSize>
 
@@ -91,4 +92,6 @@ private:
     QSizeF drawLabel(QPainter *painter);
 
     ZrLabelEngine labelEngine;
+    /// The text label's size, measured again when its text or font changes.
+    ZrTextMeasure labelMeasure;
 };

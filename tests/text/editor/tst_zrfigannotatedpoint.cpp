@@ -438,6 +438,65 @@ private slots:
             qPrintable(QStringLiteral("%1 high %2").arg(inked.center().y()).arg(size.height())));
     }
 
+    void aRepaintSeesTheNewLabelAndFont_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("bold");
+        const QString label = QStringLiteral("Wide label");
+        const QString family = QStringLiteral("Times New Roman");
+        QTest::newRow("text") << QStringLiteral("Wider label text") << family << 12 << false;
+        QTest::newRow("family") << label << QStringLiteral("DejaVu Sans") << 12 << false;
+        QTest::newRow("size") << label << family << 30 << false;
+        QTest::newRow("bold") << label << family << 12 << true;
+    }
+    void aRepaintSeesTheNewLabelAndFont()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        QFETCH(bool, bold);
+        const auto change = [&](ZrFigAnnotatedPoint *point) {
+            point->setLabelText(label);
+            QFont &font = point->pointData()->font;
+            font.setFamily(family);
+            font.setPointSize(pointSize);
+            font.setBold(bold);
+        };
+        const auto texts = [](const QVector<ZrPaintRecord> &records) {
+            QVector<ZrPaintRecord> found;
+            for (const ZrPaintRecord &r : records)
+                if (r.kind == ZrPaintRecord::Text)
+                    found.append(r);
+            return found;
+        };
+        GADFactory registry;
+        ZrFigAnnotatedPoint *repainted
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        repainted->setLabelText(QStringLiteral("Wide label"));
+        QFont &font = repainted->pointData()->font;
+        font.setFamily(QStringLiteral("Times New Roman"));
+        font.setPointSize(12);
+        font.setBold(false);
+        painted(repainted);
+        const QSize before = repainted->labelSize;
+        change(repainted);
+        const QVector<ZrPaintRecord> again = texts(painted(repainted));
+        ZrFigAnnotatedPoint *fresh
+            = made(registry, ToolMarkedPoint, ZrVector(1000, 1000), ZrVector(2000, 2000));
+        change(fresh);
+        const QVector<ZrPaintRecord> first = texts(painted(fresh));
+        QVERIFY(repainted->labelSize != before);
+        QCOMPARE(repainted->labelSize, fresh->labelSize);
+        QCOMPARE(again.size(), first.size());
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            QCOMPARE(again.at(i).text, first.at(i).text);
+            QCOMPARE(again.at(i).font, first.at(i).font);
+            QCOMPARE(again.at(i).position, first.at(i).position);
+        }
+    }
+
     void equationLabelsGoThroughTheEngine()
     {
         GADFactory registry;
