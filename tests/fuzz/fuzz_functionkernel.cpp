@@ -1,10 +1,12 @@
 // Feeds arbitrary piece texts through the function engine's tokeniser,
 // every compile step, the classification and the evaluator, as a document
 // with a damaged or hostile function text would. The first byte picks the
-// locale (bit 0), the angle unit (bits 1-2) and yAsX (bit 3).
+// locale (bit 0), the angle unit (bits 1-2, also of the plane the function
+// evaluates on) and yAsX (bit 3).
 #include "ZrConstantSet.h"
 #include "ZrFunction5.h"
 #include "ZrOptionPlane5.h"
+#include "ZrPlane5.h"
 
 #include <QLocale>
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 /// Evaluates the prepared program and the same instructions as written;
@@ -76,6 +79,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             evaluateBothWays(piece, pieceAsWritten, x, y, radiansPerUnit, nullptr);
         }
     }
+    // The function's own entry (its runners) on a plane of that unit.
+    ZrPlane5 plane;
+    plane.options.angleSystem = (plan >> 1) & 3;
+    function.plane = &plane;
+    for (const auto &[program, asWritten] :
+        {std::pair(&whole, &wholeAsWritten), std::pair(&piece, &pieceAsWritten)}) {
+        function.currentProgram = program;
+        for (double x : values) {
+            for (double y : {2.0, zrNotGivenValue}) {
+                const double a = function.evaluate(x, y).y;
+                const double b = ZrFunction5::evaluateProgram(
+                    *asWritten, x, y, radiansPerUnit, function.options.constants);
+                if (std::memcmp(&a, &b, sizeof a) != 0 && !(std::isnan(a) && std::isnan(b)))
+                    std::abort();
+            }
+        }
+    }
+    function.plane = nullptr;
+
     function.currentProgram = &piece;
     function.valid = true;
     function.valueAt(1.0);

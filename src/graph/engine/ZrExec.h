@@ -7,6 +7,8 @@
 #include <limits>
 #include <vector>
 
+class ZrFunction5;
+
 /// The instruction set of the function engine's byte code. The numbers are
 /// fixed: programs are tested by number before and after the postfix
 /// conversion, and the same table serves both forms.
@@ -192,6 +194,9 @@ public:
         fused.clear();
         unitConstants.clear();
         preparedShortSize = 0;
+        run = nullptr;
+        unitRun = nullptr;
+        unitConstantsSystem = noUnitSystem;
         preparedSize = notPrepared;
     }
     /// True when the prepared form was built from code as it is now.
@@ -226,11 +231,28 @@ public:
     bool preparedUsesConstants = false;
     /// The prepared form holds an operator that reads the angle unit.
     bool preparedUsesAngles = false;
-    /// The size of the prepared form when it is a push followed only by
-    /// arithmetic that reads no other stack value (x, 2x+1, (a+1)*3-x,
-    /// c^4, sin 7), which ZrFunction5::evaluate runs without a stack;
-    /// otherwise 0.
+    /// The size of the prepared form when it is a push that reads no
+    /// stack value followed only by instructions that replace the top by a
+    /// function of it and of no other stack value (x, 2x+1, (a+1)*3-x, c^4,
+    /// sin 7, 2 sin(x)+1, sqrt(x^2+1)), which ZrFunction5::evaluate runs
+    /// without a stack; otherwise 0.
     int preparedShortSize = 0;
+    /// Runs the prepared form as the function evaluates it (its constants
+    /// and its plane's angle unit): the value at (x, y).
+    using Runner
+        = double (*)(const ZrFunction5 &function, const ZrExecArray &program, double x, double y);
+    /// The prepared form's runner; null without a prepared form. A short
+    /// form's runner is made for its first two instructions; with literals
+    /// of the angle unit, run computes them for the unit first and then
+    /// calls unitRun.
+    Runner run = nullptr;
+    Runner unitRun = nullptr;
+    /// The stored angle system of the plane (noPlaneSystem: none) that the
+    /// literals of the unit were last computed for; noUnitSystem when
+    /// unknown. Both lie outside the stored int's range.
+    static constexpr qint64 noPlaneSystem = qint64(std::numeric_limits<int>::min()) - 1;
+    static constexpr qint64 noUnitSystem = qint64(std::numeric_limits<int>::max()) + 1;
+    mutable qint64 unitConstantsSystem = noUnitSystem;
 };
 
 /// One operand stack entry; numbers are the only kind used.

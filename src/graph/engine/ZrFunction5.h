@@ -152,6 +152,10 @@ public:
     /// left out). failed, when given, tells whether an operator failed.
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
+    /// Radians per angle unit of the plane (1 without a plane): the
+    /// radiansPerUnit the function's programs run with. Kept for the
+    /// plane's stored angle system it was computed for.
+    double radiansPerUnit() const;
 
     // Sampling (ZrFunction5Sampling.cpp, ZrFunction5Implicit.cpp).
 
@@ -360,11 +364,14 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
-    /// evaluate for every program but a short prepared one.
+    /// evaluate for a program without a prepared form (or whose code
+    /// changed since it was prepared): as written.
     ZrVector evaluateOnStack(double x, double y) const;
-    ZrVector evaluateShortOfUnit(double x, double y) const;
     /// Angle units of the plane per radian; 1 without a plane.
     double unitsPerRadian() const;
+    mutable bool radiansPerUnitKnown = false;
+    mutable int radiansPerUnitSystem = 0;
+    mutable double radiansPerUnitValue = 1.0;
     /// The plane's angle system (ZrAngleSystem); radians without a plane.
     int angleSystemOfPlane() const;
     /// The domain a parse starts from, by the function's flags and kind.
@@ -424,3 +431,13 @@ private:
     void copyFrom(const ZrFunction5 &other);
     void reselectAfterCopy();
 };
+
+inline ZrVector ZrFunction5::evaluate(double x, double y) const
+{
+    // Inline, so that a prepared program costs its caller one indirect
+    // call; the others run out of line.
+    const ZrExecArray *program = currentProgram;
+    if (program && program->run && program->preparedSize == program->code.size())
+        return ZrVector(x, program->run(*this, *program, x, y));
+    return evaluateOnStack(x, y);
+}

@@ -6,7 +6,9 @@
 #include "ZrNumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <utility>
 
@@ -105,7 +107,7 @@ inline double powerOfPositiveLiteral(double a, double logOfA, double p, bool &fa
 }
 
 /// a^p as the evaluator defines it; failed is set for the failing cases.
-double power(double a, double p, bool &failed)
+double powerOrFail(double a, double p, bool &failed)
 {
     const double magnitudeBase = std::fabs(a);
     const double magnitudeExponent = std::fabs(p);
@@ -147,6 +149,17 @@ double power(double a, double p, bool &failed)
     return zrNotGivenValue;
 }
 
+/// powerOrFail with a failure of its own passed on: the caller's flag
+/// stays out of memory.
+inline double power(double a, double p, bool &failed)
+{
+    bool powerFailed = false;
+    const double b = powerOrFail(a, p, powerFailed);
+    if (powerFailed)
+        failed = true;
+    return b;
+}
+
 /// The five arithmetic operators on a (below) and b (top).
 inline double arithmetic(int opcode, double a, double b, bool &failed)
 {
@@ -168,7 +181,7 @@ inline double arithmetic(int opcode, double a, double b, bool &failed)
     }
 }
 
-double factorial(double v, bool &failed)
+double factorialOrFail(double v, bool &failed)
 {
     if (v == zrNotGivenValue) {
         failed = true;
@@ -192,6 +205,17 @@ double factorial(double v, bool &failed)
         product *= k;
     return product;
 }
+
+/// factorialOrFail with a failure of its own passed on (as power).
+inline double factorial(double v, bool &failed)
+{
+    bool factorialFailed = false;
+    const double n = factorialOrFail(v, factorialFailed);
+    if (factorialFailed)
+        failed = true;
+    return n;
+}
+
 /// a^p for a positive exponent p that is no integer and has no odd
 /// denominator, as power() computes it: a negative base has no value.
 inline double positivePower(double a, double p, bool &failed)
@@ -534,22 +558,19 @@ constexpr bool replacesTop(int kind)
         || (kind >= FusedUnaryOf && kind < FusedPushXUnaryOf);
 }
 
-/// Kinds of a short program's first instruction: a push of x, y, a
-/// literal or a constant, or of x with one arithmetic operator (no power).
+/// Kinds of a short program's first instruction: a push that reads no
+/// stack value (x, y, a literal, a constant, x with one operator, a
+/// one-value operator or a power of x).
 constexpr bool isShortFirst(int kind)
 {
-    return kind <= FusedPushXSquared || kind == FusedPushXIntegerPower
-        || (kind >= FusedPushXWithLiteral && kind < FusedPushXWithLiteral + 4)
-        || (kind >= FusedPushLiteralWithX && kind < FusedPushLiteralWithX + 4);
+    return isPlainPush(kind) && kind != FusedPushXUnary;
 }
 
-/// Kinds of a short program's second instruction: an arithmetic operator
-/// (no power) on the top and x, y, a literal or a constant, a square or
-/// an integer power.
+/// Kinds of a short program's later instructions: those that replace the
+/// top by a function of it and of no other stack value.
 constexpr bool isShortSecond(int kind)
 {
-    return kind == FusedSquare || kind == FusedIntegerPower
-        || (kind >= FusedBinaryX && kind < FusedPushXWithLiteral && (kind - FusedBinary) % 5 != 4);
+    return replacesTop(kind);
 }
 
 constexpr bool isArithmetic(int opcode)
@@ -586,7 +607,7 @@ constexpr bool isArithmetic(int opcode)
         applyUnary(op, tos, u, failed);                                                            \
         break;                                                                                     \
     case FusedPushXUnaryOf + (op - OpSin):                                                         \
-        entries[count++].number = tos;                                                             \
+        *below++ = tos;                                                                            \
         tos = x;                                                                                   \
         applyUnary(op, tos, u, failed);                                                            \
         break;
@@ -598,6 +619,7 @@ bool unitConstantsReady(const ZrExecArray &program, double u)
 {
     if (program.unitConstantsUnit == u)
         return program.unitConstantsFolded;
+    program.unitConstantsSystem = ZrExecArray::noUnitSystem;
     bool folded = true;
     for (const ZrExecArray::UnitConstant &part : program.unitConstants) {
         bool failed = false;
@@ -614,49 +636,50 @@ bool unitConstantsReady(const ZrExecArray &program, double u)
 
 /// Runs the prepared form. prepare() has checked that the stack neither
 /// underflows nor fills, so no instruction checks the depth; the values
-/// below the top go where evaluateAsWritten puts them.
-double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
+/// below the top go where evaluateAsWritten puts them. With Radians, u is
+/// 1 and the angle operators skip their conversions by it (exact: v * 1
+/// and v / 1 are v).
+template<bool Radians>
+double runPrepared(const ZrExecArray &program, double x, double y, double radiansPerUnit,
     const ZrConstantSet *constants, bool *failedOut)
 {
+    const double u = Radians ? 1.0 : radiansPerUnit;
     // The values below the top live in a local block of the stack's
     // size (prepare() has checked the depth): the shared stack is what
     // the instructions as written run on.
-    struct Entry
-    {
-        double number;
-    } entries[ZrExecStack::capacity + 1];
+    double entries[ZrExecStack::capacity + 1];
     if (!program.unitConstants.empty() && !unitConstantsReady(program, u))
         return evaluateAsWritten(program, x, y, u, constants, failedOut);
-    int count = 0;
+    double *below = entries; // above the last value below the top
     double tos = 0.0;
     bool failed = false;
     auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
     for (const ZrFusedExec &f : program.fused) {
         switch (f.kind) {
         case FusedPushX:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = x;
             break;
         case FusedPushY:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = y;
             break;
         case FusedPushLiteral:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = f.operand;
             break;
         case FusedPushConstant:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = constant(f.operand);
             break;
         case FusedPushXSquared:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = x * x;
             break;
         case FusedSquare:
             tos = tos * tos;
             break;
-            ZR_FUSED_GROUP(FusedBinary, --count, entries[count].number, tos)
+            ZR_FUSED_GROUP(FusedBinary, --below, *below, tos)
             ZR_FUSED_GROUP(FusedBinaryX, (void)0, tos, x)
             ZR_FUSED_GROUP(FusedBinaryY, (void)0, tos, y)
             ZR_FUSED_GROUP(FusedBinaryLiteral, (void)0, tos, f.operand)
@@ -664,8 +687,8 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
             ZR_FUSED_GROUP(FusedBinaryLiteralBelow, (void)0, f.operand, tos)
             ZR_FUSED_GROUP(FusedBinaryConstantBelow, (void)0, constant(f.operand), tos)
             ZR_FUSED_GROUP(FusedBinaryXBelow, (void)0, x, tos)
-            ZR_FUSED_GROUP(FusedPushXWithLiteral, entries[count++].number = tos, x, f.operand)
-            ZR_FUSED_GROUP(FusedPushLiteralWithX, entries[count++].number = tos, f.operand, x)
+            ZR_FUSED_GROUP(FusedPushXWithLiteral, *below++ = tos, x, f.operand)
+            ZR_FUSED_GROUP(FusedPushLiteralWithX, *below++ = tos, f.operand, x)
             ZR_FUSED_UNARY(OpSin)
             ZR_FUSED_UNARY(OpCos)
             ZR_FUSED_UNARY(OpTan)
@@ -691,21 +714,21 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
             tos = integerPower(tos, int(f.operand), failed);
             break;
         case FusedPushXIntegerPower:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = integerPower(x, int(f.operand), failed);
             break;
         case FusedPositivePower:
             tos = positivePower(tos, f.operand, failed);
             break;
         case FusedPushXPositivePower:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = positivePower(x, f.operand, failed);
             break;
         case FusedLiteralPower:
             tos = powerOfPositiveLiteral(f.operand, f.logarithm, tos, failed);
             break;
         case FusedPushLiteralPowerX:
-            entries[count++].number = tos;
+            *below++ = tos;
             tos = powerOfPositiveLiteral(f.operand, f.logarithm, x, failed);
             break;
         default:
@@ -717,80 +740,481 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
     return failed ? zrMissingValue : tos;
 }
 #undef ZR_FUSED_GROUP
+
+double evaluatePrepared(const ZrExecArray &program, double x, double y, double u,
+    const ZrConstantSet *constants, bool *failedOut)
+{
+    return u == 1.0 ? runPrepared<true>(program, x, y, u, constants, failedOut)
+                    : runPrepared<false>(program, x, y, u, constants, failedOut);
+}
+
+/// The runner of a prepared form that is not short.
+double runStacked(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return ZrFunction5::evaluateProgram(
+            program, x, y, function.radiansPerUnit(), constants, nullptr);
+    // A prepared program without angle operators never reads the unit.
+    if (function.plane && program.preparedUsesAngles) {
+        const double u = function.radiansPerUnit();
+        if (u != 1.0)
+            return runPrepared<false>(program, x, y, u, constants, nullptr);
+    }
+    return runPrepared<true>(program, x, y, 1.0, constants, nullptr);
+}
 #undef ZR_FUSED_UNARY
 
 /// Four cases of an arithmetic group without the power.
 #define ZR_SHORT_GROUP(base, below, top)                                                           \
     case base:                                                                                     \
-        tos = arithmetic(OpMultiply, below, top, failed);                                          \
-        break;                                                                                     \
+        return arithmetic(OpMultiply, below, top, failed);                                         \
     case base + 1:                                                                                 \
-        tos = arithmetic(OpDivide, below, top, failed);                                            \
-        break;                                                                                     \
+        return arithmetic(OpDivide, below, top, failed);                                           \
     case base + 2:                                                                                 \
-        tos = arithmetic(OpAdd, below, top, failed);                                               \
-        break;                                                                                     \
+        return arithmetic(OpAdd, below, top, failed);                                              \
     case base + 3:                                                                                 \
-        tos = arithmetic(OpSubtract, below, top, failed);                                          \
-        break;
+        return arithmetic(OpSubtract, below, top, failed);
 
-/// Runs a short prepared form (ZrExecArray::preparedShortSize): the first
-/// instruction pushes, each other replaces the top; the same operations as
-/// evaluatePrepared, without a stack.
-[[gnu::always_inline]] inline double evaluateShort(
-    const ZrExecArray &program, double x, double y, const ZrConstantSet *constants)
+/// The value of constant index (an operand of the prepared form).
+inline double constantValue(const ZrConstantSet *constants, double index)
 {
+    return constants->constant(int(index))->value();
+}
+
+/// The one-value opcodes in the order of their kinds.
+#define ZR_SHORT_UNARY_CASES(cases)                                                                \
+    cases(OpSin) cases(OpCos) cases(OpTan) cases(OpArcSin) cases(OpArcCos) cases(OpArcTan)         \
+        cases(OpAbs) cases(OpGint) cases(OpExp) cases(OpLn) cases(OpLog) cases(OpSqrt)             \
+            cases(OpCosh) cases(OpSinh) cases(OpTanh) cases(OpSec) cases(OpCosec) cases(OpCot)     \
+                cases(OpNormal) cases(OpSgn) cases(OpFactorial)
+#define ZR_SHORT_PUSH_UNARY(op)                                                                    \
+    case FusedPushXUnaryOf + (op - OpSin): {                                                       \
+        double v = x;                                                                              \
+        applyUnary(op, v, u, failed);                                                              \
+        return v;                                                                                  \
+    }
+#define ZR_SHORT_UNARY(op)                                                                         \
+    case FusedUnaryOf + (op - OpSin):                                                              \
+        applyUnary(op, tos, u, failed);                                                            \
+        return tos;
+
+/// The arithmetic cases of shortSecondKinds (no call).
+#define ZR_SHORT_ARITHMETIC_CASES                                                                  \
+    case FusedSquare:                                                                              \
+        return tos * tos;                                                                          \
+    case FusedIntegerPower:                                                                        \
+        return integerPower(tos, int(f.operand), failed);                                          \
+        ZR_SHORT_GROUP(FusedBinaryX, tos, x)                                                       \
+        ZR_SHORT_GROUP(FusedBinaryY, tos, y)                                                       \
+        ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f.operand)                                         \
+        ZR_SHORT_GROUP(FusedBinaryConstant, tos, constantValue(constants, f.operand))              \
+        ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f.operand, tos)                                    \
+        ZR_SHORT_GROUP(FusedBinaryConstantBelow, constantValue(constants, f.operand), tos)         \
+        ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+
+/// One instruction of a short form on the top tos (u: radians per angle
+/// unit): a push gives its value, any other instruction replaces the top.
+/// The same operations as evaluatePrepared.
+[[gnu::always_inline]] inline double shortStep(int kind, double tos, const ZrFusedExec &f, double x,
+    double y, const ZrConstantSet *constants, double u, bool &failed)
+{
+    switch (kind) {
+    case FusedPushX:
+        return x;
+    case FusedPushY:
+        return y;
+    case FusedPushLiteral:
+        return f.operand;
+    case FusedPushConstant:
+        return constantValue(constants, f.operand);
+    case FusedPushXSquared:
+        return x * x;
+    case FusedPushXIntegerPower:
+        return integerPower(x, int(f.operand), failed);
+    case FusedPushXPositivePower:
+        return positivePower(x, f.operand, failed);
+    case FusedPushLiteralPowerX:
+        return powerOfPositiveLiteral(f.operand, f.logarithm, x, failed);
+        ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f.operand)
+        ZR_SHORT_GROUP(FusedPushLiteralWithX, f.operand, x)
+    case FusedPushXWithLiteral + 4:
+        return arithmetic(OpPower, x, f.operand, failed);
+    case FusedPushLiteralWithX + 4:
+        return arithmetic(OpPower, f.operand, x, failed);
+        ZR_SHORT_UNARY_CASES(ZR_SHORT_PUSH_UNARY)
+    case FusedPositivePower:
+        return positivePower(tos, f.operand, failed);
+    case FusedLiteralPower:
+        return powerOfPositiveLiteral(f.operand, f.logarithm, tos, failed);
+    case FusedBinaryX + 4:
+        return arithmetic(OpPower, tos, x, failed);
+    case FusedBinaryY + 4:
+        return arithmetic(OpPower, tos, y, failed);
+    case FusedBinaryLiteral + 4:
+        return arithmetic(OpPower, tos, f.operand, failed);
+    case FusedBinaryConstant + 4:
+        return arithmetic(OpPower, tos, constantValue(constants, f.operand), failed);
+    case FusedBinaryLiteralBelow + 4:
+        return arithmetic(OpPower, f.operand, tos, failed);
+    case FusedBinaryConstantBelow + 4:
+        return arithmetic(OpPower, constantValue(constants, f.operand), tos, failed);
+    case FusedBinaryXBelow + 4:
+        return arithmetic(OpPower, x, tos, failed);
+        ZR_SHORT_UNARY_CASES(ZR_SHORT_UNARY)
+        ZR_SHORT_ARITHMETIC_CASES
+    default:
+        return tos;
+    }
+}
+
+/// shortStep for the kinds of shortSecondKinds.
+[[gnu::always_inline]] inline double shortArithmetic(int kind, double tos, const ZrFusedExec &f,
+    double x, double y, const ZrConstantSet *constants, bool &failed)
+{
+    switch (kind) {
+        ZR_SHORT_ARITHMETIC_CASES
+    default:
+        return tos;
+    }
+}
+#undef ZR_SHORT_GROUP
+#undef ZR_SHORT_ARITHMETIC_CASES
+#undef ZR_SHORT_UNARY_CASES
+#undef ZR_SHORT_PUSH_UNARY
+#undef ZR_SHORT_UNARY
+
+/// The kinds of the short forms that get a runner of their first two
+/// instructions: pushes and operators of arithmetic, no power of x;
+/// shortAloneKinds are the other first kinds, with a runner when alone.
+constexpr int shortFirstKinds[] = {FusedPushX, FusedPushY, FusedPushLiteral, FusedPushConstant,
+    FusedPushXSquared, FusedPushXIntegerPower, FusedPushXWithLiteral, FusedPushXWithLiteral + 1,
+    FusedPushXWithLiteral + 2, FusedPushXWithLiteral + 3, FusedPushLiteralWithX,
+    FusedPushLiteralWithX + 1, FusedPushLiteralWithX + 2, FusedPushLiteralWithX + 3};
+constexpr int shortSecondKinds[] = {FusedSquare, FusedIntegerPower,
+#define ZR_SHORT_FOUR(base) base, base + 1, base + 2, base + 3
+    ZR_SHORT_FOUR(FusedBinaryX), ZR_SHORT_FOUR(FusedBinaryY), ZR_SHORT_FOUR(FusedBinaryLiteral),
+    ZR_SHORT_FOUR(FusedBinaryConstant), ZR_SHORT_FOUR(FusedBinaryLiteralBelow),
+    ZR_SHORT_FOUR(FusedBinaryConstantBelow), ZR_SHORT_FOUR(FusedBinaryXBelow)};
+#undef ZR_SHORT_FOUR
+#define ZR_SHORT_ALONE(op) FusedPushXUnaryOf + (op - OpSin),
+constexpr int shortAloneKinds[] = {FusedPushXWithLiteral + 4, FusedPushLiteralWithX + 4,
+    FusedPushXPositivePower, FusedPushLiteralPowerX,
+    ZR_SHORT_ALONE(OpSin) ZR_SHORT_ALONE(OpCos) ZR_SHORT_ALONE(OpTan) ZR_SHORT_ALONE(OpArcSin)
+        ZR_SHORT_ALONE(OpArcCos) ZR_SHORT_ALONE(OpArcTan) ZR_SHORT_ALONE(OpAbs)
+            ZR_SHORT_ALONE(OpGint) ZR_SHORT_ALONE(OpExp) ZR_SHORT_ALONE(OpLn) ZR_SHORT_ALONE(OpLog)
+                ZR_SHORT_ALONE(OpSqrt) ZR_SHORT_ALONE(OpCosh) ZR_SHORT_ALONE(OpSinh) ZR_SHORT_ALONE(
+                    OpTanh) ZR_SHORT_ALONE(OpSec) ZR_SHORT_ALONE(OpCosec) ZR_SHORT_ALONE(OpCot)
+                    ZR_SHORT_ALONE(OpNormal) ZR_SHORT_ALONE(OpSgn) ZR_SHORT_ALONE(OpFactorial)};
+#undef ZR_SHORT_ALONE
+/// No second instruction.
+constexpr int noShortKind = -1;
+
+constexpr bool readsConstant(int kind)
+{
+    return kind == FusedPushConstant
+        || (kind >= FusedBinaryConstant && kind < FusedBinaryConstant + 5)
+        || (kind >= FusedBinaryConstantBelow && kind < FusedBinaryConstantBelow + 5);
+}
+
+constexpr bool kindReadsAngle(int kind)
+{
+    return (kind >= FusedUnaryOf && kind < FusedPushXUnaryOf
+               && readsAngleUnit(OpSin + kind - FusedUnaryOf))
+        || (kind >= FusedPushXUnaryOf && kind < FusedIntegerPower
+            && readsAngleUnit(OpSin + kind - FusedPushXUnaryOf));
+}
+
+/// Angle units of the function's plane per radian; 1 without a plane.
+double unitsPerRadianOf(const ZrFunction5 &function)
+{
+    return function.plane ? angleUnitFactor(function.plane->angleSystem()) : 1.0;
+}
+
+/// A short program that cannot run short (constants it reads are missing,
+/// or literals of the angle unit fail in this unit): as the function
+/// evaluates any other program.
+[[gnu::noinline]] double shortAsOther(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    return ZrFunction5::evaluateProgram(
+        program, x, y, 1.0 / unitsPerRadianOf(function), function.options.constants);
+}
+
+/// The instructions of shortSecondKinds from f to end on the top.
+[[gnu::noinline]] double shortArithmeticRest(const ZrFusedExec *f, const ZrFusedExec *end,
+    double tos, double x, double y, const ZrConstantSet *constants, bool failed)
+{
+    for (; f < end; ++f)
+        tos = shortArithmetic(f->kind, tos, *f, x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// Any short form. With Radians, u is 1 (as in runPrepared).
+template<bool Radians>
+[[gnu::noinline]] double shortAll(const ZrExecArray &program, double x, double y,
+    const ZrConstantSet *constants, double radiansPerUnit)
+{
+    const double u = Radians ? 1.0 : radiansPerUnit;
     const ZrFusedExec *f = program.fused.data();
+    const ZrFusedExec *const end = f + program.preparedShortSize;
     bool failed = false;
     double tos = 0.0;
-    auto constant = [constants](double index) { return constants->constant(int(index))->value(); };
-    switch (f->kind) {
-    case FusedPushX:
-        tos = x;
-        break;
-    case FusedPushY:
-        tos = y;
-        break;
-    case FusedPushLiteral:
-        tos = f->operand;
-        break;
-    case FusedPushConstant:
-        tos = constant(f->operand);
-        break;
-    case FusedPushXSquared:
-        tos = x * x;
-        break;
-    case FusedPushXIntegerPower:
-        tos = integerPower(x, int(f->operand), failed);
-        break;
-        ZR_SHORT_GROUP(FusedPushXWithLiteral, x, f->operand)
-        ZR_SHORT_GROUP(FusedPushLiteralWithX, f->operand, x)
-    default:
-        break;
+    for (; f < end; ++f)
+        tos = shortStep(f->kind, tos, *f, x, y, constants, u, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of any short form.
+double runShortAll(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return shortAsOther(function, program, x, y);
+    if (function.plane && program.preparedUsesAngles) {
+        const double u = function.radiansPerUnit();
+        if (u != 1.0)
+            return shortAll<false>(program, x, y, constants, u);
     }
-    const ZrFusedExec *const end = f + program.preparedShortSize;
-    for (++f; f < end; ++f) {
-        switch (f->kind) {
+    return shortAll<true>(program, x, y, constants, 1.0);
+}
+
+/// A short form of first kind First, second Second (noShortKind: none)
+/// and, with Rest, more instructions of shortSecondKinds after them.
+template<int First, int Second, bool Rest, bool Radians>
+[[gnu::always_inline]] inline double shortBody(const ZrExecArray &program, double x, double y,
+    const ZrConstantSet *constants, double radiansPerUnit)
+{
+    const double u = Radians ? 1.0 : radiansPerUnit;
+    const ZrFusedExec *f = program.fused.data();
+    bool failed = false;
+    double tos = shortStep(First, 0.0, f[0], x, y, constants, u, failed);
+    if constexpr (Second != noShortKind)
+        tos = shortStep(Second, tos, f[1], x, y, constants, u, failed);
+    if constexpr (Rest)
+        return shortArithmeticRest(
+            f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The runner of a short form of those kinds.
+template<int First, int Second, bool Rest>
+double runShort(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = nullptr;
+    if constexpr (Rest || readsConstant(First) || readsConstant(Second)) {
+        constants = function.options.constants;
+        if (!constants && (!Rest || program.preparedUsesConstants))
+            return shortAsOther(function, program, x, y);
+    }
+    if constexpr (kindReadsAngle(First) || kindReadsAngle(Second)) {
+        if (function.plane) {
+            const double u = function.radiansPerUnit();
+            if (u != 1.0)
+                return shortBody<First, Second, Rest, false>(program, x, y, constants, u);
+        }
+    }
+    return shortBody<First, Second, Rest, true>(program, x, y, constants, 1.0);
+}
+
+/// Four cases of the arithmetic operators (no power); op is the operator
+/// in each.
+#define ZR_STACKED_FOUR(base, ...)                                                                 \
+    case base: {                                                                                   \
+        constexpr int op = OpMultiply;                                                             \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 1: {                                                                               \
+        constexpr int op = OpDivide;                                                               \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 2: {                                                                               \
+        constexpr int op = OpAdd;                                                                  \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }                                                                                              \
+    case base + 3: {                                                                               \
+        constexpr int op = OpSubtract;                                                             \
+        __VA_ARGS__;                                                                               \
+        break;                                                                                     \
+    }
+
+/// Kinds of arithmetic without a call: the short kinds of shortFirstKinds
+/// and shortSecondKinds, and the operators on the stack's two values.
+bool isArithmeticKind(int kind)
+{
+    return std::find(std::begin(shortFirstKinds), std::end(shortFirstKinds), kind)
+        != std::end(shortFirstKinds)
+        || std::find(std::begin(shortSecondKinds), std::end(shortSecondKinds), kind)
+        != std::end(shortSecondKinds)
+        || (kind >= FusedBinary && kind < FusedBinary + 4);
+}
+
+/// A prepared form of arithmetic kinds only (isArithmeticKind) with the
+/// operations of runPrepared. With Shallow, at most one value lies below
+/// the top, in a register.
+template<bool Shallow>
+double runArithmetic(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const ZrConstantSet *constants = function.options.constants;
+    if (!constants && program.preparedUsesConstants)
+        return ZrFunction5::evaluateProgram(program, x, y, 1.0, constants, nullptr);
+    double entries[Shallow ? 1 : ZrExecStack::capacity + 1];
+    double *below = entries;
+    double belowValue = 0.0;
+    double tos = 0.0;
+    bool failed = false;
+    auto push = [&](double value) {
+        if constexpr (Shallow)
+            belowValue = tos;
+        else
+            *below++ = tos;
+        tos = value;
+    };
+    auto pop = [&]() {
+        if constexpr (Shallow)
+            return belowValue;
+        else
+            return *--below;
+    };
+    for (const ZrFusedExec &f : program.fused) {
+        switch (f.kind) {
+        case FusedPushX:
+            push(x);
+            break;
+        case FusedPushY:
+            push(y);
+            break;
+        case FusedPushLiteral:
+            push(f.operand);
+            break;
+        case FusedPushConstant:
+            push(constantValue(constants, f.operand));
+            break;
+        case FusedPushXSquared:
+            push(x * x);
+            break;
+        case FusedPushXIntegerPower:
+            push(integerPower(x, int(f.operand), failed));
+            break;
         case FusedSquare:
             tos = tos * tos;
             break;
         case FusedIntegerPower:
-            tos = integerPower(tos, int(f->operand), failed);
+            tos = integerPower(tos, int(f.operand), failed);
             break;
-            ZR_SHORT_GROUP(FusedBinaryX, tos, x)
-            ZR_SHORT_GROUP(FusedBinaryY, tos, y)
-            ZR_SHORT_GROUP(FusedBinaryLiteral, tos, f->operand)
-            ZR_SHORT_GROUP(FusedBinaryConstant, tos, constant(f->operand))
-            ZR_SHORT_GROUP(FusedBinaryLiteralBelow, f->operand, tos)
-            ZR_SHORT_GROUP(FusedBinaryConstantBelow, constant(f->operand), tos)
-            ZR_SHORT_GROUP(FusedBinaryXBelow, x, tos)
+            ZR_STACKED_FOUR(FusedBinary, const double a = pop();
+                            tos = arithmetic(op, a, tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryX, tos = arithmetic(op, tos, x, failed))
+            ZR_STACKED_FOUR(FusedBinaryY, tos = arithmetic(op, tos, y, failed))
+            ZR_STACKED_FOUR(FusedBinaryLiteral, tos = arithmetic(op, tos, f.operand, failed))
+            ZR_STACKED_FOUR(FusedBinaryConstant,
+                tos = arithmetic(op, tos, constantValue(constants, f.operand), failed))
+            ZR_STACKED_FOUR(FusedBinaryLiteralBelow, tos = arithmetic(op, f.operand, tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryConstantBelow,
+                tos = arithmetic(op, constantValue(constants, f.operand), tos, failed))
+            ZR_STACKED_FOUR(FusedBinaryXBelow, tos = arithmetic(op, x, tos, failed))
+            ZR_STACKED_FOUR(FusedPushXWithLiteral, push(arithmetic(op, x, f.operand, failed)))
+            ZR_STACKED_FOUR(FusedPushLiteralWithX, push(arithmetic(op, f.operand, x, failed)))
         default:
             break;
         }
     }
     return failed ? zrMissingValue : tos;
 }
-#undef ZR_SHORT_GROUP
+#undef ZR_STACKED_FOUR
+
+/// The runner of a prepared form that is not short: arithmetic ones (and
+/// whether at most one value lies below the top) run without calls.
+ZrExecArray::Runner stackedRunnerOf(const ZrExecArray &program)
+{
+    if (!program.unitConstants.empty())
+        return runStacked;
+    int depth = 0, deepest = 0;
+    for (const ZrFusedExec &f : program.fused) {
+        if (!isArithmeticKind(f.kind))
+            return runStacked;
+        if (isPlainPush(f.kind))
+            deepest = std::max(deepest, ++depth);
+        else if (f.kind >= FusedBinary && f.kind < FusedBinary + 4)
+            --depth;
+    }
+    return deepest <= 2 ? runArithmetic<true> : runArithmetic<false>;
+}
+
+/// runShortOfUnit at a unit its literals were not computed for.
+[[gnu::noinline]] double runShortOfNewUnit(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y, qint64 system)
+{
+    if (!unitConstantsReady(program, 1.0 / unitsPerRadianOf(function)))
+        return shortAsOther(function, program, x, y);
+    program.unitConstantsSystem = system;
+    return program.unitRun(function, program, x, y);
+}
+
+/// The runner of a short form with literals of the angle unit: once they
+/// are computed for the plane's unit, its runner of the first two.
+double runShortOfUnit(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    const qint64 system
+        = function.plane ? function.plane->options.angleSystem : ZrExecArray::noPlaneSystem;
+    if (program.unitConstantsSystem != system)
+        return runShortOfNewUnit(function, program, x, y, system);
+    return program.unitRun(function, program, x, y);
+}
+
+constexpr size_t shortFirstCount = std::size(shortFirstKinds);
+constexpr size_t shortSecondCount = std::size(shortSecondKinds);
+
+/// The runners of one first kind: alone, then with each second kind, then
+/// with each second kind and more.
+template<size_t F, size_t... S>
+constexpr std::array<ZrExecArray::Runner, 1 + 2 * shortSecondCount> shortRunnerRow(
+    std::index_sequence<S...>)
+{
+    return {&runShort<shortFirstKinds[F], noShortKind, false>,
+        &runShort<shortFirstKinds[F], shortSecondKinds[S], false>...,
+        &runShort<shortFirstKinds[F], shortSecondKinds[S], true>...};
+}
+template<size_t... F>
+constexpr std::array<std::array<ZrExecArray::Runner, 1 + 2 * shortSecondCount>, shortFirstCount>
+shortRunnerTable(std::index_sequence<F...>)
+{
+    return {shortRunnerRow<F>(std::make_index_sequence<shortSecondCount>())...};
+}
+constexpr auto shortRunners = shortRunnerTable(std::make_index_sequence<shortFirstCount>());
+template<size_t... A>
+constexpr std::array<ZrExecArray::Runner, sizeof...(A)> shortAloneRunnerTable(
+    std::index_sequence<A...>)
+{
+    return {&runShort<shortAloneKinds[A], noShortKind, false>...};
+}
+constexpr auto shortAloneRunners
+    = shortAloneRunnerTable(std::make_index_sequence<std::size(shortAloneKinds)>());
+
+/// The runner of a short prepared form of size kinds.
+ZrExecArray::Runner shortRunnerOf(const std::vector<ZrFusedExec> &fused, int size)
+{
+    auto indexIn = [](const auto &kinds, int kind) {
+        return size_t(std::find(std::begin(kinds), std::end(kinds), kind) - std::begin(kinds));
+    };
+    const size_t alone = indexIn(shortAloneKinds, fused[0].kind);
+    if (size == 1 && alone < std::size(shortAloneKinds))
+        return shortAloneRunners[alone];
+    const size_t first = indexIn(shortFirstKinds, fused[0].kind);
+    const auto arithmetic = [&indexIn](const ZrFusedExec &f) {
+        return indexIn(shortSecondKinds, f.kind) < shortSecondCount;
+    };
+    if (first >= shortFirstCount || !std::all_of(fused.begin() + 1, fused.end(), arithmetic))
+        return runShortAll;
+    const auto &row = shortRunners[first];
+    if (size == 1)
+        return row[0];
+    const size_t column = indexIn(shortSecondKinds, fused[1].kind);
+    return row[1 + column + (size > 2 ? shortSecondCount : 0)];
+}
 } // namespace
 
 void ZrExecArray::prepare()
@@ -1024,10 +1448,19 @@ void ZrExecArray::prepare()
         }
     }
     fused = std::move(out);
+    run = stackedRunnerOf(*this);
     if (isShortFirst(fused[0].kind)
         && std::all_of(fused.begin() + 1, fused.end(),
-            [](const ZrFusedExec &f) { return isShortSecond(f.kind); }))
+            [](const ZrFusedExec &f) { return isShortSecond(f.kind); })) {
         preparedShortSize = int(fused.size());
+        const Runner runner = shortRunnerOf(fused, preparedShortSize);
+        if (!unitConstants.empty()) {
+            unitRun = runner;
+            run = runShortOfUnit;
+        } else {
+            run = runner;
+        }
+    }
     preparedSize = code.size();
 }
 
@@ -1041,40 +1474,27 @@ double ZrFunction5::evaluateProgram(const ZrExecArray &program, double x, double
 
 double ZrFunction5::unitsPerRadian() const
 {
-    return plane ? angleUnitFactor(plane->angleSystem()) : 1.0;
+    return unitsPerRadianOf(*this);
 }
 
-ZrVector ZrFunction5::evaluate(double x, double y) const
+double ZrFunction5::radiansPerUnit() const
 {
-    // The short form on a path without calls; the others out of line.
-    const ZrExecArray *program = currentProgram;
-    if (program && program->preparedShortSize != 0 && program->preparedSize == program->code.size()
-        && (options.constants || !program->preparedUsesConstants)) {
-        if (program->unitConstants.empty())
-            return ZrVector(x, evaluateShort(*program, x, y, options.constants));
-        return evaluateShortOfUnit(x, y);
+    if (!plane)
+        return 1.0;
+    const int system = plane->options.angleSystem;
+    if (!radiansPerUnitKnown || system != radiansPerUnitSystem) {
+        radiansPerUnitValue = 1.0 / unitsPerRadian();
+        radiansPerUnitSystem = system;
+        radiansPerUnitKnown = true;
     }
-    return evaluateOnStack(x, y);
-}
-
-ZrVector ZrFunction5::evaluateShortOfUnit(double x, double y) const
-{
-    // Literals of the angle unit, once computed for the plane's unit.
-    if (unitConstantsReady(*currentProgram, 1.0 / unitsPerRadian()))
-        return ZrVector(x, evaluateShort(*currentProgram, x, y, options.constants));
-    return evaluateOnStack(x, y);
+    return radiansPerUnitValue;
 }
 
 ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
 {
     if (!currentProgram)
         return ZrVector(x, 0.0);
-    const ZrExecArray &program = *currentProgram;
-    // A prepared program without angle operators never reads the unit.
-    if (program.isPrepared() && !program.preparedUsesAngles
-        && (options.constants || !program.preparedUsesConstants))
-        return ZrVector(x, evaluatePrepared(program, x, y, 1.0, options.constants, nullptr));
-    return ZrVector(x, evaluateProgram(program, x, y, 1.0 / unitsPerRadian(), options.constants));
+    return ZrVector(x, evaluateProgram(*currentProgram, x, y, radiansPerUnit(), options.constants));
 }
 
 double ZrFunction5::derivativeAt(double x) const

@@ -174,7 +174,9 @@ private slots:
             "SIN(7)", "COS(2.5)^4*X", "P*10*SIN(0.5)-X", "TAN(90)+X", "X/COT(0)", "ASIN(0.5)^X",
             // chains without the stack; literal bases; exponents of no odd root
             "(10+1.5)*(7-M)*(2.5*1*(7*3))", "2.5-(5^2+(X-1.5))", "A+1-3*1", "C^4-X", "2^X",
-            "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))"};
+            "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))",
+            // one-value operators and powers without the stack
+            "A*SIN(X)-C", "SIN(X)^X", "2^COS(X)", "(X-1)^Y", "SQRT(LN(X))*3", "X^A/B"};
         for (const char *text : texts)
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
     }
@@ -428,26 +430,35 @@ private slots:
     void unitLiteralsFollowThePlane_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("sine literal") << QStringLiteral("SIN(90)*X+1");
-        QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X");
-        QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X");
+        QTest::addColumn<bool>("isShort");
+        QTest::newRow("sine literal") << QStringLiteral("SIN(90)*X+1") << true;
+        QTest::newRow("power of a cosine") << QStringLiteral("COS(2.5)^4*X") << true;
+        QTest::newRow("failing in degrees") << QStringLiteral("TAN(90)+X") << true;
+        QTest::newRow("angle of x") << QStringLiteral("SIN(X)*2+ATAN(X)") << false;
+        QTest::newRow("alone angle of x") << QStringLiteral("ACOS(X/4)") << true;
+        QTest::newRow("short angle of x") << QStringLiteral("COT(X)*2") << true;
+        QTest::newRow("literal and angle of x") << QStringLiteral("COS(60)*TAN(X)") << true;
     }
     void unitLiteralsFollowThePlane()
     {
-        // A short program with literals of the angle unit gives, unit after
-        // unit, what the program as written gives in that unit.
+        // A program with angles gives, unit after unit on one function, what
+        // the program as written gives in that unit, also when the same
+        // program ran at another unit in between.
         QFETCH(QString, text);
+        QFETCH(bool, isShort);
         ZrPlane5 plane;
         ZrFunction5 function(&plane);
         ZrExecArray program = compiled(text);
-        QVERIFY(program.preparedShortSize != 0);
+        QCOMPARE(program.preparedShortSize != 0, isShort);
         function.currentProgram = &program;
         const int systems[] = {AngleSystemDegrees, AngleSystemRadians, AngleSystemGrads,
-            AngleSystemDegrees, AngleSystemDegrees};
+            AngleSystemDegrees, 9, AngleSystemRadians, AngleSystemRadians};
         for (int system : systems) {
             plane.options.angleSystem = system;
             const double expected = ZrFunction5::evaluateProgram(
                 program, 2.0, zrNotGivenValue, 1.0 / angleUnitFactor(system), nullptr);
+            QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
+            ZrFunction5::evaluateProgram(program, 2.0, zrNotGivenValue, 1.0 / 63.0, nullptr);
             QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
         }
         function.currentProgram = nullptr;
