@@ -20,14 +20,14 @@ inline constexpr std::initializer_list<const char *> zrTypicalFunctions
         "r=3sin(2\u03B8)", "x=3cos(t);y=2sin(t)", "y'=x-y", "y=x^2/4-2", "y=abs(x)-3"};
 
 /// A graph of the function texts (the slots' looks, radians) with a
-/// 1,000 x 1,000 ARGB32 image of 96 dpi to draw its pages on, with or
-/// without an undo list and the pointer's interface. The algebra bridge is
-/// pointed at no program.
+/// 1,000 x 1,000 image of 96 dpi (ARGB32 unless told) to draw its pages on,
+/// with or without an undo list and the pointer's interface. The algebra
+/// bridge is pointed at no program.
 struct ZrBenchGraphWidget
 {
-    explicit ZrBenchGraphWidget(
-        std::initializer_list<const char *> texts, bool withUndo = false, bool withUi = false)
-        : graph(&constants, withUndo, withUi, 1.0)
+    explicit ZrBenchGraphWidget(std::initializer_list<const char *> texts, bool withUndo = false,
+        bool withUi = false, QImage::Format format = QImage::Format_ARGB32)
+        : graph(&constants, withUndo, withUi, 1.0), image(1000, 1000, format)
     {
         ZrAlgebraBridge::instance().setProgram(QString());
         image.setDotsPerMeterX(3780);
@@ -50,5 +50,5 @@ struct ZrBenchGraphWidget
 
     ZrConstantSet constants;
     ZrGraphWidget graph;
-    QImage image {1000, 1000, QImage::Format_ARGB32};
+    QImage image;
 };

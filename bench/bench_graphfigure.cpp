@@ -15,8 +15,9 @@
 
 #include <memory>
 
-// A function graph on a page, 1,200 x 800 on an ARGB32 image: the peer is
-// the 16.7 ms frame at 60 Hz. A paint after a constant tick (the constants
+// A function graph on a page, 1,200 x 800 on an ARGB32 image (the paint
+// cases also on the premultiplied format the program paints on): the peer
+// is the 16.7 ms frame at 60 Hz. A paint after a constant tick (the constants
 // panel's refresh, then the layout, the recalculation and the painting) of
 // ten typical functions within one frame ("frames" at most 1); one drag step
 // (a move of the frame, then the recalculation and the repaint) within one
@@ -29,7 +30,7 @@ namespace {
 /// third, on the page's constants.
 struct BenchFigure
 {
-    BenchFigure()
+    explicit BenchFigure(QImage::Format format = QImage::Format_ARGB32) : image(1200, 800, format)
     {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
@@ -63,7 +64,7 @@ struct BenchFigure
 
     ZrConstantSet constants;
     ZrFigGraph figure;
-    QImage image {1200, 800, QImage::Format_ARGB32};
+    QImage image;
 };
 
 void report(benchmark::State &state, double startMs)
@@ -73,9 +74,9 @@ void report(benchmark::State &state, double startMs)
     state.counters["frames"] = ms / zrBenchFrameMs;
 }
 
-void paintAfterConstantTick(benchmark::State &state)
+void paintAfterConstantTick(benchmark::State &state, QImage::Format format)
 {
-    BenchFigure bench;
+    BenchFigure bench(format);
     ZrConstant *a = bench.constants.constant(0);
     const double start = processMs();
     double value = 1.0;
@@ -88,9 +89,9 @@ void paintAfterConstantTick(benchmark::State &state)
     report(state, start);
 }
 
-void dragStep(benchmark::State &state)
+void dragStep(benchmark::State &state, QImage::Format format)
 {
-    BenchFigure bench;
+    BenchFigure bench(format);
     const double start = processMs();
     double step = 1.0;
     for (auto _ : state) {
@@ -117,8 +118,18 @@ void snapWhileHovering(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(paintAfterConstantTick)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(dragStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(paintAfterConstantTick, ARGB32, QImage::Format_ARGB32)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(paintAfterConstantTick, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(dragStep, ARGB32, QImage::Format_ARGB32)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(dragStep, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 BENCHMARK(snapWhileHovering)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)

@@ -8,19 +8,20 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <benchmark/benchmark.h>
 
 // Integral and marked-point recalculation and painting. Peers, each run
 // beside its case: the exact integral of a cubic within 1.5x of evaluating
-// the cubic at the same points in a plain loop ("ratio" at most 1.5), also
-// with bounds far off the plane (at the capped sample count); left sums
-// linear in their divisions ("perDivision" equal within noise across 10,
-// 100 and 1,000); and one graph of ten functions, each with an exact
-// integral and a 50-division midpoint sum, and 20 marked points,
-// recalculated and drawn on a 1,000 x 1,000 ARGB32 image within a quarter
-// of the 16.7 ms frame ("frames" at most 1). Process CPU time: the machine
-// is shared.
+// the cubic at the same points in a plain loop ("ratio" at most 1.5, the
+// two timed in alternating rounds), also with bounds far off the plane (at the capped sample
+// count); left sums linear in their divisions ("perDivision" equal within noise across 10, 100 and
+// 1,000); and one graph of ten functions, each with an exact integral and a 50-division midpoint
+// sum, and 20 marked points, recalculated and drawn on a 1,000 x 1,000 ARGB32 image within a
+// quarter of the 16.7 ms frame ("frames" at most 1), beside the raw-QPainter replay of its drawn
+// primitives ("replayMs"; "ratio" the frame over it), on ARGB32 and on the premultiplied format the
+// program paints on. Process CPU time: the machine is shared.
 
 namespace {
 constexpr double quarterFrameMs = 1000.0 / 60.0 / 4;
@@ -41,22 +42,17 @@ ZrIntegralFunction *integralOf(
 }
 
 /// The exact integral's evaluations (two a step) in a plain loop.
-double plainLoopMs(const ZrFunction5 &f, double lower, double upper, int samples, int rounds)
+double plainLoop(const ZrFunction5 &f, double lower, double upper, int samples)
 {
     const double h = (upper - lower) / (samples - 1);
-    double sink = 0;
-    const double start = processMs();
-    for (int r = 0; r < rounds; ++r) {
-        double x = lower;
+    double x = lower;
+    double sink = f.evaluate(x, zrNotGivenValue).y;
+    for (int k = 1; k < samples; ++k) {
+        x += h;
         sink += f.evaluate(x, zrNotGivenValue).y;
-        for (int k = 1; k < samples; ++k) {
-            x += h;
-            sink += f.evaluate(x, zrNotGivenValue).y;
-            sink += f.evaluate(x - h / 2, zrNotGivenValue).y;
-        }
+        sink += f.evaluate(x - h / 2, zrNotGivenValue).y;
     }
-    benchmark::DoNotOptimize(sink);
-    return (processMs() - start) / rounds;
+    return sink;
 }
 
 void exactAgainstLoop(benchmark::State &state, const char *lower, const char *upper)
@@ -72,12 +68,28 @@ void exactAgainstLoop(benchmark::State &state, const char *lower, const char *up
         integral.recalculate(&bench.graph, &bench.constants);
     const double ms = (processMs() - start) / double(state.iterations());
     const int samples = int(integral.polygons.first().size()) / 2;
-    const double loop
-        = plainLoopMs(bench.graph.functions[0], integral.lowerValue, integral.upperValue, samples,
-            int(std::max<benchmark::IterationCount>(state.iterations(), 10)));
+    // The ratio from the two in alternating rounds of equal counts, so a
+    // change of the machine's load meets both alike.
+    const ZrFunction5 &f = bench.graph.functions[0];
+    const int rounds = 20;
+    const int perRound = int(std::max<benchmark::IterationCount>(state.iterations() / rounds, 10));
+    double ours = 0;
+    double loop = 0;
+    double sink = 0;
+    for (int r = 0; r < rounds; ++r) {
+        const double t0 = processMs();
+        for (int i = 0; i < perRound; ++i)
+            integral.recalculate(&bench.graph, &bench.constants);
+        const double t1 = processMs();
+        for (int i = 0; i < perRound; ++i)
+            sink += plainLoop(f, integral.lowerValue, integral.upperValue, samples);
+        ours += t1 - t0;
+        loop += processMs() - t1;
+    }
+    benchmark::DoNotOptimize(sink);
     state.counters["samples"] = samples;
     state.counters["ms"] = ms;
-    state.counters["ratio"] = ms / loop;
+    state.counters["ratio"] = ours / loop;
 }
 
 /// -10..10 spans the 1,000-pixel plane.
@@ -105,10 +117,11 @@ void leftSum(benchmark::State &state)
     state.counters["perDivision"] = 1e3 * ms / double(state.range(0));
 }
 
-void overlayFrame(benchmark::State &state)
+void overlayFrame(benchmark::State &state, QImage::Format format)
 {
     ZrBenchGraphWidget bench({typical[0], typical[1], typical[2], typical[3], typical[4],
-        typical[5], typical[6], typical[7], typical[8], typical[9]});
+                                 typical[5], typical[6], typical[7], typical[8], typical[9]},
+        false, false, format);
     bench.draw();
     ZrIntegralList integrals;
     ZrMarkedPointList points;
@@ -125,27 +138,63 @@ void overlayFrame(benchmark::State &state)
         }
     }
     ZrGraphWidget &graph = bench.graph;
+    const auto drawBoth = [&](QPainter *painter) {
+        integrals.drawAll(painter, &graph.plane, &bench.constants, 1.0, false);
+        points.drawAll(painter, &graph.plane, &bench.constants, 1.0, false);
+    };
     const auto frame = [&] {
         integrals.recalculateAll(&graph, &bench.constants);
         points.recalculateAll(&graph, &bench.constants);
         QPainter painter(&bench.image);
-        integrals.drawAll(&painter, &graph.plane, &bench.constants, 1.0, false);
-        points.drawAll(&painter, &graph.plane, &bench.constants, 1.0, false);
+        drawBoth(&painter);
     };
     frame();
-    const double start = processMs();
-    for (auto _ : state)
-        frame();
-    const double ms = (processMs() - start) / double(state.iterations());
-    state.counters["ms"] = ms;
-    state.counters["frames"] = ms / quarterFrameMs;
+    // The peer: the drawn primitives recorded once and played back on the
+    // same image through QPainter, beside each frame.
+    QPicture picture;
+    {
+        QPainter recorder(&picture);
+        drawBoth(&recorder);
+    }
+    const auto replay = [&] {
+        QPainter painter(&bench.image);
+        painter.drawPicture(0, 0, picture);
+    };
+    double recalculateMs = 0;
+    double drawMs = 0;
+    double replayMs = 0;
+    for (auto _ : state) {
+        double start = processMs();
+        integrals.recalculateAll(&graph, &bench.constants);
+        points.recalculateAll(&graph, &bench.constants);
+        double end = processMs();
+        recalculateMs += end - start;
+        {
+            QPainter painter(&bench.image);
+            drawBoth(&painter);
+        }
+        start = processMs();
+        drawMs += start - end;
+        replay();
+        replayMs += processMs() - start;
+    }
+    const double n = double(state.iterations());
+    const double frameMs = recalculateMs + drawMs;
+    state.counters["recalculateMs"] = recalculateMs / n;
+    state.counters["drawMs"] = drawMs / n;
+    state.counters["ms"] = frameMs / n;
+    state.counters["frames"] = frameMs / n / quarterFrameMs;
+    state.counters["replayMs"] = replayMs / n;
+    state.counters["ratio"] = frameMs / replayMs;
 }
 } // namespace
 
 BENCHMARK(exactIntegral)->Unit(benchmark::kMicrosecond);
 BENCHMARK(exactFarBounds)->Unit(benchmark::kMicrosecond);
 BENCHMARK(leftSum)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(overlayFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(overlayFrame, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(overlayFrame, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

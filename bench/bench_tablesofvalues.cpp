@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <benchmark/benchmark.h>
 
@@ -17,14 +18,17 @@
 // beside its case: a 21-row table's paint within 2x of painting its 42
 // entry texts through the equation engine alone ("ratio" at most 2); and
 // a table of 1,000 rows, recalculated and painted, within 60x of one of 20
-// rows ("ratio" at most 60; linear is 50). Process CPU time: the machine is
-// shared.
+// rows ("ratio" at most 60; linear is 50). Beside the paint, the replay of
+// its own primitives recorded once ("replayMs"; "replayRatio" the paint
+// over it, our code's share). Every case runs on ARGB32 and on the
+// premultiplied format the program paints on. Process CPU time: the
+// machine is shared.
 
 namespace {
 
 struct Scene
 {
-    Scene() : bench({"y=sin(x)"}), image(1200, 800, QImage::Format_ARGB32)
+    explicit Scene(QImage::Format format) : bench({"y=sin(x)"}), image(1200, 800, format)
     {
         image.setDotsPerMeterX(3780);
         image.setDotsPerMeterY(3780);
@@ -45,9 +49,10 @@ struct Scene
         return t;
     }
 
-    void paint(ZrTableOfValues &t)
+    void paint(ZrTableOfValues &t) { paintOn(&image, t); }
+    void paintOn(QPaintDevice *device, ZrTableOfValues &t)
     {
-        QPainter painter(&image);
+        QPainter painter(device);
         t.draw(&painter, &bench.graph.plane, &bench.constants, 1.0, false, false);
     }
 
@@ -85,15 +90,22 @@ struct EnginePeer
     std::vector<std::unique_ptr<ZrEquationEngine>> engines;
 };
 
-void tablePaint(benchmark::State &state)
+void tablePaint(benchmark::State &state, QImage::Format format)
 {
-    Scene scene;
+    Scene scene(format);
     auto t = scene.table(21, int(state.range(0)));
     EnginePeer peer(*t);
+    QPicture picture;
+    scene.paintOn(&picture, *t);
+    const auto replay = [&] {
+        QPainter painter(&scene.image);
+        painter.drawPicture(0, 0, picture);
+    };
     scene.paint(*t);
     peer.paint(scene.image);
     double tableMs = 0;
     double peerMs = 0;
+    double replayMs = 0;
     for (auto _ : state) {
         double start = processMs();
         scene.paint(*t);
@@ -101,17 +113,22 @@ void tablePaint(benchmark::State &state)
         start = processMs();
         peer.paint(scene.image);
         peerMs += processMs() - start;
+        start = processMs();
+        replay();
+        replayMs += processMs() - start;
     }
     const double n = double(state.iterations());
     state.counters["texts"] = double(peer.engines.size());
     state.counters["tableMs"] = tableMs / n;
     state.counters["engineMs"] = peerMs / n;
     state.counters["ratio"] = tableMs / peerMs;
+    state.counters["replayMs"] = replayMs / n;
+    state.counters["replayRatio"] = tableMs / replayMs;
 }
 
-void tableRows(benchmark::State &state)
+void tableRows(benchmark::State &state, QImage::Format format)
 {
-    Scene scene;
+    Scene scene(format);
     auto small = scene.table(20, 7);
     auto large = scene.table(1000, 7);
     const auto frame = [&](ZrTableOfValues &t) {
@@ -137,8 +154,17 @@ void tableRows(benchmark::State &state)
 }
 } // namespace
 
-BENCHMARK(tablePaint)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond);
-BENCHMARK(tableRows)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tablePaint, ARGB32, QImage::Format_ARGB32)
+    ->Arg(3)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tablePaint, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Arg(3)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tableRows, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tableRows, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

@@ -65,11 +65,6 @@ double &along(ZrVector &point, bool vertical)
 }
 } // namespace
 
-ZrVector ZrAxis5::missingPoint()
-{
-    return ZrVector(zrMissingValue, zrMissingValue);
-}
-
 ZrAxis5::ZrAxis5()
     : endNotationOptions(ProfileStandard),
       midNotationOptions(ProfileStandard),
@@ -408,12 +403,7 @@ double ZrAxis5::valueToFraction(double v) const
     return zrMissingValue;
 }
 
-ZrVector ZrAxis5::pointAtFraction(double fraction) const
-{
-    return valueStart + ZrAxisGeometry::times(valueEnd - valueStart, fraction);
-}
-
-ZrVector ZrAxis5::valueToPoint(double v) const
+ZrVector ZrAxis5::placedPoint(double v) const
 {
     double fraction = 0;
     switch (place(v, fraction)) {

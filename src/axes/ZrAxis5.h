@@ -2,6 +2,7 @@
 
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
+#include "ZrNumeric.h"
 #include "ZrOptionAxes2.h"
 #include "ZrPlaneRegions.h"
 #include "ZrVector.h"
@@ -11,6 +12,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <cmath>
 
 class QPainter;
 
@@ -108,7 +111,7 @@ class ZrAxis5 : public ZrAxis5State
 {
 public:
     /// The point of values that cannot be placed.
-    static ZrVector missingPoint();
+    static ZrVector missingPoint() { return ZrVector(zrMissingValue, zrMissingValue); }
 
     ZrAxis5();
     virtual ~ZrAxis5();
@@ -159,7 +162,19 @@ public:
     double valueToFraction(double v) const;
     /// The pixel point of the value; beyond the span the end of the drawn
     /// line on that side; missingPoint() for values that cannot be placed.
-    ZrVector valueToPoint(double v) const;
+    /// The linear case is inline: curves and fills map every sample.
+    ZrVector valueToPoint(double v) const
+    {
+        if (isLog || std::isnan(v))
+            return placedPoint(v);
+        if (v < rangeMin)
+            return lineStart;
+        if (v > rangeMax)
+            return lineEnd;
+        if (rangeMax == rangeMin)
+            return missingPoint();
+        return pointAtFraction((v - rangeMin) / (rangeMax - rangeMin));
+    }
     /// The value shown at the pixel position (extrapolated on a linear axis;
     /// -1 outside the value span of a logarithmic axis).
     double valueAtPixel(QPointF p) const;
@@ -236,5 +251,11 @@ private:
     bool logLayout(double &zeroFraction, double &decades) const;
     void computeDecades();
     void computeExponents();
-    ZrVector pointAtFraction(double fraction) const;
+    ZrVector pointAtFraction(double fraction) const
+    {
+        const ZrVector span = valueEnd - valueStart;
+        return valueStart + ZrVector(span.x * fraction, span.y * fraction);
+    }
+    /// valueToPoint through place: every scale.
+    ZrVector placedPoint(double v) const;
 };

@@ -28,15 +28,24 @@ public:
     /// point of 0 added; the missing point when any point is missing.
     ZrVector pixel(ZrVector onX, ZrVector onY) const
     {
-        if (!placeable || isMissing(onX) || isMissing(onY))
+        if (!placesColumn(onX) || isMissing(onY))
             return ZrAxis5::missingPoint();
-        return xZero + (onX - xZero) + (onY - yZero);
+        return placedPixel(onX, onY);
     }
     ZrVector pixel(double x, double y) const { return pixel(xPoint(x), yPoint(y)); }
 
-private:
+    /// Whether points on the x axis's point onX can be placed: pixel(onX,
+    /// onY) is placedPixel(onX, onY) for every onY that is not missing.
+    bool placesColumn(ZrVector onX) const { return placeable && !isMissing(onX); }
+    /// pixel(onX, onY) for a column that placesColumn and an onY that is
+    /// not missing (a column of many points checks onX once).
+    ZrVector placedPixel(ZrVector onX, ZrVector onY) const
+    {
+        return xZero + (onX - xZero) + (onY - yZero);
+    }
     static bool isMissing(ZrVector v) { return v.x == zrMissingValue || v.y == zrMissingValue; }
 
+private:
     const ZrAxis5 *xAxis = nullptr;
     const ZrAxis5 *yAxis = nullptr;
     ZrVector xZero;

@@ -3,6 +3,7 @@
 #include "ZrExec.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrPlanePixels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -310,9 +311,11 @@ void ZrGraphWidget::dotGrid(int functionIndex, bool feasible, bool shadeRejected
             function = nullptr;
     }
     // Far from 0, x + dx can equal x: each sweep takes at most one step more
-    // than its count.
+    // than its count. A column's dots share its x axis's point.
+    const ZrPlanePixels pixels(plane);
     double x = xLow;
     for (int column = 0; column <= columns && x < xHigh; ++column, x += dx) {
+        const ZrVector onX = pixels.xPoint(x);
         double y = yLow;
         for (int row = 0; row <= rows && y < yHigh; ++row, y += dy) {
             bool dot;
@@ -322,7 +325,7 @@ void ZrGraphWidget::dotGrid(int functionIndex, bool feasible, bool shadeRejected
                 dot = function
                     && function->satisfiesInequality(ZrVector(x, y), true) != shadeRejected;
             if (dot)
-                outline.points.push_back(plane.coordinateToPixel(x, y, false, false));
+                outline.points.push_back(pixels.pixel(onX, pixels.yPoint(y)));
         }
     }
     regionOutlines.push_back(std::move(outline));

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -189,11 +190,14 @@ bool ZrIntegralFunction::usesConstant(const QString &name) const
     };
     if (!name.isEmpty())
         return holds(name);
-    for (const char *letter : {"a", "b", "c", "d", "m"}) {
-        if (holds(QLatin1String(letter)))
-            return true;
-    }
-    return false;
+    return holdsSliderLetter(lowerText) || holdsSliderLetter(upperText)
+        || holdsSliderLetter(divisionsText);
+}
+
+bool ZrIntegralFunction::holdsSliderLetter(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+        [](QChar c) { return c == u'a' || c == u'b' || c == u'c' || c == u'd' || c == u'm'; });
 }
 
 QString ZrIntegralList::areaText(int index) const

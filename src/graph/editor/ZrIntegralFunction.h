@@ -107,9 +107,13 @@ public:
     double lowerValue = 0.0;
 
 private:
+    /// The text holds one of the slider constants' letters a, b, c, d, m.
+    static bool holdsSliderLetter(const QString &text);
     struct Sampler;
-    void computeExact(const Sampler &s);
-    void computeExactYAxis(const Sampler &s);
+    /// storage: the previous polygon's points, reused (every point is
+    /// written again).
+    void computeExact(const Sampler &s, QVector<QPointF> &&storage);
+    void computeExactYAxis(const Sampler &s, QVector<QPointF> &&storage);
     void computeSum(const Sampler &s, int type, int n);
     void computeSumYAxis(const Sampler &s, int type, int n);
     /// The divisions text read with the slider constants; 0 when unreadable.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 /// Polygons reserved before each computation.
@@ -68,6 +69,11 @@ void ZrIntegralFunction::compute(
     upperValue = parseLocaleNumber(upperText, constants);
     integralValue = 0.0;
     areaValue = 0.0;
+    // An exact fill writes every point of its one polygon: the storage of
+    // the last one serves again.
+    QVector<QPointF> storage;
+    if (renderType == IntegralExact && polygons.size() == 1)
+        storage.swap(polygons.first());
     polygons.clear();
     polygons.reserve(reservedPolygons);
     if (!firstFunction || !plane)
@@ -78,10 +84,10 @@ void ZrIntegralFunction::compute(
     const int type = renderType;
     if (type == IntegralExact) {
         if (yAxisMode) {
-            computeExactYAxis(s);
+            computeExactYAxis(s, std::move(storage));
             areaDiffers = !(std::abs(integralValue - areaValue) <= 1e-8);
         } else {
-            computeExact(s);
+            computeExact(s, std::move(storage));
             finish();
         }
     } else if (type > IntegralExact && type <= IntegralRight) {
@@ -105,11 +111,9 @@ int ZrIntegralFunction::divisionCount(const ZrConstantSet *constants) const
     // Read as the bounds are where a slider constant appears: the constant
     // substitution writes fractions and exponents back in a form the
     // number reader does not take ("(10)/(4)").
-    bool slider = false;
-    for (const char *letter : {"a", "b", "c", "d", "m"})
-        slider = slider || divisionsText.contains(QLatin1String(letter));
-    const double value = slider ? parseLocaleNumber(divisionsText, constants)
-                                : parseFractionText(divisionsText, true);
+    const double value = holdsSliderLetter(divisionsText)
+        ? parseLocaleNumber(divisionsText, constants)
+        : parseFractionText(divisionsText, true);
     return value == zrMissingValue ? 0 : truncatedToInt(value);
 }
 
@@ -124,19 +128,29 @@ void ZrIntegralFunction::finish()
     }
 }
 
-void ZrIntegralFunction::computeExact(const Sampler &s)
+void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&storage)
 {
     const double L = lowerValue;
     const double U = upperValue;
     const int m = cappedCount(s.width(L, U), exactPixels, 2, maxExactSamples);
     const double h = (U - L) / (m - 1);
-    QVector<QPointF> polygon(2 * m);
+    QVector<QPointF> polygon = std::move(storage);
+    polygon.resize(2 * m);
+    QPointF *points = polygon.data();
     double yPrev = s.upper(L);
     double gPrev = s.lower(L);
-    polygon[0] = s.pixel(L, yPrev);
-    polygon[2 * m - 1] = s.pixel(L, gPrev);
-    const ZrVector zeroOnY = s.pixels.yPoint(0.0);
-    QPointF *points = polygon.data();
+    points[0] = s.pixel(L, yPrev);
+    points[2 * m - 1] = s.pixel(L, gPrev);
+    // Both edges share the x axis's point, checked once; without a second
+    // function the lower edge lies on the y axis's point of 0.
+    const ZrPlanePixels &pixels = s.pixels;
+    const QPointF missing = ZrAxis5::missingPoint().toQPointF();
+    const ZrVector zeroOnY = pixels.yPoint(0.0);
+    const bool zeroMissing = ZrPlanePixels::isMissing(zeroOnY);
+    const bool pair = s.g != nullptr;
+    const auto placed = [&](ZrVector onX, ZrVector onY) {
+        return ZrPlanePixels::isMissing(onY) ? missing : pixels.placedPixel(onX, onY).toQPointF();
+    };
     double sum = 0.0;
     double area = 0.0;
     double x = L;
@@ -149,27 +163,34 @@ void ZrIntegralFunction::computeExact(const Sampler &s)
         const double panel = (yPrev + 4 * ym + y) - (gPrev + 4 * gm + gx);
         sum += panel;
         area += std::abs(panel);
-        // Both edges share the x axis's point; without a second function
-        // the lower edge lies on the y axis's point of 0.
-        const ZrVector onX = s.pixels.xPoint(x);
-        points[k] = s.pixels.pixel(onX, s.pixels.yPoint(y)).toQPointF();
-        points[2 * m - 1 - k]
-            = s.pixels.pixel(onX, s.g ? s.pixels.yPoint(gx) : zeroOnY).toQPointF();
+        const ZrVector onX = pixels.xPoint(x);
+        if (pixels.placesColumn(onX)) {
+            points[k] = placed(onX, pixels.yPoint(y));
+            if (pair)
+                points[2 * m - 1 - k] = placed(onX, pixels.yPoint(gx));
+            else
+                points[2 * m - 1 - k]
+                    = zeroMissing ? missing : pixels.placedPixel(onX, zeroOnY).toQPointF();
+        } else {
+            points[k] = missing;
+            points[2 * m - 1 - k] = missing;
+        }
         yPrev = y;
         gPrev = gx;
     }
     integralValue = h * sum / 6;
     areaValue = std::abs(h) * area / 6;
-    polygons.append(polygon);
+    polygons.append(std::move(polygon));
 }
 
-void ZrIntegralFunction::computeExactYAxis(const Sampler &s)
+void ZrIntegralFunction::computeExactYAxis(const Sampler &s, QVector<QPointF> &&storage)
 {
     const double L = lowerValue;
     const double U = upperValue;
     const int m = cappedCount(s.width(L, U), exactPixels, 2, maxExactSamples);
     const double h = (U - L) / (m - 1);
-    QVector<QPointF> polygon(2 * m);
+    QVector<QPointF> polygon = std::move(storage);
+    polygon.resize(2 * m);
     double yPrev = s.upper(L);
     polygon[0] = s.pixel(L, yPrev);
     polygon[2 * m - 1] = s.pixel(0, yPrev);

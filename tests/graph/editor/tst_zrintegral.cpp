@@ -155,6 +155,8 @@ private slots:
     void sums();
     void hostileInputsStayWithinCaps_data();
     void hostileInputsStayWithinCaps();
+    void recomputedExactFillsAreFresh_data();
+    void recomputedExactFillsAreFresh();
     void labelsFollowConstants();
     void dragAndKeys();
     void usesConstant_data();
@@ -450,6 +452,48 @@ void TestIntegral::hostileInputsStayWithinCaps()
     QVERIFY(item->polygons.first().size() >= 4);
     QVERIFY(item->polygons.first().size() <= maxPoints);
     QVERIFY(std::isfinite(item->integralValue) || std::isnan(item->integralValue));
+}
+
+void TestIntegral::recomputedExactFillsAreFresh_data()
+{
+    QTest::addColumn<bool>("yAxis");
+    QTest::newRow("x-axis") << false;
+    QTest::newRow("y-axis") << true;
+}
+
+void TestIntegral::recomputedExactFillsAreFresh()
+{
+    // A recomputation writes its polygon over the last one's storage: a
+    // copy sharing it keeps its points, and a shorter fill keeps no stale
+    // point.
+    QFETCH(bool, yAxis);
+    IntegralScene scene({QStringLiteral("y=x^3-x")});
+    ZrIntegralFunction item;
+    item.renderType = IntegralExact;
+    item.functionIndex = 0;
+    item.yAxisMode = yAxis;
+    item.lowerText = QStringLiteral("-2");
+    item.upperText = QStringLiteral("2");
+    scene.compute(item);
+    ZrIntegralFunction copy;
+    copy = item;
+    const QVector<QVector<QPointF>> wide = item.polygons;
+    QCOMPARE(copy.polygons, wide);
+
+    item.upperText = QStringLiteral("0.5");
+    scene.compute(item);
+    QCOMPARE(copy.polygons, wide);
+    ZrIntegralFunction fresh;
+    fresh.renderType = IntegralExact;
+    fresh.functionIndex = 0;
+    fresh.yAxisMode = yAxis;
+    fresh.lowerText = item.lowerText;
+    fresh.upperText = item.upperText;
+    scene.compute(fresh);
+    QCOMPARE(item.polygons.size(), qsizetype(1));
+    QVERIFY(item.polygons.first().size() < wide.first().size());
+    QCOMPARE(item.polygons, fresh.polygons);
+    QCOMPARE(item.integralValue, fresh.integralValue);
 }
 
 void TestIntegral::labelsFollowConstants()
