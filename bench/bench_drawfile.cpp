@@ -119,7 +119,7 @@ void openOverSave(benchmark::State &state)
     state.counters["ratio"] = save > 0 ? open / save : 0;
 }
 
-BENCHMARK(openOverSave)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openOverSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // Marked points on the page's paint path: with one-letter labels beside
 // drawing the same dots and letters with QPainter directly (target: within
-// 2x); with equation labels beside painting the same equations through the
-// engine alone (target: within 1.5x); both linear in the number of points
+// 2x); with equation labels beside painting the same dots with QPainter and
+// the same equations through the engine alone (target: within 1.5x); both
+// linear in the number of points
 // (2,000 within 12x of 200). Each case paints an ARGB32 image and, as its
 // Premultiplied twin, the format the program paints on.
 #include "GADFactory.h"
@@ -79,13 +80,11 @@ void paintFigures(benchmark::State &state, bool equations, QImage::Format format
     state.SetComplexityN(state.range(0));
 }
 
-/// What the figures paint of one-letter labels, as QPainter primitives: each
-/// point's dot (a disc of twice the mark unit in a one-pixel outline of the
-/// figure's colour) and its letter, centred in its measured box on the
-/// label point's whole pixel, in the label's font and colour.
-struct LetterReplay
+/// Each point's dot as the figures paint it, as QPainter primitives: a disc
+/// of twice the mark unit in a one-pixel outline of the figure's colour.
+struct DotReplay
 {
-    explicit LetterReplay(const BenchPoints &bench)
+    explicit DotReplay(const BenchPoints &bench)
     {
         const ZrEditDataAnnotatedPoint *record = bench.figures.front()->pointData();
         outline = bench.figures.front()->drawingPen().pen;
@@ -94,9 +93,30 @@ struct LetterReplay
         QColor opaque = outline.color();
         opaque.setAlpha(255);
         fill = QBrush(opaque);
+        radius = truncatedToInt(2 * record->size / 5);
+    }
+    void paint(QPainter &painter, QPointF point) const
+    {
+        painter.setPen(outline);
+        painter.setBrush(fill);
+        painter.drawEllipse(point, radius, radius);
+    }
+
+    QPen outline;
+    QBrush fill;
+    double radius = 0;
+};
+
+/// What the figures paint of one-letter labels, as QPainter primitives: each
+/// point's dot and its letter, centred in its measured box on the label
+/// point's whole pixel, in the label's font and colour.
+struct LetterReplay
+{
+    explicit LetterReplay(const BenchPoints &bench) : dot(bench)
+    {
+        const ZrEditDataAnnotatedPoint *record = bench.figures.front()->pointData();
         font = ZrEFonts::deviceFont(record->font);
         fontColor = record->fontColor;
-        radius = truncatedToInt(2 * record->size / 5);
         QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
         QPainter measuring(&probe);
         measuring.setFont(font);
@@ -115,9 +135,7 @@ struct LetterReplay
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         for (const Mark &mark : marks) {
-            painter.setPen(outline);
-            painter.setBrush(fill);
-            painter.drawEllipse(mark.point, radius, radius);
+            dot.paint(painter, mark.point);
             painter.save();
             painter.setFont(font);
             painter.setPen(fontColor);
@@ -132,12 +150,10 @@ struct LetterReplay
         QRectF box;
         QString text;
     };
+    DotReplay dot;
     std::vector<Mark> marks;
-    QPen outline;
-    QBrush fill;
     QFont font;
     QColor fontColor;
-    double radius = 0;
 };
 
 void paintLetterReplay(benchmark::State &state, QImage::Format format)
@@ -189,29 +205,48 @@ void BM_MarkedPointEquations(benchmark::State &state)
 }
 BENCHMARK(BM_MarkedPointEquations)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
-// The peer: the same equations, each in an engine of its own set up once,
-// painted at the label points through the engine alone.
+// The peer: each point's dot as the figures paint it, with QPainter, and
+// the same equations, each in an engine of its own set up once, painted at
+// the label points through the engine alone. "differing" counts the pixels
+// it paints otherwise than the figures.
 void paintEngineEquations(benchmark::State &state, QImage::Format format)
 {
     BenchPoints bench(int(state.range(0)), true);
+    const DotReplay dot(bench);
     std::vector<std::unique_ptr<ZrLabelEngine>> labels;
     std::vector<ZrEquationEngine *> engines;
+    std::vector<QPointF> points;
     std::vector<QPoint> places;
     for (ZrFigAnnotatedPoint *figure : bench.figures) {
         const ZrEditDataAnnotatedPoint *record = figure->pointData();
         labels.push_back(std::make_unique<ZrLabelEngine>());
         engines.push_back(&labels.back()->engineFor(
             record->labelText, record->mode, record->font, record->fontColor));
+        points.push_back(figure->points.point(0));
         places.push_back(figure->points.point(1).toPoint());
     }
-    QImage image(imageSide, imageSide, format);
-    for (auto _ : state) {
+    const auto paint = [&](QImage &image) {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        for (size_t i = 0; i < engines.size(); ++i)
+        for (size_t i = 0; i < engines.size(); ++i) {
+            dot.paint(painter, points[i]);
             ZrEquationEngine::paintRotated(&painter, places[i].x(), places[i].y(), labelAnchor,
                 engines[i], labels[i]->options(), 0);
-    }
+        }
+    };
+    QImage replayed(imageSide, imageSide, format);
+    replayed.fill(Qt::white);
+    QImage figures = replayed.copy();
+    paint(replayed);
+    paintFigures(bench, figures);
+    int differing = 0;
+    for (int y = 0; y < imageSide; ++y)
+        for (int x = 0; x < imageSide; ++x)
+            differing += replayed.pixel(x, y) != figures.pixel(x, y) ? 1 : 0;
+    QImage image(imageSide, imageSide, format);
+    for (auto _ : state)
+        paint(image);
+    state.counters["differing"] = differing;
     state.SetComplexityN(state.range(0));
 }
 

@@ -1,13 +1,16 @@
 #include "ZrPen.h"
 
 #include "ZrLength.h"
+#include "ZrMemoryStream.h"
 #include "ZrNumberText.h"
+#include "ZrPaintReadMemo.h"
 
 #include <QGradient>
 #include <QIODevice>
 #include <QPixmap>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 /// Pen units at 96 dpi to points, rounded to a quarter point.
@@ -184,40 +187,65 @@ bool fitsAhead(QDataStream &stream, ZrQtPaintLimits limits, bool pen)
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
 }
+/// fitsAhead, answered by a kept pen or brush ahead that passed it before.
+bool fitsKeptOrAhead(QDataStream &stream, ZrQtPaintLimits limits, ZrPaintReadMemo::Kind kind)
+{
+    ZrPaintReadMemo::Entry *kept = ZrPaintReadMemo::find(stream, kind);
+    if (kept && kept->passes(limits))
+        return true;
+    if (!fitsAhead(stream, limits, kind == ZrPaintReadMemo::Pen))
+        return false;
+    if (kept)
+        kept->notePass(limits);
+    return true;
+}
+
+/// The checked read of a pen or brush (Value), or the kept one ahead.
+template<typename Value>
+bool readChecked(QDataStream &stream, Value &value, ZrPaintReadMemo::Kind kind)
+{
+    constexpr ZrQtPaintLimits limits = ZrQtPaintLimits::QtForms;
+    if (ZrPaintReadMemo::Entry *kept = ZrPaintReadMemo::find(stream, kind);
+        kept && kept->passes(limits)) {
+        ZrMemoryStream::skip(stream, kept->bytes.size());
+        if constexpr (std::is_same_v<Value, QPen>)
+            value = kept->pen;
+        else
+            value = kept->brush;
+        return true;
+    }
+    if (!fitsKeptOrAhead(stream, limits, kind))
+        return false;
+    const std::optional<QByteArrayView> before = ZrMemoryStream::bytesAhead(stream);
+    Value read;
+    stream >> read;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    value = read;
+    if (before)
+        ZrPaintReadMemo::keep(*before, stream, limits, read);
+    return true;
+}
 } // namespace
 
 bool qtPenFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
 {
-    return fitsAhead(stream, limits, true);
+    return fitsKeptOrAhead(stream, limits, ZrPaintReadMemo::Pen);
 }
 
 bool qtBrushFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
 {
-    return fitsAhead(stream, limits, false);
+    return fitsKeptOrAhead(stream, limits, ZrPaintReadMemo::Brush);
 }
 
 bool readQtPen(QDataStream &stream, QPen &pen)
 {
-    if (!qtPenFitsStream(stream))
-        return false;
-    QPen read;
-    stream >> read;
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    pen = read;
-    return true;
+    return readChecked(stream, pen, ZrPaintReadMemo::Pen);
 }
 
 bool readQtBrush(QDataStream &stream, QBrush &brush)
 {
-    if (!qtBrushFitsStream(stream))
-        return false;
-    QBrush read;
-    stream >> read;
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    brush = read;
-    return true;
+    return readChecked(stream, brush, ZrPaintReadMemo::Brush);
 }
 
 bool readQtColor(QDataStream &stream, QColor &colour)

@@ -4,8 +4,11 @@
 #include <QHash>
 #include <QSettings>
 
+#include <any>
 #include <memory>
 #include <optional>
+#include <typeindex>
+#include <unordered_map>
 
 namespace {
 struct Kept
@@ -24,6 +27,7 @@ struct KeptValueTable
     int scopes = 0;
     quint64 generation = 0;
     QHash<QString, std::shared_ptr<ZrSettingsGroup::KeptGroup>> groups;
+    std::unordered_map<std::type_index, std::any> objects;
 };
 
 KeptValueTable &keptValues()
@@ -43,8 +47,16 @@ ZrSettingsGroup::KeptValues::KeptValues()
 ZrSettingsGroup::KeptValues::~KeptValues()
 {
     KeptValueTable &table = keptValues();
-    if (--table.scopes == 0)
+    if (--table.scopes == 0) {
         table.groups.clear();
+        table.objects.clear();
+    }
+}
+
+std::any *ZrSettingsGroup::keptSlot(const std::type_info &type)
+{
+    KeptValueTable &table = keptValues();
+    return table.scopes == 0 ? nullptr : &table.objects[std::type_index(type)];
 }
 
 QSettings &ZrSettingsGroup::shared()

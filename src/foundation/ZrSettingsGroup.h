@@ -4,8 +4,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <any>
 #include <memory>
 #include <optional>
+#include <typeinfo>
 
 class QSettings;
 
@@ -42,7 +44,23 @@ public:
     /// One group's kept values by key; none: the store holds no such key.
     using KeptGroup = QHash<QString, std::optional<QVariant>>;
 
+    /// While a KeptValues scope lives on the thread, the value of type T
+    /// that make() builds from settings read through this class (a family's
+    /// defaults), built once in the scope and kept with its values; null
+    /// outside a scope.
+    template<typename T, typename Make> static const T *keptObject(Make make)
+    {
+        std::any *slot = keptSlot(typeid(T));
+        if (!slot)
+            return nullptr;
+        if (!slot->has_value())
+            *slot = T(make());
+        return std::any_cast<T>(slot);
+    }
+
 private:
+    static std::any *keptSlot(const std::type_info &type);
+
     QString keyOf(const QString &key) const;
     /// The kept entry of a key, read from the store when first asked.
     const std::optional<QVariant> &keptValue(const QString &key) const;

@@ -4,6 +4,7 @@
 #include "GADRectangle.h"
 
 #include "GADMath.h"
+#include "ZrFieldReader.h"
 #include "ZrGlobals.h"
 
 #include <QDataStream>
@@ -66,7 +67,12 @@ bool GADRectangle::readV5(QDataStream &stream)
     if (documentFormatVersion != zrFormatV5)
         return false;
     ZrVector read[4];
-    stream >> read[0] >> read[1] >> read[2] >> read[3];
+    {
+        // The corners are taken only from a stream that stayed healthy.
+        ZrFieldReader fields(stream);
+        for (ZrVector &corner : read)
+            fields >> corner.x >> corner.y;
+    }
     return takeCorners(stream, read);
 }
 

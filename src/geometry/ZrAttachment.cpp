@@ -2,6 +2,7 @@
 
 #include "GADFigureLookup.h"
 #include "GADSnapFigure.h"
+#include "ZrFieldReader.h"
 #include "ZrGlobals.h"
 #include "ZrIntersectionList.h"
 #include "ZrLegacyArchive.h"
@@ -89,7 +90,10 @@ bool ZrAttachment::readV5(QDataStream &stream)
     if (documentFormatVersion != zrFormatV5)
         return false;
     ZrAttachment read(*this);
-    eachInteger(read, [&](qint32 &value) { stream >> value; });
+    {
+        ZrFieldReader fields(stream);
+        eachInteger(read, [&](qint32 &value) { fields >> value; });
+    }
     read.target.readV5(stream);
     stream >> read.mode;
     return take(stream, read);

@@ -1,5 +1,6 @@
 #include "ZrAttachmentTarget.h"
 
+#include "ZrFieldReader.h"
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
 
@@ -31,7 +32,11 @@ bool ZrAttachmentTarget::readV5(QDataStream &stream)
     if (documentFormatVersion != zrFormatV5)
         return false;
     ZrAttachmentTarget read;
-    stream >> read.parameter >> read.parameter2 >> read.part >> read.text;
+    {
+        ZrFieldReader fields(stream);
+        fields >> read.parameter >> read.parameter2 >> read.part;
+    }
+    stream >> read.text;
     return take(stream, read);
 }
 

@@ -1,5 +1,6 @@
 #include "ZrLegacyArchive.h"
 #include "ZrLocaleScope.h"
+#include "ZrPaintReadMemo.h"
 #include "ZrPen.h"
 #include "ZrTestApp.h"
 
@@ -70,6 +71,28 @@ template<typename T> QByteArray qtBytes(const T &value)
     stream.setVersion(QDataStream::Qt_4_8);
     stream << value;
     return bytes;
+}
+
+/// Brushes as read: each read of a texture makes a new pixmap, so textures
+/// compare by their images.
+bool sameAsRead(QBrush a, QBrush b)
+{
+    if (a.style() == Qt::TexturePattern && b.style() == Qt::TexturePattern) {
+        if (a.textureImage() != b.textureImage())
+            return false;
+        a.setTextureImage(QImage());
+        b.setTextureImage(QImage());
+    }
+    return a == b;
+}
+
+bool sameAsRead(QPen a, QPen b)
+{
+    if (!sameAsRead(a.brush(), b.brush()))
+        return false;
+    a.setBrush(Qt::red);
+    b.setBrush(Qt::red);
+    return a == b;
 }
 
 /// Writes a pen whose stored widthPt is forced to w.
@@ -460,6 +483,94 @@ private slots:
         QCOMPARE(pen ? qtPenFitsStream(stream, form) : qtBrushFitsStream(stream, form), fits);
         QCOMPARE(buffer.pos(), qint64(0));
         QCOMPARE(stream.status(), fits ? QDataStream::Ok : QDataStream::ReadCorruptData);
+    }
+
+    void keptPensReadAsFresh_data() { qtPenFormsRoundTrip_data(); }
+    void keptPensReadAsFresh()
+    {
+        // Pens kept by their bytes while a document is read give what a
+        // fresh read gives, also between other pens and at a cut-off copy.
+        QFETCH(QPen, pen);
+        const QByteArray one = qtBytes(pen);
+        const QByteArray bytes = one + qtBytes(QPen(Qt::green, 5)) + one + one
+            + qtBytes(QBrush(pen.brush())) + qtBytes(QBrush(pen.brush()))
+            + one.left(one.size() - 3);
+        struct Step
+        {
+            QPen pen;
+            QBrush brush;
+            bool read = false;
+            qint64 at = 0;
+            QDataStream::Status status = QDataStream::Ok;
+        };
+        const auto readAll = [&bytes] {
+            QDataStream stream(bytes);
+            stream.setVersion(QDataStream::Qt_4_8);
+            QList<Step> steps;
+            for (int i = 0; i < 7; ++i) {
+                Step step;
+                const bool brush = i == 4 || i == 5;
+                step.read = brush ? readQtBrush(stream, step.brush) : readQtPen(stream, step.pen);
+                step.at = stream.device()->pos();
+                step.status = stream.status();
+                steps.append(step);
+            }
+            return steps;
+        };
+        const QList<Step> fresh = readAll();
+        QCOMPARE(fresh.last().status, QDataStream::ReadPastEnd);
+        const ZrPaintReadMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            const QList<Step> kept = readAll();
+            for (int i = 0; i < fresh.size(); ++i) {
+                QCOMPARE(kept[i].read, fresh[i].read);
+                QVERIFY(sameAsRead(kept[i].pen, fresh[i].pen));
+                QVERIFY(sameAsRead(kept[i].brush, fresh[i].brush));
+                QCOMPARE(kept[i].at, fresh[i].at);
+                QCOMPARE(kept[i].status, fresh[i].status);
+            }
+        }
+    }
+
+    void keptPenWithUnknownBrushStyle()
+    {
+        // Qt's reader takes a brush style code that is no Qt::BrushStyle;
+        // the memo keeps such a pen without asking for its style.
+        QByteArray bytes = qtBytes(QPen(Qt::red, 2));
+        bytes[11] = char(58);
+        const ZrPaintReadMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            QDataStream stream(bytes);
+            stream.setVersion(QDataStream::Qt_4_8);
+            QPen pen;
+            QVERIFY(readQtPen(stream, pen));
+            QCOMPARE(stream.device()->pos(), qint64(bytes.size()));
+        }
+    }
+
+    void keptPaintKeepsLookAheadLimits_data() { lookAheadLimits_data(); }
+    void keptPaintKeepsLookAheadLimits()
+    {
+        // A pen or brush kept after a plain read still meets each stricter
+        // look-ahead as a fresh one does.
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, pen);
+        QFETCH(int, limits);
+        QFETCH(bool, fits);
+        const ZrPaintReadMemo memo;
+        for (int pass = 0; pass < 2; ++pass) {
+            QDataStream first(bytes);
+            first.setVersion(QDataStream::Qt_4_8);
+            QPen readPen;
+            QBrush readBrush;
+            pen ? readQtPen(first, readPen) : readQtBrush(first, readBrush);
+            QDataStream stream(bytes);
+            stream.setVersion(QDataStream::Qt_4_8);
+            const auto form = ZrQtPaintLimits(limits);
+            QCOMPARE(pen ? qtPenFitsStream(stream, form) : qtBrushFitsStream(stream, form), fits);
+            QCOMPARE(stream.device()->pos(), qint64(0));
+            QCOMPARE(stream.status(), fits ? QDataStream::Ok : QDataStream::ReadCorruptData);
+        }
     }
 
     void lookAheadOnFailedStream()

@@ -62,6 +62,33 @@ private slots:
         QVERIFY(line.contains(QStringLiteral("Start")));
     }
 
+    void keptObjectIsBuiltOncePerScope()
+    {
+        struct Defaults
+        {
+            int stop = 0;
+        };
+        int builds = 0;
+        const auto build = [&builds] {
+            ++builds;
+            return Defaults {
+                ZrSettingsGroup(QStringLiteral("Line")).value(QStringLiteral("Stop"), 2).toInt()};
+        };
+        QSettings().setValue(QStringLiteral("Line/Stop"), 6);
+        QVERIFY(!ZrSettingsGroup::keptObject<Defaults>(build));
+        {
+            const ZrSettingsGroup::KeptValues scope;
+            QCOMPARE(ZrSettingsGroup::keptObject<Defaults>(build)->stop, 6);
+            QSettings().setValue(QStringLiteral("Line/Stop"), 7);
+            QCOMPARE(ZrSettingsGroup::keptObject<Defaults>(build)->stop, 6);
+            QCOMPARE(builds, 1);
+        }
+        // A new scope builds again from what the store holds now.
+        const ZrSettingsGroup::KeptValues scope;
+        QCOMPARE(ZrSettingsGroup::keptObject<Defaults>(build)->stop, 7);
+        QCOMPARE(builds, 2);
+    }
+
     void followsTheApplicationsStore()
     {
         QSettings().setValue(QStringLiteral("Circle/Size"), 40);

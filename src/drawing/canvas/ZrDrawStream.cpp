@@ -9,6 +9,7 @@
 #include "ZrIdRemapTable.h"
 #include "ZrInteraction.h"
 #include "ZrLegacyArchive.h"
+#include "ZrPaintReadMemo.h"
 #include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
@@ -225,8 +226,10 @@ bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document)
 {
     if (!document || !ZrStreamChecks::isOk(stream))
         return false;
-    // Every figure read takes its family's defaults first.
+    // Every figure read takes its family's defaults first; most share a few
+    // pens and brushes.
     const ZrSettingsGroup::KeptValues keptDefaults;
+    const ZrPaintReadMemo keptPaint;
     QString tag;
     stream >> tag;
     if (tag != documentTag)

@@ -1,6 +1,7 @@
 #include "ZrControlPoint.h"
 
 #include "GADRectangle.h"
+#include "ZrFieldReader.h"
 #include "ZrLegacyArchive.h"
 #include "ZrStreamChecks.h"
 
@@ -79,7 +80,10 @@ bool ZrControlPoint::readV5(QDataStream &stream)
     if (!ZrStreamChecks::canRead(stream, 5))
         return false;
     bool noAttachment = true;
-    stream >> position.x >> position.y >> handleVisible >> noAttachment;
+    {
+        ZrFieldReader fields(stream);
+        fields >> position.x >> position.y >> handleVisible >> noAttachment;
+    }
     if (!ZrStreamChecks::coordinatesFit(stream, position))
         return false;
     if (noAttachment)

@@ -55,7 +55,9 @@ bool ZrEditData::readV5(QDataStream &stream)
         stream >> readPen;
         if (!qtBrushFitsStream(stream, ZrQtPaintLimits::PlainPenKnownCodes))
             return false;
-        stream >> readBrush >> readWidth >> readLocked;
+        // A failed read shows in the stream's status, checked below.
+        readQtBrush(stream, readBrush);
+        stream >> readWidth >> readLocked;
     } else {
         // The older layout has no magic and starts with a plain QPen.
         rewindLegacyStream(stream, 2);

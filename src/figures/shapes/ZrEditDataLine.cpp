@@ -9,6 +9,8 @@
 
 #include <QDataStream>
 
+#include <optional>
+
 namespace {
 constexpr qint16 currentVersion = 3;
 // Block version 1 stored the arrow symbols 10 higher.
@@ -50,28 +52,85 @@ void ZrEditDataLine::setFigureDefaults()
     angled = true;
 }
 
-void ZrEditDataLine::loadDefaults(bool full)
+namespace {
+/// The line family's defaults as the settings give them; the arrows and
+/// the label only when full.
+struct LineDefaults
+{
+    quint8 midSize = 0;
+    quint8 startSize = 0;
+    quint8 stopSize = 0;
+    double midPos = 0;
+    double textHorizontal = 0;
+    QFont font;
+    QColor fontColor;
+    double textVertical = 0;
+    bool clearBackground = false;
+    qint32 decimalPlaces = 0;
+    qint32 midArrow = 0;
+    qint32 startArrow = 0;
+    qint32 stopArrow = 0;
+    QString labelText;
+    bool showMeasurement = false;
+    bool withUnits = false;
+    bool angled = false;
+};
+
+LineDefaults readLineDefaults(bool full)
 {
     const ZrSettingsGroup settings(QStringLiteral("Line"));
-    midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
-    startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
-    stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
-    midPos = settings.value(QStringLiteral("Mid_Pos"), 0.5).toDouble();
-    textHorizontal = settings.value(QStringLiteral("TextHorizontal"), 0.5).toDouble();
-    font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
-    fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
-    textVertical = settings.value(QStringLiteral("TextVertical"), 0.5).toDouble();
-    clearBackground = settings.value(QStringLiteral("ClearBackground"), false).toBool();
-    decimalPlaces = settings.value(QStringLiteral("DecimalPlaces"), 2).toInt();
+    LineDefaults read;
+    read.midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
+    read.startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
+    read.stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
+    read.midPos = settings.value(QStringLiteral("Mid_Pos"), 0.5).toDouble();
+    read.textHorizontal = settings.value(QStringLiteral("TextHorizontal"), 0.5).toDouble();
+    read.font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
+    read.fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+    read.textVertical = settings.value(QStringLiteral("TextVertical"), 0.5).toDouble();
+    read.clearBackground = settings.value(QStringLiteral("ClearBackground"), false).toBool();
+    read.decimalPlaces = settings.value(QStringLiteral("DecimalPlaces"), 2).toInt();
     if (full) {
-        midArrow = settings.value(QStringLiteral("Mid"), 0).toInt();
-        startArrow = settings.value(QStringLiteral("Start"), 0).toInt();
-        stopArrow = settings.value(QStringLiteral("Stop"), 2).toInt();
-        labelText = settings.value(QStringLiteral("Info"), QString()).toString();
-        showMeasurement = settings.value(QStringLiteral("ShowMeasurement"), false).toBool();
+        read.midArrow = settings.value(QStringLiteral("Mid"), 0).toInt();
+        read.startArrow = settings.value(QStringLiteral("Start"), 0).toInt();
+        read.stopArrow = settings.value(QStringLiteral("Stop"), 2).toInt();
+        read.labelText = settings.value(QStringLiteral("Info"), QString()).toString();
+        read.showMeasurement = settings.value(QStringLiteral("ShowMeasurement"), false).toBool();
     }
-    withUnits = settings.value(QStringLiteral("WithUnits"), false).toBool();
-    angled = settings.value(QStringLiteral("Angled"), false).toBool();
+    read.withUnits = settings.value(QStringLiteral("WithUnits"), false).toBool();
+    read.angled = settings.value(QStringLiteral("Angled"), false).toBool();
+    return read;
+}
+} // namespace
+
+void ZrEditDataLine::loadDefaults(bool full)
+{
+    // While a document is read, its lines share the defaults read once.
+    const LineDefaults *kept
+        = ZrSettingsGroup::keptObject<LineDefaults>([] { return readLineDefaults(true); });
+    std::optional<LineDefaults> fresh;
+    if (!kept)
+        fresh = readLineDefaults(full);
+    const LineDefaults &defaults = kept ? *kept : *fresh;
+    midSize = defaults.midSize;
+    startSize = defaults.startSize;
+    stopSize = defaults.stopSize;
+    midPos = defaults.midPos;
+    textHorizontal = defaults.textHorizontal;
+    font = defaults.font;
+    fontColor = defaults.fontColor;
+    textVertical = defaults.textVertical;
+    clearBackground = defaults.clearBackground;
+    decimalPlaces = defaults.decimalPlaces;
+    if (full) {
+        midArrow = defaults.midArrow;
+        startArrow = defaults.startArrow;
+        stopArrow = defaults.stopArrow;
+        labelText = defaults.labelText;
+        showMeasurement = defaults.showMeasurement;
+    }
+    withUnits = defaults.withUnits;
+    angled = defaults.angled;
 }
 
 qint16 ZrEditDataLine::presentGroups() const

@@ -36,6 +36,16 @@ constexpr int maximumStems = 100;
 /// plus this many; near 1e15 a small unit stops growing the stem value.
 constexpr int extraStems = 6;
 
+/// Every cell's row above the one before it (as the setters keep them).
+bool rowsAscend(const ZrStatCellList &cells)
+{
+    for (qsizetype i = 1; i < cells.size(); ++i) {
+        if (cells.at(i).row <= cells.at(i - 1).row)
+            return false;
+    }
+    return true;
+}
+
 /// a + b held within the int range.
 int addPixels(int a, double b)
 {
@@ -193,11 +203,18 @@ std::vector<ZrStemLeafGraph::Leaf> ZrStemLeafGraph::leavesOf(int column, bool so
     std::vector<Leaf> leaves;
     ZrStatColumn3 &data = document->columns[column];
     const ZrOptionStat3 &options = document->options;
+    // With one cell per row, in row order, the cell in hand is the one the
+    // row's state is looked up in: no second look-up unless a data table
+    // selects cells.
+    const bool ascending = rowsAscend(data.cellList());
+    const bool ownStates = ascending && !document->dataTable();
     const auto take = [&](const ZrStatCell &cell, int row) {
-        if (cell.isEmpty() || !std::isfinite(cell.value)
-            || document->cellState(row, column) == StatStateMasked)
+        if (cell.isEmpty() || !std::isfinite(cell.value))
             return;
-        leaves.push_back({row, roundedValue(cell.value, options)});
+        const int state = ownStates ? cell.state() : document->cellState(row, column);
+        if (state == StatStateMasked)
+            return;
+        leaves.push_back({row, roundedValue(cell.value, options), state});
     };
     if (sorted) {
         if (!data.sortedValid)
@@ -210,11 +227,27 @@ std::vector<ZrStemLeafGraph::Leaf> ZrStemLeafGraph::leavesOf(int column, bool so
             const ZrStatCell &cell = data.cells.at(index);
             take(cell, cell.row);
         }
+    } else if (ascending) {
+        // Each row's cell in row order; the rows without one hold no leaf.
+        for (const ZrStatCell &cell : data.cellList()) {
+            if (cell.row >= 0 && cell.row < rows)
+                take(cell, cell.row);
+        }
     } else {
         for (int row = 0; row < rows; ++row)
             take(data.cell(row), row);
     }
     return leaves;
+}
+
+int ZrStemLeafGraph::leafAdvance(const QFontMetrics &metrics, const QString &text)
+{
+    const auto found = leafAdvances.constFind(text);
+    if (found != leafAdvances.constEnd())
+        return found.value();
+    const int width = metrics.horizontalAdvance(text);
+    leafAdvances.insert(text, width);
+    return width;
 }
 
 int ZrStemLeafGraph::rowTop(int stem) const
@@ -236,13 +269,13 @@ int ZrStemLeafGraph::placeLeaves(QPainter *painter, const QFontMetrics &metrics,
         int &width = widths[size_t(k)];
         const QString text
             = leafText(leafDigitsOf(leaf.value), rightBranch, width > 0, options.stemLeafSpaces);
-        const int w = metrics.horizontalAdvance(text);
+        const int w = leafAdvance(metrics, text);
         if (painter) {
             const int y = rowTop(k);
             const int x = rightBranch
                 ? addPixels(stemCentre, stemWidth / 2 + gap + double(width))
                 : addPixels(stemCentre, -double(stemWidth / 2) - width - gap - w);
-            const bool highlighted = document->cellState(leaf.row, column) == StatStateHighlighted;
+            const bool highlighted = leaf.state == StatStateHighlighted;
             painter->setPen(highlighted ? highlight : options.stemLeafFontColor);
             painter->drawText(QPoint(x, addPixels(y, metrics.ascent())), text);
             ZrSRegionRec region;
@@ -299,6 +332,7 @@ void ZrStemLeafGraph::paintGraph(
     font.setBold(true);
     painter->setFont(font);
     const QFontMetrics metrics = painter->fontMetrics();
+    leafAdvances.clear();
     lineHeight
         = truncatedToInt(metrics.size(Qt::TextSingleLine, QStringLiteral("Hg")).height() * 1.2);
     gap = lineHeight / 2;

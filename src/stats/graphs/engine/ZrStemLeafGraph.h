@@ -3,6 +3,7 @@
 #include "ZrStatGraphNoAxes.h"
 #include "ZrStatValue.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -74,11 +75,13 @@ public:
     ZrStatCellList workList;
 
 private:
-    /// A cell drawn as a leaf: its row and its value (rounded).
+    /// A cell drawn as a leaf: its row, its value (rounded) and its state
+    /// (ZrStatData3::cellState).
     struct Leaf
     {
         int row;
         double value;
+        int state;
     };
     /// The leaves of a column in row order or, sorted, in value order.
     std::vector<Leaf> leavesOf(int column, bool sorted, int rows);
@@ -88,6 +91,8 @@ private:
     int placeLeaves(QPainter *painter, const QFontMetrics &metrics, int dataSet, int column,
         bool rightBranch, int rows, ZrPlaneRegions *regions);
     int rowTop(int stem) const;
+    /// metrics.horizontalAdvance(text), measured once per text and paint.
+    int leafAdvance(const QFontMetrics &metrics, const QString &text);
 
     // The layout of the current paint.
     int top = 0;
@@ -95,4 +100,6 @@ private:
     int gap = 0;
     int stemWidth = 0;
     int stemCentre = 0;
+    /// The widths of the leaf texts in the current paint's font.
+    QHash<QString, int> leafAdvances;
 };

@@ -237,6 +237,30 @@ private slots:
                 l.metrics->height()));
     }
 
+    void leafWidthsFollowTheFont()
+    {
+        // The leaf widths are measured once per text and paint: a later
+        // paint in another font measures again.
+        ZrStatDocument d;
+        stemOptions(d.doc.options);
+        d.values(0, {27, 12, 23, 15, 31, 22, 17});
+        d.dataSet(0, StatGraphStemLeaf, 0);
+        ZrStemLeafGraph graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc);
+        const std::vector<ZrSRegionRec> small = recorded.regions.regions;
+        d.doc.options.stemLeafFont.setPointSize(30);
+        recorded.paint(graph, d.doc);
+        ZrStemLeafGraph fresh;
+        ZrRecordedGraph expected;
+        expected.paint(fresh, d.doc);
+        QCOMPARE(recorded.regions.regions.size(), expected.regions.regions.size());
+        for (size_t i = 0; i < expected.regions.regions.size(); ++i) {
+            QCOMPARE(recorded.regions.regions.at(i).rect, expected.regions.regions.at(i).rect);
+            QVERIFY(recorded.regions.regions.at(i).rect.width() > small.at(i).rect.width());
+        }
+    }
+
     /// Two data sets back to back: data set 0 on the left, lines on both
     /// sides of the stems; layout only measures data set 0 alone.
     void backToBack_data()
