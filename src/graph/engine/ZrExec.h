@@ -7,7 +7,9 @@
 #include <limits>
 #include <vector>
 
+class ZrConstantSet;
 class ZrFunction5;
+struct ZrFusedExec;
 
 /// The instruction set of the function engine's byte code. The numbers are
 /// fixed: programs are tested by number before and after the postfix
@@ -196,6 +198,7 @@ public:
         preparedShortSize = 0;
         run = nullptr;
         unitRun = nullptr;
+        restRun = nullptr;
         unitConstantsSystem = noUnitSystem;
         preparedSize = notPrepared;
     }
@@ -247,6 +250,13 @@ public:
     /// calls unitRun.
     Runner run = nullptr;
     Runner unitRun = nullptr;
+    /// Runs a short form's instructions from f to end (of arithmetic
+    /// kinds) on the top, failed telling whether one before them failed:
+    /// the value of the program. Made for the last one or two after the
+    /// first two instructions.
+    using RestRunner = double (*)(const ZrFusedExec *f, const ZrFusedExec *end, double tos,
+        double x, double y, const ZrConstantSet *constants, bool failed);
+    RestRunner restRun = nullptr;
     /// The stored angle system of the plane (noPlaneSystem: none) that the
     /// literals of the unit were last computed for; noUnitSystem when
     /// unknown. Both lie outside the stored int's range.

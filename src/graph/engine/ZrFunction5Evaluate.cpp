@@ -21,9 +21,10 @@ constexpr double ln10 = 2.302585092994046;
 constexpr int largestFactorial = 170;
 constexpr int largestIntFactorial = 12;
 
+/// fuzzyEqual(value, 0.0, fuzzyZero), inline (value - 0 is value).
 inline bool nearZero(double value)
 {
-    return fuzzyEqual(value, 0.0, fuzzyZero);
+    return std::fabs(value) <= fuzzyZero;
 }
 
 /// Largest integer exponent raised by multiplying.
@@ -992,8 +993,7 @@ template<int First, int Second, bool Rest, bool Radians>
     if constexpr (Second != noShortKind)
         tos = shortStep(Second, tos, f[1], x, y, constants, u, failed);
     if constexpr (Rest)
-        return shortArithmeticRest(
-            f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
+        return program.restRun(f + 2, f + program.preparedShortSize, tos, x, y, constants, failed);
     return failed ? zrMissingValue : tos;
 }
 
@@ -1193,6 +1193,53 @@ constexpr std::array<ZrExecArray::Runner, sizeof...(A)> shortAloneRunnerTable(
 }
 constexpr auto shortAloneRunners
     = shortAloneRunnerTable(std::make_index_sequence<std::size(shortAloneKinds)>());
+
+/// The last one (Fourth noShortKind) or two instructions of a short form
+/// after its first two.
+template<int Third, int Fourth>
+double runRest(const ZrFusedExec *f, const ZrFusedExec *, double tos, double x, double y,
+    const ZrConstantSet *constants, bool failed)
+{
+    tos = shortArithmetic(Third, tos, f[0], x, y, constants, failed);
+    if constexpr (Fourth != noShortKind)
+        tos = shortArithmetic(Fourth, tos, f[1], x, y, constants, failed);
+    return failed ? zrMissingValue : tos;
+}
+
+/// The rest runners of one third kind: alone, then with each fourth.
+template<size_t T, size_t... S>
+constexpr std::array<ZrExecArray::RestRunner, 1 + shortSecondCount> restRunnerRow(
+    std::index_sequence<S...>)
+{
+    return {&runRest<shortSecondKinds[T], noShortKind>,
+        &runRest<shortSecondKinds[T], shortSecondKinds[S]>...};
+}
+template<size_t... T>
+constexpr std::array<std::array<ZrExecArray::RestRunner, 1 + shortSecondCount>, shortSecondCount>
+restRunnerTable(std::index_sequence<T...>)
+{
+    return {restRunnerRow<T>(std::make_index_sequence<shortSecondCount>())...};
+}
+constexpr auto restRunners = restRunnerTable(std::make_index_sequence<shortSecondCount>());
+
+/// The runner of the instructions after a short form's first two when
+/// they are all of shortSecondKinds: one made for the last one or two, or
+/// a loop.
+ZrExecArray::RestRunner restRunnerOf(const std::vector<ZrFusedExec> &fused)
+{
+    if (fused.size() < 3 || fused.size() > 4)
+        return shortArithmeticRest;
+    auto indexOf = [](int kind) {
+        return size_t(std::find(std::begin(shortSecondKinds), std::end(shortSecondKinds), kind)
+            - std::begin(shortSecondKinds));
+    };
+    const size_t third = indexOf(fused[2].kind);
+    const size_t fourth = fused.size() == 4 ? indexOf(fused[3].kind) : 0;
+    if (third >= shortSecondCount || fourth >= shortSecondCount)
+        return shortArithmeticRest; // not run: runShortAll runs such forms
+    const auto &row = restRunners[third];
+    return fused.size() == 3 ? row[0] : row[1 + fourth];
+}
 
 /// The runner of a short prepared form of size kinds.
 ZrExecArray::Runner shortRunnerOf(const std::vector<ZrFusedExec> &fused, int size)
@@ -1454,6 +1501,7 @@ void ZrExecArray::prepare()
             [](const ZrFusedExec &f) { return isShortSecond(f.kind); })) {
         preparedShortSize = int(fused.size());
         const Runner runner = shortRunnerOf(fused, preparedShortSize);
+        restRun = restRunnerOf(fused);
         if (!unitConstants.empty()) {
             unitRun = runner;
             run = runShortOfUnit;

@@ -176,7 +176,8 @@ private slots:
             "(10+1.5)*(7-M)*(2.5*1*(7*3))", "2.5-(5^2+(X-1.5))", "A+1-3*1", "C^4-X", "2^X",
             "E^(-X^2)", "0.5^(X-1)", "3^(P*D)", "X^1.5", "(X-1)^0.5", "X^(1/3)", "SIN(LN(X))",
             // one-value operators and powers without the stack
-            "A*SIN(X)-C", "SIN(X)^X", "2^COS(X)", "(X-1)^Y", "SQRT(LN(X))*3", "X^A/B"};
+            "A*SIN(X)-C", "SIN(X)^X", "2^COS(X)", "(X-1)^Y", "SQRT(LN(X))*3", "X^A/B",
+            "((X*2+1)*3-A)/4+Y", "(X/0+1)*2-3"};
         for (const char *text : texts)
             QTest::newRow(*text ? text : "empty") << QString::fromLatin1(text);
     }
