@@ -3,6 +3,7 @@
 
 #include "GADMath.h"
 #include "ZrDrawTool.h"
+#include "ZrFigNorm.h"
 #include "ZrFigure.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -140,6 +141,51 @@ private slots:
         g.drag(apex, apex + QPoint(40, -60));
         QVERIFY(GADMath::norm(triangle->points.mappedPoint(2) - ZrVector(8000, 8500)) > 100);
         QVERIFY(GADMath::norm(circle->points.mappedPoint(2) - triangle->points.mappedPoint(2)) < 1);
+        window->collection->setModified(false);
+    }
+    /// A bound handle of a normal curve dragged and undone gives the bound
+    /// back (the handles are placed at the first paint, after the page
+    /// recorded the new figure's points), and redo drags it again.
+    void aBoundHandleDragIsUndone_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<int>("by");
+        QTest::newRow("low bound") << ZrFigNorm::lowHandle << -60;
+        QTest::newRow("high bound") << ZrFigNorm::highHandle << 60;
+    }
+    void aBoundHandleDragIsUndone()
+    {
+        QFETCH(int, handle);
+        QFETCH(int, by);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolNormalCurve);
+        g.drag(QPoint(100, 100), QPoint(700, 400));
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        auto *curve = dynamic_cast<ZrFigNorm *>(g.page()->figures.items.at(0));
+        QVERIFY(curve);
+        window->collection->grab();
+        const ZrNormDistData &shown = curve->normData()->curves[0];
+        const double low = shown.lowBound;
+        const double high = shown.highBound;
+        QVERIFY(low < high);
+        g.tool(ToolSelect);
+        const QPoint at = g.toWidget(curve->points.at(handle)->position);
+        g.drag(at, at + QPoint(by, 0));
+        window->collection->grab();
+        const double draggedLow = curve->normData()->curves[0].lowBound;
+        const double draggedHigh = curve->normData()->curves[0].highBound;
+        QVERIFY(handle == ZrFigNorm::lowHandle ? draggedLow < low : draggedHigh > high);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        window->collection->grab();
+        QCOMPARE(curve->normData()->curves[0].lowBound, low);
+        QCOMPARE(curve->normData()->curves[0].highBound, high);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        window->collection->grab();
+        QCOMPARE(curve->normData()->curves[0].lowBound, draggedLow);
+        QCOMPARE(curve->normData()->curves[0].highBound, draggedHigh);
         window->collection->setModified(false);
     }
 };

@@ -158,11 +158,19 @@ void ZrFigNorm::dragControlPoint(
     const double scale = ZrInstrumentGeometry::checkedScale(*this);
     const double left = std::min(points.at(0)->position.x, points.at(1)->position.x);
     const double right = std::max(points.at(0)->position.x, points.at(1)->position.x);
+    // The other handle where its bound places it: its stored point may
+    // predate the first paint (an undo gives such points back).
+    const auto placedX = [&](int handle) {
+        const ZrNormDistData &curve = record->curves[0];
+        const ZrVector p
+            = plane.valueToPixel(handle == lowHandle ? curve.lowBound : curve.highBound, 0);
+        return placeable(p) ? truncatedToInt(p.x) * scale : points.at(handle)->position.x;
+    };
     double x = candidate.position.x;
     if (index == lowHandle)
-        x = std::min(std::max(x, left), points.at(highHandle)->position.x);
+        x = std::min(std::max(x, left), placedX(highHandle));
     else
-        x = std::max(std::min(x, right), points.at(lowHandle)->position.x);
+        x = std::max(std::min(x, right), placedX(lowHandle));
     if (!std::isfinite(x))
         return;
     points.editPoint(index)->position.x = x;
