@@ -172,6 +172,14 @@ GADBezierCurve::Segment GADBezierCurve::segmentAt(int k) const
     return segment;
 }
 
+int GADBezierCurve::segmentNodeCount() const
+{
+    // The last segment starts at the last multiple of 3 that leaves it four
+    // nodes, as walkingSegments and lastPoint count.
+    const int nodeCount = int(nodes.size());
+    return nodeCount < 4 ? nodeCount : (nodeCount - 4) / 3 * 3 + 4;
+}
+
 QVector<int> GADBezierCurve::flatteningSegments() const
 {
     QVector<int> starts;

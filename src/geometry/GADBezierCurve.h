@@ -93,6 +93,10 @@ public:
         ZrVector at(double t) const;
     };
     Segment segmentAt(int k) const;
+    /// The nodes from node 0 that the segments use: the curve lies in their
+    /// hull. An open curve's last two nodes (the controls after its last
+    /// point) belong to no segment; fewer than four nodes count whole.
+    int segmentNodeCount() const;
     /// Start nodes of the segments that flattening and distances visit.
     QVector<int> flatteningSegments() const;
     /// Start nodes of the segments that length, fractions and projection

@@ -430,7 +430,7 @@ int GADBezierCurve::intersectCurve(const GADBezierCurve &other, ZrVector *out, i
     if (other.nodes.isEmpty())
         return 0;
     // A chord apart from the whole other curve meets none of its segments.
-    const NodeBox otherBox(other.nodes, 0, int(other.nodes.size()) - 1);
+    const NodeBox otherBox(other.nodes, 0, other.segmentNodeCount() - 1);
     int stored = 0;
     ZrAttachmentTarget at;
     at.parameter = 0.0;

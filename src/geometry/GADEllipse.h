@@ -2,6 +2,8 @@
 
 #include "GADBase.h"
 
+#include <memory>
+
 class GADBezierCurve;
 class GADCircle;
 class GADLine;
@@ -67,6 +69,12 @@ public:
         const GADBezierCurve &curve, std::vector<GADAttractedPoint> *out) const;
     void addEllipseIntersections(
         const GADEllipse &other, std::vector<GADAttractedPoint> *out) const;
+
+    /// The points the line, circle and curve searches walk, kept with the
+    /// values they were computed from (a shape met by many others on a
+    /// page walks them once); for an ellipse only, not for its subclasses.
+    struct SearchPoints;
+    mutable std::shared_ptr<const SearchPoints> searchPoints;
 
 protected:
     explicit GADEllipse(qint32 shapeKind) : GADBase(shapeKind) { }

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
+#include <typeinfo>
+#include <vector>
 
 using namespace GADMath;
 using namespace GADSnapRows;
@@ -60,6 +64,54 @@ bool missesEveryChord(const GADEllipse &shape, const GADLine &segment)
         || std::min(segment.p1.y, segment.p2.y) > c.y + reach;
 }
 
+// Room around the boxes compared before a crossing is computed: a crossing
+// counts as on a segment within 0.1; the unit covers that and rounding.
+constexpr double boxRoom = 1.0;
+
+// An axis-aligned box of points.
+struct Box
+{
+    double left = 0.0;
+    double top = 0.0;
+    double right = 0.0;
+    double bottom = 0.0;
+
+    Box(ZrVector a, ZrVector b)
+        : left(std::min(a.x, b.x)),
+          top(std::min(a.y, b.y)),
+          right(std::max(a.x, b.x)),
+          bottom(std::max(a.y, b.y))
+    { }
+    explicit Box(const GADLine &segment) : Box(segment.p1, segment.p2) { }
+    void add(ZrVector p)
+    {
+        left = std::min(left, p.x);
+        top = std::min(top, p.y);
+        right = std::max(right, p.x);
+        bottom = std::max(bottom, p.y);
+    }
+    /// More than room apart (false when a value is NaN).
+    bool apartFrom(const Box &other, double room) const
+    {
+        return right + room < other.left || other.right + room < left || bottom + room < other.top
+            || other.bottom + room < top;
+    }
+};
+
+// The boxes of the nodes of each segment the curve's line scan visits: a
+// point the scan finds lies in one of them.
+std::vector<Box> segmentBoxes(const GADBezierCurve &curve)
+{
+    std::vector<Box> boxes;
+    for (int start : curve.walkingSegments()) {
+        Box box(curve.nodes.at(start), curve.nodes.at(start + 1));
+        box.add(curve.nodes.at(start + 2));
+        box.add(curve.nodes.at(start + 3));
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
 // The candidate at the shape's projection of x, unless that is no point.
 void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoint &working,
     std::vector<GADAttractedPoint> *out)
@@ -73,6 +125,61 @@ void appendProjected(const GADEllipse &shape, ZrVector x, const GADAttractedPoin
     out->push_back(candidate);
 }
 
+} // namespace
+
+struct GADEllipse::SearchPoints
+{
+    ZrVector centre;
+    double semiAxisA = 0.0;
+    double semiAxisB = 0.0;
+    ZrVector axisDirection;
+    ZrVector points[lineChords + 1];
+
+    /// The values pointAt reads, bit for bit.
+    bool madeFrom(const GADEllipse &shape) const
+    {
+        const double own[]
+            = {centre.x, centre.y, semiAxisA, semiAxisB, axisDirection.x, axisDirection.y};
+        const double now[] = {shape.centre.x, shape.centre.y, shape.semiAxisA, shape.semiAxisB,
+            shape.axisDirection.x, shape.axisDirection.y};
+        return std::memcmp(own, now, sizeof own) == 0;
+    }
+};
+
+namespace {
+// The point of the chord walk at step i of lineChords: the points of an
+// ellipse are kept in the shape; an arc's come from its own pointAt.
+class ChordWalk
+{
+public:
+    explicit ChordWalk(const GADEllipse &shape) : shape(shape)
+    {
+        if (typeid(shape) != typeid(GADEllipse))
+            return;
+        if (!shape.searchPoints || !shape.searchPoints->madeFrom(shape)) {
+            auto made = std::make_shared<GADEllipse::SearchPoints>();
+            made->centre = shape.centre;
+            made->semiAxisA = shape.semiAxisA;
+            made->semiAxisB = shape.semiAxisB;
+            made->axisDirection = shape.axisDirection;
+            for (int i = 0; i <= lineChords; ++i)
+                made->points[i] = pointAtStep(shape, i);
+            shape.searchPoints = std::move(made);
+        }
+        kept = shape.searchPoints.get();
+    }
+    ZrVector at(int i) const { return kept ? kept->points[i] : pointAtStep(shape, i); }
+
+private:
+    static ZrVector pointAtStep(const GADEllipse &shape, int i)
+    {
+        return pointAtParameter(shape, i == 0 ? 0.0 : i * 0.01);
+    }
+
+    const GADEllipse &shape;
+    const GADEllipse::SearchPoints *kept = nullptr;
+};
+
 // Walks the shape in lineChords chords. Where firstEstimate finds a crossing
 // of a chord with the other shape, refine improves it twice (false keeps the
 // estimate so far) and the projected candidate is appended.
@@ -81,9 +188,10 @@ void searchAlongChords(const GADEllipse &shape, FirstEstimate firstEstimate, Ref
     std::vector<GADAttractedPoint> *out)
 {
     const GADAttractedPoint working = intersectionCandidate();
-    ZrVector from = pointAtParameter(shape, 0.0);
+    const ChordWalk walk(shape);
+    ZrVector from = walk.at(0);
     for (int i = 0; i < lineChords; ++i) {
-        const ZrVector to = pointAtParameter(shape, (i + 1) * 0.01);
+        const ZrVector to = walk.at(i + 1);
         const GADLine chord(from, to);
         from = to;
         ZrVector x;
@@ -171,7 +279,11 @@ void GADEllipse::addLineIntersections(
 {
     if (!out || missesEveryChord(*this, line))
         return;
-    auto firstEstimate = [&line](const GADLine &chord, ZrVector &x) {
+    const Box lineBox(line);
+    auto firstEstimate = [&line, &lineBox](const GADLine &chord, ZrVector &x) {
+        // A crossing lies on both segments.
+        if (Box(chord).apartFrom(lineBox, boxRoom))
+            return false;
         x = chord.segmentIntersection(line);
         return usable(x);
     };
@@ -213,8 +325,14 @@ void GADEllipse::addCurveIntersections(
 {
     if (!out)
         return;
-    auto firstEstimate = [&curve](const GADLine &chord, ZrVector &x) {
-        // Only the first point of the curve's own scan counts.
+    const std::vector<Box> curveBoxes = segmentBoxes(curve);
+    auto firstEstimate = [&curve, &curveBoxes](const GADLine &chord, ZrVector &x) {
+        // The first point of the curve's own scan counts only near the
+        // chord, where no point of the curve lies when its boxes keep off.
+        const Box chordBox(chord);
+        if (std::all_of(curveBoxes.begin(), curveBoxes.end(),
+                [&chordBox](const Box &box) { return box.apartFrom(chordBox, boxRoom); }))
+            return false;
         return curve.intersectLine(chord, &x, 1, false) != 0 && chord.isNear(x, 0.1) && usable(x);
     };
     auto refine = [this, &curve](ZrVector &x) {
@@ -252,7 +370,11 @@ void GADEllipse::addEllipseIntersections(
     }
     for (int i = 0; i < pairChords; ++i) {
         const GADLine chord(own[i], own[i + 1]);
+        const Box chordBox(chord);
         for (int j = 0; j < pairChords; ++j) {
+            // A crossing lies on both chords.
+            if (chordBox.apartFrom(Box(others[j], others[j + 1]), boxRoom))
+                continue;
             ZrVector x = chord.segmentIntersection(GADLine(others[j], others[j + 1]));
             if (!usable(x))
                 continue;

@@ -328,6 +328,45 @@ private slots:
         QCOMPARE(arc.curveReversed, reversed);
     }
 
+    void segmentNodesHoldTheCurve_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("expected");
+        // Four points: three segments; a closed curve adds its return.
+        QTest::newRow("open") << false << 10;
+        QTest::newRow("closed") << true << 16;
+    }
+    void segmentNodesHoldTheCurve()
+    {
+        // Far from the origin: an open curve's unused last control (0, 0)
+        // lies outside the nodes its segments use.
+        QFETCH(bool, closed);
+        QFETCH(int, expected);
+        const GADBezierCurve curve = smooth({ZrVector(5000, 4000), ZrVector(5300, 4400),
+                                                ZrVector(5600, 3900), ZrVector(6000, 4200)},
+            closed, 0.3);
+        QCOMPARE(curve.segmentNodeCount(), expected);
+        QVERIFY(curve.segmentNodeCount() <= curve.nodes.size());
+        double left = curve.nodes.at(0).x;
+        double right = left;
+        double top = curve.nodes.at(0).y;
+        double bottom = top;
+        for (int i = 1; i < curve.segmentNodeCount(); ++i) {
+            left = std::min(left, curve.nodes.at(i).x);
+            right = std::max(right, curve.nodes.at(i).x);
+            top = std::min(top, curve.nodes.at(i).y);
+            bottom = std::max(bottom, curve.nodes.at(i).y);
+        }
+        QVERIFY(left > 4000 && top > 3000);
+        for (int k = 0; k <= 1000; ++k) {
+            const ZrVector p = curve.pointAt(at(k / 1000.0));
+            QVERIFY2(p.x >= left - 1e-9 && p.x <= right + 1e-9 && p.y >= top - 1e-9
+                    && p.y <= bottom + 1e-9,
+                qPrintable(QString::number(k)));
+        }
+        QCOMPARE(straight(ZrVector(1, 2), ZrVector(3, 4)).segmentNodeCount(), 4);
+    }
+
     void damagedCurvesTerminate()
     {
         const double nan = std::nan("");

@@ -245,6 +245,35 @@ private slots:
         QCOMPARE(fromCurve.size(), out.size());
     }
 
+    void keptSearchPointsFollowTheShape()
+    {
+        // An ellipse keeps the points its searches walk; once it moves or
+        // turns, it meets others as a new ellipse in its place does.
+        GADEllipse moving = ellipse(100, 50, ZrVector(3, -1));
+        GADLine line(ZrVector(-300, 20), ZrVector(600, 70));
+        GADBezierCurve curve;
+        curve.setSegment(
+            ZrVector(-150, 10), ZrVector(450, 40), ZrVector(-50, 90), ZrVector(50, -60));
+        std::vector<GADAttractedPoint> before;
+        moving.addIntersections(&line, &before, 0);
+        QVERIFY(!before.empty());
+        for (const ZrVector &direction : {ZrVector(3, -1), ZrVector(1, 2)}) {
+            moving.centre = ZrVector(200, 30);
+            moving.axisDirection = direction;
+            GADEllipse fresh = ellipse(100, 50, direction);
+            fresh.centre = moving.centre;
+            for (GADBase *other : {static_cast<GADBase *>(&line), static_cast<GADBase *>(&curve)}) {
+                std::vector<GADAttractedPoint> kept;
+                std::vector<GADAttractedPoint> expected;
+                moving.addIntersections(other, &kept, 0);
+                fresh.addIntersections(other, &expected, 0);
+                QCOMPARE(kept.size(), expected.size());
+                for (size_t i = 0; i < kept.size(); ++i)
+                    QCOMPARE(kept[i].position, expected[i].position);
+            }
+        }
+    }
+
     void arcAndLine_data()
     {
         QTest::addColumn<ZrVector>("from");

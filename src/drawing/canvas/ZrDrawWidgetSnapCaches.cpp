@@ -74,6 +74,13 @@ void ZrDrawWidget::rebuildCaches()
         const GADCircle *circle = tangents ? circleOf(figure) : nullptr;
         if (!circle)
             continue;
+        // Each candidate differs from the one before only in the other
+        // circle, the selector and the position.
+        GADAttractedPoint tangent;
+        GADSnapRows::takeRow(tangent, commonTangentRow);
+        tangent.figure = figure;
+        tangent.attachment.kind = ZrAttachmentKind::CommonTangentPoint;
+        tangent.attachment.firstFigureId = figure->id;
         for (ZrFigure *other : std::as_const(figures.items)) {
             const GADCircle *otherCircle = other != figure ? circleOf(other) : nullptr;
             if (!otherCircle)
@@ -81,14 +88,9 @@ void ZrDrawWidget::rebuildCaches()
             const ZrVector touches[] = {circle->outerTangentPoint1(*otherCircle),
                 circle->outerTangentPoint2(*otherCircle), circle->innerTangentPoint1(*otherCircle),
                 circle->innerTangentPoint2(*otherCircle)};
+            tangent.figure2 = other;
+            tangent.attachment.secondFigureId = other->id;
             for (int selector = 1; selector <= 4; ++selector) {
-                GADAttractedPoint tangent;
-                GADSnapRows::takeRow(tangent, commonTangentRow);
-                tangent.figure = figure;
-                tangent.figure2 = other;
-                tangent.attachment.kind = ZrAttachmentKind::CommonTangentPoint;
-                tangent.attachment.firstFigureId = figure->id;
-                tangent.attachment.secondFigureId = other->id;
                 tangent.attachment.selector = selector;
                 tangent.position = touches[selector - 1];
                 pointCandidates.push_back(tangent);

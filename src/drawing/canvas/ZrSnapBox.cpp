@@ -127,10 +127,10 @@ ZrSnapBox ZrSnapBox::of(const GADBase *shape)
                 box.add(corner);
         break;
     case GADBase::BezierCurveKind:
-        // The curve lies within the hull of its nodes and control nodes.
+        // The curve lies within the hull of the nodes its segments use.
         if (const auto *curve = dynamic_cast<const GADBezierCurve *>(shape))
-            for (const ZrVector &node : curve->nodes)
-                box.add(node);
+            for (int i = 0; i < curve->segmentNodeCount(); ++i)
+                box.add(curve->nodes.at(i));
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -147,37 +148,49 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
     const QPointF missing = ZrAxis5::missingPoint().toQPointF();
     const ZrVector zeroOnY = pixels.yPoint(0.0);
     const bool zeroMissing = ZrPlanePixels::isMissing(zeroOnY);
-    const bool pair = s.g != nullptr;
     const auto placed = [&](ZrVector onX, ZrVector onY) {
         return ZrPlanePixels::isMissing(onY) ? missing : pixels.placedPixel(onX, onY).toQPointF();
     };
     double sum = 0.0;
     double area = 0.0;
-    double x = L;
-    for (int k = 1; k < m; ++k) {
-        x += h;
-        const double y = s.upper(x);
-        const double ym = s.upper(x - h / 2);
-        const double gx = s.lower(x);
-        const double gm = s.lower(x - h / 2);
-        const double panel = (yPrev + 4 * ym + y) - (gPrev + 4 * gm + gx);
-        sum += panel;
-        area += std::abs(panel);
-        const ZrVector onX = pixels.xPoint(x);
-        if (pixels.placesColumn(onX)) {
-            points[k] = placed(onX, pixels.yPoint(y));
-            if (pair)
-                points[2 * m - 1 - k] = placed(onX, pixels.yPoint(gx));
-            else
-                points[2 * m - 1 - k]
-                    = zeroMissing ? missing : pixels.placedPixel(onX, zeroOnY).toQPointF();
-        } else {
-            points[k] = missing;
-            points[2 * m - 1 - k] = missing;
+    // One sweep for each case: without a second function its values are 0,
+    // and a panel less 0 is the panel itself.
+    const auto sweep = [&](auto withSecond) {
+        const ZrFunction5 *f = s.f;
+        double x = L;
+        for (int k = 1; k < m; ++k) {
+            x += h;
+            const double y = Sampler::valueOf(f, x);
+            const double ym = Sampler::valueOf(f, x - h / 2);
+            double panel = yPrev + 4 * ym + y;
+            double gx = 0.0;
+            if constexpr (decltype(withSecond)::value) {
+                gx = Sampler::valueOf(s.g, x);
+                const double gm = Sampler::valueOf(s.g, x - h / 2);
+                panel = panel - (gPrev + 4 * gm + gx);
+                gPrev = gx;
+            }
+            sum += panel;
+            area += std::abs(panel);
+            const ZrVector onX = pixels.xPoint(x);
+            if (pixels.placesColumn(onX)) {
+                points[k] = placed(onX, pixels.yPoint(y));
+                if constexpr (decltype(withSecond)::value)
+                    points[2 * m - 1 - k] = placed(onX, pixels.yPoint(gx));
+                else
+                    points[2 * m - 1 - k]
+                        = zeroMissing ? missing : pixels.placedPixel(onX, zeroOnY).toQPointF();
+            } else {
+                points[k] = missing;
+                points[2 * m - 1 - k] = missing;
+            }
+            yPrev = y;
         }
-        yPrev = y;
-        gPrev = gx;
-    }
+    };
+    if (s.g)
+        sweep(std::true_type());
+    else
+        sweep(std::false_type());
     integralValue = h * sum / 6;
     areaValue = std::abs(h) * area / 6;
     polygons.append(std::move(polygon));

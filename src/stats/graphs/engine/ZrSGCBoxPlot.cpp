@@ -167,6 +167,8 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     }
 
     const double s = set.pointSize;
+    // stateOf, the test for a data table taken once.
+    const bool selects = document.dataTable() != nullptr;
     // Cells in row order; the rows without a cell hold no value.
     for (const ZrStatCell &cell : column.cellList()) {
         if (!holdsValue(cell))
@@ -174,7 +176,8 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
         const int row = cell.row;
         const QPointF at = pixelAt(pixels, cell.value, atP);
         regions.regions.push_back(pointRegion(dataSet, row, at, s));
-        if (stateOf(document, cell, c) != StatStateHighlighted)
+        const int state = selects ? document.cellState(row, c) : cell.state();
+        if (state != StatStateHighlighted)
             continue;
         if (whole && extreme(cell.value))
             set.drawOpenPoint(painter, at, true, scale);

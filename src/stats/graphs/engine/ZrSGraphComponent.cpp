@@ -52,19 +52,6 @@ bool ZrSGraphComponent::countsFirstColumn(const ZrOptionDataSet &dataSet)
     return !dataSet.ignoreData && dataSet.column1 >= 0 && dataSet.column1 < zrStatColumnCount;
 }
 
-ZrSRegionRec ZrSGraphComponent::pointRegion(int dataSet, int row, const QPointF &pixel, double s)
-{
-    ZrSRegionRec region;
-    const double side = 2 * s;
-    const QRectF square(truncatedToInt(pixel.x() - s), truncatedToInt(pixel.y() - s), side, side);
-    // Only a negative side needs normalizing (the usual size has none).
-    region.rect = side < 0 ? square.normalized() : square;
-    region.dataSet = dataSet;
-    region.row = row;
-    region.kind = ZrSRegionRec::KindRectangle;
-    return region;
-}
-
 int ZrSGraphComponent::stateOf(const ZrStatData3 &document, const ZrStatCell &cell, int column)
 {
     return document.dataTable() ? document.cellState(cell.row, column) : cell.state();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "ZrNumeric.h"
 #include "ZrSGraphExtents.h"
 #include "ZrSRegionRec.h"
 #include "ZrStatValue.h"
 
+#include <QPointF>
+#include <QRectF>
+
 class QPainter;
-class QPointF;
 class ZrOptionDataSet;
 class ZrPlane5;
 class ZrPlaneRegions;
@@ -49,7 +52,19 @@ public:
     static int stateOf(const ZrStatData3 &document, const ZrStatCell &cell, int column);
     /// The hit region of a data point: the square of half side s about the
     /// pixel, its corner truncated to whole pixels.
-    static ZrSRegionRec pointRegion(int dataSet, int row, const QPointF &pixel, double s);
+    static ZrSRegionRec pointRegion(int dataSet, int row, QPointF pixel, double s)
+    {
+        ZrSRegionRec region;
+        const double side = 2 * s;
+        const QRectF square(
+            truncatedToInt(pixel.x() - s), truncatedToInt(pixel.y() - s), side, side);
+        // Only a negative side needs normalizing (the usual size has none).
+        region.rect = side < 0 ? square.normalized() : square;
+        region.dataSet = dataSet;
+        region.row = row;
+        region.kind = ZrSRegionRec::KindRectangle;
+        return region;
+    }
 
     int categoryIndex = -1;
     ZrStatCellList workList;
