@@ -215,7 +215,9 @@ template<typename Visit> void ZrAxis5::forEachLogMinor(Visit visit) const
             if (!inDecadeList(d))
                 continue;
             const double power = decades.numbers[std::size_t(d)];
-            const double next = decades.numbers[std::size_t(d + 1)];
+            // Past the last decade the list holds its end marker.
+            const double next
+                = d < ZrAxisSteps::lastDecade ? decades.numbers[std::size_t(d + 1)] : 10 * power;
             if (!(power > 0) || power > limit)
                 continue;
             for (int k = 1; k * power < next && k * power <= limit; ++k)

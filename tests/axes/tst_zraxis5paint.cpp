@@ -259,6 +259,17 @@ private slots:
         painted.axis.paintGrid(
             &painted.painter, ZrPen(), ZrPen(), ZrVector(0, -100), ZrVector(0, 100));
         QVERIFY(painted.device.recordsOf(ZrPaintRecord::Line).size() <= 2 * 2000);
+
+        // A scale maximum far beyond the last decade (as ranges set from
+        // data can put it) adds no ticks past that decade's nine.
+        PaintedAxis logarithmic("1", "10000000000");
+        logarithmic.options.logScale = true;
+        logarithmic.paint();
+        const int ticks = int(logarithmic.ticksOfLength(5).size());
+        logarithmic.axis.scaleMax = 1e243;
+        logarithmic.device.clear();
+        logarithmic.axis.paint(&logarithmic.painter, true, false);
+        QCOMPARE(int(logarithmic.ticksOfLength(5).size()), ticks);
     }
 
     void gridLines()
