@@ -7,10 +7,12 @@
 #include "ZrDrawWidget.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGraph.h"
+#include "ZrFigStat.h"
 #include "ZrGlobals.h"
 #include "ZrGraphicCollection.h"
 #include "ZrLength.h"
 #include "ZrStatCompatibility.h"
+#include "ZrStatData3.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -461,6 +463,44 @@ private slots:
         };
         window->preferencesAction->trigger();
         QCOMPARE(ZrOptionGraph4().plane.xAxis.largeGrid, !before);
+    }
+
+    /// The axes pages change what new figures look like: a graph and a
+    /// statistics graph drawn with their tools after OK take the background
+    /// and arrow size typed on "Graph: Axes" and "Stat: Axes".
+    void theAxesPagesReachNewFigures()
+    {
+        auto window = ZrProgramTest::start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            dialog->show();
+            for (const auto &[title, size] :
+                {std::pair {"Graph: Axes", "14"}, std::pair {"Stat: Axes", "13"}}) {
+                chooseRow(dialog, QLatin1String(title));
+                QWidget *page = shownPage(dialog);
+                clickBox(child<QCheckBox>(page, "fillBackground"));
+                auto *arrow = child<QLineEdit>(page, "arrowSize");
+                arrow->selectAll();
+                QTest::keyClicks(arrow, QLatin1String(size));
+            }
+            press(dialog, QDialogButtonBox::Ok);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        ZrProgramTest::draw(
+            *window, QStringLiteral("Function Graph"), QPoint(100, 100), QPoint(500, 400));
+        ZrProgramTest::draw(
+            *window, QStringLiteral("Statistics Graph"), QPoint(100, 450), QPoint(500, 650));
+        const auto &drawn = ZrProgramTest::page(*window)->figures.items;
+        auto *graph = dynamic_cast<ZrFigGraph *>(drawn.value(0));
+        auto *stat = dynamic_cast<ZrFigStat *>(drawn.value(1));
+        QVERIFY(graph && stat);
+        QVERIFY(graph->graph().options.plane.fillBackground);
+        QCOMPARE(graph->graph().options.plane.xAxis.arrowSize, 14);
+        QVERIFY(stat->document().options.plane.fillBackground);
+        QCOMPARE(stat->document().options.plane.xAxis.arrowSize, 13);
+        window->collection->setModified(false);
     }
 };
 

@@ -4,24 +4,30 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigStat.h"
+#include "ZrOptionDataSet.h"
 #include "ZrPlaneRegions.h"
 #include "ZrPropertiesPage.h"
 #include "ZrSDataPane.h"
 #include "ZrSDataTable.h"
 #include "ZrSGraphControlToolbar.h"
 #include "ZrSGraphOptionsDlg.h"
+#include "ZrSGraphSelectDlg.h"
 #include "ZrSMainWidget.h"
 #include "ZrStatData3.h"
 #include "ZrStatProperties.h"
 #include "ZrStatWidget.h"
 #include "ZrTestApp.h"
+#include "ZrUndoList.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ZrProgramTest;
@@ -62,6 +68,34 @@ struct StatWindow
     ZrStatProperties *editor = nullptr;
     ZrStatWidget *graph = nullptr;
 };
+
+/// Types the text into a cell of the statistics table and commits it with
+/// Return, as a user does.
+void typeCell(ZrSDataTable *table, int row, int column, const QString &text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->ensureItem(row, column));
+    // The shown editor: the last cell's may wait for its deletion.
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *shown : table->viewport()->findChildren<QLineEdit *>())
+        if (shown->isVisible())
+            editor = shown;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+QByteArray pageBytes(ZrDrawWidget *drawPage)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out.setVersion(QDataStream::Qt_4_8);
+    ZrDrawWidget::write(out, drawPage);
+    return bytes;
+}
 
 QString shownRow(QDialog *dialog)
 {
@@ -178,6 +212,115 @@ private slots:
         QCOMPARE(document.options.dataSets[0].pointSize, size);
         w.redo();
         QCOMPARE(document.options.dataSets[0].pointSize, 18);
+    }
+    /// A lesson's statistics graph: values typed into the table, the data
+    /// set's columns chosen on its page, the graph type changed with the
+    /// type button (box plot, pie, column, scatter with its fitted line), a
+    /// column dragged, undone and redone; the graph saved and reopened in a
+    /// fresh program paints the same pixels and holds the same page.
+    void aStatisticsLessonSavesAndReopens()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stats.zrd"));
+        QImage shown;
+        QByteArray drawnBytes;
+        {
+            StatWindow w;
+            QVERIFY(w.editor && w.editor->isVisible());
+            ZrFakeInteraction &fake = ZrFakeInteraction::active();
+            ZrStatData3 &document = w.document();
+            ZrSDataTable *table = w.editor->mainWidget()->dataPane()->table();
+            const int values[] = {3, 5, 2, 7, 4, 6};
+            for (int row = 0; row < 6; ++row) {
+                typeCell(table, row, 0, QString::number(values[row]));
+                typeCell(table, row, 1, QString::number(row * 2 + 1));
+            }
+            QCOMPARE(document.columns[1].cell(5).value, 11.0);
+            ZrSGraphControlToolbar *bar
+                = w.editor->mainWidget()->rightHandPane()->graphPane()->toolbar();
+            const auto columns = [&](int first, int second) {
+                fake.dialogAnswers << [first, second](QDialog *dialog) {
+                    QWidget *set = static_cast<ZrSGraphOptionsDlg *>(dialog)->dataSetPage(0);
+                    for (const auto &[name, column] :
+                        {std::pair {"column1", first}, std::pair {"column2", second}}) {
+                        auto *box = set->findChild<QComboBox *>(QLatin1String(name));
+                        if (column >= 0)
+                            box->setCurrentIndex(box->findData(column));
+                    }
+                    dialog->accept();
+                    return dialog->result();
+                };
+                QTest::mouseClick(bar->dataSetButton(1), Qt::LeftButton);
+            };
+            columns(0, -1);
+            QVERIFY(document.options.dataSets[0].isComplete());
+            auto *typeButton = bar->findChild<QPushButton *>(QStringLiteral("graphType"));
+            QVERIFY(typeButton);
+            const auto choose = [&](int graphType) {
+                fake.dialogAnswers << [graphType](QDialog *dialog) {
+                    auto *select = dynamic_cast<ZrSGraphSelectDlg *>(dialog);
+                    if (!select || !select->typeButton(graphType))
+                        return int(QDialog::Rejected);
+                    select->typeButton(graphType)->click();
+                    dialog->accept();
+                    return dialog->result();
+                };
+                const QImage before = w.graph->grab().toImage();
+                QTest::mouseClick(typeButton, Qt::LeftButton);
+                QCOMPARE(document.options.dataSets[0].graphType, graphType);
+                QVERIFY(w.graph->grab().toImage() != before);
+            };
+            for (const int graphType : {int(StatGraphBoxWhisker), int(StatGraphPie)})
+                choose(graphType);
+            w.undo();
+            QCOMPARE(document.options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+            w.redo();
+            choose(StatGraphColumn);
+
+            // The first column dragged up from its top edge.
+            w.graph->grab();
+            QVERIFY(!w.graph->regions.regions.empty());
+            const ZrSRegionRec column = w.graph->regions.regions.front();
+            const double zoom = w.graph->zoom();
+            const QPoint top(
+                int(column.rect.center().x() * zoom), int(column.rect.top() * zoom) + 2);
+            const double value = document.columns[0].cell(column.row).value;
+            QTest::mousePress(w.graph, Qt::LeftButton, Qt::NoModifier, top);
+            for (int i = 1; i <= 4; ++i) {
+                const QPointF at(top + QPoint(0, -10 * i));
+                QMouseEvent move(QEvent::MouseMove, at, w.graph->mapToGlobal(at), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(w.graph, &move);
+            }
+            QTest::mouseRelease(w.graph, Qt::LeftButton, Qt::NoModifier, top + QPoint(0, -40));
+            const double dragged = document.columns[0].cell(column.row).value;
+            QVERIFY(dragged > value);
+            w.undo();
+            QCOMPARE(document.columns[0].cell(column.row).value, value);
+            QCOMPARE(table->item(column.row, 0)->text(), QString::number(value));
+            w.redo();
+            QCOMPARE(document.columns[0].cell(column.row).value, dragged);
+
+            columns(-1, 1);
+            choose(StatGraphScatter);
+            QCOMPARE(document.options.dataSets[0].column2, 1);
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            page(*w.window)->clearSelection();
+            shown = w.window->collection->grab().toImage();
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+            drawnBytes = pageBytes(page(*w.window));
+        }
+        ZrProgram::finish();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.value(0));
+        QVERIFY(figure);
+        QCOMPARE(figure->document().options.dataSets[0].graphType, int(StatGraphScatter));
+        QCOMPARE(pageBytes(page(*window)), drawnBytes);
+        QCOMPARE(window->collection->grab().toImage(), shown);
+        window->collection->setModified(false);
     }
 };
 

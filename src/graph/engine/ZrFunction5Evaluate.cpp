@@ -35,6 +35,22 @@ constexpr int largestMultipliedPower = 64;
 /// integer exponents.
 inline double multipliedMagnitude(double magnitudeBase, unsigned k)
 {
+    // The loop's products for the small exponents, without the loop (its
+    // first product by 1 is exact).
+    switch (k) {
+    case 1:
+        return magnitudeBase;
+    case 2:
+        return magnitudeBase * magnitudeBase;
+    case 3:
+        return magnitudeBase * (magnitudeBase * magnitudeBase);
+    case 4: {
+        const double square = magnitudeBase * magnitudeBase;
+        return square * square;
+    }
+    default:
+        break;
+    }
     double b = 1.0;
     double factor = magnitudeBase;
     for (;;) {

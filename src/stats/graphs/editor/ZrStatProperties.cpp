@@ -1,5 +1,7 @@
 #include "ZrStatProperties.h"
 
+#include "ZrSDataPane.h"
+#include "ZrSDataTable.h"
 #include "ZrSMainWidget.h"
 
 namespace {
@@ -20,6 +22,11 @@ ZrStatProperties::ZrStatProperties(QWidget *parent)
     layout.addWidget(&buttons);
     setLayout(&layout);
     connect(&buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    // Selected cells highlight their points: the page shows none once closed.
+    connect(this, &QDialog::finished, this, [this] {
+        if (ZrSDataTable *table = editor->dataPane() ? editor->dataPane()->table() : nullptr)
+            table->clearSelection();
+    });
 }
 
 ZrStatProperties::~ZrStatProperties()
