@@ -7,6 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
+#include <QDataStream>
 #include <QFile>
 #include <QMouseEvent>
 
@@ -61,5 +63,14 @@ inline QByteArray contents(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+/// The page's block, as the document writes it.
+inline QByteArray pageBytes(ZrDrawWidget *drawPage)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    ZrDrawWidget::write(out, drawPage);
+    return bytes;
 }
 } // namespace ZrProgramTest

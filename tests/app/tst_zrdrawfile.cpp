@@ -29,16 +29,6 @@ void writeHeader(const QString &path, quint8 major, const QByteArray &tail)
     file.write(tail);
 }
 
-/// The page's block, as the document writes it.
-QByteArray pageBytes(ZrDrawWidget *page)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_4_8);
-    ZrDrawWidget::write(out, page);
-    return bytes;
-}
-
 /// The process's peak resident size since it was last reset, in bytes
 /// (Linux: VmHWM; -1 elsewhere).
 qint64 peakResidentBytes()

@@ -84,17 +84,6 @@ struct GraphWindow
     ZrGraphEditorToolbar *bar = nullptr;
 };
 
-QByteArray pageBytes(ZrDrawWidget *drawPage)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_8);
-    ZrDrawWidget::write(out, drawPage);
-    return bytes;
-}
-
 /// The saved texts of the graph's overlays, in a fixed order.
 QStringList overlayTexts(ZrGraphWidget &graph)
 {

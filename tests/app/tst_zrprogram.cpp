@@ -59,17 +59,6 @@ void captureWarnings(QtMsgType type, const QMessageLogContext &context, const QS
         previousHandler(type, context, text);
 }
 
-QByteArray pageBytes(ZrDrawWidget *drawPage)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_8);
-    ZrDrawWidget::write(out, drawPage);
-    return bytes;
-}
-
 QList<int> typeCodes(ZrDrawWidget *drawPage)
 {
     QList<int> codes;

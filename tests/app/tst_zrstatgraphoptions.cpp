@@ -86,17 +86,6 @@ void typeCell(ZrSDataTable *table, int row, int column, const QString &text)
     QTest::keyClick(editor, Qt::Key_Return);
 }
 
-QByteArray pageBytes(ZrDrawWidget *drawPage)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream out(&buffer);
-    out.setVersion(QDataStream::Qt_4_8);
-    ZrDrawWidget::write(out, drawPage);
-    return bytes;
-}
-
 QString shownRow(QDialog *dialog)
 {
     QListWidgetItem *row = dialog->findChild<QListWidget *>(QStringLiteral("tree"))->currentItem();
