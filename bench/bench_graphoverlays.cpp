@@ -1,4 +1,5 @@
 #include "ZrBenchGraphWidget.h"
+#include "ZrBenchReplay.h"
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
 #include "ZrNumberText.h"
@@ -151,15 +152,7 @@ void overlayFrame(benchmark::State &state, QImage::Format format)
     frame();
     // The peer: the drawn primitives recorded once and played back on the
     // same image through QPainter, beside each frame.
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        drawBoth(&recorder);
-    }
-    const auto replay = [&] {
-        QPainter painter(&bench.image);
-        painter.drawPicture(0, 0, picture);
-    };
+    const QPicture picture = zrRecorded(drawBoth);
     double recalculateMs = 0;
     double drawMs = 0;
     double replayMs = 0;
@@ -175,7 +168,7 @@ void overlayFrame(benchmark::State &state, QImage::Format format)
         }
         start = processMs();
         drawMs += start - end;
-        replay();
+        zrReplay(bench.image, picture);
         replayMs += processMs() - start;
     }
     const double n = double(state.iterations());

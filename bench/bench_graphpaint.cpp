@@ -1,4 +1,5 @@
 #include "ZrBenchGraphWidget.h"
+#include "ZrBenchReplay.h"
 #include "ZrProcessClock.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 // wall time, which counts the other processes too.
 
 namespace {
-constexpr double frameMs = 1000.0 / 60.0;
 const QRect page(0, 0, 1000, 1000);
 
 void reportFrames(benchmark::State &state, double startMs, double peerMs)
@@ -55,20 +55,13 @@ int differingPixels(const QImage &a, const QImage &b)
 void drawGraph(benchmark::State &state, ZrBenchGraphWidget &bench)
 {
     bench.draw();
-    QPicture picture;
-    {
-        QPainter recorder(&picture);
-        bench.graph.drawPage(&recorder, page);
-    }
-    const auto replay = [&] {
-        QPainter painter(&bench.image);
-        painter.drawPicture(0, 0, picture);
-    };
+    const QPicture picture
+        = zrRecorded([&](QPainter *painter) { bench.graph.drawPage(painter, page); });
     bench.image.fill(Qt::white);
     bench.draw();
     const QImage drawn = bench.image;
     bench.image.fill(Qt::white);
-    replay();
+    zrReplay(bench.image, picture);
     state.counters["differing"] = differingPixels(drawn, bench.image);
 
     double drawMs = 0;
@@ -78,12 +71,12 @@ void drawGraph(benchmark::State &state, ZrBenchGraphWidget &bench)
         bench.draw();
         drawMs += processMs() - start;
         start = processMs();
-        replay();
+        zrReplay(bench.image, picture);
         replayMs += processMs() - start;
     }
     const double n = double(state.iterations());
     state.counters["ms"] = drawMs / n;
-    state.counters["frames"] = drawMs / n / frameMs;
+    state.counters["frames"] = drawMs / n / zrBenchFrameMs;
     state.counters["replayMs"] = replayMs / n;
     state.counters["ratio"] = drawMs / replayMs;
 }
@@ -133,7 +126,7 @@ void intersections(benchmark::State &state)
     for (auto _ : state)
         bench.graph.computeIntersections();
     state.counters["crossings"] = double(bench.graph.intersections.size());
-    reportFrames(state, start, frameMs / 4);
+    reportFrames(state, start, zrBenchFrameMs / 4);
 }
 } // namespace
 

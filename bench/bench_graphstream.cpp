@@ -1,6 +1,7 @@
 #include "ZrBenchGraphWidget.h"
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
+#include "ZrProcessClock.h"
 #include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
 
@@ -9,8 +10,6 @@
 #include <QDataStream>
 
 #include <benchmark/benchmark.h>
-
-#include <ctime>
 
 // The graph's document block, written and read back without a
 // recalculation: ten functions, tangent lines (100 or 1,000) and 20
@@ -23,13 +22,6 @@
 // time: the machine is shared.
 
 namespace {
-double processMs()
-{
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return 1e3 * double(t.tv_sec) + 1e-6 * double(t.tv_nsec);
-}
-
 const char *const typical[] = {"y=x^3-3x", "y=(x^2+1)/(x-3)", "y=2sin(x)+1", "y=x^2/4-2",
     "y=abs(x)-3", "y=cos(x)", "y=sqrt(x+5)", "y=0.1x^3", "y=exp(-x^2)", "y=-x+2"};
 constexpr int otherItems = 20;

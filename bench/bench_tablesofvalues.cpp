@@ -1,4 +1,5 @@
 #include "ZrBenchGraphWidget.h"
+#include "ZrBenchReplay.h"
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
 #include "ZrProcessClock.h"
@@ -97,10 +98,6 @@ void tablePaint(benchmark::State &state, QImage::Format format)
     EnginePeer peer(*t);
     QPicture picture;
     scene.paintOn(&picture, *t);
-    const auto replay = [&] {
-        QPainter painter(&scene.image);
-        painter.drawPicture(0, 0, picture);
-    };
     scene.paint(*t);
     peer.paint(scene.image);
     double tableMs = 0;
@@ -114,7 +111,7 @@ void tablePaint(benchmark::State &state, QImage::Format format)
         peer.paint(scene.image);
         peerMs += processMs() - start;
         start = processMs();
-        replay();
+        zrReplay(scene.image, picture);
         replayMs += processMs() - start;
     }
     const double n = double(state.iterations());

@@ -187,10 +187,11 @@ bool fitsAhead(QDataStream &stream, ZrQtPaintLimits limits, bool pen)
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
 }
-/// fitsAhead, answered by a kept pen or brush ahead that passed it before.
-bool fitsKeptOrAhead(QDataStream &stream, ZrQtPaintLimits limits, ZrPaintReadMemo::Kind kind)
+/// fitsAhead, answered by kept (the kept pen or brush ahead, or null) when
+/// it passed it before.
+bool fitsKeptOrAhead(QDataStream &stream, ZrQtPaintLimits limits, ZrPaintReadMemo::Kind kind,
+    ZrPaintReadMemo::Entry *kept)
 {
-    ZrPaintReadMemo::Entry *kept = ZrPaintReadMemo::find(stream, kind);
     if (kept && kept->passes(limits))
         return true;
     if (!fitsAhead(stream, limits, kind == ZrPaintReadMemo::Pen))
@@ -205,8 +206,8 @@ template<typename Value>
 bool readChecked(QDataStream &stream, Value &value, ZrPaintReadMemo::Kind kind)
 {
     constexpr ZrQtPaintLimits limits = ZrQtPaintLimits::QtForms;
-    if (ZrPaintReadMemo::Entry *kept = ZrPaintReadMemo::find(stream, kind);
-        kept && kept->passes(limits)) {
+    ZrPaintReadMemo::Entry *kept = ZrPaintReadMemo::find(stream, kind);
+    if (kept && kept->passes(limits)) {
         ZrMemoryStream::skip(stream, kept->bytes.size());
         if constexpr (std::is_same_v<Value, QPen>)
             value = kept->pen;
@@ -214,7 +215,7 @@ bool readChecked(QDataStream &stream, Value &value, ZrPaintReadMemo::Kind kind)
             value = kept->brush;
         return true;
     }
-    if (!fitsKeptOrAhead(stream, limits, kind))
+    if (!fitsKeptOrAhead(stream, limits, kind, kept))
         return false;
     const std::optional<QByteArrayView> before = ZrMemoryStream::bytesAhead(stream);
     Value read;
@@ -230,12 +231,14 @@ bool readChecked(QDataStream &stream, Value &value, ZrPaintReadMemo::Kind kind)
 
 bool qtPenFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
 {
-    return fitsKeptOrAhead(stream, limits, ZrPaintReadMemo::Pen);
+    return fitsKeptOrAhead(
+        stream, limits, ZrPaintReadMemo::Pen, ZrPaintReadMemo::find(stream, ZrPaintReadMemo::Pen));
 }
 
 bool qtBrushFitsStream(QDataStream &stream, ZrQtPaintLimits limits)
 {
-    return fitsKeptOrAhead(stream, limits, ZrPaintReadMemo::Brush);
+    return fitsKeptOrAhead(stream, limits, ZrPaintReadMemo::Brush,
+        ZrPaintReadMemo::find(stream, ZrPaintReadMemo::Brush));
 }
 
 bool readQtPen(QDataStream &stream, QPen &pen)

@@ -6,6 +6,7 @@
 #include "GADEllipse.h"
 #include "GADLine.h"
 #include "GADMath.h"
+#include "GADNodeBox.h"
 #include "GADSnapRows.h"
 
 #include <algorithm>
@@ -106,48 +107,6 @@ bool isFinite(ZrVector p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// The box of the nodes from first to last: a segment's four nodes hold every
-// point of it.
-struct NodeBox
-{
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-
-    NodeBox(const QVector<ZrVector> &nodes, int first, int last)
-    {
-        left = right = nodes.at(first).x;
-        top = bottom = nodes.at(first).y;
-        for (int i = first + 1; i <= last; ++i) {
-            const ZrVector p = nodes.at(i);
-            left = std::min(left, p.x);
-            right = std::max(right, p.x);
-            top = std::min(top, p.y);
-            bottom = std::max(bottom, p.y);
-        }
-    }
-    NodeBox(ZrVector a, ZrVector b)
-        : left(std::min(a.x, b.x)),
-          top(std::min(a.y, b.y)),
-          right(std::max(a.x, b.x)),
-          bottom(std::max(a.y, b.y))
-    { }
-    /// The two boxes lie more than room apart (false when a value is NaN).
-    bool apartFrom(const NodeBox &other, double room) const
-    {
-        return right + room < other.left || other.right + room < left || bottom + room < other.top
-            || other.bottom + room < top;
-    }
-    /// Distance from p to the box, 0 inside (NaN when a value is NaN).
-    double distanceTo(ZrVector p) const
-    {
-        const double dx = std::max({left - p.x, 0.0, p.x - right});
-        const double dy = std::max({top - p.y, 0.0, p.y - bottom});
-        return std::sqrt(dx * dx + dy * dy);
-    }
-};
-
 // Room around the boxes compared before a segment search: points count as
 // on a line within 0.1.
 constexpr double searchRoom = 1.0;
@@ -187,7 +146,7 @@ bool clearOfLine(const QVector<ZrVector> &nodes, int start, const GADLine &line,
 // altitude of a right triangle whose legs reach the segment).
 bool clearlyFartherThan(const QVector<ZrVector> &nodes, int start, ZrVector p, double best)
 {
-    const NodeBox box(nodes, start, start + 3);
+    const GADNodeBox box(nodes, start, start + 3);
     const double slack = 1e-9
         * (1.0 + std::fabs(p.x) + std::fabs(p.y) + std::fabs(box.left) + std::fabs(box.right)
             + std::fabs(box.top) + std::fabs(box.bottom));
@@ -384,7 +343,7 @@ int GADBezierCurve::intersectLine(
     // y = m x + k cannot hold a vertical line (its slope and intercept are
     // sentinels): it is met where X(t) = p1.x.
     const bool vertical = m == verticalSlope;
-    const NodeBox lineBox(line.p1, line.p2);
+    const GADNodeBox lineBox(line.p1, line.p2);
     int stored = 0;
     auto store = [&](ZrVector p) {
         if (stored < maxCount)
@@ -393,7 +352,7 @@ int GADBezierCurve::intersectLine(
     // The segments that walkingSegments lists, in order; a segment whose
     // nodes lie clear of the line (or of the segment's box) stores nothing.
     for (int start = 0; start <= nodes.size() - 4 && stored < maxCount; start += 3) {
-        if ((segmentOnly && NodeBox(nodes, start, start + 3).apartFrom(lineBox, searchRoom))
+        if ((segmentOnly && GADNodeBox(nodes, start, start + 3).apartFrom(lineBox, searchRoom))
             || clearOfLine(nodes, start, line, vertical, m, k))
             continue;
         const Segment segment = segmentAt(start);
@@ -430,7 +389,7 @@ int GADBezierCurve::intersectCurve(const GADBezierCurve &other, ZrVector *out, i
     if (other.nodes.isEmpty())
         return 0;
     // A chord apart from the whole other curve meets none of its segments.
-    const NodeBox otherBox(other.nodes, 0, other.segmentNodeCount() - 1);
+    const GADNodeBox otherBox(other.nodes, 0, other.segmentNodeCount() - 1);
     int stored = 0;
     ZrAttachmentTarget at;
     at.parameter = 0.0;
@@ -440,7 +399,7 @@ int GADBezierCurve::intersectCurve(const GADBezierCurve &other, ZrVector *out, i
         at.parameter = (i + 1) * 0.005;
         b = pointAt(at);
         const GADLine chord(a, b);
-        if (NodeBox(a, b).apartFrom(otherBox, searchRoom))
+        if (GADNodeBox(a, b).apartFrom(otherBox, searchRoom))
             continue;
         ZrVector v;
         if (other.intersectLine(chord, &v, 1, true) == 0 || !chord.isNear(v, 0.1) || isMissing(v))

@@ -5,6 +5,7 @@
 #include "GADEllipse.h"
 #include "GADLine.h"
 #include "GADMath.h"
+#include "GADNodeBox.h"
 #include "GADSnapRows.h"
 
 #include <algorithm>
@@ -68,46 +69,13 @@ bool missesEveryChord(const GADEllipse &shape, const GADLine &segment)
 // counts as on a segment within 0.1; the unit covers that and rounding.
 constexpr double boxRoom = 1.0;
 
-// An axis-aligned box of points.
-struct Box
-{
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-
-    Box(ZrVector a, ZrVector b)
-        : left(std::min(a.x, b.x)),
-          top(std::min(a.y, b.y)),
-          right(std::max(a.x, b.x)),
-          bottom(std::max(a.y, b.y))
-    { }
-    explicit Box(const GADLine &segment) : Box(segment.p1, segment.p2) { }
-    void add(ZrVector p)
-    {
-        left = std::min(left, p.x);
-        top = std::min(top, p.y);
-        right = std::max(right, p.x);
-        bottom = std::max(bottom, p.y);
-    }
-    /// More than room apart (false when a value is NaN).
-    bool apartFrom(const Box &other, double room) const
-    {
-        return right + room < other.left || other.right + room < left || bottom + room < other.top
-            || other.bottom + room < top;
-    }
-};
-
 // The boxes of the nodes of each segment the curve's line scan visits: a
 // point the scan finds lies in one of them.
-std::vector<Box> segmentBoxes(const GADBezierCurve &curve)
+std::vector<GADNodeBox> segmentBoxes(const GADBezierCurve &curve)
 {
-    std::vector<Box> boxes;
+    std::vector<GADNodeBox> boxes;
     for (int start : curve.walkingSegments()) {
-        Box box(curve.nodes.at(start), curve.nodes.at(start + 1));
-        box.add(curve.nodes.at(start + 2));
-        box.add(curve.nodes.at(start + 3));
-        boxes.push_back(box);
+        boxes.push_back(GADNodeBox(curve.nodes, start, start + 3));
     }
     return boxes;
 }
@@ -279,10 +247,10 @@ void GADEllipse::addLineIntersections(
 {
     if (!out || missesEveryChord(*this, line))
         return;
-    const Box lineBox(line);
+    const GADNodeBox lineBox(line.p1, line.p2);
     auto firstEstimate = [&line, &lineBox](const GADLine &chord, ZrVector &x) {
         // A crossing lies on both segments.
-        if (Box(chord).apartFrom(lineBox, boxRoom))
+        if (GADNodeBox(chord.p1, chord.p2).apartFrom(lineBox, boxRoom))
             return false;
         x = chord.segmentIntersection(line);
         return usable(x);
@@ -325,13 +293,13 @@ void GADEllipse::addCurveIntersections(
 {
     if (!out)
         return;
-    const std::vector<Box> curveBoxes = segmentBoxes(curve);
+    const std::vector<GADNodeBox> curveBoxes = segmentBoxes(curve);
     auto firstEstimate = [&curve, &curveBoxes](const GADLine &chord, ZrVector &x) {
         // The first point of the curve's own scan counts only near the
         // chord, where no point of the curve lies when its boxes keep off.
-        const Box chordBox(chord);
+        const GADNodeBox chordBox(chord.p1, chord.p2);
         if (std::all_of(curveBoxes.begin(), curveBoxes.end(),
-                [&chordBox](const Box &box) { return box.apartFrom(chordBox, boxRoom); }))
+                [&chordBox](const GADNodeBox &box) { return box.apartFrom(chordBox, boxRoom); }))
             return false;
         return curve.intersectLine(chord, &x, 1, false) != 0 && chord.isNear(x, 0.1) && usable(x);
     };
@@ -370,10 +338,10 @@ void GADEllipse::addEllipseIntersections(
     }
     for (int i = 0; i < pairChords; ++i) {
         const GADLine chord(own[i], own[i + 1]);
-        const Box chordBox(chord);
+        const GADNodeBox chordBox(chord.p1, chord.p2);
         for (int j = 0; j < pairChords; ++j) {
             // A crossing lies on both chords.
-            if (chordBox.apartFrom(Box(others[j], others[j + 1]), boxRoom))
+            if (chordBox.apartFrom(GADNodeBox(others[j], others[j + 1]), boxRoom))
                 continue;
             ZrVector x = chord.segmentIntersection(GADLine(others[j], others[j + 1]));
             if (!usable(x))

@@ -8,6 +8,7 @@
 #include "ZrAlgebraBridge.h"
 #include "ZrAnnotationList.h"
 #include "ZrConstantSet.h"
+#include "ZrFuzzGraphScene.h"
 #include "ZrGraphWidget.h"
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
@@ -28,12 +29,7 @@ struct Scene
 {
     Scene() : graph(&constants, false, true, 1.0), canvas(320, 240, QImage::Format_ARGB32)
     {
-        for (const char *text : {"y=x^2-2", "y=sin(x)"}) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size()];
-            function.options.text = QString::fromLatin1(text);
-            graph.functions.push_back(function);
-        }
+        addFunctions(graph, {"y=x^2-2", "y=sin(x)"});
         auto *line = new ZrTangentLine;
         line->functionIndex = 0;
         line->atText = QStringLiteral("1");
@@ -48,10 +44,7 @@ struct Scene
         point->xText = QStringLiteral("0.5");
         point->yText = QStringLiteral("0");
         graph.addMarkedPoint(point);
-        graph.SetAllChange();
-        QPainter painter(&canvas);
-        graph.layoutGraph(&painter, 1, true, QRect(0, 0, 320, 240));
-        graph.recalculate();
+        layOutOn(graph, canvas);
     }
 
     ZrConstantSet constants;

@@ -5,6 +5,7 @@
 // of two functions and drawn into a 320 x 240 image.
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
+#include "ZrFuzzGraphScene.h"
 #include "ZrGraphWidget.h"
 #include "ZrIntegralFunction.h"
 #include "ZrMarkedPoint.h"
@@ -43,16 +44,8 @@ struct Scene
 {
     Scene() : graph(&constants, false, true, 1.0), canvas(320, 240, QImage::Format_ARGB32)
     {
-        for (const char *text : {"y=x^2-2", "y=sin(x)"}) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size()];
-            function.options.text = QString::fromLatin1(text);
-            graph.functions.push_back(function);
-        }
-        graph.SetAllChange();
-        QPainter painter(&canvas);
-        graph.layoutGraph(&painter, 1, true, QRect(0, 0, 320, 240));
-        graph.recalculate();
+        addFunctions(graph, {"y=x^2-2", "y=sin(x)"});
+        layOutOn(graph, canvas);
     }
 
     void show(ZrGraphOverlayList &list)

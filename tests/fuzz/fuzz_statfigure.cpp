@@ -42,8 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    const int generations[] = {5, 4, 3};
-    const int version = generations[data[0] % 3];
+    const int version = pickedGeneration(data[0]);
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -59,14 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     documentFormatVersion = 5;
     if (ok && stream.status() == QDataStream::Ok)
         figure->refreshFormulas();
-
-    QImage image(320, 240, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    for (int mode : {0, 3}) {
-        figure->setRenderMode(mode);
-        figure->draw(&painter, figure->drawingPen(), QBrush(), nullptr);
-    }
-    figure->setRenderMode(0);
+    paintInBothModes(*figure);
     return 0;
 }

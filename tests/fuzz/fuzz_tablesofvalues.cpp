@@ -6,6 +6,7 @@
 // clipboard builders.
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
+#include "ZrFuzzGraphScene.h"
 #include "ZrGraphWidget.h"
 #include "ZrTableOfValues.h"
 
@@ -26,16 +27,8 @@ struct Scene
 {
     Scene() : graph(&constants, false, true, 1.0), canvas(320, 240, QImage::Format_ARGB32)
     {
-        for (const char *text : {"y=x^2-2", "x=y^2", "r=2\u03B8", "\u03B8=r", "x=2sin(t);y=t"}) {
-            ZrFunction5 function(&graph.plane);
-            function.options = graph.options.functions[graph.functions.size()];
-            function.options.text = QString::fromUtf8(text);
-            graph.functions.push_back(function);
-        }
-        graph.SetAllChange();
-        QPainter painter(&canvas);
-        graph.layoutGraph(&painter, 1, true, QRect(0, 0, 320, 240));
-        graph.recalculate();
+        addFunctions(graph, {"y=x^2-2", "x=y^2", "r=2\u03B8", "\u03B8=r", "x=2sin(t);y=t"});
+        layOutOn(graph, canvas);
     }
 
     void show(ZrTableOfValuesList &list)

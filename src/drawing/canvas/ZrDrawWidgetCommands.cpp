@@ -35,6 +35,15 @@ bool pushInOwnGroup(ZrUndoList *list, std::unique_ptr<ZrUndoRec> record)
         record.release();
     return taken;
 }
+
+// Whether a control point of the figure is attached to something.
+bool hasLiveAttachment(const ZrFigure &figure)
+{
+    return std::any_of(figure.points.points.cbegin(), figure.points.points.cend(),
+        [](const ZrControlPoint &point) {
+            return point.hasAttachment() && point.attachment().kind != ZrAttachmentKind::None;
+        });
+}
 } // namespace
 
 void ZrDrawWidget::forgetHover(const ZrFigure *figure)
@@ -191,14 +200,8 @@ void ZrDrawWidget::copyPage(ZrDrawWidget *source)
 
 bool ZrDrawWidget::selectionHasAttachments()
 {
-    for (ZrFigure *figure : std::as_const(selection.items)) {
-        if (!figure)
-            continue;
-        for (const ZrControlPoint &point : figure->points.points)
-            if (point.hasAttachment() && point.attachment().kind != ZrAttachmentKind::None)
-                return true;
-    }
-    return false;
+    return std::any_of(selection.items.cbegin(), selection.items.cend(),
+        [](const ZrFigure *figure) { return figure && hasLiveAttachment(*figure); });
 }
 
 void ZrDrawWidget::clearSelectedAttachments()
@@ -208,12 +211,7 @@ void ZrDrawWidget::clearSelectedAttachments()
     ZrUndoList *list = undoList();
     bool grouped = false;
     for (ZrFigure *figure : std::as_const(selection.items)) {
-        if (!figure
-            || std::none_of(figure->points.points.cbegin(), figure->points.points.cend(),
-                [](const ZrControlPoint &point) {
-                    return point.hasAttachment()
-                        && point.attachment().kind != ZrAttachmentKind::None;
-                }))
+        if (!figure || !hasLiveAttachment(*figure))
             continue;
         if (list && !grouped) {
             list->beginGroup();

@@ -134,13 +134,19 @@ void ZrFigNorm::placeBoundHandles()
         return;
     const double scale = ZrInstrumentGeometry::checkedScale(*this);
     const double y = points.at(1)->position.y;
-    const double bounds[] = {record->curves[0].lowBound, record->curves[0].highBound};
-    for (int i = 0; i < handleTotal; ++i) {
-        const ZrVector p = plane.valueToPixel(bounds[i], 0);
-        if (!placeable(p))
-            continue;
-        points.editPoint(lowHandle + i)->position = ZrVector(truncatedToInt(p.x) * scale, y);
-    }
+    for (int handle = lowHandle; handle <= highHandle; ++handle)
+        if (const std::optional<double> x = boundHandleX(handle, scale))
+            points.editPoint(handle)->position = ZrVector(*x, y);
+}
+
+std::optional<double> ZrFigNorm::boundHandleX(int handle, double scale) const
+{
+    const ZrNormDistData &curve = normData()->curves[0];
+    const ZrVector p
+        = plane.valueToPixel(handle == lowHandle ? curve.lowBound : curve.highBound, 0);
+    if (!placeable(p))
+        return std::nullopt;
+    return truncatedToInt(p.x) * scale;
 }
 
 void ZrFigNorm::dragControlPoint(
@@ -161,10 +167,7 @@ void ZrFigNorm::dragControlPoint(
     // The other handle where its bound places it: its stored point may
     // predate the first paint (an undo gives such points back).
     const auto placedX = [&](int handle) {
-        const ZrNormDistData &curve = record->curves[0];
-        const ZrVector p
-            = plane.valueToPixel(handle == lowHandle ? curve.lowBound : curve.highBound, 0);
-        return placeable(p) ? truncatedToInt(p.x) * scale : points.at(handle)->position.x;
+        return boundHandleX(handle, scale).value_or(points.at(handle)->position.x);
     };
     double x = candidate.position.x;
     if (index == lowHandle)

@@ -5,6 +5,8 @@
 #include "ZrFigRectBase.h"
 #include "ZrPlane5.h"
 
+#include <optional>
+
 class ZrFigNorm;
 
 /// The normal-distribution dialog, installed by the property dialogs'
@@ -82,6 +84,9 @@ public:
     void syncCurveStyles(bool forceColours);
     /// The handles' x on the first curve's bounds, their y on corner B's.
     void placeBoundHandles();
+    /// The x at which the first curve's bound places the handle, at the
+    /// scale; none when the plane cannot place the bound.
+    std::optional<double> boundHandleX(int handle, double scale) const;
     /// The label template with every variable put in.
     QString labelText();
 

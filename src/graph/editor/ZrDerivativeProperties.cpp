@@ -1,5 +1,6 @@
 #include "ZrDerivativeProperties.h"
 
+#include "ZrAxesPageFields.h"
 #include "ZrColorButton.h"
 #include "ZrDialogPreview.h"
 #include "ZrGraphWidget.h"
@@ -23,23 +24,12 @@
 #include <QVBoxLayout>
 
 namespace {
-/// A function the line can belong to: graphable, neither x = f(y) nor polar,
-/// with a text.
-bool listable(const ZrFunction5 &function)
-{
-    const ZrFunctionComponents &c = function.components;
-    return c.recognised && !c.unsupported && !c.isValidWithFlag8() && !c.isValidWithFlag9()
-        && !function.options.text.isEmpty() && !function.isBoundary;
-}
-
 /// The pen and kind the form shows, onto a pen and a kind; a combo without
 /// a current item leaves its field.
 void readPenForm(const ZrDerivativeProperties &form, ZrPen &pen, int &kind)
 {
-    pen.setWidthText(form.penWidth->currentText());
-    if (form.penStyle->currentIndex() >= 0)
-        pen.pen.setStyle(Qt::PenStyle(form.penStyle->currentData().toInt()));
-    pen.pen.setColor(form.penColor->color);
+    const ZrPenRow penRow = {form.penStyle, form.penWidth, form.penColor};
+    penRow.store(pen, ZrPenRow::WidthAsTyped);
     if (form.tangent->isChecked())
         kind = ZrTangentLine::Tangent;
     else if (form.secant->isChecked())
@@ -127,7 +117,7 @@ void ZrDerivativeProperties::fillFunctionList()
 {
     for (size_t j = 0; j < graph->functions.size(); ++j) {
         const ZrFunction5 &function = graph->functions[j];
-        if (listable(function))
+        if (ZrOverlayDialogParts::listsFunction(function))
             firstFunction->addItem(function.options.text, int(j));
     }
 }
@@ -148,10 +138,8 @@ void ZrDerivativeProperties::updateWidgets()
         at->setText(edited->atText);
     if (delta->text() != edited->deltaText)
         delta->setText(edited->deltaText);
-    penColor->setColor(edited->pen.pen.color());
-    penWidth->setEditText(edited->pen.widthText);
-    penStyle->setCurrentIndex(
-        penStyle->findData(int(edited->pen.pen.style()), Qt::UserRole, Qt::MatchExactly));
+    const ZrPenRow penRow = {penStyle, penWidth, penColor};
+    penRow.load(edited->pen);
     firstFunction->setCurrentIndex(firstFunction->findData(edited->functionIndex));
     tangent->setChecked(edited->kind == ZrTangentLine::Tangent);
     secant->setChecked(edited->kind == ZrTangentLine::Secant);

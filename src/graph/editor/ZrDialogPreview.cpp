@@ -45,8 +45,8 @@ void paint(QPainter *painter, const QString &text, double size, const QRect &box
     ZrEOptions options(ProfileFunction);
     options.Font.setPointSizeF(size);
     engine.setText(text, options);
-    engine.hAnchor = 4; // centre
-    engine.vAnchor = 128; // centre
+    engine.hAnchor = AnchorHCentre;
+    engine.vAnchor = AnchorVCentre;
     const QPoint centre = box.center();
     engine.paint(painter, centre.x(), centre.y(), options);
 }

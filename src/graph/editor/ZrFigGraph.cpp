@@ -39,7 +39,7 @@ ZrOptionsAnnotation graphAnnotationOptions()
 }
 } // namespace
 
-ZrFigGraph::ZrFigGraph()
+ZrFigGraph::ZrFigGraph() : annotationLook(graphAnnotationOptions())
 {
     pointCount = cornerCount;
     points.resize(cornerCount);
@@ -301,7 +301,7 @@ bool ZrFigGraph::graphDrag(QMouseEvent *event, ZrUndoList *undoList, int tool,
     if (!event || (pressFlag && *pressFlag))
         return false;
     ZrGraphWidget &g = graph();
-    ZrOptionsAnnotation options = graphAnnotationOptions();
+    ZrOptionsAnnotation options = annotationLook;
     return g.ui->mouseMove(event, &g, undoList, annotation, &options);
 }
 
@@ -358,7 +358,7 @@ ZrVector ZrFigGraph::pointForTarget(const ZrAttachmentTarget &target)
 ZrAnnotation ZrFigGraph::annotationAt(ZrVector pos, bool *found)
 {
     const double scale = figureScale();
-    ZrAnnotation working(graphAnnotationOptions());
+    ZrAnnotation working(annotationLook);
     working.reservedValue = graphAnnotationPreset;
     *found = false;
     // A position far off the graph has no pixel of it.

@@ -3,6 +3,7 @@
 #include "ZrEditDataFunction.h"
 #include "ZrFigRectBase.h"
 #include "ZrGraphFigure.h"
+#include "ZrOptionsAnnotation.h"
 
 /// A function graph on a page (tool 54): an upright panel holding a whole
 /// graph document in its style record. The graph is laid out in the frame
@@ -120,4 +121,6 @@ private:
 
     /// The frame of the graph's last layout; null before the first.
     QRect laidOutFrame;
+    /// The look of the annotations made from the graph, read once.
+    ZrOptionsAnnotation annotationLook;
 };

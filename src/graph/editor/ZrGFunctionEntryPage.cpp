@@ -3,6 +3,7 @@
 #include "ZrAxesPageFields.h"
 #include "ZrColorButton.h"
 #include "ZrComboData.h"
+#include "ZrDialogPreview.h"
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
 #include "ZrGraphWidget.h"
@@ -29,10 +30,6 @@
 using ZrAxesPageFields::selectData;
 
 namespace {
-/// The preview fills this share of its area, in at most this size.
-constexpr double previewFill = 0.9;
-constexpr double largestPreviewPoints = 30;
-
 constexpr int smallestOpacity = 10;
 constexpr int largestOpacity = 255;
 constexpr int smallestPointSize = 1;
@@ -353,19 +350,13 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     ZrEquationEngine engine;
     engine.setText(selected->text, options);
     const ZrEBox measured = engine.size(&painter, options);
-    const double scale = previewFill
+    const double scale = ZrDialogPreview::fill
         * std::min(double(previewRect.width()) / measured.width,
             double(previewRect.height()) / measured.height);
     // A size of 0 measured makes the scale infinite (or NaN for 0/0).
     double size = options.Font.pointSizeF() * scale;
     if (!std::isfinite(size))
-        size = largestPreviewPoints;
-    if (size <= 0)
-        return;
-    options.Font.setPointSizeF(std::min(size, largestPreviewPoints));
-    engine.setText(selected->text, options);
-    engine.hAnchor = AnchorHCentre;
-    engine.vAnchor = AnchorVCentre;
-    const QPoint centre = previewRect.center();
-    engine.paint(&painter, centre.x(), centre.y(), options);
+        size = ZrDialogPreview::largestPoints;
+    ZrDialogPreview::paint(
+        &painter, selected->text, std::min(size, ZrDialogPreview::largestPoints), previewRect);
 }

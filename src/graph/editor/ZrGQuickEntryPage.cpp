@@ -481,8 +481,6 @@ void ZrGQuickEntryPage::paintEvent(QPaintEvent *)
         axesRect = QRect(axeswidget->mapTo(this, QPoint(0, 0)), axeswidget->size());
         shared.plane.layout(axesRect, options, &painter);
         shared.plane.paintBackground(&painter);
-        if (options.grid.showGrid)
-            shared.plane.paintGrid(&painter);
         shared.plane.paintAxes(&painter, false, true);
     }
     paintPreview(painter);

@@ -1,5 +1,6 @@
 #include "ZrIntegralProperties.h"
 
+#include "ZrAxesPageFields.h"
 #include "ZrColorButton.h"
 #include "ZrDialogPreview.h"
 #include "ZrGraphWidget.h"
@@ -31,15 +32,6 @@ constexpr int highestOpacity = 255;
 /// The rows of the axes before the functions of "secondFunction".
 constexpr int axisRows = 2;
 
-/// A function an integral can be bound to: graphable, neither x = f(y) nor
-/// polar, with a text.
-bool listable(const ZrFunction5 &function)
-{
-    const ZrFunctionComponents &c = function.components;
-    return c.recognised && !c.unsupported && !c.isValidWithFlag8() && !c.isValidWithFlag9()
-        && !function.options.text.isEmpty() && !function.isBoundary;
-}
-
 QLabel *centredLabel(const QString &text, const char *name, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -53,6 +45,19 @@ QRadioButton *radio(const QString &text, const char *name, QWidget *parent)
     auto *button = new QRadioButton(text, parent);
     button->setObjectName(QLatin1String(name));
     return button;
+}
+
+/// The pen and shading the form shows, onto a pen and a brush; a combo
+/// without a current item leaves its field.
+void readLook(const ZrIntegralProperties &form, ZrPen &pen, QBrush &brush)
+{
+    QColor shade = form.ShadeColor->color;
+    shade.setAlpha(form.ShadeOpacity->value());
+    brush.setColor(shade);
+    if (form.ShadeStyle->currentIndex() >= 0)
+        brush.setStyle(Qt::BrushStyle(form.ShadeStyle->currentData().toInt()));
+    const ZrPenRow penRow = {form.penStyle, form.penWidth, form.penColor};
+    penRow.store(pen, ZrPenRow::WidthAsTyped);
 }
 } // namespace
 
@@ -196,7 +201,7 @@ void ZrIntegralProperties::fillFunctionLists()
     secondFunction->addItem(tr("y Axis"), yAxisRow);
     for (size_t j = 0; j < graph->functions.size(); ++j) {
         const ZrFunction5 &function = graph->functions[j];
-        if (!listable(function))
+        if (!ZrOverlayDialogParts::listsFunction(function))
             continue;
         firstFunction->addItem(function.options.text, int(j));
         secondFunction->addItem(function.options.text, int(j));
@@ -258,9 +263,8 @@ void ZrIntegralProperties::showIntegral(const ZrIntegralFunction &shown)
 {
     lowBound->setText(shown.lowerText);
     highBound->setText(shown.upperText);
-    penColor->setColor(shown.pen.pen.color());
-    penWidth->setEditText(shown.pen.widthText);
-    penStyle->setCurrentIndex(penStyle->findData(int(shown.pen.pen.style())));
+    const ZrPenRow penRow = {penStyle, penWidth, penColor};
+    penRow.load(shown.pen);
     firstFunction->setCurrentIndex(firstFunction->findData(shown.functionIndex));
     const int second = shown.secondFunctionIndex >= 0 ? shown.secondFunctionIndex
         : shown.yAxisMode                             ? yAxisRow
@@ -285,15 +289,7 @@ void ZrIntegralProperties::updateOptions()
     ZrIntegralFunction *edited = integral();
     if (!edited)
         return;
-    QColor shade = ShadeColor->color;
-    shade.setAlpha(ShadeOpacity->value());
-    edited->brush.setColor(shade);
-    if (ShadeStyle->currentIndex() >= 0)
-        edited->brush.setStyle(Qt::BrushStyle(ShadeStyle->currentData().toInt()));
-    edited->pen.setWidthText(penWidth->currentText());
-    if (penStyle->currentIndex() >= 0)
-        edited->pen.pen.setStyle(Qt::PenStyle(penStyle->currentData().toInt()));
-    edited->pen.pen.setColor(penColor->color);
+    readLook(*this, edited->pen, edited->brush);
     edited->lowerText = lowBound->text();
     edited->upperText = highBound->text();
     edited->showAreaIfDifferent = showArea->isChecked();
@@ -322,15 +318,7 @@ void ZrIntegralProperties::storeAsDefault()
     if (!graph)
         return;
     ZrOptionIntegral &defaults = graph->options.integral;
-    QColor shade = ShadeColor->color;
-    shade.setAlpha(ShadeOpacity->value());
-    defaults.brush.setColor(shade);
-    if (ShadeStyle->currentIndex() >= 0)
-        defaults.brush.setStyle(Qt::BrushStyle(ShadeStyle->currentData().toInt()));
-    defaults.pen.setWidthText(penWidth->currentText());
-    if (penStyle->currentIndex() >= 0)
-        defaults.pen.pen.setStyle(Qt::PenStyle(penStyle->currentData().toInt()));
-    defaults.pen.pen.setColor(penColor->color);
+    readLook(*this, defaults.pen, defaults.brush);
     const int type = checkedRenderType();
     if (type >= 0)
         defaults.renderType = type;
@@ -397,5 +385,4 @@ void ZrIntegralProperties::paintEvent(QPaintEvent *event)
         ZrDialogPreview::paint(
             &painter, currentPreviewText(), previewPointSize(&painter, box), box);
     }
-    swapFunctions->setEnabled(secondFunction->currentIndex() >= axisRows);
 }

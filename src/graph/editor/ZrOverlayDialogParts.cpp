@@ -1,6 +1,7 @@
 #include "ZrOverlayDialogParts.h"
 
 #include "ZrColorButton.h"
+#include "ZrFunction5.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 
@@ -10,6 +11,13 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+bool ZrOverlayDialogParts::listsFunction(const ZrFunction5 &function)
+{
+    const ZrFunctionComponents &c = function.components;
+    return c.recognised && !c.unsupported && !c.isValidWithFlag8() && !c.isValidWithFlag9()
+        && !function.options.text.isEmpty() && !function.isBoundary;
+}
 
 QGroupBox *ZrOverlayDialogParts::penGroup(
     QWidget *parent, ZrLineStyleCombo *&style, ZrLineWidthCombo *&width, ZrColorButton *&color)

@@ -7,12 +7,16 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 class ZrColorButton;
+class ZrFunction5;
 class ZrLineStyleCombo;
 class ZrLineWidthCombo;
 
 /// Pieces the overlay dialogs (integrals, tangent lines, marked points)
 /// build alike.
 namespace ZrOverlayDialogParts {
+/// A function an overlay can be bound to: graphable, neither x = f(y) nor
+/// polar, with a text.
+bool listsFunction(const ZrFunction5 &function);
 /// The "Pen" group ("groupBox_2"): style, an editable width and a colour
 /// button in a row.
 QGroupBox *penGroup(

@@ -339,8 +339,6 @@ void ZrTableProperties::paintEvent(QPaintEvent *event)
     const ZrTableOfValues *t = table();
     if (!t)
         return;
-    for (QLineEdit *edit : {startFrom, increment, count})
-        edit->setEnabled(!t->automatic);
     if (!preview)
         preview = std::make_unique<ZrTableOfValues>();
     preview->startText = t->startText;

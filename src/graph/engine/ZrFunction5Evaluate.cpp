@@ -765,13 +765,22 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
                     : runPrepared<false>(program, x, y, u, constants, failedOut);
 }
 
+/// A program that cannot take its fast runner (constants it reads are
+/// missing, or literals of the angle unit fail in this unit): as the
+/// function evaluates any other program.
+[[gnu::noinline]] double shortAsOther(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    return ZrFunction5::evaluateProgram(
+        program, x, y, function.radiansPerUnit(), function.options.constants);
+}
+
 /// The runner of a prepared form that is not short.
 double runStacked(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
 {
     const ZrConstantSet *constants = function.options.constants;
     if (!constants && program.preparedUsesConstants)
-        return ZrFunction5::evaluateProgram(
-            program, x, y, function.radiansPerUnit(), constants, nullptr);
+        return shortAsOther(function, program, x, y);
     // A prepared program without angle operators never reads the unit.
     if (function.plane && program.preparedUsesAngles) {
         const double u = function.radiansPerUnit();
@@ -946,16 +955,6 @@ constexpr bool kindReadsAngle(int kind)
 double unitsPerRadianOf(const ZrFunction5 &function)
 {
     return function.plane ? angleUnitFactor(function.plane->angleSystem()) : 1.0;
-}
-
-/// A short program that cannot run short (constants it reads are missing,
-/// or literals of the angle unit fail in this unit): as the function
-/// evaluates any other program.
-[[gnu::noinline]] double shortAsOther(
-    const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
-{
-    return ZrFunction5::evaluateProgram(
-        program, x, y, 1.0 / unitsPerRadianOf(function), function.options.constants);
 }
 
 /// The instructions of shortSecondKinds from f to end on the top.
@@ -1164,7 +1163,7 @@ ZrExecArray::Runner stackedRunnerOf(const ZrExecArray &program)
 [[gnu::noinline]] double runShortOfNewUnit(
     const ZrFunction5 &function, const ZrExecArray &program, double x, double y, qint64 system)
 {
-    if (!unitConstantsReady(program, 1.0 / unitsPerRadianOf(function)))
+    if (!unitConstantsReady(program, function.radiansPerUnit()))
         return shortAsOther(function, program, x, y);
     program.unitConstantsSystem = system;
     return program.unitRun(function, program, x, y);

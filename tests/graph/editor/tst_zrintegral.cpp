@@ -9,6 +9,7 @@
 #include "ZrNumeric.h"
 #include "ZrOverlayOptions.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -54,12 +55,6 @@ ZrIntegralFunction *integralOf(int type, const QString &lower, const QString &up
     integral->upperText = upper;
     integral->divisionsText = divisions;
     return integral;
-}
-
-QDataStream &prepared(QDataStream &stream)
-{
-    stream.setVersion(QDataStream::Qt_4_8);
-    return stream;
 }
 
 struct LegacyBytes : ZrLegacyBytesOf<LegacyBytes>
@@ -133,14 +128,6 @@ void compareStored(const ZrIntegralFunction &a, const ZrIntegralFunction &b, boo
     QCOMPARE(a.renderType, b.renderType);
     QCOMPARE(a.lowerLabel, b.lowerLabel);
     QCOMPARE(a.upperLabel, b.upperLabel);
-}
-
-QByteArray written(const ZrIntegralList &list)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepared(out) << list;
-    return bytes;
 }
 } // namespace
 
@@ -809,7 +796,7 @@ void TestIntegral::streamBytes()
             << QStringLiteral("a") << QStringLiteral("b") << QStringLiteral("/ZrIntegralFunction/")
             << QStringLiteral("/ZrIntegralList/");
     }
-    QCOMPARE(written(list), expected);
+    QCOMPARE(writtenValue(list), expected);
 
     ZrIntegralList read;
     QDataStream in(expected);
@@ -977,27 +964,20 @@ void TestIntegral::damagedStreams_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("legacy");
-    const auto block = [](auto &&fill) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        prepared(out);
-        fill(out);
-        return bytes;
-    };
-    QTest::newRow("wrong list tag") << block([](QDataStream &out) {
+    QTest::newRow("wrong list tag") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralLis") << qint8(2) << qint32(0);
     }) << false;
-    QTest::newRow("huge count") << block([](QDataStream &out) {
+    QTest::newRow("huge count") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(100000000);
     }) << false;
-    QTest::newRow("negative count") << block([](QDataStream &out) {
+    QTest::newRow("negative count") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(-1);
     }) << false;
-    QTest::newRow("wrong item tag") << block([](QDataStream &out) {
+    QTest::newRow("wrong item tag") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrTangentLine") << quint8(3);
     }) << false;
-    QTest::newRow("item version 4") << block([](QDataStream &out) {
+    QTest::newRow("item version 4") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrIntegralFunction") << quint8(4);
     }) << false;
@@ -1030,7 +1010,7 @@ void TestIntegral::truncationAtEveryByte()
         source.append(new ZrIntegralFunction);
         fillStored(*source.item(i));
     }
-    const QByteArray whole = written(source);
+    const QByteArray whole = writtenValue(source);
     for (int cut = 0; cut < whole.size(); ++cut) {
         ZrIntegralList list;
         list.append(integralOf(IntegralLeft, "0", "1"));

@@ -7,6 +7,7 @@
 #include "ZrNumeric.h"
 #include "ZrPointMark1.h"
 #include "ZrRecordingPaintDevice.h"
+#include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -18,12 +19,6 @@
 #include <memory>
 
 namespace {
-QDataStream &prepared(QDataStream &stream)
-{
-    stream.setVersion(QDataStream::Qt_4_8);
-    return stream;
-}
-
 struct LegacyBytes : ZrLegacyBytesOf<LegacyBytes>
 {
     LegacyBytes &look(int storedSize)
@@ -45,14 +40,6 @@ ZrMarkedPoint *pointAt(const QString &x, const QString &y, int function = -1)
     point->yText = y;
     point->functionIndex = function;
     return point;
-}
-
-template<typename T> QByteArray written(const T &value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepared(out) << value;
-    return bytes;
 }
 
 /// A point placed where the tool would place it on a function's piece.
@@ -325,7 +312,7 @@ void TestMarkedPoint::streamBytes()
                       << qint32(8) << QColor(1, 2, 3, 4) << true
                       << QStringLiteral("/ZrOptionMarkedPoint/");
     }
-    QCOMPARE(written(look), lookBytes);
+    QCOMPARE(writtenValue(look), lookBytes);
 
     ZrMarkedPointList list;
     for (int i = 0; i < 3; ++i) {
@@ -347,7 +334,7 @@ void TestMarkedPoint::streamBytes()
         }
         out << QStringLiteral("/ZrMarkedPointList/");
     }
-    QCOMPARE(written(list), expected);
+    QCOMPARE(writtenValue(list), expected);
 
     ZrMarkedPointList read;
     QDataStream in(expected);
@@ -416,27 +403,20 @@ void TestMarkedPoint::damagedStreams_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("legacy");
-    const auto block = [](auto &&fill) {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        prepared(out);
-        fill(out);
-        return bytes;
-    };
-    QTest::newRow("wrong list tag") << block([](QDataStream &out) {
+    QTest::newRow("wrong list tag") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrIntegralList") << qint8(2) << qint32(0);
     }) << false;
-    QTest::newRow("list version 1") << block([](QDataStream &out) {
+    QTest::newRow("list version 1") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrMarkedPointList") << qint8(1) << qint32(0);
     }) << false;
-    QTest::newRow("huge count") << block([](QDataStream &out) {
+    QTest::newRow("huge count") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrMarkedPointList") << qint8(2) << qint32(INT_MAX);
     }) << false;
-    QTest::newRow("point version 1") << block([](QDataStream &out) {
+    QTest::newRow("point version 1") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrMarkedPointList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrMarkedPoint") << quint8(1);
     }) << false;
-    QTest::newRow("look version 2") << block([](QDataStream &out) {
+    QTest::newRow("look version 2") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrMarkedPointList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrMarkedPoint") << quint8(2) << QString() << QString() << qint32(0)
             << qint32(0) << QStringLiteral("ZrOptionMarkedPoint") << quint8(2);
@@ -448,7 +428,7 @@ void TestMarkedPoint::damagedStreams_data()
     ZrMarkedPointList source;
     source.append(pointAt("1", "2", 0));
     source.append(pointAt("3", "4", 1));
-    const QByteArray whole = written(source);
+    const QByteArray whole = writtenValue(source);
     for (int cut = 0; cut < whole.size(); cut += 7)
         QTest::addRow("cut at %d", cut) << whole.left(cut) << false;
     LegacyBytes legacy;
@@ -491,7 +471,7 @@ void TestMarkedPoint::readPointsKeepTheirPlace()
     QVERIFY(std::abs(before[1].y - 1.0) < 1e-9);
 
     ZrMarkedPointList read;
-    QDataStream in(written(list));
+    QDataStream in(writtenValue(list));
     prepared(in) >> read;
     QCOMPARE(read.count(), 3);
     scene.draw();

@@ -1,4 +1,5 @@
 #include "ZrLegacyBytes.h"
+#include "ZrStreamBytes.h"
 #include "ZrTableOfValues.h"
 #include "ZrTestApp.h"
 
@@ -11,29 +12,6 @@
 #include <memory>
 
 namespace {
-QDataStream &prepared(QDataStream &stream)
-{
-    stream.setVersion(QDataStream::Qt_4_8);
-    return stream;
-}
-
-template<typename T> QByteArray written(const T &value)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepared(out) << value;
-    return bytes;
-}
-
-template<typename Fill> QByteArray block(Fill &&fill)
-{
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepared(out);
-    fill(out);
-    return bytes;
-}
-
 struct LegacyBytes : ZrLegacyBytesOf<LegacyBytes>
 {
     LegacyBytes &argb(int r, int g, int b, int a)
@@ -138,12 +116,12 @@ void TestTableOfValuesIo::streamBytes()
 {
     ZrOptionTableOfValues look;
     changeLook(look);
-    const QByteArray lookBytes = block([&](QDataStream &out) {
+    const QByteArray lookBytes = writtenBy([&](QDataStream &out) {
         out << QStringLiteral("ZrOptionTableOfValues") << quint8(4);
         writeLookFields(out, look);
         out << look.pen << false << qint32(-3) << QStringLiteral("/ZrOptionTableOfValues/");
     });
-    QCOMPARE(written(look), lookBytes);
+    QCOMPARE(writtenValue(look), lookBytes);
 
     ZrTableOfValuesList list;
     for (int i = 0; i < 2; ++i) {
@@ -159,7 +137,7 @@ void TestTableOfValuesIo::streamBytes()
         table->entries1 = QStringList {"not stored"};
         list.append(table);
     }
-    const QByteArray expected = block([&](QDataStream &out) {
+    const QByteArray expected = writtenBy([&](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(2) << qint32(2);
         for (int i = 0; i < 2; ++i) {
             out << QStringLiteral("ZrTableOfValues") << quint8(3) << qint32(i) << QString::number(i)
@@ -169,7 +147,7 @@ void TestTableOfValuesIo::streamBytes()
         }
         out << QStringLiteral("/ZrTableOfValuesList/");
     });
-    QCOMPARE(written(list), expected);
+    QCOMPARE(writtenValue(list), expected);
 
     ZrTableOfValuesList read;
     read.append(new ZrTableOfValues);
@@ -187,9 +165,9 @@ void TestTableOfValuesIo::streamBytes()
     QCOMPARE(t.storedPoint.y, -2.0);
     QCOMPARE(t.position, QPoint(30, -39));
     QVERIFY(t.entries1.isEmpty());
-    QCOMPARE(written(t.options), lookBytes);
+    QCOMPARE(writtenValue(t.options), lookBytes);
     // Written again, the same bytes.
-    QCOMPARE(written(read), expected);
+    QCOMPARE(writtenValue(read), expected);
 }
 
 void TestTableOfValuesIo::olderBlocks()
@@ -198,7 +176,7 @@ void TestTableOfValuesIo::olderBlocks()
     ZrOptionTableOfValues look;
     changeLook(look);
     QPen plain(QColor(9, 8, 7), 2.0);
-    const QByteArray three = block([&](QDataStream &out) {
+    const QByteArray three = writtenBy([&](QDataStream &out) {
         out << QStringLiteral("ZrOptionTableOfValues") << quint8(3);
         writeLookFields(out, look);
         out << plain << true << qint32(4) << QStringLiteral("/ZrOptionTableOfValues/");
@@ -214,7 +192,7 @@ void TestTableOfValuesIo::olderBlocks()
     QCOMPARE(read.marginRight, 5);
 
     // Versions not read keep the record and mark the stream.
-    const QByteArray table2 = block([](QDataStream &out) {
+    const QByteArray table2 = writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValues") << quint8(2) << qint32(5) << QStringLiteral("9");
     });
     ZrTableOfValues table;
@@ -293,23 +271,23 @@ void TestTableOfValuesIo::damagedStreams_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("legacy");
-    QTest::newRow("wrong list tag") << block([](QDataStream &out) {
+    QTest::newRow("wrong list tag") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrMarkedPointList") << qint8(2) << qint32(0);
     }) << false;
-    QTest::newRow("list version 1") << block([](QDataStream &out) {
+    QTest::newRow("list version 1") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(1) << qint32(0);
     }) << false;
-    QTest::newRow("count beyond the bytes") << block([](QDataStream &out) {
+    QTest::newRow("count beyond the bytes") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(2) << qint32(1000);
     }) << false;
-    QTest::newRow("negative count") << block([](QDataStream &out) {
+    QTest::newRow("negative count") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(2) << qint32(-1);
     }) << false;
-    QTest::newRow("wrong table tag") << block([](QDataStream &out) {
+    QTest::newRow("wrong table tag") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrTableOfValue") << quint8(3);
     }) << false;
-    QTest::newRow("look version 2") << block([](QDataStream &out) {
+    QTest::newRow("look version 2") << writtenBy([](QDataStream &out) {
         out << QStringLiteral("ZrTableOfValuesList") << qint8(2) << qint32(1)
             << QStringLiteral("ZrTableOfValues") << quint8(3) << qint32(0) << QString() << QString()
             << qint32(1) << true << QStringLiteral("ZrOptionTableOfValues") << quint8(2);
@@ -321,7 +299,7 @@ void TestTableOfValuesIo::damagedStreams_data()
     ZrTableOfValuesList source;
     source.append(new ZrTableOfValues);
     source.append(new ZrTableOfValues);
-    const QByteArray whole = written(source);
+    const QByteArray whole = writtenValue(source);
     for (int cut = 0; cut < whole.size(); cut += 11)
         QTest::addRow("cut at %d", cut) << whole.left(cut) << false;
     LegacyBytes legacy;

@@ -24,14 +24,32 @@ private:
     int saved;
 };
 
-/// The bytes a writer puts on a version-12 stream, as hex.
-template<typename Write> QByteArray writtenHex(Write write)
+/// The stream set to the version documents are written in.
+inline QDataStream &prepared(QDataStream &stream)
+{
+    stream.setVersion(QDataStream::Qt_4_8);
+    return stream;
+}
+
+/// The bytes a writer puts on a version-12 stream.
+template<typename Write> QByteArray writtenBy(Write &&write)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    write(stream);
-    return bytes.toHex();
+    write(prepared(stream));
+    return bytes;
+}
+
+/// The bytes of the value on a version-12 stream.
+template<typename T> QByteArray writtenValue(const T &value)
+{
+    return writtenBy([&value](QDataStream &out) { out << value; });
+}
+
+/// The bytes a writer puts on a version-12 stream, as hex.
+template<typename Write> QByteArray writtenHex(Write write)
+{
+    return writtenBy(write).toHex();
 }
 
 /// Runs a reader over bytes in a generation; reports the bytes consumed and

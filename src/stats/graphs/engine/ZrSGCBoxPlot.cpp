@@ -167,8 +167,6 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
     }
 
     const double s = set.pointSize;
-    // stateOf, the test for a data table taken once.
-    const bool selects = document.dataTable() != nullptr;
     // Cells in row order; the rows without a cell hold no value.
     for (const ZrStatCell &cell : column.cellList()) {
         if (!holdsValue(cell))
@@ -176,7 +174,7 @@ void ZrSGCBoxPlot::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane
         const int row = cell.row;
         const QPointF at = pixelAt(pixels, cell.value, atP);
         regions.regions.push_back(pointRegion(dataSet, row, at, s));
-        const int state = selects ? document.cellState(row, c) : cell.state();
+        const int state = stateOf(document, cell, c);
         if (state != StatStateHighlighted)
             continue;
         if (whole && extreme(cell.value))
