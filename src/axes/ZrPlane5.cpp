@@ -117,6 +117,27 @@ ZrPlanePixels::ZrPlanePixels(const ZrPlane5 &plane)
     placeable = !isMissing(xZero) && !isMissing(yZero);
 }
 
+bool ZrLinearPixels::lineOf(const ZrAxis5 *axis, ZrVector origin, Line &line)
+{
+    if (!axis || axis->isLog || !(axis->rangeMax != axis->rangeMin))
+        return false;
+    line.low = axis->rangeMin;
+    line.high = axis->rangeMax;
+    line.inverseSpan = 1.0 / (axis->rangeMax - axis->rangeMin);
+    line.start = axis->valueStart - origin;
+    line.span = axis->valueEnd - axis->valueStart;
+    line.below = axis->lineStart - origin;
+    line.above = axis->lineEnd - origin;
+    return true;
+}
+
+ZrLinearPixels::ZrLinearPixels(const ZrPlane5 &plane)
+{
+    const ZrAxis5 *yAxis = plane.yAxis.get();
+    isLinear = yAxis && lineOf(plane.xAxis.get(), ZrVector(), xLine)
+        && lineOf(yAxis, yAxis->valueToPoint(0), yLine);
+}
+
 ZrVector ZrPlane5::valueToPixel(double x, double y) const
 {
     return ZrPlanePixels(*this).pixel(x, y);

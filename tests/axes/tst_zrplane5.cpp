@@ -1,6 +1,7 @@
 #include "ZrLabelAxis2.h"
 #include "ZrNumeric.h"
 #include "ZrPlaneFixture.h"
+#include "ZrPlanePixels.h"
 #include "ZrTestApp.h"
 
 #include <cmath>
@@ -57,6 +58,49 @@ private slots:
         const ZrVector step = plane.valueToPixel(2, 3) - plane.valueToPixel(0, 3);
         QVERIFY(offDirection(step, ZrVector(1, 0)) < 1e-6);
         QCOMPARE(plane.originPixel, plane.valueToPixel(0, 0));
+    }
+
+    void linearPixelsFollowThePlane_data()
+    {
+        QTest::addColumn<bool>("leaning");
+        QTest::addColumn<bool>("logY");
+        QTest::newRow("rectangle") << false << false;
+        QTest::newRow("leaning parallelogram") << true << false;
+        QTest::newRow("logarithmic y") << false << true;
+    }
+    void linearPixelsFollowThePlane()
+    {
+        QFETCH(bool, leaning);
+        QFETCH(bool, logY);
+        ImageTarget target;
+        ZrPlane5 plane;
+        ZrOptionPlane5 options = planeOptions("-10", "10", logY ? "0.1" : "-5", "100");
+        options.yAxis.logScale = logY;
+        if (leaning)
+            plane.layoutParallelogram(ZrVector(100, 500), ZrVector(600, 0), ZrVector(150, -400),
+                &target.painter, &options, nullptr);
+        else
+            plane.layoutWithOptions(QRect(20, 20, 600, 400), options, &target.painter, nullptr);
+        const ZrLinearPixels linear(plane);
+        QCOMPARE(linear.linear(), !logY);
+        if (logY)
+            return;
+        const ZrPlanePixels exact(plane);
+        // Inside, on and beyond both spans: within far less than a pixel's
+        // rasterised fraction of the division's pixels.
+        for (double x : {-1e9, -10.5, -10.0, -3.25, 0.0, 1e-7, 7.0, 10.0, 10.5, 1e9}) {
+            const ZrVector onX = linear.xPoint(x);
+            QVERIFY(linear.placesColumn(onX));
+            for (double y : {-1e9, -5.5, -5.0, -2.0, 0.0, 3.75, 100.0, 101.0, 1e300}) {
+                const ZrVector pixel = linear.pixelOnColumn(onX, y);
+                QVERIFY2(near(pixel, plane.valueToPixel(x, y), 1e-9),
+                    qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                QCOMPARE(exact.pixelOnColumn(exact.xPoint(x), y), plane.valueToPixel(x, y));
+            }
+            QCOMPARE(linear.pixelOnColumn(onX, NAN), ZrAxis5::missingPoint());
+            QVERIFY(
+                near(linear.placedPixel(onX, linear.yPoint(0)), plane.valueToPixel(x, 0), 1e-9));
+        }
     }
 
     void polarCoordinates_data()

@@ -28,6 +28,13 @@ int cappedCount(double pixels, double perSample, int least, int most)
 {
     return std::clamp(truncatedToInt(pixels / perSample), least, most);
 }
+
+/// A sample without a value counts as 0.
+double sampleOf(const ZrFunction5 &function, double x)
+{
+    const double y = function.evaluate(x, zrNotGivenValue).y;
+    return y == zrMissingValue ? 0.0 : y;
+}
 } // namespace
 
 /// The functions and the plane of one computation.
@@ -38,13 +45,10 @@ struct ZrIntegralFunction::Sampler
     const ZrPlane5 *plane;
     ZrPlanePixels pixels;
 
-    /// A sample without a value counts as 0.
+    /// A sample of a function that may be missing.
     static double valueOf(const ZrFunction5 *function, double x)
     {
-        if (!function)
-            return 0.0;
-        const double y = function->evaluate(x, zrNotGivenValue).y;
-        return y == zrMissingValue ? 0.0 : y;
+        return function ? sampleOf(*function, x) : 0.0;
     }
     double upper(double x) const { return valueOf(f, x); }
     double lower(double x) const { return valueOf(g, x); }
@@ -129,6 +133,65 @@ void ZrIntegralFunction::finish()
     }
 }
 
+namespace {
+/// The exact integral's samples of f (less g) from L in m - 1 steps of h:
+/// Simpson's panels into sum and area, and each step's pixels on the upper
+/// edge at points[k] and on the lower one at points[2m-1-k]. Pixels is
+/// ZrPlanePixels or ZrLinearPixels.
+template<bool withSecond, typename Pixels>
+void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels, double L,
+    double h, int m, QPointF *points, double &sum, double &area)
+{
+    const QPointF missing = ZrAxis5::missingPoint().toQPointF();
+    // The x axis's points first, in a loop without calls: the upper edge's
+    // places hold them until its pixels replace them. Without a second
+    // function the lower edge lies on the y axis's point of 0, and its
+    // values are 0: a panel less 0 is the panel itself.
+    const ZrVector zeroOnY = pixels.yPoint(0.0);
+    const bool zeroMissing = Pixels::isMissing(zeroOnY);
+    double x = L;
+    for (int k = 1; k < m; ++k) {
+        x += h;
+        const ZrVector onX = pixels.xPoint(x);
+        points[k] = onX.toQPointF();
+        if constexpr (!withSecond) {
+            points[2 * m - 1 - k] = !pixels.placesColumn(onX) || zeroMissing
+                ? missing
+                : pixels.placedPixel(onX, zeroOnY).toQPointF();
+        }
+    }
+    double yPrev = sampleOf(*f, L);
+    double gPrev = withSecond ? sampleOf(*g, L) : 0.0;
+    x = L;
+    for (int k = 1; k < m; ++k) {
+        x += h;
+        const double y = sampleOf(*f, x);
+        double panel = yPrev + 4 * sampleOf(*f, x - h / 2) + y;
+        double gx = 0.0;
+        if constexpr (withSecond) {
+            gx = sampleOf(*g, x);
+            panel = panel - (gPrev + 4 * sampleOf(*g, x - h / 2) + gx);
+            gPrev = gx;
+        }
+        sum += panel;
+        area += std::abs(panel);
+        yPrev = y;
+        // Both edges share the x axis's point, checked once.
+        QPointF &upper = points[k];
+        const ZrVector onX(upper);
+        if (pixels.placesColumn(onX)) {
+            upper = pixels.pixelOnColumn(onX, y).toQPointF();
+            if constexpr (withSecond)
+                points[2 * m - 1 - k] = pixels.pixelOnColumn(onX, gx).toQPointF();
+        } else {
+            upper = missing;
+            if constexpr (withSecond)
+                points[2 * m - 1 - k] = missing;
+        }
+    }
+}
+} // namespace
+
 void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&storage)
 {
     const double L = lowerValue;
@@ -138,59 +201,21 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
     QVector<QPointF> polygon = std::move(storage);
     polygon.resize(2 * m);
     QPointF *points = polygon.data();
-    double yPrev = s.upper(L);
-    double gPrev = s.lower(L);
-    points[0] = s.pixel(L, yPrev);
-    points[2 * m - 1] = s.pixel(L, gPrev);
-    // Both edges share the x axis's point, checked once; without a second
-    // function the lower edge lies on the y axis's point of 0.
-    const ZrPlanePixels &pixels = s.pixels;
-    const QPointF missing = ZrAxis5::missingPoint().toQPointF();
-    const ZrVector zeroOnY = pixels.yPoint(0.0);
-    const bool zeroMissing = ZrPlanePixels::isMissing(zeroOnY);
-    const auto placed = [&](ZrVector onX, ZrVector onY) {
-        return ZrPlanePixels::isMissing(onY) ? missing : pixels.placedPixel(onX, onY).toQPointF();
-    };
+    points[0] = s.pixel(L, s.upper(L));
+    points[2 * m - 1] = s.pixel(L, s.lower(L));
     double sum = 0.0;
     double area = 0.0;
-    // One sweep for each case: without a second function its values are 0,
-    // and a panel less 0 is the panel itself.
-    const auto sweep = [&](auto withSecond) {
-        const ZrFunction5 *f = s.f;
-        double x = L;
-        for (int k = 1; k < m; ++k) {
-            x += h;
-            const double y = Sampler::valueOf(f, x);
-            const double ym = Sampler::valueOf(f, x - h / 2);
-            double panel = yPrev + 4 * ym + y;
-            double gx = 0.0;
-            if constexpr (decltype(withSecond)::value) {
-                gx = Sampler::valueOf(s.g, x);
-                const double gm = Sampler::valueOf(s.g, x - h / 2);
-                panel = panel - (gPrev + 4 * gm + gx);
-                gPrev = gx;
-            }
-            sum += panel;
-            area += std::abs(panel);
-            const ZrVector onX = pixels.xPoint(x);
-            if (pixels.placesColumn(onX)) {
-                points[k] = placed(onX, pixels.yPoint(y));
-                if constexpr (decltype(withSecond)::value)
-                    points[2 * m - 1 - k] = placed(onX, pixels.yPoint(gx));
-                else
-                    points[2 * m - 1 - k]
-                        = zeroMissing ? missing : pixels.placedPixel(onX, zeroOnY).toQPointF();
-            } else {
-                points[k] = missing;
-                points[2 * m - 1 - k] = missing;
-            }
-            yPrev = y;
-        }
+    const auto sweep = [&](const auto &pixels) {
+        if (s.g)
+            sweepExact<true>(s.f, s.g, pixels, L, h, m, points, sum, area);
+        else
+            sweepExact<false>(s.f, s.g, pixels, L, h, m, points, sum, area);
     };
-    if (s.g)
-        sweep(std::true_type());
+    const ZrLinearPixels linear(*s.plane);
+    if (linear.linear() && std::isfinite(L) && std::isfinite(h))
+        sweep(linear);
     else
-        sweep(std::false_type());
+        sweep(s.pixels);
     integralValue = h * sum / 6;
     areaValue = std::abs(h) * area / 6;
     polygons.append(std::move(polygon));

@@ -142,6 +142,8 @@ private slots:
     void sums();
     void hostileInputsStayWithinCaps_data();
     void hostileInputsStayWithinCaps();
+    void exactEdgesLieOnTheCurves_data();
+    void exactEdgesLieOnTheCurves();
     void recomputedExactFillsAreFresh_data();
     void recomputedExactFillsAreFresh();
     void labelsFollowConstants();
@@ -439,6 +441,64 @@ void TestIntegral::hostileInputsStayWithinCaps()
     QVERIFY(item->polygons.first().size() >= 4);
     QVERIFY(item->polygons.first().size() <= maxPoints);
     QVERIFY(std::isfinite(item->integralValue) || std::isnan(item->integralValue));
+}
+
+void TestIntegral::exactEdgesLieOnTheCurves_data()
+{
+    QTest::addColumn<bool>("twoFunctions");
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::newRow("one function") << false << false << "-3"
+                                  << "2";
+    QTest::newRow("two functions") << true << false << "-3"
+                                   << "2";
+    QTest::newRow("bounds beyond the plane") << false << false << "-40"
+                                             << "25";
+    QTest::newRow("logarithmic x") << false << true << "0.5"
+                                   << "8";
+    QTest::newRow("logarithmic x, two functions") << true << true << "0.5"
+                                                  << "8";
+}
+
+void TestIntegral::exactEdgesLieOnTheCurves()
+{
+    // Each edge point is the plane's pixel of its sample, on every scale.
+    QFETCH(bool, twoFunctions);
+    QFETCH(bool, logX);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    IntegralScene scene({QStringLiteral("y=x^3/4-x"), QStringLiteral("y=2sin(x)-1")});
+    if (logX) {
+        scene.plane.options.xAxis.min = QStringLiteral("0.1");
+        scene.plane.options.xAxis.logScale = true;
+        scene.plane.layout();
+    }
+    std::unique_ptr<ZrIntegralFunction> item(integralOf(IntegralExact, lower, upper));
+    item->twoFunctions = twoFunctions;
+    item->secondFunctionIndex = 1;
+    scene.compute(*item);
+    QVERIFY(item->valid);
+    QCOMPARE(item->polygons.size(), qsizetype(1));
+    const QVector<QPointF> &polygon = item->polygons.first();
+    const int m = int(polygon.size()) / 2;
+    QVERIFY(m > 10);
+    const double L = item->lowerValue;
+    const double h = (item->upperValue - L) / (m - 1);
+    const ZrPlane5 &plane = scene.plane.plane;
+    double x = L;
+    for (int k = 0; k < m; ++k) {
+        const double y = scene.functions[0].evaluate(x, zrNotGivenValue).y;
+        const double g = twoFunctions ? scene.functions[1].evaluate(x, zrNotGivenValue).y : 0.0;
+        const ZrVector onUpper = plane.valueToPixel(x, y);
+        const ZrVector onLower = plane.valueToPixel(x, g);
+        QVERIFY2(qAbs(polygon[k].x() - onUpper.x) < 1e-9 && qAbs(polygon[k].y() - onUpper.y) < 1e-9,
+            qPrintable(QString::number(k)));
+        const QPointF &atLower = polygon[2 * m - 1 - k];
+        QVERIFY2(qAbs(atLower.x() - onLower.x) < 1e-9 && qAbs(atLower.y() - onLower.y) < 1e-9,
+            qPrintable(QString::number(k)));
+        x += h;
+    }
 }
 
 void TestIntegral::recomputedExactFillsAreFresh_data()
