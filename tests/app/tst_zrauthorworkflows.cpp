@@ -177,6 +177,66 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A typed box is picked by a click inside it, framed where it shows,
+    /// dragged and undone, and a double click edits it again.
+    void aTypedBoxIsPickedAndMoved_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << QStringLiteral("Hello world");
+        QTest::newRow("equation box")
+            << QStringLiteral("Equation Box") << QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)");
+    }
+    void aTypedBoxIsPickedAndMoved()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, typed);
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, tool)->trigger();
+        g.click(QPoint(300, 300));
+        QTest::keyClicks(editorText(*window), typed);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        paintedRecords(*window);
+        const ZrVector p0 = box->points.mappedPoint(0);
+        const QPoint middle = g.toWidget(GADMath::scaled(p0 + box->points.mappedPoint(2), 0.5));
+        const QRect shown(g.toWidget(p0), g.toWidget(box->points.mappedPoint(2)));
+        QVERIFY(shown.width() > 20);
+
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middle);
+        QCOMPARE(g.page()->selectionCount(), 1);
+        QVERIFY2(g.page()->selectionRect(0).contains(shown.adjusted(2, 2, -2, -2)),
+            qPrintable(QStringLiteral("framed at %1,%2 %3x%4")
+                           .arg(g.page()->selectionRect(0).x())
+                           .arg(g.page()->selectionRect(0).y())
+                           .arg(g.page()->selectionRect(0).width())
+                           .arg(g.page()->selectionRect(0).height())));
+        g.drag(middle, middle + QPoint(120, 60));
+        const ZrVector moved = box->points.mappedPoint(0) - p0;
+        const double step = 10 * g.unitsPerPixel();
+        QVERIFY2(std::fabs(moved.x - 120 * g.unitsPerPixel()) < step
+                && std::fabs(moved.y - 60 * g.unitsPerPixel()) < step,
+            qPrintable(QStringLiteral("moved %1, %2").arg(moved.x).arg(moved.y)));
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(box->points.mappedPoint(0), p0);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(box->points.mappedPoint(0), p0 + moved);
+
+        g.click(QPoint(900, 600));
+        g.doubleClick(middle + QPoint(120, 60));
+        QVERIFY(g.page()->textEditing);
+        QCOMPARE(box->editor.data(), window->drawCollection()->textEditor.data());
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QCOMPARE(box->editData()->plainText, typed);
+        window->collection->setModified(false);
+    }
+
     /// Bold, a size and a colour chosen in the editor's bar reach the page,
     /// the frame fits the larger text, Undo gives the plain look back, and a
     /// save and reopen in a fresh program paints the same.

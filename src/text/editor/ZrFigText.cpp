@@ -266,7 +266,9 @@ void ZrFigText::recompute()
 {
     if (points.count() < cornerCount)
         return;
-    frameShape.setCorners(pageVector(0), pageVector(1), pageVector(2), pageVector(3));
+    // In page units, as the page's hit tests, snaps and frames take it.
+    frameShape.setCorners(
+        points.mappedPoint(0), points.mappedPoint(1), points.mappedPoint(2), points.mappedPoint(3));
     needsUpdate = false;
 }
 
