@@ -1,0 +1,148 @@
+#include "ZrStatTestWindow.h"
+
+#include "ZrOptionDataSet.h"
+#include "ZrTestApp.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ZrProgramTest;
+
+namespace {
+const QStringList marks {QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("11"),
+    QStringLiteral("18"), QStringLiteral("14"), QStringLiteral("30"), QStringLiteral("13"),
+    QStringLiteral("16"), QStringLiteral("15"), QStringLiteral("12")};
+const QStringList heights {QStringLiteral("2.5"), QStringLiteral("3.1"), QStringLiteral("-1"),
+    QStringLiteral("4"), QStringLiteral("5.5"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("3.3"), QStringLiteral("4.1"), QStringLiteral("2.2")};
+
+/// Marks in A, heights in B, counts in C; the graph type chosen, then
+/// two data sets (A with B, B with A, C third for the types that need
+/// one). False when the type button does not offer the type.
+bool enterLesson(StatWindow &w, int graphType)
+{
+    w.typeColumn(0, marks);
+    w.typeColumn(1, heights);
+    for (int row = 0; row < marks.size(); ++row)
+        w.type(row, 2, QString::number(row % 4 + 2));
+    if (!w.chooseType(graphType))
+        return false;
+    w.chooseColumns(1, {0, 1, 2});
+    w.chooseColumns(2, {1, 0, 2});
+    return true;
+}
+
+/// Dark pixels of a picture.
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+    return count;
+}
+
+/// The first page of a PDF rendered by pdftoppm; null without it.
+QImage printedPage(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return QImage();
+    const QString stem = pdf + QStringLiteral("-page");
+    QProcess::execute(tool,
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+} // namespace
+
+/// The statistics editor used as a teacher does: every graph type with two
+/// data sets, data typed and pasted as teachers do, the options dialogs, and
+/// the graphs saved, reopened and exported.
+class TestZrStatWorkflows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ZrTestApp::clearSettings();
+        ZrFakeInteraction::active().reset();
+    }
+    void cleanup() { ZrProgram::finish(); }
+
+    /// Each graph type with two data sets, chosen with the type button: the
+    /// page exported as PNG and SVG and printed to PDF shows it; saved,
+    /// reopened in a fresh program and saved again it holds the same page
+    /// and paints the same pixels.
+    void everyTypeSavesAndReopens_data()
+    {
+        QTest::addColumn<int>("graphType");
+        for (int type = StatGraphBar; type <= StatGraphLinkVertical; ++type)
+            if (type != StatGraphUnused)
+                QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+    void everyTypeSavesAndReopens()
+    {
+        QFETCH(int, graphType);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stats.zrd"));
+        const QString again = dir.filePath(QStringLiteral("again.zrd"));
+        QImage shown;
+        QByteArray drawnBytes;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        {
+            StatWindow w;
+            QVERIFY(enterLesson(w, graphType));
+            QVERIFY(w.document().options.dataSets[0].isComplete());
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            page(*w.window)->clearSelection();
+            shown = w.window->collection->grab().toImage();
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+            drawnBytes = pageBytes(page(*w.window));
+
+            const QString png = dir.filePath(QStringLiteral("stats"));
+            fake.fileAnswers << png;
+            for (QAction *saveAs : w.window->saveAsActions)
+                if (saveAs->data().toString() == QLatin1String("PNG"))
+                    saveAs->trigger();
+            QVERIFY(inkedPixels(QImage(png + QStringLiteral(".png"))) > 200);
+            const QString svg = dir.filePath(QStringLiteral("stats.svg"));
+            fake.fileAnswers << svg;
+            QVERIFY(w.window->fileSaveAsSVG());
+            QVERIFY(contents(svg).contains("<svg"));
+            const QString pdf = dir.filePath(QStringLiteral("stats.pdf"));
+            fake.printAnswers << [pdf](QPrinter *printer) {
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdf);
+                return true;
+            };
+            action(*w.window, QStringLiteral("Print"))->trigger();
+            QVERIFY(contents(pdf).startsWith("%PDF"));
+            const QImage printed = printedPage(pdf);
+            if (!printed.isNull())
+                QVERIFY(inkedPixels(printed) > 200);
+        }
+        for (const QString &file : {path, again}) {
+            ZrProgram::finish();
+            auto window = ZrProgram::start({QStringLiteral("zrdraw"), file});
+            window->resize(1000, 700);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCOMPARE(pageBytes(page(*window)), drawnBytes);
+            QCOMPARE(window->collection->grab().toImage(), shown);
+            if (file == path) {
+                fake.fileAnswers << again;
+                action(*window, QStringLiteral("Zr Draw File"))->trigger();
+            }
+            window->collection->setModified(false);
+        }
+    }
+};
+
+ZR_TEST_MAIN(TestZrStatWorkflows)
+#include "tst_zrstatworkflows.moc"
