@@ -1,9 +1,12 @@
 #include "ZrStatTestWindow.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrSDataGenToolbar.h"
 #include "ZrTestApp.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -75,6 +78,51 @@ private slots:
     }
     void cleanup() { ZrProgram::finish(); }
 
+    /// Cells chosen with the mouse after typing: Ctrl+B, Ctrl+M, the
+    /// toolbar's highlighter and Ctrl+V act on them, each one undo step.
+    void commandsActOnTheCellsClicked()
+    {
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.typeColumn(0, marks.mid(0, 5));
+        QWidget *cells = w.table->viewport();
+        const auto click = [&](int row, int column) {
+            const QPoint at = w.table->visualItemRect(w.table->ensureItem(row, column)).center();
+            QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        const auto states = [&](int column) {
+            QList<int> found;
+            for (int row = 0; row < 5; ++row)
+                found << d.columns[column].cell(row).state();
+            return found;
+        };
+        const QList<int> normal {1, 1, 1, 1, 1};
+        click(1, 0);
+        QTest::keyClick(w.table, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(states(0), (QList<int> {1, 2, 1, 1, 1}));
+        click(3, 0);
+        QTest::keyClick(w.table, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(states(0), (QList<int> {1, 2, 1, 3, 1}));
+        w.undo();
+        w.undo();
+        QCOMPARE(states(0), normal);
+        click(2, 0);
+        QTest::mouseClick(w.editor->mainWidget()->dataPane()->toolbar()->findChild<QPushButton *>(
+                              QStringLiteral("highlight")),
+            Qt::LeftButton);
+        QCOMPARE(states(0), (QList<int> {1, 1, 2, 1, 1}));
+        w.undo();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\r\n-2,5\r\n"));
+        click(0, 1);
+        QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.columns[1].cell(0).value, 7.0);
+        QCOMPARE(d.columns[1].cell(1).value, -2.5);
+        QCOMPARE(d.columns[0].cell(4).text, marks[4]);
+        w.undo();
+        QVERIFY(d.columns[1].cell(0).isEmpty());
+        QCOMPARE(states(0), normal);
+    }
     /// Each graph type with two data sets, chosen with the type button: the
     /// page exported as PNG and SVG and printed to PDF shows it; saved,
     /// reopened in a fresh program and saved again it holds the same page
