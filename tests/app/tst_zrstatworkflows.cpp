@@ -78,6 +78,53 @@ private slots:
     }
     void cleanup() { ZrProgram::finish(); }
 
+    /// A series filled down with the selection's handle is one undo step.
+    void aFillDragIsUndoneInOneStep()
+    {
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.type(0, 0, QStringLiteral("1"));
+        w.type(1, 0, QStringLiteral("3"));
+        QWidget *cells = w.table->viewport();
+        const auto centre = [&](int row) {
+            return w.table->visualItemRect(w.table->ensureItem(row, 0)).center();
+        };
+        const auto send = [cells](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            const Qt::MouseButton button
+                = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, cells->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(cells, &event);
+        };
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(1), Qt::NoButton);
+        cells->repaint();
+        const QPoint handle = w.table->fillHandle().center();
+        send(QEvent::MouseMove, handle, Qt::NoButton);
+        send(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+        for (int row = 2; row <= 5; ++row)
+            send(QEvent::MouseMove, QPoint(handle.x(), centre(row).y()), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(handle.x(), centre(5).y()), Qt::NoButton);
+        const auto texts = [&] {
+            QStringList found;
+            for (int row = 0; row < 7; ++row)
+                found << d.columns[0].cell(row).text + QLatin1Char('/') + w.table->cellText(row, 0);
+            return found.join(QLatin1Char(' '));
+        };
+        const QString filled = QStringLiteral("1/1 3/3 5/5 7/7 9/9 11/11 /");
+        QCOMPARE(texts(), filled);
+        w.undo();
+        QCOMPARE(texts(), QStringLiteral("1/1 3/3 / / / / /"));
+        QCOMPARE(d.columns[0].cell(1).value, 3.0);
+        w.redo();
+        QCOMPARE(texts(), filled);
+        QCOMPARE(d.columns[0].cell(5).value, 11.0);
+        // The typing before the fill is its own step.
+        w.undo();
+        w.undo();
+        QCOMPARE(texts(), QStringLiteral("1/1 / / / / / /"));
+    }
+
     /// Cells chosen with the mouse after typing: Ctrl+B, Ctrl+M, the
     /// toolbar's highlighter and Ctrl+V act on them, each one undo step.
     void commandsActOnTheCellsClicked()
