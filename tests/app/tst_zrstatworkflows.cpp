@@ -1,6 +1,7 @@
 #include "ZrStatTestWindow.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrSDataGenToolbar.h"
 #include "ZrTestApp.h"
 
@@ -8,8 +9,10 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -77,6 +80,52 @@ private slots:
         ZrFakeInteraction::active().reset();
     }
     void cleanup() { ZrProgram::finish(); }
+
+    /// Each regression model on a scatter graph of two data sets: the
+    /// fitted curves are drawn in runs of neighbouring samples, never with a
+    /// chord across a part that leaves the axes (the reciprocal's pole).
+    void fittedCurvesBreakWhereTheyLeaveTheAxes_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"linear", "quadratic", "power", "exponential", "logarithmic",
+                 "medianLine", "reciprocal"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+    void fittedCurvesBreakWhereTheyLeaveTheAxes()
+    {
+        QFETCH(QString, model);
+        StatWindow w;
+        w.typeColumn(0, marks);
+        w.typeColumn(1, heights);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        w.chooseColumns(2, {1, 0});
+        for (int number = 1; number <= 2; ++number) {
+            ZrFakeInteraction::active().dialogAnswers << [model](QDialog *dialog) {
+                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
+                options->setCurrentPage(options->graphTypePage());
+                options->shownPage()->findChild<QRadioButton *>(model)->click();
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(number), Qt::LeftButton);
+        }
+        QCOMPARE(w.document().options.dataSets[1].regressionModel,
+            w.document().options.dataSets[0].regressionModel);
+        ZrRecordingPaintDevice device(w.graph->size());
+        static_cast<QWidget *>(w.graph)->render(&device);
+        const QVector<ZrPaintRecord> curves = device.recordsOf(ZrPaintRecord::Polyline);
+        QVERIFY(!curves.isEmpty());
+        // 200 samples across the x axis: neighbours lie one step apart.
+        const double step = w.graph->width() / 200.0;
+        for (const ZrPaintRecord &curve : curves) {
+            for (int i = 1; i < curve.points.size(); ++i) {
+                const double gap = curve.points[i].x() - curve.points[i - 1].x();
+                QVERIFY2(gap > 0 && gap < 1.5 * step,
+                    qPrintable(QStringLiteral("%1 px at %2").arg(gap).arg(curve.points[i].x())));
+            }
+        }
+    }
 
     /// A series filled down with the selection's handle is one undo step.
     void aFillDragIsUndoneInOneStep()
