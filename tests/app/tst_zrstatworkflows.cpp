@@ -1,6 +1,7 @@
 #include "ZrStatTestWindow.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrPlaneRegions.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrSDataGenToolbar.h"
 #include "ZrTestApp.h"
@@ -125,6 +126,60 @@ private slots:
                     qPrintable(QStringLiteral("%1 px at %2").arg(gap).arg(curve.points[i].x())));
             }
         }
+    }
+
+    /// The graph's title typed on the options page, then edited in its own
+    /// dialog by a double click on it: OK is one undo step of its own,
+    /// Cancel none, and undoing the earlier type change keeps the title.
+    void aTitleEditedOnTheGraphIsItsOwnUndoStep()
+    {
+        StatWindow w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const ZrOptionStat3 &options = w.document().options;
+        w.typeColumn(0, marks);
+        w.chooseColumns(1, {0});
+        fake.dialogAnswers << [](QDialog *dialog) {
+            auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+            tree->setCurrentItem(
+                tree->findItems(QStringLiteral("Titles & Legend"), Qt::MatchExactly).value(0));
+            auto *shown = static_cast<ZrSGraphOptionsDlg *>(dialog)->shownPage();
+            shown->findChild<QLineEdit *>(QStringLiteral("title"))
+                ->setText(QStringLiteral("Marks"));
+            dialog->accept();
+            return dialog->result();
+        };
+        QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(w.chooseType(StatGraphBoxWhisker));
+        const auto editTitle = [&](const QString &text, int answer) {
+            w.graph->repaint();
+            const QRect title = w.graph->regions.parts[ZrPlaneRegions::PartTitle];
+            QVERIFY(!title.isEmpty());
+            fake.dialogAnswers << [text, answer](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("title"))->setText(text);
+                if (answer == QDialog::Accepted)
+                    dialog->accept();
+                return answer;
+            };
+            const double zoom = w.graph->zoom();
+            QTest::mouseDClick(w.graph, Qt::LeftButton, Qt::NoModifier,
+                QPoint(int(title.center().x() * zoom), int(title.center().y() * zoom)));
+        };
+        editTitle(QStringLiteral("Marks of 7B"), QDialog::Accepted);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        editTitle(QStringLiteral("Dropped"), QDialog::Rejected);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(fake.dialogRequests.count(QStringLiteral("Edit Title")), 2);
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(options.dataSets[0].graphType != StatGraphBoxWhisker);
+        w.redo();
+        w.redo();
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
     }
 
     /// A series filled down with the selection's handle is one undo step.
