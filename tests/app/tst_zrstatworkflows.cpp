@@ -4,6 +4,7 @@
 #include "ZrPlaneRegions.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrSDataGenToolbar.h"
+#include "ZrSRegionRec.h"
 #include "ZrTestApp.h"
 
 #include <QClipboard>
@@ -180,6 +181,44 @@ private slots:
         w.redo();
         QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
         QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+    }
+
+    /// A frequency table typed as classes and counts: the pie and the
+    /// divided bar of the counts share the whole by the counts, as the
+    /// column graph of them does.
+    void aFrequencyTableSharesItsPieByTheCounts_data()
+    {
+        QTest::addColumn<int>("graphType");
+        QTest::newRow("pie") << int(StatGraphPie);
+        QTest::newRow("divided bar") << int(StatGraphDividedBar);
+    }
+    void aFrequencyTableSharesItsPieByTheCounts()
+    {
+        QFETCH(int, graphType);
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.typeColumn(0,
+            {QStringLiteral("0-10"), QStringLiteral("10-20"), QStringLiteral("20-30"),
+                QStringLiteral("30-50")});
+        w.typeColumn(1,
+            {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("4")});
+        QCOMPARE(d.columns[0].kind(), int(StatKindGroup));
+        QCOMPARE(d.columns[1].kind(), int(StatKindFrequency));
+        QVERIFY(w.chooseType(graphType));
+        w.chooseColumns(1, {1});
+        w.graph->repaint();
+        const std::vector<ZrSRegionRec> &items = w.graph->regions.regions;
+        QCOMPARE(int(items.size()), 4);
+        const double counts[] = {3, 5, 2, 4};
+        for (int row = 0; row < 4; ++row) {
+            const QRectF &shape = items[std::size_t(row)].rect;
+            // A sector carries its two angles, a segment its width.
+            const double share = graphType == StatGraphPie
+                ? (shape.width() - shape.height()) / 360
+                : shape.width() / (items.back().rect.right() - items.front().rect.left());
+            QVERIFY2(std::abs(share - counts[row] / 14) < 0.01,
+                qPrintable(QStringLiteral("row %1: %2").arg(row).arg(share)));
+        }
     }
 
     /// A series filled down with the selection's handle is one undo step.
