@@ -229,13 +229,15 @@ QRect ZrFigRegPolyCR::partRect(int part)
 {
     if (part != 0 && part != 1)
         return QRect();
+    // The painted vertices are page positions (stored ones divided by the
+    // scale); part 1 is in stored coordinates, as every figure's.
     double factor = 1.0;
     if (part == 1) {
         if (points.scale < smallestScale) {
             points.scale = 1.0;
             points.updatePositions();
         }
-        factor = 1.0 / points.scale;
+        factor = points.scale;
     }
     QRect united;
     for (const QPointF &v : std::as_const(paintedVertices)) {
