@@ -296,10 +296,10 @@ private slots:
 
     /// A reflection mirrors a figure in a line through the middle of its
     /// selection: a figure that is its own mirror image stays where it is
-    /// painted (the regular polygons were sent off the page, their extent
-    /// at the figure's scale mistaken for page units). A regular polygon on
-    /// a side is rebuilt on the left of its mirrored side, so it lands
-    /// beside its mirror image.
+    /// painted (the regular polygons and the full-circle protractor were
+    /// sent off the page, their extent at the figure's scale mistaken for
+    /// page units). A regular polygon on a side is rebuilt on the left of
+    /// its mirrored side, so it lands beside its mirror image.
     void aReflectedFigureStaysInPlace_data()
     {
         QTest::addColumn<int>("tool");
@@ -307,6 +307,7 @@ private slots:
         QTest::addColumn<bool>("mirrored");
         QTest::newRow("regular polygon by centre") << int(ToolPolygonRegularCentre) << 0 << true;
         QTest::newRow("regular polygon by side") << int(ToolPolygonRegularSide) << 0 << false;
+        QTest::newRow("full-circle protractor") << int(ToolProtractor360) << 0 << true;
         QTest::newRow("circle") << int(ToolCircleCentreRadius) << 0 << true;
         QTest::newRow("rectangle") << int(ToolRectangle) << 0 << true;
         QTest::newRow("ellipse") << int(ToolEllipseBoundingRect) << 0 << true;
