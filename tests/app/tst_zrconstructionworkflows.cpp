@@ -298,29 +298,27 @@ private slots:
     /// selection: a figure that is its own mirror image stays where it is
     /// painted (the regular polygons and the full-circle protractor were
     /// sent off the page, their extent at the figure's scale mistaken for
-    /// page units). A regular polygon on a side is rebuilt on the left of
-    /// its mirrored side, so it lands beside its mirror image.
+    /// page units; a regular polygon on a side was rebuilt on the far side
+    /// of its mirrored side).
     void aReflectedFigureStaysInPlace_data()
     {
         QTest::addColumn<int>("tool");
         QTest::addColumn<int>("clicks");
-        QTest::addColumn<bool>("mirrored");
-        QTest::newRow("regular polygon by centre") << int(ToolPolygonRegularCentre) << 0 << true;
-        QTest::newRow("regular polygon by side") << int(ToolPolygonRegularSide) << 0 << false;
-        QTest::newRow("full-circle protractor") << int(ToolProtractor360) << 0 << true;
-        QTest::newRow("circle") << int(ToolCircleCentreRadius) << 0 << true;
-        QTest::newRow("rectangle") << int(ToolRectangle) << 0 << true;
-        QTest::newRow("ellipse") << int(ToolEllipseBoundingRect) << 0 << true;
-        QTest::newRow("triangle") << int(ToolTriangleScalene) << 3 << true;
-        QTest::newRow("arc") << int(ToolArcThreePoint) << 3 << true;
-        QTest::newRow("kite") << int(ToolKite1) << 3 << true;
-        QTest::newRow("polygon") << int(ToolPolygon) << 4 << true;
+        QTest::newRow("regular polygon by centre") << int(ToolPolygonRegularCentre) << 0;
+        QTest::newRow("regular polygon by side") << int(ToolPolygonRegularSide) << 0;
+        QTest::newRow("full-circle protractor") << int(ToolProtractor360) << 0;
+        QTest::newRow("circle") << int(ToolCircleCentreRadius) << 0;
+        QTest::newRow("rectangle") << int(ToolRectangle) << 0;
+        QTest::newRow("ellipse") << int(ToolEllipseBoundingRect) << 0;
+        QTest::newRow("triangle") << int(ToolTriangleScalene) << 3;
+        QTest::newRow("arc") << int(ToolArcThreePoint) << 3;
+        QTest::newRow("kite") << int(ToolKite1) << 3;
+        QTest::newRow("polygon") << int(ToolPolygon) << 4;
     }
     void aReflectedFigureStaysInPlace()
     {
         QFETCH(int, tool);
         QFETCH(int, clicks);
-        QFETCH(bool, mirrored);
         auto window = start();
         window->resize(1000, 750);
         QApplication::processEvents();
@@ -346,10 +344,7 @@ private slots:
             action(*window, QString::fromLatin1(command))->trigger();
             g.click(QPoint(980, 730));
             const QRect after = paintedBox(*window, blank);
-            const bool inPlace = mirrored
-                ? (after.center() - before.center()).manhattanLength() <= 4
-                : after.intersects(before);
-            QVERIFY2(inPlace,
+            QVERIFY2((after.center() - before.center()).manhattanLength() <= 4,
                 qPrintable(QStringLiteral("%1: painted at (%2, %3) %4 x %5")
                                .arg(QString::fromLatin1(command))
                                .arg(after.x())

@@ -328,6 +328,19 @@ std::unique_ptr<ZrUndoRec> ZrFigRegPoly::newUndoEdit()
     return std::make_unique<ZrUndoFigEdit<ZrFigRegPoly>>(this);
 }
 
+void ZrFigRegPoly::reflect(const GADLine &mirror)
+{
+    // The polygon lies on the left of its side walked from point 0 to point
+    // 1; a mirror turns left into right. Each end keeps its attachment.
+    unlinkAttachments();
+    ZrFigRegPolyCR::reflect(mirror);
+    if (points.count() >= definingPoints)
+        std::swap(points.points[0], points.points[1]);
+    relinkAttachments();
+    needsUpdate = true;
+    recompute();
+}
+
 QVector<ZrVector> ZrFigRegPoly::vertices(ZrVector p0, ZrVector p1, int n) const
 {
     const double angle = -fullTurn / n;
