@@ -48,6 +48,7 @@ void rightClickMenu(GraphWindow &w, QPoint at, const QString &answer)
     ZrFakeInteraction::active().menuAnswers << answer;
     w.g.hover(at + QPoint(1, 1));
     w.g.hover(at);
+    w.window->collection->repaint();
     QWidget *target = w.window->collection;
     for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
@@ -106,6 +107,7 @@ private slots:
 
     void pointLabelsFollowTheirFunction_data();
     void pointLabelsFollowTheirFunction();
+    void aPointLabelIsSelectedAndDraggedByItsBox();
     void integralsOfEveryKind_data();
     void integralsOfEveryKind();
     void markedPointFollowsItsCurve();
@@ -163,6 +165,12 @@ void TestZrGraphWorkflows::pointLabelsFollowTheirFunction()
         const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
         QCOMPARE(added.size(), 1);
         QCOMPARE(shownText(added[0]->annotation()), label);
+        // Painted where its figure stands: the anchor at the point, the box
+        // at its corners.
+        shownImage(*w.window);
+        const ZrAnnotation &painted = added[0]->annotation();
+        QVERIFY(QLineF(painted.scaledAnchor().toQPointF(), QPointF(at)).length() < 3);
+        QVERIFY(QLineF(painted.boxRect.topLeft(), added[0]->points.point(1)).length() < 2);
 
         reselect(w);
         w.type(retyped);
@@ -185,6 +193,42 @@ void TestZrGraphWorkflows::pointLabelsFollowTheirFunction()
     QCOMPARE(shownText(reopened[0]->annotation()), followed);
     QCOMPARE(pageBytes(page(*window)), drawn);
     window->collection->setModified(false);
+}
+
+/// A click on a label's box selects it, a drag moves the box and leaves the
+/// anchor at its point, Delete removes it and Undo brings it back.
+void TestZrGraphWorkflows::aPointLabelIsSelectedAndDraggedByItsBox()
+{
+    GraphWindow w({QStringLiteral("y=2x-19")});
+    rightClickMenu(w, w.at(9.5, 0), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    shownImage(*w.window);
+    // The box reaches past the graph's frame on the right: a click there,
+    // away from its corners, finds the label alone.
+    const QPointF corner = label->points.point(2);
+    const QPointF below = label->points.point(3);
+    const QPoint box = QPointF(corner.x() - 20, (corner.y() + below.y()) / 2).toPoint();
+    QVERIFY(!w.figure->distanceTest(w.g.toPage(box), 1));
+    w.g.click(box);
+    QCOMPARE(page(*w.window)->selectionCount(), 1);
+    QCOMPARE(page(*w.window)->firstSelected(), label);
+    // The click opened its text for typing; a click away ends that.
+    w.g.click(QPoint(900, 700));
+    QCOMPARE(page(*w.window)->selectionCount(), 0);
+    const QPointF anchor = label->annotation().scaledAnchor().toQPointF();
+    const QPointF topLeft = label->points.point(1);
+    w.g.drag(box, box + QPoint(-200, 100));
+    shownImage(*w.window);
+    // Moves snap to the page grid.
+    QVERIFY(QLineF(label->points.point(1), topLeft + QPointF(-200, 100)).length() < 20);
+    QVERIFY(QLineF(label->annotation().scaledAnchor().toQPointF(), anchor).length() < 1);
+    QVERIFY(QLineF(label->annotation().boxRect.topLeft(), label->points.point(1)).length() < 2);
+    page(*w.window)->selection.append(label);
+    w.g.key(Qt::Key_Delete);
+    QCOMPARE(pageAnnotations(*w.window).size(), 0);
+    w.undo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
 }
 
 /// Each render type of an integral of y = x^2 over typed bounds, alone and
