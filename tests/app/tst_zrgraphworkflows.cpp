@@ -107,6 +107,7 @@ private slots:
 
     void pointLabelsFollowTheirFunction_data();
     void pointLabelsFollowTheirFunction();
+    void aPointLabelMovesWithItsGraph();
     void aPointLabelIsSelectedAndDraggedByItsBox();
     void integralsOfEveryKind_data();
     void integralsOfEveryKind();
@@ -115,6 +116,8 @@ private slots:
     void tablesOfPolarAndParametricFunctions_data();
     void tablesOfPolarAndParametricFunctions();
     void keysAndMouseMoveTheView();
+    void theFunctionMenuTogglesAreUndone_data();
+    void theFunctionMenuTogglesAreUndone();
     void aRichGraphSavesAndReopens();
 };
 
@@ -193,6 +196,35 @@ void TestZrGraphWorkflows::pointLabelsFollowTheirFunction()
     QCOMPARE(shownText(reopened[0]->annotation()), followed);
     QCOMPARE(pageBytes(page(*window)), drawn);
     window->collection->setModified(false);
+}
+
+/// A point's label is one undo step; it moves with its graph and back with
+/// the graph's undo.
+void TestZrGraphWorkflows::aPointLabelMovesWithItsGraph()
+{
+    GraphWindow w({QStringLiteral("y=-(x-1)^2+2")});
+    const int groups = w.groups();
+    rightClickMenu(w, w.at(1, 2), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 0);
+    w.redo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    const auto anchorAt = [&] {
+        shownImage(*w.window);
+        return label->annotation().scaledAnchor().toQPointF();
+    };
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
+    // Pressed while not selected, the graph moves.
+    w.g.drag(w.at(-5, -5), w.at(-5, -5) + QPoint(120, 60));
+    QVERIFY(
+        QLineF(QPointF(w.at(1, 2)), QPointF(pixelOf(w.g, w.figure, ZrVector(1, 2)))).length() < 1);
+    QVERIFY2(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3,
+        qPrintable(QStringLiteral("%1,%2").arg(anchorAt().x()).arg(anchorAt().y())));
+    w.undo();
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
 }
 
 /// A click on a label's box selects it, a drag moves the box and leaves the
@@ -492,6 +524,46 @@ void TestZrGraphWorkflows::keysAndMouseMoveTheView()
         std::abs(zoomed[0].toDouble() - (clicked.x / 2 - 5)) < 0.1, qPrintable(zoomed.join(" ")));
     QVERIFY(std::abs(zoomed[1].toDouble() - zoomed[0].toDouble() - 10) < 1e-6);
     QVERIFY(std::abs(zoomed[3].toDouble() - zoomed[2].toDouble() - 10) < 1e-6);
+}
+
+/// Each check of a curve's menu flips its function's option in one undo
+/// step, and the curve repaints.
+void TestZrGraphWorkflows::theFunctionMenuTogglesAreUndone_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("function");
+    const QString open = QStringLiteral("y=x^3/10");
+    const QString bounded = QStringLiteral("y=x^3/10;[-3,3]");
+    QTest::newRow("1st Derivative") << QStringLiteral("1st Derivative") << open;
+    QTest::newRow("2nd Derivative") << QStringLiteral("2nd Derivative") << open;
+    QTest::newRow("Plot As Points") << QStringLiteral("Plot As Points") << open;
+    // The curve leaves the plane at its ends.
+    QTest::newRow("Draw Arrows") << QStringLiteral("Draw Arrows") << open;
+    QTest::newRow("Domain Marks") << QStringLiteral("Domain Marks") << bounded;
+}
+
+void TestZrGraphWorkflows::theFunctionMenuTogglesAreUndone()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, function);
+    GraphWindow w({function});
+    const ZrOptionFunction4 before = w.graph().functions[0].options;
+    const QImage plain = shownImage(*w.window);
+    reselect(w);
+    const int groups = w.groups();
+    rightClickMenu(w, w.at(2, 0.8), item);
+    QVERIFY(ZrFakeInteraction::active().menuRequests.last().contains(item));
+    QCOMPARE(w.groups(), groups + 1);
+    const ZrOptionFunction4 &now = w.graph().functions[0].options;
+    const auto flags = [](const ZrOptionFunction4 &o) {
+        return QList<bool> {o.showFirstDerivative, o.showSecondDerivative, o.plotAsPoints,
+            o.showArrows, o.showLowEnd, o.showHighEnd};
+    };
+    QVERIFY(flags(now) != flags(before));
+    QVERIFY(shownImage(*w.window) != plain);
+    w.undo();
+    QCOMPARE(flags(w.graph().functions[0].options), flags(before));
+    QCOMPARE(shownImage(*w.window), plain);
 }
 
 /// A graph with a constant, a sum between two functions, a marked point
