@@ -237,6 +237,37 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A picture placed from a file is picked by a click inside it, dragged
+    /// and undone.
+    void aPictureIsPickedAndMoved()
+    {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("picture.png"));
+        QImage pixels(40, 30, QImage::Format_RGB32);
+        pixels.fill(QColor(30, 120, 200));
+        QVERIFY(pixels.save(file));
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        ZrFakeInteraction::active().fileAnswers << file;
+        g.tool(ToolPicture);
+        g.drag(QPoint(200, 200), QPoint(400, 350));
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        ZrFigure *picture = g.page()->figures.items.at(0);
+        paintedRecords(*window);
+        const ZrVector p0 = picture->points.mappedPoint(0);
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(QPoint(300, 275));
+        QCOMPARE(g.page()->selectionCount(), 1);
+        g.drag(QPoint(300, 275), QPoint(400, 325));
+        QVERIFY(GADMath::norm(picture->points.mappedPoint(0) - p0) > 50 * g.unitsPerPixel());
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(picture->points.mappedPoint(0), p0);
+        window->collection->setModified(false);
+    }
+
     /// Bold, a size and a colour chosen in the editor's bar reach the page,
     /// the frame fits the larger text, Undo gives the plain look back, and a
     /// save and reopen in a fresh program paints the same.
