@@ -73,6 +73,12 @@ ZrFigText *lastTextBox(ZrDrawWidget *drawPage)
     return nullptr;
 }
 
+/// The sine of the angle between two directions.
+double crossSine(ZrVector a, ZrVector b)
+{
+    return (a.x * b.y - a.y * b.x) / (GADMath::norm(a) * GADMath::norm(b));
+}
+
 /// Width and height of a box's frame, in stored units.
 QSizeF frameSize(ZrFigText *box)
 {
@@ -319,6 +325,67 @@ private slots:
         action(*window, QStringLiteral("Redo"))->trigger();
         QCOMPARE(lastTextBox(g.page())->editData()->plainText, typed);
         QCOMPARE(painted(), first);
+        window->collection->setModified(false);
+    }
+
+    /// A box turned by its rotation handle paints its text turned, is still
+    /// picked where it shows, keeps its direction when edited again, and
+    /// Undo turns it back.
+    void aTurnedBoxKeepsItsDirection()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        g.click(QPoint(300, 300));
+        QTest::keyClicks(editorText(*window), QStringLiteral("Turn me"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        const auto turnedText = [&window] {
+            for (const ZrPaintRecord &record : paintedRecords(*window))
+                if (record.kind == ZrPaintRecord::Text)
+                    return record.transform.isRotating();
+            return false;
+        };
+        const auto middle = [&] {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->selectionCount(), 1);
+        QVERIFY(!turnedText());
+        const ZrVector top0 = box->points.mappedPoint(1) - box->points.mappedPoint(0);
+        // A quarter turn about the selection's centre.
+        const QPoint handle = g.toWidget(g.page()->rotationHandle);
+        const QPoint centre = g.toWidget(ZrVector(g.page()->rotationCentre));
+        const QPoint arm = handle - centre;
+        g.drag(handle, centre + QPoint(-arm.y(), arm.x()));
+        const ZrVector top = box->points.mappedPoint(1) - box->points.mappedPoint(0);
+        QVERIFY2(std::fabs(top.x) < 0.2 * GADMath::norm(top),
+            qPrintable(QStringLiteral("top side %1, %2").arg(top.x).arg(top.y)));
+        QVERIFY(turnedText());
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->selectionCount(), 1);
+
+        g.doubleClick(middle());
+        QVERIFY(g.page()->textEditing);
+        QTest::keyClick(editorText(*window), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editorText(*window), QStringLiteral(" round"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        const ZrVector longer = box->points.mappedPoint(1) - box->points.mappedPoint(0);
+        QVERIFY(GADMath::norm(longer) > GADMath::norm(top));
+        QVERIFY(std::fabs(crossSine(longer, top)) < 1e-6);
+        QVERIFY(turnedText());
+        action(*window, QStringLiteral("Undo"))->trigger();
+        action(*window, QStringLiteral("Undo"))->trigger();
+        const ZrVector back = box->points.mappedPoint(1) - box->points.mappedPoint(0);
+        QVERIFY2(std::fabs(crossSine(back, top0)) < 1e-6,
+            qPrintable(QStringLiteral("top side %1, %2").arg(back.x).arg(back.y)));
+        QVERIFY(!turnedText());
         window->collection->setModified(false);
     }
 
@@ -752,9 +819,21 @@ private slots:
             QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)"));
         type(QStringLiteral("Equation Box"), QPoint(100, 260), QStringLiteral("y\\1=(x+1)^2/3"));
         type(QStringLiteral("Auto Text/Equation Box"), QPoint(100, 340),
-            QStringLiteral("The area is A=pi r^2 and 3 root 8=2"));
+            QStringLiteral("The area is A=pi r^2"));
+        // The last box turned a quarter, the first open for editing.
         g.tool(ToolSelect);
-        action(*window, QStringLiteral("Select All"))->trigger();
+        ZrFigText *last = lastTextBox(g.page());
+        const auto middleOf = [&g](ZrFigText *box) {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        g.click(middleOf(last));
+        window->collection->repaint();
+        const QPoint handle = g.toWidget(g.page()->rotationHandle);
+        const QPoint centre = g.toWidget(ZrVector(g.page()->rotationCentre));
+        g.drag(handle, centre + QPoint(centre.y() - handle.y(), handle.x() - centre.x()));
+        g.click(QPoint(900, 600));
+        g.doubleClick(middleOf(dynamic_cast<ZrFigText *>(g.page()->figures.items.at(0))));
         QTest::qWait(300);
         QPixmap shot = window->screen()->grabWindow(window->winId());
         if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
