@@ -389,6 +389,61 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A line's measurement label added to the page as an annotation
+    /// figure (the "Add Annotation" entry of the label's menu) is picked by
+    /// a click on it, framed where it shows, dragged and undone.
+    void anAnnotationIsPickedAndMoved()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(200, 300), QPoint(500, 300));
+        g.tool(ToolSelect);
+        g.click(QPoint(350, 300));
+        g.hover(QPoint(351, 300));
+        QVERIFY(g.page()->hoverAnnotation.shown);
+        // Shown on the page before its menu is asked for.
+        paintedRecords(*window);
+        g.page()->menuAnnotation = g.page()->hoverAnnotation;
+        g.page()->addAnnotation();
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *label = g.page()->figures.items.at(1);
+        QCOMPARE(label->typeCode, int(FigureAnnotation));
+        paintedRecords(*window);
+        // The box takes its text's size at the next paint, and its frame
+        // shape at the paint after.
+        paintedRecords(*window);
+        paintedRecords(*window);
+        // The label's frame: points 1 to 4.
+        const QRectF shown = QRectF(label->points.point(1), label->points.point(3)).normalized();
+        QVERIFY2(shown.width() > 5,
+            qPrintable(QStringLiteral("%1,%2 %3x%4")
+                           .arg(shown.x())
+                           .arg(shown.y())
+                           .arg(shown.width())
+                           .arg(shown.height())));
+        const QPoint inside = (shown.center() * g.page()->zoom()).toPoint();
+        g.click(QPoint(900, 600));
+        g.click(inside);
+        QCOMPARE(g.page()->selectionCount(), 1);
+        QCOMPARE(g.page()->firstSelected(), label);
+        const QRect framed = label->partRect(0);
+        QVERIFY2(QRectF(framed).adjusted(-2, -2, 2, 2).contains(shown),
+            qPrintable(QStringLiteral("framed at %1,%2 %3x%4")
+                           .arg(framed.x())
+                           .arg(framed.y())
+                           .arg(framed.width())
+                           .arg(framed.height())));
+        const ZrVector corner = label->points.mappedPoint(1);
+        g.drag(inside, inside + QPoint(100, 80));
+        QVERIFY(GADMath::norm(label->points.mappedPoint(1) - corner) > 60 * g.unitsPerPixel());
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(label->points.mappedPoint(1), corner);
+        window->collection->setModified(false);
+    }
+
     /// A picture placed from a file is picked by a click inside it, dragged
     /// and undone.
     void aPictureIsPickedAndMoved()
