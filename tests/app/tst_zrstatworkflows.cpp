@@ -1,15 +1,20 @@
 #include "ZrStatTestWindow.h"
 
 #include "ZrOptionDataSet.h"
+#include "ZrPlaneRegions.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrSDataGenToolbar.h"
+#include "ZrSRegionRec.h"
 #include "ZrTestApp.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -77,6 +82,144 @@ private slots:
         ZrFakeInteraction::active().reset();
     }
     void cleanup() { ZrProgram::finish(); }
+
+    /// Each regression model on a scatter graph of two data sets: the
+    /// fitted curves are drawn in runs of neighbouring samples, never with a
+    /// chord across a part that leaves the axes (the reciprocal's pole).
+    void fittedCurvesBreakWhereTheyLeaveTheAxes_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"linear", "quadratic", "power", "exponential", "logarithmic",
+                 "medianLine", "reciprocal"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+    void fittedCurvesBreakWhereTheyLeaveTheAxes()
+    {
+        QFETCH(QString, model);
+        StatWindow w;
+        w.typeColumn(0, marks);
+        w.typeColumn(1, heights);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        w.chooseColumns(2, {1, 0});
+        for (int number = 1; number <= 2; ++number) {
+            ZrFakeInteraction::active().dialogAnswers << [model](QDialog *dialog) {
+                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
+                options->setCurrentPage(options->graphTypePage());
+                options->shownPage()->findChild<QRadioButton *>(model)->click();
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(number), Qt::LeftButton);
+        }
+        QCOMPARE(w.document().options.dataSets[1].regressionModel,
+            w.document().options.dataSets[0].regressionModel);
+        ZrRecordingPaintDevice device(w.graph->size());
+        static_cast<QWidget *>(w.graph)->render(&device);
+        const QVector<ZrPaintRecord> curves = device.recordsOf(ZrPaintRecord::Polyline);
+        QVERIFY(!curves.isEmpty());
+        // 200 samples across the x axis: neighbours lie one step apart.
+        const double step = w.graph->width() / 200.0;
+        for (const ZrPaintRecord &curve : curves) {
+            for (int i = 1; i < curve.points.size(); ++i) {
+                const double gap = curve.points[i].x() - curve.points[i - 1].x();
+                QVERIFY2(gap > 0 && gap < 1.5 * step,
+                    qPrintable(QStringLiteral("%1 px at %2").arg(gap).arg(curve.points[i].x())));
+            }
+        }
+    }
+
+    /// The graph's title typed on the options page, then edited in its own
+    /// dialog by a double click on it: OK is one undo step of its own,
+    /// Cancel none, and undoing the earlier type change keeps the title.
+    void aTitleEditedOnTheGraphIsItsOwnUndoStep()
+    {
+        StatWindow w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const ZrOptionStat3 &options = w.document().options;
+        w.typeColumn(0, marks);
+        w.chooseColumns(1, {0});
+        fake.dialogAnswers << [](QDialog *dialog) {
+            auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+            tree->setCurrentItem(
+                tree->findItems(QStringLiteral("Titles & Legend"), Qt::MatchExactly).value(0));
+            auto *shown = static_cast<ZrSGraphOptionsDlg *>(dialog)->shownPage();
+            shown->findChild<QLineEdit *>(QStringLiteral("title"))
+                ->setText(QStringLiteral("Marks"));
+            dialog->accept();
+            return dialog->result();
+        };
+        QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(w.chooseType(StatGraphBoxWhisker));
+        const auto editTitle = [&](const QString &text, int answer) {
+            w.graph->repaint();
+            const QRect title = w.graph->regions.parts[ZrPlaneRegions::PartTitle];
+            QVERIFY(!title.isEmpty());
+            fake.dialogAnswers << [text, answer](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("title"))->setText(text);
+                if (answer == QDialog::Accepted)
+                    dialog->accept();
+                return answer;
+            };
+            const double zoom = w.graph->zoom();
+            QTest::mouseDClick(w.graph, Qt::LeftButton, Qt::NoModifier,
+                QPoint(int(title.center().x() * zoom), int(title.center().y() * zoom)));
+        };
+        editTitle(QStringLiteral("Marks of 7B"), QDialog::Accepted);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        editTitle(QStringLiteral("Dropped"), QDialog::Rejected);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(fake.dialogRequests.count(QStringLiteral("Edit Title")), 2);
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(options.dataSets[0].graphType != StatGraphBoxWhisker);
+        w.redo();
+        w.redo();
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+    }
+
+    /// A frequency table typed as classes and counts: the pie and the
+    /// divided bar of the counts share the whole by the counts, as the
+    /// column graph of them does.
+    void aFrequencyTableSharesItsPieByTheCounts_data()
+    {
+        QTest::addColumn<int>("graphType");
+        QTest::newRow("pie") << int(StatGraphPie);
+        QTest::newRow("divided bar") << int(StatGraphDividedBar);
+    }
+    void aFrequencyTableSharesItsPieByTheCounts()
+    {
+        QFETCH(int, graphType);
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.typeColumn(0,
+            {QStringLiteral("0-10"), QStringLiteral("10-20"), QStringLiteral("20-30"),
+                QStringLiteral("30-50")});
+        w.typeColumn(1,
+            {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("4")});
+        QCOMPARE(d.columns[0].kind(), int(StatKindGroup));
+        QCOMPARE(d.columns[1].kind(), int(StatKindFrequency));
+        QVERIFY(w.chooseType(graphType));
+        w.chooseColumns(1, {1});
+        w.graph->repaint();
+        const std::vector<ZrSRegionRec> &items = w.graph->regions.regions;
+        QCOMPARE(int(items.size()), 4);
+        const double counts[] = {3, 5, 2, 4};
+        for (int row = 0; row < 4; ++row) {
+            const QRectF &shape = items[std::size_t(row)].rect;
+            // A sector carries its two angles, a segment its width.
+            const double share = graphType == StatGraphPie
+                ? (shape.width() - shape.height()) / 360
+                : shape.width() / (items.back().rect.right() - items.front().rect.left());
+            QVERIFY2(std::abs(share - counts[row] / 14) < 0.01,
+                qPrintable(QStringLiteral("row %1: %2").arg(row).arg(share)));
+        }
+    }
 
     /// A series filled down with the selection's handle is one undo step.
     void aFillDragIsUndoneInOneStep()
