@@ -355,6 +355,67 @@ private slots:
         }
         window->collection->setModified(false);
     }
+
+    /// A figure kept in a square (the circle by its bounding square, the
+    /// clock) drawn from a line's end stays a square on that end as the end
+    /// is dragged about: the solver's drag kept the square about its
+    /// opposite corner and then put the corner on the end, so the square
+    /// bent a little more at every change. It is resized as a drag of that
+    /// corner resizes it, then moved onto the end.
+    void aSquareFigureOnALineEndStaysSquare_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("circle by its square") << int(ToolCircleBoundingRect);
+        QTest::newRow("clock") << int(ToolClock);
+    }
+    void aSquareFigureOnALineEndStaysSquare()
+    {
+        QFETCH(int, tool);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 300), QPoint(300, 200));
+        g.tool(tool);
+        g.drag(QPoint(300, 200), QPoint(360, 300));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *line = g.page()->figures.items.at(0);
+        ZrFigure *square = g.page()->figures.items.at(1);
+        QCOMPARE(
+            square->points.points.at(0).attachment().kind, qint32(ZrAttachmentKind::FeaturePoint));
+        const auto corner = [square](int i) { return square->points.mappedPoint(i); };
+        const double side = GADMath::norm(corner(1) - corner(0));
+        QVERIFY(side > 20 * g.unitsPerPixel());
+        const auto isSquare = [&](const char *when) {
+            const ZrVector a = corner(1) - corner(0);
+            const ZrVector b = corner(3) - corner(0);
+            const double length = GADMath::norm(a);
+            QVERIFY2(length > 10 * g.unitsPerPixel(), when);
+            QVERIFY2(std::fabs(GADMath::norm(b) - length) < 1, when);
+            QVERIFY2(std::fabs(dot(a, b)) < length, when);
+            QVERIFY2(GADMath::norm(corner(2) - corner(1) - b) < 1, when);
+            QVERIFY2(GADMath::norm(corner(0) - line->points.mappedPoint(1)) < 1, when);
+        };
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        const QPoint onLine = onOutline(g, line, QPoint(160, 270));
+        g.click(onLine);
+        QCOMPARE(g.page()->firstSelected(), line);
+        for (const QPoint by :
+            {QPoint(-40, -20), QPoint(-10, -35), QPoint(30, 10), QPoint(-25, 15)}) {
+            const QPoint end = g.toWidget(line->points.mappedPoint(1));
+            g.drag(end, end + by);
+            isSquare("a drag of the line's end");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (int i = 0; i < 4; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        isSquare("undoing the drags");
+        QVERIFY(std::fabs(GADMath::norm(corner(1) - corner(0)) - side) < 1);
+        window->collection->setModified(false);
+    }
 };
 
 ZR_TEST_MAIN(TestZrConstructionWorkflows)
