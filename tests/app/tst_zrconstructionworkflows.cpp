@@ -416,6 +416,84 @@ private slots:
         QVERIFY(std::fabs(GADMath::norm(corner(1) - corner(0)) - side) < 1);
         window->collection->setModified(false);
     }
+
+    /// A special triangle drawn from a line's end keeps that vertex on the
+    /// end and its shape as the line changes: the solver's move of the
+    /// vertex cleared its attachment as a drag by the mouse does, so the
+    /// first solve (already the one that adds the triangle) let it go.
+    void aSpecialTriangleOnALineEndFollowsIt_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("isosceles on its base") << int(ToolTriangleIsoscelesBase);
+        QTest::newRow("isosceles on a side") << int(ToolTriangleIsoscelesSide);
+        QTest::newRow("equilateral") << int(ToolTriangleEquilateral);
+        QTest::newRow("right angle at the second vertex") << int(ToolTriangleRightBase);
+        QTest::newRow("right angle at the apex") << int(ToolTriangleRightHypotenuse);
+    }
+    void aSpecialTriangleOnALineEndFollowsIt()
+    {
+        QFETCH(int, tool);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 300), QPoint(300, 200));
+        g.tool(tool);
+        for (const QPoint at : {QPoint(300, 200), QPoint(420, 300), QPoint(340, 360)})
+            g.click(at);
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *line = g.page()->figures.items.at(0);
+        ZrFigure *triangle = g.page()->figures.items.at(1);
+        const auto vertex = [triangle](int i) { return triangle->points.mappedPoint(i); };
+        const auto side = [&](int i, int j) { return GADMath::norm(vertex(j) - vertex(i)); };
+        // How far the triangle is from its shape, in page units.
+        const auto off = [&]() -> double {
+            switch (tool) {
+            case ToolTriangleIsoscelesBase:
+                return std::fabs(side(2, 0) - side(2, 1));
+            case ToolTriangleIsoscelesSide:
+                return std::fabs(side(0, 2) - side(0, 1));
+            case ToolTriangleEquilateral:
+                return std::max(
+                    std::fabs(side(0, 1) - side(1, 2)), std::fabs(side(1, 2) - side(2, 0)));
+            case ToolTriangleRightBase:
+                return std::fabs(dot(vertex(0) - vertex(1), vertex(2) - vertex(1))) / side(0, 1);
+            default:
+                return std::fabs(dot(vertex(0) - vertex(2), vertex(1) - vertex(2))) / side(0, 1);
+            }
+        };
+        const auto holds = [&](const char *when) {
+            QVERIFY2(
+                triangle->points.points.at(0).attachment().kind == ZrAttachmentKind::FeaturePoint,
+                when);
+            QVERIFY2(GADMath::norm(vertex(0) - line->points.mappedPoint(1)) < 1, when);
+            QVERIFY2(off() < 1,
+                qPrintable(QStringLiteral("%1 units off after %2").arg(off()).arg(when)));
+        };
+        holds("drawing");
+        if (QTest::currentTestFailed())
+            return;
+        const ZrVector drawn = vertex(0);
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        g.click(onOutline(g, line, QPoint(160, 270)));
+        QCOMPARE(g.page()->firstSelected(), line);
+        for (const QPoint by :
+            {QPoint(-40, -20), QPoint(-10, -35), QPoint(30, 10), QPoint(-25, 15)}) {
+            const QPoint end = g.toWidget(line->points.mappedPoint(1));
+            g.drag(end, end + by);
+            holds("a drag of the line's end");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(GADMath::norm(vertex(0) - drawn) > g.unitsPerPixel());
+        for (int i = 0; i < 4; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        holds("undoing the drags");
+        QVERIFY(GADMath::norm(vertex(0) - drawn) < 1);
+        window->collection->setModified(false);
+    }
 };
 
 ZR_TEST_MAIN(TestZrConstructionWorkflows)
