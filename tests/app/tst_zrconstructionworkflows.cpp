@@ -9,6 +9,7 @@
 #include "ZrTestDrawWindow.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -492,6 +493,91 @@ private slots:
             action(*window, QStringLiteral("Undo"))->trigger();
         holds("undoing the drags");
         QVERIFY(GADMath::norm(vertex(0) - drawn) < 1);
+        window->collection->setModified(false);
+    }
+
+    /// A page of constructions saved, read by a fresh program and saved
+    /// again: the same page bytes, the same pixels, and every follower still
+    /// attached and following its parent.
+    void aConstructionPageSavesAndReopens()
+    {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first.zrd"));
+        const QString second = folder.filePath(QStringLiteral("second.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        {
+            ZrPageGestures g(*window);
+            const auto line = [&](QPoint from, QPoint to) {
+                g.tool(ToolLine);
+                g.drag(from, to);
+            };
+            line(QPoint(100, 300), QPoint(500, 300));
+            line(QPoint(300, 500), QPoint(302, 390)); // perpendicular
+            line(QPoint(100, 500), QPoint(300, 500)); // parallel
+            g.tool(ToolCircleCentreRadius);
+            g.drag(QPoint(650, 250), QPoint(730, 250));
+            line(QPoint(900, 250), QPoint(671, 331)); // tangent
+            g.tool(ToolTriangleEquilateral);
+            for (const QPoint at : {QPoint(500, 300), QPoint(600, 380), QPoint(520, 420)})
+                g.click(at);
+            g.tool(ToolCircleBoundingRect);
+            g.drag(QPoint(100, 300), QPoint(160, 380));
+            g.tool(ToolPolygonRegularSide);
+            g.drag(QPoint(650, 500), QPoint(750, 520));
+        }
+        const auto attached = [&window] {
+            QList<QPair<int, int>> found;
+            const QVector<ZrFigure *> &items = page(*window)->figures.items;
+            for (int f = 0; f < items.size(); ++f)
+                for (int i = 0; i < items.at(f)->points.count(); ++i)
+                    if (items.at(f)->points.points.at(i).attachment().kind
+                        != ZrAttachmentKind::None)
+                        found.append({f, i});
+            return found;
+        };
+        const auto picture = [&window] {
+            page(*window)->clearSelection();
+            page(*window)->setTool(ToolSelect);
+            QApplication::processEvents();
+            return window->collection->grab().toImage();
+        };
+        const QList<QPair<int, int>> links = attached();
+        QVERIFY(links.size() >= 6);
+        QVERIFY(window->saveFile(first));
+        window->collection->setModified(false);
+        const QImage drawn = picture();
+        const QByteArray bytes = pageBytes(page(*window));
+
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), first});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        QCOMPARE(attached(), links);
+        QCOMPARE(picture(), drawn);
+        QCOMPARE(pageBytes(page(*window)), bytes);
+        QVERIFY(window->saveFile(second));
+        window->collection->setModified(false);
+        QCOMPARE(pageBytes(page(*window)), bytes);
+
+        // The first line turned about its start: its followers follow.
+        ZrPageGestures g(*window);
+        ZrFigure *parent = page(*window)->figures.items.at(0);
+        ZrFigure *perpendicular = page(*window)->figures.items.at(1);
+        ZrFigure *triangle = page(*window)->figures.items.at(5);
+        ZrFigure *square = page(*window)->figures.items.at(6);
+        g.tool(ToolSelect);
+        g.click(onOutline(g, parent, QPoint(250, 300)));
+        QCOMPARE(g.page()->firstSelected(), parent);
+        const QPoint end = g.toWidget(parent->points.mappedPoint(1));
+        g.drag(end, end + QPoint(-20, -80));
+        QVERIFY(std::fabs(crossSine(direction(parent), ZrVector(1, 0))) > 0.1);
+        QVERIFY(std::fabs(dot(direction(parent), direction(perpendicular)))
+            < 1e-6 * GADMath::norm(direction(parent)) * GADMath::norm(direction(perpendicular)));
+        QVERIFY(GADMath::norm(triangle->points.mappedPoint(0) - parent->points.mappedPoint(1)) < 1);
+        QVERIFY(GADMath::norm(square->points.mappedPoint(0) - parent->points.mappedPoint(0)) < 1);
         window->collection->setModified(false);
     }
 };
