@@ -7,6 +7,7 @@
 #include "ZrSRegionRec.h"
 #include "ZrTestApp.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
@@ -219,6 +220,51 @@ private slots:
             QVERIFY2(std::abs(share - counts[row] / 14) < 0.01,
                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(share)));
         }
+    }
+
+    /// A scale step typed with a decimal comma on the "Scales" page labels
+    /// the axis as the same step typed with a point.
+    void aScaleStepTypedWithACommaLabelsTheAxis_data()
+    {
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("y 0,5") << QStringLiteral("y") << QStringLiteral("0,5");
+        QTest::newRow("x 2,5") << QStringLiteral("x") << QStringLiteral("2,5");
+    }
+    void aScaleStepTypedWithACommaLabelsTheAxis()
+    {
+        QFETCH(QString, axis);
+        QFETCH(QString, step);
+        StatWindow w;
+        w.typeColumn(0, marks);
+        w.typeColumn(1, heights);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        const auto labelsWithStep = [&](const QString &typed) {
+            ZrFakeInteraction::active().dialogAnswers << [axis, typed](QDialog *dialog) {
+                auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+                tree->setCurrentItem(
+                    tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+                QWidget *page = static_cast<ZrSGraphOptionsDlg *>(dialog)->shownPage();
+                auto *automatic = page->findChild<QCheckBox *>(axis + QStringLiteral("AutoMajor"));
+                if (automatic->isChecked())
+                    automatic->click();
+                page->findChild<QLineEdit *>(axis + QStringLiteral("Major"))->setText(typed);
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+            ZrRecordingPaintDevice device(w.graph->size());
+            static_cast<QWidget *>(w.graph)->render(&device);
+            QStringList texts;
+            for (const ZrPaintRecord &record : device.recordsOf(ZrPaintRecord::Text))
+                texts << record.text;
+            return texts.join(QLatin1Char(' '));
+        };
+        const QString point = QString(step).replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString withPoint = labelsWithStep(point);
+        QVERIFY(withPoint.contains(point));
+        QCOMPARE(labelsWithStep(step), withPoint);
     }
 
     /// A series filled down with the selection's handle is one undo step.
