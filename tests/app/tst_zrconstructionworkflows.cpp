@@ -587,6 +587,67 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A line's end on a figure, dragged along it to another place, stays
+    /// at that place when the figure moves, is nudged or changes.
+    void anEndSlidAlongItsParentStaysThere_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::newRow("circle") << int(ToolCircleCentreRadius);
+        QTest::newRow("line") << int(ToolLine);
+    }
+    void anEndSlidAlongItsParentStaysThere()
+    {
+        QFETCH(int, code);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(code);
+        if (code == ToolLine)
+            g.drag(QPoint(100, 300), QPoint(500, 200));
+        else
+            g.drag(QPoint(300, 300), QPoint(400, 300));
+        ZrFigure *parent = g.page()->figures.items.at(0);
+        g.tool(ToolLine);
+        g.drag(QPoint(600, 100), onOutline(g, parent, QPoint(370, 230)));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *follower = g.page()->figures.items.at(1);
+        QCOMPARE(follower->points.points.at(1).attachment().kind, ZrAttachmentKind::OnFigure);
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        const ZrVector a = follower->points.mappedPoint(0);
+        const ZrVector b = follower->points.mappedPoint(1);
+        g.click(g.toWidget(ZrVector(a.x * 0.6 + b.x * 0.4, a.y * 0.6 + b.y * 0.4)));
+        QCOMPARE(g.page()->firstSelected(), follower);
+        const QPoint end = g.toWidget(b);
+        g.drag(end, onOutline(g, parent, end + QPoint(-70, -40)));
+        QCOMPARE(follower->points.points.at(1).attachment().kind, ZrAttachmentKind::OnFigure);
+        const ZrVector slid = follower->points.mappedPoint(1);
+        QVERIFY(GADMath::norm(slid - b) > 40 * g.unitsPerPixel());
+
+        g.click(QPoint(980, 730));
+        const QPoint grab = onOutline(g, parent,
+            g.toWidget(GADMath::scaled(
+                parent->points.mappedPoint(0) + parent->points.mappedPoint(1), 0.5)));
+        g.click(grab);
+        QCOMPARE(g.page()->firstSelected(), parent);
+        const ZrVector before = parent->points.mappedPoint(0);
+        g.key(Qt::Key_Right);
+        const ZrVector moved = parent->points.mappedPoint(0) - before;
+        QVERIFY(GADMath::norm(moved) > 0);
+        const double off = GADMath::norm(follower->points.mappedPoint(1) - (slid + moved));
+        QVERIFY2(off < 1, qPrintable(QStringLiteral("%1 units from the slid place").arg(off)));
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(GADMath::norm(follower->points.mappedPoint(1) - slid) < 1);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(GADMath::norm(follower->points.mappedPoint(1) - b) < 1);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QVERIFY(GADMath::norm(follower->points.mappedPoint(1) - slid) < 1);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QVERIFY(GADMath::norm(follower->points.mappedPoint(1) - (slid + moved)) < 1);
+        window->collection->setModified(false);
+    }
+
     /// A page of constructions saved, read by a fresh program and saved
     /// again: the same page bytes, the same pixels, and every follower still
     /// attached and following its parent.

@@ -299,9 +299,13 @@ int ZrFigure::indexOfId(const QVector<int> &ids, int figureId)
 
 void ZrFigure::addDependent(ZrAttachment &record, int slot)
 {
-    for (const ZrAttachment &held : std::as_const(dependents)) {
-        if (held.mode == slot && sameRecord(held, record))
+    for (ZrAttachment &held : dependents) {
+        // The point's own record is the newer: a drag along the figure
+        // moved its target.
+        if (held.mode == slot && sameRecord(held, record)) {
+            held.target = record.target;
             return;
+        }
     }
     if (record.dependentFigureId == record.firstFigureId
         || record.dependentFigureId == record.secondFigureId
