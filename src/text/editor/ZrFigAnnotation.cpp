@@ -64,8 +64,7 @@ ZrFigAnnotation &ZrFigAnnotation::operator=(const ZrFigAnnotation &other)
 
 ZrVector ZrFigAnnotation::pageVector(int index)
 {
-    const QPointF p = points.point(index);
-    return ZrVector(p.x(), p.y());
+    return points.mappedPoint(index);
 }
 
 void ZrFigAnnotation::applyAttachmentTarget(const ZrAttachmentTarget &target)
@@ -295,7 +294,8 @@ void ZrFigAnnotation::recompute()
     ZrAnnotation &shown = record->annotation;
     shown.setLabelX(truncatedToInt(d.x));
     shown.labelPosition.y = truncatedToInt(d.y);
-    shown.setPlacement(points.at(0)->position, points.point(0), shown.options.anchorType, 1.0);
+    shown.setPlacement(
+        points.at(0)->position, pageVector(0).toQPointF(), shown.options.anchorType, 1.0);
     // A placed figure's annotation shows: the annotation paints only when
     // shown, and nothing else shows it.
     shown.shown = true;
