@@ -535,6 +535,50 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A copied and pasted box is a box of its own: edited, it leaves the
+    /// original as it was, and both are picked where they show.
+    void aPastedBoxIsItsOwn()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Equation Box"))->trigger();
+        g.click(QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("a^2+b^2=c^2"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *original = lastTextBox(g.page());
+        const auto middleOf = [&g](ZrFigText *box) {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middleOf(original));
+        action(*window, QStringLiteral("Copy"))->trigger();
+        action(*window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        auto *pasted = dynamic_cast<ZrFigText *>(g.page()->figures.items.at(1));
+        QVERIFY(pasted && pasted != original);
+        QCOMPARE(pasted->editData()->plainText, original->editData()->plainText);
+        // Moved off the original, then edited.
+        g.drag(middleOf(pasted), middleOf(pasted) + QPoint(0, 150));
+        paintedRecords(*window);
+        g.click(QPoint(900, 600));
+        g.doubleClick(middleOf(pasted));
+        QVERIFY(g.page()->textEditing);
+        QCOMPARE(g.page()->textEditFigure, pasted);
+        QTest::keyClick(editorText(*window), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editorText(*window), QStringLiteral("+d"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QCOMPARE(pasted->editData()->plainText, QStringLiteral("a^2+b^2=c^2+d"));
+        QCOMPARE(original->editData()->plainText, QStringLiteral("a^2+b^2=c^2"));
+        g.click(QPoint(900, 600));
+        g.click(middleOf(original));
+        QCOMPARE(g.page()->firstSelected(), original);
+        window->collection->setModified(false);
+    }
+
     /// A picture placed from a file is picked by a click inside it, dragged
     /// and undone.
     void aPictureIsPickedAndMoved()
