@@ -579,6 +579,52 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A box reflected over a horizontal line keeps its text reading
+    /// normally, one reflected over a vertical line turns it upside down;
+    /// either is picked where it shows afterwards and undone.
+    void aReflectedBoxIsPickedAndUndone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("horizontal") << QStringLiteral("Reflect over Horizontal") << false;
+        QTest::newRow("vertical") << QStringLiteral("Reflect over Vertical") << true;
+    }
+    void aReflectedBoxIsPickedAndUndone()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, turned);
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        g.click(QPoint(300, 300));
+        QTest::keyClicks(editorText(*window), QStringLiteral("Mirror"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        const auto middle = [&] {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        const QByteArray drawn = pageBytes(g.page());
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->firstSelected(), box);
+        action(*window, command)->trigger();
+        bool rotating = false;
+        for (const ZrPaintRecord &record : paintedRecords(*window))
+            if (record.kind == ZrPaintRecord::Text)
+                rotating = record.transform.isRotating() || record.transform.m11() < 0;
+        QCOMPARE(rotating, turned);
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->firstSelected(), box);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), drawn);
+        window->collection->setModified(false);
+    }
+
     /// A picture placed from a file is picked by a click inside it, dragged
     /// and undone.
     void aPictureIsPickedAndMoved()
