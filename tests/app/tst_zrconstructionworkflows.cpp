@@ -9,6 +9,7 @@
 #include "ZrTestDrawWindow.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -353,6 +354,230 @@ private slots:
                                .arg(after.height())));
             action(*window, QStringLiteral("Undo"))->trigger();
         }
+        window->collection->setModified(false);
+    }
+
+    /// A figure kept in a square (the circle by its bounding square, the
+    /// clock) drawn from a line's end stays a square on that end as the end
+    /// is dragged about: the solver's drag kept the square about its
+    /// opposite corner and then put the corner on the end, so the square
+    /// bent a little more at every change. It is resized as a drag of that
+    /// corner resizes it, then moved onto the end.
+    void aSquareFigureOnALineEndStaysSquare_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("circle by its square") << int(ToolCircleBoundingRect);
+        QTest::newRow("clock") << int(ToolClock);
+    }
+    void aSquareFigureOnALineEndStaysSquare()
+    {
+        QFETCH(int, tool);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 300), QPoint(300, 200));
+        g.tool(tool);
+        g.drag(QPoint(300, 200), QPoint(360, 300));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *line = g.page()->figures.items.at(0);
+        ZrFigure *square = g.page()->figures.items.at(1);
+        QCOMPARE(
+            square->points.points.at(0).attachment().kind, qint32(ZrAttachmentKind::FeaturePoint));
+        const auto corner = [square](int i) { return square->points.mappedPoint(i); };
+        const double side = GADMath::norm(corner(1) - corner(0));
+        QVERIFY(side > 20 * g.unitsPerPixel());
+        const auto isSquare = [&](const char *when) {
+            const ZrVector a = corner(1) - corner(0);
+            const ZrVector b = corner(3) - corner(0);
+            const double length = GADMath::norm(a);
+            QVERIFY2(length > 10 * g.unitsPerPixel(), when);
+            QVERIFY2(std::fabs(GADMath::norm(b) - length) < 1, when);
+            QVERIFY2(std::fabs(dot(a, b)) < length, when);
+            QVERIFY2(GADMath::norm(corner(2) - corner(1) - b) < 1, when);
+            QVERIFY2(GADMath::norm(corner(0) - line->points.mappedPoint(1)) < 1, when);
+        };
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        const QPoint onLine = onOutline(g, line, QPoint(160, 270));
+        g.click(onLine);
+        QCOMPARE(g.page()->firstSelected(), line);
+        for (const QPoint by :
+            {QPoint(-40, -20), QPoint(-10, -35), QPoint(30, 10), QPoint(-25, 15)}) {
+            const QPoint end = g.toWidget(line->points.mappedPoint(1));
+            g.drag(end, end + by);
+            isSquare("a drag of the line's end");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (int i = 0; i < 4; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        isSquare("undoing the drags");
+        QVERIFY(std::fabs(GADMath::norm(corner(1) - corner(0)) - side) < 1);
+        window->collection->setModified(false);
+    }
+
+    /// A special triangle drawn from a line's end keeps that vertex on the
+    /// end and its shape as the line changes: the solver's move of the
+    /// vertex cleared its attachment as a drag by the mouse does, so the
+    /// first solve (already the one that adds the triangle) let it go.
+    void aSpecialTriangleOnALineEndFollowsIt_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::newRow("isosceles on its base") << int(ToolTriangleIsoscelesBase);
+        QTest::newRow("isosceles on a side") << int(ToolTriangleIsoscelesSide);
+        QTest::newRow("equilateral") << int(ToolTriangleEquilateral);
+        QTest::newRow("right angle at the second vertex") << int(ToolTriangleRightBase);
+        QTest::newRow("right angle at the apex") << int(ToolTriangleRightHypotenuse);
+    }
+    void aSpecialTriangleOnALineEndFollowsIt()
+    {
+        QFETCH(int, tool);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 300), QPoint(300, 200));
+        g.tool(tool);
+        for (const QPoint at : {QPoint(300, 200), QPoint(420, 300), QPoint(340, 360)})
+            g.click(at);
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *line = g.page()->figures.items.at(0);
+        ZrFigure *triangle = g.page()->figures.items.at(1);
+        const auto vertex = [triangle](int i) { return triangle->points.mappedPoint(i); };
+        const auto side = [&](int i, int j) { return GADMath::norm(vertex(j) - vertex(i)); };
+        // How far the triangle is from its shape, in page units.
+        const auto off = [&]() -> double {
+            switch (tool) {
+            case ToolTriangleIsoscelesBase:
+                return std::fabs(side(2, 0) - side(2, 1));
+            case ToolTriangleIsoscelesSide:
+                return std::fabs(side(0, 2) - side(0, 1));
+            case ToolTriangleEquilateral:
+                return std::max(
+                    std::fabs(side(0, 1) - side(1, 2)), std::fabs(side(1, 2) - side(2, 0)));
+            case ToolTriangleRightBase:
+                return std::fabs(dot(vertex(0) - vertex(1), vertex(2) - vertex(1))) / side(0, 1);
+            default:
+                return std::fabs(dot(vertex(0) - vertex(2), vertex(1) - vertex(2))) / side(0, 1);
+            }
+        };
+        const auto holds = [&](const char *when) {
+            QVERIFY2(
+                triangle->points.points.at(0).attachment().kind == ZrAttachmentKind::FeaturePoint,
+                when);
+            QVERIFY2(GADMath::norm(vertex(0) - line->points.mappedPoint(1)) < 1, when);
+            QVERIFY2(off() < 1,
+                qPrintable(QStringLiteral("%1 units off after %2").arg(off()).arg(when)));
+        };
+        holds("drawing");
+        if (QTest::currentTestFailed())
+            return;
+        const ZrVector drawn = vertex(0);
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        g.click(onOutline(g, line, QPoint(160, 270)));
+        QCOMPARE(g.page()->firstSelected(), line);
+        for (const QPoint by :
+            {QPoint(-40, -20), QPoint(-10, -35), QPoint(30, 10), QPoint(-25, 15)}) {
+            const QPoint end = g.toWidget(line->points.mappedPoint(1));
+            g.drag(end, end + by);
+            holds("a drag of the line's end");
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(GADMath::norm(vertex(0) - drawn) > g.unitsPerPixel());
+        for (int i = 0; i < 4; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        holds("undoing the drags");
+        QVERIFY(GADMath::norm(vertex(0) - drawn) < 1);
+        window->collection->setModified(false);
+    }
+
+    /// A page of constructions saved, read by a fresh program and saved
+    /// again: the same page bytes, the same pixels, and every follower still
+    /// attached and following its parent.
+    void aConstructionPageSavesAndReopens()
+    {
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first.zrd"));
+        const QString second = folder.filePath(QStringLiteral("second.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        {
+            ZrPageGestures g(*window);
+            const auto line = [&](QPoint from, QPoint to) {
+                g.tool(ToolLine);
+                g.drag(from, to);
+            };
+            line(QPoint(100, 300), QPoint(500, 300));
+            line(QPoint(300, 500), QPoint(302, 390)); // perpendicular
+            line(QPoint(100, 500), QPoint(300, 500)); // parallel
+            g.tool(ToolCircleCentreRadius);
+            g.drag(QPoint(650, 250), QPoint(730, 250));
+            line(QPoint(900, 250), QPoint(671, 331)); // tangent
+            g.tool(ToolTriangleEquilateral);
+            for (const QPoint at : {QPoint(500, 300), QPoint(600, 380), QPoint(520, 420)})
+                g.click(at);
+            g.tool(ToolCircleBoundingRect);
+            g.drag(QPoint(100, 300), QPoint(160, 380));
+            g.tool(ToolPolygonRegularSide);
+            g.drag(QPoint(650, 500), QPoint(750, 520));
+        }
+        const auto attached = [&window] {
+            QList<QPair<int, int>> found;
+            const QVector<ZrFigure *> &items = page(*window)->figures.items;
+            for (int f = 0; f < items.size(); ++f)
+                for (int i = 0; i < items.at(f)->points.count(); ++i)
+                    if (items.at(f)->points.points.at(i).attachment().kind
+                        != ZrAttachmentKind::None)
+                        found.append({f, i});
+            return found;
+        };
+        const auto picture = [&window] {
+            page(*window)->clearSelection();
+            page(*window)->setTool(ToolSelect);
+            QApplication::processEvents();
+            return window->collection->grab().toImage();
+        };
+        const QList<QPair<int, int>> links = attached();
+        QVERIFY(links.size() >= 6);
+        QVERIFY(window->saveFile(first));
+        window->collection->setModified(false);
+        const QImage drawn = picture();
+        const QByteArray bytes = pageBytes(page(*window));
+
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), first});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        QCOMPARE(attached(), links);
+        QCOMPARE(picture(), drawn);
+        QCOMPARE(pageBytes(page(*window)), bytes);
+        QVERIFY(window->saveFile(second));
+        window->collection->setModified(false);
+        QCOMPARE(pageBytes(page(*window)), bytes);
+
+        // The first line turned about its start: its followers follow.
+        ZrPageGestures g(*window);
+        ZrFigure *parent = page(*window)->figures.items.at(0);
+        ZrFigure *perpendicular = page(*window)->figures.items.at(1);
+        ZrFigure *triangle = page(*window)->figures.items.at(5);
+        ZrFigure *square = page(*window)->figures.items.at(6);
+        g.tool(ToolSelect);
+        g.click(onOutline(g, parent, QPoint(250, 300)));
+        QCOMPARE(g.page()->firstSelected(), parent);
+        const QPoint end = g.toWidget(parent->points.mappedPoint(1));
+        g.drag(end, end + QPoint(-20, -80));
+        QVERIFY(std::fabs(crossSine(direction(parent), ZrVector(1, 0))) > 0.1);
+        QVERIFY(std::fabs(dot(direction(parent), direction(perpendicular)))
+            < 1e-6 * GADMath::norm(direction(parent)) * GADMath::norm(direction(perpendicular)));
+        QVERIFY(GADMath::norm(triangle->points.mappedPoint(0) - parent->points.mappedPoint(1)) < 1);
+        QVERIFY(GADMath::norm(square->points.mappedPoint(0) - parent->points.mappedPoint(0)) < 1);
         window->collection->setModified(false);
     }
 };

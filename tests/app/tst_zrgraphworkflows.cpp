@@ -1,5 +1,8 @@
 #include "ZrGraphLessonWindow.h"
 
+#include "ZrAAxesPage.h"
+#include "ZrAGridPage.h"
+#include "ZrAScalesPage.h"
 #include "ZrConstantController.h"
 #include "ZrConstantWidget.h"
 #include "ZrFigAnnotation.h"
@@ -119,6 +122,8 @@ private slots:
     void theFunctionMenuTogglesAreUndone_data();
     void theFunctionMenuTogglesAreUndone();
     void aRichGraphSavesAndReopens();
+    void theGraphDialogSetsTheViewAndAxes();
+    void aTableIsSetUpInItsDialog();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -524,6 +529,17 @@ void TestZrGraphWorkflows::keysAndMouseMoveTheView()
         std::abs(zoomed[0].toDouble() - (clicked.x / 2 - 5)) < 0.1, qPrintable(zoomed.join(" ")));
     QVERIFY(std::abs(zoomed[1].toDouble() - zoomed[0].toDouble() - 10) < 1e-6);
     QVERIFY(std::abs(zoomed[3].toDouble() - zoomed[2].toDouble() - 10) < 1e-6);
+    // A box dragged with the zoom tool becomes the view.
+    w.undo();
+    QCOMPARE(ranges(), start);
+    reselect(w);
+    w.use(w.bar->zoom);
+    w.g.drag(w.at(1, 5), w.at(3, 1));
+    w.window->collection->repaint();
+    const QStringList boxed = ranges();
+    QVERIFY2(std::abs(boxed[0].toDouble() - 1) < 0.1 && std::abs(boxed[1].toDouble() - 3) < 0.1
+            && std::abs(boxed[2].toDouble() - 1) < 0.1 && std::abs(boxed[3].toDouble() - 5) < 0.1,
+        qPrintable(boxed.join(" ")));
 }
 
 /// Each check of a curve's menu flips its function's option in one undo
@@ -635,6 +651,157 @@ void TestZrGraphWorkflows::aRichGraphSavesAndReopens()
     action(*window, QStringLiteral("Zr Draw File"))->trigger();
     QCOMPARE(contents(again).size(), contents(path).size());
     window->collection->setModified(false);
+}
+
+/// A right click on the empty plane opens the graph's dialog: its Scales
+/// page sets the view, its Axes page what is drawn, each OK one undo step;
+/// Cancel puts back what the pages wrote.
+void TestZrGraphWorkflows::theGraphDialogSetsTheViewAndAxes()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    const auto ranges = [&w] {
+        const ZrOptionPlane5 &plane = w.graph().options.plane;
+        return QStringList {plane.xAxis.min, plane.xAxis.max, plane.yAxis.min, plane.yAxis.max};
+    };
+    const auto typeInto = [](QWidget *page, const char *name, const QString &text) {
+        auto *field = page->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(field && field->isEnabled());
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto tick = [](QWidget *page, const char *name) {
+        auto *box = page->findChild<QCheckBox *>(QLatin1String(name));
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    };
+    const QStringList start = ranges();
+    const QImage before = shownImage(*w.window);
+    QString shown;
+    ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        dialog->show();
+        properties->setCurrentPage(properties->scalesPage);
+        shown = properties->scalesPage->findChild<QLineEdit *>("xMin")->text();
+        typeInto(properties->scalesPage, "xMin", QStringLiteral("-2"));
+        typeInto(properties->scalesPage, "xMax", QStringLiteral("3"));
+        typeInto(properties->scalesPage, "yMin", QStringLiteral("-1"));
+        properties->setCurrentPage(properties->axesPage);
+        properties->accept();
+        return properties->result();
+    };
+    int groups = w.groups();
+    rightClickMenu(w, w.at(-6, 6), QString());
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(), QStringLiteral("Graph Properties"));
+    QCOMPARE(shown, QStringLiteral("-10"));
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+    QCOMPARE(w.groups(), groups + 1);
+    // The curve is drawn in the new view: (2, 4) is on it.
+    const QImage zoomed = shownImage(*w.window);
+    QVERIFY(changedPixels(before, zoomed, around(w.at(2, 4))) > 0);
+    bool blue = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = zoomed.pixelColor(w.at(2, 4) + QPoint(dx, dy));
+            blue = blue || (c.blue() > 150 && c.red() < 100);
+        }
+    QVERIFY(blue);
+    w.undo();
+    QCOMPARE(ranges(), start);
+    w.redo();
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+
+    for (const bool ok : {false, true}) {
+        ZrFakeInteraction::active().dialogAnswers << [&, ok](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            properties->setCurrentPage(properties->axesPage);
+            tick(properties->axesPage, "yShowAxis");
+            tick(properties->axesPage, "xShowScale");
+            properties->setCurrentPage(properties->scalesPage);
+            typeInto(properties->scalesPage, "xMin", QStringLiteral("-5"));
+            properties->setCurrentPage(properties->gridPage);
+            if (ok)
+                properties->accept();
+            else
+                properties->reject();
+            return properties->result();
+        };
+        groups = w.groups();
+        rightClickMenu(w, w.at(-1.5, 8), QString());
+        const ZrOptionPlane5 &plane = w.graph().options.plane;
+        QCOMPARE(ranges(), QStringList({ok ? "-5" : "-2", "3", "-1", "10"}));
+        QCOMPARE(plane.yAxis.showAxis, !ok);
+        QCOMPARE(plane.xAxis.showScale, !ok);
+        QCOMPARE(w.groups(), groups + (ok ? 1 : 0));
+    }
+    w.undo();
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+    QVERIFY(w.graph().options.plane.yAxis.showAxis);
+    QVERIFY(w.graph().options.plane.xAxis.showScale);
+}
+
+/// A table's rows typed into its dialog (start, step, count) replace the
+/// automatic ones; the dialog and the orientation's flip are one undo step
+/// each.
+void TestZrGraphWorkflows::aTableIsSetUpInItsDialog()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(1, 1));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    w.window->collection->repaint();
+    const QStringList automatic = table->entries1;
+    QCOMPARE(automatic.size(), 11);
+    const double scale = w.figure->figureScale();
+    const QPoint grip = w.g.toWidget(
+        ZrVector((table->position.x() + 10) * scale, (table->position.y() + 10) * scale));
+    reselect(w);
+    w.use(w.bar->select);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        dialog->show();
+        auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("Automatic"));
+        if (!box)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        const std::pair<const char *, const char *> typed[]
+            = {{"startFrom", "-1"}, {"increment", "0.5"}, {"count", "5"}};
+        for (const auto &[name, text] : typed) {
+            auto *field = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!field || !field->isEnabled())
+                return int(QDialog::Rejected);
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1String(text));
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+        return dialog->result();
+    };
+    const int groups = w.groups();
+    rightClickMenu(w, grip, QStringLiteral("Edit Table Properties..."));
+    w.window->collection->repaint();
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(),
+        QStringLiteral("Table of Values Properties"));
+    QCOMPARE(table->entries1, QStringList({"-1", "-0.5", "0", "0.5", "1"}));
+    QCOMPARE(table->entries2, QStringList({"1", "0.25", "0", "0.25", "1"}));
+    QVERIFY(!table->automatic);
+    QCOMPARE(w.groups(), groups + 1);
+    const int style = table->options.style;
+    reselect(w);
+    rightClickMenu(w, grip, QStringLiteral("Change Orientation"));
+    w.window->collection->repaint();
+    QVERIFY(table->options.style != style);
+    QCOMPARE(w.groups(), groups + 2);
+    w.undo();
+    QCOMPARE(table->options.style, style);
+    w.undo();
+    w.window->collection->repaint();
+    QCOMPARE(table->entries1, automatic);
+    QVERIFY(table->automatic);
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)

@@ -8,6 +8,7 @@
 #include "ZrEnvironment.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
+#include "ZrInteraction.h"
 #include "ZrMarkedPointFigure.h"
 #include "ZrNumeric.h"
 #include "ZrUndoList.h"
@@ -654,7 +655,7 @@ void ZrDrawWidget::rightRelease(QMouseEvent *event)
         QMenu menu(this);
         menu.addAction(tr("Edit Properties..."), this, &ZrDrawWidget::editFigureProperties);
         menu.addAction(tr("Add Annotation"), this, qOverload<>(&ZrDrawWidget::addAnnotation));
-        menu.exec(pressGlobalPos);
+        ZrInteraction::instance().runMenu(&menu, pressGlobalPos);
     } else {
         editFigureProperties();
         dragMode = noDrag;
