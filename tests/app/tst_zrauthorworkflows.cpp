@@ -15,6 +15,7 @@
 #include "ZrTestDrawWindow.h"
 #include "ZrTextEditor.h"
 #include "ZrUndoList.h"
+#include "ZrZoomCombo.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -199,17 +200,25 @@ private slots:
     {
         QTest::addColumn<QString>("tool");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("text box") << QStringLiteral("Text Box") << QStringLiteral("Hello world");
-        QTest::newRow("equation box")
-            << QStringLiteral("Equation Box") << QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)");
+        QTest::addColumn<QString>("zoom");
+        const QString hundred = QStringLiteral("100%");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << QStringLiteral("Hello world")
+                                  << hundred;
+        QTest::newRow("equation box") << QStringLiteral("Equation Box")
+                                      << QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)") << hundred;
+        QTest::newRow("text box at 200%")
+            << QStringLiteral("Text Box") << QStringLiteral("Hello world")
+            << QStringLiteral("200%");
     }
     void aTypedBoxIsPickedAndMoved()
     {
         QFETCH(QString, tool);
         QFETCH(QString, typed);
+        QFETCH(QString, zoom);
         auto window = start();
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->zoomCombo->setCurrentIndex(window->zoomCombo->findText(zoom));
         ZrPageGestures g(*window);
         action(*window, tool)->trigger();
         g.click(QPoint(300, 300));
@@ -227,7 +236,11 @@ private slots:
         g.click(QPoint(900, 600));
         g.click(middle);
         QCOMPARE(g.page()->selectionCount(), 1);
-        QVERIFY2(g.page()->selectionRect(0).contains(shown.adjusted(2, 2, -2, -2)),
+        // The frame is drawn before the zoom.
+        const double z = g.page()->zoom();
+        const QRect unzoomed
+            = QRectF(QPointF(shown.topLeft()) / z, QPointF(shown.bottomRight()) / z).toRect();
+        QVERIFY2(g.page()->selectionRect(0).contains(unzoomed.adjusted(2, 2, -2, -2)),
             qPrintable(QStringLiteral("framed at %1,%2 %3x%4")
                            .arg(g.page()->selectionRect(0).x())
                            .arg(g.page()->selectionRect(0).y())
@@ -235,7 +248,8 @@ private slots:
                            .arg(g.page()->selectionRect(0).height())));
         g.drag(middle, middle + QPoint(120, 60));
         const ZrVector moved = box->points.mappedPoint(0) - p0;
-        const double step = 10 * g.unitsPerPixel();
+        // Give or take the 5 mm grid the move snaps to.
+        const double step = std::max(10 * g.unitsPerPixel(), 260.0);
         QVERIFY2(std::fabs(moved.x - 120 * g.unitsPerPixel()) < step
                 && std::fabs(moved.y - 60 * g.unitsPerPixel()) < step,
             qPrintable(QStringLiteral("moved %1, %2").arg(moved.x).arg(moved.y)));
@@ -441,6 +455,173 @@ private slots:
         QVERIFY(GADMath::norm(label->points.mappedPoint(1) - corner) > 60 * g.unitsPerPixel());
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(label->points.mappedPoint(1), corner);
+        window->collection->setModified(false);
+    }
+
+    /// "Set As Default" in the editor bar: the next box, and a box in a
+    /// fresh program, is typed in that font, size and colour. A selected box
+    /// is nudged by the arrow keys and deleted by Delete, each undone.
+    void textDefaultsReachNewBoxes()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const auto firstText = [](ZrDraw5 &window) -> ZrPaintRecord {
+            for (const ZrPaintRecord &record : paintedRecords(window))
+                if (record.kind == ZrPaintRecord::Text)
+                    return record;
+            return ZrPaintRecord();
+        };
+        {
+            auto window = start();
+            window->resize(1000, 700);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            ZrPageGestures g(*window);
+            auto *editor
+                = qobject_cast<ZrTextEditor *>(window->drawCollection()->textEditor.data());
+            action(*window, QStringLiteral("Text Box"))->trigger();
+            g.click(QPoint(200, 200));
+            editor->ui->Bold->click();
+            editor->ui->FontSize->setEditText(QStringLiteral("20"));
+            fake.colourAnswers << QColor(0, 0, 160);
+            QTest::mouseClick(editor->ui->FontColor, Qt::LeftButton);
+            editor->ui->setAsDefault->click();
+            QTest::keyClicks(editor->ui->textEdit, QStringLiteral("First"));
+            QTest::keyClick(editor->ui->textEdit, Qt::Key_Escape);
+
+            action(*window, QStringLiteral("Text Box"))->trigger();
+            g.click(QPoint(200, 400));
+            QTest::keyClicks(editor->ui->textEdit, QStringLiteral("Second"));
+            QTest::keyClick(editor->ui->textEdit, Qt::Key_Escape);
+            for (const ZrPaintRecord &record : paintedRecords(*window)) {
+                if (record.kind != ZrPaintRecord::Text)
+                    continue;
+                QVERIFY2(record.font.bold(), qPrintable(record.text));
+                QCOMPARE(record.font.pointSizeF(), 20.0);
+                QCOMPARE(record.pen.color(), QColor(0, 0, 160));
+            }
+
+            // Nudged right, then deleted; both undone.
+            ZrFigText *second = lastTextBox(g.page());
+            g.tool(ToolSelect);
+            g.click(QPoint(900, 600));
+            g.click(g.toWidget(GADMath::scaled(
+                second->points.mappedPoint(0) + second->points.mappedPoint(2), 0.5)));
+            QCOMPARE(g.page()->firstSelected(), second);
+            const ZrVector at = second->points.mappedPoint(0);
+            g.key(Qt::Key_Right);
+            QVERIFY(second->points.mappedPoint(0).x > at.x);
+            QCOMPARE(second->points.mappedPoint(0).y, at.y);
+            g.key(Qt::Key_Delete);
+            QCOMPARE(g.page()->figures.items.size(), 1);
+            action(*window, QStringLiteral("Undo"))->trigger();
+            QCOMPARE(g.page()->figures.items.size(), 2);
+            action(*window, QStringLiteral("Undo"))->trigger();
+            QCOMPARE(second->points.mappedPoint(0), at);
+            window->collection->setModified(false);
+        }
+        ZrProgram::finish();
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        g.click(QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("Third"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        const ZrPaintRecord third = firstText(*window);
+        QCOMPARE(third.text, QStringLiteral("Third"));
+        QVERIFY(third.font.bold());
+        QCOMPARE(third.font.pointSizeF(), 20.0);
+        QCOMPARE(third.pen.color(), QColor(0, 0, 160));
+        window->collection->setModified(false);
+    }
+
+    /// A copied and pasted box is a box of its own: edited, it leaves the
+    /// original as it was, and both are picked where they show.
+    void aPastedBoxIsItsOwn()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Equation Box"))->trigger();
+        g.click(QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("a^2+b^2=c^2"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *original = lastTextBox(g.page());
+        const auto middleOf = [&g](ZrFigText *box) {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middleOf(original));
+        action(*window, QStringLiteral("Copy"))->trigger();
+        action(*window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        auto *pasted = dynamic_cast<ZrFigText *>(g.page()->figures.items.at(1));
+        QVERIFY(pasted && pasted != original);
+        QCOMPARE(pasted->editData()->plainText, original->editData()->plainText);
+        // Moved off the original, then edited.
+        g.drag(middleOf(pasted), middleOf(pasted) + QPoint(0, 150));
+        paintedRecords(*window);
+        g.click(QPoint(900, 600));
+        g.doubleClick(middleOf(pasted));
+        QVERIFY(g.page()->textEditing);
+        QCOMPARE(g.page()->textEditFigure, pasted);
+        QTest::keyClick(editorText(*window), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(editorText(*window), QStringLiteral("+d"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QCOMPARE(pasted->editData()->plainText, QStringLiteral("a^2+b^2=c^2+d"));
+        QCOMPARE(original->editData()->plainText, QStringLiteral("a^2+b^2=c^2"));
+        g.click(QPoint(900, 600));
+        g.click(middleOf(original));
+        QCOMPARE(g.page()->firstSelected(), original);
+        window->collection->setModified(false);
+    }
+
+    /// A box reflected over a horizontal line keeps its text reading
+    /// normally, one reflected over a vertical line turns it upside down;
+    /// either is picked where it shows afterwards and undone.
+    void aReflectedBoxIsPickedAndUndone_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("turned");
+        QTest::newRow("horizontal") << QStringLiteral("Reflect over Horizontal") << false;
+        QTest::newRow("vertical") << QStringLiteral("Reflect over Vertical") << true;
+    }
+    void aReflectedBoxIsPickedAndUndone()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, turned);
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        g.click(QPoint(300, 300));
+        QTest::keyClicks(editorText(*window), QStringLiteral("Mirror"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        const auto middle = [&] {
+            return g.toWidget(
+                GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
+        };
+        const QByteArray drawn = pageBytes(g.page());
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->firstSelected(), box);
+        action(*window, command)->trigger();
+        bool rotating = false;
+        for (const ZrPaintRecord &record : paintedRecords(*window))
+            if (record.kind == ZrPaintRecord::Text)
+                rotating = record.transform.isRotating() || record.transform.m11() < 0;
+        QCOMPARE(rotating, turned);
+        g.click(QPoint(900, 600));
+        g.click(middle());
+        QCOMPARE(g.page()->firstSelected(), box);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), drawn);
         window->collection->setModified(false);
     }
 

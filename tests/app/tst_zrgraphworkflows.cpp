@@ -123,6 +123,8 @@ private slots:
     void theFunctionMenuTogglesAreUndone();
     void aRichGraphSavesAndReopens();
     void theGraphDialogSetsTheViewAndAxes();
+    void aTableIsSetUpInItsDialog();
+    void aPointLabelStaysWhenItsPointIsGone();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -741,6 +743,92 @@ void TestZrGraphWorkflows::theGraphDialogSetsTheViewAndAxes()
     QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
     QVERIFY(w.graph().options.plane.yAxis.showAxis);
     QVERIFY(w.graph().options.plane.xAxis.showScale);
+}
+
+/// A table's rows typed into its dialog (start, step, count) replace the
+/// automatic ones; the dialog and the orientation's flip are one undo step
+/// each.
+void TestZrGraphWorkflows::aTableIsSetUpInItsDialog()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(1, 1));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    w.window->collection->repaint();
+    const QStringList automatic = table->entries1;
+    QCOMPARE(automatic.size(), 11);
+    const double scale = w.figure->figureScale();
+    const QPoint grip = w.g.toWidget(
+        ZrVector((table->position.x() + 10) * scale, (table->position.y() + 10) * scale));
+    reselect(w);
+    w.use(w.bar->select);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        dialog->show();
+        auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("Automatic"));
+        if (!box)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        const std::pair<const char *, const char *> typed[]
+            = {{"startFrom", "-1"}, {"increment", "0.5"}, {"count", "5"}};
+        for (const auto &[name, text] : typed) {
+            auto *field = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!field || !field->isEnabled())
+                return int(QDialog::Rejected);
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1String(text));
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+        return dialog->result();
+    };
+    const int groups = w.groups();
+    rightClickMenu(w, grip, QStringLiteral("Edit Table Properties..."));
+    w.window->collection->repaint();
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(),
+        QStringLiteral("Table of Values Properties"));
+    QCOMPARE(table->entries1, QStringList({"-1", "-0.5", "0", "0.5", "1"}));
+    QCOMPARE(table->entries2, QStringList({"1", "0.25", "0", "0.25", "1"}));
+    QVERIFY(!table->automatic);
+    QCOMPARE(w.groups(), groups + 1);
+    const int style = table->options.style;
+    reselect(w);
+    rightClickMenu(w, grip, QStringLiteral("Change Orientation"));
+    w.window->collection->repaint();
+    QVERIFY(table->options.style != style);
+    QCOMPARE(w.groups(), groups + 2);
+    w.undo();
+    QCOMPARE(table->options.style, style);
+    w.undo();
+    w.window->collection->repaint();
+    QCOMPARE(table->entries1, automatic);
+    QVERIFY(table->automatic);
+}
+
+/// A label whose point is gone from the retyped function stays where its
+/// point was, its text unchanged, and follows again once the point is back.
+void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
+{
+    GraphWindow w({QStringLiteral("y=x-2")});
+    rightClickMenu(w, w.at(2, 0), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    const auto anchorAt = [&] {
+        shownImage(*w.window);
+        return label->annotation().scaledAnchor().toQPointF();
+    };
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(2, 0))).length() < 3);
+    // No x intercept: the entry it was listed at now holds the y intercept.
+    reselect(w);
+    w.type({QStringLiteral("y=x^2+5")});
+    const QPointF kept = anchorAt();
+    QVERIFY2(QLineF(kept, QPointF(w.at(2, 0))).length() < 3,
+        qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+    QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 2 , 0 )"));
+    reselect(w);
+    w.type({QStringLiteral("y=x-4")});
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(4, 0))).length() < 3);
+    QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 4 , 0 )"));
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)
