@@ -4,6 +4,7 @@
 #include "ZrDrawTool.h"
 #include "ZrG5UiInterface.h"
 #include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrNumeric.h"
 #include "ZrOptionsAnnotation.h"
 #include "ZrPointOfInterest.h"
@@ -27,7 +28,6 @@ constexpr int renderImage = 3;
 constexpr qint32 pointOfInterestWeight = 400;
 /// The preset of the page's annotations made from a graph.
 constexpr qint32 graphAnnotationPreset = 5;
-constexpr double metresPerInch = 0.0254;
 
 /// The look of annotations made from a graph.
 ZrOptionsAnnotation graphAnnotationOptions()
@@ -254,10 +254,7 @@ void ZrFigGraph::ensureLaidOut()
         || current.layoutChanged || current.optionsChanged;
     if (rect == laidOutFrame && !changed)
         return;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMetre = truncatedToInt(std::max(deviceDpi, 1) / metresPerInch);
-    scratch.setDotsPerMeterX(dotsPerMetre);
-    scratch.setDotsPerMeterY(dotsPerMetre);
+    QImage scratch = scratchImage(deviceDpi);
     const int dpi = deviceDpi;
     {
         QPainter painter(&scratch);
