@@ -15,7 +15,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPolygonF>
 
 #include <cmath>
 
@@ -101,11 +100,7 @@ void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
     g.setScale(figureScale());
     if (renderMode == renderOutline || renderMode == renderImage) {
         painter->save();
-        painter->setPen(pen.pen);
-        QPolygonF outline;
-        for (int i = 0; i <= cornerCount; ++i)
-            outline << points.point(i % cornerCount);
-        painter->drawPolyline(outline);
+        drawFrameOutline(painter, pen.pen);
         painter->restore();
     }
     if (renderMode == renderNormal || renderMode == renderImage) {
