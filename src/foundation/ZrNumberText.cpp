@@ -714,6 +714,13 @@ bool addNumberTexts(QString &text, QString addend)
 
 bool multiplyNumberText(QString &text, int factor)
 {
+    // Either separator reads as the decimal point, as in addNumberTexts: a
+    // typed step "0,5" is a number here too.
+    const QChar decimalPoint = ZrNumberLocale::current().decimalPoint;
+    for (QChar &c : text) {
+        if (c == u',' || c == u'.')
+            c = decimalPoint;
+    }
     switch (classifyNumberText(text)) {
     case ExactNumberText: {
         ExactText exact = readExactText(text);

@@ -1,5 +1,4 @@
-#include "ZrPageGestures.h"
-#include "ZrProgramTestSupport.h"
+#include "ZrGraphLessonWindow.h"
 
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
@@ -21,69 +20,6 @@
 using namespace ZrProgramTest;
 
 namespace {
-/// The widget pixel of a value of the graph.
-QPoint pixelOf(ZrPageGestures &g, ZrFigGraph *figure, ZrVector value)
-{
-    const ZrVector pixel = figure->graph().plane.valueToPixel(value);
-    return g.toWidget(ZrVector(pixel.x * figure->figureScale(), pixel.y * figure->figureScale()));
-}
-
-ZrGraphEditorToolbar *graphBar(ZrDraw5 &window)
-{
-    return qobject_cast<ZrGraphEditorToolbar *>(window.drawCollection()->graphToolbar());
-}
-
-/// The window with a graph on its page, selected, the editor's bar shown
-/// and three functions typed into the editor's function entry.
-struct GraphWindow
-{
-    GraphWindow() : window(start()), g(*window)
-    {
-        window->resize(1100, 800);
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not exposed");
-        window->interviewWizard.hide();
-        g.tool(ToolFunctionGraph);
-        g.drag(QPoint(100, 100), QPoint(700, 600));
-        figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.first());
-        g.tool(ToolSelect);
-        g.click(QPoint(400, 350));
-        page(*window)->repaint();
-        bar = graphBar(*window);
-        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
-            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
-            if (!properties)
-                return int(QDialog::Rejected);
-            QTextEdit *entry = properties->quickEntryPage->functionEntry;
-            entry->selectAll();
-            QTest::keyClicks(entry, QStringLiteral("y=x^2"));
-            QTest::keyClick(entry, Qt::Key_Return);
-            QTest::keyClicks(entry, QStringLiteral("y=2x+1"));
-            QTest::keyClick(entry, Qt::Key_Return);
-            QTest::keyClicks(entry, QStringLiteral("y>x-3"));
-            properties->accept();
-            return properties->result();
-        };
-        bar->editFunctions->click();
-    }
-    ~GraphWindow()
-    {
-        if (window)
-            window->collection->setModified(false);
-    }
-    ZrGraphWidget &graph() { return figure->graph(); }
-    QPoint at(double x, double y) { return pixelOf(g, figure, ZrVector(x, y)); }
-    int groups() { return page(*window)->undoList()->currentGroup(); }
-    void use(QToolButton *tool) { QTest::mouseClick(tool, Qt::LeftButton); }
-    void undo() { action(*window, QStringLiteral("Undo"))->trigger(); }
-    void redo() { action(*window, QStringLiteral("Redo"))->trigger(); }
-
-    std::unique_ptr<ZrDraw5> window;
-    ZrPageGestures g;
-    ZrFigGraph *figure = nullptr;
-    ZrGraphEditorToolbar *bar = nullptr;
-};
-
 /// The saved texts of the graph's overlays, in a fixed order.
 QStringList overlayTexts(ZrGraphWidget &graph)
 {
@@ -163,7 +99,7 @@ void TestZrGraphLesson::overlaysAddedWithTheToolsAreKept()
             [&] { return w.graph().tables.count(); });
         // The editor closes when the graph is no longer selected.
         w.g.click(QPoint(900, 700));
-        page(*w.window)->repaint();
+        w.window->collection->repaint();
         QVERIFY(!w.bar->isVisible());
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
         fake.fileAnswers << path;

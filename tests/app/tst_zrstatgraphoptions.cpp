@@ -1,5 +1,4 @@
-#include "ZrPageGestures.h"
-#include "ZrProgramTestSupport.h"
+#include "ZrStatTestWindow.h"
 
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
@@ -33,59 +32,6 @@
 using namespace ZrProgramTest;
 
 namespace {
-/// The window with a statistics graph of column A (a histogram) on its
-/// page and the graph's editor open.
-struct StatWindow
-{
-    StatWindow() : window(start()), gestures(*window)
-    {
-        window->resize(1000, 700);
-        if (!QTest::qWaitForWindowExposed(window.get()))
-            qFatal("window not exposed");
-        gestures.tool(ToolStatGraph);
-        gestures.drag(QPoint(100, 100), QPoint(500, 400));
-        figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
-        gestures.tool(ToolSelect);
-        gestures.click(QPoint(300, 250));
-        QWidget *target = window->collection;
-        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event(type, QPointF(300, 250),
-                QPointF(target->mapToGlobal(QPoint(300, 250))), Qt::RightButton,
-                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(target, &event);
-        }
-        editor = figure->propertiesDialog();
-        graph = editor->mainWidget()->rightHandPane()->graphPane()->statWidget();
-    }
-    ~StatWindow() { window->collection->setModified(false); }
-    ZrStatData3 &document() { return figure->document(); }
-    void undo() { action(*window, QStringLiteral("Undo"))->trigger(); }
-    void redo() { action(*window, QStringLiteral("Redo"))->trigger(); }
-
-    std::unique_ptr<ZrDraw5> window;
-    ZrPageGestures gestures;
-    ZrFigStat *figure = nullptr;
-    ZrStatProperties *editor = nullptr;
-    ZrStatWidget *graph = nullptr;
-};
-
-/// Types the text into a cell of the statistics table and commits it with
-/// Return, as a user does.
-void typeCell(ZrSDataTable *table, int row, int column, const QString &text)
-{
-    table->setCurrentCell(row, column);
-    table->editItem(table->ensureItem(row, column));
-    // The shown editor: the last cell's may wait for its deletion.
-    QLineEdit *editor = nullptr;
-    for (QLineEdit *shown : table->viewport()->findChildren<QLineEdit *>())
-        if (shown->isVisible())
-            editor = shown;
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
 QString shownRow(QDialog *dialog)
 {
     QListWidgetItem *row = dialog->findChild<QListWidget *>(QStringLiteral("tree"))->currentItem();

@@ -236,7 +236,11 @@ void ZrFigBitmap::recompute()
 {
     if (points.count() < 4)
         return;
-    setFrameFromPoints(rect, points);
+    // In page units, as the page's hit tests, snaps and frames take it.
+    ZrVector corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = points.mappedPoint(i);
+    ZrFigRectBase::setFrameExactly(rect, corners);
     needsUpdate = false;
 }
 

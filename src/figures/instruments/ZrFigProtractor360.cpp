@@ -143,10 +143,10 @@ void ZrFigProtractor360::draw(QPainter *painter, const ZrPen &pen, const QBrush 
     const ZrVector r1 = turned(w, cos30, sin30);
     const ZrVector r2 = turned(w, -cos30, sin30);
 
-    const ZrVector stored = points.at(0)->position;
-    const double half = GADMath::norm(points.at(1)->position - stored);
-    frame.setCorners(stored + ZrVector(-half, -half), stored + ZrVector(half, -half),
-        stored + ZrVector(half, half), stored + ZrVector(-half, half));
+    // In page positions, as the half-circle protractor's: part 1 scales it
+    // back to stored coordinates.
+    frame.setCorners(
+        c + ZrVector(-r, -r), c + ZrVector(r, -r), c + ZrVector(r, r), c + ZrVector(-r, r));
     perpendicularDiameter.set(c - u, c + u);
     perpendicularDiameter.update();
     outerCircle = GADCircle(c, r);

@@ -229,13 +229,15 @@ QRect ZrFigRegPolyCR::partRect(int part)
 {
     if (part != 0 && part != 1)
         return QRect();
+    // The painted vertices are page positions (stored ones divided by the
+    // scale); part 1 is in stored coordinates, as every figure's.
     double factor = 1.0;
     if (part == 1) {
         if (points.scale < smallestScale) {
             points.scale = 1.0;
             points.updatePositions();
         }
-        factor = 1.0 / points.scale;
+        factor = points.scale;
     }
     QRect united;
     for (const QPointF &v : std::as_const(paintedVertices)) {
@@ -324,6 +326,19 @@ ZrFigRegPoly &ZrFigRegPoly::assign(const ZrFigRegPoly &other)
 std::unique_ptr<ZrUndoRec> ZrFigRegPoly::newUndoEdit()
 {
     return std::make_unique<ZrUndoFigEdit<ZrFigRegPoly>>(this);
+}
+
+void ZrFigRegPoly::reflect(const GADLine &mirror)
+{
+    // The polygon lies on the left of its side walked from point 0 to point
+    // 1; a mirror turns left into right. Each end keeps its attachment.
+    unlinkAttachments();
+    ZrFigRegPolyCR::reflect(mirror);
+    if (points.count() >= definingPoints)
+        std::swap(points.points[0], points.points[1]);
+    relinkAttachments();
+    needsUpdate = true;
+    recompute();
 }
 
 QVector<ZrVector> ZrFigRegPoly::vertices(ZrVector p0, ZrVector p1, int n) const

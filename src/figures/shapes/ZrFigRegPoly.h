@@ -97,6 +97,9 @@ public:
 
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     ZrFigRegPoly &assign(const ZrFigRegPoly &other);
+    /// The mirror image: the two ends of the side change places, so the
+    /// polygon stays on the side it is mirrored to.
+    void reflect(const GADLine &mirror) override;
 
 protected:
     QVector<ZrVector> vertices(ZrVector p0, ZrVector p1, int n) const override;

@@ -189,7 +189,9 @@ void ZrFigTriangleBase::dragControlPoint(
     if (!bySolver && !moveControlPoint(index, candidate, position, store, bySolver))
         return;
     points.editPoint(index)->position = candidate.position;
-    if (enforceShape())
+    // A drag by the mouse frees the point, which the after-drag step below
+    // attaches again; the solver's move is the point's own attachment.
+    if (enforceShape() && !bySolver)
         points.detachPoint(index);
     triangle.remeasure = true;
     recompute();

@@ -65,6 +65,13 @@ void dragBoxCorner(ZrFigure &figure, int index, const GADAttractedPoint &candida
     if (!bySolver && !figure.moveControlPoint(index, candidate, position, store, bySolver))
         return;
     moveBoxCorner(figure.points, index, candidate.position, keepAspect);
+    // The solver puts the corner on its position next: a box that keeps its
+    // aspect goes there whole, or that write would bend it out of shape.
+    if (bySolver && keepAspect) {
+        const ZrVector shift = candidate.position - figure.points.at(index)->position;
+        for (int i = 0; i < cornerCount; ++i)
+            figure.points.editPoint(i)->position += shift;
+    }
     figure.needsUpdate = true;
     figure.recompute();
     if (!bySolver)

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int pointTotal = 5;
@@ -62,8 +64,7 @@ ZrFigAnnotation &ZrFigAnnotation::operator=(const ZrFigAnnotation &other)
 
 ZrVector ZrFigAnnotation::pageVector(int index)
 {
-    const QPointF p = points.point(index);
-    return ZrVector(p.x(), p.y());
+    return points.mappedPoint(index);
 }
 
 void ZrFigAnnotation::applyAttachmentTarget(const ZrAttachmentTarget &target)
@@ -185,11 +186,20 @@ QRect ZrFigAnnotation::partRect(int part)
     if (points.count() < pointTotal)
         return QRect();
     const double divisor = part == 0 ? points.scale : 1.0;
-    QRectF bounds(pageVector(1).toQPointF(), QSizeF(0, 0));
-    for (int i = 2; i < pointTotal; ++i)
-        bounds = bounds.united(QRectF(pageVector(i).toQPointF(), QSizeF(0, 0)));
-    return GADMath::truncatedRect(bounds.left() / divisor, bounds.top() / divisor,
-        bounds.width() / divisor, bounds.height() / divisor);
+    // The box's corners in page units (QRectF's union skips empty rectangles).
+    double left = points.mappedPoint(1).x;
+    double right = left;
+    double top = points.mappedPoint(1).y;
+    double bottom = top;
+    for (int i = 2; i < pointTotal; ++i) {
+        const ZrVector p = points.mappedPoint(i);
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    return GADMath::truncatedRect(
+        left / divisor, top / divisor, (right - left) / divisor, (bottom - top) / divisor);
 }
 
 bool ZrFigAnnotation::distanceTest(ZrVector pos, double tolerance)
@@ -197,9 +207,8 @@ bool ZrFigAnnotation::distanceTest(ZrVector pos, double tolerance)
     if (points.count() < pointTotal)
         return false;
     if (annotation().options.anchorType != ZrOptionsAnnotation::NoAnchor) {
-        const ZrVector a = pageVector(0);
-        const ZrVector b = pageVector(1);
-        if (GADLine(a, b).isNear(pos, tolerance))
+        // In page units, as the page's hit tests take it.
+        if (GADLine(points.mappedPoint(0), points.mappedPoint(1)).isNear(pos, tolerance))
             return true;
     }
     return frameShape.isNear(pos, tolerance);
@@ -280,11 +289,13 @@ void ZrFigAnnotation::recompute()
         std::swap(points.editPoint(3)->position, points.editPoint(2)->position);
         record->legacyCornerOrder = false;
     }
-    frameShape.setCorners(pageVector(1), pageVector(2), pageVector(3), pageVector(4));
+    frameShape.setCorners(
+        points.mappedPoint(1), points.mappedPoint(2), points.mappedPoint(3), points.mappedPoint(4));
     ZrAnnotation &shown = record->annotation;
     shown.setLabelX(truncatedToInt(d.x));
     shown.labelPosition.y = truncatedToInt(d.y);
-    shown.setPlacement(points.at(0)->position, points.point(0), shown.options.anchorType, 1.0);
+    shown.setPlacement(
+        points.at(0)->position, pageVector(0).toQPointF(), shown.options.anchorType, 1.0);
     // A placed figure's annotation shows: the annotation paints only when
     // shown, and nothing else shows it.
     shown.shown = true;

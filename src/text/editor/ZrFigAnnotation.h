@@ -86,5 +86,7 @@ public:
     QPointer<ZrAnnotationMiniToolbar> toolbar;
 
 private:
+    /// Point index in page units, as the page hit-tests and the annotation
+    /// (painted at 1 / the array's scale) keeps its anchor.
     ZrVector pageVector(int index);
 };

@@ -4,10 +4,12 @@
 #include "GADMath.h"
 #include "ZrDrawTool.h"
 #include "ZrEditDataText.h"
+#include "ZrGlobals.h"
 #include "ZrTextEditor.h"
 #include "ZrUndoFigEdit.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTextCharFormat>
@@ -27,6 +29,7 @@ constexpr int completeStep = 3;
 /// Side of a box made by a click without a drag.
 constexpr double defaultSide = 100.0;
 constexpr double smallestScale = 0.05;
+constexpr double metresPerInch = 0.0254;
 /// Degrees per radian as the text's angle takes it (clockwise on screen).
 constexpr double textAngleFactor = -57.29577951;
 const QColor constructionFill(128, 255, 128, 80);
@@ -82,10 +85,7 @@ void ZrFigText::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, v
 {
     if (!painter || points.count() < cornerCount)
         return;
-    ZrEditDataText *record = editData();
-    richText.setHtml(record->html, &record->equationOptions,
-        record->equationMode != EquationModeText, record->refresh, false);
-    record->refresh = false;
+    layOutText();
 
     if (points.scale < smallestScale) {
         points.scale = 1.0;
@@ -114,7 +114,9 @@ void ZrFigText::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, v
     painter->setBrush(brush);
     painter->drawPolygon(quad);
     textSize = richText.measure(painter);
-    const double angle = (p1 - p0).angle() * textAngleFactor;
+    // A frame without a top side (collapsed) has no direction: upright.
+    const ZrVector top = p1 - p0;
+    const double angle = top.isZero() ? 0.0 : top.angle() * textAngleFactor;
     richText.paint(painter, int(p0.x), int(p0.y),
         ZrAERichText::AnchorTop | ZrAERichText::AnchorLeft, angle, false);
     if (editing) {
@@ -264,7 +266,9 @@ void ZrFigText::recompute()
 {
     if (points.count() < cornerCount)
         return;
-    frameShape.setCorners(pageVector(0), pageVector(1), pageVector(2), pageVector(3));
+    // In page units, as the page's hit tests, snaps and frames take it.
+    frameShape.setCorners(
+        points.mappedPoint(0), points.mappedPoint(1), points.mappedPoint(2), points.mappedPoint(3));
     needsUpdate = false;
 }
 
@@ -351,6 +355,26 @@ void ZrFigText::endEdit(void *)
     recompute();
 }
 
+void ZrFigText::layOutText()
+{
+    ZrEditDataText *record = editData();
+    richText.setHtml(record->html, &record->equationOptions,
+        record->equationMode != EquationModeText, record->refresh, false);
+    record->refresh = false;
+}
+
+void ZrFigText::measureText()
+{
+    layOutText();
+    // The screen's resolution, as the page paints.
+    const int dotsPerMetre = qRound(screenDpi / metresPerInch);
+    QImage probe(1, 1, QImage::Format_ARGB32_Premultiplied);
+    probe.setDotsPerMeterX(dotsPerMetre);
+    probe.setDotsPerMeterY(dotsPerMetre);
+    QPainter painter(&probe);
+    textSize = richText.measure(&painter);
+}
+
 bool ZrFigText::isEmpty() const
 {
     return editData()->plainText.isEmpty();
@@ -360,11 +384,19 @@ void ZrFigText::fitFrameToText()
 {
     if (points.count() < cornerCount)
         return;
+    // Measured now: the edit may end before any paint, or after changes
+    // that no paint has measured yet.
+    measureText();
     const ZrVector p0 = points.at(0)->position;
-    const ZrVector u
-        = GADMath::withLength(points.at(1)->position - p0, points.scale * textSize.width);
-    const ZrVector v
-        = GADMath::withLength(points.at(3)->position - p0, points.scale * textSize.height);
+    ZrVector along = points.at(1)->position - p0;
+    ZrVector down = points.at(3)->position - p0;
+    // A collapsed side takes the upright direction, so the frame can grow.
+    if (along.isZero())
+        along = down.isZero() ? ZrVector(1.0, 0.0) : ZrVector(down.y, -down.x);
+    if (down.isZero())
+        down = ZrVector(-along.y, along.x);
+    const ZrVector u = GADMath::withLength(along, points.scale * textSize.width);
+    const ZrVector v = GADMath::withLength(down, points.scale * textSize.height);
     points.editPoint(1)->position = p0 + u;
     points.editPoint(2)->position = p0 + u + v;
     points.editPoint(3)->position = p0 + v;

@@ -63,8 +63,9 @@ public:
     bool isEmpty() const override;
     void setFromAnnotation(const ZrAnnotation &, int) override { }
 
-    /// The frame takes the measured text size times the array scale from
-    /// point 0, along the old top and left sides.
+    /// The frame takes the text size, measured at the screen's resolution,
+    /// times the array scale from point 0, along the old top and left sides
+    /// (upright where a side has collapsed).
     void fitFrameToText();
 
     ZrEditDataText *editData() const { return static_cast<ZrEditDataText *>(style.get()); }
@@ -83,6 +84,10 @@ public:
 
 private:
     ZrVector pageVector(int index);
+    /// Gives the record's text to `richText`.
+    void layOutText();
+    /// `textSize` of the laid-out text at the page's resolution.
+    void measureText();
     /// Creation's last step: axis-aligned corners in screen order.
     void normaliseCorners();
 };

@@ -909,6 +909,9 @@ void ZrSDataTable::focusInEvent(QFocusEvent *event)
     inFocusIn = true;
     QTableWidget::focusInEvent(event);
     inFocusIn = false;
+    // Back in the table (from a cell's editor, a menu, another window) its
+    // own selection holds: the saved one serves commands run meanwhile.
+    savedSelection.clear();
 }
 
 void ZrSDataTable::focusOutEvent(QFocusEvent *event)

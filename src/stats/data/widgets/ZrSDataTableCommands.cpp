@@ -353,11 +353,26 @@ void ZrSDataTable::finishFillDrag()
 {
     const QTableWidgetSelectionRange target = selectedRanges().value(0);
     if (target.rowCount() > 0 && fillSeed.rowCount() > 0) {
-        for (int c = fillSeed.leftColumn(); c <= fillSeed.rightColumn(); ++c)
-            FillColumn(QTableWidgetSelectionRange(target.topRow(), c, target.bottomRow(), c),
-                QTableWidgetSelectionRange(fillSeed.topRow(), c, fillSeed.bottomRow(), c));
+        // One undo step for the whole fill: cell by cell only the current
+        // cell's edit was recorded, and undo left the others filled.
+        recordCommand([&] {
+            BulkScope bulk(*this);
+            for (int c = fillSeed.leftColumn(); c <= fillSeed.rightColumn(); ++c)
+                FillColumn(QTableWidgetSelectionRange(target.topRow(), c, target.bottomRow(), c),
+                    QTableWidgetSelectionRange(fillSeed.topRow(), c, fillSeed.bottomRow(), c));
+        });
+        // The next edit of the current cell starts from the filled text.
+        const int row = QTableWidget::currentRow();
+        const int column = QTableWidget::currentColumn();
+        if (isLetterColumn(column) && row >= 0) {
+            pendingUndo = std::make_unique<ItemRecord>(ensureItem(row, column));
+            textBeforeEdit = cellText(row, column);
+        }
+        formulasStale = true;
         QTableWidget::clearSelection();
         setRangeSelected(fillSeed, true);
+        markModified();
+        emit notify();
     }
     update();
 }

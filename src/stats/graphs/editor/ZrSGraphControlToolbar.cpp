@@ -301,8 +301,12 @@ void ZrSGraphControlToolbar::editPoint(int item)
 void ZrSGraphControlToolbar::editTitle(int part)
 {
     if (document) {
+        // A step of its own: the options held by earlier steps hold the
+        // titles too, and undoing one of them took a new title back with it.
+        auto snapshot = std::make_unique<ZrUndoEdit<ZrOptionStat3>>(&document->options);
         ZrSGraphTitleDlg dialog(document, part, nullptr);
-        ZrInteraction::instance().runDialog(&dialog);
+        if (ZrInteraction::instance().runDialog(&dialog) == QDialog::Accepted)
+            pushUndoGroup(undoList, std::move(snapshot));
     }
     changed();
 }

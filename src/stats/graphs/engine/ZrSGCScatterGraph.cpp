@@ -85,16 +85,25 @@ void ZrSGCScatterGraph::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &
         const double hi = plane.xAxis ? plane.xAxis->rangeMax : lo;
         const double step = (hi - lo) / curveSamples;
         const double first = lo == 0 ? 0.0001 : lo;
+        painter->setPen(pen.pen);
+        // A curve that leaves the ranges (past a pole, above the top) is
+        // drawn in runs: no chord joins the samples on either side.
         QPolygonF curve;
         curve.reserve(curveSamples);
+        const auto drawRun = [&] {
+            if (curve.size() > 1)
+                painter->drawPolyline(curve);
+            curve.clear();
+        };
         for (int k = 0; k < curveSamples; ++k) {
             const double x = first + k * step;
             const double y = fit.predictY(x, model).value;
             if (plane.containsValue(x, y))
                 curve << pixelOf(plane, x, y);
+            else
+                drawRun();
         }
-        painter->setPen(pen.pen);
-        painter->drawPolyline(curve);
+        drawRun();
     }
     const auto validRow = [&](int row) {
         return holdsStatValue(document, xc, row) && holdsStatValue(document, yc, row);

@@ -47,11 +47,12 @@ void setLabelStyle(QPainter *painter, const ZrOptionStat3 &options)
 
 ZrPieItems::ZrPieItems(ZrStatData3 &document, int column) : document(document), column(column)
 {
+    frequencyColumn = document.columns[column].kind() == StatKindFrequency;
     rows = document.columns[column].rowCount();
     for (int row = 0; row < rows; ++row) {
         if (!isItem(row))
             continue;
-        total += document.columns[column].cell(row).value;
+        total += value(row);
         ++count;
         if (isHighlighted(row))
             ++highlighted;
@@ -63,6 +64,12 @@ bool ZrPieItems::isItem(int row) const
     const double v = document.columns[column].cell(row).value;
     return v != zrMissingValue && std::isfinite(v)
         && document.cellState(row, column) != StatStateMasked;
+}
+
+double ZrPieItems::value(int row) const
+{
+    const ZrStatCell cell = document.columns[column].cell(row);
+    return frequencyColumn ? cell.frequency : cell.value;
 }
 
 bool ZrPieItems::isHighlighted(int row) const
@@ -78,7 +85,7 @@ QString ZrPieItems::labelText(int row, const ZrOptionStat3 &options) const
         return text;
     if (!text.isEmpty())
         text += QStringLiteral(" - ");
-    const double v = document.columns[column].cell(row).value;
+    const double v = value(row);
     if (show == 1)
         return text + formatPlainNumber(v, 8);
     return text + formatPlainNumber(v / total * 100, 2) + QLatin1Char('%');
@@ -112,8 +119,7 @@ void ZrStatsGraphPie::drawPie(
     for (int row = 0; row < items.rows; ++row) {
         if (!items.isItem(row))
             continue;
-        const double v = document->columns[column].cell(row).value;
-        const double span = v / items.total * 360;
+        const double span = items.value(row) / items.total * 360;
         // The middle line's clock angle, clockwise from 12 o'clock.
         const double middle = -a + span / 2;
         const QPointF direction(
@@ -182,7 +188,7 @@ void ZrStatsGraphDividedBar::drawBar(
     for (int row = 0; row < items.rows; ++row) {
         if (!items.isItem(row))
             continue;
-        const double w = document->columns[column].cell(row).value / items.total * usable;
+        const double w = items.value(row) / items.total * usable;
         const bool highlighted = items.isHighlighted(row);
         if (highlighted && !previousHighlighted)
             x = truncatedToInt(double(x) + highlightGap);

@@ -15,11 +15,15 @@ struct ZrPieItems
 
     bool isItem(int row) const;
     bool isHighlighted(int row) const;
+    /// The share of a row: its frequency in a frequency column (whose value
+    /// is the lower bound of its class), else its value.
+    double value(int row) const;
     /// "label", "label - value" or "label - 12.5%" by the sector show option.
     QString labelText(int row, const ZrOptionStat3 &options) const;
 
     ZrStatData3 &document;
     int column;
+    bool frequencyColumn = false;
     int rows = 0;
     double total = 0;
     int count = 0;

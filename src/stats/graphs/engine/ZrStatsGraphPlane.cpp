@@ -123,8 +123,12 @@ std::unique_ptr<ZrSGraphComponent> ZrStatsGraphPlane::makeComponent(int graphTyp
 
 void ZrStatsGraphPlane::adjustSingleAxis(ZrOptionStat3 &working) const
 {
+    // The complete data sets decide: a file keeps no type of the others, so
+    // a reopened graph draws as it was saved.
+    const bool anyComplete = std::any_of(std::begin(working.dataSets), std::end(working.dataSets),
+        [](const ZrOptionDataSet &set) { return set.isComplete(); });
     for (const ZrOptionDataSet &dataSet : working.dataSets) {
-        if (!isSingleAxisType(dataSet.graphType))
+        if ((dataSet.isComplete() || !anyComplete) && !isSingleAxisType(dataSet.graphType))
             return;
     }
     const int type = working.firstCompleteDataSet().graphType;

@@ -110,6 +110,8 @@ private slots:
         QCOMPARE(graph.extents.maxX, maxX);
         ZrStatDocument none;
         none.doc.options.plane = d.doc.options.plane;
+        // The same axes: links alone show their value axis only.
+        none.allTypes(StatGraphLinkHorizontal);
         ZrStatsGraphPlane bare;
         ZrRecordedGraph axesOnly;
         axesOnly.paint(bare, none.doc);

@@ -155,13 +155,20 @@ private slots:
         QTest::addColumn<bool>("yShown");
         QTest::addColumn<bool>("xShown");
         QTest::addColumn<int>("originStyle");
+        QTest::addColumn<bool>("otherComplete");
         QTest::newRow("horizontal boxes")
             << int(StatGraphBoxWhisker) << int(StatGraphLinkHorizontal) << false << true
-            << int(ZrOptionPlane5::OriginOnXAxis);
-        QTest::newRow("vertical links") << int(StatGraphLinkVertical) << int(StatGraphBoxWhisker)
-                                        << true << false << int(ZrOptionPlane5::OriginOnYAxis);
+            << int(ZrOptionPlane5::OriginOnXAxis) << true;
+        QTest::newRow("vertical links")
+            << int(StatGraphLinkVertical) << int(StatGraphBoxWhisker) << true << false
+            << int(ZrOptionPlane5::OriginOnYAxis) << true;
         QTest::newRow("a histogram among them")
-            << int(StatGraphBoxWhisker) << int(StatGraphHistogram) << true << true << -1;
+            << int(StatGraphBoxWhisker) << int(StatGraphHistogram) << true << true << -1 << true;
+        // A file keeps no type of a data set without columns: it draws
+        // nothing and leaves the axes alone.
+        QTest::newRow("a histogram without columns")
+            << int(StatGraphBoxWhisker) << int(StatGraphHistogram) << false << true
+            << int(ZrOptionPlane5::OriginOnXAxis) << false;
     }
     void singleAxis()
     {
@@ -170,11 +177,12 @@ private slots:
         QFETCH(bool, yShown);
         QFETCH(bool, xShown);
         QFETCH(int, originStyle);
+        QFETCH(bool, otherComplete);
         ZrStatDocument d;
         d.values(0, {1, 2});
         d.values(1, {1, 2});
         d.allTypes(type);
-        d.doc.options.dataSets[23].graphType = other;
+        d.dataSet(23, other, otherComplete ? 1 : -1).column2 = otherComplete ? 0 : -1;
         d.dataSet(0, type, 0).column2 = 1;
         d.doc.options.plane.xAxis.notateEnd = QStringLiteral("x");
         d.doc.options.plane.yAxis.notateEnd = QStringLiteral("y");

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "ZrDrawTool.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigStat.h"
+#include "ZrPropertiesPage.h"
+#include "ZrSDataPane.h"
+#include "ZrSDataTable.h"
+#include "ZrSGraphControlToolbar.h"
+#include "ZrSGraphOptionsDlg.h"
+#include "ZrSGraphSelectDlg.h"
+#include "ZrSMainWidget.h"
+#include "ZrStatData3.h"
+#include "ZrStatProperties.h"
+#include "ZrStatWidget.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace ZrProgramTest {
+/// Types the text into a cell of the statistics table and commits it with
+/// Return, as a user does.
+inline void typeCell(ZrSDataTable *table, int row, int column, const QString &text)
+{
+    table->setCurrentCell(row, column);
+    table->editItem(table->ensureItem(row, column));
+    // The shown editor: the last cell's may wait for its deletion.
+    QLineEdit *editor = nullptr;
+    for (QLineEdit *shown : table->viewport()->findChildren<QLineEdit *>())
+        if (shown->isVisible())
+            editor = shown;
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// The window with a statistics graph on its page and its editor open.
+struct StatWindow
+{
+    StatWindow() : window(start()), gestures(*window)
+    {
+        window->resize(1000, 700);
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qFatal("window not exposed");
+        gestures.tool(ToolStatGraph);
+        gestures.drag(QPoint(100, 100), QPoint(500, 400));
+        figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
+        gestures.tool(ToolSelect);
+        gestures.click(QPoint(300, 250));
+        QWidget *target = window->collection;
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(300, 250),
+                QPointF(target->mapToGlobal(QPoint(300, 250))), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+        editor = figure->propertiesDialog();
+        graph = editor->mainWidget()->rightHandPane()->graphPane()->statWidget();
+        table = editor->mainWidget()->dataPane()->table();
+        bar = editor->mainWidget()->rightHandPane()->graphPane()->toolbar();
+        // Keys reach the table's shortcuts in the active editor only.
+        editor->activateWindow();
+        if (!QTest::qWaitForWindowActive(editor))
+            qFatal("editor not active");
+    }
+    ~StatWindow() { window->collection->setModified(false); }
+    ZrStatData3 &document() { return figure->document(); }
+    void undo() { action(*window, QStringLiteral("Undo"))->trigger(); }
+    void redo() { action(*window, QStringLiteral("Redo"))->trigger(); }
+
+    void type(int row, int column, const QString &text) { typeCell(table, row, column, text); }
+    void typeColumn(int column, const QStringList &texts)
+    {
+        for (int row = 0; row < texts.size(); ++row)
+            type(row, column, texts[row]);
+    }
+    /// Data set number (1-based) takes the columns on its page.
+    void chooseColumns(int number, const QList<int> &columns)
+    {
+        ZrFakeInteraction::active().dialogAnswers << [number, columns](QDialog *dialog) {
+            QWidget *set = static_cast<ZrSGraphOptionsDlg *>(dialog)->dataSetPage(number - 1);
+            for (int i = 0; i < columns.size(); ++i) {
+                auto *box = set->findChild<QComboBox *>(QStringLiteral("column%1").arg(i + 1));
+                if (box && box->isEnabled())
+                    box->setCurrentIndex(box->findData(columns[i]));
+            }
+            dialog->accept();
+            return dialog->result();
+        };
+        QTest::mouseClick(bar->dataSetButton(number), Qt::LeftButton);
+    }
+    /// Chooses the graph type with the type button; false when it has none.
+    bool chooseType(int graphType)
+    {
+        bool offered = false;
+        ZrFakeInteraction::active().dialogAnswers << [graphType, &offered](QDialog *dialog) {
+            auto *select = dynamic_cast<ZrSGraphSelectDlg *>(dialog);
+            if (!select || !select->typeButton(graphType)
+                || !select->typeButton(graphType)->isEnabled())
+                return int(QDialog::Rejected);
+            offered = true;
+            select->typeButton(graphType)->click();
+            dialog->accept();
+            return dialog->result();
+        };
+        QTest::mouseClick(
+            bar->findChild<QPushButton *>(QStringLiteral("graphType")), Qt::LeftButton);
+        return offered;
+    }
+    QImage shown() { return graph->grab().toImage(); }
+
+    std::unique_ptr<ZrDraw5> window;
+    ZrPageGestures gestures;
+    ZrFigStat *figure = nullptr;
+    ZrStatProperties *editor = nullptr;
+    ZrStatWidget *graph = nullptr;
+    ZrSDataTable *table = nullptr;
+    ZrSGraphControlToolbar *bar = nullptr;
+};
+} // namespace ZrProgramTest

@@ -1,0 +1,808 @@
+#include "ZrGraphLessonWindow.h"
+
+#include "ZrAAxesPage.h"
+#include "ZrAGridPage.h"
+#include "ZrAScalesPage.h"
+#include "ZrConstantController.h"
+#include "ZrConstantWidget.h"
+#include "ZrFigAnnotation.h"
+#include "ZrIntegralProperties.h"
+#include "ZrMarkedPointProperties.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+#include <tuple>
+
+using namespace ZrProgramTest;
+
+namespace {
+/// The text an annotation shows, its parameters filled in.
+QString shownText(const ZrAnnotation &annotation)
+{
+    QString html = annotation.text;
+    annotation.substituteParameters(html);
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText().simplified();
+}
+
+/// The page's annotation figures.
+QList<ZrFigAnnotation *> pageAnnotations(ZrDraw5 &window)
+{
+    QList<ZrFigAnnotation *> found;
+    for (ZrFigure *figure : page(window)->figures.items)
+        if (auto *annotation = dynamic_cast<ZrFigAnnotation *>(figure))
+            found << annotation;
+    return found;
+}
+
+/// A right click with the graph's tool, the menu answered with the text.
+void rightClickMenu(GraphWindow &w, QPoint at, const QString &answer)
+{
+    ZrFakeInteraction::active().menuAnswers << answer;
+    w.g.hover(at + QPoint(1, 1));
+    w.g.hover(at);
+    w.window->collection->repaint();
+    QWidget *target = w.window->collection;
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+            type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+}
+
+/// The pixels that differ between two images inside the box.
+int changedPixels(const QImage &a, const QImage &b, QRect box)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+/// A box of the side around the point.
+QRect around(QPoint at, int side = 6)
+{
+    return QRect(at - QPoint(side / 2, side / 2), QSize(side, side));
+}
+
+/// The graph alone selected again, as a click on it leaves it.
+void reselect(GraphWindow &w)
+{
+    page(*w.window)->clearSelection();
+    page(*w.window)->selection.append(w.figure);
+    w.window->collection->repaint();
+}
+
+QImage shownImage(ZrDraw5 &window)
+{
+    page(window)->clearSelection();
+    page(window)->updateAll();
+    QApplication::processEvents();
+    return window.collection->grab().toImage();
+}
+} // namespace
+
+/// A lesson's graph used in depth in the real window: point labels,
+/// integrals of every kind, marked points on curves, constants, other
+/// function kinds, the plane's view and its dialogs.
+class TestZrGraphWorkflows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    void pointLabelsFollowTheirFunction_data();
+    void pointLabelsFollowTheirFunction();
+    void aPointLabelMovesWithItsGraph();
+    void aPointLabelIsSelectedAndDraggedByItsBox();
+    void integralsOfEveryKind_data();
+    void integralsOfEveryKind();
+    void markedPointFollowsItsCurve();
+    void constantsMoveCurvesAndOverlays();
+    void tablesOfPolarAndParametricFunctions_data();
+    void tablesOfPolarAndParametricFunctions();
+    void keysAndMouseMoveTheView();
+    void theFunctionMenuTogglesAreUndone_data();
+    void theFunctionMenuTogglesAreUndone();
+    void aRichGraphSavesAndReopens();
+    void theGraphDialogSetsTheViewAndAxes();
+    void aTableIsSetUpInItsDialog();
+};
+
+/// A point's label added from the graph's menu shows the point; it follows
+/// when the function is typed again and comes back after a reopen.
+void TestZrGraphWorkflows::pointLabelsFollowTheirFunction_data()
+{
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("retyped");
+    QTest::addColumn<QString>("followed");
+    QTest::newRow("maximum") << QStringList {"y=-(x-1)^2+2"} << QPointF(1, 2)
+                             << "Local Maximum ( 1 , 2 )" << QStringList {"y=-(x-2)^2+3"}
+                             << "Local Maximum ( 2 , 3 )";
+    QTest::newRow("x intercept") << QStringList {"y=x-2"} << QPointF(2, 0)
+                                 << "x Intercept ( 2 , 0 )" << QStringList {"y=x-3"}
+                                 << "x Intercept ( 3 , 0 )";
+    QTest::newRow("y intercept") << QStringList {"y=x+2"} << QPointF(0, 2)
+                                 << "y Intercept ( 0 , 2 )" << QStringList {"y=x+3"}
+                                 << "y Intercept ( 0 , 3 )";
+    QTest::newRow("intersection") << QStringList {"y=x", "y=4-x"} << QPointF(2, 2)
+                                  << "Point of Intersection ( 2 , 2 )"
+                                  << QStringList {"y=x", "y=6-x"}
+                                  << "Point of Intersection ( 3 , 3 )";
+}
+
+void TestZrGraphWorkflows::pointLabelsFollowTheirFunction()
+{
+    QFETCH(QStringList, functions);
+    QFETCH(QPointF, point);
+    QFETCH(QString, label);
+    QFETCH(QStringList, retyped);
+    QFETCH(QString, followed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("labels.zrd"));
+    QByteArray drawn;
+    QImage shown;
+    {
+        GraphWindow w(functions);
+        w.window->collection->repaint();
+        const QPoint at = w.at(point.x(), point.y());
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        QVERIFY(page(*w.window)->hoverAnnotation.shown);
+        QCOMPARE(shownText(page(*w.window)->hoverAnnotation), label);
+        rightClickMenu(w, at, QStringLiteral("Add Annotation"));
+        const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
+        QCOMPARE(added.size(), 1);
+        QCOMPARE(shownText(added[0]->annotation()), label);
+        // Painted where its figure stands: the anchor at the point, the box
+        // at its corners.
+        shownImage(*w.window);
+        const ZrAnnotation &painted = added[0]->annotation();
+        QVERIFY(QLineF(painted.scaledAnchor().toQPointF(), QPointF(at)).length() < 3);
+        QVERIFY(QLineF(painted.boxRect.topLeft(), added[0]->points.point(1)).length() < 2);
+
+        reselect(w);
+        w.type(retyped);
+        w.window->collection->repaint();
+        QCOMPARE(shownText(added[0]->annotation()), followed);
+        shown = shownImage(*w.window);
+        drawn = pageBytes(page(*w.window));
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    const QList<ZrFigAnnotation *> reopened = pageAnnotations(*window);
+    QCOMPARE(reopened.size(), 1);
+    QCOMPARE(shownImage(*window), shown);
+    QCOMPARE(shownText(reopened[0]->annotation()), followed);
+    QCOMPARE(pageBytes(page(*window)), drawn);
+    window->collection->setModified(false);
+}
+
+/// A point's label is one undo step; it moves with its graph and back with
+/// the graph's undo.
+void TestZrGraphWorkflows::aPointLabelMovesWithItsGraph()
+{
+    GraphWindow w({QStringLiteral("y=-(x-1)^2+2")});
+    const int groups = w.groups();
+    rightClickMenu(w, w.at(1, 2), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 0);
+    w.redo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    const auto anchorAt = [&] {
+        shownImage(*w.window);
+        return label->annotation().scaledAnchor().toQPointF();
+    };
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
+    // Pressed while not selected, the graph moves.
+    w.g.drag(w.at(-5, -5), w.at(-5, -5) + QPoint(120, 60));
+    QVERIFY(
+        QLineF(QPointF(w.at(1, 2)), QPointF(pixelOf(w.g, w.figure, ZrVector(1, 2)))).length() < 1);
+    QVERIFY2(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3,
+        qPrintable(QStringLiteral("%1,%2").arg(anchorAt().x()).arg(anchorAt().y())));
+    w.undo();
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
+}
+
+/// A click on a label's box selects it, a drag moves the box and leaves the
+/// anchor at its point, Delete removes it and Undo brings it back.
+void TestZrGraphWorkflows::aPointLabelIsSelectedAndDraggedByItsBox()
+{
+    GraphWindow w({QStringLiteral("y=2x-19")});
+    rightClickMenu(w, w.at(9.5, 0), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    shownImage(*w.window);
+    // The box reaches past the graph's frame on the right: a click there,
+    // away from its corners, finds the label alone.
+    const QPointF corner = label->points.point(2);
+    const QPointF below = label->points.point(3);
+    const QPoint box = QPointF(corner.x() - 20, (corner.y() + below.y()) / 2).toPoint();
+    QVERIFY(!w.figure->distanceTest(w.g.toPage(box), 1));
+    w.g.click(box);
+    QCOMPARE(page(*w.window)->selectionCount(), 1);
+    QCOMPARE(page(*w.window)->firstSelected(), label);
+    // The click opened its text for typing; a click away ends that.
+    w.g.click(QPoint(900, 700));
+    QCOMPARE(page(*w.window)->selectionCount(), 0);
+    const QPointF anchor = label->annotation().scaledAnchor().toQPointF();
+    const QPointF topLeft = label->points.point(1);
+    w.g.drag(box, box + QPoint(-200, 100));
+    shownImage(*w.window);
+    // Moves snap to the page grid.
+    QVERIFY(QLineF(label->points.point(1), topLeft + QPointF(-200, 100)).length() < 20);
+    QVERIFY(QLineF(label->annotation().scaledAnchor().toQPointF(), anchor).length() < 1);
+    QVERIFY(QLineF(label->annotation().boxRect.topLeft(), label->points.point(1)).length() < 2);
+    page(*w.window)->selection.append(label);
+    w.g.key(Qt::Key_Delete);
+    QCOMPARE(pageAnnotations(*w.window).size(), 0);
+    w.undo();
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+}
+
+/// Each render type of an integral of y = x^2 over typed bounds, alone and
+/// between two functions: its value, and its shading on the page.
+void TestZrGraphWorkflows::integralsOfEveryKind_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<bool>("between");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("tolerance");
+    // The maximum samples each division short of its right end.
+    const QList<std::tuple<const char *, double, double>> alone = {{"styleIntegral", 8.0 / 3, 1e-3},
+        {"styleLeft", 1.75, 1e-9}, {"styleRight", 3.75, 1e-9}, {"styleMidpoint", 2.625, 1e-9},
+        {"styleTrapezium", 2.75, 1e-9}, {"styleSimpsonsRule", 8.0 / 3, 1e-9},
+        {"styleMinimum", 1.75, 1e-9}, {"styleMaximum", 3.75, 1.2}};
+    for (const auto &[style, value, tolerance] : alone)
+        QTest::newRow(style) << QString(style) << false << value << tolerance;
+    // (x + 2) - x^2 from 0 to 2: the least of each and the greatest of each
+    // lie at a division's ends.
+    const QList<std::tuple<const char *, double, double>> between
+        = {{"styleIntegral", 10.0 / 3, 1e-3}, {"styleLeft", 3.75, 1e-9}, {"styleRight", 2.75, 1e-9},
+            {"styleMidpoint", 3.375, 1e-9}, {"styleTrapezium", 3.25, 1e-9},
+            {"styleSimpsonsRule", 10.0 / 3, 1e-9}, {"styleMinimum", 3.75, 1e-9},
+            {"styleMaximum", 2.75, 0.7}};
+    for (const auto &[style, value, tolerance] : between)
+        QTest::newRow(qPrintable(QStringLiteral("between, ") + style))
+            << QString(style) << true << value << tolerance;
+}
+
+void TestZrGraphWorkflows::integralsOfEveryKind()
+{
+    QFETCH(QString, style);
+    QFETCH(bool, between);
+    QFETCH(double, value);
+    QFETCH(double, tolerance);
+    GraphWindow w(between ? QStringList {"y=x+2", "y=x^2"} : QStringList {"y=x^2"});
+    const QImage plain = shownImage(*w.window);
+    reselect(w);
+    w.use(w.bar->integral);
+    w.g.drag(w.at(0.5, 0.25), w.at(1.5, 2.25));
+    QCOMPARE(w.graph().integrals.count(), 1);
+    ZrFakeInteraction::active().dialogAnswers << [style, between](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        if (between) {
+            properties->firstFunction->setCurrentIndex(0);
+            properties->secondFunction->setCurrentIndex(
+                properties->secondFunction->findText(QStringLiteral("y=x^2"), Qt::MatchContains));
+        }
+        properties->lowBound->setText(QStringLiteral("0"));
+        properties->highBound->setText(QStringLiteral("2"));
+        properties->findChild<QRadioButton *>(style)->click();
+        properties->divisions->setText(QStringLiteral("4"));
+        properties->accept();
+        return properties->result();
+    };
+    w.use(w.bar->select);
+    rightClickMenu(w, w.at(1.2, 0.4), QStringLiteral("Edit Properties..."));
+    QCOMPARE(
+        ZrFakeInteraction::active().dialogRequests.last(), QStringLiteral("Integral Properties"));
+    w.window->collection->repaint();
+    const ZrIntegralFunction *integral = w.graph().integrals.item(0);
+    QCOMPARE(integral->lowerText, QStringLiteral("0"));
+    QCOMPARE(integral->upperText, QStringLiteral("2"));
+    QVERIFY2(std::abs(integral->integralValue - value) <= tolerance,
+        qPrintable(QString::number(integral->integralValue, 'g', 10)));
+    // Shaded where it lies, nowhere left of the lower bound.
+    const QImage shaded = shownImage(*w.window);
+    const double inside = between ? 2.0 : 0.3;
+    QVERIFY(changedPixels(shaded, plain, around(w.at(1.0, inside))) > 20);
+    QCOMPARE(changedPixels(shaded, plain, around(w.at(-0.5, inside))), 0);
+}
+
+/// A marked point placed on a curve with the tool, shown with its lines to
+/// the axes, stays on the curve when the function is typed again.
+void TestZrGraphWorkflows::markedPointFollowsItsCurve()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->markedPoint);
+    w.g.click(w.at(1, 1));
+    QCOMPARE(w.graph().markedPoints.count(), 1);
+    ZrMarkedPoint *point = w.graph().markedPoints.item(0);
+    QCOMPARE(point->functionIndex, 0);
+    const QImage plain = shownImage(*w.window);
+    reselect(w);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrMarkedPointProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->showConstructionLines->setChecked(true);
+        properties->accept();
+        return properties->result();
+    };
+    w.use(w.bar->select);
+    rightClickMenu(w, w.at(1, 1), QStringLiteral("Edit Properties..."));
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(),
+        QStringLiteral("Marked Point Properties"));
+    QVERIFY(point->options.showConstruction);
+    const QImage lines = shownImage(*w.window);
+    // Dashed: the box spans more than a dash and a gap.
+    QVERIFY(
+        changedPixels(lines, plain, QRect(w.at(1, 0.7), w.at(1, 0.3)).adjusted(-2, 0, 2, 0)) > 0);
+    QVERIFY(
+        changedPixels(lines, plain, QRect(w.at(0.3, 1), w.at(0.7, 1)).adjusted(0, -2, 0, 2)) > 0);
+
+    reselect(w);
+    w.type({QStringLiteral("y=x^2+1")});
+    w.window->collection->repaint();
+    QCOMPARE(point->value.x, 1.0);
+    QCOMPARE(point->value.y, 2.0);
+    QCOMPARE(point->labelText(), QStringLiteral("( 1 , 2 )"));
+    const QImage moved = shownImage(*w.window);
+    QVERIFY(
+        changedPixels(moved, plain, QRect(w.at(1, 1.7), w.at(1, 1.3)).adjusted(-2, 0, 2, 0)) > 0);
+    QVERIFY(
+        changedPixels(moved, plain, QRect(w.at(0.3, 2), w.at(0.7, 2)).adjusted(0, -2, 0, 2)) > 0);
+}
+
+/// A slider constant typed into the constants panel moves the curves that
+/// use it and the overlays on them.
+void TestZrGraphWorkflows::constantsMoveCurvesAndOverlays()
+{
+    GraphWindow w({QStringLiteral("y=a x^2"), QStringLiteral("y=x+b")});
+    reselect(w);
+    w.use(w.bar->markedPoint);
+    w.g.click(w.at(1, w.graph().functions[0].evaluate(1, 0).y));
+    QCOMPARE(w.graph().markedPoints.count(), 1);
+    reselect(w);
+    w.use(w.bar->integral);
+    w.g.drag(w.at(0, 0), w.at(2, 0));
+    QCOMPARE(w.graph().integrals.count(), 1);
+    auto *panel
+        = qobject_cast<ZrConstantController *>(w.window->drawCollection()->constantsPanel());
+    QVERIFY(panel);
+    w.window->collection->repaint();
+    QVERIFY(panel->isVisible());
+    ZrConstantWidget *a = panel->row(0);
+    QVERIFY(a->isVisibleTo(panel));
+    const ZrIntegralFunction *integral = w.graph().integrals.item(0);
+    const ZrMarkedPoint *point = w.graph().markedPoints.item(0);
+    const double before = integral->integralValue;
+    const double aBefore = a->constant()->value();
+    QVERIFY(std::abs(before - aBefore * 8 / 3) < 1e-3);
+    auto *typed = a->findChild<QLineEdit *>(QStringLiteral("value"));
+    QVERIFY(typed);
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("3"));
+    QTest::keyClick(typed, Qt::Key_Return);
+    QCOMPARE(a->constant()->value(), 3.0);
+    w.window->collection->repaint();
+    QVERIFY2(std::abs(integral->integralValue - 8) < 1e-3,
+        qPrintable(QString::number(integral->integralValue)));
+    QCOMPARE(point->value.y, 3.0);
+    // The function of b is the other curve; the panel shows both.
+    QVERIFY(panel->row(1)->isVisibleTo(panel));
+    QVERIFY(!panel->row(2)->isVisibleTo(panel));
+}
+
+/// Tables of values of polar and parametric functions, placed with the
+/// tool, copied to the clipboard from their menu.
+void TestZrGraphWorkflows::tablesOfPolarAndParametricFunctions_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("onCurve");
+    QTest::addColumn<QStringList>("headings");
+    QTest::newRow("polar") << QStringLiteral("r=2") << QPointF(0, 2) << QStringList {"r", "th"};
+    QTest::newRow("parametric") << QStringLiteral("x=2t;y=t^2") << QPointF(2, 1)
+                                << QStringList {"t", "x", "y"};
+}
+
+void TestZrGraphWorkflows::tablesOfPolarAndParametricFunctions()
+{
+    QFETCH(QString, function);
+    QFETCH(QPointF, onCurve);
+    QFETCH(QStringList, headings);
+    GraphWindow w({function});
+    reselect(w);
+    w.window->collection->repaint();
+    w.use(w.bar->table);
+    w.g.click(w.at(onCurve.x(), onCurve.y()));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    w.window->collection->repaint();
+    QVERIFY(!table->entries1.isEmpty());
+    QCOMPARE(table->entries1.size(), table->entries2.size());
+    w.window->collection->grab();
+    const QPoint corner = table->position;
+    const double scale = w.figure->figureScale();
+    const QPoint grip
+        = w.g.toWidget(ZrVector((corner.x() + 10) * scale, (corner.y() + 10) * scale));
+    reselect(w);
+    w.use(w.bar->select);
+    QGuiApplication::clipboard()->clear();
+    rightClickMenu(w, grip, QStringLiteral("Copy Data to Clipboard"));
+    const QString text = QGuiApplication::clipboard()->text();
+    // A row a heading, as the table is laid out.
+    const QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), headings.size());
+    const QList<QStringList> entries = {table->entries1, table->entries2, table->entries3};
+    for (int i = 0; i < headings.size(); ++i)
+        QCOMPARE(lines[i], (QStringList {headings[i]} + entries[i]).join(QLatin1Char('\t')));
+    QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+}
+
+/// The arrow keys pan the selected graph's plane by an eighth, Home
+/// centres it, PageUp and PageDown zoom, a drag along an axis pans, a
+/// click with the zoom tool zooms in; each is one undo step.
+void TestZrGraphWorkflows::keysAndMouseMoveTheView()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    const auto ranges = [&w] {
+        const ZrOptionPlane5 &plane = w.graph().options.plane;
+        return QStringList {plane.xAxis.min, plane.xAxis.max, plane.yAxis.min, plane.yAxis.max};
+    };
+    const QStringList start = ranges();
+    // A click in the plane after the one that selected the graph: the keys
+    // are the plane's alone.
+    w.g.click(w.at(-7, 7));
+    const auto pressed = [&](Qt::Key key, const QStringList &expected) {
+        const int groups = w.groups();
+        w.g.key(key);
+        w.window->collection->repaint();
+        QCOMPARE(ranges(), expected);
+        QCOMPARE(w.groups(), groups + 1);
+    };
+    pressed(Qt::Key_Right, {"-7.5", "12.5", "-10", "10"});
+    pressed(Qt::Key_Up, {"-7.5", "12.5", "-7.5", "12.5"});
+    pressed(Qt::Key_Home, {"-10", "10", "-10", "10"});
+    // By the key zoom ratio, 1.33.
+    const QString in = QString::number(10 / 1.33, 'f', 10);
+    pressed(Qt::Key_PageDown, {"-" + in, in, "-" + in, in});
+    pressed(Qt::Key_PageUp, {"-10", "10", "-10", "10"});
+    w.undo();
+    QCOMPARE(ranges(), QStringList({"-" + in, in, "-" + in, in}));
+    w.redo();
+    QCOMPARE(ranges(), start);
+
+    // A drag along the x axis pans the plane with the pointer.
+    reselect(w);
+    w.use(w.bar->select);
+    const int groups = w.groups();
+    w.g.drag(w.at(2, 0), w.at(4, 0));
+    w.window->collection->repaint();
+    QVERIFY(std::abs(ranges()[0].toDouble() + 12) < 0.1);
+    QVERIFY(std::abs(ranges()[1].toDouble() - 8) < 0.1);
+    QCOMPARE(ranges().mid(2), QStringList({"-10", "10"}));
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
+    QCOMPARE(ranges(), start);
+    // The zoom tool's click halves the view about the clicked point.
+    reselect(w);
+    w.use(w.bar->zoom);
+    const ZrVector clicked = w.graph().plane.pixelToValue(
+        QPointF(w.graph().plane.valueToPixel(ZrVector(2, 2)).toQPointF()), false);
+    w.g.click(w.at(2, 2));
+    w.window->collection->repaint();
+    const QStringList zoomed = ranges();
+    QVERIFY2(
+        std::abs(zoomed[0].toDouble() - (clicked.x / 2 - 5)) < 0.1, qPrintable(zoomed.join(" ")));
+    QVERIFY(std::abs(zoomed[1].toDouble() - zoomed[0].toDouble() - 10) < 1e-6);
+    QVERIFY(std::abs(zoomed[3].toDouble() - zoomed[2].toDouble() - 10) < 1e-6);
+    // A box dragged with the zoom tool becomes the view.
+    w.undo();
+    QCOMPARE(ranges(), start);
+    reselect(w);
+    w.use(w.bar->zoom);
+    w.g.drag(w.at(1, 5), w.at(3, 1));
+    w.window->collection->repaint();
+    const QStringList boxed = ranges();
+    QVERIFY2(std::abs(boxed[0].toDouble() - 1) < 0.1 && std::abs(boxed[1].toDouble() - 3) < 0.1
+            && std::abs(boxed[2].toDouble() - 1) < 0.1 && std::abs(boxed[3].toDouble() - 5) < 0.1,
+        qPrintable(boxed.join(" ")));
+}
+
+/// Each check of a curve's menu flips its function's option in one undo
+/// step, and the curve repaints.
+void TestZrGraphWorkflows::theFunctionMenuTogglesAreUndone_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("function");
+    const QString open = QStringLiteral("y=x^3/10");
+    const QString bounded = QStringLiteral("y=x^3/10;[-3,3]");
+    QTest::newRow("1st Derivative") << QStringLiteral("1st Derivative") << open;
+    QTest::newRow("2nd Derivative") << QStringLiteral("2nd Derivative") << open;
+    QTest::newRow("Plot As Points") << QStringLiteral("Plot As Points") << open;
+    // The curve leaves the plane at its ends.
+    QTest::newRow("Draw Arrows") << QStringLiteral("Draw Arrows") << open;
+    QTest::newRow("Domain Marks") << QStringLiteral("Domain Marks") << bounded;
+}
+
+void TestZrGraphWorkflows::theFunctionMenuTogglesAreUndone()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, function);
+    GraphWindow w({function});
+    const ZrOptionFunction4 before = w.graph().functions[0].options;
+    const QImage plain = shownImage(*w.window);
+    reselect(w);
+    const int groups = w.groups();
+    rightClickMenu(w, w.at(2, 0.8), item);
+    QVERIFY(ZrFakeInteraction::active().menuRequests.last().contains(item));
+    QCOMPARE(w.groups(), groups + 1);
+    const ZrOptionFunction4 &now = w.graph().functions[0].options;
+    const auto flags = [](const ZrOptionFunction4 &o) {
+        return QList<bool> {o.showFirstDerivative, o.showSecondDerivative, o.plotAsPoints,
+            o.showArrows, o.showLowEnd, o.showHighEnd};
+    };
+    QVERIFY(flags(now) != flags(before));
+    QVERIFY(shownImage(*w.window) != plain);
+    w.undo();
+    QCOMPARE(flags(w.graph().functions[0].options), flags(before));
+    QCOMPARE(shownImage(*w.window), plain);
+}
+
+/// A graph with a constant, a sum between two functions, a marked point
+/// with its lines, a polar function's table and a point's label: saved,
+/// reopened in a fresh program and saved again, it keeps its bytes and
+/// pixels.
+void TestZrGraphWorkflows::aRichGraphSavesAndReopens()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("rich.zrd"));
+    QByteArray drawn;
+    QImage shown;
+    {
+        GraphWindow w({QStringLiteral("y=x+a"), QStringLiteral("y=x^2"), QStringLiteral("r=3")});
+        auto *panel
+            = qobject_cast<ZrConstantController *>(w.window->drawCollection()->constantsPanel());
+        auto *typed = panel->row(0)->findChild<QLineEdit *>(QStringLiteral("value"));
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("2"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        w.use(w.bar->integral);
+        w.g.drag(w.at(-1, 1), w.at(2, 4));
+        QCOMPARE(w.graph().integrals.count(), 1);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            properties->lowBound->setText(QStringLiteral("-a/2"));
+            properties->styleTrapezium->click();
+            properties->divisions->setText(QStringLiteral("6"));
+            properties->accept();
+            return properties->result();
+        };
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, w.at(0.5, 1.5), QStringLiteral("Edit Properties..."));
+        QCOMPARE(w.graph().integrals.item(0)->renderType, int(IntegralTrapezium));
+        reselect(w);
+        w.use(w.bar->markedPoint);
+        w.g.click(w.at(2.5, 6.25));
+        QCOMPARE(w.graph().markedPoints.count(), 1);
+        w.graph().markedPoints.item(0)->options.showConstruction = true;
+        reselect(w);
+        w.use(w.bar->table);
+        w.g.click(w.at(0, 3));
+        QCOMPARE(w.graph().tables.count(), 1);
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, w.at(-2, 0), QStringLiteral("Add Annotation"));
+        QCOMPARE(pageAnnotations(*w.window).size(), 1);
+        shown = shownImage(*w.window);
+        drawn = pageBytes(page(*w.window));
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    QCOMPARE(shownImage(*window), shown);
+    QCOMPARE(pageBytes(page(*window)), drawn);
+    auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+    QVERIFY(figure);
+    QCOMPARE(figure->graph().integrals.item(0)->lowerLabel, QStringLiteral("-1"));
+    const QString again = dir.filePath(QStringLiteral("again.zrd"));
+    ZrFakeInteraction::active().fileAnswers << again;
+    action(*window, QStringLiteral("Zr Draw File"))->trigger();
+    QCOMPARE(contents(again).size(), contents(path).size());
+    window->collection->setModified(false);
+}
+
+/// A right click on the empty plane opens the graph's dialog: its Scales
+/// page sets the view, its Axes page what is drawn, each OK one undo step;
+/// Cancel puts back what the pages wrote.
+void TestZrGraphWorkflows::theGraphDialogSetsTheViewAndAxes()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    const auto ranges = [&w] {
+        const ZrOptionPlane5 &plane = w.graph().options.plane;
+        return QStringList {plane.xAxis.min, plane.xAxis.max, plane.yAxis.min, plane.yAxis.max};
+    };
+    const auto typeInto = [](QWidget *page, const char *name, const QString &text) {
+        auto *field = page->findChild<QLineEdit *>(QLatin1String(name));
+        QVERIFY(field && field->isEnabled());
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    };
+    const auto tick = [](QWidget *page, const char *name) {
+        auto *box = page->findChild<QCheckBox *>(QLatin1String(name));
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    };
+    const QStringList start = ranges();
+    const QImage before = shownImage(*w.window);
+    QString shown;
+    ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        dialog->show();
+        properties->setCurrentPage(properties->scalesPage);
+        shown = properties->scalesPage->findChild<QLineEdit *>("xMin")->text();
+        typeInto(properties->scalesPage, "xMin", QStringLiteral("-2"));
+        typeInto(properties->scalesPage, "xMax", QStringLiteral("3"));
+        typeInto(properties->scalesPage, "yMin", QStringLiteral("-1"));
+        properties->setCurrentPage(properties->axesPage);
+        properties->accept();
+        return properties->result();
+    };
+    int groups = w.groups();
+    rightClickMenu(w, w.at(-6, 6), QString());
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(), QStringLiteral("Graph Properties"));
+    QCOMPARE(shown, QStringLiteral("-10"));
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+    QCOMPARE(w.groups(), groups + 1);
+    // The curve is drawn in the new view: (2, 4) is on it.
+    const QImage zoomed = shownImage(*w.window);
+    QVERIFY(changedPixels(before, zoomed, around(w.at(2, 4))) > 0);
+    bool blue = false;
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = zoomed.pixelColor(w.at(2, 4) + QPoint(dx, dy));
+            blue = blue || (c.blue() > 150 && c.red() < 100);
+        }
+    QVERIFY(blue);
+    w.undo();
+    QCOMPARE(ranges(), start);
+    w.redo();
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+
+    for (const bool ok : {false, true}) {
+        ZrFakeInteraction::active().dialogAnswers << [&, ok](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            properties->setCurrentPage(properties->axesPage);
+            tick(properties->axesPage, "yShowAxis");
+            tick(properties->axesPage, "xShowScale");
+            properties->setCurrentPage(properties->scalesPage);
+            typeInto(properties->scalesPage, "xMin", QStringLiteral("-5"));
+            properties->setCurrentPage(properties->gridPage);
+            if (ok)
+                properties->accept();
+            else
+                properties->reject();
+            return properties->result();
+        };
+        groups = w.groups();
+        rightClickMenu(w, w.at(-1.5, 8), QString());
+        const ZrOptionPlane5 &plane = w.graph().options.plane;
+        QCOMPARE(ranges(), QStringList({ok ? "-5" : "-2", "3", "-1", "10"}));
+        QCOMPARE(plane.yAxis.showAxis, !ok);
+        QCOMPARE(plane.xAxis.showScale, !ok);
+        QCOMPARE(w.groups(), groups + (ok ? 1 : 0));
+    }
+    w.undo();
+    QCOMPARE(ranges(), QStringList({"-2", "3", "-1", "10"}));
+    QVERIFY(w.graph().options.plane.yAxis.showAxis);
+    QVERIFY(w.graph().options.plane.xAxis.showScale);
+}
+
+/// A table's rows typed into its dialog (start, step, count) replace the
+/// automatic ones; the dialog and the orientation's flip are one undo step
+/// each.
+void TestZrGraphWorkflows::aTableIsSetUpInItsDialog()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(1, 1));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    w.window->collection->repaint();
+    const QStringList automatic = table->entries1;
+    QCOMPARE(automatic.size(), 11);
+    const double scale = w.figure->figureScale();
+    const QPoint grip = w.g.toWidget(
+        ZrVector((table->position.x() + 10) * scale, (table->position.y() + 10) * scale));
+    reselect(w);
+    w.use(w.bar->select);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        dialog->show();
+        auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("Automatic"));
+        if (!box)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+        const std::pair<const char *, const char *> typed[]
+            = {{"startFrom", "-1"}, {"increment", "0.5"}, {"count", "5"}};
+        for (const auto &[name, text] : typed) {
+            auto *field = dialog->findChild<QLineEdit *>(QLatin1String(name));
+            if (!field || !field->isEnabled())
+                return int(QDialog::Rejected);
+            field->selectAll();
+            QTest::keyClicks(field, QLatin1String(text));
+        }
+        QTest::keyClick(dialog, Qt::Key_Return);
+        return dialog->result();
+    };
+    const int groups = w.groups();
+    rightClickMenu(w, grip, QStringLiteral("Edit Table Properties..."));
+    w.window->collection->repaint();
+    QCOMPARE(ZrFakeInteraction::active().dialogRequests.last(),
+        QStringLiteral("Table of Values Properties"));
+    QCOMPARE(table->entries1, QStringList({"-1", "-0.5", "0", "0.5", "1"}));
+    QCOMPARE(table->entries2, QStringList({"1", "0.25", "0", "0.25", "1"}));
+    QVERIFY(!table->automatic);
+    QCOMPARE(w.groups(), groups + 1);
+    const int style = table->options.style;
+    reselect(w);
+    rightClickMenu(w, grip, QStringLiteral("Change Orientation"));
+    w.window->collection->repaint();
+    QVERIFY(table->options.style != style);
+    QCOMPARE(w.groups(), groups + 2);
+    w.undo();
+    QCOMPARE(table->options.style, style);
+    w.undo();
+    w.window->collection->repaint();
+    QCOMPARE(table->entries1, automatic);
+    QVERIFY(table->automatic);
+}
+
+ZR_TEST_MAIN(TestZrGraphWorkflows)
+#include "tst_zrgraphworkflows.moc"

@@ -1,0 +1,432 @@
+#include "ZrStatTestWindow.h"
+
+#include "ZrOptionDataSet.h"
+#include "ZrPlaneRegions.h"
+#include "ZrRecordingPaintDevice.h"
+#include "ZrSDataGenToolbar.h"
+#include "ZrSRegionRec.h"
+#include "ZrTestApp.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using namespace ZrProgramTest;
+
+namespace {
+const QStringList marks {QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("11"),
+    QStringLiteral("18"), QStringLiteral("14"), QStringLiteral("30"), QStringLiteral("13"),
+    QStringLiteral("16"), QStringLiteral("15"), QStringLiteral("12")};
+const QStringList heights {QStringLiteral("2.5"), QStringLiteral("3.1"), QStringLiteral("-1"),
+    QStringLiteral("4"), QStringLiteral("5.5"), QStringLiteral("2"), QStringLiteral("3"),
+    QStringLiteral("3.3"), QStringLiteral("4.1"), QStringLiteral("2.2")};
+
+/// Marks in A, heights in B, counts in C; the graph type chosen, then
+/// two data sets (A with B, B with A, C third for the types that need
+/// one). False when the type button does not offer the type.
+bool enterLesson(StatWindow &w, int graphType)
+{
+    w.typeColumn(0, marks);
+    w.typeColumn(1, heights);
+    for (int row = 0; row < marks.size(); ++row)
+        w.type(row, 2, QString::number(row % 4 + 2));
+    if (!w.chooseType(graphType))
+        return false;
+    w.chooseColumns(1, {0, 1, 2});
+    w.chooseColumns(2, {1, 0, 2});
+    return true;
+}
+
+/// Dark pixels of a picture.
+int inkedPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y).lightness() < 200 ? 1 : 0;
+    return count;
+}
+
+/// The first page of a PDF rendered by pdftoppm; null without it.
+QImage printedPage(const QString &pdf)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (tool.isEmpty())
+        return QImage();
+    const QString stem = pdf + QStringLiteral("-page");
+    QProcess::execute(tool,
+        {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+            QStringLiteral("-singlefile"), pdf, stem});
+    return QImage(stem + QStringLiteral(".png"));
+}
+} // namespace
+
+/// The statistics editor used as a teacher does: every graph type with two
+/// data sets, data typed and pasted as teachers do, the options dialogs, and
+/// the graphs saved, reopened and exported.
+class TestZrStatWorkflows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        ZrTestApp::clearSettings();
+        ZrFakeInteraction::active().reset();
+    }
+    void cleanup() { ZrProgram::finish(); }
+
+    /// Each regression model on a scatter graph of two data sets: the
+    /// fitted curves are drawn in runs of neighbouring samples, never with a
+    /// chord across a part that leaves the axes (the reciprocal's pole).
+    void fittedCurvesBreakWhereTheyLeaveTheAxes_data()
+    {
+        QTest::addColumn<QString>("model");
+        for (const char *model : {"linear", "quadratic", "power", "exponential", "logarithmic",
+                 "medianLine", "reciprocal"})
+            QTest::newRow(model) << QString::fromLatin1(model);
+    }
+    void fittedCurvesBreakWhereTheyLeaveTheAxes()
+    {
+        QFETCH(QString, model);
+        StatWindow w;
+        w.typeColumn(0, marks);
+        w.typeColumn(1, heights);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        w.chooseColumns(2, {1, 0});
+        for (int number = 1; number <= 2; ++number) {
+            ZrFakeInteraction::active().dialogAnswers << [model](QDialog *dialog) {
+                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
+                options->setCurrentPage(options->graphTypePage());
+                options->shownPage()->findChild<QRadioButton *>(model)->click();
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(number), Qt::LeftButton);
+        }
+        QCOMPARE(w.document().options.dataSets[1].regressionModel,
+            w.document().options.dataSets[0].regressionModel);
+        ZrRecordingPaintDevice device(w.graph->size());
+        static_cast<QWidget *>(w.graph)->render(&device);
+        const QVector<ZrPaintRecord> curves = device.recordsOf(ZrPaintRecord::Polyline);
+        QVERIFY(!curves.isEmpty());
+        // 200 samples across the x axis: neighbours lie one step apart.
+        const double step = w.graph->width() / 200.0;
+        for (const ZrPaintRecord &curve : curves) {
+            for (int i = 1; i < curve.points.size(); ++i) {
+                const double gap = curve.points[i].x() - curve.points[i - 1].x();
+                QVERIFY2(gap > 0 && gap < 1.5 * step,
+                    qPrintable(QStringLiteral("%1 px at %2").arg(gap).arg(curve.points[i].x())));
+            }
+        }
+    }
+
+    /// The graph's title typed on the options page, then edited in its own
+    /// dialog by a double click on it: OK is one undo step of its own,
+    /// Cancel none, and undoing the earlier type change keeps the title.
+    void aTitleEditedOnTheGraphIsItsOwnUndoStep()
+    {
+        StatWindow w;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const ZrOptionStat3 &options = w.document().options;
+        w.typeColumn(0, marks);
+        w.chooseColumns(1, {0});
+        fake.dialogAnswers << [](QDialog *dialog) {
+            auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+            tree->setCurrentItem(
+                tree->findItems(QStringLiteral("Titles & Legend"), Qt::MatchExactly).value(0));
+            auto *shown = static_cast<ZrSGraphOptionsDlg *>(dialog)->shownPage();
+            shown->findChild<QLineEdit *>(QStringLiteral("title"))
+                ->setText(QStringLiteral("Marks"));
+            dialog->accept();
+            return dialog->result();
+        };
+        QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(w.chooseType(StatGraphBoxWhisker));
+        const auto editTitle = [&](const QString &text, int answer) {
+            w.graph->repaint();
+            const QRect title = w.graph->regions.parts[ZrPlaneRegions::PartTitle];
+            QVERIFY(!title.isEmpty());
+            fake.dialogAnswers << [text, answer](QDialog *dialog) {
+                dialog->findChild<QLineEdit *>(QStringLiteral("title"))->setText(text);
+                if (answer == QDialog::Accepted)
+                    dialog->accept();
+                return answer;
+            };
+            const double zoom = w.graph->zoom();
+            QTest::mouseDClick(w.graph, Qt::LeftButton, Qt::NoModifier,
+                QPoint(int(title.center().x() * zoom), int(title.center().y() * zoom)));
+        };
+        editTitle(QStringLiteral("Marks of 7B"), QDialog::Accepted);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        editTitle(QStringLiteral("Dropped"), QDialog::Rejected);
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(fake.dialogRequests.count(QStringLiteral("Edit Title")), 2);
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+        w.undo();
+        QCOMPARE(options.title, QStringLiteral("Marks"));
+        QVERIFY(options.dataSets[0].graphType != StatGraphBoxWhisker);
+        w.redo();
+        w.redo();
+        QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
+        QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+    }
+
+    /// A frequency table typed as classes and counts: the pie and the
+    /// divided bar of the counts share the whole by the counts, as the
+    /// column graph of them does.
+    void aFrequencyTableSharesItsPieByTheCounts_data()
+    {
+        QTest::addColumn<int>("graphType");
+        QTest::newRow("pie") << int(StatGraphPie);
+        QTest::newRow("divided bar") << int(StatGraphDividedBar);
+    }
+    void aFrequencyTableSharesItsPieByTheCounts()
+    {
+        QFETCH(int, graphType);
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.typeColumn(0,
+            {QStringLiteral("0-10"), QStringLiteral("10-20"), QStringLiteral("20-30"),
+                QStringLiteral("30-50")});
+        w.typeColumn(1,
+            {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("2"), QStringLiteral("4")});
+        QCOMPARE(d.columns[0].kind(), int(StatKindGroup));
+        QCOMPARE(d.columns[1].kind(), int(StatKindFrequency));
+        QVERIFY(w.chooseType(graphType));
+        w.chooseColumns(1, {1});
+        w.graph->repaint();
+        const std::vector<ZrSRegionRec> &items = w.graph->regions.regions;
+        QCOMPARE(int(items.size()), 4);
+        const double counts[] = {3, 5, 2, 4};
+        for (int row = 0; row < 4; ++row) {
+            const QRectF &shape = items[std::size_t(row)].rect;
+            // A sector carries its two angles, a segment its width.
+            const double share = graphType == StatGraphPie
+                ? (shape.width() - shape.height()) / 360
+                : shape.width() / (items.back().rect.right() - items.front().rect.left());
+            QVERIFY2(std::abs(share - counts[row] / 14) < 0.01,
+                qPrintable(QStringLiteral("row %1: %2").arg(row).arg(share)));
+        }
+    }
+
+    /// A scale step typed with a decimal comma on the "Scales" page labels
+    /// the axis as the same step typed with a point.
+    void aScaleStepTypedWithACommaLabelsTheAxis_data()
+    {
+        QTest::addColumn<QString>("axis");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("y 0,5") << QStringLiteral("y") << QStringLiteral("0,5");
+        QTest::newRow("x 2,5") << QStringLiteral("x") << QStringLiteral("2,5");
+    }
+    void aScaleStepTypedWithACommaLabelsTheAxis()
+    {
+        QFETCH(QString, axis);
+        QFETCH(QString, step);
+        StatWindow w;
+        w.typeColumn(0, marks);
+        w.typeColumn(1, heights);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        const auto labelsWithStep = [&](const QString &typed) {
+            ZrFakeInteraction::active().dialogAnswers << [axis, typed](QDialog *dialog) {
+                auto *tree = dialog->findChild<QListWidget *>(QStringLiteral("tree"));
+                tree->setCurrentItem(
+                    tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+                QWidget *page = static_cast<ZrSGraphOptionsDlg *>(dialog)->shownPage();
+                auto *automatic = page->findChild<QCheckBox *>(axis + QStringLiteral("AutoMajor"));
+                if (automatic->isChecked())
+                    automatic->click();
+                page->findChild<QLineEdit *>(axis + QStringLiteral("Major"))->setText(typed);
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+            ZrRecordingPaintDevice device(w.graph->size());
+            static_cast<QWidget *>(w.graph)->render(&device);
+            QStringList texts;
+            for (const ZrPaintRecord &record : device.recordsOf(ZrPaintRecord::Text))
+                texts << record.text;
+            return texts.join(QLatin1Char(' '));
+        };
+        const QString point = QString(step).replace(QLatin1Char(','), QLatin1Char('.'));
+        const QString withPoint = labelsWithStep(point);
+        QVERIFY(withPoint.contains(point));
+        QCOMPARE(labelsWithStep(step), withPoint);
+    }
+
+    /// A series filled down with the selection's handle is one undo step.
+    void aFillDragIsUndoneInOneStep()
+    {
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.type(0, 0, QStringLiteral("1"));
+        w.type(1, 0, QStringLiteral("3"));
+        QWidget *cells = w.table->viewport();
+        const auto centre = [&](int row) {
+            return w.table->visualItemRect(w.table->ensureItem(row, 0)).center();
+        };
+        const auto send = [cells](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+            const Qt::MouseButton button
+                = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+            QMouseEvent event(type, at, cells->mapToGlobal(at), button, buttons, Qt::NoModifier);
+            QApplication::sendEvent(cells, &event);
+        };
+        send(QEvent::MouseButtonPress, centre(0), Qt::LeftButton);
+        send(QEvent::MouseMove, centre(1), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, centre(1), Qt::NoButton);
+        cells->repaint();
+        const QPoint handle = w.table->fillHandle().center();
+        send(QEvent::MouseMove, handle, Qt::NoButton);
+        send(QEvent::MouseButtonPress, handle, Qt::LeftButton);
+        for (int row = 2; row <= 5; ++row)
+            send(QEvent::MouseMove, QPoint(handle.x(), centre(row).y()), Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, QPoint(handle.x(), centre(5).y()), Qt::NoButton);
+        const auto texts = [&] {
+            QStringList found;
+            for (int row = 0; row < 7; ++row)
+                found << d.columns[0].cell(row).text + QLatin1Char('/') + w.table->cellText(row, 0);
+            return found.join(QLatin1Char(' '));
+        };
+        const QString filled = QStringLiteral("1/1 3/3 5/5 7/7 9/9 11/11 /");
+        QCOMPARE(texts(), filled);
+        w.undo();
+        QCOMPARE(texts(), QStringLiteral("1/1 3/3 / / / / /"));
+        QCOMPARE(d.columns[0].cell(1).value, 3.0);
+        w.redo();
+        QCOMPARE(texts(), filled);
+        QCOMPARE(d.columns[0].cell(5).value, 11.0);
+        // The typing before the fill is its own step.
+        w.undo();
+        w.undo();
+        QCOMPARE(texts(), QStringLiteral("1/1 / / / / / /"));
+    }
+
+    /// Cells chosen with the mouse after typing: Ctrl+B, Ctrl+M, the
+    /// toolbar's highlighter and Ctrl+V act on them, each one undo step.
+    void commandsActOnTheCellsClicked()
+    {
+        StatWindow w;
+        ZrStatData3 &d = w.document();
+        w.typeColumn(0, marks.mid(0, 5));
+        QWidget *cells = w.table->viewport();
+        const auto click = [&](int row, int column) {
+            const QPoint at = w.table->visualItemRect(w.table->ensureItem(row, column)).center();
+            QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, at);
+        };
+        const auto states = [&](int column) {
+            QList<int> found;
+            for (int row = 0; row < 5; ++row)
+                found << d.columns[column].cell(row).state();
+            return found;
+        };
+        const QList<int> normal {1, 1, 1, 1, 1};
+        click(1, 0);
+        QTest::keyClick(w.table, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(states(0), (QList<int> {1, 2, 1, 1, 1}));
+        click(3, 0);
+        QTest::keyClick(w.table, Qt::Key_M, Qt::ControlModifier);
+        QCOMPARE(states(0), (QList<int> {1, 2, 1, 3, 1}));
+        w.undo();
+        w.undo();
+        QCOMPARE(states(0), normal);
+        click(2, 0);
+        QTest::mouseClick(w.editor->mainWidget()->dataPane()->toolbar()->findChild<QPushButton *>(
+                              QStringLiteral("highlight")),
+            Qt::LeftButton);
+        QCOMPARE(states(0), (QList<int> {1, 1, 2, 1, 1}));
+        w.undo();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("7\r\n-2,5\r\n"));
+        click(0, 1);
+        QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(d.columns[1].cell(0).value, 7.0);
+        QCOMPARE(d.columns[1].cell(1).value, -2.5);
+        QCOMPARE(d.columns[0].cell(4).text, marks[4]);
+        w.undo();
+        QVERIFY(d.columns[1].cell(0).isEmpty());
+        QCOMPARE(states(0), normal);
+    }
+    /// Each graph type with two data sets, chosen with the type button: the
+    /// page exported as PNG and SVG and printed to PDF shows it; saved,
+    /// reopened in a fresh program and saved again it holds the same page
+    /// and paints the same pixels.
+    void everyTypeSavesAndReopens_data()
+    {
+        QTest::addColumn<int>("graphType");
+        for (int type = StatGraphBar; type <= StatGraphLinkVertical; ++type)
+            if (type != StatGraphUnused)
+                QTest::newRow(qPrintable(QString::number(type))) << type;
+    }
+    void everyTypeSavesAndReopens()
+    {
+        QFETCH(int, graphType);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("stats.zrd"));
+        const QString again = dir.filePath(QStringLiteral("again.zrd"));
+        QImage shown;
+        QByteArray drawnBytes;
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        {
+            StatWindow w;
+            QVERIFY(enterLesson(w, graphType));
+            QVERIFY(w.document().options.dataSets[0].isComplete());
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            page(*w.window)->clearSelection();
+            shown = w.window->collection->grab().toImage();
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+            drawnBytes = pageBytes(page(*w.window));
+
+            const QString png = dir.filePath(QStringLiteral("stats"));
+            fake.fileAnswers << png;
+            for (QAction *saveAs : w.window->saveAsActions)
+                if (saveAs->data().toString() == QLatin1String("PNG"))
+                    saveAs->trigger();
+            QVERIFY(inkedPixels(QImage(png + QStringLiteral(".png"))) > 200);
+            const QString svg = dir.filePath(QStringLiteral("stats.svg"));
+            fake.fileAnswers << svg;
+            QVERIFY(w.window->fileSaveAsSVG());
+            QVERIFY(contents(svg).contains("<svg"));
+            const QString pdf = dir.filePath(QStringLiteral("stats.pdf"));
+            fake.printAnswers << [pdf](QPrinter *printer) {
+                printer->setOutputFormat(QPrinter::PdfFormat);
+                printer->setOutputFileName(pdf);
+                return true;
+            };
+            action(*w.window, QStringLiteral("Print"))->trigger();
+            QVERIFY(contents(pdf).startsWith("%PDF"));
+            const QImage printed = printedPage(pdf);
+            if (!printed.isNull())
+                QVERIFY(inkedPixels(printed) > 200);
+        }
+        for (const QString &file : {path, again}) {
+            ZrProgram::finish();
+            auto window = ZrProgram::start({QStringLiteral("zrdraw"), file});
+            window->resize(1000, 700);
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            QCOMPARE(pageBytes(page(*window)), drawnBytes);
+            QCOMPARE(window->collection->grab().toImage(), shown);
+            if (file == path) {
+                fake.fileAnswers << again;
+                action(*window, QStringLiteral("Zr Draw File"))->trigger();
+            }
+            window->collection->setModified(false);
+        }
+    }
+};
+
+ZR_TEST_MAIN(TestZrStatWorkflows)
+#include "tst_zrstatworkflows.moc"
