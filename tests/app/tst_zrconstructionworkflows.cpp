@@ -4,6 +4,7 @@
 #include "GADBase.h"
 #include "GADMath.h"
 #include "ZrDrawTool.h"
+#include "ZrFigAnnotation.h"
 #include "ZrFigure.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -54,7 +55,7 @@ QRect paintedBox(ZrDraw5 &window, const QImage &blank)
 }
 
 /// A construction drawn with the mouse: the figure it is built on (the
-/// parent, figure 0) and the figure that follows it (figure 1), with the
+/// parent, figure 0) and the figure that follows it (the last), with the
 /// relation that must hold between them, as a distance in page units.
 struct Construction
 {
@@ -163,6 +164,29 @@ Construction construction(const QString &name)
             return std::max(std::fabs(GADMath::norm(parent->points.mappedPoint(1) - e) - r0),
                 std::fabs(GADMath::norm(parent->points.mappedPoint(2) - e) - r0));
         };
+    } else if (name == QLatin1String("intersection")) {
+        // Ended a pixel above the crossing of two lines: on the pixel nearest
+        // it the pointer lies on the first line, where "Point on figure"
+        // scores higher.
+        c.draw = [line](ZrPageGestures &g) {
+            line(g, QPoint(100, 300), QPoint(500, 200));
+            line(g, QPoint(100, 100), QPoint(500, 400));
+            const ZrVector a = g.page()->figures.items.at(0)->points.mappedPoint(0);
+            const ZrVector u = direction(g.page()->figures.items.at(0));
+            const ZrVector b = g.page()->figures.items.at(1)->points.mappedPoint(0);
+            const ZrVector v = direction(g.page()->figures.items.at(1));
+            const double t = ((b.x - a.x) * v.y - (b.y - a.y) * v.x) / (u.x * v.y - u.y * v.x);
+            line(g, QPoint(250, 650),
+                g.toWidget(ZrVector(a.x + t * u.x, a.y + t * u.y)) + QPoint(0, -1));
+        };
+        c.kind = ZrAttachmentKind::Intersection;
+        c.off = [](ZrFigure *parent, ZrFigure *follower) {
+            const ZrVector e = follower->points.mappedPoint(1);
+            const ZrFigure *other = parent->factory->figureAt(
+                follower->points.points.at(1).attachment().secondFigureId);
+            return std::max(std::fabs(parent->shape->distance(e)),
+                other ? std::fabs(other->shape->distance(e)) : 1e9);
+        };
     } else if (name == QLatin1String("through a point on a line")) {
         // Started on the line and ended square to it: both ends follow.
         c.draw = [line](ZrPageGestures &g) {
@@ -201,7 +225,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         for (const char *name : {"perpendicular", "parallel", "midpoint", "tangent", "on a circle",
-                 "on an arc", "circumcentre", "through a point on a line"})
+                 "on an arc", "circumcentre", "through a point on a line", "intersection"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void aConstructionFollowsItsParent()
@@ -213,9 +237,9 @@ private slots:
         ZrPageGestures g(*window);
         const Construction c = construction(name);
         c.draw(g);
-        QCOMPARE(g.page()->figures.items.size(), 2);
+        QVERIFY(g.page()->figures.items.size() >= 2);
         ZrFigure *parent = g.page()->figures.items.at(0);
-        ZrFigure *follower = g.page()->figures.items.at(1);
+        ZrFigure *follower = g.page()->figures.items.last();
         QCOMPARE(follower->points.points.at(1).attachment().kind, c.kind);
         const double pixel = g.unitsPerPixel();
         const auto holds = [&](const char *when) {
@@ -493,6 +517,73 @@ private slots:
             action(*window, QStringLiteral("Undo"))->trigger();
         holds("undoing the drags");
         QVERIFY(GADMath::norm(vertex(0) - drawn) < 1);
+        window->collection->setModified(false);
+    }
+
+    /// A figure's measurement label, added to the page from the label shown
+    /// over the selected figure, stays on the figure and shows the new value
+    /// when a point of the figure is dragged; undo brings the old one back.
+    void aMeasuringLabelFollowsItsFigure_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("measure");
+        QTest::newRow("line") << int(ToolLine) << QStringLiteral("Angle = ");
+        QTest::newRow("circle") << int(ToolCircleCentreRadius) << QStringLiteral("Area = ");
+        QTest::newRow("triangle") << int(ToolTriangleScalene) << QStringLiteral("Area = ");
+    }
+    void aMeasuringLabelFollowsItsFigure()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, measure);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(code);
+        if (code == ToolTriangleScalene) {
+            g.click(QPoint(200, 300));
+            g.click(QPoint(500, 300));
+            g.click(QPoint(300, 150));
+        } else {
+            g.drag(QPoint(200, 300), QPoint(500, 300));
+        }
+        ZrFigure *figure = g.page()->figures.items.at(0);
+        const QPoint on = code == ToolCircleCentreRadius ? QPoint(500, 300) : QPoint(350, 300);
+        g.tool(ToolSelect);
+        g.click(on);
+        g.hover(on + QPoint(1, 0));
+        QVERIFY(g.page()->hoverAnnotation.shown);
+        g.page()->menuAnnotation = g.page()->hoverAnnotation;
+        g.page()->addAnnotation();
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        auto *label = dynamic_cast<ZrFigAnnotation *>(g.page()->figures.items.at(1));
+        QVERIFY(label);
+        const auto shown = [&] {
+            window->collection->grab();
+            QString text = label->annotation().text;
+            label->annotation().substituteParameters(text);
+            return text;
+        };
+        const auto onFigure = [&](const char *when) {
+            const double off = std::fabs(figure->shape->distance(label->points.mappedPoint(0)));
+            QVERIFY2(
+                off < 1, qPrintable(QStringLiteral("%1 units off after %2").arg(off).arg(when)));
+        };
+        const QString before = shown();
+        QVERIFY2(before.contains(measure), qPrintable(before));
+        onFigure("adding");
+        g.click(QPoint(980, 730));
+        g.click(on);
+        g.drag(QPoint(500, 300), QPoint(600, 380));
+        const QString after = shown();
+        QVERIFY2(after.contains(measure) && after != before, qPrintable(after));
+        onFigure("a point drag");
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(shown(), before);
+        onFigure("undo");
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(shown(), after);
+        onFigure("redo");
         window->collection->setModified(false);
     }
 

@@ -124,6 +124,7 @@ private slots:
     void aRichGraphSavesAndReopens();
     void theGraphDialogSetsTheViewAndAxes();
     void aTableIsSetUpInItsDialog();
+    void aPointLabelStaysWhenItsPointIsGone();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -802,6 +803,32 @@ void TestZrGraphWorkflows::aTableIsSetUpInItsDialog()
     w.window->collection->repaint();
     QCOMPARE(table->entries1, automatic);
     QVERIFY(table->automatic);
+}
+
+/// A label whose point is gone from the retyped function stays where its
+/// point was, its text unchanged, and follows again once the point is back.
+void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
+{
+    GraphWindow w({QStringLiteral("y=x-2")});
+    rightClickMenu(w, w.at(2, 0), QStringLiteral("Add Annotation"));
+    QCOMPARE(pageAnnotations(*w.window).size(), 1);
+    ZrFigAnnotation *label = pageAnnotations(*w.window).first();
+    const auto anchorAt = [&] {
+        shownImage(*w.window);
+        return label->annotation().scaledAnchor().toQPointF();
+    };
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(2, 0))).length() < 3);
+    // No x intercept: the entry it was listed at now holds the y intercept.
+    reselect(w);
+    w.type({QStringLiteral("y=x^2+5")});
+    const QPointF kept = anchorAt();
+    QVERIFY2(QLineF(kept, QPointF(w.at(2, 0))).length() < 3,
+        qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+    QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 2 , 0 )"));
+    reselect(w);
+    w.type({QStringLiteral("y=x-4")});
+    QVERIFY(QLineF(anchorAt(), QPointF(w.at(4, 0))).length() < 3);
+    QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 4 , 0 )"));
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)

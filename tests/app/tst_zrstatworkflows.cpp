@@ -267,6 +267,33 @@ private slots:
         QCOMPARE(labelsWithStep(step), withPoint);
     }
 
+    /// A graph type set as the default in the type dialog is the type of
+    /// the next statistics graph drawn, in a fresh program too.
+    void aDefaultGraphTypeStartsTheNextGraph()
+    {
+        {
+            StatWindow w;
+            ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+                auto *select = static_cast<ZrSGraphSelectDlg *>(dialog);
+                select->typeButton(StatGraphBoxWhisker)->click();
+                select->setAsDefaultButton()->click();
+                return int(QDialog::Rejected);
+            };
+            QTest::mouseClick(
+                w.bar->findChild<QPushButton *>(QStringLiteral("graphType")), Qt::LeftButton);
+            QCOMPARE(ZrFakeInteraction::active().beeps, 1);
+        }
+        ZrProgram::finish();
+        StatWindow next;
+        for (const ZrOptionDataSet &set : next.document().options.dataSets)
+            QCOMPARE(set.graphType, int(StatGraphBoxWhisker));
+        next.typeColumn(0, marks);
+        next.chooseColumns(1, {0});
+        next.graph->repaint();
+        // A box plot: one point region a row (histograms record none).
+        QCOMPARE(int(next.graph->regions.regions.size()), int(marks.size()));
+    }
+
     /// A series filled down with the selection's handle is one undo step.
     void aFillDragIsUndoneInOneStep()
     {

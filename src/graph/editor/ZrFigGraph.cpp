@@ -342,7 +342,13 @@ ZrVector ZrFigGraph::pointForTarget(const ZrAttachmentTarget &target)
     ZrPointOfInterest link;
     link.decode(target.text);
     ensureLaidOut();
-    const ZrPointOfInterest point = graph().resolvePoint(link);
+    ZrGraphWidget &g = graph();
+    bool matched = false;
+    ZrPointOfInterest point = g.resolvePoint(link, &matched);
+    // A point of another kind now listed at the link's entry: the attached
+    // point stays where its own point was, as the label's text does.
+    if (matched && point.type != link.type)
+        point.pixel = g.plane.valueToPixel(link.point).toQPointF();
     const double scale = figureScale();
     return ZrVector(point.pixel.x() * scale, point.pixel.y() * scale);
 }

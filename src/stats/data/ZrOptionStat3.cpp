@@ -71,6 +71,12 @@ void ZrOptionStat3::setDefaults()
     }
     plane.setDefaults(ZrOptionPlane5::PlaneStatistics, planeGroupBase);
     loadSettings(statisticsGroup);
+    // A graph type set as the default is the type new graphs start with.
+    if (startGraphType >= StatGraphBar && startGraphType <= StatGraphLinkVertical
+        && startGraphType != StatGraphUnused) {
+        for (ZrOptionDataSet &dataSet : dataSets)
+            dataSet.graphType = startGraphType;
+    }
 }
 
 int ZrOptionStat3::maxDataSets() const
