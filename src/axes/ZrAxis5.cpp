@@ -355,14 +355,12 @@ ZrAxis5::Placement ZrAxis5::place(double v, double &fraction) const
     if (std::isnan(v))
         return Unplaceable;
     if (!isLog) {
-        if (v < rangeMin)
-            return BelowSpan;
-        if (v > rangeMax)
-            return AboveSpan;
-        if (rangeMax == rangeMin)
-            return Unplaceable;
-        fraction = (v - rangeMin) / (rangeMax - rangeMin);
-        return Inside;
+        return placeLinear<Placement>(
+            v, [] { return BelowSpan; }, [] { return AboveSpan; }, [] { return Unplaceable; },
+            [&fraction](double at) {
+                fraction = at;
+                return Inside;
+            });
     }
     double zeroFraction = 0;
     double decades = 0;

@@ -167,13 +167,10 @@ public:
     {
         if (isLog || std::isnan(v))
             return placedPoint(v);
-        if (v < rangeMin)
-            return lineStart;
-        if (v > rangeMax)
-            return lineEnd;
-        if (rangeMax == rangeMin)
-            return missingPoint();
-        return pointAtFraction((v - rangeMin) / (rangeMax - rangeMin));
+        return placeLinear<ZrVector>(
+            v, [this] { return lineStart; }, [this] { return lineEnd; },
+            [] { return missingPoint(); },
+            [this](double fraction) { return pointAtFraction(fraction); });
     }
     /// The value shown at the pixel position (extrapolated on a linear axis;
     /// -1 outside the value span of a logarithmic axis).
@@ -247,6 +244,22 @@ private:
     /// Where a value falls: inside the span at a fraction, or beyond it.
     enum Placement { Inside, BelowSpan, AboveSpan, Unplaceable };
     Placement place(double v, double &fraction) const;
+    /// The linear scale's placement of a value that is a number: each
+    /// outcome returns what its function gives (inside: at the fraction).
+    /// Always inlined, so that valueToPoint's callers inline it as they
+    /// would the branches written out.
+    template<typename Result, typename Below, typename Above, typename Unplaced, typename At>
+    Q_ALWAYS_INLINE Result placeLinear(
+        double v, Below below, Above above, Unplaced unplaced, At inside) const
+    {
+        if (v < rangeMin)
+            return below();
+        if (v > rangeMax)
+            return above();
+        if (rangeMax == rangeMin)
+            return unplaced();
+        return inside((v - rangeMin) / (rangeMax - rangeMin));
+    }
     /// Log scale: the fraction where 0 sits and the decades in all.
     bool logLayout(double &zeroFraction, double &decades) const;
     void computeDecades();

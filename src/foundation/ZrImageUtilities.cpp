@@ -1,5 +1,7 @@
 #include "ZrImageUtilities.h"
 
+#include "ZrNumeric.h"
+
 #include <QFile>
 #include <QHash>
 
@@ -242,4 +244,14 @@ QColor tintColor(QColor colour, double level)
 QIcon resourceIcon(const QString &path)
 {
     return QFile::exists(path) ? QIcon(path) : QIcon();
+}
+
+QImage scratchImage(int dpi)
+{
+    constexpr double metresPerInch = 0.0254;
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = truncatedToInt(std::max(dpi, 1) / metresPerInch);
+    scratch.setDotsPerMeterX(dotsPerMetre);
+    scratch.setDotsPerMeterY(dotsPerMetre);
+    return scratch;
 }

@@ -41,3 +41,6 @@ QColor tintColor(QColor colour, double level);
 /// The icon of the picture at a resource path; a null icon when there is
 /// none, so that a button or menu entry shows its text in its place.
 QIcon resourceIcon(const QString &path);
+/// A one-pixel image at dpi (at least 1), for layouts made off screen: a
+/// painter on it measures text as a device of that resolution does.
+QImage scratchImage(int dpi);

@@ -279,23 +279,15 @@ double qPenWidth(double width)
 }
 
 namespace {
-/// The width in points a width text gives. Pens made for one paint set
-/// their width text anew, so the last text parsed is also kept here.
+/// The width in points a width text gives.
 double widthTextPoints(const QString &text)
 {
-    thread_local QString lastText;
-    thread_local double lastPoints = 0;
-    if (text.isNull() || text != lastText) {
-        ZrLength length;
-        length.unit = ZrLength::Point;
-        length.defaultUnit = ZrLength::Point;
-        length.setText(text);
-        lastPoints = length.toPoints();
-        if (lastPoints > 1e8) // the parse-error sentinel
-            lastPoints = 0.25;
-        lastText = text;
-    }
-    return lastPoints;
+    ZrLength length;
+    length.unit = ZrLength::Point;
+    length.defaultUnit = ZrLength::Point;
+    length.setText(text);
+    const double points = length.toPoints();
+    return points > 1e8 ? 0.25 : points; // the parse-error sentinel
 }
 
 /// "1pt" in points, parsed once: pens are made on every paint.

@@ -5,6 +5,9 @@
 #include "ZrNumeric.h"
 #include "ZrUndoFigEdit.h"
 
+#include <QPainter>
+#include <QPolygonF>
+
 #include <cmath>
 
 namespace {
@@ -57,6 +60,15 @@ void ZrFigRectBase::mappedCorners(ZrVector (&corners)[4]) const
 {
     for (int i = 0; i < cornerCount; ++i)
         corners[i] = i < points.count() ? points.mappedPoint(i) : ZrVector();
+}
+
+void ZrFigRectBase::drawFrameOutline(QPainter *painter, const QPen &pen)
+{
+    painter->setPen(pen);
+    QPolygonF outline;
+    for (int i = 0; i <= cornerCount; ++i)
+        outline << points.point(i % cornerCount);
+    painter->drawPolyline(outline);
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigRectBase::newUndoEdit()

@@ -48,6 +48,9 @@ public:
 protected:
     /// The mapped corners.
     void mappedCorners(ZrVector (&corners)[4]) const;
+    /// Sets the pen and draws the closed outline through the four corners
+    /// (the points as they stand).
+    void drawFrameOutline(QPainter *painter, const QPen &pen);
 };
 
 /// Base of square-framed figures (the clock face).

@@ -114,11 +114,7 @@ void ZrFigGridDot::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush
     if (!painter || !record || points.count() < cornerCount)
         return;
     if (renderMode == renderConstruction) {
-        painter->setPen(pen.pen);
-        QPolygonF outline;
-        for (int i = 0; i <= cornerCount; ++i)
-            outline << points.point(i % cornerCount);
-        painter->drawPolyline(outline);
+        drawFrameOutline(painter, pen.pen);
         return;
     }
     if (renderMode != renderNormal)

@@ -4,6 +4,7 @@
 #include "GADSnapRows.h"
 #include "ZrArrowMark1.h"
 #include "ZrDrawTool.h"
+#include "ZrImageUtilities.h"
 #include "ZrInstrumentGeometry.h"
 #include "ZrLength.h"
 #include "ZrLocaleSeparators.h"
@@ -30,7 +31,6 @@ constexpr int openHead = ZrArrowMark1::OpenHead;
 constexpr double offsetAcross = 0.85;
 constexpr int translucentAlpha = 160;
 constexpr double verticalTextAngle = 270;
-constexpr double metresPerInch = 0.0254;
 const QString bracketFamily = QStringLiteral("Times New Roman");
 
 ZrNumberLineDialogOpener *gNumberLineDialogOpener = nullptr;
@@ -238,10 +238,7 @@ bool ZrFigNumberLine::layOut(QPainter *painter)
 
 void ZrFigNumberLine::layOutOffscreen()
 {
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMetre = truncatedToInt(std::max(deviceDpi, 1) / metresPerInch);
-    scratch.setDotsPerMeterX(dotsPerMetre);
-    scratch.setDotsPerMeterY(dotsPerMetre);
+    QImage scratch = scratchImage(deviceDpi);
     QPainter painter(&scratch);
     const int dpi = deviceDpi;
     layOut(&painter);

@@ -9,8 +9,6 @@
 
 #include <QDataStream>
 
-#include <optional>
-
 namespace {
 constexpr qint16 currentVersion = 3;
 // Block version 1 stored the arrow symbols 10 higher.
@@ -53,33 +51,11 @@ void ZrEditDataLine::setFigureDefaults()
 }
 
 namespace {
-/// The line family's defaults as the settings give them; the arrows and
-/// the label only when full.
-struct LineDefaults
-{
-    quint8 midSize = 0;
-    quint8 startSize = 0;
-    quint8 stopSize = 0;
-    double midPos = 0;
-    double textHorizontal = 0;
-    QFont font;
-    QColor fontColor;
-    double textVertical = 0;
-    bool clearBackground = false;
-    qint32 decimalPlaces = 0;
-    qint32 midArrow = 0;
-    qint32 startArrow = 0;
-    qint32 stopArrow = 0;
-    QString labelText;
-    bool showMeasurement = false;
-    bool withUnits = false;
-    bool angled = false;
-};
-
-LineDefaults readLineDefaults(bool full)
+/// Sets the line family's fields of the record from the settings group
+/// "Line"; the arrows and the label only when full.
+void readLineDefaults(ZrEditDataLine &read, bool full)
 {
     const ZrSettingsGroup settings(QStringLiteral("Line"));
-    LineDefaults read;
     read.midSize = quint8(settings.value(QStringLiteral("Mid_Size"), 10).toInt() & 0xFF);
     read.startSize = quint8(settings.value(QStringLiteral("Start_Size"), 10).toInt() & 0xFF);
     read.stopSize = quint8(settings.value(QStringLiteral("Stop_Size"), 10).toInt() & 0xFF);
@@ -99,19 +75,23 @@ LineDefaults readLineDefaults(bool full)
     }
     read.withUnits = settings.value(QStringLiteral("WithUnits"), false).toBool();
     read.angled = settings.value(QStringLiteral("Angled"), false).toBool();
-    return read;
 }
 } // namespace
 
 void ZrEditDataLine::loadDefaults(bool full)
 {
-    // While a document is read, its lines share the defaults read once.
-    const LineDefaults *kept
-        = ZrSettingsGroup::keptObject<LineDefaults>([] { return readLineDefaults(true); });
-    std::optional<LineDefaults> fresh;
-    if (!kept)
-        fresh = readLineDefaults(full);
-    const LineDefaults &defaults = kept ? *kept : *fresh;
+    // While a document is read, its lines share the defaults read once,
+    // kept in a record of their own.
+    const ZrEditDataLine *kept = ZrSettingsGroup::keptObject<ZrEditDataLine>([] {
+        ZrEditDataLine read;
+        readLineDefaults(read, true);
+        return read;
+    });
+    if (!kept) {
+        readLineDefaults(*this, full);
+        return;
+    }
+    const ZrEditDataLine &defaults = *kept;
     midSize = defaults.midSize;
     startSize = defaults.startSize;
     stopSize = defaults.stopSize;

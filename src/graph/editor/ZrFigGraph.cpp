@@ -4,6 +4,7 @@
 #include "ZrDrawTool.h"
 #include "ZrG5UiInterface.h"
 #include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrNumeric.h"
 #include "ZrOptionsAnnotation.h"
 #include "ZrPointOfInterest.h"
@@ -14,7 +15,6 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QPolygonF>
 
 #include <cmath>
 
@@ -27,7 +27,6 @@ constexpr int renderImage = 3;
 constexpr qint32 pointOfInterestWeight = 400;
 /// The preset of the page's annotations made from a graph.
 constexpr qint32 graphAnnotationPreset = 5;
-constexpr double metresPerInch = 0.0254;
 
 /// The look of annotations made from a graph.
 ZrOptionsAnnotation graphAnnotationOptions()
@@ -101,11 +100,7 @@ void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
     g.setScale(figureScale());
     if (renderMode == renderOutline || renderMode == renderImage) {
         painter->save();
-        painter->setPen(pen.pen);
-        QPolygonF outline;
-        for (int i = 0; i <= cornerCount; ++i)
-            outline << points.point(i % cornerCount);
-        painter->drawPolyline(outline);
+        drawFrameOutline(painter, pen.pen);
         painter->restore();
     }
     if (renderMode == renderNormal || renderMode == renderImage) {
@@ -254,10 +249,7 @@ void ZrFigGraph::ensureLaidOut()
         || current.layoutChanged || current.optionsChanged;
     if (rect == laidOutFrame && !changed)
         return;
-    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
-    const int dotsPerMetre = truncatedToInt(std::max(deviceDpi, 1) / metresPerInch);
-    scratch.setDotsPerMeterX(dotsPerMetre);
-    scratch.setDotsPerMeterY(dotsPerMetre);
+    QImage scratch = scratchImage(deviceDpi);
     const int dpi = deviceDpi;
     {
         QPainter painter(&scratch);

@@ -351,20 +351,22 @@ void ZrGQuickEntryPage::updateMinTexts()
     yMinText = formatPlainNumber(-(parseLocaleNumber(yMax->text(), nullptr) * yRatio));
 }
 
-void ZrGQuickEntryPage::horizontalslider(int position)
+void ZrGQuickEntryPage::originSliderMoved(double &ratio, int position)
 {
-    xRatio = position >= 0 && position <= 4 ? ratioSteps[position] : 1;
+    ratio = position >= 0 && position <= 4 ? ratioSteps[position] : 1;
     updateMinTexts();
     update();
     QWidget::update(axesRect);
 }
 
+void ZrGQuickEntryPage::horizontalslider(int position)
+{
+    originSliderMoved(xRatio, position);
+}
+
 void ZrGQuickEntryPage::verticalslider(int position)
 {
-    yRatio = position >= 0 && position <= 4 ? ratioSteps[position] : 1;
-    updateMinTexts();
-    update();
-    QWidget::update(axesRect);
+    originSliderMoved(yRatio, position);
 }
 
 void ZrGQuickEntryPage::updateSteps(const QLineEdit *maxField, const QString &minText,
@@ -390,26 +392,26 @@ void ZrGQuickEntryPage::updateSteps(const QLineEdit *maxField, const QString &mi
         minorText = table->at(entry - minorEntriesBelow);
 }
 
-void ZrGQuickEntryPage::xMaxChanged(const QString &)
+void ZrGQuickEntryPage::maxTextChanged(ZrOptionAxes2 ZrOptionPlane5::*axis,
+    const QLineEdit *maxField, const QString &minText, QString &majorText, QString &minorText)
 {
     if (graph) {
-        const ZrOptionAxes2 &axis = graph->options.plane.xAxis;
-        updateSteps(xMax, xMinText, axis.autoMajor, axis.autoMinor, xMajorText, xMinorText);
+        const ZrOptionAxes2 &options = graph->options.plane.*axis;
+        updateSteps(maxField, minText, options.autoMajor, options.autoMinor, majorText, minorText);
     }
     updateMinTexts();
     if (graph)
         graph->SetAllChange(true);
 }
 
+void ZrGQuickEntryPage::xMaxChanged(const QString &)
+{
+    maxTextChanged(&ZrOptionPlane5::xAxis, xMax, xMinText, xMajorText, xMinorText);
+}
+
 void ZrGQuickEntryPage::yMaxChanged(const QString &)
 {
-    if (graph) {
-        const ZrOptionAxes2 &axis = graph->options.plane.yAxis;
-        updateSteps(yMax, yMinText, axis.autoMajor, axis.autoMinor, yMajorText, yMinorText);
-    }
-    updateMinTexts();
-    if (graph)
-        graph->SetAllChange(true);
+    maxTextChanged(&ZrOptionPlane5::yAxis, yMax, yMinText, yMajorText, yMinorText);
 }
 
 void ZrGQuickEntryPage::applyPreset(void (ZrOptionPlane5::*preset)())

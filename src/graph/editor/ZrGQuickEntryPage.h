@@ -6,6 +6,7 @@
 
 class QLineEdit;
 class QPushButton;
+class ZrOptionAxes2;
 class ZrOptionPlane5;
 
 /// "Quick Entry" of the graph properties dialog: the functions with the
@@ -94,6 +95,12 @@ private:
     /// The steps of one axis for a new maximum.
     void updateSteps(const QLineEdit *maxField, const QString &minText, bool autoMajor,
         bool autoMinor, QString &majorText, QString &minorText);
+    /// A slider's ratio from its position, then both minima and the preview.
+    void originSliderMoved(double &ratio, int position);
+    /// The steps of the plane's axis for its field's new maximum, then both
+    /// minima.
+    void maxTextChanged(ZrOptionAxes2 ZrOptionPlane5::*axis, const QLineEdit *maxField,
+        const QString &minText, QString &majorText, QString &minorText);
     /// updateGraph, the preset on the plane options, updateWidgets.
     void applyPreset(void (ZrOptionPlane5::*preset)());
 };

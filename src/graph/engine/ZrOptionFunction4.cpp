@@ -66,9 +66,15 @@ void ZrOptionFunction4::setDefaults(int n)
     pointStepText = QStringLiteral("1");
 
     const QColor colour = paletteColor(n);
-    ZrPen slotPen(colour);
-    slotPen.setWidthText(QStringLiteral("1.25pt"));
-    slotPen.pen.setStyle(Qt::SolidLine);
+    // The slot width parsed once; a copy keeps the parse. QPen() is
+    // QPen(colour) in black: solid, square caps, bevel joins.
+    static const ZrPen slotWidth = [] {
+        ZrPen widthPen;
+        widthPen.setWidthText(QStringLiteral("1.25pt"));
+        return widthPen;
+    }();
+    ZrPen slotPen = slotWidth;
+    slotPen.pen.setColor(colour);
     pen = slotPen;
     firstDerivPen = slotPen;
     firstDerivPen.pen.setStyle(Qt::DashLine);

@@ -66,11 +66,7 @@ void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *
     const QRect rect = frame.boundingRect(1.0);
     if (renderMode == renderOutline || renderMode == renderLayout) {
         painter->save();
-        painter->setPen(pen.pen);
-        QPolygonF outline;
-        for (int i = 0; i <= cornerCount; ++i)
-            outline << points.point(i % cornerCount);
-        painter->drawPolyline(outline);
+        drawFrameOutline(painter, pen.pen);
         painter->restore();
     }
     if (renderMode == renderNormal || renderMode == renderLayout) {

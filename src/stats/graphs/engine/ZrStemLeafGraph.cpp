@@ -257,14 +257,13 @@ int ZrStemLeafGraph::rowTop(int stem) const
 }
 
 int ZrStemLeafGraph::placeLeaves(QPainter *painter, const QFontMetrics &metrics, int dataSet,
-    int column, bool rightBranch, int rows, ZrPlaneRegions *regions)
+    const std::vector<Leaf> &leaves, bool rightBranch, ZrPlaneRegions *regions)
 {
     const ZrOptionStat3 &options = document->options;
     std::vector<int> &widths = rightBranch ? rightLeafWidths : leftLeafWidths;
-    const bool sorted = rightBranch ? options.stemLeafSortData : options.stemLeafSortSecondary;
     const QColor highlight = options.dataSets[dataSet].highlightLineColor;
     int widest = 0;
-    for (const Leaf &leaf : leavesOf(column, sorted, rows)) {
+    for (const Leaf &leaf : leaves) {
         const int k = stemOf(leaf.value);
         int &width = widths[size_t(k)];
         const QString text
@@ -346,14 +345,20 @@ void ZrStemLeafGraph::paintGraph(
     }
     leftLeafWidths.assign(size_t(stemCount), 0);
     rightLeafWidths.assign(size_t(stemCount), 0);
+    // Each column's leaves, built once for the measure and the drawing: the
+    // first data set on the right alone, or on the left beside the second.
+    const std::vector<Leaf> firstLeaves = leavesOf(
+        first, twoSided ? options.stemLeafSortSecondary : options.stemLeafSortData, rows);
+    const std::vector<Leaf> secondLeaves
+        = twoSided ? leavesOf(second, options.stemLeafSortData, rows) : std::vector<Leaf>();
     double plotWidth;
     int leftWidest = 0;
     if (twoSided) {
-        leftWidest = placeLeaves(nullptr, metrics, 0, first, false, rows, regions);
-        const int rightWidest = placeLeaves(nullptr, metrics, 1, second, true, rows, regions);
+        leftWidest = placeLeaves(nullptr, metrics, 0, firstLeaves, false, regions);
+        const int rightWidest = placeLeaves(nullptr, metrics, 1, secondLeaves, true, regions);
         plotWidth = double(rightWidest) + 2 * gap + leftWidest + stemWidth;
     } else {
-        plotWidth = double(placeLeaves(nullptr, metrics, 0, first, true, rows, regions)) + stemWidth
+        plotWidth = double(placeLeaves(nullptr, metrics, 0, firstLeaves, true, regions)) + stemWidth
             + gap;
     }
     stemCentre = truncatedToInt(rect.left() + std::trunc((rect.width() - plotWidth) / 2));
@@ -381,9 +386,9 @@ void ZrStemLeafGraph::paintGraph(
     if (layoutOnly)
         return;
     if (twoSided) {
-        placeLeaves(painter, metrics, 0, first, false, rows, regions);
-        placeLeaves(painter, metrics, 1, second, true, rows, regions);
+        placeLeaves(painter, metrics, 0, firstLeaves, false, regions);
+        placeLeaves(painter, metrics, 1, secondLeaves, true, regions);
     } else {
-        placeLeaves(painter, metrics, 0, first, true, rows, regions);
+        placeLeaves(painter, metrics, 0, firstLeaves, true, regions);
     }
 }

@@ -85,11 +85,11 @@ private:
     };
     /// The leaves of a column in row order or, sorted, in value order.
     std::vector<Leaf> leavesOf(int column, bool sorted, int rows);
-    /// Places the leaves of a column on a branch: grows the branch's row
+    /// Places a data set's leaves on a branch: grows the branch's row
     /// widths; draws them and records their regions when painter is set.
     /// Answers the widest row.
-    int placeLeaves(QPainter *painter, const QFontMetrics &metrics, int dataSet, int column,
-        bool rightBranch, int rows, ZrPlaneRegions *regions);
+    int placeLeaves(QPainter *painter, const QFontMetrics &metrics, int dataSet,
+        const std::vector<Leaf> &leaves, bool rightBranch, ZrPlaneRegions *regions);
     int rowTop(int stem) const;
     /// metrics.horizontalAdvance(text), measured once per text and paint.
     int leafAdvance(const QFontMetrics &metrics, const QString &text);
