@@ -74,6 +74,17 @@ ZrFigText *lastTextBox(ZrDrawWidget *drawPage)
     return nullptr;
 }
 
+/// A box of the tool clicked at the point, typed and ended with Escape.
+ZrFigText *typeBox(
+    ZrDraw5 &window, ZrPageGestures &g, const QString &tool, QPoint at, const QString &text)
+{
+    action(window, tool)->trigger();
+    g.click(at);
+    QTest::keyClicks(editorText(window), text);
+    QTest::keyClick(editorText(window), Qt::Key_Escape);
+    return lastTextBox(g.page());
+}
+
 /// The sine of the angle between two directions.
 double crossSine(ZrVector a, ZrVector b)
 {
@@ -220,11 +231,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->zoomCombo->setCurrentIndex(window->zoomCombo->findText(zoom));
         ZrPageGestures g(*window);
-        action(*window, tool)->trigger();
-        g.click(QPoint(300, 300));
-        QTest::keyClicks(editorText(*window), typed);
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
-        ZrFigText *box = lastTextBox(g.page());
+        ZrFigText *box = typeBox(*window, g, tool, QPoint(300, 300), typed);
         QVERIFY(box);
         paintedRecords(*window);
         const ZrVector p0 = box->points.mappedPoint(0);
@@ -351,11 +358,8 @@ private slots:
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ZrPageGestures g(*window);
-        action(*window, QStringLiteral("Text Box"))->trigger();
-        g.click(QPoint(300, 300));
-        QTest::keyClicks(editorText(*window), QStringLiteral("Turn me"));
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
-        ZrFigText *box = lastTextBox(g.page());
+        ZrFigText *box = typeBox(
+            *window, g, QStringLiteral("Text Box"), QPoint(300, 300), QStringLiteral("Turn me"));
         const auto turnedText = [&window] {
             for (const ZrPaintRecord &record : paintedRecords(*window))
                 if (record.kind == ZrPaintRecord::Text)
@@ -523,10 +527,7 @@ private slots:
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ZrPageGestures g(*window);
-        action(*window, QStringLiteral("Text Box"))->trigger();
-        g.click(QPoint(200, 200));
-        QTest::keyClicks(editorText(*window), QStringLiteral("Third"));
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        typeBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200), QStringLiteral("Third"));
         const ZrPaintRecord third = firstText(*window);
         QCOMPARE(third.text, QStringLiteral("Third"));
         QVERIFY(third.font.bold());
@@ -543,11 +544,8 @@ private slots:
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ZrPageGestures g(*window);
-        action(*window, QStringLiteral("Equation Box"))->trigger();
-        g.click(QPoint(200, 200));
-        QTest::keyClicks(editorText(*window), QStringLiteral("a^2+b^2=c^2"));
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
-        ZrFigText *original = lastTextBox(g.page());
+        ZrFigText *original = typeBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200),
+            QStringLiteral("a^2+b^2=c^2"));
         const auto middleOf = [&g](ZrFigText *box) {
             return g.toWidget(
                 GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
@@ -597,11 +595,8 @@ private slots:
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         ZrPageGestures g(*window);
-        action(*window, QStringLiteral("Text Box"))->trigger();
-        g.click(QPoint(300, 300));
-        QTest::keyClicks(editorText(*window), QStringLiteral("Mirror"));
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
-        ZrFigText *box = lastTextBox(g.page());
+        ZrFigText *box = typeBox(
+            *window, g, QStringLiteral("Text Box"), QPoint(300, 300), QStringLiteral("Mirror"));
         const auto middle = [&] {
             return g.toWidget(
                 GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5));
@@ -751,10 +746,8 @@ private slots:
         QVERIFY(window->filmStripToolBar->isVisible());
         g.tool(ToolCircleCentreRadius);
         g.drag(QPoint(300, 300), QPoint(380, 300));
-        action(*window, QStringLiteral("Text Box"))->trigger();
-        g.click(QPoint(500, 200));
-        QTest::keyClicks(editorText(*window), QStringLiteral("Page two"));
-        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        typeBox(
+            *window, g, QStringLiteral("Text Box"), QPoint(500, 200), QStringLiteral("Page two"));
         QCOMPARE(second->figures.items.size(), 2);
         const QByteArray secondBytes = pageBytes(second);
 
@@ -953,16 +946,11 @@ private slots:
             window->resize(1000, 700);
             QApplication::processEvents();
             ZrPageGestures g(*window);
-            const auto type = [&](const QString &tool, QPoint at, const QString &text) {
-                action(*window, tool)->trigger();
-                g.click(at);
-                QTest::keyClicks(editorText(*window), text);
-                QTest::keyClick(editorText(*window), Qt::Key_Escape);
-            };
-            type(QStringLiteral("Text Box"), QPoint(100, 80), QStringLiteral("Worksheet 3"));
-            type(QStringLiteral("Equation Box"), QPoint(100, 140),
+            typeBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 80),
+                QStringLiteral("Worksheet 3"));
+            typeBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 140),
                 QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)"));
-            type(QStringLiteral("Auto Text/Equation Box"), QPoint(100, 260),
+            typeBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 260),
                 QStringLiteral("Find y when y=3x^2-1"));
             g.tool(ToolLine);
             g.drag(QPoint(500, 400), QPoint(800, 400));
@@ -1044,17 +1032,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->interviewWizard.hide();
         ZrPageGestures g(*window);
-        const auto type = [&](const QString &tool, QPoint at, const QString &text) {
-            action(*window, tool)->trigger();
-            g.click(at);
-            QTest::keyClicks(editorText(*window), text);
-            QTest::keyClick(editorText(*window), Qt::Key_Escape);
-        };
-        type(QStringLiteral("Text Box"), QPoint(100, 100), QStringLiteral("Solve for x:"));
-        type(QStringLiteral("Equation Box"), QPoint(100, 160),
+        typeBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 100),
+            QStringLiteral("Solve for x:"));
+        typeBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 160),
             QStringLiteral("x=(-b+-sr(b^2-4ac))/(2a)"));
-        type(QStringLiteral("Equation Box"), QPoint(100, 260), QStringLiteral("y\\1=(x+1)^2/3"));
-        type(QStringLiteral("Auto Text/Equation Box"), QPoint(100, 340),
+        typeBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 260),
+            QStringLiteral("y\\1=(x+1)^2/3"));
+        typeBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 340),
             QStringLiteral("The area is A=pi r^2"));
         // The last box turned a quarter, the first open for editing.
         g.tool(ToolSelect);
