@@ -648,6 +648,60 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A line's end dragged from one circle onto another follows the second
+    /// one, also once the first is deleted.
+    void anEndMovedOntoAnotherFigureFollowsIt()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(300, 300), QPoint(400, 300));
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(700, 500), QPoint(800, 500));
+        ZrFigure *first = g.page()->figures.items.at(0);
+        ZrFigure *second = g.page()->figures.items.at(1);
+        g.tool(ToolLine);
+        g.drag(QPoint(600, 100), onOutline(g, first, QPoint(370, 230)));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *line = g.page()->figures.items.at(2);
+        g.tool(ToolSelect);
+        g.click(QPoint(980, 730));
+        const ZrVector a = line->points.mappedPoint(0);
+        const ZrVector b = line->points.mappedPoint(1);
+        g.click(g.toWidget(ZrVector(a.x * 0.6 + b.x * 0.4, a.y * 0.6 + b.y * 0.4)));
+        QCOMPARE(g.page()->firstSelected(), line);
+        g.drag(g.toWidget(b), onOutline(g, second, QPoint(700, 605)));
+        const ZrAttachment moved = line->points.points.at(1).attachment();
+        QCOMPARE(moved.kind, ZrAttachmentKind::OnFigure);
+        QCOMPARE(moved.firstFigureId, second->id);
+
+        g.click(QPoint(980, 730));
+        g.click(onOutline(g, first, QPoint(200, 300)));
+        QCOMPARE(g.page()->firstSelected(), first);
+        g.key(Qt::Key_Delete);
+        QCOMPARE(line->points.points.at(1).attachment().firstFigureId, second->id);
+        g.click(QPoint(980, 730));
+        g.click(onOutline(g, second, QPoint(850, 500)));
+        QCOMPARE(g.page()->firstSelected(), second);
+        const ZrVector end = line->points.mappedPoint(1);
+        g.key(Qt::Key_Down);
+        const ZrVector nudged = line->points.mappedPoint(1) - end;
+        QVERIFY2(
+            nudged.y > 0 && std::fabs(second->shape->distance(line->points.mappedPoint(1))) < 1,
+            qPrintable(QStringLiteral("moved by %1, %2").arg(nudged.x).arg(nudged.y)));
+        for (int i = 0; i < 3; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(GADMath::norm(line->points.mappedPoint(1) - b) < 1);
+        QCOMPARE(line->points.points.at(1).attachment().firstFigureId, first->id);
+        for (int i = 0; i < 3; ++i)
+            action(*window, QStringLiteral("Redo"))->trigger();
+        QVERIFY(GADMath::norm(line->points.mappedPoint(1) - (end + nudged)) < 1);
+        QCOMPARE(line->points.points.at(1).attachment().firstFigureId, second->id);
+        window->collection->setModified(false);
+    }
+
     /// A page of constructions saved, read by a fresh program and saved
     /// again: the same page bytes, the same pixels, and every follower still
     /// attached and following its parent.

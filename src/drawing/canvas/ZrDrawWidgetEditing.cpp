@@ -9,6 +9,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 // Nudge steps in page units: Shift alone, Control alone, anything else.
 constexpr int fineNudge = 5;
@@ -89,7 +91,20 @@ void ZrDrawWidget::dragSelectedControlPoint(
     ZrFigure *first = firstSelected();
     if (!first || index < 0 || index >= first->points.count())
         return;
+    const ZrAttachment before = first->points.at(index)->attachment();
     first->dragControlPoint(index, at, pos, final, false);
+    const ZrAttachment &after = first->points.at(index)->attachment();
+    // Attached elsewhere now: the figures it was on drop their records, or
+    // deleting one of them would free the point.
+    const qint32 oldIds[] = {before.firstFigureId, before.secondFigureId, before.thirdFigureId};
+    const qint32 newIds[] = {after.firstFigureId, after.secondFigureId, after.thirdFigureId};
+    if (before.kind != ZrAttachmentKind::None && after.kind != ZrAttachmentKind::None
+        && (before.kind != after.kind || !std::equal(oldIds, oldIds + 3, newIds))) {
+        for (const qint32 targetId : oldIds) {
+            if (ZrFigure *target = targetId == -1 ? nullptr : gFigureRegistry.figureAt(targetId))
+                target->removeDependent(first->id, index);
+        }
+    }
     registerPointAttachment(first, index);
 }
 
