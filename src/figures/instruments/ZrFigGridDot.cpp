@@ -188,20 +188,12 @@ ZrVector ZrFigGridDot::pointForTarget(const ZrAttachmentTarget &target)
 
 void ZrFigGridDot::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataGridDot *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataGridDot *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataGridDot>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigGridDot::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataGridDot>();
-    if (gridData())
-        record->assignFrom(*gridData());
-    return record;
+    return ZrShapeRecord::wholeCopy(gridData());
 }
 
 int ZrFigGridDot::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -14,6 +14,7 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPointMark1.h"
+#include "ZrShapeRecord.h"
 #include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
 
@@ -637,20 +638,12 @@ std::unique_ptr<ZrUndoRec> ZrFigAngleMark::newUndoEdit()
 
 void ZrFigAngleMark::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataAngle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataAngle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataAngle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigAngleMark::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataAngle>();
-    if (angleData())
-        record->assignFrom(*angleData());
-    return record;
+    return ZrShapeRecord::wholeCopy(angleData());
 }
 
 int ZrFigAngleMark::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -351,12 +351,7 @@ QString ZrFigArcBase::variableValue(const QString &name)
 
 void ZrFigArcBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataArc *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataArc *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataArc>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigArcBase::newEditData()

@@ -251,12 +251,7 @@ bool ZrFigCircleBase::isCircle() const
 
 void ZrFigCircleBase::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataCircle *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataCircle *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataCircle>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigCircleBase::newEditData()

@@ -12,6 +12,7 @@
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
+#include "ZrShapeRecord.h"
 #include "ZrUndoFigEdit.h"
 
 #include <QFontMetricsF>
@@ -219,20 +220,12 @@ QString ZrFigLine::variableValue(const QString &name)
 
 void ZrFigLine::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataLine *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataLine *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataLine>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigLine::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataLine>();
-    if (lineData())
-        record->assignFrom(*lineData());
-    return record;
+    return ZrShapeRecord::wholeCopy(lineData());
 }
 
 bool ZrFigLine::postAddDialog(QPoint)

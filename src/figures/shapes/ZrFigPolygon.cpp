@@ -128,20 +128,12 @@ QString ZrFigPolygon::variableValue(const QString &name)
 
 void ZrFigPolygon::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataPolygon *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataPolygon *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataPolygon>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigPolygon::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataPolygon>();
-    if (polygonData())
-        record->assignFrom(*polygonData());
-    return record;
+    return ZrShapeRecord::wholeCopy(polygonData());
 }
 
 int ZrFigPolygon::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)

@@ -160,12 +160,7 @@ QString ZrFigRegPolyCR::variableValue(const QString &name)
 
 void ZrFigRegPolyCR::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataRegPoly *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataRegPoly *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataRegPoly>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigRegPolyCR::newEditData()

@@ -195,20 +195,12 @@ QString ZrFigSmoothLine::variableValue(const QString &name)
 
 void ZrFigSmoothLine::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
-    auto *target = dynamic_cast<ZrEditDataSmoothLine *>(to);
-    const auto *source = dynamic_cast<const ZrEditDataSmoothLine *>(from);
-    if (target && source)
-        target->assignFrom(*source);
-    else
-        ZrFigure::assignStyleRecord(to, from);
+    ZrShapeRecord::assignWhole<ZrEditDataSmoothLine>(*this, to, from);
 }
 
 std::unique_ptr<ZrEditData> ZrFigSmoothLine::newEditData()
 {
-    auto record = std::make_unique<ZrEditDataSmoothLine>();
-    if (curveData())
-        record->assignFrom(*curveData());
-    return record;
+    return ZrShapeRecord::wholeCopy(curveData());
 }
 
 int ZrFigSmoothLine::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos)
