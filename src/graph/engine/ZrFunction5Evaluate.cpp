@@ -10,6 +10,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -775,19 +776,32 @@ double evaluatePrepared(const ZrExecArray &program, double x, double y, double u
         program, x, y, function.radiansPerUnit(), function.options.constants);
 }
 
-/// The runner of a prepared form that is not short.
-double runStacked(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+/// run(unitIsOne, constants, u) with the function's constants and angle
+/// unit (unitIsOne a std::bool_constant): a program that reads constants the
+/// function has none of runs as any other, and one without angle operators
+/// never reads the unit.
+template<typename Run>
+inline double withConstantsAndUnit(
+    const ZrFunction5 &function, const ZrExecArray &program, double x, double y, Run run)
 {
     const ZrConstantSet *constants = function.options.constants;
     if (!constants && program.preparedUsesConstants)
         return shortAsOther(function, program, x, y);
-    // A prepared program without angle operators never reads the unit.
     if (function.plane && program.preparedUsesAngles) {
         const double u = function.radiansPerUnit();
         if (u != 1.0)
-            return runPrepared<false>(program, x, y, u, constants, nullptr);
+            return run(std::false_type(), constants, u);
     }
-    return runPrepared<true>(program, x, y, 1.0, constants, nullptr);
+    return run(std::true_type(), constants, 1.0);
+}
+
+/// The runner of a prepared form that is not short.
+double runStacked(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
+{
+    return withConstantsAndUnit(
+        function, program, x, y, [&](auto unitIsOne, const ZrConstantSet *constants, double u) {
+            return runPrepared<decltype(unitIsOne)::value>(program, x, y, u, constants, nullptr);
+        });
 }
 #undef ZR_FUSED_UNARY
 
@@ -984,15 +998,10 @@ template<bool Radians>
 /// The runner of any short form.
 double runShortAll(const ZrFunction5 &function, const ZrExecArray &program, double x, double y)
 {
-    const ZrConstantSet *constants = function.options.constants;
-    if (!constants && program.preparedUsesConstants)
-        return shortAsOther(function, program, x, y);
-    if (function.plane && program.preparedUsesAngles) {
-        const double u = function.radiansPerUnit();
-        if (u != 1.0)
-            return shortAll<false>(program, x, y, constants, u);
-    }
-    return shortAll<true>(program, x, y, constants, 1.0);
+    return withConstantsAndUnit(
+        function, program, x, y, [&](auto unitIsOne, const ZrConstantSet *constants, double u) {
+            return shortAll<decltype(unitIsOne)::value>(program, x, y, constants, u);
+        });
 }
 
 /// A short form of first kind First, second Second (noShortKind: none)
