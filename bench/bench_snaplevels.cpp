@@ -156,7 +156,8 @@ std::vector<ZrVector> wave(ZrVector origin, int count, double length, double pha
 // Figure i of a mixed page with a side of `side` units.
 ZrFigure *mixedFigure(QRandomGenerator &random, int i, double side)
 {
-    const ZrVector at(500.0 + random.bounded(side), 500.0 + random.bounded(side));
+    const double atX = 500.0 + random.bounded(side);
+    const ZrVector at(atX, 500.0 + random.bounded(side));
     const double size = 600.0 + random.bounded(900.0);
     const double turn = random.bounded(2 * pi);
     switch (i % 6) {
@@ -236,7 +237,8 @@ void BM_SnapLevels(benchmark::State &state)
     double kernelTime = 0;
     GADAttractedPoint best;
     for (auto _ : state) {
-        const ZrVector mouse(500.0 + random.bounded(side), 500.0 + random.bounded(side));
+        const double mouseX = 500.0 + random.bounded(side);
+        const ZrVector mouse(mouseX, 500.0 + random.bounded(side));
         const Clock::time_point start = Clock::now();
         gadLevel = 3;
         level3.page.snap(&best, mouse, 3, drawn, ToolLine, 1);

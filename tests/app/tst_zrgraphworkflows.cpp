@@ -91,6 +91,15 @@ QImage shownImage(ZrDraw5 &window)
     QApplication::processEvents();
     return window.collection->grab().toImage();
 }
+
+/// How far a label's anchor, as the window shows it, lies from the graph's
+/// point (x, y). The window is painted before the point is mapped.
+double anchorDistance(GraphWindow &w, const ZrFigAnnotation &label, double x, double y)
+{
+    shownImage(*w.window);
+    const QPointF anchor = label.annotation().scaledAnchor().toQPointF();
+    return QLineF(anchor, QPointF(w.at(x, y))).length();
+}
 } // namespace
 
 /// A lesson's graph used in depth in the real window: point labels,
@@ -218,19 +227,15 @@ void TestZrGraphWorkflows::aPointLabelMovesWithItsGraph()
     w.redo();
     QCOMPARE(pageAnnotations(*w.window).size(), 1);
     ZrFigAnnotation *label = pageAnnotations(*w.window).first();
-    const auto anchorAt = [&] {
-        shownImage(*w.window);
-        return label->annotation().scaledAnchor().toQPointF();
-    };
-    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
+    QVERIFY(anchorDistance(w, *label, 1, 2) < 3);
     // Pressed while not selected, the graph moves.
     w.g.drag(w.at(-5, -5), w.at(-5, -5) + QPoint(120, 60));
     QVERIFY(
         QLineF(QPointF(w.at(1, 2)), QPointF(pixelOf(w.g, w.figure, ZrVector(1, 2)))).length() < 1);
-    QVERIFY2(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3,
-        qPrintable(QStringLiteral("%1,%2").arg(anchorAt().x()).arg(anchorAt().y())));
+    const double moved = anchorDistance(w, *label, 1, 2);
+    QVERIFY2(moved < 3, qPrintable(QString::number(moved)));
     w.undo();
-    QVERIFY(QLineF(anchorAt(), QPointF(w.at(1, 2))).length() < 3);
+    QVERIFY(anchorDistance(w, *label, 1, 2) < 3);
 }
 
 /// A click on a label's box selects it, a drag moves the box and leaves the
@@ -813,21 +818,16 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
     rightClickMenu(w, w.at(2, 0), QStringLiteral("Add Annotation"));
     QCOMPARE(pageAnnotations(*w.window).size(), 1);
     ZrFigAnnotation *label = pageAnnotations(*w.window).first();
-    const auto anchorAt = [&] {
-        shownImage(*w.window);
-        return label->annotation().scaledAnchor().toQPointF();
-    };
-    QVERIFY(QLineF(anchorAt(), QPointF(w.at(2, 0))).length() < 3);
+    QVERIFY(anchorDistance(w, *label, 2, 0) < 3);
     // No x intercept: the entry it was listed at now holds the y intercept.
     reselect(w);
     w.type({QStringLiteral("y=x^2+5")});
-    const QPointF kept = anchorAt();
-    QVERIFY2(QLineF(kept, QPointF(w.at(2, 0))).length() < 3,
-        qPrintable(QStringLiteral("%1,%2").arg(kept.x()).arg(kept.y())));
+    const double kept = anchorDistance(w, *label, 2, 0);
+    QVERIFY2(kept < 3, qPrintable(QString::number(kept)));
     QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 2 , 0 )"));
     reselect(w);
     w.type({QStringLiteral("y=x-4")});
-    QVERIFY(QLineF(anchorAt(), QPointF(w.at(4, 0))).length() < 3);
+    QVERIFY(anchorDistance(w, *label, 4, 0) < 3);
     QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 4 , 0 )"));
 }
 

@@ -192,8 +192,12 @@ private slots:
         ZrDrawWidget page;
         QRandomGenerator random(7);
         for (int i = 0; i < 70; ++i) {
-            const ZrVector a(random.bounded(3000), random.bounded(3000));
-            const ZrVector b(random.bounded(3000), random.bounded(3000));
+            const double ax = random.bounded(3000);
+            const double ay = random.bounded(3000);
+            const double bx = random.bounded(3000);
+            const double by = random.bounded(3000);
+            const ZrVector a(ax, ay);
+            const ZrVector b(bx, by);
             page.figures.append(ZrTestPageLine::from(a, b));
         }
         page.rebuildSnapCaches();

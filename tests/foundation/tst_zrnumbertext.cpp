@@ -141,12 +141,17 @@ private slots:
                 values.push_back(double(random.bounded(-2000000, 2000000)));
                 break;
             case 1: // fractions of small denominators
-                values.push_back(random.bounded(-100000, 100000) / double(random.bounded(1, 64)));
+            {
+                const double numerator = random.bounded(-100000, 100000);
+                values.push_back(numerator / double(random.bounded(1, 64)));
                 break;
+            }
             case 2: // any magnitude
-                values.push_back(
-                    (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-320, 309)));
+            {
+                const double mantissa = random.generateDouble() - 0.5;
+                values.push_back(mantissa * std::pow(10.0, random.bounded(-320, 309)));
                 break;
+            }
             case 3: // halves at the last decimal
                 values.push_back((random.bounded(0, 2000000) + 0.5) / 1000000.0);
                 break;

@@ -50,7 +50,9 @@ public:
             const int tools[] = {
                 ToolLine, ToolLine, ToolRectangle, ToolCircleCentreRadius, ToolCircleBoundingRect};
             page.setTool(ZrDrawTool(tools[random.bounded(5)]));
-            gestures.drag(randomPoint(), randomPoint());
+            const QPoint from = randomPoint();
+            const QPoint to = randomPoint();
+            gestures.drag(from, to);
             page.setTool(ToolSelect);
             break;
         }
@@ -69,7 +71,8 @@ public:
             const int keys[] = {Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down};
             const Qt::KeyboardModifiers modifiers[]
                 = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier};
-            gestures.key(keys[random.bounded(4)], modifiers[random.bounded(3)]);
+            const int key = keys[random.bounded(4)];
+            gestures.key(key, modifiers[random.bounded(3)]);
             break;
         }
         case DragPoint: {
@@ -81,14 +84,16 @@ public:
             gestures.drag(from, from + randomOffset());
             break;
         }
-        case Rotate:
+        case Rotate: {
             if (selectRandom(1 + int(random.bounded(3))).isEmpty())
                 break;
             page.rotationCentre = randomPoint();
             page.beginRotation();
-            page.rotateSelectionTo(ZrVector(randomPoint()), random.bounded(2) == 1);
+            const ZrVector towards(randomPoint());
+            page.rotateSelectionTo(towards, random.bounded(2) == 1);
             page.endRotation();
             break;
+        }
         case Delete:
             if (page.figures.items.size() > keptFigures) {
                 selectRandom(1 + int(random.bounded(2)));
@@ -154,7 +159,10 @@ public:
 
     QPoint randomPoint()
     {
-        return QPoint(2000 + int(random.bounded(26000)), 2000 + int(random.bounded(26000)));
+        // One draw a statement: argument order is up to the compiler.
+        const int x = 2000 + int(random.bounded(26000));
+        const int y = 2000 + int(random.bounded(26000));
+        return QPoint(x, y);
     }
 
     int keptFigures = 10;

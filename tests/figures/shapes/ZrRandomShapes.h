@@ -14,9 +14,13 @@ namespace ZrRandomShapes {
 inline ZrFigure *figure(QRandomGenerator &random, int code, double spread)
 {
     ZrFigure *made = gFigureRegistry.create(code, 0);
-    const ZrVector centre(1000 + random.bounded(spread), 1000 + random.bounded(spread));
+    const double centreX = 1000 + random.bounded(spread);
+    const double centreY = 1000 + random.bounded(spread);
+    const ZrVector centre(centreX, centreY);
     const auto near = [&] {
-        return centre + ZrVector(random.bounded(3000.0) - 1500, random.bounded(3000.0) - 1500);
+        const double dx = random.bounded(3000.0) - 1500;
+        const double dy = random.bounded(3000.0) - 1500;
+        return centre + ZrVector(dx, dy);
     };
     if (code == ToolPolygon) {
         auto *polygon = static_cast<ZrFigPolygon *>(made);
