@@ -12,8 +12,9 @@
 #include <vector>
 
 // The statistics table, the box plots and the formula language recompute a
-// column's statistics after every edit. Each case runs calculate and
-// calculatePercentiles over one column side by side with GSL computing the
+// column's statistics after every edit. Each case changes one cell (as the
+// table does, outside the timing), then runs calculate and
+// calculatePercentiles over the column side by side with GSL computing the
 // same quantities from the same values (read into an array, sorted, mean,
 // variance, SD, minimum and maximum, P0..P100 and the quartiles, a
 // run-length pass for the modes); the counter "ratio" is our time over
@@ -30,22 +31,36 @@ struct Entry
     double frequency;
 };
 
-std::vector<Entry> makeEntries(int count, int shape)
+/// Values and frequencies of one shape.
+class EntrySource
 {
-    std::mt19937 random(29);
-    std::uniform_real_distribution<double> real(0.0, 1000.0);
-    std::uniform_int_distribution<int> small(0, 99);
-    std::uniform_int_distribution<int> weight(1, 5);
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
-    std::vector<Entry> entries(static_cast<size_t>(count));
-    for (Entry &entry : entries) {
+public:
+    explicit EntrySource(int shape) : shape(shape) { }
+
+    Entry next()
+    {
         if (shape == LargeOffset)
-            entry = {1e9 + unit(random), 1.0};
-        else if (shape == Distinct)
-            entry = {real(random), 1.0};
-        else
-            entry = {double(small(random)), double(weight(random))};
+            return {1e9 + unit(random), 1.0};
+        if (shape == Distinct)
+            return {real(random), 1.0};
+        const double value = small(random);
+        return {value, double(weight(random))};
     }
+
+private:
+    int shape;
+    std::mt19937 random {29};
+    std::uniform_real_distribution<double> real {0.0, 1000.0};
+    std::uniform_int_distribution<int> small {0, 99};
+    std::uniform_int_distribution<int> weight {1, 5};
+    std::uniform_real_distribution<double> unit {0.0, 1.0};
+};
+
+std::vector<Entry> makeEntries(int count, EntrySource &source)
+{
+    std::vector<Entry> entries(static_cast<size_t>(count));
+    for (Entry &entry : entries)
+        entry = source.next();
     return entries;
 }
 
@@ -118,7 +133,8 @@ void columnStatistics(benchmark::State &state)
     const int shape = int(state.range(1));
     gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesPercentile;
     gStatCompatibility.calcPercentile = ZrStatCompatibility::PercentilesInterpolated;
-    const std::vector<Entry> entries = makeEntries(count, shape);
+    EntrySource source(shape);
+    std::vector<Entry> entries = makeEntries(count, source);
     ZrStatColumn3 column;
     fillColumn(column, entries);
     ZrStatCellList list;
@@ -144,7 +160,13 @@ void columnStatistics(benchmark::State &state)
     using Clock = std::chrono::steady_clock;
     double oursSeconds = 0.0;
     double peerSeconds = 0.0;
+    int edited = 0;
     for (auto _ : state) {
+        // An edit of one cell: its value, through the path the table takes.
+        const Entry replacement = source.next();
+        entries[size_t(edited)].value = replacement.value;
+        column.setValue(edited, replacement.value);
+        edited = (edited + 1) % count;
         const auto start = Clock::now();
         column.calculate(list);
         column.calculatePercentiles(list);

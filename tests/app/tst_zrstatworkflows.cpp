@@ -294,6 +294,28 @@ private slots:
         QCOMPARE(int(next.graph->regions.regions.size()), int(marks.size()));
     }
 
+    /// Raw data typed in any order, with repeats: each row's point sits at
+    /// its own value's running total on the cumulative frequency curve.
+    void cumulativePointsFollowTheirValues()
+    {
+        StatWindow w;
+        w.typeColumn(0,
+            {QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("7"),
+                QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("9")});
+        QVERIFY(w.chooseType(StatGraphCumulativeFrequency));
+        w.chooseColumns(1, {0});
+        w.graph->repaint();
+        QMap<int, QPointF> at;
+        for (const ZrSRegionRec &region : w.graph->regions.regions)
+            at.insert(region.row, region.rect.center());
+        QCOMPARE(at.size(), 7);
+        // Equal values share a point; 9 lies between 8 and 12, higher up
+        // the curve than 8 and below 12.
+        QCOMPARE(at.value(1), at.value(2));
+        QVERIFY(at.value(4).x() < at.value(6).x() && at.value(6).x() < at.value(5).x());
+        QVERIFY(at.value(4).y() > at.value(6).y() && at.value(6).y() > at.value(5).y());
+    }
+
     /// A series filled down with the selection's handle is one undo step.
     void aFillDragIsUndoneInOneStep()
     {

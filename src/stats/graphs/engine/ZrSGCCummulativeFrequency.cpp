@@ -83,6 +83,15 @@ void ZrSGCCummulativeFrequency::addExtents(
     extents.merge(gathered);
 }
 
+int ZrSGCCummulativeFrequency::entryOf(double value) const
+{
+    const auto found = std::lower_bound(workList.cbegin(), workList.cend(), value,
+        [](const ZrStatCell &entry, double v) { return entry.value < v; });
+    if (found == workList.cend() || found->value != value)
+        return -1;
+    return int(found - workList.cbegin());
+}
+
 void ZrSGCCummulativeFrequency::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &plane,
     ZrStatData3 &document, ZrSGraphExtents &, ZrPlaneRegions &regions)
 {
@@ -134,16 +143,21 @@ void ZrSGCCummulativeFrequency::drawAboveAxes(QPainter *painter, int dataSet, Zr
             ZrArrowMark1::NotchedHead, arrowSize, false);
     }
 
-    // Row i pairs with table entry i.
+    // Each row is drawn at its own value's table entry, so data typed in any
+    // order, with repeats, marks the curve's vertices.
     ZrPen highlightPen;
     set.getEffectivePen(highlightPen);
     const double s = set.pointSize;
-    for (int i = 0; i < workList.size(); ++i) {
+    const int rows = column.rowCount();
+    for (int i = 0; i < rows; ++i) {
         const ZrStatCell cell = column.cell(i);
-        if (cell.value == zrMissingValue)
+        if (cell.value == zrMissingValue || cell.isMasked())
             continue;
-        const double total = workList.at(i).frequency / d;
-        const double before = i > 0 ? workList.at(i - 1).frequency / d : 0;
+        const int entry = entryOf(cell.value);
+        if (entry < 0)
+            continue;
+        const double total = workList.at(entry).frequency / d;
+        const double before = entry > 0 ? workList.at(entry - 1).frequency / d : 0;
         const bool highlighted = document.cellState(i, c) == StatStateHighlighted;
         if (cell.isInterval()) {
             if (highlighted) {

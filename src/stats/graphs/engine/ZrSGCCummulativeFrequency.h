@@ -20,4 +20,8 @@ public:
     double gap = zrMissingValue;
     /// The x of the arrow's end: the data set's largest x extent.
     double rightEnd = 0;
+
+private:
+    /// The table entry holding exactly `value`; -1 when none does.
+    int entryOf(double value) const;
 };

@@ -110,7 +110,7 @@ private slots:
 
         // No dots without the option, a region per row of plain numbers.
         QVERIFY(recorded.markerRecords(curveIndex).isEmpty());
-        QCOMPARE(int(recorded.regions.regions.size()), int(component->workList.size()));
+        QCOMPARE(int(recorded.regions.regions.size()), int(values.size()));
     }
 
     void withoutArrow()
@@ -203,6 +203,33 @@ private slots:
         QCOMPARE(region.rect.x(), std::trunc(region.rect.x()));
         const ZrVector centre = graph.pixelToValue(region.rect.center());
         QVERIFY(std::abs(centre.x - 4) < 0.1 && std::abs(centre.y - 3) < 0.1);
+    }
+
+    /// Raw data in any order, with repeats: every row's dot and region sit
+    /// at its own value's running total, on the curve.
+    void rowsOfRawDataLieOnTheCurve()
+    {
+        ZrStatDocument d;
+        d.values(0, {3, 5, 5, 7, 8, 12, 9});
+        curveOn(d, 0);
+        d.doc.options.cfShowDots = true;
+        d.state(0, 6, StatStateHighlighted);
+        ZrStatsGraphPlane graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc);
+        const QList<QPointF> expected = {{3, 1}, {5, 3}, {5, 3}, {7, 4}, {8, 5}, {12, 7}, {9, 6}};
+        const QVector<ZrPaintRecord> markers
+            = recorded.markerRecords(recorded.lastIndexOf(ZrPaintRecord::Polyline));
+        QCOMPARE(markers.size(), expected.size());
+        for (int row = 0; row < expected.size(); ++row) {
+            QCOMPARE(ZrRecordedGraph::markerValue(graph, markers.at(row)), expected.at(row));
+            QCOMPARE(markers.at(row).pen.color() == highlightLine, row == 6);
+            const ZrSRegionRec &region = recorded.regions.regions.at(row);
+            QCOMPARE(region.row, row);
+            const ZrVector centre = graph.pixelToValue(region.rect.center());
+            QVERIFY(std::abs(centre.x - expected.at(row).x()) < 0.1);
+            QVERIFY(std::abs(centre.y - expected.at(row).y()) < 0.1);
+        }
     }
 
     void emptyAndIgnored()
