@@ -84,7 +84,9 @@ bool ZrMainWindow::fileClose()
 {
     if (!maybeSave())
         return false;
+    const int closed = collection->contentMark();
     discardPages();
+    collection->releaseClosedContent(closed);
     filmStrip->selectGraphic(collection->currentGraphic());
     return true;
 }
@@ -150,11 +152,15 @@ bool ZrMainWindow::openDocument(const QString &path)
     const int majorVersion = gFileMajorVersion;
     const int minorVersion = gFileMinorVersion;
     // Read apart first: only a file read whole replaces the open document.
+    // What the open document made comes before the mark, the read's after.
+    const int mark = collection->contentMark();
     std::unique_ptr<ZrGraphicCollection> read = newScratchDocument();
     QByteArray geometry;
     if (!read || !isReadableDocument(path) || !readFile(path, read.get(), geometry)) {
         if (read)
             qDeleteAll(read->graphics());
+        read.reset();
+        collection->releaseReadContent(mark);
         documentFormatVersion = formatVersion;
         currentFormatReading = formatReading;
         gFileMajorVersion = majorVersion;
@@ -163,6 +169,7 @@ bool ZrMainWindow::openDocument(const QString &path)
         return false;
     }
     discardPages();
+    collection->releaseClosedContent(mark);
     const QVector<ZrGraphicBase *> pages = read->graphics();
     const int current = read->currentIndex();
     for (ZrGraphicBase *page : pages) {

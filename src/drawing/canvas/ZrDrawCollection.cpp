@@ -6,6 +6,8 @@
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
 #include "ZrEnvironment.h"
+#include "ZrFigGroup.h"
+#include "ZrGallery.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
 
@@ -22,6 +24,62 @@ constexpr double pageUnits = ZrDrawWidget::pageUnits;
 constexpr int ensureVisibleMargin = 50;
 constexpr double scrollStepFactor = 40.0;
 } // namespace
+
+int ZrDrawCollection::contentMark() const
+{
+    return gFigureRegistry.size();
+}
+
+void ZrDrawCollection::releaseClosedContent(int mark)
+{
+    gFigureRegistry.releaseBefore(mark, figuresInUse());
+}
+
+void ZrDrawCollection::releaseReadContent(int mark)
+{
+    gFigureRegistry.releaseFrom(mark);
+}
+
+QSet<const ZrFigure *> ZrDrawCollection::figuresInUse() const
+{
+    QSet<const ZrFigure *> held;
+    QVector<const ZrFigure *> toVisit;
+    const auto hold = [&](const ZrFigure *figure) {
+        if (figure && !held.contains(figure)) {
+            held.insert(figure);
+            toVisit.append(figure);
+        }
+    };
+    const auto holdId = [&](int id) { hold(gFigureRegistry.figureAt(id)); };
+    const auto holdNamed = [&](const ZrAttachment &record) {
+        holdId(record.firstFigureId);
+        holdId(record.secondFigureId);
+        holdId(record.thirdFigureId);
+        holdId(record.dependentFigureId);
+    };
+    for (ZrGraphicBase *graphic : graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
+            for (const ZrFigure *figure : std::as_const(page->figures.items))
+                hold(figure);
+    for (const ZrFigure *figure : clipboard.items)
+        hold(figure);
+    for (ZrGallery *gallery : std::as_const(galleries->galleries))
+        for (int i = 0; i < gallery->count(); ++i)
+            hold(gallery->figure(i));
+    while (!toVisit.isEmpty()) {
+        const ZrFigure *figure = toVisit.takeLast();
+        if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
+            for (const ZrFigure *child : group->children)
+                hold(child);
+        for (const ZrControlPoint &point : figure->points.points)
+            if (point.hasAttachment())
+                holdNamed(point.attachment());
+        for (const ZrAttachment &record : figure->dependents)
+            holdNamed(record);
+        hold(figure->copySource);
+    }
+    return held;
+}
 
 ZrDrawCollection::ZrDrawCollection(QWidget *)
     : galleries(std::make_unique<ZrGalleryCollection>(&gFigureRegistry))

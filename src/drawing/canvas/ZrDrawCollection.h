@@ -60,6 +60,17 @@ public:
     /// one.
     static bool read(QDataStream &stream, ZrDrawCollection *document);
 
+    /// The figure registry's size: figures are registered in order.
+    int contentMark() const override;
+    /// Releases the registered figures below the mark that neither the
+    /// pages, the clipboard nor the galleries hold, directly or through a
+    /// group, an attachment or a copy's source.
+    void releaseClosedContent(int mark) override;
+    void releaseReadContent(int mark) override;
+    /// The figures the document and its clipboard and galleries hold, with
+    /// every figure those name.
+    QSet<const ZrFigure *> figuresInUse() const;
+
     ZrFigureVector clipboard;
     /// The galleries, scanned at construction from the folders of the
     /// settings group "Galleries".

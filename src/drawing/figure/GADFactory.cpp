@@ -105,6 +105,29 @@ void GADFactory::clear()
     ids.clear();
 }
 
+void GADFactory::release(int id)
+{
+    std::unique_ptr<ZrFigure> &figure = figures[size_t(id)];
+    if (!figure)
+        return;
+    ids.remove(figure.get());
+    figure.reset();
+}
+
+void GADFactory::releaseBefore(int endId, const QSet<const ZrFigure *> &kept)
+{
+    const int end = qMin(endId, size());
+    for (int id = 0; id < end; ++id)
+        if (!kept.contains(figures[size_t(id)].get()))
+            release(id);
+}
+
+void GADFactory::releaseFrom(int firstId)
+{
+    for (int id = qMax(firstId, 0); id < size(); ++id)
+        release(id);
+}
+
 int GADFactory::placementStyle(int typeCode)
 {
     if (typeCode < 0 || typeCode >= 66)

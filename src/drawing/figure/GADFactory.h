@@ -3,6 +3,7 @@
 #include "GADFigureLookup.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -14,7 +15,9 @@ class ZrFigure;
 /// (a `ZrDrawTool` number) from the registration table that each figure
 /// library fills through its registration function, and registers it. The
 /// registry owns every figure it holds; a figure's id is its index here,
-/// and the registry only grows until it is cleared or destroyed.
+/// and the registry only grows until it is cleared or destroyed. Figures of
+/// a closed or refused document are released: their ids are never given
+/// again, so a stale id finds no figure.
 class GADFactory : public GADFigureLookup
 {
 public:
@@ -60,6 +63,11 @@ public:
     int registerFigure(ZrFigure *figure);
     /// Deletes every figure in index order and empties the registry.
     void clear();
+    /// Deletes, in index order, the figures of ids below endId that `kept`
+    /// does not hold.
+    void releaseBefore(int endId, const QSet<const ZrFigure *> &kept);
+    /// Deletes, in index order, the figures of ids from firstId on.
+    void releaseFrom(int firstId);
     int size() const { return int(figures.size()); }
 
     /// How the page places a new figure of the code with the mouse.
@@ -67,6 +75,7 @@ public:
 
 private:
     int append(std::unique_ptr<ZrFigure> figure);
+    void release(int id);
 
     std::vector<std::unique_ptr<ZrFigure>> figures;
     /// Figure to id, so that registering never scans.
