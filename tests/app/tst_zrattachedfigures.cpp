@@ -302,6 +302,39 @@ private slots:
         QVERIFY(line->points.points.at(1).attachment().kind != ZrAttachmentKind::None);
     }
 
+    /// A line's end dragged onto the free end of a line that follows it by
+    /// way of another is not attached there: that would close a cycle.
+    void aDraggedEndDoesNotAttachToItsFollowers()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(150, 300), QPoint(450, 300));
+        g.drag(QPoint(450, 300), QPoint(600, 200)); // from the first line's end
+        g.drag(QPoint(700, 350), QPoint(600, 200)); // to the second line's end
+        const QVector<ZrFigure *> &items = g.page()->figures.items;
+        QCOMPARE(items.size(), 3);
+        ZrFigure *dragged = items.at(0);
+        QCOMPARE(items.at(1)->points.at(0)->attachment().firstFigureId, dragged->id);
+        QCOMPARE(items.at(2)->points.at(1)->attachment().firstFigureId, items.at(1)->id);
+        QVERIFY(dragged->hasDependent(items.at(2)->id, -1, true));
+
+        g.tool(ToolSelect);
+        g.click(QPoint(250, 300));
+        QCOMPARE(g.page()->firstSelected(), dragged);
+        g.drag(QPoint(450, 300), QPoint(700, 350));
+        QVERIFY(GADMath::norm(dragged->points.mappedPoint(1) - g.toPage(QPoint(450, 300)))
+            > 2 * g.unitsPerPixel());
+        const ZrAttachment &held = dragged->points.at(1)->attachment();
+        QVERIFY2(!dragged->hasDependent(held.firstFigureId, -1, true),
+            qPrintable(QStringLiteral("attached by kind %1 to its follower %2")
+                           .arg(held.kind)
+                           .arg(held.firstFigureId)));
+        window->collection->setModified(false);
+    }
+
     /// A one-click mark in a triangle's corner: the click that makes it
     /// leaves no candidate pointing into the snap caches it rebuilt, so the
     /// next paint is sound (the sanitizer build catches the stale shape).
