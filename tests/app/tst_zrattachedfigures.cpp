@@ -11,10 +11,13 @@
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 using namespace ZrProgramTest;
 
@@ -184,6 +187,93 @@ TargetScript script(const QString &name)
     }
     return s;
 }
+
+/// Figures drawn with the mouse and a named point of one of them (the
+/// owner), where radii are drawn to: the point as the figures' control
+/// points give it, the status the snap shows there, a place on the first
+/// figure's outline to move it by, and its control point dragged to resize
+/// it.
+struct NamedPointScript
+{
+    std::function<void(ZrPageGestures &)> draw;
+    std::function<ZrVector(const QVector<ZrFigure *> &)> at;
+    QStringList status;
+    QPoint grab;
+    int resizePoint = 0;
+    int owner = 0;
+    int drawn = 1;
+};
+
+NamedPointScript namedPoint(const QString &name)
+{
+    NamedPointScript s;
+    const auto point = [](int i) {
+        return [i](const QVector<ZrFigure *> &f) { return f.at(0)->points.mappedPoint(i); };
+    };
+    const auto line = [](ZrPageGestures &g) {
+        g.tool(ToolLine);
+        g.drag(QPoint(150, 320), QPoint(470, 200));
+    };
+    if (name == QLatin1String("circle centre")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolCircleCentreRadius);
+            g.drag(QPoint(300, 250), QPoint(380, 250));
+        };
+        s.at = point(0);
+        s.status = QStringList {QStringLiteral("Centre")};
+        s.grab = QPoint(300, 330);
+        s.resizePoint = 1;
+    } else if (name == QLatin1String("line midpoint")) {
+        s.draw = line;
+        s.at = [](const QVector<ZrFigure *> &f) {
+            return GADMath::scaled(
+                f.at(0)->points.mappedPoint(0) + f.at(0)->points.mappedPoint(1), 0.5);
+        };
+        s.status = QStringList {QStringLiteral("Mid point")};
+        s.grab = QPoint(190, 305);
+        s.resizePoint = 1;
+    } else if (name == QLatin1String("line end")) {
+        s.draw = line;
+        s.at = point(1);
+        s.status = QStringList {QStringLiteral("End of line")};
+        s.grab = QPoint(190, 305);
+        s.resizePoint = 1;
+    } else if (name == QLatin1String("triangle vertex")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolTriangleScalene);
+            g.click(QPoint(200, 350));
+            g.click(QPoint(420, 330));
+            g.click(QPoint(300, 180));
+        };
+        s.at = point(2);
+        s.status = QStringList {QStringLiteral("Vertex")};
+        s.grab = QPoint(230, 347);
+        s.resizePoint = 2;
+    } else if (name == QLatin1String("rectangle corner")) {
+        s.draw = [](ZrPageGestures &g) {
+            g.tool(ToolRectangle);
+            g.drag(QPoint(200, 180), QPoint(400, 330));
+        };
+        s.at = point(2);
+        s.status = QStringList {QStringLiteral("Vertex")};
+        s.grab = QPoint(240, 180);
+        s.resizePoint = 2;
+    } else if (name == QLatin1String("end on a midpoint")) {
+        // Another line's end on the midpoint, where the radii end: they
+        // follow that end as the line carries it.
+        s.draw = [line](ZrPageGestures &g) {
+            line(g);
+            g.drag(QPoint(400, 60), QPoint(310, 260));
+        };
+        s.at = [](const QVector<ZrFigure *> &f) { return f.at(1)->points.mappedPoint(1); };
+        s.status = QStringList {QStringLiteral("End of line"), QStringLiteral("Intersection")};
+        s.grab = QPoint(190, 305);
+        s.resizePoint = 1;
+        s.owner = 1;
+        s.drawn = 2;
+    }
+    return s;
+}
 } // namespace
 
 /// Figures attached to others in the real window: they follow every change
@@ -300,6 +390,188 @@ private slots:
         const double off = distanceFrom(shape, s.feature, which, sides, endAt());
         QVERIFY2(off <= pixel, qPrintable(QStringLiteral("%1 units off").arg(off)));
         QVERIFY(line->points.points.at(1).attachment().kind != ZrAttachmentKind::None);
+    }
+
+    /// A line's end dragged onto the free end of a line that follows it by
+    /// way of another is not attached there: that would close a cycle.
+    void aDraggedEndDoesNotAttachToItsFollowers()
+    {
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(150, 300), QPoint(450, 300));
+        g.drag(QPoint(450, 300), QPoint(600, 200)); // from the first line's end
+        g.drag(QPoint(700, 350), QPoint(600, 200)); // to the second line's end
+        const QVector<ZrFigure *> &items = g.page()->figures.items;
+        QCOMPARE(items.size(), 3);
+        ZrFigure *dragged = items.at(0);
+        QCOMPARE(items.at(1)->points.at(0)->attachment().firstFigureId, dragged->id);
+        QCOMPARE(items.at(2)->points.at(1)->attachment().firstFigureId, items.at(1)->id);
+        QVERIFY(dragged->hasDependent(items.at(2)->id, -1, true));
+
+        g.tool(ToolSelect);
+        g.click(QPoint(250, 300));
+        QCOMPARE(g.page()->firstSelected(), dragged);
+        g.drag(QPoint(450, 300), QPoint(700, 350));
+        QVERIFY(GADMath::norm(dragged->points.mappedPoint(1) - g.toPage(QPoint(450, 300)))
+            > 2 * g.unitsPerPixel());
+        const ZrAttachment &held = dragged->points.at(1)->attachment();
+        QVERIFY2(!dragged->hasDependent(held.firstFigureId, -1, true),
+            qPrintable(QStringLiteral("attached by kind %1 to its follower %2")
+                           .arg(held.kind)
+                           .arg(held.firstFigureId)));
+        window->collection->setModified(false);
+    }
+
+    void radiiStayOnTheNamedPoint_data()
+    {
+        QTest::addColumn<QString>("target");
+        for (const char *target : {"circle centre", "line midpoint", "line end", "triangle vertex",
+                 "rectangle corner", "end on a midpoint"})
+            QTest::newRow(target) << QString::fromLatin1(target);
+    }
+
+    /// Radii drawn to a figure's named point from every side, each released
+    /// a pixel or two off it as a hand does: each end is attached to that
+    /// point (not to a line through it or the outline next to it) and stays
+    /// on it through a move, a resize, undo, redo, saving and reopening.
+    void radiiStayOnTheNamedPoint()
+    {
+        QFETCH(QString, target);
+        const NamedPointScript s = namedPoint(target);
+        QTemporaryDir folder;
+        const QString first = folder.filePath(QStringLiteral("first.zrd"));
+        const QString second = folder.filePath(QStringLiteral("second.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        auto g = std::make_unique<ZrPageGestures>(*window);
+        s.draw(*g);
+        QCOMPARE(g->page()->figures.items.size(), s.drawn);
+        QString status;
+        connect(g->page(), &ZrDrawWidget::showStatus, this, [&status](const QString &text) {
+            if (!text.isEmpty())
+                status = text;
+        });
+        const auto named = [&window, &s] { return s.at(page(*window)->figures.items); };
+        const QPoint aim = g->toWidget(named());
+        // From the upper left first, where a line through a centre ran
+        // through the pointer's pixel.
+        const QPoint sides[] = {QPoint(-230, -130), QPoint(210, -150), QPoint(-200, 160),
+            QPoint(190, 170), QPoint(-250, 20), QPoint(20, -180)};
+        const QPoint hand[] = {
+            QPoint(0, 0), QPoint(1, 1), QPoint(-1, 1), QPoint(2, -1), QPoint(-1, -2), QPoint(1, 0)};
+        for (int i = 0; i < 6; ++i) {
+            g->tool(ToolLine);
+            status.clear();
+            g->drag(aim + sides[i], aim + hand[i]);
+            // The first radius takes the point; later ones may take the end
+            // of a radius there, or where a radius meets the figure.
+            const bool offered = s.status.contains(status)
+                || (i > 0
+                    && (status == QLatin1String("End of line")
+                        || status == QLatin1String("Intersection")));
+            QVERIFY2(offered, qPrintable(QStringLiteral("radius %1: %2").arg(i).arg(status)));
+        }
+        const auto radiiOnThePoint = [&window, &s](const char *when) {
+            const QVector<ZrFigure *> &items = page(*window)->figures.items;
+            if (items.size() != s.drawn + 6)
+                return QStringLiteral("%1: %2 figures").arg(when).arg(items.size());
+            const ZrVector at = s.at(items);
+            for (int i = s.drawn; i < items.size(); ++i) {
+                const ZrAttachment &a = items.at(i)->points.at(1)->attachment();
+                const double off = GADMath::norm(items.at(i)->points.mappedPoint(1) - at);
+                const qint32 owner = items.at(s.owner)->id;
+                const bool onThePoint
+                    = (a.kind == ZrAttachmentKind::FeaturePoint && a.firstFigureId == owner)
+                    || (a.kind == ZrAttachmentKind::Intersection
+                        && (a.firstFigureId == owner || a.secondFigureId == owner));
+                const bool throughARadius = i > s.drawn
+                    && (a.kind == ZrAttachmentKind::FeaturePoint
+                        || a.kind == ZrAttachmentKind::Intersection);
+                if (!(onThePoint || throughARadius) || !(off < 0.01))
+                    return QStringLiteral("%1: radius %2 attached by kind %3 to %4, %5 units off")
+                        .arg(when)
+                        .arg(i - s.drawn)
+                        .arg(a.kind)
+                        .arg(a.firstFigureId)
+                        .arg(off);
+            }
+            return QString();
+        };
+        const auto check = [&](const char *when) {
+            const QString fault = radiiOnThePoint(when);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        };
+        check("drawn");
+        ZrFigure *shape = g->page()->figures.items.at(0);
+        const ZrVector drawn = named();
+
+        // A place on the outline near a widget position, in widget pixels.
+        const auto onOutline = [&g, &shape](QPoint near) {
+            ZrAttachmentTarget scratch;
+            return g->toWidget(shape->shape->project(g->toPage(near), &scratch, true));
+        };
+        g->tool(ToolSelect);
+        g->drag(onOutline(s.grab), onOutline(s.grab) + QPoint(50, 30));
+        QVERIFY(GADMath::norm(named() - drawn) > 2 * g->unitsPerPixel());
+        check("moved");
+        const ZrVector moved = named();
+        QCOMPARE(g->page()->firstSelected(), shape);
+        const QPoint handle = g->toWidget(shape->points.mappedPoint(s.resizePoint));
+        g->drag(handle, handle + QPoint(35, -30));
+        check("resized");
+        // The point let go among its followers' ends is not attached to one.
+        QVERIFY(!shape->hasDependent(
+            shape->points.at(s.resizePoint)->attachment().firstFigureId, -1, true));
+        const ZrVector resized = named();
+        QVERIFY(GADMath::norm(shape->points.mappedPoint(s.resizePoint) - g->toPage(handle))
+            > 2 * g->unitsPerPixel());
+
+        action(*window, QStringLiteral("Undo"))->trigger();
+        check("resize undone");
+        QVERIFY(GADMath::norm(named() - moved) < 0.01);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        check("move undone");
+        QVERIFY(GADMath::norm(named() - drawn) < 0.01);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        action(*window, QStringLiteral("Redo"))->trigger();
+        check("redone");
+        QVERIFY(GADMath::norm(named() - resized) < 0.01);
+
+        const auto picture = [&window] {
+            page(*window)->clearSelection();
+            page(*window)->setTool(ToolSelect);
+            QApplication::processEvents();
+            return window->collection->grab().toImage();
+        };
+        QVERIFY(window->saveFile(first));
+        window->collection->setModified(false);
+        const QImage painted = picture();
+        const QByteArray bytes = pageBytes(page(*window));
+        g.reset();
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), first});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        check("reopened");
+        QCOMPARE(picture(), painted);
+        QVERIFY(window->saveFile(second));
+        window->collection->setModified(false);
+        QCOMPARE(pageBytes(page(*window)), bytes);
+
+        g = std::make_unique<ZrPageGestures>(*window);
+        shape = g->page()->figures.items.at(0);
+        g->tool(ToolSelect);
+        const ZrVector reopened = named();
+        const QPoint grab = onOutline(s.grab + QPoint(50, 30));
+        g->drag(grab, grab + QPoint(-60, 40));
+        QVERIFY(GADMath::norm(named() - reopened) > 2 * g->unitsPerPixel());
+        check("moved after reopening");
+        window->collection->setModified(false);
     }
 
     /// A one-click mark in a triangle's corner: the click that makes it

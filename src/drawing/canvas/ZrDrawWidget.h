@@ -466,14 +466,18 @@ private:
     void scanMarkedPointNames();
     void addBisectorLines(ZrVector reference);
     /// Candidates on the construction lines: at the grid position and next
-    /// to the pointer.
-    void addConstructionCandidates(
-        ZrVector pos, ZrVector g, int n, std::vector<GADAttractedPoint> *local);
+    /// to the pointer (their places in *local are added to *slid).
+    void addConstructionCandidates(ZrVector pos, ZrVector g, int n,
+        std::vector<GADAttractedPoint> *local, std::vector<size_t> *slid);
     /// Where the figures meet the construction lines: these candidates come
     /// last in the choice, so only the pairs that can give one scoring
     /// above *bestScore are searched, and a better one replaces *best.
     void chooseFigureMeetings(
         ZrVector pos, int n, ZrFigure *figure, GADAttractedPoint *best, double *bestScore);
+    /// Whether a cached candidate (a figure's own point or a meeting of two
+    /// figures) that the figure does not own lies within reach of the
+    /// pointer and outscores the grid position g there.
+    bool namedPointInReach(ZrVector pos, ZrVector g, double reach, const ZrFigure *figure) const;
     void applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
         const std::function<void(QSettings &)> &store);
 

@@ -206,6 +206,10 @@ void ZrDrawWidget::snap(
     local.reserve(10);
 
     ZrVector reference;
+    ZrVector g = pos;
+    // The candidates of L where the pointer falls on an outline or a
+    // construction line.
+    std::vector<size_t> slid;
     bool meetings = false;
     int ceiling = 3;
     bool snapsToNothing = false;
@@ -224,7 +228,7 @@ void ZrDrawWidget::snap(
         local.push_back(plainCandidate(pos, tr("Point")));
     } else {
         const int effective = std::min(level, ceiling);
-        const ZrVector g = gridCandidate(effective, pos, &local);
+        g = gridCandidate(effective, pos, &local);
         if (effective > 1 && !isShiftDown()) {
             if (figure) {
                 removeFigureCandidates(figure);
@@ -258,12 +262,13 @@ void ZrDrawWidget::snap(
                     entry.figure->attractPoint(pos, &entryPoints, n);
                     for (GADAttractedPoint point : entryPoints) {
                         point.snapKind = Row::PointOnFigure;
+                        slid.push_back(local.size());
                         local.push_back(point);
                     }
                 }
             }
             if (!angleByOneClick) {
-                addConstructionCandidates(pos, g, n, &local);
+                addConstructionCandidates(pos, g, n, &local, &slid);
                 // With tool 49 their weights would be 0.
                 meetings = Row::offered(Row::FigureOnConstruction, n)
                     && constructionIntersections.size() > 0 && kind != ToolAngleTwoClick;
@@ -294,6 +299,16 @@ void ZrDrawWidget::snap(
         }
     }
 
+    // A named point as near as a handle is picked (half the select
+    // tolerance) is what the pointer aims at. The points the pointer falls
+    // on along an outline or a construction line give way to it: a line
+    // drawn towards a centre runs along the line through that centre, whose
+    // point would otherwise win however near the centre.
+    if (!slid.empty() && !angleByOneClick && namedPointInReach(pos, g, tolerance / 2, figure)) {
+        for (size_t i : slid)
+            local[i].weight = 0;
+    }
+
     GADAttractedPoint best;
     double bestScore = 0.0;
     // Shift switches off every figure source, the cached ones too.
@@ -314,8 +329,23 @@ void ZrDrawWidget::snap(
     *out = best;
 }
 
-void ZrDrawWidget::addConstructionCandidates(
-    ZrVector pos, ZrVector g, int n, std::vector<GADAttractedPoint> *local)
+bool ZrDrawWidget::namedPointInReach(
+    ZrVector pos, ZrVector g, double reach, const ZrFigure *figure) const
+{
+    const double gridScore = plainCandidate(g, QString()).score(pos);
+    for (const std::vector<GADAttractedPoint> *list : {&pointCandidates, &pairCandidates}) {
+        for (const GADAttractedPoint &point : *list) {
+            if (point.weight <= 0 || (figure && point.figure == figure))
+                continue;
+            if (distanceBetween(point.position, pos) <= reach && point.score(pos) > gridScore)
+                return true;
+        }
+    }
+    return false;
+}
+
+void ZrDrawWidget::addConstructionCandidates(ZrVector pos, ZrVector g, int n,
+    std::vector<GADAttractedPoint> *local, std::vector<size_t> *slid)
 {
     const bool gridOnLine = Row::offered(Row::GridPointOnConstruction, n);
     const bool nearLine = Row::offered(Row::PointOnConstruction, n);
@@ -341,6 +371,7 @@ void ZrDrawWidget::addConstructionCandidates(
             point.figure = line.figure;
             point.figure2 = line.otherFigure;
             attachOnLine(point, line);
+            slid->push_back(local->size());
             local->push_back(point);
         }
     }

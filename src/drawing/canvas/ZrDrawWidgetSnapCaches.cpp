@@ -260,15 +260,11 @@ void ZrDrawWidget::removeFigureCandidates(ZrFigure *figure)
             || dependsOn(pair.figure2))
             pair.weight = 0;
     }
+    // Through a chain too: a point dragged onto the end of a line that
+    // follows it by way of another would close a cycle.
     for (GADAttractedPoint &point : pointCandidates) {
-        if (!point.figure)
-            continue;
-        for (const ZrAttachment &dependent : std::as_const(figure->dependents)) {
-            if (dependent.dependentFigureId == point.figure->id) {
-                point.weight = 0;
-                break;
-            }
-        }
+        if (dependsOn(point.figure))
+            point.weight = 0;
     }
 }
 

@@ -175,6 +175,9 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
     QTest::addColumn<QString>("chosen");
     // Position, kind, weight, figure, [label], attachment kind, then figure
     // and part of its three targets (figures by page index), and selector.
+    // Where a figure's point or a meeting lies as near the pointer as a
+    // handle is picked, the pointer's place on an outline or a construction
+    // line does not win: thirteen rows were recorded again for that.
     QTest::newRow("page 1, move 0")
         << 1u << QPointF(3911, 7276) << false
         << QStringLiteral("3963.23045904 7242.1234612 9 300 6 [Intersection] 9 6/0 31/0 -1/0 1");
@@ -191,8 +194,8 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
                "3215.02566974 9321.29374622 7 170 34 [Perpendicular to line] 2 34/2 -1/0 -1/0 -1");
     QTest::newRow("page 1, move 4")
         << 1u << QPointF(7938, 10583) << false
-        << QStringLiteral(
-               "7938.27209622 10585.2027046 8 40 14 [Point on figure] 1 14/0 -1/0 -1/0 -1");
+        << QStringLiteral("7960.88202707 10574.005903 7 285 19 [Intersection of figure and "
+                          "Perpendicular to line] 12 19/0 36/-1 -1/0 -1");
     QTest::newRow("page 1, move 5")
         << 1u << QPointF(7115, 3094) << true
         << QStringLiteral(
@@ -202,7 +205,7 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
         << QStringLiteral("7081.77315152 10442.3044771 16 290 15 [Tangent] 7 15/-1 -1/0 -1/0 1");
     QTest::newRow("page 1, move 7")
         << 1u << QPointF(8098, 4767) << false
-        << QStringLiteral("8152.83715007 4870.08398209 16 290 3 [Tangent] 7 3/-1 -1/0 -1/0 1");
+        << QStringLiteral("8096.35551436 4916.25295454 24 370 30 [Centre] 8 30/0 -1/0 -1/0 0");
     QTest::newRow("page 1, move 8")
         << 1u << QPointF(9208, 2889) << false
         << QStringLiteral("9265.46541851 3024.67841519 19 302 4 [Vertex] 8 4/0 -1/0 -1/0 3");
@@ -374,8 +377,7 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
                "7834.39267287 5951.08841815 27 370 19 [Centre of curvature] 8 19/0 -1/0 -1/0 0");
     QTest::newRow("page 1, move 57")
         << 1u << QPointF(9238, 9828) << false
-        << QStringLiteral(
-               "9162.84340398 9889.08577936 7 170 29 [Perpendicular to line] 2 29/2 -1/0 -1/0 -1");
+        << QStringLiteral("9313.6282322 10008.9325888 36 300 17 [Circumcentre] 8 17/0 -1/0 -1/0 7");
     QTest::newRow("page 1, move 58")
         << 1u << QPointF(9780, 2220) << false
         << QStringLiteral("9722.39233566 2325.79471615 21 302 22 [Vertex] 8 22/0 -1/0 -1/0 0");
@@ -427,27 +429,26 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
         << QStringLiteral("7261.10239911 4350.1880085 16 290 37 [Tangent] 7 37/-1 -1/0 -1/0 1");
     QTest::newRow("page 2, move 4")
         << 2u << QPointF(4429, 1497) << false
-        << QStringLiteral(
-               "4454.43060054 1488.25137921 6 130 34 [Parallel to line] 5 34/1 -1/0 -1/0 -1");
+        << QStringLiteral("4570.60112073 1484.64138249 19 302 16 [Vertex] 8 16/0 -1/0 -1/0 0");
     QTest::newRow("page 2, move 5")
         << 2u << QPointF(10603, 9512) << true
         << QStringLiteral("10692.4600207 9485.94036332 7 285 6 [Intersection of figure and "
                           "Perpendicular to line] 12 6/0 14/-1 -1/0 -1");
     QTest::newRow("page 2, move 6")
         << 2u << QPointF(1086, 6217) << false
-        << QStringLiteral(
-               "1085.790841 6211.89871616 7 170 16 [Perpendicular to line] 2 16/4 -1/0 -1/0 -1");
+        << QStringLiteral("1060.30599549 6174.47570286 7 285 3 [Intersection of figure and "
+                          "Perpendicular to line] 12 3/0 22/1 -1/0 -1");
     QTest::newRow("page 2, move 7")
         << 2u << QPointF(1803, 10084) << true
         << QStringLiteral("1898.31304504 10440.3476802 7 285 3 [Intersection of figure and "
                           "Perpendicular to line] 12 3/0 28/2 -1/0 -1");
     QTest::newRow("page 2, move 8")
         << 2u << QPointF(5373, 1838) << false
-        << QStringLiteral("5372.71532555 1838.04348527 16 290 3 [Tangent] 7 3/-1 -1/0 -1/0 1");
+        << QStringLiteral("5440.65295886 1986.20739511 20 295 16 [Mid point] 8 16/0 -1/0 -1/0 4");
     QTest::newRow("page 2, move 9")
         << 2u << QPointF(6432, 6978) << false
-        << QStringLiteral(
-               "6433.8765958 6977.17756049 7 170 5 [Perpendicular to line] 2 5/2 -1/0 -1/0 -1");
+        << QStringLiteral("6280.98909742 7074.58534563 6 285 30 [Intersection of figure and "
+                          "Parallel to line] 13 30/0 4/1 -1/0 -1");
     QTest::newRow("page 2, move 10")
         << 2u << QPointF(8124, 10114) << true
         << QStringLiteral(
@@ -486,16 +487,15 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
         << QStringLiteral("9681.41367888 7153.60777571 22 295 29 [Mid point] 8 29/0 -1/0 -1/0 3");
     QTest::newRow("page 2, move 20")
         << 2u << QPointF(2094, 7977) << false
-        << QStringLiteral(
-               "2093.32864589 7973.64930627 8 40 34 [Point on figure] 1 34/4 -1/0 -1/0 -1");
+        << QStringLiteral("2204.42865701 7951.38900594 7 285 34 [Intersection of figure and "
+                          "Perpendicular to line] 12 34/4 34/5 -1/0 -1");
     QTest::newRow("page 2, move 21")
         << 2u << QPointF(1677, 2667) << false
         << QStringLiteral(
                "1671.65682185 2679.82155473 8 40 4 [Point on figure] 1 4/2 -1/0 -1/0 -1");
     QTest::newRow("page 2, move 22")
         << 2u << QPointF(3337, 10014) << false
-        << QStringLiteral(
-               "3336.8941979 10022.8465023 8 40 17 [Point on figure] 1 17/0 -1/0 -1/0 -1");
+        << QStringLiteral("3122.33102407 10020.2803767 21 302 17 [Vertex] 8 17/0 -1/0 -1/0 2");
     QTest::newRow("page 2, move 23")
         << 2u << QPointF(9338, 5425) << false
         << QStringLiteral("9284.50489408 5294.14040456 18 310 15 [Tangent to both circles] 11 15/0 "
@@ -545,7 +545,8 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
         << QStringLiteral("3193.20148413 8756.82342512 22 295 34 [Mid point] 8 34/0 -1/0 -1/0 13");
     QTest::newRow("page 2, move 37")
         << 2u << QPointF(3751, 2787) << false
-        << QStringLiteral("3764.85446738 2777.37768952 16 290 27 [Tangent] 7 27/-1 -1/0 -1/0 2");
+        << QStringLiteral("3717.8884508 2775.59635905 6 285 19 [Intersection of figure and "
+                          "Parallel to line] 13 19/0 5/0 -1/0 -1");
     QTest::newRow("page 2, move 38")
         << 2u << QPointF(5600, 4660) << false
         << QStringLiteral("5617.24342967 4675.01719452 9 300 5 [Intersection] 9 5/1 6/0 -1/0 0");
@@ -682,14 +683,15 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
                           "37/0 -1/0 3");
     QTest::newRow("page 3, move 21")
         << 3u << QPointF(8810, 2873) << false
-        << QStringLiteral(
-               "8808.73144434 2873.59116156 8 40 10 [Point on figure] 1 10/2 -1/0 -1/0 -1");
+        << QStringLiteral("8772.34140911 2795.50288799 6 285 10 [Intersection of figure and "
+                          "Parallel to line] 13 10/2 16/2 -1/0 -1");
     QTest::newRow("page 3, move 22")
         << 3u << QPointF(1481, 2022) << false
         << QStringLiteral("1500 2000 0 100 -1 [Grid Point] 0 -1/0 -1/0 -1/0 -1");
     QTest::newRow("page 3, move 23")
         << 3u << QPointF(7428, 6801) << false
-        << QStringLiteral("7428.95028607 6796.9540862 8 40 6 [Point on figure] 1 6/0 -1/0 -1/0 -1");
+        << QStringLiteral("7586.55228629 6788.77046788 7 285 8 [Intersection of figure and "
+                          "Perpendicular to line] 12 8/0 22/1 -1/0 -1");
     QTest::newRow("page 3, move 24")
         << 3u << QPointF(6651, 5393) << false
         << QStringLiteral("6671.90056316 5393.87619886 7 285 6 [Intersection of figure and "
@@ -699,8 +701,8 @@ void TestZrLevel3Snap::recordedMovesChooseAsBefore_data()
         << QStringLiteral("9467.64257659 9198.13565723 9 300 16 [Intersection] 9 16/1 18/0 -1/0 0");
     QTest::newRow("page 3, move 26")
         << 3u << QPointF(4208, 8121) << false
-        << QStringLiteral(
-               "4207.72936916 8120.92451592 8 40 28 [Point on figure] 1 28/3 -1/0 -1/0 -1");
+        << QStringLiteral("4213.36535171 8100.71799352 6 285 28 [Intersection of figure and "
+                          "Parallel to line] 13 28/3 16/2 -1/0 -1");
     QTest::newRow("page 3, move 27")
         << 3u << QPointF(9418, 6280) << true
         << QStringLiteral("9430.80505368 6258.73615797 7 285 12 [Intersection of figure and "
