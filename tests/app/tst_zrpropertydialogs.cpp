@@ -36,6 +36,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace ZrProgramTest;
 
@@ -697,6 +698,45 @@ private slots:
         const ZrVector d = line->points.at(1)->position - line->points.at(0)->position;
         QCOMPARE(d.x, 5000.0);
         QCOMPARE(d.y, 2000.0);
+    }
+
+    /// The normal curve's label gives the probability of the area it
+    /// shades: the bounds standardised by the curve's mean and deviation.
+    void theNormalCurveLabelsItsShadedArea()
+    {
+        Window w;
+        w.gestures.tool(ToolNormalCurve);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
+        ZrFigure *figure = w.figure(0);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
+            const QStringList values {"50", "10", "30", "60"};
+            for (int i = 0; i < names.size(); ++i)
+                for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
+                    if (field->isVisibleTo(dialog))
+                        field->setText(values[i]);
+            dialog->accept();
+            return int(QDialog::Accepted);
+        };
+        w.editAt(QPoint(400, 325));
+        const ZrNormDistData &curve = recordOf<ZrEditDataNorm>(figure)->curves[0];
+        QCOMPARE(curve.mean, 50.0);
+        QCOMPARE(curve.highBound, 60.0);
+        // The label a hover over the selected figure shows, and the one
+        // added to the page from it.
+        w.gestures.tool(ToolSelect);
+        w.gestures.click(QPoint(400, 325));
+        QCOMPARE(w.page()->firstSelected(), figure);
+        w.gestures.hover(QPoint(401, 325));
+        w.gestures.hover(QPoint(400, 325));
+        QVERIFY(w.page()->hoverAnnotation.shown);
+        QTextDocument document;
+        QString html = w.page()->hoverAnnotation.text;
+        w.page()->hoverAnnotation.substituteParameters(html);
+        document.setHtml(html);
+        QCOMPARE(document.toPlainText().simplified(), QStringLiteral("P(30<z<60) = 0.8186"));
+        QCOMPARE(recordOf<ZrEditDataNorm>(figure)->curves[0].lowBound, 30.0);
+        w.window->collection->setModified(false);
     }
 };
 
