@@ -162,6 +162,7 @@ private slots:
     void theGraphDialogSetsTheViewAndAxes();
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
+    void shadingShowsAfterAChangeOfScales();
     void aParametricCurveStopsAtThePlaneEdge();
     void theImplicitCircleIsClosed();
 };
@@ -872,6 +873,41 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)
 #include "tst_zrgraphworkflows.moc"
+
+/// Inequality shading shows after a change of scales: a feasible region
+/// whose dot grid reaches the paint limit is thinned, not left blank; undo
+/// and redo show it too.
+void TestZrGraphWorkflows::shadingShowsAfterAChangeOfScales()
+{
+    GraphWindow w(
+        {QStringLiteral("y<2x+5"), QStringLiteral("x^2+y^2<2500"), QStringLiteral("y>-30")});
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->quickEntryPage->FeasibleRegion->setChecked(true);
+        properties->accept();
+        return properties->result();
+    };
+    w.bar->editFunctions->click();
+    QVERIFY(w.graph().options.frOnly);
+    const auto shaded = [&w] {
+        const ZrPlane5 &plane = w.graph().plane;
+        const QRect box(w.at(plane.xMin(), plane.yAxis->rangeMax),
+            w.at(plane.xAxis->rangeMax, plane.yAxis->rangeMin));
+        return pixelsWhere(shownImage(*w.window), box.normalized(),
+            [](QColor c) { return c.green() > c.red() + 20 && c.green() > c.blue() + 20; });
+    };
+    QVERIFY(shaded() > 10000);
+    setScales(w, QPointF(-6, 6), {QStringLiteral("0"), QStringLiteral("20")});
+    QCOMPARE(w.graph().options.plane.xAxis.min, QStringLiteral("0"));
+    QVERIFY2(shaded() > 10000, qPrintable(QString::number(shaded())));
+    w.undo();
+    QVERIFY(shaded() > 10000);
+    w.redo();
+    QCOMPARE(w.graph().options.plane.xAxis.max, QStringLiteral("20"));
+    QVERIFY(shaded() > 10000);
+}
 
 /// A parametric curve that leaves the plane is broken at its edge: no
 /// segment joins its exit and its return along the border.
