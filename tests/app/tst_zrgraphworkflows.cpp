@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <functional>
 #include <tuple>
 
 using namespace ZrProgramTest;
@@ -100,6 +101,43 @@ double anchorDistance(GraphWindow &w, const ZrFigAnnotation &label, double x, do
     const QPointF anchor = label.annotation().scaledAnchor().toQPointF();
     return QLineF(anchor, QPointF(w.at(x, y))).length();
 }
+
+/// The graph's Scales page set to the ranges through its dialog (a right
+/// click on the empty plane at the value), one undo step.
+void setScales(GraphWindow &w, QPointF emptyAt, const QStringList &ranges)
+{
+    ZrFakeInteraction::active().dialogAnswers << [ranges](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        dialog->show();
+        properties->setCurrentPage(properties->scalesPage);
+        const char *names[] = {"xMin", "xMax", "yMin", "yMax"};
+        for (int i = 0; i < ranges.size(); ++i) {
+            auto *field = properties->scalesPage->findChild<QLineEdit *>(QLatin1String(names[i]));
+            field->selectAll();
+            QTest::keyClicks(field, ranges[i]);
+        }
+        properties->accept();
+        return properties->result();
+    };
+    rightClickMenu(w, w.at(emptyAt.x(), emptyAt.y()), QString());
+}
+
+/// The pixels of the box that pass the test.
+int pixelsWhere(const QImage &image, QRect box, const std::function<bool(QColor)> &test)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+    return count;
+}
+
+bool isCurveBlue(QColor c)
+{
+    return c.blue() > 150 && c.red() < 100;
+}
 } // namespace
 
 /// A lesson's graph used in depth in the real window: point labels,
@@ -134,6 +172,9 @@ private slots:
     void theGraphDialogSetsTheViewAndAxes();
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
+    void shadingShowsAfterAChangeOfScales();
+    void aParametricCurveStopsAtThePlaneEdge();
+    void theImplicitCircleIsClosed();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -833,3 +874,71 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)
 #include "tst_zrgraphworkflows.moc"
+
+/// Inequality shading shows after a change of scales: a feasible region
+/// whose dot grid reaches the paint limit is thinned, not left blank; undo
+/// and redo show it too.
+void TestZrGraphWorkflows::shadingShowsAfterAChangeOfScales()
+{
+    GraphWindow w(
+        {QStringLiteral("y<2x+5"), QStringLiteral("x^2+y^2<2500"), QStringLiteral("y>-30")});
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->quickEntryPage->FeasibleRegion->setChecked(true);
+        properties->accept();
+        return properties->result();
+    };
+    w.bar->editFunctions->click();
+    QVERIFY(w.graph().options.frOnly);
+    const auto shaded = [&w] {
+        const ZrPlane5 &plane = w.graph().plane;
+        const QRect box(w.at(plane.xMin(), plane.yAxis->rangeMax),
+            w.at(plane.xAxis->rangeMax, plane.yAxis->rangeMin));
+        return pixelsWhere(shownImage(*w.window), box.normalized(),
+            [](QColor c) { return c.green() > c.red() + 20 && c.green() > c.blue() + 20; });
+    };
+    QVERIFY(shaded() > 10000);
+    setScales(w, QPointF(-6, 6), {QStringLiteral("0"), QStringLiteral("20")});
+    QCOMPARE(w.graph().options.plane.xAxis.min, QStringLiteral("0"));
+    QVERIFY2(shaded() > 10000, qPrintable(QString::number(shaded())));
+    w.undo();
+    QVERIFY(shaded() > 10000);
+    w.redo();
+    QCOMPARE(w.graph().options.plane.xAxis.max, QStringLiteral("20"));
+    QVERIFY(shaded() > 10000);
+}
+
+/// A parametric curve that leaves the plane is broken at its edge: no
+/// segment joins its exit and its return along the border.
+void TestZrGraphWorkflows::aParametricCurveStopsAtThePlaneEdge()
+{
+    GraphWindow w({QStringLiteral("x=3cos(t);y=2sin(t)")});
+    setScales(w, QPointF(-6, 6),
+        {QStringLiteral("-0.8"), QStringLiteral("4.7"), QStringLiteral("-3"), QStringLiteral("3")});
+    QCOMPARE(w.graph().options.plane.xAxis.max, QStringLiteral("4.7"));
+    const QImage image = shownImage(*w.window);
+    // The curve is drawn on the plane ...
+    QVERIFY(pixelsWhere(image, around(w.at(3, 0)), isCurveBlue) > 0);
+    QVERIFY(pixelsWhere(image, around(w.at(0, 2)), isCurveBlue) > 0);
+    // ... and nothing along the left edge (widened for the arrows) between
+    // its two exits.
+    const double left = w.graph().plane.xMin();
+    QVERIFY(left > -3);
+    const QRect edge = QRect(w.at(left, 1.5), w.at(left + 0.1, -1.5)).normalized();
+    QCOMPARE(pixelsWhere(image, edge, isCurveBlue), 0);
+}
+
+/// The circle x^2 + y^2 = 16 is closed at (-4, 0), where its tangent is
+/// vertical and its halves enter the plane, as at (4, 0).
+void TestZrGraphWorkflows::theImplicitCircleIsClosed()
+{
+    GraphWindow w({QStringLiteral("x^2+y^2=16")});
+    const QImage image = shownImage(*w.window);
+    for (const double y : {0.0, 0.3, -0.3}) {
+        QVERIFY2(pixelsWhere(image, around(w.at(-4, y), 4), isCurveBlue) > 0,
+            qPrintable(QString::number(y)));
+        QVERIFY(pixelsWhere(image, around(w.at(4, y), 4), isCurveBlue) > 0);
+    }
+}

@@ -21,6 +21,7 @@
 #include "ZrFigGroup.h"
 #include "ZrFigLine.h"
 #include "ZrLength.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrUndoList.h"
@@ -36,6 +37,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace ZrProgramTest;
 
@@ -697,6 +699,80 @@ private slots:
         const ZrVector d = line->points.at(1)->position - line->points.at(0)->position;
         QCOMPARE(d.x, 5000.0);
         QCOMPARE(d.y, 2000.0);
+    }
+
+    /// A number line's interval text that is neither an inequality nor an
+    /// interval draws nothing (neither lines nor ends); its text is kept,
+    /// and a readable one draws again.
+    void aNumberLineDrawsOnlyReadableIntervals()
+    {
+        Window w;
+        w.gestures.tool(ToolNumberLine);
+        w.gestures.drag(QPoint(200, 300), QPoint(600, 360));
+        ZrEditDataNumberLine *record = recordOf<ZrEditDataNumberLine>(w.figure(0));
+        QVERIFY(record);
+        const QRgb colour = record->pens[0].pen.color().rgb();
+        const auto drawnInColour = [&w, colour] {
+            ZrRecordingPaintDevice device(
+                w.window->collection->size(), w.window->collection->logicalDpiY());
+            {
+                QPainter painter(&device);
+                w.window->collection->paintView(&painter);
+            }
+            int count = 0;
+            for (const ZrPaintRecord &r : device.records())
+                count += r.pen.color().rgb() == colour || r.brush.color().rgb() == colour;
+            return count;
+        };
+        for (const QString text : {"x>2", "abc", "3", "pi", "-1<x<=4"}) {
+            ZrFakeInteraction::active().dialogAnswers << [text](QDialog *dialog) {
+                child<QLineEdit>(dialog, "function_1")->setText(text);
+                return int(QDialog::Accepted);
+            };
+            w.editAt(QPoint(400, 330));
+            QCOMPARE(record->intervalTexts[0], text);
+            const bool readable = text.contains(u'x');
+            QVERIFY2((drawnInColour() > 0) == readable, qPrintable(text));
+        }
+    }
+
+    /// The normal curve's label gives the probability of the area it
+    /// shades: the bounds standardised by the curve's mean and deviation.
+    void theNormalCurveLabelsItsShadedArea()
+    {
+        Window w;
+        w.gestures.tool(ToolNormalCurve);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
+        ZrFigure *figure = w.figure(0);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
+            const QStringList values {"50", "10", "30", "60"};
+            for (int i = 0; i < names.size(); ++i)
+                for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
+                    if (field->isVisibleTo(dialog))
+                        field->setText(values[i]);
+            dialog->accept();
+            return int(QDialog::Accepted);
+        };
+        w.editAt(QPoint(400, 325));
+        const ZrNormDistData &curve = recordOf<ZrEditDataNorm>(figure)->curves[0];
+        QCOMPARE(curve.mean, 50.0);
+        QCOMPARE(curve.highBound, 60.0);
+        // The label a hover over the selected figure shows, and the one
+        // added to the page from it.
+        w.gestures.tool(ToolSelect);
+        w.gestures.click(QPoint(400, 325));
+        QCOMPARE(w.page()->firstSelected(), figure);
+        w.gestures.hover(QPoint(401, 325));
+        w.gestures.hover(QPoint(400, 325));
+        QVERIFY(w.page()->hoverAnnotation.shown);
+        QTextDocument document;
+        QString html = w.page()->hoverAnnotation.text;
+        w.page()->hoverAnnotation.substituteParameters(html);
+        document.setHtml(html);
+        QCOMPARE(document.toPlainText().simplified(), QStringLiteral("P(30<z<60) = 0.8186"));
+        QCOMPARE(recordOf<ZrEditDataNorm>(figure)->curves[0].lowBound, 30.0);
+        w.window->collection->setModified(false);
     }
 };
 

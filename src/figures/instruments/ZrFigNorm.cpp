@@ -198,18 +198,25 @@ QString ZrFigNorm::variableValue(const QString &name)
     const ZrEditDataNorm *record = normData();
     if (!record)
         return unitSuffix(key);
-    const double low = record->curves[0].lowBound;
-    const double high = record->curves[0].highBound;
+    const ZrNormDistData &curve = record->curves[0];
+    const double low = curve.lowBound;
+    const double high = curve.highBound;
     if (key == QLatin1String("$low"))
         return formatPlainNumber(low, boundDecimals);
     if (key == QLatin1String("$high"))
         return formatPlainNumber(high, boundDecimals);
+    // The probabilities are those of the area the first curve shades: its
+    // bounds as standard scores of that curve. A curve without a shape
+    // shades nothing; its bounds are read as standard scores.
+    auto score = [&curve](double bound) {
+        return curve.hasShape() ? (bound - curve.mean) / curve.standardDeviation : bound;
+    };
     if (key == QLatin1String("$below"))
-        return formatPlainNumber(normP(low), probabilityDecimals);
+        return formatPlainNumber(normP(score(low)), probabilityDecimals);
     if (key == QLatin1String("$between"))
-        return formatPlainNumber(normP(high) - normP(low), probabilityDecimals);
+        return formatPlainNumber(normP(score(high)) - normP(score(low)), probabilityDecimals);
     if (key == QLatin1String("$above"))
-        return formatPlainNumber(normalUpperTail(high), probabilityDecimals);
+        return formatPlainNumber(normalUpperTail(score(high)), probabilityDecimals);
     return unitSuffix(key);
 }
 

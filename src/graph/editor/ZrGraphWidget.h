@@ -52,6 +52,9 @@ struct ZrRegionOutline
     /// The inequality whose half plane it is; -1 for the feasible region.
     int functionIndex = -1;
     int kind = Polygon;
+    /// Dots: the grid was thinned to every this many columns and rows,
+    /// and each dot is as many times wider.
+    int dotStride = 1;
     std::vector<ZrVector> points;
 };
 

@@ -114,7 +114,6 @@ void ZrGraphWidget::paintRegions(QPainter *painter)
 {
     painter->save();
     painter->setPen(Qt::NoPen);
-    const int side = std::max(1, truncatedToInt(2 * regionDotRadius));
     for (const ZrRegionOutline &region : regionOutlines) {
         QBrush brush = options.frBrush;
         if (region.functionIndex >= 0 && size_t(region.functionIndex) < functions.size()) {
@@ -137,9 +136,11 @@ void ZrGraphWidget::paintRegions(QPainter *painter)
         } else {
             if (count >= size_t(ZrRegionOutline::paintLimit))
                 continue;
+            const double radius = regionDotRadius * std::max(1, region.dotStride);
+            const int side = std::max(1, truncatedToInt(2 * radius));
             for (const ZrVector &dot : region.points) {
-                painter->drawRect(truncatedToInt(dot.x - regionDotRadius),
-                    truncatedToInt(dot.y - regionDotRadius), side, side);
+                painter->drawRect(
+                    truncatedToInt(dot.x - radius), truncatedToInt(dot.y - radius), side, side);
             }
         }
     }

@@ -311,22 +311,41 @@ void ZrGraphWidget::dotGrid(int functionIndex, bool feasible, bool shadeRejected
             function = nullptr;
     }
     // Far from 0, x + dx can equal x: each sweep takes at most one step more
-    // than its count. A column's dots share its x axis's point.
+    // than its count. A column's dots share its x axis's point. Only every
+    // stride-th column and row is tested.
     const ZrPlanePixels pixels(plane);
-    double x = xLow;
-    for (int column = 0; column <= columns && x < xHigh; ++column, x += dx) {
-        const ZrVector onX = pixels.xPoint(x);
-        double y = yLow;
-        for (int row = 0; row <= rows && y < yHigh; ++row, y += dy) {
-            bool dot;
-            if (feasible)
-                dot = satisfiesAllInequalities(x, y);
-            else
-                dot = function
-                    && function->satisfiesInequality(ZrVector(x, y), true) != shadeRejected;
-            if (dot)
-                outline.points.push_back(pixels.pixel(onX, pixels.yPoint(y)));
+    auto sweep = [&](int stride) {
+        outline.points.clear();
+        double x = xLow;
+        for (int column = 0; column <= columns && x < xHigh; ++column, x += dx) {
+            if (column % stride != 0)
+                continue;
+            const ZrVector onX = pixels.xPoint(x);
+            double y = yLow;
+            for (int row = 0; row <= rows && y < yHigh; ++row, y += dy) {
+                if (row % stride != 0)
+                    continue;
+                bool dot;
+                if (feasible)
+                    dot = satisfiesAllInequalities(x, y);
+                else
+                    dot = function
+                        && function->satisfiesInequality(ZrVector(x, y), true) != shadeRejected;
+                if (dot)
+                    outline.points.push_back(pixels.pixel(onX, pixels.yPoint(y)));
+            }
         }
+    };
+    sweep(1);
+    // A record at the paint limit would not be painted: the grid is thinned
+    // to every stride-th point, each dot as much larger, until it is below.
+    const size_t limit = size_t(ZrRegionOutline::paintLimit);
+    if (outline.points.size() >= limit) {
+        int stride = std::max(
+            2, int(std::ceil(std::sqrt(double(outline.points.size()) / (0.9 * double(limit))))));
+        for (sweep(stride); outline.points.size() >= limit; sweep(stride))
+            ++stride;
+        outline.dotStride = stride;
     }
     regionOutlines.push_back(std::move(outline));
 }

@@ -360,10 +360,11 @@ void ZrNumberLineInterval::setText(const QString &newText)
     range.start = low;
     range.end = high;
     const RangeReader reader(scratch, text, 1.0, nullptr);
+    // A text that is neither an inequality nor an interval shows nothing.
     if (hasVariable)
         reader.readInequality(range, OpX, true, &pointExcluded);
-    else
-        reader.readBareInterval(range, false);
+    else if (!reader.readBareInterval(range, false))
+        range.valid = false;
     if (!range.valid)
         valid = false;
     low = range.start;

@@ -295,9 +295,12 @@ void ZrFunction5::sampleParametric()
     }
     const ZrExecArray *first = currentProgram;
     currentProgram = piecePrograms.size() > 1 ? &piecePrograms.at(1) : nullptr;
+    // A point off the plane breaks the curve there, as for the other kinds:
+    // the plotter joins only points on the plane that follow each other.
     for (ZrSample &s : list.samples) {
         s.point.y = curveValue(s.parameter);
         s.valid = plane->containsValue(s.point.x, s.point.y);
+        s.outside = !s.valid;
     }
     currentProgram = first;
 }
@@ -549,7 +552,10 @@ void ZrFunction5::refineJumps()
     for (size_t k = 1; k + 1 < samples.size(); ++k) {
         ZrSample &before = samples[k - 1];
         ZrSample &here = samples[k];
-        if (!here.valid || here.outside)
+        // After a point off the plane or without a value (the curve enters
+        // at a range edge, say where its tangent is vertical) the slope
+        // into this sample is no slope of the curve, and no jump is there.
+        if (!here.valid || here.outside || !before.valid)
             continue;
         const double t = std::fabs(here.slope) / 100;
         if (!(std::fabs(samples[k + 1].slope - before.slope) <= t

@@ -352,11 +352,26 @@ private slots:
         QTest::addColumn<double>("high");
         QTest::addColumn<int>("polygons");
         QTest::addColumn<QString>("label");
-        QTest::newRow("outside") << 2 << -1.0 << 1.0 << 2 << "P(z<-1) = 0.1587\nP(z>1) = 0.1587";
-        QTest::newRow("between -0.5 and 1.5") << 1 << -0.5 << 1.5 << 1 << "P(-0.5<z<1.5) = 0.6247";
+        QTest::addColumn<double>("mean");
+        QTest::addColumn<double>("deviation");
+        QTest::newRow("outside") << 2 << -1.0 << 1.0 << 2 << "P(z<-1) = 0.1587\nP(z>1) = 0.1587"
+                                 << 0.0 << 1.0;
+        QTest::newRow("between -0.5 and 1.5")
+            << 1 << -0.5 << 1.5 << 1 << "P(-0.5<z<1.5) = 0.6247" << 0.0 << 1.0;
         QTest::newRow("outside -0.5 and 1.5")
-            << 2 << -0.5 << 1.5 << 2 << "P(z<-0.5) = 0.3085\nP(z>1.5) = 0.0668";
-        QTest::newRow("no shading") << 0 << -1.0 << 1.0 << 0 << "P(z<-1) = 0.1587\nP(z>1) = 0.1587";
+            << 2 << -0.5 << 1.5 << 2 << "P(z<-0.5) = 0.3085\nP(z>1.5) = 0.0668" << 0.0 << 1.0;
+        QTest::newRow("no shading")
+            << 0 << -1.0 << 1.0 << 0 << "P(z<-1) = 0.1587\nP(z>1) = 0.1587" << 0.0 << 1.0;
+        // The probability is the shaded area's: the bounds are standardised
+        // by the curve's mean and deviation.
+        QTest::newRow("mean 50, deviation 10, between")
+            << 1 << 30.0 << 60.0 << 1 << "P(30<z<60) = 0.8186" << 50.0 << 10.0;
+        QTest::newRow("mean 50, deviation 10, outside")
+            << 2 << 30.0 << 60.0 << 2 << "P(z<30) = 0.0228\nP(z>60) = 0.1587" << 50.0 << 10.0;
+        QTest::newRow("mean -3, deviation 0.5")
+            << 1 << -3.5 << -2.0 << 1 << "P(-3.5<z<-2) = 0.8186" << -3.0 << 0.5;
+        QTest::newRow("deviation 0 reads standard scores")
+            << 1 << -1.0 << 1.0 << 0 << "P(-1<z<1) = 0.6827" << 5.0 << 0.0;
     }
 
     void labelsAndShading()
@@ -366,9 +381,13 @@ private slots:
         QFETCH(double, high);
         QFETCH(int, polygons);
         QFETCH(QString, label);
+        QFETCH(double, mean);
+        QFETCH(double, deviation);
         GADFactory registry;
         ZrFigNorm *figure = normal(registry);
         ZrNormDistData &curve = figure->normData()->curves[0];
+        curve.mean = mean;
+        curve.standardDeviation = deviation;
         curve.shading = shading;
         curve.lowBound = low;
         curve.highBound = high;
@@ -377,8 +396,8 @@ private slots:
         if (polygons == 2) {
             QPair<double, double> left = spanOf(*figure, shaded[0].points);
             QPair<double, double> right = spanOf(*figure, shaded[1].points);
-            QVERIFY(left.first <= -4 && near(left.second, low));
-            QVERIFY(near(right.first, high) && right.second >= 3.9);
+            QVERIFY(left.first < low - 1 && near(left.second, low));
+            QVERIFY(near(right.first, high) && right.second > high + 1);
         }
         QCOMPARE(figure->labelText(), label);
     }
@@ -398,8 +417,9 @@ private slots:
         QVERIFY(near(span.first, 8, 0.05) && near(span.second, 12, 0.05));
         QCOMPARE(record->planeOptions.xAxis.min, QStringLiteral("2"));
         QCOMPARE(record->planeOptions.xAxis.max, QStringLiteral("18"));
-        // The probabilities take the bounds as standard scores.
-        QCOMPARE(figure->variableValue(QStringLiteral("$BETWEEN")), QStringLiteral("0"));
+        // The probability is the shaded area's: 8 and 12 are one deviation
+        // either side of the mean.
+        QCOMPARE(figure->variableValue(QStringLiteral("$BETWEEN")), QStringLiteral("0.6827"));
 
         // A second curve without a shape draws nothing; the first as before.
         record->curves[1].showCurve = true;

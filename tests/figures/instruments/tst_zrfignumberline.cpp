@@ -620,14 +620,22 @@ private slots:
         QCOMPARE(texts.join(u'|'), QStringLiteral("(|]"));
     }
 
+    void unreadableTextsDrawNothingUntilMended_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char *text : {"x>>>2(", "abc", "3", "pi"})
+            QTest::newRow(text) << text;
+    }
     void unreadableTextsDrawNothingUntilMended()
     {
+        QFETCH(QString, text);
         GADFactory registry;
         ZrFigNumberLine *figure = numberLine(registry, 1000, 200);
         ZrEditDataNumberLine *record = figure->numberLineData();
         const QColor colour = record->pens[0].pen.color();
-        record->intervalTexts[0] = QStringLiteral("x>>>2(");
+        record->intervalTexts[0] = text;
         QVERIFY(inColour(painted(*figure), colour).isEmpty());
+        QCOMPARE(record->intervalTexts[0], text);
         record->intervalTexts[0] = QStringLiteral("x>2");
         QVERIFY(!linesOf(inColour(painted(*figure), colour), 7).isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "ZrGraphFixture.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -183,6 +184,62 @@ private slots:
         QVERIFY(ys.size() <= rows + 1 && ys.size() > rows / 2);
         // The spacing is square in pixels.
         QVERIFY(std::fabs(w / columns - h / rows) < 1.0);
+    }
+
+    /// A dot grid that would reach the paint limit, which no record is
+    /// painted at, is thinned to every k-th column and row with dots k
+    /// times wider: the region stays shaded, whatever its share of the view.
+    void denseDotGridsAreThinnedAndPainted_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("frOnly");
+        QTest::addColumn<bool>("frSolid");
+        QTest::addColumn<int>("shaded");
+        QTest::newRow("feasible region with a circle")
+            << QStringList {"y<2x+1", "x^2+y^2<144", "y>-9.5", "x<9.5", "y>x-15"} << true << true
+            << -1;
+        QTest::newRow("half plane, solid off") << QStringList {"y<2x+1"} << false << false << 0;
+        // The side where the relation fails is shaded, as FRAgree is off.
+        QTest::newRow("implicit half plane") << QStringList {"x^2+y^2<4"} << false << true << 0;
+    }
+    void denseDotGridsAreThinnedAndPainted()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, shaded);
+        ZrGraphFixture fixture(texts);
+        ZrGraphWidget &graph = *fixture.graph;
+        QFETCH(bool, frOnly);
+        QFETCH(bool, frSolid);
+        graph.options.frOnly = frOnly;
+        graph.options.frSolid = frSolid;
+        fixture.draw();
+        QCOMPARE(graph.regionOutlines.size(), size_t(1));
+        const ZrRegionOutline &region = graph.regionOutlines[0];
+        QCOMPARE(region.kind, int(ZrRegionOutline::Dots));
+        QCOMPARE(region.functionIndex, shaded);
+        const size_t count = region.points.size();
+        QVERIFY2(count < size_t(ZrRegionOutline::paintLimit), qPrintable(QString::number(count)));
+        QVERIFY2(count > size_t(ZrRegionOutline::paintLimit) / 8,
+            qPrintable(QString::number(count) + " " + QString::number(region.dotStride)));
+        QVERIFY(region.dotStride >= 2);
+        // The dots lie in the region (those on its edge may round out).
+        size_t inside = 0;
+        for (const ZrVector &dot : region.points) {
+            const ZrVector at = graph.plane.pixelToValue(dot.toQPointF(), false);
+            inside += shaded < 0
+                ? graph.satisfiesAllInequalities(at.x, at.y)
+                : graph.functions[0].satisfiesInequality(at, true) == graph.options.frAgree;
+        }
+        QVERIFY2(inside > count * 99 / 100, qPrintable(QString::number(count - inside)));
+        ZrRecordingPaintDevice device(fixture.image.size());
+        {
+            QPainter painter(&device);
+            graph.paintRegions(&painter);
+        }
+        const QVector<ZrPaintRecord> rects = device.recordsOf(ZrPaintRecord::Rect);
+        QCOMPARE(size_t(rects.size()), count);
+        const int side = int(2 * graph.regionDotRadius * region.dotStride);
+        QCOMPARE(rects.front().rect.width(), double(side));
     }
 
     void hostilePlanesFinish_data()

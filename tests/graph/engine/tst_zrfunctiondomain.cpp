@@ -139,8 +139,10 @@ private slots:
             << "[1,2)" << true << false << 1.0 << 2.0 << closed << open << false;
         QTest::newRow("bare interval downwards")
             << "[2,1]" << true << false << 2.0 << 1.0 << closed << closed << false;
-        QTest::newRow("nothing to read")
-            << "5" << true << false << -100000.0 << 100000.0 << unbounded << unbounded << false;
+        // Neither an inequality nor an interval: nothing is shown.
+        for (const char *text : {"5", "pi", "abc"})
+            QTest::newRow(text) << text << false << false << -100000.0 << 100000.0 << unbounded
+                                << unbounded << false;
     }
     void numberLine()
     {

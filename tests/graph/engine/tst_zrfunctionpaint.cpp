@@ -134,6 +134,63 @@ private slots:
         QCOMPARE(drawing.markKinds(), marks);
     }
 
+    /// A curve that leaves the plane is broken where it leaves: no segment
+    /// joins two points on the plane across a stretch off it, and a curve
+    /// that enters at a vertical tangent is drawn from the plane's edge.
+    void curvesStopAtThePlaneEdge_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::addColumn<int>("polylines");
+        QTest::addColumn<double>("longestSegment");
+        QTest::addColumn<QPointF>("first");
+        QTest::addColumn<QPointF>("last");
+        const QStringList standard {"-10", "10", "-10", "10"};
+        QTest::newRow("ellipse leaving at the left edge")
+            << "x=3cos(t);y=2sin(t)" << QStringList {"-0.8", "4.7", "-3", "3"} << 2 << 10.0
+            << QPointF(3, 0)
+            << QPointF(3 * std::cos(1603 * M_PI / 800), 2 * std::sin(1603 * M_PI / 800));
+        QTest::newRow("upper half circle")
+            << "y=sqrt(16-x^2)" << standard << 1 << 40.0 << QPointF(-4, 0) << QPointF(4, 0);
+        QTest::newRow("lower half circle")
+            << "y=-sqrt(16-x^2)" << standard << 1 << 40.0 << QPointF(-4, 0) << QPointF(4, 0);
+    }
+    void curvesStopAtThePlaneEdge()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, ranges);
+        QFETCH(int, polylines);
+        QFETCH(double, longestSegment);
+        QFETCH(QPointF, first);
+        QFETCH(QPointF, last);
+        ZrEnginePlane grid(ranges[0], ranges[1], ranges[2], ranges[3]);
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        Drawing drawing;
+        paintAll(function, drawing);
+        const QVector<ZrPaintRecord> lines = drawing.of(ZrPaintRecord::Polyline);
+        QCOMPARE(lines.size(), polylines);
+        const QRectF plane = QRectF(QPointF(grid.plane.leftPixel(), grid.plane.topPixel()),
+            QPointF(grid.plane.rightPixel(), grid.plane.bottomPixel()))
+                                 .adjusted(-1, -1, 1, 1);
+        double longest = 0;
+        for (const ZrPaintRecord &line : lines) {
+            for (int k = 0; k < line.points.size(); ++k) {
+                QVERIFY(plane.contains(line.points[k]));
+                if (k > 0)
+                    longest
+                        = std::max(longest, QLineF(line.points[k - 1], line.points[k]).length());
+            }
+        }
+        QVERIFY2(longest <= longestSegment, qPrintable(QString::number(longest)));
+        const auto pixel = [&grid](QPointF value) {
+            return grid.plane.valueToPixel(ZrVector(value.x(), value.y())).toQPointF();
+        };
+        // The range edge is found to a hundredth of a sample step.
+        QVERIFY(near(lines.first().points.first(), pixel(first), 3));
+        QVERIFY(near(lines.last().points.last(), pixel(last), 3));
+    }
+
     void markPositions_data()
     {
         QTest::addColumn<QString>("text");
