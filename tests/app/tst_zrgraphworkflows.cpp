@@ -5,6 +5,7 @@
 #include "ZrAScalesPage.h"
 #include "ZrConstantController.h"
 #include "ZrConstantWidget.h"
+#include "ZrDerivativeProperties.h"
 #include "ZrFigAnnotation.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
@@ -125,6 +126,7 @@ private slots:
     void theGraphDialogSetsTheViewAndAxes();
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
+    void aTangentShowsItsExactEquation();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -829,6 +831,54 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
     w.type({QStringLiteral("y=x-4")});
     QVERIFY(QLineF(anchorAt(), QPointF(w.at(4, 0))).length() < 3);
     QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 4 , 0 )"));
+}
+
+/// The tangent tool's line on y=x^2 at x=-2 reads y = -4x -4, also after
+/// the graph is saved and reopened.
+void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tangent.zrd"));
+    {
+        GraphWindow w({QStringLiteral("y=x^2")});
+        reselect(w);
+        w.use(w.bar->tangentLine);
+        w.g.click(w.at(-1, 1));
+        QCOMPARE(w.graph().tangentLines.count(), 1);
+        // x typed into the line's dialog.
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            properties->at->selectAll();
+            QTest::keyClicks(properties->at, QStringLiteral("-2"));
+            properties->accept();
+            return properties->result();
+        };
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, w.at(-1, 1), QStringLiteral("Edit Properties..."));
+        w.window->collection->repaint();
+        ZrTangentLine *line = w.graph().tangentLines.item(0);
+        QCOMPARE(line->atText, QStringLiteral("-2"));
+        QCOMPARE(line->equation, QStringLiteral("y = -4x -4"));
+        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr), QStringLiteral("y = -4x -4"));
+        QVERIFY(line->label.endsWith(QStringLiteral("@(x =-2) = -4")));
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        w.window->collection->setModified(false);
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+    QVERIFY(figure);
+    window->collection->grab();
+    QCOMPARE(figure->graph().tangentLines.count(), 1);
+    QCOMPARE(figure->graph().tangentLines.item(0)->equation, QStringLiteral("y = -4x -4"));
+    window->collection->setModified(false);
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)

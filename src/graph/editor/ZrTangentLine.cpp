@@ -86,7 +86,7 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
         const double y1 = function->evaluate(x1, zrNotGivenValue).y;
         secondPoint = ZrVector(x1, y1);
         const double run = x1 - x0;
-        slope = run == 0 ? function->derivativeAt(x0) : (y1 - y0) / run;
+        slope = run == 0 ? function->tangentSlopeAt(x0) : (y1 - y0) / run;
         deltaDisplay = constants ? formatPlainNumber(run) : deltaText;
         if (run != 0)
             label = QStringLiteral("(tri)/(trix) ") + text + QStringLiteral("   @(x =") + atDisplay
@@ -95,7 +95,7 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
         else
             label = tangentLabel();
     } else {
-        slope = function->derivativeAt(x0);
+        slope = function->tangentSlopeAt(x0);
         label = tangentLabel();
     }
     intercept = y0 - slope * x0;
