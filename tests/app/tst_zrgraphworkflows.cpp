@@ -102,6 +102,7 @@ class TestZrGraphWorkflows : public QObject
     Q_OBJECT
 
 private slots:
+
     void init() { ZrShellTest::reset(); }
     void cleanup()
     {
@@ -127,6 +128,8 @@ private slots:
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
     void aTangentShowsItsExactEquation();
+    void anIncompleteTextDrawsNothing_data();
+    void anIncompleteTextDrawsNothing();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -879,6 +882,58 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
     QCOMPARE(figure->graph().tangentLines.count(), 1);
     QCOMPARE(figure->graph().tangentLines.item(0)->equation, QStringLiteral("y = -4x -4"));
     window->collection->setModified(false);
+}
+
+/// A text whose operator lacks an operand draws no curve, as its preview
+/// shows none; the tangent, the marked point and the table on it draw
+/// nothing of it.
+void TestZrGraphWorkflows::anIncompleteTextDrawsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("power") << QStringLiteral("y=x^");
+    QTest::newRow("sum") << QStringLiteral("y=x^2+");
+    QTest::newRow("minus") << QStringLiteral("y=x-");
+}
+
+void TestZrGraphWorkflows::anIncompleteTextDrawsNothing()
+{
+    QFETCH(QString, text);
+    GraphWindow w({QString()});
+    QCOMPARE(w.graph().userFunctionCount(), 0);
+    const QImage empty = shownImage(*w.window);
+    reselect(w);
+    w.type({text});
+    QCOMPARE(w.graph().userFunctionCount(), 1);
+    QVERIFY(!w.graph().functions[0].valid);
+    QCOMPARE(shownImage(*w.window), empty);
+
+    // Overlays made on y=x^2, then the text retyped.
+    reselect(w);
+    w.type({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->markedPoint);
+    w.g.click(w.at(2, 4));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    w.g.click(w.at(-1, 1));
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(-3, 9));
+    QCOMPARE(w.graph().markedPoints.count(), 1);
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    QCOMPARE(w.graph().tables.count(), 1);
+    reselect(w);
+    w.type({text});
+    const QImage retyped = shownImage(*w.window);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    QVERIFY(!table->entries2.isEmpty());
+    for (const QString &entry : std::as_const(table->entries2))
+        QCOMPARE(entry, QStringLiteral("Undefined"));
+    // Without the point and the line the page looks the same.
+    w.graph().markedPoints.moveToRemoved(w.graph().markedPoints.item(0));
+    w.graph().tangentLines.moveToRemoved(w.graph().tangentLines.item(0));
+    w.graph().SetAllChange();
+    QCOMPARE(shownImage(*w.window), retyped);
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)

@@ -182,7 +182,9 @@ void ZrTableOfValues::fillEntries(ZrFunction5 &function)
     QString current = startText;
     for (int row = 0; row < rows; ++row) {
         const double t = numberFromText(&current);
-        const ZrVector p = function.pointAt(t);
+        // A refused text has no values: every row shows "Undefined".
+        const ZrVector p
+            = function.valid ? function.pointAt(t) : ZrVector(zrMissingValue, zrMissingValue);
         const QString input = ZrNumberText {current}.displayText();
         switch (kind) {
         case KindExplicitY:

@@ -105,6 +105,9 @@ public:
 
     // Compiler (ZrFunction5Compile.cpp).
 
+    /// Whether an operator of the infix program lacks an operand on either
+    /// side of it (a leading sign excepted).
+    static bool lacksOperands(const ZrExecArray &infix);
     /// Infix to postfix in place. y is read as x with yAsX, theta always.
     /// False (and an empty program) when the operator stack overflows.
     static bool toPostfix(ZrExecArray &program, bool yAsX);

@@ -87,6 +87,8 @@ private slots:
     void recalculation();
     void exactTangents_data();
     void exactTangents();
+    void undefinedPointDrawsNothing_data();
+    void undefinedPointDrawsNothing();
     void clipping_data();
     void clipping();
     void noSegmentDrawsNoLine();
@@ -224,7 +226,7 @@ void TestZrTangentLine::exactTangents()
     QFETCH(QString, equation);
     ZrGraphFixture f({function});
     ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
-    QVERIFY(line && line->valid);
+    QVERIFY(line && line->valid && line->defined);
     QCOMPARE(line->equation, equation);
     QVERIFY2(qAbs(line->slope - slope) <= 1e-9 * qMax(1.0, qAbs(slope)),
         qPrintable(QString::number(line->slope, 'g', 17)));
@@ -233,6 +235,54 @@ void TestZrTangentLine::exactTangents()
     ZrTangentLine *secant = addLine(f, ZrTangentLine::Secant, at, "0");
     QVERIFY(secant);
     QCOMPARE(secant->equation, equation);
+}
+
+void TestZrTangentLine::undefinedPointDrawsNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+    QTest::newRow("outside the domain") << "y=sqrt(x)" << 0 << "-4"
+                                        << "1";
+    QTest::newRow("secant to outside the domain") << "y=sqrt(x)" << 1 << "1"
+                                                  << "-5";
+    QTest::newRow("at a pole") << "y=1/x" << 0 << "0"
+                               << "1";
+    QTest::newRow("refused text") << "y=x^" << 0 << "2"
+                                  << "1";
+}
+
+void TestZrTangentLine::undefinedPointDrawsNothing()
+{
+    // A line whose point has no value draws no segment and no marker, off
+    // the plane or on it, and is not hit.
+    QFETCH(QString, function);
+    QFETCH(int, kind);
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+    ZrGraphFixture f({function});
+    f.draw();
+    const QImage without = f.image.copy();
+    ZrTangentLine *line = addLine(f, kind, at, delta);
+    QVERIFY(line && line->valid);
+    QVERIFY(!line->defined);
+    QVERIFY(!line->hasSegment);
+    QCOMPARE(f.image, without);
+    ZrMouseRec pointer;
+    pointer.pos = QPoint(500, 500);
+    pointer.value = f.graph->plane.pixelToValue(QPointF(pointer.pos), false);
+    QVERIFY(!line->hitTest(&pointer, &f.graph->plane));
+    QVERIFY(!line->selectInRect(QRect(-100000, -100000, 200000, 200000)));
+    if (!f.function(0).valid)
+        return;
+    // Back on the curve it draws again.
+    line->atText = "1";
+    line->deltaText = "1";
+    f.graph->SetAllChange();
+    f.draw();
+    QVERIFY(line->defined);
+    QVERIFY(f.image != without);
 }
 
 void TestZrTangentLine::clipping_data()
