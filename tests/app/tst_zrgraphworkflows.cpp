@@ -128,6 +128,7 @@ private slots:
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
     void aTangentShowsItsExactEquation();
+    void aFirstPressOnATableGoesToTheGraph();
     void anIncompleteTextDrawsNothing_data();
     void anIncompleteTextDrawsNothing();
 };
@@ -882,6 +883,49 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
     QCOMPARE(figure->graph().tangentLines.count(), 1);
     QCOMPARE(figure->graph().tangentLines.item(0)->equation, QStringLiteral("y = -4x -4"));
     window->collection->setModified(false);
+}
+
+/// With nothing selected, a drag that starts on a table of values moves
+/// the table, one that starts elsewhere on the graph moves the graph.
+void TestZrGraphWorkflows::aFirstPressOnATableGoesToTheGraph()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(-3, 9));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    // Tables are hit where they were last painted.
+    w.window->collection->grab();
+    const QPoint corner = table->position;
+    const double scale = w.figure->figureScale();
+    const QPoint grip
+        = w.g.toWidget(ZrVector((corner.x() + 10) * scale, (corner.y() + 10) * scale));
+    const auto frame = [&w] { return w.figure->paintRect(); };
+    const QRect placed = frame();
+    QVERIFY(w.figure->distanceTest(w.g.toPage(grip), 10));
+    QCOMPARE(w.figure->lastHit, 2);
+    QVERIFY(w.figure->distanceTest(w.g.toPage(w.at(3, 2)), 10));
+    QCOMPARE(w.figure->lastHit, 1);
+
+    const auto deselected = [&w] {
+        w.g.click(QPoint(900, 700));
+        w.window->collection->repaint();
+        QVERIFY(page(*w.window)->selection.items.isEmpty());
+    };
+    deselected();
+    w.g.drag(grip, grip + QPoint(80, -60));
+    w.window->collection->repaint();
+    QCOMPARE(page(*w.window)->selection.items.value(0), w.figure);
+    QVERIFY(table->position != corner);
+    QCOMPARE(frame(), placed);
+
+    deselected();
+    const QPoint moved = table->position;
+    w.g.drag(w.at(3, 2), w.at(3, 2) + QPoint(40, 30));
+    w.window->collection->repaint();
+    QVERIFY(frame() != placed);
+    QCOMPARE(table->position, moved);
 }
 
 /// A text whose operator lacks an operand draws no curve, as its preview
