@@ -477,6 +477,24 @@ void TestZrGraphWorkflows::tablesOfPolarAndParametricFunctions()
     for (int i = 0; i < headings.size(); ++i)
         QCOMPARE(lines[i], (QStringList {headings[i]} + entries[i]).join(QLatin1Char('\t')));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // Retyped as another kind, the table has the new kind's headings
+    // alone: its heading row is as tall as a new table's there.
+    table->options.headingY = QStringLiteral("(y)/(2)");
+    reselect(w);
+    w.type({QStringLiteral("r=2")});
+    w.window->collection->grab();
+    QCOMPARE(table->heading3, QString());
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(0, -2));
+    QCOMPARE(w.graph().tables.count(), 2);
+    ZrTableOfValues *fresh = w.graph().tables.item(1);
+    fresh->options.headingY = table->options.headingY;
+    w.graph().SetAllChange();
+    w.window->collection->grab();
+    QCOMPARE(table->headingExtent, fresh->headingExtent);
+    QCOMPARE(table->rect.size(), fresh->rect.size());
 }
 
 /// The arrow keys pan the selected graph's plane by an eighth, Home

@@ -148,11 +148,13 @@ void ZrTableOfValues::recalculate(ZrGraphWidget *graph, ZrConstantSet *)
         case KindExplicitX:
             heading1 = options.headingX;
             heading2 = options.headingY;
+            heading3.clear();
             break;
         case KindPolar:
         case KindPolarInverse:
             heading1 = options.headingR;
             heading2 = options.headingTheta;
+            heading3.clear();
             break;
         case KindParametric:
             heading1 = options.headingT;
