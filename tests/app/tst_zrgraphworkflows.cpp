@@ -129,6 +129,7 @@ private slots:
     void aPointLabelStaysWhenItsPointIsGone();
     void aTangentShowsItsExactEquation();
     void aFirstPressOnATableGoesToTheGraph();
+    void theConstantsPanelFollowsTheGraphDialog();
     void anIncompleteTextDrawsNothing_data();
     void anIncompleteTextDrawsNothing();
 };
@@ -944,6 +945,27 @@ void TestZrGraphWorkflows::aFirstPressOnATableGoesToTheGraph()
     w.window->collection->repaint();
     QVERIFY(frame() != placed);
     QCOMPARE(table->position, moved);
+}
+
+/// OK in the graph's dialog with a function of a constant shows the
+/// constants panel at the page's next paint; without one it goes again.
+void TestZrGraphWorkflows::theConstantsPanelFollowsTheGraphDialog()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    auto *panel
+        = qobject_cast<ZrConstantController *>(w.window->drawCollection()->constantsPanel());
+    QVERIFY(panel);
+    w.window->collection->repaint();
+    QVERIFY(!panel->row(0)->isVisibleTo(panel));
+    w.type({QStringLiteral("y=a x^2")});
+    w.window->collection->repaint();
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->row(0)->isVisibleTo(panel));
+    QVERIFY(!panel->row(1)->isVisibleTo(panel));
+    w.type({QStringLiteral("y=x^2+b")});
+    w.window->collection->repaint();
+    QVERIFY(!panel->row(0)->isVisibleTo(panel));
+    QVERIFY(panel->row(1)->isVisibleTo(panel));
 }
 
 /// A text whose operator lacks an operand draws no curve, as its preview
