@@ -5,6 +5,7 @@
 #include "ZrAScalesPage.h"
 #include "ZrConstantController.h"
 #include "ZrConstantWidget.h"
+#include "ZrDerivativeProperties.h"
 #include "ZrFigAnnotation.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
@@ -148,6 +149,7 @@ class TestZrGraphWorkflows : public QObject
     Q_OBJECT
 
 private slots:
+
     void init() { ZrShellTest::reset(); }
     void cleanup()
     {
@@ -175,6 +177,11 @@ private slots:
     void shadingShowsAfterAChangeOfScales();
     void aParametricCurveStopsAtThePlaneEdge();
     void theImplicitCircleIsClosed();
+    void aTangentShowsItsExactEquation();
+    void aFirstPressOnATableGoesToTheGraph();
+    void theConstantsPanelFollowsTheGraphDialog();
+    void anIncompleteTextDrawsNothing_data();
+    void anIncompleteTextDrawsNothing();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -517,6 +524,24 @@ void TestZrGraphWorkflows::tablesOfPolarAndParametricFunctions()
     for (int i = 0; i < headings.size(); ++i)
         QCOMPARE(lines[i], (QStringList {headings[i]} + entries[i]).join(QLatin1Char('\t')));
     QVERIFY(QGuiApplication::clipboard()->mimeData()->hasHtml());
+
+    // Retyped as another kind, the table has the new kind's headings
+    // alone: its heading row is as tall as a new table's there.
+    table->options.headingY = QStringLiteral("(y)/(2)");
+    reselect(w);
+    w.type({QStringLiteral("r=2")});
+    w.window->collection->grab();
+    QCOMPARE(table->heading3, QString());
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(0, -2));
+    QCOMPARE(w.graph().tables.count(), 2);
+    ZrTableOfValues *fresh = w.graph().tables.item(1);
+    fresh->options.headingY = table->options.headingY;
+    w.graph().SetAllChange();
+    w.window->collection->grab();
+    QCOMPARE(table->headingExtent, fresh->headingExtent);
+    QCOMPARE(table->rect.size(), fresh->rect.size());
 }
 
 /// The arrow keys pan the selected graph's plane by an eighth, Home
@@ -870,6 +895,170 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
     w.type({QStringLiteral("y=x-4")});
     QVERIFY(anchorDistance(w, *label, 4, 0) < 3);
     QCOMPARE(shownText(label->annotation()), QStringLiteral("x Intercept ( 4 , 0 )"));
+}
+
+/// The tangent tool's line on y=x^2 at x=-2 reads y = -4x -4, also after
+/// the graph is saved and reopened.
+void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("tangent.zrd"));
+    {
+        GraphWindow w({QStringLiteral("y=x^2")});
+        reselect(w);
+        w.use(w.bar->tangentLine);
+        w.g.click(w.at(-1, 1));
+        QCOMPARE(w.graph().tangentLines.count(), 1);
+        // x typed into the line's dialog.
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            properties->at->selectAll();
+            QTest::keyClicks(properties->at, QStringLiteral("-2"));
+            properties->accept();
+            return properties->result();
+        };
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, w.at(-1, 1), QStringLiteral("Edit Properties..."));
+        w.window->collection->repaint();
+        ZrTangentLine *line = w.graph().tangentLines.item(0);
+        QCOMPARE(line->atText, QStringLiteral("-2"));
+        QCOMPARE(line->equation, QStringLiteral("y = -4x -4"));
+        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr), QStringLiteral("y = -4x -4"));
+        QVERIFY(line->label.endsWith(QStringLiteral("@(x =-2) = -4")));
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        w.window->collection->setModified(false);
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+    QVERIFY(figure);
+    window->collection->grab();
+    QCOMPARE(figure->graph().tangentLines.count(), 1);
+    QCOMPARE(figure->graph().tangentLines.item(0)->equation, QStringLiteral("y = -4x -4"));
+    window->collection->setModified(false);
+}
+
+/// With nothing selected, a drag that starts on a table of values moves
+/// the table, one that starts elsewhere on the graph moves the graph.
+void TestZrGraphWorkflows::aFirstPressOnATableGoesToTheGraph()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(-3, 9));
+    QCOMPARE(w.graph().tables.count(), 1);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    // Tables are hit where they were last painted.
+    w.window->collection->grab();
+    const QPoint corner = table->position;
+    const double scale = w.figure->figureScale();
+    const QPoint grip
+        = w.g.toWidget(ZrVector((corner.x() + 10) * scale, (corner.y() + 10) * scale));
+    const auto frame = [&w] { return w.figure->paintRect(); };
+    const QRect placed = frame();
+    QVERIFY(w.figure->distanceTest(w.g.toPage(grip), 10));
+    QCOMPARE(w.figure->lastHit, 2);
+    QVERIFY(w.figure->distanceTest(w.g.toPage(w.at(3, 2)), 10));
+    QCOMPARE(w.figure->lastHit, 1);
+
+    const auto deselected = [&w] {
+        w.g.click(QPoint(900, 700));
+        w.window->collection->repaint();
+        QVERIFY(page(*w.window)->selection.items.isEmpty());
+    };
+    deselected();
+    w.g.drag(grip, grip + QPoint(80, -60));
+    w.window->collection->repaint();
+    QCOMPARE(page(*w.window)->selection.items.value(0), w.figure);
+    QVERIFY(table->position != corner);
+    QCOMPARE(frame(), placed);
+
+    deselected();
+    const QPoint moved = table->position;
+    w.g.drag(w.at(3, 2), w.at(3, 2) + QPoint(40, 30));
+    w.window->collection->repaint();
+    QVERIFY(frame() != placed);
+    QCOMPARE(table->position, moved);
+}
+
+/// OK in the graph's dialog with a function of a constant shows the
+/// constants panel at the page's next paint; without one it goes again.
+void TestZrGraphWorkflows::theConstantsPanelFollowsTheGraphDialog()
+{
+    GraphWindow w({QStringLiteral("y=x^2")});
+    auto *panel
+        = qobject_cast<ZrConstantController *>(w.window->drawCollection()->constantsPanel());
+    QVERIFY(panel);
+    w.window->collection->repaint();
+    QVERIFY(!panel->row(0)->isVisibleTo(panel));
+    w.type({QStringLiteral("y=a x^2")});
+    w.window->collection->repaint();
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->row(0)->isVisibleTo(panel));
+    QVERIFY(!panel->row(1)->isVisibleTo(panel));
+    w.type({QStringLiteral("y=x^2+b")});
+    w.window->collection->repaint();
+    QVERIFY(!panel->row(0)->isVisibleTo(panel));
+    QVERIFY(panel->row(1)->isVisibleTo(panel));
+}
+
+/// A text whose operator lacks an operand draws no curve, as its preview
+/// shows none; the tangent, the marked point and the table on it draw
+/// nothing of it.
+void TestZrGraphWorkflows::anIncompleteTextDrawsNothing_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("power") << QStringLiteral("y=x^");
+    QTest::newRow("sum") << QStringLiteral("y=x^2+");
+    QTest::newRow("minus") << QStringLiteral("y=x-");
+}
+
+void TestZrGraphWorkflows::anIncompleteTextDrawsNothing()
+{
+    QFETCH(QString, text);
+    GraphWindow w({QString()});
+    QCOMPARE(w.graph().userFunctionCount(), 0);
+    const QImage empty = shownImage(*w.window);
+    reselect(w);
+    w.type({text});
+    QCOMPARE(w.graph().userFunctionCount(), 1);
+    QVERIFY(!w.graph().functions[0].valid);
+    QCOMPARE(shownImage(*w.window), empty);
+
+    // Overlays made on y=x^2, then the text retyped.
+    reselect(w);
+    w.type({QStringLiteral("y=x^2")});
+    reselect(w);
+    w.use(w.bar->markedPoint);
+    w.g.click(w.at(2, 4));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    w.g.click(w.at(-1, 1));
+    reselect(w);
+    w.use(w.bar->table);
+    w.g.click(w.at(-3, 9));
+    QCOMPARE(w.graph().markedPoints.count(), 1);
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    QCOMPARE(w.graph().tables.count(), 1);
+    reselect(w);
+    w.type({text});
+    const QImage retyped = shownImage(*w.window);
+    ZrTableOfValues *table = w.graph().tables.item(0);
+    QVERIFY(!table->entries2.isEmpty());
+    for (const QString &entry : std::as_const(table->entries2))
+        QCOMPARE(entry, QStringLiteral("Undefined"));
+    // Without the point and the line the page looks the same.
+    w.graph().markedPoints.moveToRemoved(w.graph().markedPoints.item(0));
+    w.graph().tangentLines.moveToRemoved(w.graph().tangentLines.item(0));
+    w.graph().SetAllChange();
+    QCOMPARE(shownImage(*w.window), retyped);
 }
 
 ZR_TEST_MAIN(TestZrGraphWorkflows)

@@ -179,7 +179,13 @@ bool ZrFigGraph::translate(ZrVector offset)
 
 bool ZrFigGraph::distanceTest(ZrVector pos, double tolerance)
 {
-    lastHit = ZrFigNoRotateRectBase::distanceTest(pos, tolerance) ? 1 : 0;
+    // The frame answers for all it encloses: a table painted over the
+    // graph is asked first, so that a press on it goes to the graph.
+    const double scale = figureScale();
+    if (graph().tables.containsPoint(pos.x / scale, pos.y / scale))
+        lastHit = 2;
+    else
+        lastHit = ZrFigNoRotateRectBase::distanceTest(pos, tolerance) ? 1 : 0;
     return lastHit != 0;
 }
 

@@ -54,6 +54,7 @@ ZrMarkedPoint &ZrMarkedPoint::copyFrom(const ZrMarkedPoint &other)
     pixel = other.pixel;
     value = other.value;
     valid = other.valid;
+    defined = other.defined;
     return *this;
 }
 
@@ -73,7 +74,7 @@ QString ZrMarkedPoint::labelText() const
 void ZrMarkedPoint::draw(
     QPainter *painter, ZrPlane5 *plane, ZrConstantSet *, double, bool, bool faint)
 {
-    if (!valid || faint || !painter)
+    if (!valid || !defined || faint || !painter)
         return;
     ZrPen pen;
     setPenProperties(pen, Qt::SolidLine, 0.25, options.colour, -1);
@@ -133,6 +134,8 @@ void ZrMarkedPoint::place(ZrFunction5 *functions, int count, const ZrPlane5 *pla
             function->snapToPiece(value, parameter, pieceIndex);
         }
     }
+    defined = ZrFunction5::isValue(value.x) && ZrFunction5::isValue(value.y)
+        && (!function || function->valid);
     pixel = plane ? plane->valueToPixel(value) : ZrVector();
     valid = true;
 }
@@ -180,7 +183,7 @@ double ZrMarkedPoint::nearestParameter(ZrFunction5 &curve) const
 
 bool ZrMarkedPoint::hitTest(ZrMouseRec *pointer, ZrPlane5 *)
 {
-    if (!pointer)
+    if (!pointer || !defined)
         return false;
     return distanceSquared(ZrVector(pointer->pos.x(), pointer->pos.y()), pixel)
         < hitDistanceSquared;
@@ -188,7 +191,7 @@ bool ZrMarkedPoint::hitTest(ZrMouseRec *pointer, ZrPlane5 *)
 
 bool ZrMarkedPoint::selectInRect(QRect rect)
 {
-    selected = rect.contains(truncatedToInt(pixel.x), truncatedToInt(pixel.y));
+    selected = defined && rect.contains(truncatedToInt(pixel.x), truncatedToInt(pixel.y));
     return selected;
 }
 

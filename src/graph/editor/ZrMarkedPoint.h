@@ -64,6 +64,9 @@ public:
     ZrFunction5 *function = nullptr;
     ZrVector value;
     ZrVector pixel;
+    /// The point has a value on its function (none on a refused text or
+    /// outside the domain): it is drawn and hit. Not stored.
+    bool defined = true;
     /// Read from a stream, which holds neither the parameter nor the
     /// slope-field flag: both are found again from the function.
     bool needsPlacing = false;

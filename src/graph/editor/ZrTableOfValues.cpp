@@ -148,11 +148,13 @@ void ZrTableOfValues::recalculate(ZrGraphWidget *graph, ZrConstantSet *)
         case KindExplicitX:
             heading1 = options.headingX;
             heading2 = options.headingY;
+            heading3.clear();
             break;
         case KindPolar:
         case KindPolarInverse:
             heading1 = options.headingR;
             heading2 = options.headingTheta;
+            heading3.clear();
             break;
         case KindParametric:
             heading1 = options.headingT;
@@ -182,7 +184,9 @@ void ZrTableOfValues::fillEntries(ZrFunction5 &function)
     QString current = startText;
     for (int row = 0; row < rows; ++row) {
         const double t = numberFromText(&current);
-        const ZrVector p = function.pointAt(t);
+        // A refused text has no values: every row shows "Undefined".
+        const ZrVector p
+            = function.valid ? function.pointAt(t) : ZrVector(zrMissingValue, zrMissingValue);
         const QString input = ZrNumberText {current}.displayText();
         switch (kind) {
         case KindExplicitY:

@@ -66,6 +66,8 @@ bool ZrTangentLine::isProperSecant() const
 void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
 {
     valid = false;
+    defined = false;
+    hasSegment = false;
     if (!graph || functionIndex < 0 || size_t(functionIndex) >= graph->functions.size()) {
         function = nullptr;
         return;
@@ -86,7 +88,8 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
         const double y1 = function->evaluate(x1, zrNotGivenValue).y;
         secondPoint = ZrVector(x1, y1);
         const double run = x1 - x0;
-        slope = run == 0 ? function->derivativeAt(x0) : (y1 - y0) / run;
+        slope = run == 0 ? function->tangentSlopeAt(x0) : (y1 - y0) / run;
+        defined = run == 0 || ZrFunction5::isValue(y1);
         deltaDisplay = constants ? formatPlainNumber(run) : deltaText;
         if (run != 0)
             label = QStringLiteral("(tri)/(trix) ") + text + QStringLiteral("   @(x =") + atDisplay
@@ -95,15 +98,20 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
         else
             label = tangentLabel();
     } else {
-        slope = function->derivativeAt(x0);
+        slope = function->tangentSlopeAt(x0);
         label = tangentLabel();
+        defined = true;
     }
     intercept = y0 - slope * x0;
     equation = QStringLiteral("y = ") + formatPlainNumber(slope) + QStringLiteral("x")
         + (intercept >= 0 ? QStringLiteral("+ ") : QStringLiteral(" "))
         + formatPlainNumber(intercept);
     valid = true;
-    clipToPlane(graph->plane);
+    // A function without a value there (a refused text, a point outside
+    // its domain) has no tangent to draw.
+    defined = defined && function->valid && ZrFunction5::isValue(x0) && ZrFunction5::isValue(y0);
+    if (defined)
+        clipToPlane(graph->plane);
 }
 
 void ZrTangentLine::clipToPlane(ZrPlane5 &plane)
@@ -136,7 +144,7 @@ void ZrTangentLine::clipToPlane(ZrPlane5 &plane)
 void ZrTangentLine::draw(
     QPainter *painter, ZrPlane5 *plane, ZrConstantSet *, double scale, bool preview, bool /*faint*/)
 {
-    if (!valid || !painter || !plane)
+    if (!valid || !defined || !painter || !plane)
         return;
     ZrPen linePen = pen;
     if (preview) {
@@ -169,7 +177,7 @@ void ZrTangentLine::draw(
 
 bool ZrTangentLine::hitTest(ZrMouseRec *pointer, ZrPlane5 *plane)
 {
-    if (!pointer || !plane)
+    if (!pointer || !plane || !defined)
         return false;
     const ZrVector foot = footOnLine(pointer->value, slope, intercept);
     const QPoint footPixel = truncatedPoint(plane->valueToPixel(foot));
@@ -185,7 +193,7 @@ bool ZrTangentLine::hitTest(ZrMouseRec *pointer, ZrPlane5 *plane)
 
 bool ZrTangentLine::selectInRect(QRect rect)
 {
-    selected = rect.contains(truncatedPoint(markerPixel));
+    selected = defined && rect.contains(truncatedPoint(markerPixel));
     return selected;
 }
 

@@ -68,6 +68,10 @@ public:
     ZrVector segmentEnd;
     /// The last clip kept two points: the segment is drawn. Not stored.
     bool hasSegment = false;
+    /// The function has a value at the touching point (and at a secant's
+    /// second point): the line and its markers are drawn and hit. Not
+    /// stored.
+    bool defined = false;
     double slope = 0.0;
     double intercept = 0.0;
     QString label;

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 class QDataStream;
@@ -104,6 +105,9 @@ public:
 
     // Compiler (ZrFunction5Compile.cpp).
 
+    /// Whether an operator of the infix program lacks an operand on either
+    /// side of it (a leading sign excepted).
+    static bool lacksOperands(const ZrExecArray &infix);
     /// Infix to postfix in place. y is read as x with yAsX, theta always.
     /// False (and an empty program) when the operator stack overflows.
     static bool toPostfix(ZrExecArray &program, bool yAsX);
@@ -136,8 +140,16 @@ public:
     /// (x, value of the current program); zrMissingValue when it fails.
     /// Callers without a y pass zrNotGivenValue.
     ZrVector evaluate(double x, double y) const;
+    /// Whether an evaluation's result is a value: finite and no sentinel.
+    static bool isValue(double v) { return std::isfinite(v) && std::fabs(v) < zrDivisorLimit; }
     /// Backward difference with step 1e-10; no sentinel check.
     double derivativeAt(double x) const;
+    /// The slope of the current program at x, every shown digit right:
+    /// central differences extrapolated to a step of 0, and the number of
+    /// at most six decimals the estimate lies within its error of, where
+    /// there is one (ZrFunction5Locate.cpp). derivativeAt where the
+    /// function has no value on both sides of x.
+    double tangentSlopeAt(double x) const;
     /// Forward second difference with the stored steps.
     double secondDerivativeAt(double x) const;
     /// y at x for y = f(x) and x = f(y) (Newton); zrDivisorLimit otherwise.

@@ -55,6 +55,123 @@ bool staysAfterClose(int opcode)
     }
 }
 
+/// How many operands an instruction of a postfix program takes as written:
+/// -1 for an operand, 0 for what takes none and gives nothing.
+int operandsTaken(int opcode)
+{
+    switch (opcode) {
+    case OpX:
+    case OpY:
+    case OpZ:
+    case OpR:
+    case OpT:
+    case OpTheta:
+    case OpConstA:
+    case OpConstB:
+    case OpConstC:
+    case OpConstD:
+    case OpConstM:
+    case OpS:
+    case OpLiteral:
+    case OpPi:
+    case OpE:
+    case OpI:
+        return -1;
+    case OpMultiply:
+    case OpDivide:
+    case OpAdd:
+    case OpSubtract:
+    case OpPower:
+        return 2;
+    case OpSin:
+    case OpCos:
+    case OpTan:
+    case OpArcSin:
+    case OpArcCos:
+    case OpArcTan:
+    case OpAbs:
+    case OpGint:
+    case OpExp:
+    case OpLn:
+    case OpLog:
+    case OpLogBase:
+    case OpSqrt:
+    case OpCosh:
+    case OpSinh:
+    case OpTanh:
+    case OpSec:
+    case OpCosec:
+    case OpCot:
+    case OpCis:
+    case OpNormal:
+    case OpSgn:
+    case OpFactorial:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+/// What ends one side of a relation, or one item of a list.
+bool endsSide(int opcode)
+{
+    return isRelationSymbol(opcode) || opcode == OpNotEqual || opcode == OpSeparator
+        || opcode == OpComma;
+}
+
+/// Whether the postfix program runs some operator with fewer operands than
+/// it takes (the evaluator would read 0 for each one missing).
+bool runsShortOfOperands(const ZrExecArray &postfix)
+{
+    int depth = 0;
+    for (const ZrExec &instruction : postfix.code) {
+        const int taken = operandsTaken(instruction.opcode);
+        if (taken < 0) {
+            ++depth;
+            continue;
+        }
+        if (depth < taken)
+            return true;
+        if (taken > 0)
+            depth -= taken - 1;
+    }
+    return false;
+}
+} // namespace
+
+bool ZrFunction5::lacksOperands(const ZrExecArray &infix)
+{
+    // Each side on its own, every operand as a number (the variables are
+    // not renamed yet); a sign that opens a side or a bracket is read as
+    // the sign of what follows, and a plus-minus sign as the 1 it becomes
+    // in each branch.
+    ZrExecArray side;
+    int previous = OpEnd;
+    const auto sideLacks = [&side]() {
+        const bool lacks = toPostfix(side, false) && runsShortOfOperands(side);
+        side.clear();
+        return lacks;
+    };
+    for (const ZrExec &instruction : infix.code) {
+        const int op = instruction.opcode;
+        if (op == OpEnd)
+            break;
+        if (endsSide(op)) {
+            if (sideLacks())
+                return true;
+            previous = OpEnd;
+            continue;
+        }
+        if ((op == OpAdd || op == OpSubtract) && (previous == OpEnd || previous == OpOpen))
+            continue;
+        const bool operand = op == OpSign || operandsTaken(op) < 0;
+        side.code.push_back(operand ? ZrExec(OpLiteral, 1.0) : instruction);
+        previous = op;
+    }
+    return sideLacks();
+}
+
+namespace {
 /// Opcodes a cis coefficient is made of.
 bool isCoefficientPart(int opcode)
 {
@@ -613,9 +730,14 @@ void ZrFunction5::compileSteps(bool &overflowed)
     text.replace(QStringLiteral("y'"), QStringLiteral("s"));
     text.replace(QStringLiteral("f'(x)"), QStringLiteral("s"));
 
-    // 5. Tokens, the variables and the relation split.
+    // 5. Tokens, the variables and the relation split. An operator short of
+    // its operands leaves the whole text unread, so that it never compiles
+    // into another function.
     ZrExecArray infix;
     tokenize(text, infix);
+    bool unread = lacksOperands(infix);
+    if (unread)
+        infix.clear();
     addDependentVariable(infix);
     classifyVariables(infix);
     QString leftText, rightText;
@@ -716,6 +838,8 @@ void ZrFunction5::compileSteps(bool &overflowed)
     if (components.recognised && (components.parametricX || components.parametricY)) {
         const ZrFunctionComponent second = components.nthOfType(ComponentSecondRelation, 1);
         tokenize(second.text(), infix);
+        if (lacksOperands(infix))
+            unread = true;
         rewriteFunctionNotation(infix);
         addDependentVariable(infix);
         classifyVariables(infix);
@@ -742,5 +866,5 @@ void ZrFunction5::compileSteps(bool &overflowed)
     parseDomain(scratch, components.nthOfType(ComponentDomain, 1).text(), true);
 
     // 10.
-    valid = currentProgram && !currentProgram->isEmpty();
+    valid = !unread && currentProgram && !currentProgram->isEmpty();
 }

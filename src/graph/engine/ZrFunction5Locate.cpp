@@ -3,7 +3,9 @@
 #include "ZrPlane5.h"
 #include "ZrUtilities.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 /// Squared pixel distance of a hit (about three pixels).
@@ -302,6 +304,62 @@ void ZrFunction5::nearestSample(double *point, int listIndex, int which)
     }
     point[0] = found.x;
     point[1] = found.y;
+}
+
+double ZrFunction5::tangentSlopeAt(double x) const
+{
+    const auto f = [this](double t) { return evaluate(t, zrNotGivenValue).y; };
+    // The first step: a hundredth up to |x| = 100, then relative; smaller
+    // where the function has no value on either side.
+    constexpr double smallestStep = 1e-9;
+    double h = 0.01 * std::max(1.0, std::fabs(x) / 100);
+    const auto centralDifference = [&f, x](double step, double &d) {
+        const double up = x + step, down = x - step;
+        const double fUp = f(up), fDown = f(down);
+        if (!isValue(fUp) || !isValue(fDown) || up == down)
+            return false;
+        d = (fUp - fDown) / (up - down);
+        return isValue(d);
+    };
+    constexpr int rounds = 10;
+    double table[rounds][rounds];
+    while (!centralDifference(h, table[0][0])) {
+        h /= 10;
+        if (h < smallestStep * std::max(1.0, std::fabs(x)))
+            return derivativeAt(x);
+    }
+    // Ridders' extrapolation: each round shrinks the step and extrapolates
+    // the differences to a step of 0; the estimate whose neighbours in the
+    // table agree best is kept, with that agreement as its error.
+    constexpr double shrink = 1.4;
+    constexpr double shrinkSquared = shrink * shrink;
+    double best = table[0][0];
+    double error = std::numeric_limits<double>::infinity();
+    for (int i = 1; i < rounds; ++i) {
+        h /= shrink;
+        if (!centralDifference(h, table[0][i]))
+            break;
+        double factor = shrinkSquared;
+        for (int j = 1; j <= i; ++j) {
+            table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1);
+            factor *= shrinkSquared;
+            const double e = std::max(std::fabs(table[j][i] - table[j - 1][i]),
+                std::fabs(table[j][i] - table[j - 1][i - 1]));
+            if (e <= error) {
+                error = e;
+                best = table[j][i];
+            }
+        }
+        // The higher orders no longer improve on the best: rounding rules.
+        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= 2 * error)
+            break;
+    }
+    // A number of at most six decimals within the error is the slope.
+    const double nearest = std::round(best * 1e6) / 1e6;
+    const double off = std::fabs(best - nearest);
+    if (off <= 2 * error || off <= 1e-12 * std::max(1.0, std::fabs(best)))
+        return nearest;
+    return best;
 }
 
 double ZrFunction5::solveForValue(double start, double target) const

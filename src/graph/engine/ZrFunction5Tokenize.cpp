@@ -373,6 +373,10 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
                 } else {
                     continue;
                 }
+            } else if (afterOperand && (k == ClassEnd || k == ClassClose || k == ClassComparison)) {
+                // A minus with nothing after it is kept, so that the text
+                // is refused rather than read without it.
+                program.append(OpSubtract);
             } else {
                 continue;
             }

@@ -16,6 +16,7 @@
 #include "ZrRecordingPaintDevice.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
+#include "ZrTableOfValues.h"
 #include "ZrTestApp.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoList.h"
@@ -322,6 +323,19 @@ void TestZrFigGraph::frameHitsAndHandles()
     QCOMPARE(figure->lastHit, 1);
     QVERIFY(!figure->distanceTest(ZrVector(900, 400), 10));
     QCOMPARE(figure->lastHit, 0);
+    // A table painted over the graph answers before the frame.
+    auto *table = new ZrTableOfValues;
+    table->functionIndex = 0;
+    table->position = QPoint(300, 300);
+    QVERIFY(figure->graph().addTableOfValues(table) >= 0);
+    ZrRecordingPaintDevice device;
+    paintFigure(*figure, device);
+    const QRect painted = table->rect;
+    QVERIFY(!painted.isEmpty());
+    QVERIFY(figure->distanceTest(ZrVector(painted.center()), 10));
+    QCOMPARE(figure->lastHit, 2);
+    QVERIFY(figure->distanceTest(ZrVector(400, 400), 10));
+    QCOMPARE(figure->lastHit, 1);
     ZrVector away(400, 400);
     QCOMPARE(figure->controlPointAt(away), -2);
     ZrVector corner(701, 699);

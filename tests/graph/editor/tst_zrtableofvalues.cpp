@@ -138,6 +138,7 @@ private slots:
     void entries_data();
     void entries();
     void fillIsBounded();
+    void aThirdHeadingGoesWithItsColumn();
     void verticalLayout_data();
     void verticalLayout();
     void horizontalLayout_data();
@@ -310,6 +311,42 @@ void TestTableOfValues::entries()
     // The stored values stay as they were.
     QCOMPARE(table.options.decimalPlaces, decimals);
     QCOMPARE(table.rowCount, rows);
+}
+
+void TestTableOfValues::aThirdHeadingGoesWithItsColumn()
+{
+    // A parametric table's third heading goes when its function becomes
+    // one of two columns: the heading row is as tall as a new table's.
+    ZrGraphFixture scene({"x=2t;y=t^2"});
+    scene.draw();
+    const auto tableOn = [&scene](ZrTableOfValues &table) {
+        table.functionIndex = 0;
+        table.options.style = 4;
+        table.options.headingY = "(y)/(2)";
+        table.recalculate(scene.graph.get(), &scene.constants);
+        drawn(table);
+    };
+    const auto retype = [&scene](const QString &text) {
+        scene.function(0).options.text = text;
+        scene.graph->SetAllChange();
+        scene.draw();
+    };
+    ZrTableOfValues table;
+    for (const QString &text : {QStringLiteral("r=2"), QStringLiteral("y=x^2")}) {
+        retype(QStringLiteral("x=2t;y=t^2"));
+        tableOn(table);
+        QCOMPARE(table.heading3, QStringLiteral("(y)/(2)"));
+        const int tall = table.headingExtent;
+        retype(text);
+        tableOn(table);
+        QCOMPARE(table.heading3, QString());
+        ZrTableOfValues fresh;
+        tableOn(fresh);
+        QCOMPARE(table.headingExtent, fresh.headingExtent);
+        QCOMPARE(table.rect, fresh.rect);
+        if (text == QLatin1String("r=2"))
+            QVERIFY(table.headingExtent < tall);
+    }
 }
 
 void TestTableOfValues::fillIsBounded()

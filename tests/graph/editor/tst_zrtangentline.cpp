@@ -2,6 +2,7 @@
 #include "ZrEnvironment.h"
 #include "ZrGraphFixture.h"
 #include "ZrLegacyBytes.h"
+#include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrOverlayOptions.h"
 #include "ZrTangentLine.h"
@@ -84,6 +85,10 @@ class TestZrTangentLine : public QObject
 private slots:
     void recalculation_data();
     void recalculation();
+    void exactTangents_data();
+    void exactTangents();
+    void undefinedPointDrawsNothing_data();
+    void undefinedPointDrawsNothing();
     void clipping_data();
     void clipping();
     void noSegmentDrawsNoLine();
@@ -174,6 +179,110 @@ void TestZrTangentLine::recalculation()
     ZrVector p(0, 10);
     f.graph->tangentLines.snapToLine(p, 0);
     QVERIFY(qAbs(p.y - (line->slope * p.x + line->intercept)) < 1e-9);
+}
+
+void TestZrTangentLine::exactTangents_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<QString>("equation");
+
+    QTest::newRow("parabola") << "y=x^2"
+                              << "-2" << -4.0 << "y = -4x -4";
+    QTest::newRow("parabola far out") << "y=x^2"
+                                      << "1000" << 2000.0 << "y = 2000x -1000000";
+    QTest::newRow("parabola near 0") << "y=x^2"
+                                     << "0.001" << 0.002 << "y = 0.002x -0.000001";
+    QTest::newRow("cubic") << "y=x^3"
+                           << "1" << 3.0 << "y = 3x -2";
+    QTest::newRow("turning point") << "y=x^3-3x"
+                                   << "1" << 0.0 << "y = 0x -2";
+    QTest::newRow("line") << "y=2x+3"
+                          << "5" << 2.0 << "y = 2x+ 3";
+    QTest::newRow("sine") << "y=sin(x)"
+                          << "0" << 1.0 << "y = 1x+ 0";
+    QTest::newRow("cosine at pi") << "y=cos(x)"
+                                  << "pi" << 0.0 << "y = 0x -1";
+    QTest::newRow("exponential") << "y=e^x"
+                                 << "0" << 1.0 << "y = 1x+ 1";
+    QTest::newRow("logarithm") << "y=ln(x)"
+                               << "1" << 1.0 << "y = 1x -1";
+    QTest::newRow("root") << "y=sqrt(x)"
+                          << "4" << 0.25 << "y = 0.25x+ 1";
+    QTest::newRow("reciprocal") << "y=1/x"
+                                << "2" << -0.25 << "y = -0.25x+ 1";
+    QTest::newRow("reciprocal near its pole") << "y=1/x"
+                                              << "0.01" << -10000.0 << "y = -10000x+ 200";
+}
+
+void TestZrTangentLine::exactTangents()
+{
+    // Every digit of the slope and the intercept the equation shows is
+    // right, also where the slope is found from neighbouring values only.
+    QFETCH(QString, function);
+    QFETCH(QString, at);
+    QFETCH(double, slope);
+    QFETCH(QString, equation);
+    ZrGraphFixture f({function});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
+    QVERIFY(line && line->valid && line->defined);
+    QCOMPARE(line->equation, equation);
+    QVERIFY2(qAbs(line->slope - slope) <= 1e-9 * qMax(1.0, qAbs(slope)),
+        qPrintable(QString::number(line->slope, 'g', 17)));
+    QVERIFY(line->label.endsWith(") = " + formatPlainNumber(slope)));
+    // A secant of delta 0 is the same tangent.
+    ZrTangentLine *secant = addLine(f, ZrTangentLine::Secant, at, "0");
+    QVERIFY(secant);
+    QCOMPARE(secant->equation, equation);
+}
+
+void TestZrTangentLine::undefinedPointDrawsNothing_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+    QTest::newRow("outside the domain") << "y=sqrt(x)" << 0 << "-4"
+                                        << "1";
+    QTest::newRow("secant to outside the domain") << "y=sqrt(x)" << 1 << "1"
+                                                  << "-5";
+    QTest::newRow("at a pole") << "y=1/x" << 0 << "0"
+                               << "1";
+    QTest::newRow("refused text") << "y=x^" << 0 << "2"
+                                  << "1";
+}
+
+void TestZrTangentLine::undefinedPointDrawsNothing()
+{
+    // A line whose point has no value draws no segment and no marker, off
+    // the plane or on it, and is not hit.
+    QFETCH(QString, function);
+    QFETCH(int, kind);
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+    ZrGraphFixture f({function});
+    f.draw();
+    const QImage without = f.image.copy();
+    ZrTangentLine *line = addLine(f, kind, at, delta);
+    QVERIFY(line && line->valid);
+    QVERIFY(!line->defined);
+    QVERIFY(!line->hasSegment);
+    QCOMPARE(f.image, without);
+    ZrMouseRec pointer;
+    pointer.pos = QPoint(500, 500);
+    pointer.value = f.graph->plane.pixelToValue(QPointF(pointer.pos), false);
+    QVERIFY(!line->hitTest(&pointer, &f.graph->plane));
+    QVERIFY(!line->selectInRect(QRect(-100000, -100000, 200000, 200000)));
+    if (!f.function(0).valid)
+        return;
+    // Back on the curve it draws again.
+    line->atText = "1";
+    line->deltaText = "1";
+    f.graph->SetAllChange();
+    f.draw();
+    QVERIFY(line->defined);
+    QVERIFY(f.image != without);
 }
 
 void TestZrTangentLine::clipping_data()

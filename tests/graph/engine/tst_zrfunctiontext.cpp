@@ -206,6 +206,63 @@ private slots:
         QCOMPARE(function.valid, !pieces.isEmpty());
     }
 
+    void operatorsShortOfOperands_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pieces");
+        QTest::newRow("power at the end") << "y=x^"
+                                          << "";
+        QTest::newRow("sum at the end") << "y=x^2+"
+                                        << "";
+        QTest::newRow("minus at the end") << "y=x-"
+                                          << "";
+        QTest::newRow("minus before a bracket") << "y=(x-)2"
+                                                << "";
+        QTest::newRow("quotient of nothing") << "y=2x/"
+                                             << "";
+        QTest::newRow("product first") << "y=*x"
+                                       << "";
+        QTest::newRow("power first") << "y=^2"
+                                     << "";
+        QTest::newRow("two powers") << "y=x^^2"
+                                    << "";
+        QTest::newRow("function of nothing") << "y=x+sin()"
+                                             << "";
+        QTest::newRow("inequality") << "y>x^"
+                                    << "";
+        QTest::newRow("parametric second") << "x=2t;y=t^"
+                                           << "";
+        QTest::newRow("leading plus") << "y=+x"
+                                      << "x +";
+        QTest::newRow("leading minus") << "y=-x"
+                                       << "-1 x *";
+        QTest::newRow("negative exponent") << "y=x^-2"
+                                           << "x -2 ^";
+        QTest::newRow("times a negative") << "y=x*-2"
+                                          << "x -2 *";
+        QTest::newRow("difference") << "y=x-2"
+                                    << "x 2 -";
+        QTest::newRow("factorial") << "y=x!"
+                                   << "x !";
+        QTest::newRow("plus-minus") << "y=\u00B1\u221Ax"
+                                    << "1 x sqrt * + | -1 x sqrt * +";
+        QTest::newRow("parametric") << "x=2t;y=t^2"
+                                    << "2 x * | ~x 2 ^";
+    }
+    void operatorsShortOfOperands()
+    {
+        // An operator short of an operand would read 0 for it: the text is
+        // refused, never read as another.
+        QFETCH(QString, text);
+        QFETCH(QString, pieces);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QCOMPARE(function.valid, !pieces.isEmpty());
+        if (function.valid)
+            QCOMPARE(pieceList(function), pieces);
+    }
+
     void rootSignBranchesAtFour()
     {
         ZrEnginePlane grid;

@@ -82,8 +82,10 @@ private slots:
                                                << "x - sin ( x )";
         QTest::newRow("leading minus function") << "-SIN(X)"
                                                 << "-1 * sin ( x )";
-        QTest::newRow("trailing minus dropped") << "X-"
-                                                << "x";
+        QTest::newRow("trailing minus kept") << "X-"
+                                             << "x -";
+        QTest::newRow("minus before a bracket kept") << "(X-)"
+                                                     << "( x - )";
         QTest::newRow("other then variable") << "FY"
                                              << "#0";
         QTest::newRow("f notation") << "F*(X)"
