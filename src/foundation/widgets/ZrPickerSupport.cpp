@@ -22,6 +22,9 @@ void setUpIconCombo(QComboBox *combo, int width, int height)
     initPickerResources();
     combo->setIconSize(dpiScaledSize(width, height));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The policy counts the picture only beside at least one character: so
+    // the closed picker has room for its whole picture.
+    combo->setMinimumContentsLength(1);
 }
 
 void addLineSymbolItems(QComboBox *combo, const QString &resourcePrefix)

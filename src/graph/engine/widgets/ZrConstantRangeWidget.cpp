@@ -5,13 +5,17 @@
 #include "ui_ZrConstantRangeWidget.h"
 
 #include <QIcon>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+
+#include <algorithm>
 
 ZrConstantRangeWidget::ZrConstantRangeWidget(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::ZrConstantRangeWidget>())
 {
     initConstantResources();
     ui->setupUi(this);
+    ui->rangeInfo->setWordWrap(true);
     connect(
         ui->reverseAnimation, &QPushButton::clicked, this, &ZrConstantRangeWidget::toggleReverse);
     connect(ui->showGraduatedFamilyCurves, &QPushButton::clicked, this,
@@ -43,6 +47,18 @@ void ZrConstantRangeWidget::loadWidget()
     ui->speed->setValue(constantSet->speed);
     ui->range->setValue(constantSet->steps);
     ui->rangeInfo->setText(constantSet->rangeText());
+}
+
+void ZrConstantRangeWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The range line takes the room right of the two buttons and below the
+    // sliders, in up to two lines ("No Constant Selected" is wider than the
+    // form's place for it).
+    constexpr int gap = 3;
+    const int left = ui->showGraduatedFamilyCurves->geometry().right() + gap;
+    const int top = ui->range->geometry().bottom() + gap;
+    ui->rangeInfo->setGeometry(left, top, std::max(0, width() - left - gap), height() - top);
 }
 
 void ZrConstantRangeWidget::updateSpeedSlider(int)
