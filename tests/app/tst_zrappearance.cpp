@@ -11,6 +11,10 @@
 #include <QRadioButton>
 #include <QStyleOptionComboBox>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolBar>
+
+#include <cmath>
 
 using namespace ZrProgramTest;
 
@@ -74,7 +78,49 @@ class TestZrAppearance : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { ZrProgram::finish(); }
+    void initTestCase() { lightPalette = QApplication::palette(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QApplication::setPalette(lightPalette);
+    }
+
+    // On a dark palette the text editor shows the typed text as the page
+    // will, dark on white.
+    void theTextEditorReadsOnADarkPalette()
+    {
+        QApplication::setPalette(darkPalette());
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        action(*window, QStringLiteral("Text Box"))->trigger();
+        g.click(QPoint(200, 200));
+        auto *edit = window->textEditorBar->findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        QVERIFY(edit && edit->isVisible());
+        QTest::keyClicks(edit, QStringLiteral("Width"));
+        const QImage shown = edit->viewport()->grab().toImage();
+        const QColor paper = shown.pixelColor(shown.width() - 2, shown.height() - 2);
+        const auto luminance = [](const QColor &c) {
+            const auto channel = [](double v) {
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+                + 0.0722 * channel(c.blueF());
+        };
+        // The typed letters' pixels against the editor's paper: a contrast
+        // ratio of text (4.5).
+        int legible = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const double a = luminance(shown.pixelColor(x, y));
+                const double b = luminance(paper);
+                legible += (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05) >= 4.5;
+            }
+        QVERIFY2(legible > edit->fontMetrics().horizontalAdvance(QStringLiteral("Width")),
+            qPrintable(QString::number(legible)));
+        window->collection->setModified(false);
+    }
 
     void theGridCoversTheWholePage_data()
     {
@@ -217,6 +263,9 @@ private slots:
                            .arg(room.width())
                            .arg(room.height())));
     }
+
+private:
+    QPalette lightPalette;
 };
 
 ZR_TEST_MAIN(TestZrAppearance)

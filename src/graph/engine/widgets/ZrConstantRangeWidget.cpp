@@ -2,6 +2,7 @@
 
 #include "ZrConstantResources.h"
 #include "ZrConstantSet.h"
+#include "ZrImageUtilities.h"
 #include "ui_ZrConstantRangeWidget.h"
 
 #include <QIcon>
@@ -36,11 +37,11 @@ void ZrConstantRangeWidget::loadWidget()
     if (!constantSet)
         return;
     ui->reverseAnimation->setIcon(
-        QIcon(constantSet->reversing ? QStringLiteral(":/Constants/TwoWay.png")
-                                     : QStringLiteral(":/Constants/OneWay.png")));
+        resourceIcon(constantSet->reversing ? QStringLiteral(":/Constants/TwoWay.png")
+                                            : QStringLiteral(":/Constants/OneWay.png")));
     ui->showGraduatedFamilyCurves->setIcon(
-        QIcon(constantSet->graded ? QStringLiteral(":/Constants/ZrGFamilyGraded.png")
-                                  : QStringLiteral(":/Constants/ZrGFamilySolid.png")));
+        resourceIcon(constantSet->graded ? QStringLiteral(":/Constants/ZrGFamilyGraded.png")
+                                         : QStringLiteral(":/Constants/ZrGFamilySolid.png")));
     // Showing the set's values is not a change of them.
     const QSignalBlocker speedBlocker(ui->speed);
     const QSignalBlocker rangeBlocker(ui->range);
