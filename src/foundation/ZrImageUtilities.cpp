@@ -308,6 +308,12 @@ QIcon resourceIcon(const QString &path)
     return QFile::exists(path) ? QIcon(new ZrPaletteIconEngine(QIcon(path))) : QIcon();
 }
 
+QPixmap paletteFollowingPixmap(const QString &path)
+{
+    const QPixmap picture(path);
+    return picture.isNull() ? picture : resourceIcon(path).pixmap(picture.size());
+}
+
 bool isDarkPalette(const QPalette &palette)
 {
     return palette.color(QPalette::WindowText).lightness()

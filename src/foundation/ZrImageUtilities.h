@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -45,6 +46,9 @@ QColor tintColor(QColor colour, double level);
 /// icon follows the application's palette: on a dark one it shows the
 /// picture for a dark palette (forDarkPalette).
 QIcon resourceIcon(const QString &path);
+/// The picture at a resource path at its own size as the palette has it
+/// now (resourceIcon's picture); a null pixmap when there is none.
+QPixmap paletteFollowingPixmap(const QString &path);
 /// Whether the palette shows light text on a dark window.
 bool isDarkPalette(const QPalette &palette);
 /// A picture drawn for light palettes made fit for dark ones: each pixel's
