@@ -14,7 +14,9 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace ZrProgramTest;
 

@@ -3,6 +3,8 @@
 
 #include <QPalette>
 
+#include <cstdlib>
+
 namespace {
 QImage filledImage(int w, int h, QColor colour, QImage::Format format = QImage::Format_ARGB32)
 {
