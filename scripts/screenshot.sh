@@ -4,6 +4,8 @@
 # "screenshot" case) draws them and grabs the window.
 # Usage: scripts/screenshot.sh [picture] [driver]
 # (defaults: build/zrdraw.png; build/test/tests/app/tst_zrprogram, built when missing).
+# ZR_SCREENSHOT_PALETTE=dark takes it on a dark palette; QT_SCALE_FACTOR=2
+# at a scale factor of 2 (give the virtual screen room: ZR_SCREEN=2600x1900).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/build/zrdraw.png}"
@@ -16,6 +18,6 @@ mkdir -p "$(dirname "$out")"
 rm -f "$out"
 # X client libraries keep their connection data until exit: no leak report.
 ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0" QT_QPA_PLATFORM=xcb ZR_SCREENSHOT="$out" \
-  xvfb-run -a -s "-screen 0 1280x900x24" "$driver" screenshot
+  xvfb-run -a -s "-screen 0 ${ZR_SCREEN:-1280x900}x24" "$driver" screenshot
 [ -s "$out" ] || { echo "screenshot: no picture written"; exit 1; }
 echo "screenshot: $out"

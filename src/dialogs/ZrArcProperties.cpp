@@ -40,6 +40,8 @@ void ZrArcProperties::setupUi()
         label->setObjectName(QLatin1String(labelName));
         edit = new QLineEdit(explicitBox);
         edit->setObjectName(QLatin1String(name));
+        // Angles of either sign to a hundredth of a degree.
+        fitToText(edit, QStringLiteral("-359.99"));
         explicitLayout->addWidget(label, row, 0);
         explicitLayout->addWidget(edit, row, 1);
     };

@@ -106,6 +106,8 @@ void ZrBearingsProperties::setupUi()
     third->addWidget(label);
     bearingString = new QLineEdit(this);
     bearingString->setObjectName(QStringLiteral("bearingString"));
+    // The longest notation: a quadrant bearing.
+    fitToText(bearingString, QStringLiteral("N 88") + QChar(0x00B0) + QStringLiteral(" W"));
     third->addWidget(bearingString);
     auto *fontBox = new QGroupBox(tr("Font"), this);
     fontBox->setObjectName(QStringLiteral("groupBox_4"));

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 #include <climits>
@@ -129,6 +131,22 @@ double ZrFigureProperties::pageUnitsPerPixel(const QPainter *painter)
 {
     constexpr double pageUnitsPerInch = 2540.0;
     return pageUnitsPerInch / painter->device()->logicalDpiX();
+}
+
+void ZrFigureProperties::fitToText(QLineEdit *edit, const QString &sample)
+{
+    // As QLineEdit sizes itself: the text, its margins of 2 pixels and the
+    // text margins, inside the style's frame.
+    constexpr int textMargin = 2;
+    const QMargins margins = edit->textMargins();
+    const QSize text(edit->fontMetrics().horizontalAdvance(sample) + 2 * textMargin + margins.left()
+            + margins.right(),
+        edit->fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    edit->setMinimumWidth(
+        edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width());
 }
 
 QSlider *ZrFigureProperties::makeSlider(QWidget *parent, const char *name, int minimum, int maximum,

@@ -16,6 +16,7 @@ class QColor;
 class QComboBox;
 class QDialogButtonBox;
 class QFont;
+class QLineEdit;
 class QPainter;
 class QPushButton;
 class QRadioButton;
@@ -64,6 +65,9 @@ public:
     /// A horizontal slider of the range, its ticks above every page step.
     static QSlider *makeSlider(QWidget *parent, const char *name, int minimum, int maximum,
         int pageStep, const QString &toolTip);
+    /// Keeps the line edit at least as wide as a text as long as sample, so
+    /// that such a value shows whole.
+    static void fitToText(QLineEdit *edit, const QString &sample);
 
     /// Set by "Set As Default"; cleared when the defaults are written.
     bool setAsDefaultPressed = false;

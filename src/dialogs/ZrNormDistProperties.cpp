@@ -7,6 +7,7 @@
 #include "ZrComboData.h"
 #include "ZrEditDataNorm.h"
 #include "ZrFigureProperties.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
@@ -108,7 +109,7 @@ void ZrNormalDistributionPropertiesPage::setupUi()
     for (int k = 0; k < 3; ++k) {
         auto *button = new QRadioButton(QString(), shadeBox);
         button->setObjectName(QLatin1String(names[k]));
-        button->setIcon(QIcon(QLatin1String(shadingIcons()[size_t(k)])));
+        button->setIcon(resourceIcon(QLatin1String(shadingIcons()[size_t(k)])));
         button->setIconSize(shadingIconSize);
         buttons->addWidget(button);
         shading.append(button);

@@ -21,7 +21,7 @@ void ZrProtractorProperties::setupUi()
     auto *box = new QGroupBox(tr("Scale Direction"), this);
     box->setObjectName(QStringLiteral("groupBox"));
     auto *boxLayout = new QVBoxLayout(box);
-    antiClockwise = new QRadioButton(tr("Anit-clockwise"), box);
+    antiClockwise = new QRadioButton(tr("Anti-clockwise"), box);
     antiClockwise->setObjectName(QStringLiteral("antiClockwise"));
     boxLayout->addWidget(antiClockwise);
     clockwise = new QRadioButton(tr("Clockwise"), box);

@@ -3,7 +3,12 @@
 #include "ZrNumeric.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -241,9 +246,102 @@ QColor tintColor(QColor colour, double level)
     }
 }
 
+namespace {
+/// The icon of a picture drawn for light palettes, shown as forDarkPalette
+/// makes it while the application's palette is dark: chosen at each paint,
+/// so a palette changed while the program runs is followed.
+class ZrPaletteIconEngine : public QIconEngine
+{
+public:
+    explicit ZrPaletteIconEngine(const QIcon &light) : light(light) { }
+
+    QIconEngine *clone() const override { return new ZrPaletteIconEngine(light); }
+    QString key() const override { return QStringLiteral("ZrPaletteIconEngine"); }
+    bool isNull() override { return light.isNull(); }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return light.actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return light.availableSizes(mode, state);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * ratio, mode, state, ratio));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    /// size: device pixels, scale: the device pixel ratio.
+    QPixmap scaledPixmap(
+        const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QSize logical = (QSizeF(size) / scale).toSize();
+        if (!isDarkPalette(QGuiApplication::palette()))
+            return light.pixmap(logical, scale, mode, state);
+        const QPixmap normal = light.pixmap(logical, scale, QIcon::Normal, state);
+        if (normal.isNull())
+            return normal;
+        const QString cacheKey = QStringLiteral("ZrDarkPicture%1").arg(normal.cacheKey());
+        QPixmap dark;
+        if (!QPixmapCache::find(cacheKey, &dark)) {
+            dark = QPixmap::fromImage(forDarkPalette(normal.toImage()));
+            QPixmapCache::insert(cacheKey, dark);
+        }
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return dark;
+        // Disabled and selected looks made from the dark picture, as Qt
+        // makes them from any other.
+        return QIcon(dark).pixmap(logical, scale, mode, state);
+    }
+
+private:
+    QIcon light;
+};
+} // namespace
+
 QIcon resourceIcon(const QString &path)
 {
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return QFile::exists(path) ? QIcon(new ZrPaletteIconEngine(QIcon(path))) : QIcon();
+}
+
+QPixmap paletteFollowingPixmap(const QString &path)
+{
+    const QPixmap picture(path);
+    return picture.isNull() ? picture : resourceIcon(path).pixmap(picture.size());
+}
+
+bool isDarkPalette(const QPalette &palette)
+{
+    return palette.color(QPalette::WindowText).lightness()
+        > palette.color(QPalette::Window).lightness();
+}
+
+QImage forDarkPalette(const QImage &picture)
+{
+    // White becomes a dark grey a little below a dark window's, black white.
+    constexpr float darkest = 0.15f;
+    QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            float hue = 0;
+            float saturation = 0;
+            float lightness = 0;
+            float alpha = 0;
+            QColor colour = QColor::fromRgba(line[x]);
+            colour.getHslF(&hue, &saturation, &lightness, &alpha);
+            colour.setHslF(hue, saturation, 1.0f - (1.0f - darkest) * lightness, alpha);
+            line[x] = colour.rgba();
+        }
+    }
+    image.setDevicePixelRatio(picture.devicePixelRatio());
+    return image;
 }
 
 QImage scratchImage(int dpi)

@@ -3,8 +3,11 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
+
+class QPalette;
 
 /// The colour (255, 255, 254), opaque, reserved as a marker in raster images:
 /// a second background for crops, the pixels a hatched fill leaves out and
@@ -39,8 +42,19 @@ int padImageBelowBaseline(QImage &image, int dpi);
 /// outside 0 to 1 counts as 0.9).
 QColor tintColor(QColor colour, double level);
 /// The icon of the picture at a resource path; a null icon when there is
-/// none, so that a button or menu entry shows its text in its place.
+/// none, so that a button or menu entry shows its text in its place. The
+/// icon follows the application's palette: on a dark one it shows the
+/// picture for a dark palette (forDarkPalette).
 QIcon resourceIcon(const QString &path);
+/// The picture at a resource path at its own size as the palette has it
+/// now (resourceIcon's picture); a null pixmap when there is none.
+QPixmap paletteFollowingPixmap(const QString &path);
+/// Whether the palette shows light text on a dark window.
+bool isDarkPalette(const QPalette &palette);
+/// A picture drawn for light palettes made fit for dark ones: each pixel's
+/// lightness is turned over (hue, saturation and opacity kept), so dark ink
+/// becomes light and a light fill dark.
+QImage forDarkPalette(const QImage &picture);
 /// A one-pixel image at dpi (at least 1), for layouts made off screen: a
 /// painter on it measures text as a device of that resolution does.
 QImage scratchImage(int dpi);

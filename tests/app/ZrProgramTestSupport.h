@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPalette>
 
 #include <memory>
 
@@ -19,6 +20,28 @@ namespace ZrProgramTest {
 inline std::unique_ptr<ZrDraw5> start()
 {
     return ZrProgram::start({QStringLiteral("zrdraw")});
+}
+
+/// A dark palette as desktops' dark themes give: light text on dark
+/// windows, bases and buttons.
+inline QPalette darkPalette()
+{
+    QPalette dark;
+    const QColor window(53, 53, 53);
+    const QColor base(42, 42, 42);
+    const QColor text(238, 238, 236);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::ToolTipBase})
+        dark.setColor(role, window);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, QColor(66, 66, 66));
+    for (const auto role :
+        {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(QPalette::Disabled, role, QColor(127, 127, 127));
+    return dark;
 }
 
 inline ZrDrawWidget *page(ZrDraw5 &window)

@@ -793,6 +793,11 @@ private slots:
         const QString picture = qEnvironmentVariable("ZR_SCREENSHOT");
         if (picture.isEmpty())
             QSKIP("ZR_SCREENSHOT names no picture");
+        // ZR_SCREENSHOT_PALETTE=dark: as on a desktop with a dark theme.
+        if (qEnvironmentVariable("ZR_SCREENSHOT_PALETTE") == QLatin1String("dark")) {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QApplication::setPalette(darkPalette());
+        }
         auto window = start();
         window->resize(1000, 700);
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

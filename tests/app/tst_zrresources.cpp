@@ -10,10 +10,14 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 /// A figure that counts its destructions.
@@ -24,6 +28,83 @@ public:
     ~ZrCountedFigure() override { ++*deleted; }
     int *deleted;
 };
+
+/// The pictures of the window's actions by toolbar, menu and strip: each
+/// entry's text and icon.
+QList<QPair<QString, QList<QPair<QString, QIcon>>>> pictureGroups(ZrDraw5 &window)
+{
+    QList<QPair<QString, QList<QPair<QString, QIcon>>>> groups;
+    const auto entries = [](const QList<QAction *> &actions) {
+        QList<QPair<QString, QIcon>> list;
+        for (QAction *action : actions) {
+            if (action->isSeparator())
+                continue;
+            if (auto *widgetAction = qobject_cast<QWidgetAction *>(action)) {
+                // The tool group buttons show their default action's picture.
+                if (auto *button = qobject_cast<QToolButton *>(widgetAction->defaultWidget()))
+                    list.append({button->toolTip(), button->icon()});
+                continue;
+            }
+            list.append({action->text(), action->icon()});
+        }
+        return list;
+    };
+    for (QToolBar *bar : window.findChildren<QToolBar *>())
+        groups.append({bar->objectName(), entries(bar->actions())});
+    QList<QMenu *> menus = window.findChildren<QMenu *>();
+    for (QMenu *menu : menus)
+        groups.append({menu->title(), entries(menu->actions())});
+    const auto buttons = [](QWidget *strip, const QStringList &names) {
+        QList<QPair<QString, QIcon>> list;
+        for (const QString &name : names) {
+            auto *button = strip->findChild<QAbstractButton *>(name);
+            list.append({name, button ? button->icon() : QIcon()});
+        }
+        return list;
+    };
+    groups.append({QStringLiteral("text editor"),
+        buttons(window.textEditorBar,
+            {QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("StrikeOut"),
+                QStringLiteral("Increase"), QStringLiteral("Decrease"),
+                QStringLiteral("justifyLeft"), QStringLiteral("justifyCentre"),
+                QStringLiteral("justifyRight"), QStringLiteral("Equation"),
+                QStringLiteral("degrees"), QStringLiteral("symbols"),
+                QStringLiteral("greekLetters"), QStringLiteral("UCGreekLetters"),
+                QStringLiteral("equationTools"), QStringLiteral("wizards"),
+                QStringLiteral("equationNumbers"), QStringLiteral("grids"),
+                QStringLiteral("columnVector"), QStringLiteral("options")})});
+    groups.append({QStringLiteral("film strip"),
+        buttons(window.filmStrip, {QStringLiteral("left"), QStringLiteral("right")})});
+    return groups;
+}
+
+/// WCAG's relative luminance of an opaque colour.
+double luminance(const QColor &colour)
+{
+    const auto channel
+        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+/// The pixels of the icon at 22 pixels, shown over the background, that stand
+/// out from it: at least half opaque, at a contrast ratio of 2 at least.
+QVector<bool> standingOut(const QIcon &icon, const QColor &background)
+{
+    const QImage picture = icon.pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(picture.size(), QImage::Format_ARGB32);
+    image.fill(background);
+    QPainter(&image).drawImage(0, 0, picture);
+    const double behind = luminance(background);
+    QVector<bool> out;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double own = luminance(image.pixelColor(x, y));
+            const double ratio = (std::max(own, behind) + 0.05) / (std::min(own, behind) + 0.05);
+            out << (qAlpha(picture.pixel(x, y)) >= 128 && ratio >= 2.0);
+        }
+    return out;
+}
 } // namespace
 
 class TestZrResources : public QObject
@@ -109,50 +190,7 @@ private slots:
     void everyActionShowsItsOwnPicture()
     {
         auto window = ZrProgramTest::start();
-        QList<QPair<QString, QList<QPair<QString, QIcon>>>> groups;
-        const auto entries = [](const QList<QAction *> &actions) {
-            QList<QPair<QString, QIcon>> list;
-            for (QAction *action : actions) {
-                if (action->isSeparator())
-                    continue;
-                if (auto *widgetAction = qobject_cast<QWidgetAction *>(action)) {
-                    // The tool group buttons show their default action's picture.
-                    if (auto *button = qobject_cast<QToolButton *>(widgetAction->defaultWidget()))
-                        list.append({button->toolTip(), button->icon()});
-                    continue;
-                }
-                list.append({action->text(), action->icon()});
-            }
-            return list;
-        };
-        for (QToolBar *bar : window->findChildren<QToolBar *>())
-            groups.append({bar->objectName(), entries(bar->actions())});
-        QList<QMenu *> menus = window->findChildren<QMenu *>();
-        for (QMenu *menu : menus)
-            groups.append({menu->title(), entries(menu->actions())});
-        const auto buttons = [](QWidget *strip, const QStringList &names) {
-            QList<QPair<QString, QIcon>> list;
-            for (const QString &name : names) {
-                auto *button = strip->findChild<QAbstractButton *>(name);
-                list.append({name, button ? button->icon() : QIcon()});
-            }
-            return list;
-        };
-        QVERIFY(window->textEditorBar);
-        groups.append({QStringLiteral("text editor"),
-            buttons(window->textEditorBar,
-                {QStringLiteral("Bold"), QStringLiteral("Italic"), QStringLiteral("StrikeOut"),
-                    QStringLiteral("Increase"), QStringLiteral("Decrease"),
-                    QStringLiteral("justifyLeft"), QStringLiteral("justifyCentre"),
-                    QStringLiteral("justifyRight"), QStringLiteral("Equation"),
-                    QStringLiteral("degrees"), QStringLiteral("symbols"),
-                    QStringLiteral("greekLetters"), QStringLiteral("UCGreekLetters"),
-                    QStringLiteral("equationTools"), QStringLiteral("wizards"),
-                    QStringLiteral("equationNumbers"), QStringLiteral("grids"),
-                    QStringLiteral("columnVector"), QStringLiteral("options")})});
-        groups.append({QStringLiteral("film strip"),
-            buttons(window->filmStrip, {QStringLiteral("left"), QStringLiteral("right")})});
-
+        const auto groups = pictureGroups(*window);
         int checked = 0;
         for (const auto &[group, list] : groups) {
             QList<QImage> seen;
@@ -174,6 +212,42 @@ private slots:
         }
         // Menus, toolbars, drop-downs and strips: well over two hundred actions.
         QVERIFY2(checked > 200, qPrintable(QString::number(checked)));
+        ZrProgram::finish();
+    }
+
+    // On a dark palette every picture keeps what makes it on a light one:
+    // the pixels that stand out from a light button stand out from a dark
+    // one too.
+    void everyPictureReadsOnADarkPalette()
+    {
+        auto window = ZrProgramTest::start();
+        const auto groups = pictureGroups(*window);
+        const QPalette light = QApplication::palette();
+        QList<QPair<QString, QVector<bool>>> onLight;
+        for (const auto &[group, list] : groups)
+            for (const auto &[text, icon] : list)
+                onLight.append({group + QStringLiteral(": ") + text,
+                    standingOut(icon, light.color(QPalette::Button))});
+        const QPalette dark = ZrProgramTest::darkPalette();
+        QApplication::setPalette(dark);
+        int index = 0;
+        QStringList faint;
+        for (const auto &[group, list] : groups)
+            for (const auto &[text, icon] : list) {
+                const auto &[where, shown] = onLight.at(index++);
+                const QVector<bool> onDark = standingOut(icon, dark.color(QPalette::Button));
+                int kept = 0;
+                for (int i = 0; i < shown.size(); ++i)
+                    kept += shown[i] && onDark[i];
+                if (kept < 0.9 * shown.count(true))
+                    faint << QStringLiteral("%1 (%2 of %3)")
+                                 .arg(where)
+                                 .arg(kept)
+                                 .arg(shown.count(true));
+            }
+        QApplication::setPalette(light);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        QVERIFY(index > 200);
         ZrProgram::finish();
     }
 

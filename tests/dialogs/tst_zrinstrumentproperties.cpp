@@ -87,7 +87,7 @@ private slots:
         ZrProtractorProperties dialog;
         dialog.loadFigure(&protractor);
         QCOMPARE(dialog.antiClockwise->isChecked(), stored == 1);
-        QCOMPARE(dialog.antiClockwise->text(), QStringLiteral("Anit-clockwise"));
+        QCOMPARE(dialog.antiClockwise->text(), QStringLiteral("Anti-clockwise"));
         if (chooseClockwise)
             dialog.clockwise->setChecked(true);
         dialog.applyToFigure(&protractor);

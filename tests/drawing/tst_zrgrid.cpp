@@ -276,6 +276,29 @@ private slots:
         QCOMPARE(grid.resolution, double(dpi));
     }
 
+    void exposedRectIsTheWholeImage_data()
+    {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<double>("zoom");
+        for (double ratio : {1.0, 2.0})
+            for (double zoom : {1.0, 3.0})
+                QTest::addRow("ratio %g zoom %g", ratio, zoom) << ratio << zoom;
+    }
+    // An image counts its size in device pixels at any pixel ratio (the
+    // window's widgets, in logical pixels, are the window tests' case).
+    void exposedRectIsTheWholeImage()
+    {
+        QFETCH(double, ratio);
+        QFETCH(double, zoom);
+        QImage image(QSize(400, 300) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        QPainter painter(&image);
+        painter.scale(zoom, zoom);
+        const double pixel = 1.0 / (ratio * zoom);
+        QCOMPARE(ZrGrid::exposedRect(&painter),
+            QRectF(0, 0, 400 / zoom, 300 / zoom).adjusted(-pixel, -pixel, pixel, pixel));
+    }
+
     void drawRestoresAntialiasingAndSkipsHiddenLines()
     {
         ZrGrid grid = gridOf(0, 500);

@@ -1,6 +1,10 @@
 #include "ZrImageUtilities.h"
 #include "ZrTestApp.h"
 
+#include <QPalette>
+
+#include <cstdlib>
+
 namespace {
 QImage filledImage(int w, int h, QColor colour, QImage::Format format = QImage::Format_ARGB32)
 {
@@ -242,6 +246,50 @@ private slots:
         QFETCH(double, level);
         QFETCH(QColor, tint);
         QCOMPARE(tintColor(colour, level), tint);
+    }
+
+    void darkPaletteColours_data()
+    {
+        QTest::addColumn<QColor>("light");
+        QTest::addColumn<QColor>("dark");
+        QTest::newRow("black ink") << QColor(0, 0, 0) << QColor(255, 255, 255);
+        QTest::newRow("half-clear ink") << QColor(0, 0, 0, 128) << QColor(255, 255, 255, 128);
+        QTest::newRow("white paper") << QColor(255, 255, 255) << QColor::fromHslF(0, 0, 0.15f);
+        QTest::newRow("red") << QColor::fromHslF(0, 1, 0.4f) << QColor::fromHslF(0, 1, 0.66f);
+    }
+    // Lightness turns over, hue, saturation and opacity stay; a premultiplied
+    // picture comes out as its straight colours say.
+    void darkPaletteColours()
+    {
+        QFETCH(QColor, light);
+        QFETCH(QColor, dark);
+        for (const QImage::Format format :
+            {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+            QImage picture(2, 1, format);
+            picture.fill(Qt::transparent);
+            picture.setPixelColor(0, 0, light);
+            picture.setDevicePixelRatio(2);
+            const QImage shown = forDarkPalette(picture);
+            QCOMPARE(shown.devicePixelRatio(), 2.0);
+            const QColor got = shown.pixelColor(0, 0);
+            QVERIFY2(std::abs(got.red() - dark.red()) <= 2
+                    && std::abs(got.green() - dark.green()) <= 2
+                    && std::abs(got.blue() - dark.blue()) <= 2
+                    && std::abs(got.alpha() - dark.alpha()) <= 1,
+                qPrintable(got.name(QColor::HexArgb)));
+            QCOMPARE(qAlpha(shown.pixel(1, 0)), 0);
+        }
+    }
+
+    void darkPalettesAreTold()
+    {
+        QPalette palette;
+        palette.setColor(QPalette::Window, QColor(239, 239, 239));
+        palette.setColor(QPalette::WindowText, Qt::black);
+        QVERIFY(!isDarkPalette(palette));
+        palette.setColor(QPalette::Window, QColor(53, 53, 53));
+        palette.setColor(QPalette::WindowText, QColor(238, 238, 236));
+        QVERIFY(isDarkPalette(palette));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ZrAWizardPages.h"
 
 #include "ZrAxesPageFields.h"
+#include "ZrImageUtilities.h"
 #include "ZrOptionPlane5.h"
 
 #include <QGridLayout>
@@ -68,8 +69,8 @@ QVector<QRadioButton *> buildPicturePage(QWizardPage *page, const char *title, c
     for (const Answer &answer : answers) {
         auto *button = new QRadioButton(page);
         button->setObjectName(QLatin1String(answer.field));
-        button->setIcon(
-            QIcon(QStringLiteral(":/Wizard/Resources/%1.png").arg(QLatin1String(answer.picture))));
+        button->setIcon(resourceIcon(
+            QStringLiteral(":/Wizard/Resources/%1.png").arg(QLatin1String(answer.picture))));
         button->setIconSize(QSize(iconSize, iconSize));
         grid->addWidget(button, answer.row, answer.column);
         buttons << button;

@@ -128,7 +128,12 @@ QRectF ZrGrid::exposedRect(const QPainter *painter)
     const QTransform toPainter = painter->combinedTransform().inverted(&invertible);
     if (!invertible)
         return QRectF();
-    QRectF shown = toPainter.mapRect(QRectF(0, 0, device->width(), device->height()));
+    // The combined transform ends in device pixels (it holds the pixel
+    // ratio); a widget counts its size in logical pixels, an image or a
+    // pixmap in device pixels.
+    const double ratio = device->devType() == QInternal::Widget ? device->devicePixelRatioF() : 1.0;
+    QRectF shown
+        = toPainter.mapRect(QRectF(0, 0, device->width() * ratio, device->height() * ratio));
     // A widget's paint event clips to the region it repaints, given in the
     // pixels of the surface painted (the window's, past any offset).
     if (const QPaintEngine *engine = painter->paintEngine()) {

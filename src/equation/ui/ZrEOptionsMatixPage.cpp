@@ -1,5 +1,7 @@
 #include "ZrEOptionsMatixPage.h"
 
+#include "ZrImageUtilities.h"
+
 #include "ZrEOptions.h"
 #include "ZrNumberText.h"
 
@@ -34,7 +36,7 @@ struct ZrEOptionsMatixPage
         page->resize(391, 262);
         label = named(new QLabel(page), "label");
         label->setFixedSize(96, 96);
-        label->setPixmap(QPixmap(QStringLiteral(":/Options/matrixOptions.png")));
+        label->setPixmap(paletteFollowingPixmap(QStringLiteral(":/Options/matrixOptions.png")));
         label->setScaledContents(true);
         auto *gaps = new QGridLayout;
         columnGap = named(new QLineEdit(page), "columnGap");

@@ -1,6 +1,7 @@
 #include "ZrEOptionsStylePage.h"
 
 #include "ZrEOptions.h"
+#include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ struct ZrEOptionsStylePage
             for (int index = 0; index < form.count; ++index) {
                 auto *button = new QRadioButton(group[g]);
                 button->setObjectName(QLatin1String(form.button) + QString::number(index));
-                button->setIcon(QIcon(QLatin1String(form.pictures[index])));
+                button->setIcon(resourceIcon(QLatin1String(form.pictures[index])));
                 if (form.iconSize.isValid())
                     button->setIconSize(form.iconSize);
                 column->addWidget(button);

@@ -1,5 +1,7 @@
 #include "ZrEOptionsVectorPage.h"
 
+#include "ZrImageUtilities.h"
+
 #include "ZrEOptions.h"
 
 #include <QCheckBox>
@@ -93,7 +95,7 @@ struct ZrEOptionsVectorPage
                     picture->setObjectName(pictureLabel == 0
                             ? QStringLiteral("label")
                             : QStringLiteral("label_%1").arg(pictureLabel + 1));
-                    picture->setPixmap(QPixmap(QLatin1String(choice.picture)));
+                    picture->setPixmap(paletteFollowingPixmap(QLatin1String(choice.picture)));
                     grid->addWidget(picture, index, 1);
                     ++pictureLabel;
                 }

@@ -1,6 +1,7 @@
 #include "ZrEWizardPages.h"
 
 #include "ZrEOptions.h"
+#include "ZrImageUtilities.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -130,7 +131,7 @@ QVector<QRadioButton *> buildPicturePage(QWizardPage *page, QuestionIndex index)
         const Answer &answer = q.answers[i];
         auto *button = new QRadioButton(page);
         button->setObjectName(QLatin1String(answer.field));
-        button->setIcon(QIcon(
+        button->setIcon(resourceIcon(
             QStringLiteral(":/Interview/Resources/%1.png").arg(QLatin1String(answer.picture))));
         button->setIconSize(QSize(q.iconSize, q.iconSize));
         grid->addWidget(button, 0, i);

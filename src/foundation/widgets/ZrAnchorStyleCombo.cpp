@@ -1,5 +1,6 @@
 #include "ZrAnchorStyleCombo.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrPickerSupport.h"
 
 #include <QIcon>
@@ -9,5 +10,6 @@ ZrAnchorStyleCombo::ZrAnchorStyleCombo(QWidget *parent) : QComboBox(parent)
     setUpIconCombo(this, 55, 19);
     addItem(tr("None"), 0);
     for (int style = 1; style <= 7; ++style)
-        addItem(QIcon(QStringLiteral(":/ZrAnchorCombo/Anchor%1.png").arg(style)), QString(), style);
+        addItem(resourceIcon(QStringLiteral(":/ZrAnchorCombo/Anchor%1.png").arg(style)), QString(),
+            style);
 }

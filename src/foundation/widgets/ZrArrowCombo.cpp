@@ -1,5 +1,6 @@
 #include "ZrArrowCombo.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrPickerSupport.h"
 
 #include <QIcon>
@@ -8,5 +9,6 @@ ZrArrowCombo::ZrArrowCombo(QWidget *parent) : QComboBox(parent)
 {
     setUpIconCombo(this, 55, 19);
     for (int style = 1; style <= 4; ++style)
-        addItem(QIcon(QStringLiteral(":/ZrArrowCombo/Arrow%1.png").arg(style)), QString(), style);
+        addItem(resourceIcon(QStringLiteral(":/ZrArrowCombo/Arrow%1.png").arg(style)), QString(),
+            style);
 }

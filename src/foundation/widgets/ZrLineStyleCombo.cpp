@@ -1,5 +1,6 @@
 #include "ZrLineStyleCombo.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrPickerSupport.h"
 
 #include <QIcon>
@@ -15,7 +16,8 @@ ZrLineStyleCombo::ZrLineStyleCombo(QWidget *parent) : QComboBox(parent)
         {"DashDotLine", Qt::DashDotLine}, {"DashDotDotLine", Qt::DashDotDotLine},
         {"NoLine", Qt::NoPen}};
     for (const auto &item : items)
-        addItem(QIcon(QStringLiteral(":/ZrLineCombo/%1.png").arg(QLatin1String(item.picture))),
+        addItem(
+            resourceIcon(QStringLiteral(":/ZrLineCombo/%1.png").arg(QLatin1String(item.picture))),
             QString(), int(item.style));
     setToolTip(tr("Line Style"));
 }

@@ -1,5 +1,6 @@
 #include "ZrPickerSupport.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrPaintUtilities.h"
 
 #include <QComboBox>
@@ -22,6 +23,9 @@ void setUpIconCombo(QComboBox *combo, int width, int height)
     initPickerResources();
     combo->setIconSize(dpiScaledSize(width, height));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The policy counts the picture only beside at least one character: so
+    // the closed picker has room for its whole picture.
+    combo->setMinimumContentsLength(1);
 }
 
 void addLineSymbolItems(QComboBox *combo, const QString &resourcePrefix)
@@ -32,9 +36,10 @@ void addLineSymbolItems(QComboBox *combo, const QString &resourcePrefix)
         {9, 7}, {10, 8}, {11, 9}, {12, 10}, {13, 11}, {14, 12}, {15, 13}, {16, 14}, {17, 15},
         {20, 16}, {18, 21}, {19, 17}, {21, 18}};
     const int slash = resourcePrefix.lastIndexOf(QLatin1Char('/'));
-    combo->addItem(
-        QIcon(resourcePrefix.left(slash + 1) + QStringLiteral("lineNone.png")), QString(), 0);
+    combo->addItem(resourceIcon(resourcePrefix.left(slash + 1) + QStringLiteral("lineNone.png")),
+        QString(), 0);
     for (const auto &item : items)
-        combo->addItem(QIcon(resourcePrefix + QString::number(item[0]) + QStringLiteral(".png")),
+        combo->addItem(
+            resourceIcon(resourcePrefix + QString::number(item[0]) + QStringLiteral(".png")),
             QString(), item[1]);
 }

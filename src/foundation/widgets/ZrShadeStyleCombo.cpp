@@ -1,5 +1,6 @@
 #include "ZrShadeStyleCombo.h"
 
+#include "ZrImageUtilities.h"
 #include "ZrPickerSupport.h"
 
 #include <QIcon>
@@ -26,7 +27,8 @@ ZrShadeStyleCombo::ZrShadeStyleCombo(QWidget *parent) : QComboBox(parent)
     };
     for (const auto &item : items) {
         const QString text = tr(item.text);
-        addItem(QIcon(QStringLiteral(":/ZrShadeCombo/%1.png").arg(QLatin1String(item.picture))),
+        addItem(
+            resourceIcon(QStringLiteral(":/ZrShadeCombo/%1.png").arg(QLatin1String(item.picture))),
             text, int(item.style));
         setItemData(count() - 1, text, Qt::ToolTipRole);
     }

@@ -3,6 +3,7 @@
 #include "ZrColorButton.h"
 #include "ZrGraphToolbarIcons.h"
 #include "ZrGraphWidget.h"
+#include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 #include "ZrPaintUtilities.h"
 #include "ZrPlane5.h"
@@ -84,7 +85,8 @@ QPushButton *presetButton(const char *name, const char *icon, QWidget *parent)
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFixedSize(presetButtonSide, presetButtonSide);
-    button->setIcon(QIcon(QStringLiteral(":/ZrGraph5/Resources/%1.png").arg(QLatin1String(icon))));
+    button->setIcon(
+        resourceIcon(QStringLiteral(":/ZrGraph5/Resources/%1.png").arg(QLatin1String(icon))));
     button->setIconSize(dpiScaledSize(presetButtonSide, presetButtonSide));
     return button;
 }

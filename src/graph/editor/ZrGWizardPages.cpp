@@ -2,6 +2,7 @@
 
 #include "ZrAxesPageFields.h"
 #include "ZrGraphToolbarIcons.h"
+#include "ZrImageUtilities.h"
 #include "ZrOptionGraph4.h"
 
 #include <QGridLayout>
@@ -89,8 +90,8 @@ QVector<QRadioButton *> buildPicturePage(QWizardPage *page, QuestionIndex index)
     for (int answer = 0; answer < question.answers; ++answer) {
         auto *button = new QRadioButton(page);
         button->setObjectName(QLatin1String(question.fields[answer]));
-        button->setIcon(QIcon(QStringLiteral(":/Wizard/Resources/%1.png")
-                                  .arg(QLatin1String(question.pictures[answer]))));
+        button->setIcon(resourceIcon(QStringLiteral(":/Wizard/Resources/%1.png")
+                                         .arg(QLatin1String(question.pictures[answer]))));
         button->setIconSize(QSize(iconSize, iconSize));
         grid->addWidget(button, 0, answer);
         buttons << button;

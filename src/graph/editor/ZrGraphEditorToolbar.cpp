@@ -1,6 +1,7 @@
 #include "ZrGraphEditorToolbar.h"
 
 #include "ZrGraphToolbarIcons.h"
+#include "ZrImageUtilities.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +17,7 @@ QToolButton *makeButton(QWidget *parent, const char *objectName, const char *pic
     button->setMinimumSize(40, 40);
     button->setIconSize(QSize(32, 32));
     button->setText(ZrGraphEditorToolbar::tr("..."));
-    button->setIcon(QIcon(ZrGraphToolbarIcons::resourcePath(QLatin1String(picture))));
+    button->setIcon(resourceIcon(ZrGraphToolbarIcons::resourcePath(QLatin1String(picture))));
     button->setCheckable(tool);
     button->setAutoExclusive(tool);
     return button;

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QFontComboBox>
 #include <QMenu>
+#include <QPalette>
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
@@ -48,6 +49,12 @@ void Ui::ZrTextMiniToolbar::setupUi(QWidget *form)
     textEdit->setAcceptRichText(true);
     textEdit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     textEdit->setMinimumHeight(dpiScaledSize(0, 95).height());
+    // The text is edited in its own colours on the page's white, whatever
+    // the palette around it.
+    QPalette paper = textEdit->palette();
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    textEdit->setPalette(paper);
 
     FontName = new QFontComboBox(form);
     FontName->setObjectName(QStringLiteral("FontName"));

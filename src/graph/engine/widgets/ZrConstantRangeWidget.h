@@ -36,6 +36,9 @@ public slots:
 signals:
     void needUpdate();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     std::unique_ptr<Ui::ZrConstantRangeWidget> ui;
     QPointer<ZrConstantSet> constantSet;

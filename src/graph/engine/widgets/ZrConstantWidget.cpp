@@ -2,6 +2,7 @@
 
 #include "ZrConstantResources.h"
 #include "ZrConstantSet.h"
+#include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 #include "ui_ZrConstantWidget.h"
 
@@ -20,8 +21,8 @@ ZrConstantWidget::ZrConstantWidget(int index, QWidget *controller)
 {
     initConstantResources();
     ui->setupUi(this);
-    ui->familyOfCurves->setIcon(QIcon(QStringLiteral(":/Constants/ZrGFamilyUp.png")));
-    ui->animate->setIcon(QIcon(QStringLiteral(":/Constants/ZrGAnimateUp.png")));
+    ui->familyOfCurves->setIcon(resourceIcon(QStringLiteral(":/Constants/ZrGFamilyUp.png")));
+    ui->animate->setIcon(resourceIcon(QStringLiteral(":/Constants/ZrGAnimateUp.png")));
     ui->valueSlider->setRange(-15, 15);
     ui->valueSlider->setValue(0);
     setBackgroundRole(QPalette::Window);

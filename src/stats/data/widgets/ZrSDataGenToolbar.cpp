@@ -1,5 +1,7 @@
 #include "ZrSDataGenToolbar.h"
 
+#include "ZrImageUtilities.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -17,7 +19,7 @@ QPushButton *flatButton(QWidget *parent, const char *name, const char *icon, QSi
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(resourceIcon(QLatin1String(icon)));
     button->setIconSize(iconSize);
     return button;
 }

@@ -5,6 +5,7 @@
 
 #include "ZrDataGeneratorDlg.h"
 #include "ZrEnterFormulaDlg.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrNumberText.h"
 #include "ZrSColumnTitleDlg.h"
@@ -186,7 +187,7 @@ void ZrSDataTable::createActions()
     for (const ActionRow &row : rows) {
         auto *created = new QAction(tr(row.text), this);
         if (row.icon)
-            created->setIcon(QIcon(QLatin1String(row.icon)));
+            created->setIcon(resourceIcon(QLatin1String(row.icon)));
         if (!row.shortcut.isEmpty()) {
             created->setShortcut(row.shortcut);
             created->setShortcutContext(Qt::WidgetWithChildrenShortcut);

@@ -1,6 +1,8 @@
 // The document's two operations on widgets, apart from its model files.
 #include "ZrStatData3.h"
 
+#include "ZrImageUtilities.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QIcon>
@@ -28,5 +30,5 @@ void ZrStatData3::setGraphTypeIcon(QAbstractButton *button, int graphType) const
         graphType = options.firstCompleteDataSet().graphType;
     const QString path = statGraphTypeIconPath(graphType);
     if (button && !path.isEmpty())
-        button->setIcon(QIcon(path));
+        button->setIcon(resourceIcon(path));
 }

@@ -1,6 +1,7 @@
 #include "ZrSGraphControlToolbar.h"
 
 #include "QRightClickPushButton.h"
+#include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
 #include "ZrPen.h"
 #include "ZrSGraphSelectDlg.h"
@@ -168,7 +169,7 @@ ZrSGraphControlToolbar::ZrSGraphControlToolbar(QWidget *parent) : QWidget(parent
     graphType->setMinimumSize(typeButtonSide, typeButtonSide);
     graphType->setMaximumSize(typeButtonSide, typeButtonSide);
     graphType->setFlat(false);
-    graphType->setIcon(QIcon(QStringLiteral(":/graphtypes/graphhistostacked.png")));
+    graphType->setIcon(resourceIcon(QStringLiteral(":/graphtypes/graphhistostacked.png")));
     graphType->setIconSize(QSize(typeIconSide, typeIconSide));
     graphType->setText(QString());
     first->addItem(sideSpacer());

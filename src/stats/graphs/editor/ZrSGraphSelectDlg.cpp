@@ -1,5 +1,7 @@
 #include "ZrSGraphSelectDlg.h"
 
+#include "ZrImageUtilities.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -104,7 +106,8 @@ ZrSGraphSelectDlg::ZrSGraphSelectDlg(QWidget *parent) : QDialog(parent)
         button->setCheckable(true);
         button->setMinimumSize(buttonSide, buttonSide);
         button->setMaximumSize(buttonSide, buttonSide);
-        button->setIcon(QIcon(QStringLiteral(":/graphtypes/%1.png").arg(QLatin1String(row.icon))));
+        button->setIcon(
+            resourceIcon(QStringLiteral(":/graphtypes/%1.png").arg(QLatin1String(row.icon))));
         button->setIconSize(QSize(iconSide, iconSide));
         button->setToolTip(tr(row.tooltip));
         grids[row.group]->addWidget(button, row.row, row.column);

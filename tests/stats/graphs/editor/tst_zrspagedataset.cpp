@@ -3,6 +3,8 @@
 
 #include "ZrColorButton.h"
 #include "ZrFakeInteraction.h"
+#include "ZrImageUtilities.h"
+#include "ZrOptionDataSet.h"
 #include "ZrSGraphSelectDlg.h"
 #include "ZrSPageDataSet.h"
 #include "ZrStatData3.h"
@@ -282,7 +284,10 @@ private slots:
         QCOMPARE(f.data(0).graphType, int(StatGraphHistogram));
         QCOMPARE(f.data(3).graphType, int(StatGraphHistogram));
         QCOMPARE(f.enabledPickers(), QStringLiteral("110"));
-        QVERIFY(!f.child<QPushButton>("graphType")->icon().isNull());
+        // The button shows the new type's picture (none where the program's
+        // pictures are not linked in).
+        QCOMPARE(f.child<QPushButton>("graphType")->icon().pixmap(48, 48).toImage(),
+            resourceIcon(statGraphTypeIconPath(StatGraphScatter)).pixmap(48, 48).toImage());
 
         fake.dialogAnswers << [](QDialog *dialog) {
             static_cast<ZrSGraphSelectDlg *>(dialog)->typeButton(StatGraphTriangle)->click();
