@@ -137,6 +137,8 @@ void ZrMainWindow::connectFilmStrip()
         Qt::UniqueConnection);
     connect(collection, &ZrGraphicCollection::uiMovingFocus, this, &ZrMainWindow::suspendFocusIn,
         Qt::UniqueConnection);
+    connect(collection, &ZrGraphicCollection::updateSelection, this,
+        &ZrMainWindow::updateDocumentActions, Qt::UniqueConnection);
 }
 
 void ZrMainWindow::showCurrentInFilmStrip()

@@ -1,0 +1,124 @@
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "ZrDrawTool.h"
+#include "ZrFakeInteraction.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ZrProgramTest;
+
+namespace {
+/// The program started on the file, its first-run questions answered
+/// before, and its window active, so that shortcuts reach it.
+std::unique_ptr<ZrDraw5> startOn(const QString &path)
+{
+    QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+    QStringList arguments {QStringLiteral("zrdraw")};
+    if (!path.isEmpty())
+        arguments << path;
+    std::unique_ptr<ZrDraw5> window = ZrProgram::start(arguments);
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+/// A saved drawing of two lines at folder/lesson.zrd.
+QString saveLesson(const QTemporaryDir &folder)
+{
+    const QString path = folder.filePath(QStringLiteral("lesson.zrd"));
+    std::unique_ptr<ZrDraw5> window = startOn(QString());
+    if (!window)
+        return QString();
+    draw(*window, QStringLiteral("Line"), QPoint(40, 40), QPoint(300, 60));
+    draw(*window, QStringLiteral("Line"), QPoint(40, 120), QPoint(300, 200));
+    return window->saveFile(path) ? path : QString();
+}
+
+/// The action's shortcut typed on the window (Close is Ctrl+W or Ctrl+F4,
+/// as the platform has it).
+void press(ZrDraw5 &window, const QAction *command)
+{
+    QTest::keySequence(&window, command->shortcut());
+}
+
+/// Whether Save and every entry of Save As can be chosen.
+bool saveCommandsEnabled(ZrDraw5 &window)
+{
+    bool enabled = window.saveAction->isEnabled() && window.saveAsMenu->isEnabled();
+    for (const QAction *entry : window.saveAsMenu->actions())
+        enabled = enabled && (entry->isSeparator() || entry->isEnabled());
+    return enabled;
+}
+} // namespace
+
+/// What a teacher meets in the real window around the file commands and
+/// the windows of the program.
+class TestZrShellWorkflows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    /// Close with "No", then Ctrl+S from habit: the closed file stays as it
+    /// was saved, and Save returns with the next document.
+    void saveAfterCloseKeepsTheClosedFile()
+    {
+        QTemporaryDir folder;
+        const QString path = saveLesson(folder);
+        QVERIFY(!path.isEmpty());
+        const QByteArray saved = contents(path);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = startOn(path);
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zr Draw 5 - ") + path);
+        draw(*window, QStringLiteral("Line"), QPoint(60, 300), QPoint(320, 330));
+
+        fake.answers = {QMessageBox::No};
+        press(*window, window->closeAction);
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(window->collection->count(), 0);
+        QVERIFY(!window->windowTitle().contains(QStringLiteral("lesson")));
+        QVERIFY(!saveCommandsEnabled(*window));
+
+        fake.messages.clear();
+        fake.fileAnswers = {folder.filePath(QStringLiteral("other.zrd"))};
+        press(*window, window->saveAction);
+        QVERIFY(!window->fileSave());
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(fake.fileAnswers.size(), 1);
+        QCOMPARE(contents(path), saved);
+        QVERIFY(!QFileInfo::exists(folder.filePath(QStringLiteral("other.zrd"))));
+
+        // New brings a document back, unnamed: Save asks for a name.
+        window->newAction->trigger();
+        QVERIFY(saveCommandsEnabled(*window));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Zr Draw 5 - Zr Draw.zrd"));
+        press(*window, window->saveAction);
+        QVERIFY(QFileInfo::exists(folder.filePath(QStringLiteral("other.zrd"))));
+        QCOMPARE(contents(path), saved);
+
+        // So does Open.
+        press(*window, window->closeAction);
+        QVERIFY(!saveCommandsEnabled(*window));
+        fake.fileAnswers = {path};
+        press(*window, window->openAction);
+        QVERIFY(saveCommandsEnabled(*window));
+        QCOMPARE(window->currentFile, path);
+    }
+};
+
+ZR_TEST_MAIN(TestZrShellWorkflows)
+#include "tst_zrshellworkflows.moc"
