@@ -3,6 +3,7 @@
 
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFileSizeLimit.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -10,6 +11,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <cstring>
 
 using namespace ZrProgramTest;
 
@@ -46,6 +50,15 @@ QString saveLesson(const QTemporaryDir &folder)
 void press(ZrDraw5 &window, const QAction *command)
 {
     QTest::keySequence(&window, command->shortcut());
+}
+
+/// The Save As entry whose format is the text ("ZRD", "SVG", "PNG", ...).
+QAction *saveAsEntry(ZrDraw5 &window, const QString &format)
+{
+    for (QAction *entry : std::as_const(window.saveAsActions))
+        if (entry->data().toString() == format)
+            return entry;
+    return nullptr;
 }
 
 /// Whether Save and every entry of Save As can be chosen.
@@ -117,6 +130,46 @@ private slots:
         press(*window, window->openAction);
         QVERIFY(saveCommandsEnabled(*window));
         QCOMPARE(window->currentFile, path);
+    }
+
+    /// Save As onto a file system that refuses the bytes: the message names
+    /// the system's cause (a file size limit stands in for a full disk) and
+    /// the old file stays whole.
+    void aRefusedWriteNamesTheSystemsCause_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("document") << QStringLiteral("ZRD");
+        QTest::newRow("SVG") << QStringLiteral("SVG");
+        QTest::newRow("PNG") << QStringLiteral("PNG");
+    }
+    void aRefusedWriteNamesTheSystemsCause()
+    {
+        QFETCH(QString, format);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.") + format.toLower());
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        auto window = startOn(QString());
+        QVERIFY(window);
+        for (int i = 0; i < 12; ++i)
+            draw(
+                *window, QStringLiteral("Line"), QPoint(20, 20 + 20 * i), QPoint(400, 40 + 20 * i));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.messages.clear();
+        fake.fileAnswers = {path};
+        {
+            const ZrFileSizeLimit limit(512);
+            saveAsEntry(*window, format)->trigger();
+        }
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.at(0).text,
+            QStringLiteral("Cannot write file %1:\n%2.")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(EFBIG))));
+        QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     }
 };
 
