@@ -239,8 +239,10 @@ void ZrMainWindow::merge(QString path, bool showMessage)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray geometry;
     const int count = mergeFile(path, geometry);
-    if (count > 0)
+    if (count > 0) {
         applyWindowState(geometry);
+        collection->setModified(true);
+    }
     if (collection->count() == 0) {
         newGraphic();
         fileSave();
@@ -392,6 +394,7 @@ void ZrMainWindow::deleteGraphic(ZrGraphicBase *page)
     // The film strip's signal is still being delivered from the page's
     // thumbnail list.
     page->deleteLater();
+    collection->setModified(true);
     showCurrentInFilmStrip();
     autoSave();
 }

@@ -14,8 +14,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 using namespace ZrProgramTest;
+
+using Gesture = std::function<void(ZrPageGestures &)>;
+Q_DECLARE_METATYPE(Gesture)
 
 namespace {
 /// The program started on the file, its first-run questions answered
@@ -130,6 +134,77 @@ private slots:
         press(*window, window->openAction);
         QVERIFY(saveCommandsEnabled(*window));
         QCOMPARE(window->currentFile, path);
+    }
+
+    /// A gesture that changes nothing leaves the opened drawing unmodified,
+    /// so quitting asks nothing; every edit still marks it.
+    void onlyEditsMarkTheDrawingModified_data()
+    {
+        QTest::addColumn<Gesture>("gesture");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("click on the empty page")
+            << Gesture([](ZrPageGestures &g) { g.click(QPoint(600, 500)); }) << false;
+        QTest::newRow("click a line")
+            << Gesture([](ZrPageGestures &g) { g.click(QPoint(170, 50)); }) << false;
+        QTest::newRow("rectangle over nothing")
+            << Gesture([](ZrPageGestures &g) { g.drag(QPoint(500, 400), QPoint(700, 600)); })
+            << false;
+        QTest::newRow("selection emptied") << Gesture([](ZrPageGestures &g) {
+            g.click(QPoint(170, 50));
+            g.click(QPoint(600, 500));
+        }) << false;
+        QTest::newRow("line moved") << Gesture([](ZrPageGestures &g) {
+            g.click(QPoint(170, 50));
+            g.drag(QPoint(170, 50), QPoint(230, 90));
+        }) << true;
+        QTest::newRow("line deleted") << Gesture([](ZrPageGestures &g) {
+            g.click(QPoint(170, 50));
+            g.key(Qt::Key_Delete);
+        }) << true;
+        QTest::newRow("line nudged") << Gesture([](ZrPageGestures &g) {
+            g.click(QPoint(170, 50));
+            g.key(Qt::Key_Right);
+        }) << true;
+        QTest::newRow("line drawn") << Gesture([](ZrPageGestures &g) {
+            g.tool(ToolLine);
+            g.drag(QPoint(60, 300), QPoint(320, 330));
+        }) << true;
+        QTest::newRow("line locked") << Gesture([](ZrPageGestures &g) {
+            g.click(QPoint(170, 50));
+            g.window.lockFiguresAction->trigger();
+        }) << true;
+        QTest::newRow("grid shown")
+            << Gesture([](ZrPageGestures &g) { g.window.showGridAction->trigger(); }) << true;
+        QTest::newRow("page added")
+            << Gesture([](ZrPageGestures &g) { g.window.addGraphicAction->trigger(); }) << true;
+        QTest::newRow("undo") << Gesture([](ZrPageGestures &g) { g.window.undoAction->trigger(); })
+                              << true;
+    }
+    void onlyEditsMarkTheDrawingModified()
+    {
+        QFETCH(Gesture, gesture);
+        QFETCH(bool, modified);
+        QTemporaryDir folder;
+        const QString path = saveLesson(folder);
+        QVERIFY(!path.isEmpty());
+        auto window = startOn(path);
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        if (QTest::currentDataTag() == QLatin1String("undo")) {
+            // A drawing saved after an edit: undo changes it.
+            g.tool(ToolLine);
+            g.drag(QPoint(60, 300), QPoint(320, 330));
+            QVERIFY(window->saveFile(path));
+        }
+        QVERIFY(!window->collection->isModified());
+        g.tool(ToolSelect);
+        gesture(g);
+        QCOMPARE(window->collection->isModified(), modified);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.messages.clear();
+        fake.answers = {QMessageBox::No};
+        QVERIFY(window->close());
+        QCOMPARE(fake.messages.size(), modified ? 1 : 0);
     }
 
     /// Save As onto a file system that refuses the bytes: the message names
