@@ -3,7 +3,9 @@
 
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigStat.h"
 #include "ZrFileSizeLimit.h"
+#include "ZrStatProperties.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <cerrno>
 #include <cstring>
@@ -54,6 +57,16 @@ QString saveLesson(const QTemporaryDir &folder)
 void press(ZrDraw5 &window, const QAction *command)
 {
     QTest::keySequence(&window, command->shortcut());
+}
+
+/// The program's top-level windows on the screen.
+QList<QWidget *> shownWindows()
+{
+    QList<QWidget *> shown;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shown << window;
+    return shown;
 }
 
 /// The Save As entry whose format is the text ("ZRD", "SVG", "PNG", ...).
@@ -205,6 +218,64 @@ private slots:
         fake.answers = {QMessageBox::No};
         QVERIFY(window->close());
         QCOMPARE(fake.messages.size(), modified ? 1 : 0);
+    }
+
+    /// The first-run interview shows above the main window and active, also
+    /// when the program starts on a file (which makes the main window
+    /// active as it opens).
+    void theInterviewShowsAboveTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("started with a file") << true;
+        QTest::newRow("started without a file") << false;
+    }
+    void theInterviewShowsAboveTheMainWindow()
+    {
+        QFETCH(bool, withFile);
+        QTemporaryDir folder;
+        const QString path = saveLesson(folder);
+        QVERIFY(!path.isEmpty());
+        QSettings().remove(QStringLiteral("BaseDoc/interviewed"));
+        QStringList arguments {QStringLiteral("zrdraw")};
+        if (withFile)
+            arguments << path;
+        auto window = ZrProgram::start(arguments);
+        QCOMPARE(window->currentFile, withFile ? path : QString());
+        QWizard &interview = window->interviewWizard;
+        QVERIFY(interview.isVisible());
+        QVERIFY(interview.windowHandle());
+        QCOMPARE(interview.windowHandle()->transientParent(), window->windowHandle());
+        QVERIFY(QTest::qWaitForWindowActive(&interview));
+        QTest::qWait(50);
+        QCOMPARE(QApplication::activeWindow(), &interview);
+        interview.reject();
+    }
+
+    /// Exit with the statistics graph editor open closes the editor with
+    /// the main window: no window is left to edit a closed document.
+    void exitClosesTheStatisticsEditor()
+    {
+        auto window = startOn(QString());
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        g.tool(ToolStatGraph);
+        g.drag(QPoint(100, 100), QPoint(500, 400));
+        auto *figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
+        QVERIFY(figure);
+        g.tool(ToolSelect);
+        g.click(QPoint(300, 250));
+        g.rightClick(QPoint(300, 250));
+        ZrStatProperties *editor = figure->propertiesDialog();
+        QVERIFY(editor && editor->isVisible());
+
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.messages.clear();
+        fake.answers = {QMessageBox::No};
+        window->exitAction->trigger();
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY(!window->isVisible());
+        QVERIFY(!editor->isVisible());
+        QCOMPARE(shownWindows(), QList<QWidget *>());
     }
 
     /// Save As onto a file system that refuses the bytes: the message names
