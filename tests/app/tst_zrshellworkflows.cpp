@@ -251,9 +251,9 @@ private slots:
         interview.reject();
     }
 
-    /// Exit with the statistics graph editor open closes the editor with
-    /// the main window: no window is left to edit a closed document.
-    void exitClosesTheStatisticsEditor()
+    /// The statistics graph editor belongs to the main window: modal over
+    /// it and kept above it, and Exit closes it with the main window.
+    void theStatisticsEditorBelongsToTheMainWindow()
     {
         auto window = startOn(QString());
         QVERIFY(window);
@@ -267,6 +267,9 @@ private slots:
         g.rightClick(QPoint(300, 250));
         ZrStatProperties *editor = figure->propertiesDialog();
         QVERIFY(editor && editor->isVisible());
+        QCOMPARE(editor->windowModality(), Qt::WindowModal);
+        QCOMPARE(editor->windowHandle()->transientParent(), window->windowHandle());
+        QVERIFY(QTest::qWaitForWindowActive(editor));
 
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
         fake.messages.clear();
