@@ -42,8 +42,12 @@ void ZrDraw5::removeLinks()
 void ZrDraw5::lockFigures(bool on)
 {
     suspendFocusIn();
-    if (ZrDrawWidget *page = currentDrawPage())
+    // Locks and the grid are stored with the page but kept out of its undo
+    // list: their commands mark the page modified themselves.
+    if (ZrDrawWidget *page = currentDrawPage()) {
         page->setSelectionLocked(on);
+        page->setModified(true);
+    }
 }
 
 void ZrDraw5::showGrid(bool)
@@ -53,6 +57,7 @@ void ZrDraw5::showGrid(bool)
         page->grid.visible = !page->grid.visible;
         page->grid.spareFlag = true;
         page->grid.dirty = true;
+        page->setModified(true);
         page->updateAll();
     }
 }
@@ -63,6 +68,7 @@ void ZrDraw5::isometricGrid(bool on)
     if (ZrDrawWidget *page = currentDrawPage()) {
         page->grid.spareFlag = true;
         page->setIsometricGrid(on);
+        page->setModified(true);
     }
     enableButtons();
 }
@@ -177,6 +183,7 @@ void ZrDraw5::gridPreferences()
     ZrGridPreferenceDlg dialog(&page->grid, this);
     if (ZrInteraction::instance().runDialog(&dialog) == QDialog::Accepted) {
         page->grid.dirty = true;
+        page->setModified(true);
         page->updateAll();
         update();
     }

@@ -213,16 +213,20 @@ bool ZrDraw5::saveFile(QString path)
         << connectedFilePath;
     ZrDrawCollection::write(out, drawCollection());
     out << saveGeometry() << saveState(0);
-    const bool streamed = out.status() == QDataStream::Ok && file.write(bytes) == bytes.size();
-    const bool committed = streamed && commitSaveFile(file);
+    QString failure = tr("the data could not be written");
+    bool committed = false;
+    if (out.status() == QDataStream::Ok) {
+        if (writeWholly(file, bytes)) {
+            committed = commitSaveFile(file, &failure);
+        } else {
+            failure = writeFailureText(file);
+            file.cancelWriting();
+        }
+    }
     QApplication::restoreOverrideCursor();
     if (!committed) {
-        if (streamed || file.error() != QFileDevice::NoError)
-            file.cancelWriting();
-        const QString reason = file.errorString().isEmpty() ? tr("the data could not be written")
-                                                            : file.errorString();
         ZrInteraction::warning(
-            this, windowTitleText(), tr("Cannot write file %1:\n%2.").arg(path, reason));
+            this, windowTitleText(), tr("Cannot write file %1:\n%2.").arg(path, failure));
         return false;
     }
     setCurrentFile(path);

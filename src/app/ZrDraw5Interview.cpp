@@ -51,7 +51,14 @@ void ZrDraw5::runInterview()
         interviewFontPage->updateWidgets(true);
     interviewWizard.setWindowTitle(tr("Zr Draw Preferences"));
     interviewWizard.setWindowIcon(windowIcon());
+    // A dialog of the main window (its transient parent): shown above it
+    // and active, also when a file opened at start made the main window
+    // active. The wizard is a member, gone before the window deletes its
+    // children.
+    if (interviewWizard.parentWidget() != this)
+        interviewWizard.setParent(this, Qt::Dialog);
     interviewWizard.show();
+    interviewWizard.activateWindow();
 }
 
 void ZrDraw5::rerunInterview()

@@ -1,10 +1,12 @@
 #include "ZrDrawPreferenceTree.h"
 
 #include "ZrAxesPreferencesPage.h"
+#include "ZrDraw5.h"
 #include "ZrDrawPreferencesPage.h"
 #include "ZrGeneralPreferencesPage.h"
 #include "ZrGraphPreferencesPage.h"
 #include "ZrGraphicCollection.h"
+#include "ZrLength.h"
 #include "ZrResetPreferencesPage.h"
 #include "ZrSStatPreferencesPage.h"
 #include "ZrStatCompatibility.h"
@@ -47,8 +49,26 @@ ZrDrawPreferenceTree::ZrDrawPreferenceTree(
     addPage(tr("Graph: Other"), new ZrGraphPreferencesPage(&graphOptions));
     addPage(tr("Stat: Axes"), new ZrAxesPreferencesPage(&statOptions.plane));
     addPage(tr("Stat: Other"), new ZrSStatPreferencesPage(&gStatCompatibility, nullptr));
-    addPage(tr("Reset"), new ZrResetPreferencesPage(settingsFile));
+    auto *resetPage = new ZrResetPreferencesPage(settingsFile);
+    addPage(tr("Reset"), resetPage);
+    connect(resetPage, &ZrResetPreferencesPage::optionsReset, this,
+        &ZrDrawPreferenceTree::takeFactoryDefaults);
     setCurrentPage(drawPage);
+}
+
+void ZrDrawPreferenceTree::takeFactoryDefaults()
+{
+    // The settings are gone: what the dialog and the program hold is read
+    // again, so neither OK nor Cancel brings back an option the reset removed.
+    loadDefaults(graphOptions, statOptions);
+    calcQuartile = gStatCompatibility.calcQuartile;
+    showSampleSD = gStatCompatibility.showSampleSD;
+    calcPercentile = gStatCompatibility.calcPercentile;
+    calcSeasonalised = gStatCompatibility.calcSeasonalised;
+    if (document)
+        document->loadSettings();
+    ZrDraw5::loadGlobalSettings();
+    ZrLength::reloadMeasurementUnit();
 }
 
 void ZrDrawPreferenceTree::accept()

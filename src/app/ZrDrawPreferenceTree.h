@@ -46,6 +46,10 @@ public slots:
     void setAsDefault() override;
 
 private:
+    /// After "Reset": the dialog's options, the statistics conventions, the
+    /// document's settings and the drawing values take the factory defaults.
+    void takeFactoryDefaults();
+
     ZrGraphicCollection *document; ///< not owned
     /// The conventions as loaded with the statistics options.
     int calcQuartile;

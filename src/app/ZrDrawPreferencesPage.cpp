@@ -93,6 +93,10 @@ void ZrDrawPreferencesPage::buildForm()
     linear = new QComboBox(this);
     linear->setObjectName(QStringLiteral("linear"));
     linear->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    linear->addItem(tr("mm"), int(ZrLength::Millimetre));
+    linear->addItem(tr("cm"), int(ZrLength::Centimetre));
+    linear->addItem(tr("inch"), int(ZrLength::Inch));
+    linear->addItem(tr("point"), int(ZrLength::Point));
     unitRow->addWidget(unitLabel);
     unitRow->addWidget(linear);
     layout->addLayout(unitRow);
@@ -167,10 +171,6 @@ void ZrDrawPreferencesPage::loadSettings()
     large->setChecked(handle == largeHandle);
     settings.endGroup();
 
-    linear->addItem(tr("mm"), int(ZrLength::Millimetre));
-    linear->addItem(tr("cm"), int(ZrLength::Centimetre));
-    linear->addItem(tr("inch"), int(ZrLength::Inch));
-    linear->addItem(tr("point"), int(ZrLength::Point));
     const QVariant unit = settings.value(QStringLiteral("Measurement/Length"), 2);
     bool isNumber = false;
     const int unitNumber = unit.toInt(&isNumber);
@@ -192,7 +192,11 @@ void ZrDrawPreferencesPage::update()
 }
 
 void ZrDrawPreferencesPage::updateWidgets()
-{ }
+{
+    // The page edits the settings themselves: shown again, it shows them
+    // (after "Reset", the factory defaults).
+    loadSettings();
+}
 
 void ZrDrawPreferencesPage::updateOptions()
 {

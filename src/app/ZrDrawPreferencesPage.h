@@ -12,9 +12,9 @@ class ZrColorButton;
 /// The page "Draw: Main" of the preferences: the measurement unit, the file
 /// and gallery locations, the control-point size, the selection area, the
 /// bounding rectangle and the colours of working lines and attracted
-/// figures. It holds no options record: it reads the settings when it is
-/// built and writes them, then reloads the program-wide drawing values, at
-/// each commit. A stored value none of its choices carries shows no choice.
+/// figures. It holds no options record: it reads the settings whenever it
+/// is shown and writes them, then reloads the program-wide drawing values,
+/// at each commit. A stored value none of its choices carries shows no choice.
 class ZrDrawPreferencesPage : public ZrPropertiesPage
 {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
 public slots:
     /// updateOptions.
     void update() override;
-    /// Nothing: the widgets are filled once, from the settings.
+    /// Fills the widgets from the settings.
     void updateWidgets() override;
     /// Writes every widget into the settings, then reloads the "Global"
     /// values (so the snapping level and automatic point marks return to

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QSettings>
 #include <QToolBar>
@@ -137,6 +138,8 @@ void ZrMainWindow::connectFilmStrip()
         Qt::UniqueConnection);
     connect(collection, &ZrGraphicCollection::uiMovingFocus, this, &ZrMainWindow::suspendFocusIn,
         Qt::UniqueConnection);
+    connect(collection, &ZrGraphicCollection::updateSelection, this,
+        &ZrMainWindow::updateDocumentActions, Qt::UniqueConnection);
 }
 
 void ZrMainWindow::showCurrentInFilmStrip()
@@ -219,10 +222,17 @@ void ZrMainWindow::resizeEvent(QResizeEvent *event)
 
 void ZrMainWindow::closeEvent(QCloseEvent *event)
 {
-    if (closeRequested())
-        event->accept();
-    else
+    if (!closeRequested()) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    // The program ends with its main window: no other window of it (an
+    // editor built without parent, the interview) stays open to edit a
+    // closed document.
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != this && other->isVisible() && qobject_cast<QDialog *>(other))
+            other->close();
 }
 
 bool ZrMainWindow::closeRequested()

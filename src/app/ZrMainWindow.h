@@ -85,6 +85,8 @@ public:
     bool maybeSave();
     void setCurrentFile(const QString &path);
     void updateRecentFileActions();
+    /// Save and Save As are available exactly while a document is open.
+    void updateDocumentActions();
     /// The recent-file actions for files, the list as the settings hold it.
     void showRecentFiles(const QStringList &files);
     static QString strippedName(const QString &path);
@@ -179,6 +181,9 @@ public:
     ZrFilmStrip *filmStrip = nullptr;
 
     QString currentFile;
+    /// False from Close until the next New, Open or added page: there is no
+    /// document, and Save and Save As are unavailable.
+    bool documentOpen = true;
     /// While set, every change of page, copy and export saves the file.
     bool autoSaveDocument = false;
     /// Every picture of the window is cut to its drawn content.

@@ -66,6 +66,10 @@ void ZrMainWindow::createBaseActions()
         ":/Toolbar/Resources/ToolbarNewPage.png", none, &W::newGraphic);
     addCopyGraphicAction = makeAction(this, tr("Add Copy of Current Graphic to File"),
         ":/Toolbar/Resources/ToolbarNewCopyPage.png", none, &W::newCopyGraphic);
+    // A page added by the user is a change of the document (the pages that
+    // start a document are not).
+    for (QAction *action : {addGraphicAction, addCopyGraphicAction})
+        connect(action, &QAction::triggered, this, [this] { collection->setModified(true); });
     newAction
         = makeAction(this, tr("New"), ":/Toolbar/Resources/ToolbarNewFile.png", none, &W::fileNew);
     openAction = makeAction(this, tr("Open..."), ":/Toolbar/Resources/ToolbarOpen.png",

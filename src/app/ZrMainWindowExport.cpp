@@ -62,9 +62,12 @@ void ZrMainWindow::putPictureOnClipboard(const QImage &picture)
 
 void ZrMainWindow::warnCannotWrite(const QString &path)
 {
+    // The system's cause when the export reached the file system.
+    const QString reported = collection->writeFailure();
     ZrInteraction::warning(this, QLatin1String(productName),
         tr("Cannot write file %1:\n%2.")
-            .arg(QDir::toNativeSeparators(path), writeFailureReason(path)));
+            .arg(QDir::toNativeSeparators(path),
+                reported.isEmpty() ? writeFailureReason(path) : reported));
 }
 
 void ZrMainWindow::editCopy()

@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMenu>
 #include <QSettings>
+
+#include <utility>
 
 // The commands on the document as a whole: the save question, new, open,
 // merge, close, save, the current file and title, the recent files, and
@@ -88,7 +91,28 @@ bool ZrMainWindow::fileClose()
     discardPages();
     collection->releaseClosedContent(closed);
     filmStrip->selectGraphic(collection->currentGraphic());
+    // The closed file is no longer the window's: nothing can be saved over
+    // it until the next New or Open.
+    currentFile.clear();
+    setWindowFilePath(QString());
+    if (oleMode == OleNone)
+        setWindowTitle(QCoreApplication::applicationName());
+    documentOpen = false;
+    updateDocumentActions();
     return true;
+}
+
+void ZrMainWindow::updateDocumentActions()
+{
+    // A page added after Close starts a document without a name.
+    if (collection && collection->count() > 0)
+        documentOpen = true;
+    if (saveAction)
+        saveAction->setEnabled(documentOpen);
+    if (saveAsMenu)
+        saveAsMenu->setEnabled(documentOpen);
+    for (QAction *action : std::as_const(saveAsActions))
+        action->setEnabled(documentOpen);
 }
 
 void ZrMainWindow::discardPages()
@@ -222,8 +246,10 @@ void ZrMainWindow::merge(QString path, bool showMessage)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray geometry;
     const int count = mergeFile(path, geometry);
-    if (count > 0)
+    if (count > 0) {
         applyWindowState(geometry);
+        collection->setModified(true);
+    }
     if (collection->count() == 0) {
         newGraphic();
         fileSave();
@@ -239,6 +265,8 @@ void ZrMainWindow::merge(QString path, bool showMessage)
 
 bool ZrMainWindow::fileSave()
 {
+    if (!documentOpen)
+        return false;
     if (currentFile.isEmpty())
         return fileSaveAs();
     return saveFile(currentFile);
@@ -246,6 +274,8 @@ bool ZrMainWindow::fileSave()
 
 bool ZrMainWindow::fileSaveAs()
 {
+    if (!documentOpen)
+        return false;
     const QString name = chooseSaveName(
         tr("Save File"), documentFilter(), documentFilter(), QLatin1String(documentSuffix));
     if (name.isEmpty())
@@ -257,6 +287,8 @@ bool ZrMainWindow::fileSaveAs()
 void ZrMainWindow::setCurrentFile(const QString &path)
 {
     currentFile = path;
+    documentOpen = true;
+    updateDocumentActions();
     if (collection) {
         collection->setModified(false);
         for (ZrGraphicBase *page : collection->graphics())
@@ -369,6 +401,7 @@ void ZrMainWindow::deleteGraphic(ZrGraphicBase *page)
     // The film strip's signal is still being delivered from the page's
     // thumbnail list.
     page->deleteLater();
+    collection->setModified(true);
     showCurrentInFilmStrip();
     autoSave();
 }

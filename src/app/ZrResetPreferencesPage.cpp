@@ -50,6 +50,7 @@ void ZrResetPreferencesPage::reset()
     // A failure to delete is not reported. A store made after this reads
     // the file again (it changed), so it gets the built-in defaults.
     QFile::remove(settingsFile);
+    emit optionsReset();
 }
 
 void ZrResetPreferencesPage::editConfig()

@@ -24,4 +24,8 @@ public:
 public slots:
     void reset();
     void editConfig();
+
+signals:
+    /// The settings file was deleted on the user's confirmation.
+    void optionsReset();
 };

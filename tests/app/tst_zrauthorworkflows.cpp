@@ -114,6 +114,38 @@ private slots:
         QVERIFY(ZrShellTest::noModalDialog());
     }
 
+    /// The first undo after a new box takes the box away as it was typed,
+    /// and redo brings it back with its text: no step changes nothing.
+    void undoTakesANewBoxAwayAtOnce_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << QStringLiteral("Hello");
+        QTest::newRow("equation box") << QStringLiteral("Equation Box") << QStringLiteral("x^2+1");
+    }
+    void undoTakesANewBoxAwayAtOnce()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, typed);
+        auto window = start();
+        ZrPageGestures g(*window);
+        const QByteArray empty = pageBytes(g.page());
+        ZrFigText *box = typeBox(*window, g, tool, QPoint(200, 200), typed);
+        QVERIFY(box);
+        const QByteArray typedPage = pageBytes(g.page());
+        window->undoAction->trigger();
+        QCOMPARE(g.page()->figures.items.size(), 0);
+        QCOMPARE(pageBytes(g.page()), empty);
+        window->redoAction->trigger();
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        QCOMPARE(lastTextBox(g.page())->editData()->plainText, typed);
+        QCOMPARE(pageBytes(g.page()), typedPage);
+        // Undone again, and nothing is left to undo.
+        window->undoAction->trigger();
+        QCOMPARE(pageBytes(g.page()), empty);
+        QCOMPARE(g.page()->undoList()->currentGroup(), 0);
+    }
+
     /// A box typed and ended before the page paints takes the size of its
     /// text and paints it upright, as one painted while typed does. Edited
     /// again it grows to the longer text (also from a frame collapsed to a
@@ -337,12 +369,9 @@ private slots:
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(box->editData()->plainText, typed);
         QCOMPARE(frameSize(box), firstSize);
-        // The first edit and the box's making are steps of their own.
-        action(*window, QStringLiteral("Undo"))->trigger();
-        QVERIFY(box->editData()->plainText.isEmpty());
+        // The box's making with its first typing is one step.
         action(*window, QStringLiteral("Undo"))->trigger();
         QVERIFY(g.page()->figures.items.isEmpty());
-        action(*window, QStringLiteral("Redo"))->trigger();
         action(*window, QStringLiteral("Redo"))->trigger();
         QCOMPARE(lastTextBox(g.page())->editData()->plainText, typed);
         QCOMPARE(painted(), first);
@@ -816,7 +845,8 @@ private slots:
         action(*window, QStringLiteral("Paste"))->trigger();
         QCOMPARE(g.page()->figures.items.size(), 1);
         QCOMPARE(g.page()->figures.items.at(0)->typeCode, int(ToolLine));
-        window->collection->setModified(false);
+        // The pasted line is not kept.
+        fake.answers << QMessageBox::No;
 
         fake.fileAnswers << path;
         action(*window, QStringLiteral("Open..."))->trigger();

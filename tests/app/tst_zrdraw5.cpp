@@ -358,6 +358,8 @@ private slots:
         QCOMPARE(copy->figures.items.size(), 1);
         QVERIFY(copy->figures.items.first() != figure);
 
+        // The pages were edited: the question to save them is answered No.
+        ZrFakeInteraction::active().answers = {QMessageBox::No};
         window.fileNewEmpty();
         window.newCopyGraphic();
         QCOMPARE(window.collection->count(), 1);

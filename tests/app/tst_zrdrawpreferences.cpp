@@ -502,6 +502,57 @@ private slots:
         QCOMPARE(stat->document().options.plane.xAxis.arrowSize, 13);
         window->collection->setModified(false);
     }
+
+    /// "Reset" confirmed: OK writes back none of the options the reset
+    /// removed, and neither OK nor Cancel puts the old values back in force.
+    void aConfirmedResetHolds_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK") << true;
+        QTest::newRow("Cancel") << false;
+    }
+    void aConfirmedResetHolds()
+    {
+        QFETCH(bool, ok);
+        ZrOptionGraph4 factory;
+        ZrOptionStat3 factoryStat;
+        ZrDrawPreferenceTree::loadDefaults(factory, factoryStat);
+        const int factoryQuartile = gStatCompatibility.calcQuartile;
+        ZrOptionGraph4 user;
+        user.readSettings(ZrOptionGraph4::defaultsPrefix);
+        user.plane.keyZoomRatio = factory.plane.keyZoomRatio + 1.5;
+        ZrDrawPreferenceTree::saveDefaults(user, factoryStat);
+        store({{QStringLiteral("ZrS/CalcQuartile"), factoryQuartile + 1},
+            {QStringLiteral("Global/SelectTolerance"), 750}});
+        auto window = ZrProgramTest::start();
+        QCOMPARE(gHitTolerance, 750);
+
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.answers = {QMessageBox::Ok};
+        fake.dialogAnswers << [ok](QDialog *dialog) {
+            dialog->show();
+            chooseRow(dialog, QStringLiteral("Graph: Axes"));
+            chooseRow(dialog, QStringLiteral("Stat: Other"));
+            chooseRow(dialog, QStringLiteral("Reset"));
+            child<QPushButton>(shownPage(dialog), "reset")->click();
+            press(dialog, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        QVERIFY(fake.answers.isEmpty());
+
+        ZrOptionGraph4 stored;
+        stored.readSettings(ZrOptionGraph4::defaultsPrefix);
+        QCOMPARE(stored.plane.keyZoomRatio, factory.plane.keyZoomRatio);
+        QCOMPARE(QSettings().value("ZrS/CalcQuartile", factoryQuartile).toInt(), factoryQuartile);
+        QCOMPARE(gStatCompatibility.calcQuartile, factoryQuartile);
+        QCOMPARE(gHitTolerance, 500);
+        // A new graph starts with the factory look.
+        ZrDrawWidget *current = ZrProgramTest::page(*window);
+        auto *graph = static_cast<ZrFigGraph *>(current->createFigure(ToolFunctionGraph));
+        current->addFigure(graph);
+        QCOMPARE(graph->graph().options.plane.keyZoomRatio, factory.plane.keyZoomRatio);
+    }
 };
 
 ZR_TEST_MAIN(TestZrDrawPreferences)

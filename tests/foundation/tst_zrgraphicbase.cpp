@@ -186,6 +186,43 @@ private slots:
                 QCOMPARE(cleared.pixel(x, y), QRgb(0));
     }
 
+    /// A group recorded, undone or redone since the graphic was last
+    /// unmodified marks it modified; an empty group, a list handed over
+    /// with its own past, and undo and redo back to that state do not.
+    void theUndoListMarksTheGraphicModified()
+    {
+        ZrTestGraphic graphic;
+        graphic.createUndoList();
+        ZrUndoList *list = graphic.undoList();
+        int value = 1;
+        list->beginGroup();
+        list->endGroup();
+        QVERIFY(!graphic.isModified());
+        list->beginGroup();
+        list->push(new ZrUndoEdit<int>(&value));
+        list->endGroup();
+        QVERIFY(graphic.isModified());
+        graphic.setModified(false);
+        QVERIFY(!graphic.isModified());
+        graphic.undo();
+        QVERIFY(graphic.isModified());
+        graphic.redo();
+        QVERIFY(!graphic.isModified());
+
+        ZrUndoList foreign;
+        foreign.beginGroup();
+        foreign.push(new ZrUndoEdit<int>(&value));
+        foreign.endGroup();
+        ZrTestGraphic other;
+        other.setUndoList(&foreign);
+        QVERIFY(!other.isModified());
+        other.undo();
+        QVERIFY(other.isModified());
+        // Handed another list, a change made stays marked.
+        other.setUndoList(nullptr);
+        QVERIFY(other.isModified());
+    }
+
     void undoAndRedoWholeGroups()
     {
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
@@ -218,7 +255,7 @@ private slots:
         QCOMPARE(graphic.drawCount, 1);
         graphic.renderImage(10, 10); // the cache was cleared
         QCOMPARE(graphic.drawCount, 2);
-        QVERIFY(!graphic.isModified()); // the editors set the flag
+        QVERIFY(graphic.isModified()); // an undone group changed the graphic
 
         graphic.undo();
         QCOMPARE(fake.beeps, 1);

@@ -390,6 +390,10 @@ public:
     bool rotating = false;
     bool hasClickRegion = false;
     std::unique_ptr<ZrUndoRec> textEditUndo;
+    /// Set while the edit is the typing of a box not yet on the page when
+    /// the edit began, with the undo list's groups recorded then.
+    bool textEditNewBox = false;
+    int textEditGroupsBefore = 0;
     QPoint lastMoveGlobalPos;
     GADAttractedPoint candidate;
     QString lastPointName;

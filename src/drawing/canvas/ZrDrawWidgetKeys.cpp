@@ -56,7 +56,6 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
     } else if (key == Qt::Key_Escape && pendingFigure) {
         dropPendingFigure();
         clearSelection();
-        setModified(true);
         dragMode = noDrag;
         event->accept();
     } else if (key == Qt::Key_D) {

@@ -482,7 +482,8 @@ void ZrDrawWidget::leftRelease(QMouseEvent *event)
 
     leftDown = false;
     updateHoverAnnotation(pressGlobalPos, pressPos, releasePos);
-    setModified(true);
+    // An edit the gesture made is in the undo list, which marks the page
+    // modified; a click that changed nothing leaves it as it was.
     updateAll();
 }
 
@@ -737,8 +738,6 @@ void ZrDrawWidget::updateHoverAnnotation(QPoint, QPoint pos, ZrVector point)
         hoverAnnotation.setVisible(true);
     else
         hoverAnnotation.reset(true);
-    if (hoverAnnotation.shown != wasVisible && !textEditing) {
-        setModified(true);
+    if (hoverAnnotation.shown != wasVisible && !textEditing)
         update();
-    }
 }

@@ -211,7 +211,6 @@ void ZrDrawWidget::selectAt(QPoint pos)
         selection.append(picked);
     selectionCentre = ZrVector(QRectF(selectionRect(0)).center());
     syncCurrentStyle();
-    setModified(true);
     update();
     emit selectionChanged();
 }

@@ -6,6 +6,7 @@
 #include "ZrDrawTool.h"
 #include "ZrFigure.h"
 #include "ZrInPlaceEditFigure.h"
+#include "ZrUndoCreate.h"
 #include "ZrUndoList.h"
 #include "ZrUndoRec.h"
 
@@ -25,6 +26,8 @@ void ZrDrawWidget::beginTextBoxEdit(ZrFigure *figure, void *context)
         return;
     textEditUndo = figure->newUndoEdit();
     textEditFigure = figure;
+    textEditNewBox = figures.indexOf(figure) < 0;
+    textEditGroupsBefore = undoList()->recordedGroups();
     edited->setPage(this);
     textEditing = true;
     ZrDrawCollection *document = drawDocument(owner());
@@ -62,11 +65,34 @@ bool ZrDrawWidget::endTextBoxEdit()
     edited->endEdit(nullptr);
     if (ZrDrawCollection *document = drawDocument(owner()))
         emit document->hideTextEditor();
-    if (textEditUndo) {
-        ZrUndoList *list = undoList();
+    ZrUndoList *list = undoList();
+    const bool onPage = figures.indexOf(figure) >= 0;
+    // The typing of a new box belongs to the step that made it (the only
+    // group since the edit began): undo takes the box away as typed, and a
+    // box left empty leaves no step at all.
+    const bool typedNewBox
+        = textEditNewBox && onPage && list->recordedGroups() == textEditGroupsBefore + 1;
+    if (textEditUndo && typedNewBox && edited->isEmpty()) {
+        textEditUndo.reset();
+        list->dropLast();
+        selection.removeItem(figure);
+        list->beginGroup();
+        removeFigureWithUndo(figure);
+        list->endGroup();
+        list->dropLast();
+        emit selectionChanged();
+    } else if (textEditUndo && typedNewBox) {
+        // The step that made the box is made again around the box as typed;
+        // the page's states of it follow in that step.
+        textEditUndo.reset();
+        list->dropLast();
+        list->beginGroup();
+        list->push(new ZrUndoCreate<ZrFigure, ZrFigureVector>(&figures, figure));
+        list->endGroup();
+    } else if (textEditUndo) {
         list->beginGroup();
         list->push(textEditUndo.release());
-        if (edited->isEmpty() && figures.indexOf(figure) >= 0) {
+        if (edited->isEmpty() && onPage) {
             selection.removeItem(figure);
             removeFigureWithUndo(figure);
             emit selectionChanged();
@@ -74,6 +100,7 @@ bool ZrDrawWidget::endTextBoxEdit()
         list->endGroup();
     }
     textEditUndo.reset();
+    textEditNewBox = false;
     textEditFigure = nullptr;
     textEditing = false;
     rebuildSnapCaches();

@@ -8,6 +8,7 @@
 #include "ZrSaveFile.h"
 #include "ZrStreamChecks.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -210,7 +211,12 @@ bool ZrGallery::write()
         writeError = file.errorString();
         return false;
     }
-    QDataStream stream(&file);
+    // Streamed in memory first, so that a failed write names the device's
+    // cause (a full disk) and leaves the old file whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
     setUpStream(stream);
     writeTo(stream);
     if (stream.status() != QDataStream::Ok) {
@@ -218,11 +224,12 @@ bool ZrGallery::write()
         writeError = QStringLiteral("The gallery could not be written");
         return false;
     }
-    if (!commitSaveFile(file)) {
-        writeError = file.errorString();
+    if (!writeWholly(file, bytes)) {
+        writeError = writeFailureText(file);
+        file.cancelWriting();
         return false;
     }
-    return true;
+    return commitSaveFile(file, &writeError);
 }
 
 void ZrGallery::ensureRead()

@@ -32,7 +32,14 @@ ZrGraphicBase::~ZrGraphicBase()
 
 bool ZrGraphicBase::isModified() const
 {
-    return m_modified;
+    return m_modified || undoState() != m_unmodifiedUndoState;
+}
+
+std::pair<int, int> ZrGraphicBase::undoState() const
+{
+    if (!m_undoList)
+        return {0, 0};
+    return {m_undoList->recordedGroups(), m_undoList->currentGroup()};
 }
 
 QImage *ZrGraphicBase::renderImage(int w, int h)
@@ -112,20 +119,28 @@ void ZrGraphicBase::redo()
 
 void ZrGraphicBase::createUndoList()
 {
+    setUndoList(nullptr);
     m_ownedUndoList = std::make_unique<ZrUndoList>();
     m_undoList = m_ownedUndoList.get();
+    m_unmodifiedUndoState = undoState();
 }
 
 void ZrGraphicBase::setUndoList(ZrUndoList *list)
 {
+    // What another list recorded is no change of this graphic; a change
+    // already made stays marked.
+    m_modified = isModified();
     if (list != m_ownedUndoList.get())
         m_ownedUndoList.reset();
     m_undoList = list;
+    m_unmodifiedUndoState = undoState();
 }
 
 void ZrGraphicBase::setModified(bool modified)
 {
     m_modified = modified;
+    if (!modified)
+        m_unmodifiedUndoState = undoState();
     if (modified && !m_fingerprint.isNull())
         m_fingerprint.fill(0);
 }

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 class QPainter;
 class ZrGraphicCollection;
@@ -26,6 +27,9 @@ public:
     explicit ZrGraphicBase(QWidget *parent = nullptr);
     ~ZrGraphicBase() override;
 
+    /// Set by setModified(true), and whenever the undo list has recorded,
+    /// undone or redone a group since setModified(false): every edit goes
+    /// through the list, and a gesture that changes nothing records none.
     virtual bool isModified() const;
     /// The cached thumbnail of w x h pixels, page fitted and centred; owned by
     /// the graphic and valid until clearRenderCache.
@@ -50,7 +54,9 @@ public:
     /// Hands the graphic a list it does not own (left alive by the destructor).
     void setUndoList(ZrUndoList *list);
 
-    /// Setting true also clears the fingerprint so that it is made again.
+    /// Setting true also clears the fingerprint so that it is made again;
+    /// setting false takes the undo list's present state as the unmodified
+    /// one.
     void setModified(bool modified);
     void clearRenderCache();
 
@@ -105,6 +111,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override = 0;
     void mouseMoveEvent(QMouseEvent *event) override = 0;
     void keyPressEvent(QKeyEvent *event) override = 0;
+    /// The undo list's groups recorded and newest group ({0, 0} without a list).
+    std::pair<int, int> undoState() const;
 
     QRect m_pageRect;
     double m_aspect = 0.0;
@@ -115,6 +123,9 @@ protected:
     QImage m_fingerprint;
     ZrUndoList *m_undoList = nullptr; ///< the list in use, owned or not
     std::unique_ptr<ZrUndoList> m_ownedUndoList; ///< set by createUndoList
+    /// The undo list's groups recorded and newest group when the graphic was
+    /// last unmodified.
+    std::pair<int, int> m_unmodifiedUndoState {0, 0};
     double m_zoom = 1.5;
     double m_scale = 1.0;
     ZrGraphicCollection *m_owner = nullptr;

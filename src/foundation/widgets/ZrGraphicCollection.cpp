@@ -5,6 +5,7 @@
 #include "ZrImageUtilities.h"
 #include "ZrSaveFile.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QMimeData>
@@ -56,15 +57,16 @@ void ZrGraphicCollection::setCurrent(int index)
 
 bool ZrGraphicCollection::saveAsSvg(QString fileName)
 {
+    m_writeFailure.clear();
     if (fileName.isEmpty())
         return false;
-    // Written through a save file: a failed export leaves an existing file whole.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-
+    // Drawn in memory, then written through a save file: a failed export
+    // leaves an existing file whole and names the device's cause.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
-    generator.setOutputDevice(&file);
+    generator.setOutputDevice(&buffer);
     ZrGraphicBase *g = currentGraphic();
     if (g) {
         const QRect page = g->pageRect();
@@ -84,12 +86,13 @@ bool ZrGraphicCollection::saveAsSvg(QString fileName)
     }
     if (!painter.end())
         return false;
-    return commitSaveFile(file);
+    return writeExport(fileName, bytes);
 }
 
 bool ZrGraphicCollection::exportImage(
     QString fileName, QString /*ignored*/, bool whiteBackground, bool crop)
 {
+    m_writeFailure.clear();
     if (fileName.isEmpty() || !currentGraphic())
         return false;
     const std::unique_ptr<QImage> image
@@ -98,13 +101,30 @@ bool ZrGraphicCollection::exportImage(
         return false;
 
     const QByteArray format = QFileInfo(fileName).suffix().toLower().toLatin1();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (!writer.write(*image)) {
+        m_writeFailure = writer.errorString();
+        return false;
+    }
+    return writeExport(fileName, bytes);
+}
+
+bool ZrGraphicCollection::writeExport(const QString &fileName, const QByteArray &bytes)
+{
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_writeFailure = writeFailureText(file);
         return false;
-    QImageWriter writer(&file, format);
-    if (!writer.write(*image))
+    }
+    if (!writeWholly(file, bytes)) {
+        m_writeFailure = writeFailureText(file);
+        file.cancelWriting();
         return false;
-    return commitSaveFile(file);
+    }
+    return commitSaveFile(file, &m_writeFailure);
 }
 
 void ZrGraphicCollection::stringHook(QString)

@@ -37,6 +37,9 @@ public:
     /// Writes the current graphic at exportResolution; the format follows
     /// the file name's suffix (the second argument is not used).
     virtual bool exportImage(QString fileName, QString ignored, bool whiteBackground, bool crop);
+    /// Why the last SVG or picture export failed, as the system reported it;
+    /// empty when it had nothing to write or succeeded.
+    QString writeFailure() const { return m_writeFailure; }
     virtual void stringHook(QString text);
     virtual void setZoom(double zoom);
     virtual void setScale(double scale);
@@ -133,6 +136,9 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Writes an export's bytes through a save file; the cause of a failure
+    /// goes to writeFailure().
+    bool writeExport(const QString &fileName, const QByteArray &bytes);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -152,6 +158,7 @@ protected:
     QColor m_background = QColor("white");
     double m_zoom = 1.0;
     double m_scale = zrPageUnitsPerInch / 96;
+    QString m_writeFailure;
     QImage m_copiedImage; ///< kept as ARGB32
     QByteArray m_copiedToken;
 };

@@ -366,15 +366,18 @@ private slots:
         QVERIFY(!page.textEditing);
         QCOMPARE(hidden.count(), 1);
         QVERIFY(!box->editor);
-        QVERIFY(page.undoList()->currentGroup() != groupBefore);
+        // The new box's typing is one step with its making.
+        QCOMPARE(page.undoList()->currentGroup(), groupBefore);
         const ZrVector p0 = box->points.at(0)->position;
         QCOMPARE(p0, ZrVector(1000, 1000));
         QCOMPARE(box->points.at(2)->position, p0 + ZrVector(measured.width, measured.height));
 
         page.undo();
-        QVERIFY(box->editData()->plainText.isEmpty());
+        QCOMPARE(page.figures.indexOf(box), -1);
         page.redo();
+        QCOMPARE(page.figures.indexOf(box), 0);
         QCOMPARE(box->editData()->plainText, QStringLiteral("x+1"));
+        QCOMPARE(box->points.at(2)->position, p0 + ZrVector(measured.width, measured.height));
     }
 
     void optionsChangesRebuildOnce()
@@ -402,10 +405,13 @@ private slots:
         box->endEdit(nullptr);
     }
 
-    void emptiedBoxGoesInTheSameGroup()
+    /// A new box ended empty leaves no step; a box emptied later goes in
+    /// the same step as its edit, so one undo brings it back with its text.
+    void emptiedBoxesLeaveNoEmptyStep()
     {
         ZrDrawCollection document;
-        document.textEditor = new ZrTextEditor;
+        auto *editor = new ZrTextEditor;
+        document.textEditor = editor;
         ZrDrawWidget page(&document);
         document.addGraphic(&page);
         ZrPageGestures gestures(page);
@@ -416,11 +422,24 @@ private slots:
         gestures.click(QPoint(20000, 20000));
         QVERIFY(box->isEmpty());
         QCOMPARE(page.figures.indexOf(box), -1);
-        // One undo brings the box back: its edit and its removal are one group.
+        QCOMPARE(page.undoList()->currentGroup(), 0);
+
+        page.setTool(ToolText);
+        gestures.click(QPoint(1000, 1000));
+        box = dynamic_cast<ZrFigText *>(page.textEditFigure);
+        QVERIFY(box);
+        editor->ui->textEdit->insertPlainText(QStringLiteral("x"));
+        gestures.click(QPoint(20000, 20000));
+        QCOMPARE(page.undoList()->currentGroup(), 1);
+        page.beginTextBoxEdit(box, nullptr);
+        editor->ui->textEdit->clear();
+        QVERIFY(page.endTextBoxEdit());
+        QCOMPARE(page.figures.indexOf(box), -1);
         page.undo();
         QCOMPARE(page.figures.indexOf(box), 0);
+        QCOMPARE(box->editData()->plainText, QStringLiteral("x"));
         page.undo();
-        QCOMPARE(page.figures.indexOf(box), -1); // the creation
+        QCOMPARE(page.figures.indexOf(box), -1); // the making
     }
 };
 

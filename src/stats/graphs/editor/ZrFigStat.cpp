@@ -10,6 +10,7 @@
 #include "ZrStatWidget.h"
 #include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
+#include "ZrWindowOwner.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -125,7 +126,14 @@ int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
     if (!dialog)
         dialog = std::make_unique<ZrStatProperties>(nullptr);
     dialog->setStatWidget(widget.get());
+    // Built without parent, it belongs to the main window all the same:
+    // window-modal over it and kept above it by the desktop.
+    ZrWindowOwner::attach(dialog.get(), ZrWindowOwner::mainWindow());
     dialog->open();
+    dialog->activateWindow();
+    // Shown before the page's gesture ends: the page repaints next, and the
+    // editor paints the graph's own layout only once it is exposed.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return 0;
 }
 
