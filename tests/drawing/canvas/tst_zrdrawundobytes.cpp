@@ -685,13 +685,18 @@ private slots:
     }
 
     /// 16 seeds of 2,000 steps at levels 0 and 2, outside CI: runs only
-    /// when ZR_LONG_UNDO_WALK is set, and reports each walk.
+    /// when ZR_LONG_UNDO_WALK is set, and reports each walk. A value "a-b"
+    /// walks only seeds a to b of the 16 (to share them out among cores).
     void longWalk()
     {
-        if (qEnvironmentVariableIsEmpty("ZR_LONG_UNDO_WALK"))
+        const QString range = qEnvironmentVariable("ZR_LONG_UNDO_WALK");
+        if (range.isEmpty())
             QSKIP("set ZR_LONG_UNDO_WALK to walk 16 seeds of 2,000 steps at levels 0 and 2");
+        const QStringList ends = range.split(QLatin1Char('-'));
+        const quint32 first = ends.size() == 2 ? qBound(1u, ends.at(0).toUInt(), 16u) : 1u;
+        const quint32 last = ends.size() == 2 ? qBound(first, ends.at(1).toUInt(), 16u) : 16u;
         QStringList failures;
-        for (quint32 seed = 1; seed <= 16; ++seed) {
+        for (quint32 seed = first; seed <= last; ++seed) {
             for (const int level : {0, 2}) {
                 cleanup();
                 init();
