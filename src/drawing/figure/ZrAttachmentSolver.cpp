@@ -8,6 +8,7 @@
 #include "GADMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int solveDepthLimit = 10;
@@ -360,6 +361,11 @@ void ZrFigure::solveAttachments(int depth)
         const Entry x {this, d, entry, c, otherEnd(d, index, c)};
         bool freed = false;
         ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own, &freed);
+        // A construction without a point (common tangents of nested
+        // circles, a line through a centre from the centre) leaves the
+        // point where it is, as a failed precondition does.
+        if (!std::isfinite(n.x) || !std::isfinite(n.y))
+            n = x.c;
         // A turned circle carries its points round: the entry keeps the
         // turned parameter too, or the next solve would turn them back.
         if (entry.kind == ZrAttachmentKind::OnFigure && own && circleOf(this))

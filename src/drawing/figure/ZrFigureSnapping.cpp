@@ -9,6 +9,8 @@
 #include "GADMath.h"
 #include "ZrAOptionArray.h"
 
+#include <cmath>
+
 namespace {
 // Row of "Point on figure" in the snap-kind table.
 constexpr int pointOnFigureRow = 8;
@@ -311,9 +313,9 @@ void ZrFigure::resolveOppositeEnd(int index, int kindApplied)
             break;
         }
     }
-    // Nothing re-placed: the stored point stays as it is (through a frame
-    // it would come back rounded).
-    if (n.x == po.x && n.y == po.y)
+    // Nothing re-placed, or no point to place it at: the stored point stays
+    // as it is (through a frame it would come back rounded).
+    if ((n.x == po.x && n.y == po.y) || !std::isfinite(n.x) || !std::isfinite(n.y))
         return;
     if (!points.frame.isNull())
         n = points.frame.toPermille(n);
