@@ -18,6 +18,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSet>
 #include <QSettings>
@@ -258,6 +259,66 @@ private slots:
         again.drag(grab, grab + QPoint(50, 30));
         QVERIFY(GADMath::norm(line->points.mappedPoint(1) - before) > 100);
         QVERIFY(GADMath::norm(line->points.mappedPoint(1) - triangle->points.mappedPoint(2)) < 1);
+        window->collection->setModified(false);
+    }
+
+    /// Figures nudged far above the page and grouped there keep their
+    /// places as the group's children, and the document saved with them
+    /// opens again (the group's frame was the selection clipped to the page,
+    /// and its children's places ran past what the reader takes).
+    void aGroupAboveThePageReopens()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("above.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 100), QPoint(300, 200));
+        g.drag(QPoint(500, 400), QPoint(700, 450));
+        g.tool(ToolSelect);
+        ZrDrawWidget *drawPage = g.page();
+        drawPage->selectAll();
+        // Ctrl+Up moves the selection 100 units a press.
+        for (int i = 0; i < 1000 && drawPage->selectionBounds(1).bottom() > -31000; ++i) {
+            QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::ControlModifier);
+            QApplication::sendEvent(drawPage, &up);
+        }
+        QList<QList<ZrVector>> placed;
+        for (ZrFigure *figure : std::as_const(drawPage->figures.items)) {
+            QCOMPARE(figure->typeCode, int(ToolLine));
+            placed << QList<ZrVector> {
+                figure->points.mappedPoint(0), figure->points.mappedPoint(1)};
+            QVERIFY(placed.last().at(0).y < -30000 && placed.last().at(1).y < -30000);
+        }
+        action(*window, QStringLiteral("Group"))->trigger();
+        QCOMPARE(drawPage->figures.items.size(), 1);
+        QCOMPARE(drawPage->figures.items.first()->typeCode, int(FigureGroup));
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        QVERIFY(fake.messages.isEmpty());
+        ZrPageGestures reopened(*window);
+        QCOMPARE(reopened.page()->figures.items.size(), 1);
+        auto *group = dynamic_cast<ZrFigGroup *>(reopened.page()->figures.items.first());
+        QVERIFY(group);
+        QCOMPARE(group->children.size(), 2);
+        reopened.page()->selectAll();
+        action(*window, QStringLiteral("Ungroup"))->trigger();
+        const QVector<ZrFigure *> lines = reopened.page()->figures.items;
+        QCOMPARE(lines.size(), 2);
+        for (int f = 0; f < 2; ++f)
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(
+                    GADMath::norm(lines.at(f)->points.mappedPoint(i) - placed.at(f).at(i)) < 1e-6,
+                    qPrintable(QStringLiteral("line %1 point %2").arg(f).arg(i)));
         window->collection->setModified(false);
     }
 

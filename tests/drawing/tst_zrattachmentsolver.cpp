@@ -169,6 +169,32 @@ private slots:
         QVERIFY(near(pointOf(touching, 1), f->circle.tangentPoint1(ZrVector(300, 0))));
     }
 
+    // Found by random page edits at level 2: the common tangents of a
+    // circle inside another have no touching points; the solver wrote NaN
+    // into the line (and into the line's other end, held radially from it),
+    // and the document saved with it no longer opened.
+    void constructionsWithoutAPointLeaveThePoint_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("selector");
+        QTest::newRow("inner common tangent of nested circles")
+            << int(ZrAttachmentKind::CommonTangentPoint) << 3;
+        QTest::newRow("outer common tangent of nested circles")
+            << int(ZrAttachmentKind::CommonTangentPoint) << 1;
+    }
+    void constructionsWithoutAPointLeaveThePoint()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, selector);
+        ZrTestCircle *outer = circle(ZrVector(0, 0), 1000);
+        ZrTestCircle *inner = circle(ZrVector(100, 0), 200);
+        ZrTestFigure *d = line(ZrVector(0, 0), ZrVector(300, 400));
+        attach(d, 1, kind, outer, inner, selector);
+        outer->solveAttachments(0);
+        QCOMPARE(pointOf(d, 1), ZrVector(300, 400));
+        QCOMPARE(pointOf(d, 0), ZrVector(0, 0));
+    }
+
     void featurePoint()
     {
         ZrTestFigure *f = line(ZrVector(0, 0), ZrVector(1000, 0));

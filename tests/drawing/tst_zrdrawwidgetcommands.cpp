@@ -222,6 +222,59 @@ private slots:
         QVERIFY(allNear(pagePositions(b), before));
     }
 
+    // Found by random page edits: the frame was the selection clipped to
+    // the page, empty for figures above or left of it, and the children's
+    // per-mille places grew a thousandfold past what a document can hold.
+    void groupsFiguresWhereverTheyLie_data()
+    {
+        QTest::addColumn<QVector<ZrVector>>("ends");
+        QTest::addColumn<QRect>("frame");
+        QTest::newRow("above the page") << QVector<ZrVector> {ZrVector(1000, -7000),
+            ZrVector(3000, -3000), ZrVector(2000, -2000), ZrVector(4000, -1000)}
+                                        << QRect(QPoint(1000, -7000), QPoint(3999, -1001));
+        QTest::newRow("partly above the page") << QVector<ZrVector> {ZrVector(1000, -7000),
+            ZrVector(3000, -3000), ZrVector(2000, -2000), ZrVector(4000, 1000)}
+                                               << QRect(QPoint(1000, -7000), QPoint(3999, 999));
+        QTest::newRow("left of the page") << QVector<ZrVector> {ZrVector(-9000, 5000),
+            ZrVector(-4000, 6000), ZrVector(-8000, 7000), ZrVector(-5000, 9000)}
+                                          << QRect(QPoint(-9000, 5000), QPoint(-4001, 8999));
+        QTest::newRow("31,000 above the page") << QVector<ZrVector> {ZrVector(1000, -33000),
+            ZrVector(3000, -31000), ZrVector(2000, -32000), ZrVector(4000, -31500)}
+                                               << QRect(QPoint(1000, -33000), QPoint(3999, -31001));
+    }
+    void groupsFiguresWhereverTheyLie()
+    {
+        QFETCH(QVector<ZrVector>, ends);
+        QFETCH(QRect, frame);
+        ZrDrawWidget page;
+        ZrFigure *a = ZrTestPageLine::from(ends.at(0), ends.at(1));
+        ZrFigure *b = ZrTestPageLine::from(ends.at(2), ends.at(3));
+        addLines(page, {a, b});
+
+        page.group();
+        auto *group = dynamic_cast<ZrFigGroup *>(page.figures.items.last());
+        QVERIFY(group);
+        const ZrVector corners[]
+            = {ZrVector(frame.left(), frame.top()), ZrVector(frame.right(), frame.top()),
+                ZrVector(frame.right(), frame.bottom()), ZrVector(frame.left(), frame.bottom())};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(group->points.at(i)->position, corners[i]);
+        for (ZrFigure *child : {a, b})
+            for (int i = 0; i < 2; ++i) {
+                const ZrVector permille = child->points.at(i)->position;
+                QVERIFY2(
+                    permille.x >= 0 && permille.x <= 1001 && permille.y >= 0 && permille.y <= 1001,
+                    qPrintable(QStringLiteral("(%1, %2)").arg(permille.x).arg(permille.y)));
+            }
+        QVERIFY(allNear(pagePositions(a), {ends.at(0), ends.at(1)}));
+        QVERIFY(allNear(pagePositions(b), {ends.at(2), ends.at(3)}));
+
+        page.unGroup();
+        QCOMPARE(page.figures.items, (QVector<ZrFigure *> {a, b}));
+        QVERIFY(allNear(pagePositions(a), {ends.at(0), ends.at(1)}));
+        QVERIFY(allNear(pagePositions(b), {ends.at(2), ends.at(3)}));
+    }
+
     // Found by the random undo test: undo gave the figures back on top.
     void undoingGroupAndUngroupKeepsThePaintingOrder()
     {

@@ -124,6 +124,21 @@ private slots:
         QCOMPARE(a->dependents.size(), 0);
     }
 
+    // The item's frame was the selection clipped to the page: empty above
+    // it, and the copies' per-mille places ran a thousandfold away.
+    void anItemAboveThePageKeepsItsOwnFrame()
+    {
+        Fixture f;
+        addLine(f.page, ZrVector(1000, -7000), ZrVector(3001, -2999));
+        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem());
+        QVERIFY(item);
+        QVERIFY(near(item->points.at(0)->position, ZrVector(1000, -7000)));
+        QVERIFY(near(item->points.at(2)->position, ZrVector(3000, -3000)));
+        QCOMPARE(item->aspect, 2.0);
+        QVERIFY(near(item->children.at(0)->points.at(0)->position, ZrVector(0, 0)));
+        QVERIFY(near(item->children.at(0)->points.at(1)->position, ZrVector(1000.5, 1000.25)));
+    }
+
     void aFlatSelectionDividesByOne()
     {
         Fixture f;

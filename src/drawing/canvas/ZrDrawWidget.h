@@ -80,7 +80,11 @@ public:
     // Selection queries.
     int selectionCount();
     ZrFigure *firstSelected();
+    /// `selectionBounds` within the page rectangle.
     QRect selectionRect(int flag);
+    /// The union of the selected figures' part rectangles wherever they
+    /// lie, off the page too: the frame of a group made from them.
+    QRect selectionBounds(int flag);
     QRect figuresRect(ZrFigureVector *vector, int flag);
     bool isAnySelectedLocked();
     bool isOnRotationHandle(ZrVector pos) const;

@@ -60,7 +60,9 @@ void ZrDrawWidget::group()
     if (!made)
         return;
     made->setScale(scale());
-    const QRect r = selectionRect(1);
+    // The children's own rectangle: clipped to the page, the frame of
+    // figures above or left of it would be empty.
+    const QRect r = selectionBounds(1);
     const ZrVector corners[] = {ZrVector(r.left(), r.top()), ZrVector(r.right(), r.top()),
         ZrVector(r.right(), r.bottom()), ZrVector(r.left(), r.bottom())};
     for (int i = 0; i < 4; ++i)

@@ -167,7 +167,9 @@ void ZrDrawWidget::deleteKey()
 {
     if (textEditing)
         return;
-    if (lastCreated) {
+    // Only while it is on the page: an undo may have taken it off, or a
+    // group taken it in.
+    if (lastCreated && figures.items.contains(lastCreated)) {
         clearSelection();
         selection.append(lastCreated);
         emit selectionChanged();

@@ -51,7 +51,7 @@ ZrFigure *ZrDrawWidget::selectionAsGalleryItem()
     auto *item = dynamic_cast<ZrFigGallery *>(gFigureRegistry.create(ToolGalleryUse, 0));
     if (!item)
         return nullptr;
-    const QRect r = selectionRect(1);
+    const QRect r = selectionBounds(1);
     const ZrVector corners[] = {ZrVector(r.left(), r.top()), ZrVector(r.right(), r.top()),
         ZrVector(r.right(), r.bottom()), ZrVector(r.left(), r.bottom())};
     for (int i = 0; i < 4; ++i)

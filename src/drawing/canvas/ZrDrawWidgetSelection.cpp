@@ -64,13 +64,19 @@ ZrFigure *ZrDrawWidget::firstSelected()
     return selection.items.isEmpty() ? nullptr : selection.items.first();
 }
 
-QRect ZrDrawWidget::selectionRect(int flag)
+QRect ZrDrawWidget::selectionBounds(int flag)
 {
     QRect united;
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (figure)
             united = united.united(figure->partRect(flag).normalized());
     }
+    return united;
+}
+
+QRect ZrDrawWidget::selectionRect(int flag)
+{
+    const QRect united = selectionBounds(flag);
     if (united.isNull())
         return QRect();
     return united.intersected(QRect(0, 0, pageUnits, pageUnits));

@@ -21,6 +21,14 @@ namespace {
 // Rows of the snap-kind table the caches read.
 constexpr int commonTangentRow = GADSnapRows::TangentToBothCircles;
 constexpr int intersectionRow = GADSnapRows::Intersection;
+// Whether page figures are being moved, a point dragged (the `dragMode`
+// values of those gestures, until their release) or the selection turned.
+bool figuresInMotion(int dragMode, bool rotating)
+{
+    constexpr int movingSelection = 1;
+    constexpr int draggingPoint = 2;
+    return rotating || dragMode == movingSelection || dragMode == draggingPoint;
+}
 // The line tools, which are offered common tangents of two circles.
 bool isLineTool(int tool)
 {
@@ -192,10 +200,11 @@ void ZrDrawWidget::refreshDependents()
             figure->updateDependents(0);
     }
     // Solving a solved page again may move followers by another path: the
-    // solve runs only while figures are dragged or after an edit.
+    // solve runs only while figures are dragged or after an edit (not while
+    // a new figure, not yet on the page, is placed).
     const ZrUndoList *list = undoList();
     const bool edited
-        = dragging || dragMode != noDrag || (list && list->recordedGroups() != settledGroups);
+        = figuresInMotion(dragMode, rotating) || (list && list->recordedGroups() != settledGroups);
     for (ZrFigure *figure : std::as_const(figures.items)) {
         if (figure && edited && !restoringStates)
             figure->solveAttachments(0);
@@ -206,7 +215,11 @@ void ZrDrawWidget::refreshDependents()
 void ZrDrawWidget::recordFigureStates()
 {
     ZrUndoList *list = undoList();
-    if (restoringStates || !list)
+    // Mid-gesture the figures are neither where the last edit left them nor
+    // where this one will: the gesture's own group settles them when it
+    // ends. An edit recorded before (a style change) is not settled with
+    // them.
+    if (restoringStates || !list || figuresInMotion(dragMode, rotating))
         return;
     if (!settledStates)
         settledStates = std::make_unique<ZrPageStates>();

@@ -8,6 +8,7 @@
 #include "GADMath.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int solveDepthLimit = 10;
@@ -51,6 +52,24 @@ double dependentLength(const Entry &x)
         return 0.0;
     const double held = GADMath::norm(x.c - x.p);
     return held > 0 ? held : line->length();
+}
+
+// The other end P of the dependent point. A corner of a four-point figure
+// that is no line (a box, a quadrilateral) has none: its pagePoint is
+// another corner of the figure, which moves when this one is placed, so a
+// construction from it chases itself and runs away with every solve. The
+// point itself serves.
+ZrVector otherEnd(ZrFigure *d, int index, ZrVector c)
+{
+    const ZrVector p = d->pagePoint(index);
+    if (mainLine(d) || d->points.count() != 4)
+        return p;
+    for (int k = 0; k < d->points.count(); ++k) {
+        const ZrVector corner = d->points.mappedPoint(k);
+        if (k != index && corner.x == p.x && corner.y == p.y)
+            return c;
+    }
+    return p;
 }
 
 // The nearer of candidates to c; the first on equal distances.
@@ -338,9 +357,15 @@ void ZrFigure::solveAttachments(int depth)
             continue;
         }
         ZrAttachment *own = d->points.at(index)->attachmentRecord.get();
-        const Entry x {this, d, entry, d->points.mappedPoint(index), d->pagePoint(index)};
+        const ZrVector c = d->points.mappedPoint(index);
+        const Entry x {this, d, entry, c, otherEnd(d, index, c)};
         bool freed = false;
         ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own, &freed);
+        // A construction without a point (common tangents of nested
+        // circles, a line through a centre from the centre) leaves the
+        // point where it is, as a failed precondition does.
+        if (!std::isfinite(n.x) || !std::isfinite(n.y))
+            n = x.c;
         // A turned circle carries its points round: the entry keeps the
         // turned parameter too, or the next solve would turn them back.
         if (entry.kind == ZrAttachmentKind::OnFigure && own && circleOf(this))

@@ -183,7 +183,8 @@ void ZrFigBitmap::dragControlPoint(
         corners[i] = points.at(i)->position;
     GADRectangle moved;
     ZrFigRectBase::setFrameExactly(moved, corners);
-    if (isShiftDown())
+    // Held keys shape the user's drags, not the solver's.
+    if (isShiftDown() && !bySolver)
         moved.moveCornerKeepingAspect(index, candidate.position.x, candidate.position.y);
     else
         moved.moveCorner(index, candidate.position.x, candidate.position.y);

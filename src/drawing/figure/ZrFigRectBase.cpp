@@ -129,7 +129,9 @@ void ZrFigRectBase::dragControlPoint(
         corners[i] = points.at(i)->position;
     GADRectangle moved;
     setFrameExactly(moved, corners);
-    if (isShiftDown())
+    // The solver puts the corner on its position next: a corner it moves
+    // goes there whatever keys are held, or the frame would bend.
+    if (isShiftDown() && !bySolver)
         moved.moveCornerKeepingAspect(index, candidate.position.x, candidate.position.y);
     else
         moved.moveCorner(index, candidate.position.x, candidate.position.y);

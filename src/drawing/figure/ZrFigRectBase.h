@@ -26,7 +26,8 @@ public:
     QRect partRect(int part) override;
     bool distanceTest(ZrVector pos, double tolerance) override;
     /// Moves corner index to the candidate keeping the opposite corner and
-    /// the orientation (with Shift also the side ratio).
+    /// the orientation (with Shift, unless the solver moves it, also the
+    /// side ratio).
     void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
         bool store, bool bySolver) override;
     /// Step 0 puts every corner at the candidate; step 2 spans the frame

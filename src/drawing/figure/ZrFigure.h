@@ -302,7 +302,8 @@ public:
     /// room for 10 candidates, which later refills keep.
     static void emptyCandidates(std::vector<GADAttractedPoint> &candidates);
     /// Re-places the opposite point of index after index was placed by an
-    /// attachment of kindApplied.
+    /// attachment of kindApplied; only on a figure whose main shape is a
+    /// line.
     void resolveOppositeEnd(int index, int kindApplied);
     /// The extended intersection of two shapes nearest pos; the projection
     /// of pos on shape when they do not meet.

@@ -9,6 +9,8 @@
 #include "GADMath.h"
 #include "ZrAOptionArray.h"
 
+#include <cmath>
+
 namespace {
 // Row of "Point on figure" in the snap-kind table.
 constexpr int pointOnFigureRow = 8;
@@ -250,6 +252,11 @@ void ZrFigure::resolveOppositeEnd(int index, int kindApplied)
     const int opposite = oppositeControlPoint(index);
     if (opposite < 0 || opposite >= points.count() || index < 0 || index >= points.count())
         return;
+    // Direction constraints hold the other end of a line. A box's corners
+    // are not two ends: re-placing one by the other's length along the
+    // constraint bends the box, and each solve doubles it.
+    if (!dynamic_cast<const GADLine *>(shape))
+        return;
     const ZrAttachment a = points.at(opposite)->attachment();
     ZrFigure *first
         = a.firstFigureId == -1 || !factory ? nullptr : factory->figureAt(a.firstFigureId);
@@ -306,6 +313,10 @@ void ZrFigure::resolveOppositeEnd(int index, int kindApplied)
             break;
         }
     }
+    // Nothing re-placed, or no point to place it at: the stored point stays
+    // as it is (through a frame it would come back rounded).
+    if ((n.x == po.x && n.y == po.y) || !std::isfinite(n.x) || !std::isfinite(n.y))
+        return;
     if (!points.frame.isNull())
         n = points.frame.toPermille(n);
     points.touchPoint(opposite)->position = n;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVector>
 
+#include <iterator>
+
 /// Random edits of one page, each through the page's own handling (mouse
 /// and key events, or the command a menu runs), from a seed.
 class ZrRandomPageEdits
@@ -47,12 +49,15 @@ public:
     {
         switch (edit) {
         case Create: {
-            const int tools[] = {
-                ToolLine, ToolLine, ToolRectangle, ToolCircleCentreRadius, ToolCircleBoundingRect};
-            page.setTool(ZrDrawTool(tools[random.bounded(5)]));
+            const int tools[] = {ToolLine, ToolLine, ToolLineMidPoint, ToolRectangle, ToolRhombus,
+                ToolCircleCentreRadius, ToolCircleBoundingRect, ToolEllipseBoundingRect};
+            page.setTool(ZrDrawTool(tools[random.bounded(int(std::size(tools)))]));
             const QPoint from = randomPoint();
             const QPoint to = randomPoint();
             gestures.drag(from, to);
+            // A figure of more than two points takes a click for each.
+            for (int clicks = 0; page.pendingFigure && clicks < 3; ++clicks)
+                gestures.click(randomPoint());
             page.setTool(ToolSelect);
             break;
         }
@@ -138,9 +143,12 @@ public:
             gCurrentLineColor = QColor::fromRgb(random.generate() & 0xffffff);
             gCurrentFillColor = QColor::fromRgb(random.generate() & 0xffffff);
             gCurrentLineThickness = QStringLiteral("%1pt").arg(0.5 * (1 + int(random.bounded(6))));
+            gCurrentLineStyle = int(Qt::SolidLine) + int(random.bounded(5));
+            gCurrentFillStyle = int(Qt::NoBrush) + int(random.bounded(3));
             void (ZrDrawWidget::*const commands[])() = {&ZrDrawWidget::applyLineColor,
-                &ZrDrawWidget::applyLineThickness, &ZrDrawWidget::applyFillColor};
-            (page.*commands[random.bounded(3)])();
+                &ZrDrawWidget::applyLineThickness, &ZrDrawWidget::applyFillColor,
+                &ZrDrawWidget::applyLineStyle, &ZrDrawWidget::applyFillStyle};
+            (page.*commands[random.bounded(int(std::size(commands)))])();
             break;
         }
         case Paste:

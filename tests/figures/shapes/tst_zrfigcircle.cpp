@@ -1,4 +1,5 @@
 #include "GADFactory.h"
+#include "GADMath.h"
 #include "ZrDrawWidget.h"
 #include "ZrDrawingTestState.h"
 #include "ZrEnvironment.h"
@@ -287,6 +288,81 @@ private slots:
         QVERIFY(near(now->points.at(2)->position, ZrVector(750, 750)));
         QCOMPARE(now->style->pen.pen.color(), QColor(Qt::red));
         registerShapeFigures();
+    }
+
+    // Found by random page edits: a corner held perpendicular to a line was
+    // re-placed as the other end of a line whenever corner 0 was solved,
+    // and the square doubled with every solve (2e6 units in 14 edits).
+    void aCornerHeldPerpendicularKeepsItsSquare()
+    {
+        GADFactory &registry = gFigureRegistry;
+        ZrFigure *l = registry.create(ToolLine, 0);
+        click(l, {ZrVector(0, 0), ZrVector(5000, 1000)});
+        ZrFigure *m = registry.create(ToolLine, 0);
+        click(m, {ZrVector(0, 5000), ZrVector(6000, 5000)});
+        ZrFigCircleBase *c
+            = made(registry, ToolCircleBoundingRect, {ZrVector(1000, 1000), ZrVector(3000, 3000)});
+        GADAttractedPoint perpendicular = at(c->points.at(1)->position);
+        perpendicular.attachment.kind = ZrAttachmentKind::Perpendicular;
+        perpendicular.attachment.firstFigureId = l->id;
+        c->attachControlPoint(1, perpendicular, true, false);
+        GADAttractedPoint on = at(c->points.at(0)->position);
+        on.attachment.kind = ZrAttachmentKind::OnFigure;
+        on.attachment.firstFigureId = m->id;
+        on.attachment.target.parameter = 0.3;
+        c->attachControlPoint(0, on, true, false);
+        c->registerAttachments(&registry);
+
+        for (int i = 1; i <= 14; ++i) {
+            m->translate(ZrVector(10, 0));
+            m->recompute();
+            m->solveAttachments(0);
+            l->solveAttachments(0);
+            QVERIFY(near(c->points.at(0)->position, ZrVector(1800 + 10 * i, 5000)));
+            const ZrVector side1 = c->points.at(1)->position - c->points.at(0)->position;
+            const ZrVector side3 = c->points.at(3)->position - c->points.at(0)->position;
+            QVERIFY2(std::abs(side1.x) < 2000 && std::abs(side1.y) < 1e-6
+                    && std::abs(side3.y) == std::abs(side1.x) && std::abs(side3.x) < 1e-6,
+                qPrintable(QStringLiteral("solve %1: sides (%2, %3) (%4, %5)")
+                               .arg(i)
+                               .arg(side1.x)
+                               .arg(side1.y)
+                               .arg(side3.x)
+                               .arg(side3.y)));
+        }
+    }
+
+    // The same with a corner held perpendicular onto a line: the solver
+    // built its place from the other end, which for a box is the adjacent
+    // corner that moves with it, and the square chased itself off the page.
+    void aCornerHeldPerpendicularOntoALineStaysOnIt()
+    {
+        GADFactory &registry = gFigureRegistry;
+        ZrFigure *l = registry.create(ToolLine, 0);
+        click(l, {ZrVector(0, 8000), ZrVector(10000, 6000)});
+        ZrFigCircleBase *c
+            = made(registry, ToolCircleBoundingRect, {ZrVector(1000, 1000), ZrVector(3000, 3000)});
+        GADAttractedPoint onto = at(c->points.at(2)->position);
+        onto.attachment.kind = ZrAttachmentKind::PerpendicularOnto;
+        onto.attachment.firstFigureId = l->id;
+        onto.attachment.secondFigureId = l->id;
+        c->attachControlPoint(2, onto, true, false);
+        c->registerAttachments(&registry);
+        l->solveAttachments(0);
+        for (int i = 1; i <= 14; ++i) {
+            const ZrVector was = c->points.at(2)->position;
+            l->translate(ZrVector(10, 0));
+            l->recompute();
+            l->solveAttachments(0);
+            const ZrVector now = c->points.at(2)->position;
+            const double off = l->shape->distance(now);
+            QVERIFY2(off < 1e-6 && GADMath::norm(now - was) < 10,
+                qPrintable(QStringLiteral("solve %1: (%2, %3), %4 off the line")
+                               .arg(i)
+                               .arg(now.x)
+                               .arg(now.y)
+                               .arg(off)));
+        }
     }
 
     void pagePointsAreOpposite()

@@ -1,5 +1,7 @@
 #include "GADFactory.h"
+#include "ZrDrawTool.h"
 #include "ZrDrawingTestState.h"
+#include "ZrEnvironment.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigRectangle.h"
 #include "ZrFigureVector.h"
@@ -224,6 +226,39 @@ private slots:
         QCOMPARE(figure->rectData()->edges[2].midArrow, 6);
         std::unique_ptr<ZrEditData> copy = figure->newEditData();
         QCOMPARE(static_cast<ZrEditDataRect *>(copy.get())->edges[2].midArrow, 6);
+    }
+
+    // Found by random page edits: a corner on a line, solved while Shift
+    // was held (a nudge by the fine step), kept the side ratio instead of
+    // reaching the line; the solver then put it on the line and the frame
+    // bent, further with every solve, until a document held 3e8.
+    void theSolverMovesACornerAsHeldKeysDoNot()
+    {
+        GADFactory &registry = gFigureRegistry;
+        ZrFigRectangle *box = rectangle(registry, 5627, -5934);
+        ZrFigure *line = registry.create(ToolLine, 0);
+        for (const ZrVector &at : {ZrVector(0, 0), ZrVector(20000, 0)}) {
+            GADAttractedPoint click;
+            click.position = at;
+            line->placeControlPoint(&click);
+            line->nextCreationStep();
+        }
+        GADAttractedPoint on;
+        on.position = ZrVector(5627, 0);
+        on.attachment.kind = ZrAttachmentKind::OnFigure;
+        on.attachment.firstFigureId = line->id;
+        on.attachment.target.parameter = 5627.0 / 20000;
+        box->attachControlPoint(1, on, true, false);
+        box->registerAttachments(&registry);
+        line->dependents.last().target.parameter = 0.9;
+
+        setKeyboardModifiers(Qt::ShiftModifier);
+        line->solveAttachments(0);
+        setKeyboardModifiers(Qt::NoModifier);
+        const QVector<ZrVector> corners {
+            ZrVector(0, 0), ZrVector(18000, 0), ZrVector(18000, -5934), ZrVector(0, -5934)};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(box->points.at(i)->position, corners.at(i));
     }
 
     void survivesTheFigureVector()
