@@ -224,6 +224,46 @@ private slots:
         QCOMPARE(difference(after, page), QString());
     }
 
+    /// A rectangle drawn with its corners on the statistics figure's plane
+    /// follows the figure's moves when they are made; painting solves
+    /// nothing again.
+    void pointsOnTheStatisticsFigureFollowItsMoves()
+    {
+        Fixture f(11);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *graph = f.figure(ToolStatGraph);
+        QVERIFY(graph);
+        page.setTool(ToolRectangle);
+        ZrPageGestures(page).drag(QPoint(7800, 7600), QPoint(10200, 9400));
+        page.setTool(ToolSelect);
+        ZrFigure *rectangle = page.figures.items.constLast();
+        QCOMPARE(rectangle->typeCode, int(ToolRectangle));
+        int attached = 0;
+        for (int i = 0; i < rectangle->points.count(); ++i)
+            attached += rectangle->points.at(i)->attachment().firstFigureId == graph->id ? 1 : 0;
+        QVERIFY(attached > 0);
+        paint(page);
+        for (const QPoint by : {QPoint(900, 300), QPoint(-400, 800), QPoint(1200, -700)}) {
+            const PageImage before(page);
+            page.clearSelection();
+            page.selection.append(graph);
+            const QPoint from = graph->boundingRect().topLeft() + QPoint(300, 300);
+            ZrPageGestures(page).drag(from, from + by);
+            page.clearSelection();
+            const PageImage after(page);
+            QVERIFY(after.bytes != before.bytes);
+            paint(page);
+            QCOMPARE(difference(after, page), QString());
+            page.undo();
+            QCOMPARE(difference(before, page), QString());
+            paint(page);
+            QCOMPARE(difference(before, page), QString());
+            page.redo();
+            paint(page);
+            QCOMPARE(difference(after, page), QString());
+        }
+    }
+
     /// In the window, as a user meets it: the page painted, a number line
     /// dragged beside the normal curves and a graph, Undo.
     void undoInTheWindowGivesThePaintedPageBack()
