@@ -1,5 +1,6 @@
 #include "ZrDraw5.h"
 
+#include "GADFactory.h"
 #include "ZrAnnotationMiniToolbar.h"
 #include "ZrConstantController.h"
 #include "ZrDrawCollection.h"
@@ -36,6 +37,74 @@ constexpr int mergedPageExtraHeight = 75;
 QString windowTitleText()
 {
     return QStringLiteral("Zr Draw");
+}
+
+/// What reading a document sets program-wide (the reading state of the
+/// last document opened; the current style and zoom, which a new page
+/// takes from the settings), kept while a written document is read back.
+class KeptReadingState
+{
+public:
+    KeptReadingState() = default;
+    KeptReadingState(const KeptReadingState &) = delete;
+    KeptReadingState &operator=(const KeptReadingState &) = delete;
+    ~KeptReadingState()
+    {
+        gFileMajorVersion = major;
+        gFileMinorVersion = minor;
+        documentFormatVersion = format;
+        currentFormatReading = current;
+        gCurrentLineColor = lineColor;
+        gCurrentFillColor = fillColor;
+        gCurrentLineStyle = lineStyle;
+        gCurrentFillStyle = fillStyle;
+        gCurrentLineThickness = lineThickness;
+        gCurrentZoom = zoom;
+    }
+
+private:
+    int major = gFileMajorVersion;
+    int minor = gFileMinorVersion;
+    int format = documentFormatVersion;
+    bool current = currentFormatReading;
+    QColor lineColor = gCurrentLineColor;
+    QColor fillColor = gCurrentFillColor;
+    int lineStyle = gCurrentLineStyle;
+    int fillStyle = gCurrentFillStyle;
+    QString lineThickness = gCurrentLineThickness;
+    double zoom = gCurrentZoom;
+};
+
+/// Whether the document's own reader takes the written file back whole:
+/// its figures are read into a scratch registry and scratch pages, which
+/// go with it, and nothing of the open document changes.
+bool readsBack(const QByteArray &bytes)
+{
+    const KeptReadingState kept;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    in.setVersion(QDataStream::Qt_4_8);
+    qint32 marker = -1;
+    quint8 major = 0, minor = 0, patch = 0, target = 0;
+    QString connected;
+    in >> marker >> major >> minor >> patch >> target >> connected;
+    if (in.status() != QDataStream::Ok || marker != headerMarker)
+        return false;
+    gFileMajorVersion = major;
+    gFileMinorVersion = minor;
+    documentFormatVersion = zrCurrentFormat;
+    currentFormatReading = true;
+    GADFactory registry;
+    ZrDrawCollection scratch;
+    const bool read = ZrDrawCollection::read(in, &scratch, registry);
+    QByteArray geometry, state;
+    in >> geometry >> state;
+    // The scratch document does not own the pages it read; the registry
+    // deletes their figures after them.
+    qDeleteAll(scratch.graphics());
+    return read && in.status() == QDataStream::Ok && in.atEnd();
 }
 } // namespace
 
@@ -213,6 +282,18 @@ bool ZrDraw5::saveFile(QString path)
         << connectedFilePath;
     ZrDrawCollection::write(out, drawCollection());
     out << saveGeometry() << saveState(0);
+    // A file that the program would refuse to open does not replace the
+    // one on disk.
+    if (out.status() == QDataStream::Ok && !readsBack(bytes)) {
+        file.cancelWriting();
+        QApplication::restoreOverrideCursor();
+        ZrInteraction::warning(this, windowTitleText(),
+            tr("Cannot write file %1:\n%2.")
+                .arg(path,
+                    tr("a figure lies too far off the page or has a point that is not a number, "
+                       "so the file could not be opened again; the file on disk was kept")));
+        return false;
+    }
     QString failure = tr("the data could not be written");
     bool committed = false;
     if (out.status() == QDataStream::Ok) {

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+
 using namespace ZrProgramTest;
 
 namespace {
@@ -347,6 +349,61 @@ private slots:
         QVERIFY(window->collection->isModified());
         QVERIFY(window->saveFile(path));
         QVERIFY(contents(path).size() > 1024);
+    }
+
+    /// A value the document's reader refuses (a runaway figure) is not
+    /// written silently: Ctrl+S tells the user, and the file on disk stays
+    /// as it was.
+    void aPageTheReaderRefusesKeepsTheOldFile_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("past the largest coordinate") << 3.1e7;
+        QTest::newRow("far above the page") << -4.1e7;
+        QTest::newRow("not a number") << std::nan("");
+    }
+    void aPageTheReaderRefusesKeepsTheOldFile()
+    {
+        QFETCH(double, x);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keep.zrd"));
+        auto window = start();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        QVERIFY(window->saveFile(path));
+        const QByteArray saved = contents(path);
+        ZrDrawWidget *drawPage = page(*window);
+        draw(*window, QStringLiteral("Line"), QPoint(60, 200), QPoint(250, 220));
+        QCOMPARE(drawPage->figures.items.size(), 2);
+        ZrFigure *line = drawPage->figures.items.at(1);
+        const ZrVector kept = line->points.at(1)->position;
+        line->points.editPoint(1)->position = ZrVector(x, kept.y);
+        line->needsUpdate = true;
+        line->recompute();
+        ZrFakeInteraction::active().messages.clear();
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(warningCount(), 1);
+        const QString text = ZrFakeInteraction::active().messages.at(0).text;
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Cannot write file %1:\n").arg(path)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the file on disk was kept")), qPrintable(text));
+        QCOMPARE(contents(path), saved);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"keep.zrd"});
+        QVERIFY(window->collection->isModified());
+
+        // Back in range, the page saves and opens again.
+        line->points.editPoint(1)->position = kept;
+        line->needsUpdate = true;
+        line->recompute();
+        ZrFakeInteraction::active().messages.clear();
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(warningCount(), 0);
+        QVERIFY(contents(path) != saved);
+        QVERIFY(!window->collection->isModified());
+        auto reopened = start();
+        QVERIFY(reopened->loadFile(path));
+        QCOMPARE(page(*reopened)->figures.items.size(), 2);
+        QCOMPARE(page(*reopened)->figures.items.at(1)->points.at(1)->position, kept);
     }
 
     void aSaveThatCannotFinishReports_data()

@@ -19,7 +19,10 @@
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    // Never destroyed: the normal curves lay their plane out as they are
+    // read, and the font database stays reachable at exit, where the
+    // application's destructor would leave the font caches unreferenced.
+    new QGuiApplication(*argc, *argv);
     registerTestFigures();
     // The shape families take codes 1 to 3 and 8 over from the test classes.
     registerInstrumentFigures();

@@ -57,8 +57,11 @@ public:
     /// the document's pages (which are not deleted: pages are the window's).
     /// True when a document was read; false, with the document unchanged,
     /// for a refused "ZrD2" file, a stream with no known tag or a damaged
-    /// one.
-    static bool read(QDataStream &stream, ZrDrawCollection *document);
+    /// one. The figures of current pages are made and registered by
+    /// registry (a scratch registry reads a document back apart from the
+    /// program's figures).
+    static bool read(
+        QDataStream &stream, ZrDrawCollection *document, GADFactory &registry = gFigureRegistry);
 
     /// The figure registry's size: figures are registered in order.
     int contentMark() const override;

@@ -72,7 +72,7 @@ bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page)
     return true;
 }
 
-bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page)
+bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page, GADFactory &registry)
 {
     if (!page || !ZrStreamChecks::isOk(stream))
         return false;
@@ -90,13 +90,14 @@ bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page)
     }
     // A refused embedded block does not stop the page; damage does.
     page->grid.readV5(stream);
-    page->figures.readV5(stream);
+    page->figures.readV5(stream, registry);
     page->constants.read(stream);
     stream >> page->lastPointName;
     if (!ZrStreamChecks::isOk(stream))
         return false;
     page->wireReadFigures(gFileMajorVersion == circleConversionMajor
-        && gFileMinorVersion <= circleConversionLastMinor);
+            && gFileMinorVersion <= circleConversionLastMinor,
+        registry);
     if (version >= thumbnailPageVersion) {
         bool hasThumbnail = false;
         stream >> hasThumbnail;
@@ -162,14 +163,14 @@ void ZrDrawWidget::readLegacyGrid(QDataStream &stream)
     grid.dirty = true;
 }
 
-void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
+void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &registry)
 {
     ZrIdRemapTable table;
     table.keepsDirectionKinds = true;
     for (ZrFigure *figure : std::as_const(figures.items)) {
         if (!figure)
             continue;
-        figure->addToIdMap(&gFigureRegistry, &table, figure->id);
+        figure->addToIdMap(&registry, &table, figure->id);
         figure->setConstantSet(&constants);
         connect(figure, &ZrFigure::needUpdate, this, &ZrDrawWidget::updateAll);
         connect(figure, qOverload<ZrAnnotation>(&ZrFigure::addAnnotation), this,
@@ -186,12 +187,12 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
             if (!point.hasAttachment())
                 continue;
             ZrAttachment &record = *point.attachmentRecord;
-            const ZrFigure *first = gFigureRegistry.figureAt(record.firstFigureId);
+            const ZrFigure *first = registry.figureAt(record.firstFigureId);
             if (convertCircleAttachments && first && isCircleCode(first->typeCode)
                 && record.kind == ZrAttachmentKind::OnFigure)
                 record.kind = ZrAttachmentKind::None;
         }
-        figure->registerAttachments(&gFigureRegistry);
+        figure->registerAttachments(&registry);
     }
     // Figures built from others (angle marks) find them only now that the
     // ids are rewritten: in page order, so that a mark follows its lines.
@@ -222,7 +223,7 @@ bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document)
     return true;
 }
 
-bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document)
+bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document, GADFactory &registry)
 {
     if (!document || !ZrStreamChecks::isOk(stream))
         return false;
@@ -248,7 +249,7 @@ bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document)
     std::vector<std::unique_ptr<ZrDrawWidget>> read;
     for (qint32 i = 0; i < count && ZrStreamChecks::isOk(stream); ++i) {
         auto page = std::make_unique<ZrDrawWidget>(document);
-        if (!ZrDrawWidget::read(stream, page.get()))
+        if (!ZrDrawWidget::read(stream, page.get(), registry))
             break;
         read.push_back(std::move(page));
     }

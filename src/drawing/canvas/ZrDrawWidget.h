@@ -150,7 +150,9 @@ public:
     /// or the "ZrD4" or "ZrD3" block), wires its figures to the page and
     /// registers their attachments. A wrong tag or version of a current
     /// block marks the stream damaged; false whenever the stream is not Ok.
-    static bool read(QDataStream &stream, ZrDrawWidget *page);
+    /// The figures of a current block are made and registered by registry.
+    static bool read(
+        QDataStream &stream, ZrDrawWidget *page, GADFactory &registry = gFigureRegistry);
     /// The older single-page blocks; true when the tag matched.
     bool readD4(QDataStream &stream);
     bool readD3(QDataStream &stream);
@@ -467,7 +469,7 @@ private:
     /// Registers the figures read with fresh ids, gives them the page's
     /// constants and connections, rewrites their attachments to the new
     /// ids and registers them as dependents.
-    void wireReadFigures(bool convertCircleAttachments);
+    void wireReadFigures(bool convertCircleAttachments, GADFactory &registry = gFigureRegistry);
     void updatePageRect();
     void recomputeClickRegion();
     void linkAttachments(ZrFigure *figure);

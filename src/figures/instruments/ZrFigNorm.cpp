@@ -3,6 +3,8 @@
 #include "GADMath.h"
 #include "GADRectangle.h"
 #include "ZrDrawTool.h"
+#include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrInstrumentGeometry.h"
 #include "ZrNormalDistribution.h"
 #include "ZrNumberText.h"
@@ -11,6 +13,7 @@
 #include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPolygonF>
 
@@ -101,19 +104,10 @@ void ZrFigNorm::draw(QPainter *painter, const ZrPen &, const QBrush &, void *)
     ZrEditDataNorm *record = normData();
     if (!painter || !record || renderMode == renderNothing || points.count() < pointTotal)
         return;
-    const GADRectangle frame(ZrVector(points.point(0)), ZrVector(points.point(1)),
-        ZrVector(points.point(2)), ZrVector(points.point(3)));
-    QRect rect = frame.boundingRect(1);
-    // A flat frame still lays the plane out over one unit.
-    rect.setWidth(std::max(rect.width(), 1));
-    rect.setHeight(std::max(rect.height(), 1));
     // The plane's pens and fonts stay inside this figure's painting.
     painter->save();
-    record->planeOptions.setAutoRanges(
-        record->xRangeMin(), record->xRangeMax(), 0, record->yRangeMax());
-    plane.layout(rect, record->planeOptions, painter);
+    layOutPlane(painter);
     plane.paintUnderlay(painter);
-    placeBoundHandles();
     for (ZrNormDistData &curve : record->curves)
         curve.paintShading(painter, plane);
     painter->setBrush(Qt::NoBrush);
@@ -125,6 +119,23 @@ void ZrFigNorm::draw(QPainter *painter, const ZrPen &, const QBrush &, void *)
     }
     plane.paintAxes(painter, false, false);
     painter->restore();
+}
+
+void ZrFigNorm::layOutPlane(QPainter *painter)
+{
+    ZrEditDataNorm *record = normData();
+    if (!painter || !record || points.count() < pointTotal)
+        return;
+    const GADRectangle frame(ZrVector(points.point(0)), ZrVector(points.point(1)),
+        ZrVector(points.point(2)), ZrVector(points.point(3)));
+    QRect rect = frame.boundingRect(1);
+    // A flat frame still lays the plane out over one unit.
+    rect.setWidth(std::max(rect.width(), 1));
+    rect.setHeight(std::max(rect.height(), 1));
+    record->planeOptions.setAutoRanges(
+        record->xRangeMin(), record->xRangeMax(), 0, record->yRangeMax());
+    plane.layout(rect, record->planeOptions, painter);
+    placeBoundHandles();
 }
 
 void ZrFigNorm::placeBoundHandles()
@@ -182,6 +193,19 @@ void ZrFigNorm::dragControlPoint(
     const double rounded = roundToDecimals(value, 1);
     if (std::isfinite(rounded))
         bound = rounded;
+    // The bound is one that the handle's place gives back (past the axis the
+    // place stops at its end), so that the drag repeated from where it
+    // leaves the handle, as redo does, sets the same bound.
+    for (int step = 0; step < 4; ++step) {
+        const std::optional<double> placed = boundHandleX(index, scale);
+        if (!placed)
+            break;
+        const double again = roundToDecimals(
+            plane.pixelToValue(QPointF(truncatedToInt(*placed / scale), 0), false).x, 1);
+        if (!std::isfinite(again) || again == bound)
+            break;
+        bound = again;
+    }
     needsUpdate = true;
     recompute();
     attachControlPoint(index, candidate, store, bySolver);
@@ -270,6 +294,11 @@ void ZrFigNorm::recompute()
     ZrVector corners[cornerCount];
     mappedCorners(corners);
     setFrameExactly(curveFrame, corners);
+    if (!normData() || points.count() < pointTotal)
+        return;
+    QImage scratch = scratchImage(deviceDpi);
+    QPainter painter(&scratch);
+    layOutPlane(&painter);
 }
 
 void ZrFigNorm::setLineColor(const QColor &colour)

@@ -60,6 +60,9 @@ public:
     void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
         bool store, bool bySolver) override;
     std::unique_ptr<GADBase> newGadShape() override;
+    /// The frames, then the plane laid out on a scratch image at the last
+    /// paint's resolution (`layOutPlane`): the stored handles and ranges
+    /// follow every edit at once, and painting finds them in place.
     void recompute() override;
     /// The style setters keep the curves' styles in step.
     void setLineColor(const QColor &colour) override;
@@ -82,6 +85,9 @@ public:
     /// Every curve takes the record's brush and pen (with its width text);
     /// unless forced, curves 2 and 3 keep their own colours.
     void syncCurveStyles(bool forceColours);
+    /// The automatic ranges, the plane's layout in the frame with the
+    /// painter and the handles on the bounds.
+    void layOutPlane(QPainter *painter);
     /// The handles' x on the first curve's bounds, their y on corner B's.
     void placeBoundHandles();
     /// The x at which the first curve's bound places the handle, at the

@@ -189,6 +189,13 @@ bool ZrFigGraph::distanceTest(ZrVector pos, double tolerance)
     return lastHit != 0;
 }
 
+void ZrFigGraph::recompute()
+{
+    ZrFigNoRotateRectBase::recompute();
+    if (points.count() >= cornerCount && paintRect() != laidOutFrame)
+        ensureLaidOut();
+}
+
 int ZrFigGraph::controlPointAt(ZrVector &pos)
 {
     const int index = ZrFigNoRotateRectBase::controlPointAt(pos);

@@ -46,6 +46,10 @@ public:
     void collectCharacteristicPoints(
         std::vector<GADAttractedPoint> *candidates, int level) override;
     bool translate(ZrVector offset) override;
+    /// The frame base's shapes; a frame the graph was not laid out in is
+    /// laid out at once (`ensureLaidOut`), as the graph stores its layout
+    /// rectangle: the figure's record is the same before and after a paint.
+    void recompute() override;
     /// The frame (a click inside selects the graph).
     bool distanceTest(ZrVector pos, double tolerance) override;
     /// -2 off the handles, so that the page leaves the press to the graph.

@@ -456,10 +456,19 @@ private slots:
         figure->dragControlPoint(
             4, candidateAt(ZrVector(toPixel(0.4567), 0)), ZrVector(), true, false);
         QCOMPARE(figure->normData()->curves[0].lowBound, 0.5);
-        // Handle 5 stays inside the frame.
+        // Handle 5 stays inside the frame; it lies where its bound places it
+        // at once, and painting leaves it there.
         figure->dragControlPoint(5, candidateAt(ZrVector(99999, 0)), ZrVector(), true, false);
-        QCOMPARE(figure->points.at(5)->position.x, 2000.0);
+        const double placed = figure->points.at(5)->position.x;
+        QVERIFY(placed <= 2000.0);
+        QCOMPARE(placed, figure->boundHandleX(5, 1.0).value_or(-1));
+        const double high = figure->normData()->curves[0].highBound;
         painted(*figure);
+        QCOMPARE(figure->points.at(5)->position.x, placed);
+        QCOMPARE(figure->normData()->curves[0].highBound, high);
+        // The drag repeated from where the handle lies sets the same bound.
+        figure->dragControlPoint(5, candidateAt(ZrVector(placed, 0)), ZrVector(), true, false);
+        QCOMPARE(figure->normData()->curves[0].highBound, high);
         QVERIFY(
             near(figure->plane.pixelToValue(QPointF(figure->points.at(4)->position.x, 0), false).x,
                 0.5, 0.01));

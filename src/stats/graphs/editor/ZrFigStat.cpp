@@ -2,6 +2,8 @@
 
 #include "GADSnapRows.h"
 #include "ZrDrawTool.h"
+#include "ZrGlobals.h"
+#include "ZrImageUtilities.h"
 #include "ZrPointOfInterest.h"
 #include "ZrSDataPane.h"
 #include "ZrSDataTable.h"
@@ -13,6 +15,7 @@
 #include "ZrWindowOwner.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
@@ -55,16 +58,44 @@ ZrFigStat &ZrFigStat::operator=(const ZrFigStat &other)
     return *this;
 }
 
-void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
+QRect ZrFigStat::graphRect()
 {
-    if (!painter || points.count() < cornerCount)
-        return;
     ZrVector corners[cornerCount];
     for (int i = 0; i < cornerCount; ++i)
         corners[i] = ZrVector(points.point(i));
     GADRectangle frame;
     setFrameExactly(frame, corners);
-    const QRect rect = frame.boundingRect(1.0);
+    return frame.boundingRect(1.0);
+}
+
+void ZrFigStat::recompute()
+{
+    ZrFigNoRotateRectBase::recompute();
+    if (!widget || points.count() < cornerCount)
+        return;
+    const QRect rect = graphRect();
+    if (rect == laidOutFrame)
+        return;
+    QImage scratch = scratchImage(deviceDpi);
+    QPainter painter(&scratch);
+    widget->layoutOnly = true;
+    widget->drawGraph(&painter, rect);
+    laidOutFrame = rect;
+    laidOutMapping = layoutMapping(rect);
+}
+
+std::array<double, 6> ZrFigStat::layoutMapping(QRect rect) const
+{
+    const ZrVector low = widget->pixelToValue(QPointF(rect.topLeft()));
+    const ZrVector high = widget->pixelToValue(QPointF(rect.bottomRight()));
+    return {double(rect.left()), double(rect.top()), low.x, low.y, high.x, high.y};
+}
+
+void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
+{
+    if (!painter || points.count() < cornerCount)
+        return;
+    const QRect rect = graphRect();
     if (renderMode == renderOutline || renderMode == renderLayout) {
         painter->save();
         drawFrameOutline(painter, pen.pen);
@@ -75,8 +106,16 @@ void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *
         painter->save();
         widget->drawGraph(painter, rect);
         painter->restore();
+        laidOutFrame = rect;
     }
-    solveAttachments(0);
+    // Points attached to the graph follow a layout that changed (new data,
+    // options); solving them again for the same layout could move them by
+    // another path.
+    const std::array<double, 6> mapping = layoutMapping(rect);
+    const bool changed = mapping != laidOutMapping;
+    laidOutMapping = mapping;
+    if (changed)
+        solveAttachments(0);
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigStat::newUndoEdit()

@@ -4,6 +4,9 @@
 #include "ZrFigRectBase.h"
 #include "ZrStatFigure.h"
 
+#include <QRect>
+
+#include <array>
 #include <memory>
 
 class ZrStatProperties;
@@ -28,9 +31,15 @@ public:
     ZrFigStat &operator=(const ZrFigStat &other);
 
     /// Mode 0 the graph, 1 the frame's outline, 3 the outline and the graph
-    /// without data; nothing otherwise. The attachments are solved last.
+    /// without data; nothing otherwise. The attachments are solved last
+    /// when the graph's layout changed.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
+    /// The frame base's shapes; a frame the graph was not laid out in is
+    /// laid out at once on a scratch image at the last paint's resolution,
+    /// so that points attached to the graph follow the edit, not the next
+    /// paint.
+    void recompute() override;
     /// The page position of a point attached at a plane point of the graph.
     ZrVector pointForTarget(const ZrAttachmentTarget &target) override;
     bool hasOwnGrid() const override { return true; }
@@ -65,6 +74,10 @@ public:
 private:
     /// The page scale, a scale below 0.05 first reset to 1.
     double guardedScale();
+    /// The frame's bounds at scale 1, where the graph is laid out.
+    QRect graphRect();
+    /// Where the widget's layout puts the rectangle's corners in values.
+    std::array<double, 6> layoutMapping(QRect rect) const;
     /// The base reader; fewer than four corners mark the stream damaged.
     template<typename Read> bool readGeneration(QDataStream &stream, Read read);
 
@@ -72,4 +85,7 @@ private:
     std::unique_ptr<ZrStatProperties> dialog;
     /// A copy replaced the document since the page's last undo or redo.
     bool documentReplaced = false;
+    /// The frame of the graph's last layout; null before the first.
+    QRect laidOutFrame;
+    std::array<double, 6> laidOutMapping {};
 };

@@ -340,9 +340,10 @@ private slots:
         placeFrame(figure, 0, 0, 600, 400);
         fillHistogram(figure.document());
         std::vector<GADAttractedPoint> candidates;
-        // No graph object before the first paint.
+        // The frame is laid out as it is placed: points snap before a paint.
         figure.attractPoint(ZrVector(300, 200), &candidates, 0);
-        QVERIFY(candidates.empty());
+        QVERIFY(!candidates.empty());
+        candidates.clear();
         ZrRecordingPaintDevice device;
         paintFigure(figure, device);
         const ZrVector inside = figure.pointForTarget(planePoint(3, 1));

@@ -1,0 +1,370 @@
+#include "../drawing/canvas/ZrRandomPageEdits.h"
+
+#include "ZrDrawCollection.h"
+#include "ZrDrawTool.h"
+#include "ZrDrawingTestState.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigure.h"
+#include "ZrProgram.h"
+#include "ZrProgramTestSupport.h"
+#include "ZrTestApp.h"
+#include "ZrUndoList.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDataStream>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace {
+QByteArray recordBytes(ZrFigure *figure)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    figure->save(stream);
+    return record;
+}
+
+QByteArray pageBytes(ZrDrawWidget &page)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_8);
+    ZrDrawWidget::write(stream, &page);
+    return bytes;
+}
+
+QString firstDifference(const QByteArray &expected, const QByteArray &actual)
+{
+    qsizetype at = 0;
+    while (at < expected.size() && at < actual.size() && expected.at(at) == actual.at(at))
+        ++at;
+    return QStringLiteral("%1 bytes, expected %2; first difference at %3")
+        .arg(actual.size())
+        .arg(expected.size())
+        .arg(at);
+}
+
+/// The page's bytes and each live figure's record in painting order, to
+/// say which figure differs.
+struct PageImage
+{
+    explicit PageImage(ZrDrawWidget &page) : bytes(pageBytes(page))
+    {
+        for (ZrFigure *figure : std::as_const(page.figures.items)) {
+            codes.append(figure->typeCode);
+            records.append(recordBytes(figure));
+        }
+    }
+    QByteArray bytes;
+    QList<int> codes;
+    QList<QByteArray> records;
+};
+
+/// Empty when the page is as the image holds it, else where it differs.
+QString difference(const PageImage &expected, ZrDrawWidget &page)
+{
+    const PageImage actual(page);
+    if (expected.bytes == actual.bytes)
+        return QString();
+    if (expected.codes != actual.codes)
+        return QStringLiteral("other figures");
+    for (qsizetype i = 0; i < expected.records.size(); ++i)
+        if (expected.records.at(i) != actual.records.at(i))
+            return QStringLiteral("figure %1 (code %2): %3")
+                .arg(i)
+                .arg(actual.codes.at(i))
+                .arg(firstDifference(expected.records.at(i), actual.records.at(i)));
+    return firstDifference(expected.bytes, actual.bytes);
+}
+
+/// A figure of the code as the page makes one from the mouse: placed click
+/// by click until it says it is complete, then added with its undo group.
+ZrFigure *makeFigure(ZrDrawWidget &page, int code, ZrVector origin)
+{
+    page.setTool(code);
+    ZrFigure *figure = page.createFigure(code);
+    if (!figure)
+        return nullptr;
+    figure->setScale(page.scale());
+    const ZrVector steps[]
+        = {ZrVector(0, 0), ZrVector(4000, 3000), ZrVector(4000, 0), ZrVector(0, 3000)};
+    bool complete = false;
+    for (int i = 0; i < 4 && !complete; ++i) {
+        GADAttractedPoint at(origin + steps[i]);
+        figure->placeControlPoint(&at);
+        complete = figure->nextCreationStep();
+    }
+    figure->recompute();
+    page.pendingFigure = figure;
+    bool accepted = false;
+    page.finishCreation(&accepted, QPoint());
+    page.setTool(ToolSelect);
+    return accepted ? figure : nullptr;
+}
+
+/// The page painted as its window paints it.
+void paint(ZrDrawWidget &page)
+{
+    (void)page.grab(QRect(0, 0, 300, 300));
+}
+
+/// The families whose records hold what their painting lays out.
+const int newFamilies[]
+    = {ToolFunctionGraph, ToolStatGraph, ToolNormalCurve, ToolNumberLine, ToolMarkedPoint};
+
+/// A document of one page at zoom 1 and scale 1, holding one figure of each
+/// of the newer families and ordinary shapes, painted, with nothing to undo.
+struct Fixture
+{
+    explicit Fixture(quint32 seed) : session(page, seed)
+    {
+        document.addGraphic(&page);
+        page.grid.visible = false;
+        page.resize(300, 300);
+        int slot = 0;
+        for (int code : newFamilies) {
+            made.append(
+                makeFigure(page, code, ZrVector(2000 + 5000 * slot, 3000 + 4000 * (slot % 2))));
+            ++slot;
+        }
+        for (int i = 0; i < 6; ++i)
+            session.run(ZrRandomPageEdits::Create);
+        session.keptFigures = int(page.figures.items.size());
+        page.undoList()->clearUndo();
+        paint(page);
+    }
+    ZrFigure *figure(int code) const
+    {
+        for (ZrFigure *figure : made)
+            if (figure && figure->typeCode == code)
+                return figure;
+        return nullptr;
+    }
+
+    ZrDrawCollection document;
+    ZrDrawWidget page {&document};
+    ZrRandomPageEdits session;
+    QVector<ZrFigure *> made;
+};
+} // namespace
+
+/// The function graph, statistics figure, normal curves, number line and
+/// marked point lay out what they store when they change, not when they
+/// are painted: painting leaves the page's bytes alone, and every undo and
+/// redo gives the page back exactly, painted or not.
+class TestZrDrawUndoNewFigures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZrProgram::registerAll(); }
+    void init()
+    {
+        ZrTestApp::clearSettings();
+        ZrDrawingTestState::reset();
+        ZrFakeInteraction::active().reset();
+        QGuiApplication::clipboard()->clear();
+    }
+    void cleanup()
+    {
+        QGuiApplication::clipboard()->clear();
+        ZrDrawingTestState::reset();
+    }
+
+    void everyFamilyIsOnThePage()
+    {
+        Fixture f(1);
+        for (int code : newFamilies)
+            QVERIFY2(f.figure(code), qPrintable(QString::number(code)));
+    }
+
+    /// The reproductions: a figure moved and the move undone, on a painted
+    /// page.
+    void undoingAMoveGivesThePaintedPageBack_data()
+    {
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("number line, normal curves as painted")
+            << int(ToolNumberLine) << QPoint(1000, 700);
+        QTest::newRow("normal curves") << int(ToolNormalCurve) << QPoint(-1500, 400);
+        QTest::newRow("function graph, its layout rectangle")
+            << int(ToolFunctionGraph) << QPoint(1000, 0);
+        QTest::newRow("statistics figure") << int(ToolStatGraph) << QPoint(0, 900);
+        QTest::newRow("marked point") << int(ToolMarkedPoint) << QPoint(600, 600);
+    }
+    void undoingAMoveGivesThePaintedPageBack()
+    {
+        QFETCH(int, moved);
+        QFETCH(QPoint, by);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *figure = f.figure(moved);
+        QVERIFY(figure);
+        const PageImage before(page);
+        page.clearSelection();
+        page.selection.append(figure);
+        const QRect frame = figure->boundingRect();
+        ZrPageGestures(page).drag(frame.center(), frame.center() + by);
+        page.clearSelection();
+        const PageImage after(page);
+        QVERIFY(after.bytes != before.bytes);
+        paint(page);
+        QCOMPARE(difference(after, page), QString());
+        page.undo();
+        QCOMPARE(difference(before, page), QString());
+        paint(page);
+        QCOMPARE(difference(before, page), QString());
+        page.redo();
+        QCOMPARE(difference(after, page), QString());
+    }
+
+    /// A rectangle drawn with its corners on the statistics figure's plane
+    /// follows the figure's moves when they are made; painting solves
+    /// nothing again.
+    void pointsOnTheStatisticsFigureFollowItsMoves()
+    {
+        Fixture f(11);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *graph = f.figure(ToolStatGraph);
+        QVERIFY(graph);
+        page.setTool(ToolRectangle);
+        ZrPageGestures(page).drag(QPoint(7800, 7600), QPoint(10200, 9400));
+        page.setTool(ToolSelect);
+        ZrFigure *rectangle = page.figures.items.constLast();
+        QCOMPARE(rectangle->typeCode, int(ToolRectangle));
+        int attached = 0;
+        for (int i = 0; i < rectangle->points.count(); ++i)
+            attached += rectangle->points.at(i)->attachment().firstFigureId == graph->id ? 1 : 0;
+        QVERIFY(attached > 0);
+        paint(page);
+        for (const QPoint by : {QPoint(900, 300), QPoint(-400, 800), QPoint(1200, -700)}) {
+            const PageImage before(page);
+            page.clearSelection();
+            page.selection.append(graph);
+            const QPoint from = graph->boundingRect().topLeft() + QPoint(300, 300);
+            ZrPageGestures(page).drag(from, from + by);
+            page.clearSelection();
+            const PageImage after(page);
+            QVERIFY(after.bytes != before.bytes);
+            paint(page);
+            QCOMPARE(difference(after, page), QString());
+            page.undo();
+            QCOMPARE(difference(before, page), QString());
+            paint(page);
+            QCOMPARE(difference(before, page), QString());
+            page.redo();
+            paint(page);
+            QCOMPARE(difference(after, page), QString());
+        }
+    }
+
+    /// In the window, as a user meets it: the page painted, a number line
+    /// dragged beside the normal curves and a graph, Undo.
+    void undoInTheWindowGivesThePaintedPageBack()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        for (int i = 0; i < 5; ++i)
+            fake.dialogAnswers << [](QDialog *) { return int(QDialog::Accepted); };
+        {
+            auto window = ZrProgramTest::start();
+            window->resize(1000, 750);
+            QApplication::processEvents();
+            ZrProgramTest::draw(*window, QStringLiteral("Normal Distribution Curves"),
+                QPoint(100, 100), QPoint(400, 300));
+            ZrProgramTest::draw(
+                *window, QStringLiteral("Number Line"), QPoint(450, 100), QPoint(800, 160));
+            ZrProgramTest::draw(
+                *window, QStringLiteral("Function Graph"), QPoint(100, 350), QPoint(400, 600));
+            ZrProgramTest::action(*window, QStringLiteral("Select"))->trigger();
+            ZrDrawWidget *drawPage = ZrProgramTest::page(*window);
+            QCOMPARE(drawPage->figures.items.size(), 3);
+            (void)window->collection->grab();
+            const QByteArray before = ZrProgramTest::pageBytes(drawPage);
+            ZrProgramTest::drag(*window, QPoint(625, 130), QPoint(700, 260));
+            (void)window->collection->grab();
+            const QByteArray moved = ZrProgramTest::pageBytes(drawPage);
+            QVERIFY(moved != before);
+            ZrProgramTest::action(*window, QStringLiteral("Undo"))->trigger();
+            QCOMPARE(ZrProgramTest::pageBytes(drawPage), before);
+            (void)window->collection->grab();
+            QCOMPARE(ZrProgramTest::pageBytes(drawPage), before);
+            ZrProgramTest::action(*window, QStringLiteral("Redo"))->trigger();
+            (void)window->collection->grab();
+            QCOMPARE(ZrProgramTest::pageBytes(drawPage), moved);
+        }
+        ZrProgram::finish();
+    }
+
+    void randomEditsUndoAndRedoExactly_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("edits");
+        for (const quint32 seed : {4u, 20261224u, 65537u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120;
+        // The long walk, outside CI: ZR_LONG_WALK=1.
+        if (qEnvironmentVariableIsSet("ZR_LONG_WALK"))
+            for (quint32 seed = 1; seed <= 16; ++seed)
+                QTest::newRow(qPrintable(QStringLiteral("long %1").arg(seed))) << seed << 300;
+    }
+    void randomEditsUndoAndRedoExactly()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, edits);
+        const QString failure = firstFailure(seed, edits);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+private:
+    /// Empty when painting never changed the page and every undo and redo
+    /// gave it back exactly, else the first difference.
+    static QString firstFailure(quint32 seed, int edits)
+    {
+        Fixture f(seed);
+        ZrDrawWidget &page = f.page;
+        ZrUndoList *list = page.undoList();
+        const ZrRandomPageEdits::Edit kinds[]
+            = {ZrRandomPageEdits::Move, ZrRandomPageEdits::Nudge, ZrRandomPageEdits::Style,
+                ZrRandomPageEdits::DragPoint, ZrRandomPageEdits::Paste, ZrRandomPageEdits::Delete};
+        QRandomGenerator pick(seed);
+        int recorded = 0;
+        for (int i = 0; i < edits; ++i) {
+            const ZrRandomPageEdits::Edit edit = kinds[pick.bounded(6)];
+            const QString where
+                = QStringLiteral("edit %1 (%2) ").arg(i).arg(ZrRandomPageEdits::name(edit));
+            const PageImage was(page);
+            const int groups = list->currentGroup();
+            f.session.run(edit);
+            const PageImage now(page);
+            paint(page);
+            if (const QString d = difference(now, page); !d.isEmpty())
+                return where + QStringLiteral("painted: ") + d;
+            if (list->currentGroup() == groups)
+                continue;
+            ++recorded;
+            page.undo();
+            if (const QString d = difference(was, page); !d.isEmpty())
+                return where + QStringLiteral("undo: ") + d;
+            paint(page);
+            if (const QString d = difference(was, page); !d.isEmpty())
+                return where + QStringLiteral("undo, painted: ") + d;
+            page.redo();
+            if (const QString d = difference(now, page); !d.isEmpty())
+                return where + QStringLiteral("redo: ") + d;
+            paint(page);
+            if (const QString d = difference(now, page); !d.isEmpty())
+                return where + QStringLiteral("redo, painted: ") + d;
+        }
+        if (recorded <= edits / 3)
+            return QStringLiteral("only %1 edits recorded").arg(recorded);
+        return QString();
+    }
+};
+
+ZR_TEST_MAIN(TestZrDrawUndoNewFigures)
+#include "tst_zrdrawundonewfigures.moc"
