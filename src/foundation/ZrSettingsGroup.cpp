@@ -121,6 +121,12 @@ bool ZrSettingsGroup::readable(const QVariant &stored)
     }
 }
 
+QColor ZrSettingsGroup::colour(const QVariant &stored, const QColor &fallback)
+{
+    return stored.typeId() == QMetaType::QColor && readable(stored) ? stored.value<QColor>()
+                                                                    : fallback;
+}
+
 std::optional<QVariant> ZrSettingsGroup::stored(const QString &key) const
 {
     if (keptValues().scopes != 0)

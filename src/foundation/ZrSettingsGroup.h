@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -43,6 +44,8 @@ public:
     /// damaged settings file then costs no more than a good one), or a
     /// colour of no colour model.
     static bool readable(const QVariant &stored);
+    /// The stored colour when it is one and readable; otherwise fallback.
+    static QColor colour(const QVariant &stored, const QColor &fallback);
 
     /// The kept object, at the root group.
     static QSettings &shared();

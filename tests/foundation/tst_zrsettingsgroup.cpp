@@ -157,6 +157,10 @@ private slots:
         QDataStream in(bytes);
         in >> damaged;
         QVERIFY(!ZrSettingsGroup::readable(QVariant(damaged)));
+        // Readers of their own store take a colour only through the check.
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(damaged), Qt::blue), QColor(Qt::blue));
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(QColor(Qt::red)), Qt::blue), QColor(Qt::red));
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(5), Qt::blue), QColor(Qt::blue));
         QVERIFY(!ZrSettingsGroup::readable(QVariant(longest + QLatin1Char('a'))));
     }
 };
