@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZrPen.h"
+#include "ZrSettingsGroup.h"
 #include "ZrUtilities.h"
 
 #include <QSettings>
@@ -11,9 +12,12 @@
 /// records: each key with the record's fixed default.
 namespace ZrAxesSettings {
 
+/// The stored value; the fallback when it is absent or unreadable (a text
+/// longer than any the program writes).
 inline QVariant valueOf(const QSettings &settings, const char *key, const QVariant &fallback)
 {
-    return settings.value(QLatin1String(key), fallback);
+    QVariant stored = settings.value(QLatin1String(key), fallback);
+    return ZrSettingsGroup::readable(stored) ? stored : fallback;
 }
 
 inline bool boolValue(const QSettings &settings, const char *key, bool fallback)

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -56,7 +57,9 @@ void ZrRoundRectProperties::applyToFigure(ZrEditDataRoundRect *record)
     ZrLength length = measurementLength();
     length.setText(radius->text());
     const double value = length.value();
-    if (std::isfinite(value) && value > double(INT_MIN) - 1 && value < double(INT_MAX) + 1)
+    // A radius the document could not hold back keeps the record's.
+    if (std::isfinite(value)
+        && ZrEditDataRoundRect::radiusFits(qint64(std::clamp(value, -3e9, 3e9))))
         record->radius = truncatedToInt(value);
     writeDefaultsIfPressed(
         QStringLiteral("RoundRect"), {{QStringLiteral("Radius"), int(record->radius)}});

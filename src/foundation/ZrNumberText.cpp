@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <climits>
@@ -281,6 +282,10 @@ QString twoDigits(QString text)
 namespace {
 /// Decimals the direct writer takes; more go through the locale.
 constexpr int directDecimals = 40;
+/// A double's exact decimal expansion ends within 1074 decimals (the
+/// smallest subnormal is 2^-1074), so more decimals write the same text;
+/// the locale could not size its buffer for a count near INT_MAX.
+constexpr int mostDecimals = 1074;
 
 /// Adds one unit of the last digit to the decimal text [buffer, end), which
 /// may begin with a sign; a carry out of the first digit writes a new
@@ -375,6 +380,7 @@ QString formatPlainNumber(double x, int decimals)
 {
     if (decimals == -1)
         decimals = 6;
+    decimals = std::min(decimals, mostDecimals);
     const ZrNumberLocale::Data &locale = ZrNumberLocale::current();
     QString text;
     if (locale.plainDigits && writePlainNumber(x, decimals, locale.decimalPoint, text))

@@ -17,7 +17,8 @@ class ZrConstantSet;
 
 /// The double in fixed notation with decimals places (-1 means 6) in the
 /// default locale, without group separators, trailing zeros or a trailing
-/// decimal point; "-0" becomes "0".
+/// decimal point; "-0" becomes "0". Any count past the 1074 decimals a
+/// double's exact expansion can need writes the text of 1074.
 QString formatPlainNumber(double x, int decimals = -1);
 /// Removes every trailing occurrence of c.
 void stripTrailingChar(QString &text, QChar c);

@@ -1,10 +1,14 @@
 #include "ZrSettingsGroup.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QHash>
+#include <QIODevice>
 #include <QSettings>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <typeindex>
@@ -85,19 +89,85 @@ QString ZrSettingsGroup::keyOf(const QString &key) const
     return m_prefix.isEmpty() ? key : m_prefix + key;
 }
 
+bool ZrSettingsGroup::readable(const QVariant &stored)
+{
+    switch (stored.metaType().id()) {
+    case QMetaType::QString:
+        return stored.toString().size() <= longestText;
+    case QMetaType::QByteArray:
+        return stored.toByteArray().size() <= longestText;
+    case QMetaType::QStringList: {
+        qsizetype length = 0;
+        for (const QString &text : stored.toStringList()) {
+            length += text.size();
+            if (length > longestText)
+                return false;
+        }
+        return true;
+    }
+    case QMetaType::QColor: {
+        // A damaged colour's spec is no colour model: the documents' readers
+        // refuse it, so what a family made from it would not read back.
+        // Its model is looked up in its stream form: spec() on it would
+        // load an enumeration out of its range.
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out << stored.value<QColor>();
+        const int spec = bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
+        return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+    }
+    default:
+        return true;
+    }
+}
+
+QColor ZrSettingsGroup::colour(const QVariant &stored, const QColor &fallback)
+{
+    return stored.typeId() == QMetaType::QColor && readable(stored) ? stored.value<QColor>()
+                                                                    : fallback;
+}
+
+std::optional<QVariant> ZrSettingsGroup::stored(const QString &key) const
+{
+    if (keptValues().scopes != 0)
+        return keptValue(key);
+    // An absent key reads as an invalid value: one look-up, not two.
+    QVariant read = m_settings.value(keyOf(key));
+    if (!read.isValid() || !readable(read))
+        return std::nullopt;
+    return read;
+}
+
 QVariant ZrSettingsGroup::value(const QString &key, const QVariant &fallback) const
 {
-    if (keptValues().scopes == 0)
-        return m_settings.value(keyOf(key), fallback);
-    const std::optional<QVariant> &kept = keptValue(key);
-    return kept ? *kept : fallback;
+    std::optional<QVariant> read = stored(key);
+    return read ? *std::move(read) : fallback;
 }
 
 bool ZrSettingsGroup::contains(const QString &key) const
 {
-    if (keptValues().scopes == 0)
-        return m_settings.contains(keyOf(key));
-    return keptValue(key).has_value();
+    return stored(key).has_value();
+}
+
+int ZrSettingsGroup::intValue(const QString &key, int fallback, int low, int high) const
+{
+    const std::optional<QVariant> read = stored(key);
+    if (!read)
+        return fallback;
+    bool ok = false;
+    const qlonglong number = read->toLongLong(&ok);
+    return ok && number >= low && number <= high ? int(number) : fallback;
+}
+
+double ZrSettingsGroup::numberValue(
+    const QString &key, double fallback, double low, double high) const
+{
+    const std::optional<QVariant> read = stored(key);
+    if (!read)
+        return fallback;
+    bool ok = false;
+    const double number = read->toDouble(&ok);
+    return ok && std::isfinite(number) && number >= low && number <= high ? number : fallback;
 }
 
 const std::optional<QVariant> &ZrSettingsGroup::keptValue(const QString &key) const
@@ -113,9 +183,13 @@ const std::optional<QVariant> &ZrSettingsGroup::keptValue(const QString &key) co
     auto found = m_kept->constFind(key);
     if (found == m_kept->constEnd()) {
         const QString full = keyOf(key);
-        found = m_kept->insert(key,
-            m_settings.contains(full) ? std::optional<QVariant>(m_settings.value(full))
-                                      : std::nullopt);
+        std::optional<QVariant> read;
+        if (m_settings.contains(full)) {
+            read = m_settings.value(full);
+            if (!readable(*read))
+                read.reset();
+        }
+        found = m_kept->insert(key, std::move(read));
     }
     return *found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QString>
 #include <QVariant>
@@ -23,8 +24,28 @@ public:
     /// The group's keys; an empty group reads keys from the root.
     explicit ZrSettingsGroup(const QString &group = QString());
 
+    /// The stored value; the fallback when the key is absent or its value
+    /// is not `readable`.
     QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
+    /// The key holds a readable value.
     bool contains(const QString &key) const;
+    /// The stored integer when it reads as one within low..high; otherwise
+    /// (absent, no integer, out of range) the fallback.
+    int intValue(const QString &key, int fallback, int low, int high) const;
+    /// The stored number when it is finite and within low..high; otherwise
+    /// the fallback.
+    double numberValue(const QString &key, double fallback, double low, double high) const;
+
+    /// The longest text the program writes to the settings (a font, a
+    /// number, a colour, a label typed as a default) is far shorter.
+    static constexpr qsizetype longestText = 1024;
+    /// A value read from any settings store is unreadable when it is a
+    /// text, bytes or a list of texts longer than `longestText` together (a
+    /// damaged settings file then costs no more than a good one), or a
+    /// colour of no colour model.
+    static bool readable(const QVariant &stored);
+    /// The stored colour when it is one and readable; otherwise fallback.
+    static QColor colour(const QVariant &stored, const QColor &fallback);
 
     /// The kept object, at the root group.
     static QSettings &shared();
@@ -62,6 +83,8 @@ private:
     static std::any *keptSlot(const std::type_info &type);
 
     QString keyOf(const QString &key) const;
+    /// The key's readable value, kept or from the store; none when absent.
+    std::optional<QVariant> stored(const QString &key) const;
     /// The kept entry of a key, read from the store when first asked.
     const std::optional<QVariant> &keptValue(const QString &key) const;
 

@@ -1,5 +1,7 @@
 #include "ZrProgramTestSupport.h"
 
+#include "ZrEditDataLine.h"
+#include "ZrEditDataRoundRect.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -190,19 +193,29 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("damaged");
-        QTest::newRow("undamaged") << QStringLiteral("base.zrd") << false;
+        QTest::addColumn<int>("figures"); // on the page read, when not damaged
+        QTest::newRow("undamaged") << QStringLiteral("base.zrd") << false << 6;
         QTest::newRow("window far off, huge")
-            << QStringLiteral("size-4299-huge-image.zrd") << false;
+            << QStringLiteral("size-4299-huge-image.zrd") << false << 6;
         QTest::newRow("window width 8 million")
-            << QStringLiteral("flip-1027-huge-image.zrd") << false;
+            << QStringLiteral("flip-1027-huge-image.zrd") << false << 6;
         QTest::newRow("window at int max")
-            << QStringLiteral("size-4303-rect-overflow.zrd") << false;
-        QTest::newRow("point not a number") << QStringLiteral("count-187-hangs.zrd") << true;
+            << QStringLiteral("size-4303-rect-overflow.zrd") << false << 6;
+        QTest::newRow("point not a number") << QStringLiteral("count-187-hangs.zrd") << true << 0;
+        // Measured lines, one with INT_MAX decimal places: the number
+        // formatting aborted on open.
+        QTest::newRow("line decimals int max")
+            << QStringLiteral("measured-line-decimals-abort.zrd") << true << 0;
+        // Two number lines, the first one's frame corner at a huge x: its
+        // frame overflowed inside QRect when laid out.
+        QTest::newRow("number line frame far off")
+            << QStringLiteral("numberline-frame-overflow.zrd") << false << 2;
     }
     void hostileDocumentsOpenQuicklyInLittleMemory()
     {
         QFETCH(QString, name);
         QFETCH(bool, damaged);
+        QFETCH(int, figures);
         constexpr qint64 memoryLimit = 100LL * 1024 * 1024;
         // Processor time, which a busy machine does not stretch.
         constexpr qint64 timeLimitMs = 1000;
@@ -243,11 +256,151 @@ private slots:
             QCOMPARE(pageBytes(page(*window)), pageBefore);
         } else {
             QCOMPARE(window->collection->count(), 1);
-            QCOMPARE(page(*window)->figures.items.size(), 6);
+            QCOMPARE(int(page(*window)->figures.items.size()), figures);
             // A geometry the screen cannot show leaves the window as it was.
-            if (name != QStringLiteral("base.zrd"))
+            if (name.contains(QLatin1String("-image")) || name.contains(QLatin1String("-rect")))
                 QCOMPARE(window->geometry().size(), windowBefore.size());
         }
+    }
+
+    // The program's own settings file with every family's defaults, the
+    // rounded rectangle's radius INT_MIN: the rectangle made with it took
+    // gigabytes to paint and its document did not reopen. It now gets the
+    // family's radius, and what is saved reads back.
+    void damagedDefaultsMakeADocumentThatReopens()
+    {
+        const QString fixture
+            = QFINDTESTDATA(QStringLiteral("data/hostile-documents/roundrect-radius-settings.ini"));
+        QVERIFY(!fixture.isEmpty());
+        // The store the program opens: its own names, as it sets them.
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
+        const QString store = QSettings().fileName();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+        QVERIFY(QFile::copy(fixture, store));
+        QVERIFY(QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner));
+        QSettings().sync();
+        QCOMPARE(QSettings().value(QStringLiteral("RoundRect/Radius")).toInt(), INT_MIN);
+
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("rounded.zrd"));
+        const ZrProcessorClock clock;
+        {
+            auto window = start();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            draw(*window, QStringLiteral("Rounded Rectangle"), QPoint(100, 100), QPoint(300, 220));
+            QCOMPARE(page(*window)->figures.items.size(), 1);
+            const auto *record = dynamic_cast<const ZrEditDataRoundRect *>(
+                page(*window)->figures.items.at(0)->style.get());
+            QVERIFY(record);
+            QCOMPARE(record->radius, ZrEditDataRoundRect::defaultRadius);
+            window->repaint();
+            QVERIFY(window->saveFile(path));
+        }
+        auto reader = start();
+        ZrFakeInteraction::active().messages.clear();
+        QByteArray geometry;
+        const QVector<ZrGraphicBase *> pagesBefore = reader->collection->graphics();
+        QVERIFY(reader->readFile(path, reader->collection, geometry));
+        qDeleteAll(pagesBefore);
+        QCOMPARE(warningCount(), 0);
+        QCOMPARE(page(*reader)->figures.items.size(), 1);
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        ZrTestApp::clearSettings();
+    }
+
+    // A measured line from the defaults, its decimal places INT_MAX: the
+    // number formatting aborted the first time it was painted. The line
+    // gets the family's 2 places and shows its length.
+    void measuredLineDefaultsShowTheirLength()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
+        QSettings settings;
+        settings.setValue(QStringLiteral("Line/ShowMeasurement"), true);
+        settings.setValue(QStringLiteral("Line/DecimalPlaces"), INT_MAX);
+        settings.sync();
+        auto window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Line From Defaults"), QPoint(80, 300), QPoint(330, 120));
+        window->repaint();
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+        ZrFigure *line = page(*window)->figures.items.at(0);
+        const auto *record = dynamic_cast<const ZrEditDataLine *>(line->style.get());
+        QVERIFY(record);
+        QVERIFY(record->showMeasurement);
+        QCOMPARE(record->decimalPlaces, ZrEditDataLine::defaultDecimalPlaces);
+        const QString length = line->variableValue(QStringLiteral("$length"));
+        QVERIFY2(length.size() - length.indexOf(QLatin1Char('.')) <= 3, qPrintable(length));
+        ZrTestApp::clearSettings();
+    }
+
+    // Every key of one group of the program's own settings file holds
+    // 200,000 characters: the start and the first figures took 15-50 s.
+    // Such values are unreadable, so the start costs what a good file's
+    // does.
+    void longSettingsValuesAreIgnored_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("tool");
+        QTest::newRow("line") << QStringLiteral("Line") << QStringLiteral("Line");
+        QTest::newRow("graph axes y")
+            << QStringLiteral("ZrG-Axes-y") << QStringLiteral("Function Graph");
+        QTest::newRow("number line axes x")
+            << QStringLiteral("ZrG-Axes-x") << QStringLiteral("Number Line");
+        QTest::newRow("statistics") << QStringLiteral("ZrS") << QStringLiteral("Statistics Graph");
+        QTest::newRow("clock") << QStringLiteral("Clock") << QStringLiteral("Clock");
+        QTest::newRow("number line")
+            << QStringLiteral("NumberLine") << QStringLiteral("Number Line");
+    }
+    void longSettingsValuesAreIgnored()
+    {
+        QFETCH(QString, group);
+        QFETCH(QString, tool);
+        const QString fixture
+            = QFINDTESTDATA(QStringLiteral("data/hostile-documents/roundrect-radius-settings.ini"));
+        QVERIFY(!fixture.isEmpty());
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
+        const QString store = QSettings().fileName();
+        QVERIFY(QDir().mkpath(QFileInfo(store).path()));
+        {
+            QFile in(fixture);
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            QFile out(store);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            const QByteArray longValue(200000, 'x');
+            bool inGroup = false;
+            for (QByteArray line : in.readAll().split('\n')) {
+                if (line.startsWith('['))
+                    inGroup = line == '[' + group.toLatin1() + ']';
+                else if (inGroup && line.contains('='))
+                    line = line.left(line.indexOf('=') + 1) + longValue;
+                out.write(line + '\n');
+            }
+        }
+        {
+            QSettings check;
+            check.sync();
+            check.beginGroup(group);
+            const QStringList keys = check.childKeys();
+            QVERIFY(!keys.isEmpty());
+            QCOMPARE(check.value(keys.first()).toString().size(), 200000);
+        }
+
+        const ZrProcessorClock clock;
+        auto window = start();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, tool, QPoint(100, 100), QPoint(300, 220));
+        draw(*window, tool, QPoint(120, 260), QPoint(320, 380));
+        window->repaint();
+        QCOMPARE(page(*window)->figures.items.size(), 2);
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        ZrTestApp::clearSettings();
     }
 
     void readsOlderGenerationsWithTheirReaders()

@@ -8,6 +8,7 @@
 
 #include <QRandomGenerator>
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -113,6 +114,30 @@ private slots:
             ZrLocaleScope scope(name);
             QCOMPARE(::formatPlainNumber(x, decimals), localised(expected));
         }
+    }
+
+    // A count from a damaged file: the locale could not size its buffer for
+    // it (an assertion inside number formatting); past the 1074 decimals a
+    // double can need, every count writes the same text.
+    void formatPlainNumberTakesAnyCount_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::newRow("tenth") << 0.1;
+        QTest::newRow("smallest subnormal") << 5e-324;
+        QTest::newRow("largest") << -1.7976931348623157e308;
+        QTest::newRow("length") << 1234.5;
+    }
+    void formatPlainNumberTakesAnyCount()
+    {
+        QFETCH(double, x);
+        for (const char *name : {"C", "de_DE", "ar_EG"}) {
+            ZrLocaleScope scope(name);
+            const QString exact = ::formatPlainNumber(x, 1074);
+            QVERIFY(exact.size() < 1500);
+            for (int decimals : {1075, 100000, INT_MAX - 400, INT_MAX})
+                QCOMPARE(::formatPlainNumber(x, decimals), exact);
+        }
+        QCOMPARE(::formatPlainNumber(0.1, INT_MAX).size(), 1 + 1 + 55);
     }
 
     /// The direct writer against the locale's own text, as formatting

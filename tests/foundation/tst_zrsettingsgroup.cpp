@@ -1,9 +1,13 @@
 #include "ZrSettingsGroup.h"
 #include "ZrTestApp.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QSettings>
 #include <QTest>
+
+#include <optional>
 
 /// The kept settings object reads what any QSettings of the program
 /// writes, at once, as a fresh QSettings would.
@@ -104,6 +108,60 @@ private slots:
         QCoreApplication::setApplicationName(QStringLiteral("ZrTest"));
         QCOMPARE(
             ZrSettingsGroup(QStringLiteral("Circle")).value(QStringLiteral("Size")).toInt(), 40);
+    }
+
+    // A text longer than any the program writes (a damaged file's 200,000
+    // characters made the first figures take up to 50 s) reads as absent,
+    // in and out of a kept scope; numbers out of a reader's range or
+    // unreadable give its fallback.
+    void unreadableValuesGiveTheFallback()
+    {
+        const QString longest(ZrSettingsGroup::longestText, QLatin1Char('a'));
+        QSettings settings;
+        settings.setValue(QStringLiteral("Line/Font"), longest + QLatin1Char('a'));
+        settings.setValue(QStringLiteral("Line/Info"), longest);
+        settings.setValue(QStringLiteral("Line/List"), QStringList(600, QStringLiteral("ab")));
+        settings.setValue(QStringLiteral("Line/Bytes"), QByteArray(5000, 'b'));
+        settings.setValue(QStringLiteral("Line/Places"), 2147483647);
+        settings.setValue(QStringLiteral("Line/Three"), 3);
+        settings.setValue(QStringLiteral("Line/Ratio"), QStringLiteral("nan"));
+        settings.setValue(QStringLiteral("Line/Half"), 0.5);
+        const ZrSettingsGroup line(QStringLiteral("Line"));
+        for (const bool kept : {false, true}) {
+            std::optional<ZrSettingsGroup::KeptValues> scope;
+            if (kept)
+                scope.emplace();
+            QCOMPARE(line.value(QStringLiteral("Font"), 7).toInt(), 7);
+            QVERIFY(!line.contains(QStringLiteral("Font")));
+            QCOMPARE(line.value(QStringLiteral("Info")).toString(), longest);
+            QVERIFY(!line.contains(QStringLiteral("List")));
+            QVERIFY(!line.contains(QStringLiteral("Bytes")));
+            QCOMPARE(line.intValue(QStringLiteral("Places"), 2, 0, 9), 2);
+            QCOMPARE(line.intValue(QStringLiteral("Three"), 2, 0, 9), 3);
+            QCOMPARE(line.intValue(QStringLiteral("Three"), 2, 4, 9), 2);
+            QCOMPARE(line.intValue(QStringLiteral("Absent"), 2, 0, 9), 2);
+            QCOMPARE(line.numberValue(QStringLiteral("Ratio"), 0.25, 0, 1), 0.25);
+            QCOMPARE(line.numberValue(QStringLiteral("Half"), 0.25, 0, 1), 0.5);
+            QCOMPARE(line.numberValue(QStringLiteral("Three"), 0.25, 0, 1), 0.25);
+        }
+        QVERIFY(ZrSettingsGroup::readable(QVariant(42)));
+        QVERIFY(ZrSettingsGroup::readable(QVariant(QColor(Qt::red))));
+        // A colour whose stored model is none of Qt's (a damaged file's).
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out << qint8(47) << quint16(0xffff) << quint16(0) << quint16(0) << quint16(0)
+                << quint16(0);
+        }
+        QColor damaged;
+        QDataStream in(bytes);
+        in >> damaged;
+        QVERIFY(!ZrSettingsGroup::readable(QVariant(damaged)));
+        // Readers of their own store take a colour only through the check.
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(damaged), Qt::blue), QColor(Qt::blue));
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(QColor(Qt::red)), Qt::blue), QColor(Qt::red));
+        QCOMPARE(ZrSettingsGroup::colour(QVariant(5), Qt::blue), QColor(Qt::blue));
+        QVERIFY(!ZrSettingsGroup::readable(QVariant(longest + QLatin1Char('a'))));
     }
 };
 

@@ -2,8 +2,9 @@
 // older single-page file), with the figure families registered, as the file
 // reader would; what was read must write again. Bytes that begin with the
 // file header are read as a whole file: header, document block and the
-// window geometry, which is checked as the window checks it. The heap may
-// grow by a small multiple of the input only.
+// window geometry, which is checked as the window checks it. The first
+// figures of each page read are painted, as opening shows them. The heap
+// may grow by a small multiple of the input only.
 #include "GADFactory.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
@@ -18,7 +19,9 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
+#include <QImage>
 #include <QImageReader>
+#include <QPainter>
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +33,22 @@ ZrFakeInteraction *silent = nullptr;
 constexpr int pictureLimitMegabytes = 16;
 constexpr size_t fixedHeapBytes = 48u << 20;
 constexpr size_t heapBytesPerInputByte = 64;
+// Figures painted per page: enough for the seeds' pages, few enough that a
+// page of thousands of small records stays quick.
+constexpr int paintedFigures = 64;
+
+/// Paints the page's first figures on a small image, a page of 3000 x 2200
+/// units in view.
+void paintFigures(ZrDrawWidget *page)
+{
+    QImage image(300, 220, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1);
+    const QVector<ZrFigure *> figures = page->figures.items;
+    for (int i = 0; i < figures.size() && i < paintedFigures; ++i)
+        figures.at(i)->paint(&painter, false, nullptr);
+}
 
 // The file header: a zero marker, then the major, minor and patch versions,
 // the connection kind and the connected file.
@@ -77,6 +96,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     {
         ZrDrawCollection document;
         if (ZrDrawCollection::read(stream, &document)) {
+            for (ZrGraphicBase *graphic : document.graphics()) {
+                if (auto *page = dynamic_cast<ZrDrawWidget *>(graphic))
+                    paintFigures(page);
+            }
             QByteArray out;
             QDataStream writer(&out, QIODevice::WriteOnly);
             writer.setVersion(QDataStream::Qt_4_8);

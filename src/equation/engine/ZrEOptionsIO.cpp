@@ -1,8 +1,10 @@
 // Settings and stream persistence of ZrEOptions.
+
 #include "ZrEOptions.h"
 
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
 
 #include <QPen>
 #include <QSettings>
@@ -261,7 +263,7 @@ QString stringValue(const QSettings &settings, const char *key, const QString &l
 
 QColor colorValue(const QSettings &settings, const char *key)
 {
-    return settings.value(QLatin1String(key), QColor(Qt::black)).value<QColor>();
+    return ZrSettingsGroup::colour(settings.value(QLatin1String(key)), QColor(Qt::black));
 }
 
 } // namespace

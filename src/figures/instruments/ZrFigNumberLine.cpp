@@ -13,6 +13,7 @@
 #include "ZrPaintUtilities.h"
 #include "ZrSettingsGroup.h"
 #include "ZrShapeRecord.h"
+#include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
@@ -152,11 +153,19 @@ QString ZrFigNumberLine::variableName(int index)
 
 QRect ZrFigNumberLine::frameRect()
 {
-    const QPointF a = points.point(0);
-    const QPointF c = points.point(2);
-    return QRect(truncatedToInt(a.x()), truncatedToInt(a.y()), truncatedToInt(c.x() - a.x()),
-        truncatedToInt(c.y() - a.y()))
-        .normalized();
+    // A damaged frame or point may map a corner anywhere: each corner is
+    // held within the coordinates a document stores, so that the sides and
+    // the far corner stay well inside int.
+    const auto held = [](QPointF p) {
+        const auto coordinate = [](double v) {
+            constexpr double limit = ZrStreamChecks::largestCoordinate;
+            return std::isfinite(v) ? truncatedToInt(std::clamp(v, -limit, limit)) : 0;
+        };
+        return QPoint(coordinate(p.x()), coordinate(p.y()));
+    };
+    const QPoint a = held(points.point(0));
+    const QPoint c = held(points.point(2));
+    return QRect(a.x(), a.y(), c.x() - a.x(), c.y() - a.y()).normalized();
 }
 
 void ZrFigNumberLine::syncAxisOptions()

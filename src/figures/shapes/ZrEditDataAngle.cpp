@@ -37,6 +37,7 @@ bool ZrEditDataAngle::readV5(QDataStream &stream)
                     >> read.secondShape >> read.sector >> read.angleUnit >> read.labelRadius
                     >> read.arcArrows >> read.markSize;
                 read.textMode = ZrEquationMode(mode);
+                return decimalPlacesFit(read.decimalPlaces);
             });
 }
 
@@ -87,6 +88,7 @@ bool ZrEditDataAngle::readLegacyFields(QDataStream &stream, int format)
             if (format == legacyFormat4)
                 read.markSize /= legacyMarkSizeDivisor;
         }
+        return decimalPlacesFit(read.decimalPlaces);
     });
 }
 
@@ -130,6 +132,7 @@ void ZrEditDataAngle::loadDefaults()
     fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
     arcArrows = settings.value(QStringLiteral("ArcArrows"), 1).toInt();
     markSize = settings.value(QStringLiteral("MarkSize"), 5).toInt();
-    decimalPlaces = qint16(settings.value(QStringLiteral("DecimalPlaces"), 0).toInt());
+    decimalPlaces
+        = qint16(settings.intValue(QStringLiteral("DecimalPlaces"), 0, 0, mostDecimalPlaces));
     angleUnit = ZrSettingsGroup().value(QStringLiteral("Measurement/Angle"), 0).toInt();
 }

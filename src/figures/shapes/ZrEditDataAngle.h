@@ -15,6 +15,13 @@ class ZrEditDataAngle : public ZrEditData
 public:
     ZrEditDataAngle() = default;
 
+    /// The decimal places of the measured angle: the dialog's one digit.
+    static constexpr qint16 mostDecimalPlaces = 9;
+    static bool decimalPlacesFit(qint16 places)
+    {
+        return places >= 0 && places <= mostDecimalPlaces;
+    }
+
     /// Base record, version 6, then the fields.
     void write(QDataStream &stream) const override;
     /// Versions below 6 end the block.

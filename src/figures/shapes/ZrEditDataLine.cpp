@@ -65,7 +65,8 @@ void readLineDefaults(ZrEditDataLine &read, bool full)
     read.fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
     read.textVertical = settings.value(QStringLiteral("TextVertical"), 0.5).toDouble();
     read.clearBackground = settings.value(QStringLiteral("ClearBackground"), false).toBool();
-    read.decimalPlaces = settings.value(QStringLiteral("DecimalPlaces"), 2).toInt();
+    read.decimalPlaces = settings.intValue(QStringLiteral("DecimalPlaces"),
+        ZrEditDataLine::defaultDecimalPlaces, 0, ZrEditDataLine::mostDecimalPlaces);
     if (full) {
         read.midArrow = settings.value(QStringLiteral("Mid"), 0).toInt();
         read.startArrow = settings.value(QStringLiteral("Start"), 0).toInt();
@@ -209,6 +210,7 @@ bool ZrEditDataLine::readV5(QDataStream &stream)
                 read.clearAbsentGroups(flags);
                 if (version == 1)
                     shiftOldArrows(read, flags);
+                return decimalPlacesFit(read.decimalPlaces);
             });
 }
 
@@ -265,6 +267,7 @@ bool ZrEditDataLine::readLegacy(QDataStream &stream)
             read.clearAbsentGroups(flags);
             if (version == 1)
                 shiftOldArrows(read, flags);
+            return decimalPlacesFit(read.decimalPlaces);
         });
 }
 

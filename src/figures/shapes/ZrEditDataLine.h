@@ -16,6 +16,14 @@ public:
     /// are default-constructed.
     ZrEditDataLine() = default;
 
+    /// The decimal places of a measurement: the dialog's one digit.
+    static constexpr qint32 mostDecimalPlaces = 9;
+    static constexpr qint32 defaultDecimalPlaces = 2;
+    static bool decimalPlacesFit(qint32 places)
+    {
+        return places >= 0 && places <= mostDecimalPlaces;
+    }
+
     /// The values a new line figure gives its record before the settings.
     void setFigureDefaults();
     /// Reads the settings group "Line"; the arrow kinds, label text and

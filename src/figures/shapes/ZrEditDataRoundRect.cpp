@@ -22,13 +22,19 @@ bool ZrEditDataRoundRect::readV5(QDataStream &stream)
 {
     return ZrEditData::readV5(stream)
         && ZrRecordRead::versioned(stream, ZrRecordRead::StreamOrder, firstVersionWithRadius, *this,
-            [&](ZrEditDataRoundRect &read, qint16) { stream >> read.radius; });
+            [&](ZrEditDataRoundRect &read, qint16) {
+                stream >> read.radius;
+                return radiusFits(read.radius);
+            });
 }
 
 bool ZrEditDataRoundRect::readLegacyRadius(QDataStream &stream)
 {
     return ZrRecordRead::versioned(stream, ZrRecordRead::LegacyOrder, firstLegacyVersionWithRadius,
-        *this, [&](ZrEditDataRoundRect &read, qint16) { read.radius = legacyInt32(stream); });
+        *this, [&](ZrEditDataRoundRect &read, qint16) {
+            read.radius = legacyInt32(stream);
+            return radiusFits(read.radius);
+        });
 }
 
 bool ZrEditDataRoundRect::readV4(QDataStream &stream)
@@ -49,6 +55,6 @@ void ZrEditDataRoundRect::assignFrom(const ZrEditDataRoundRect &other)
 
 void ZrEditDataRoundRect::loadDefaults()
 {
-    const ZrSettingsGroup settings;
-    radius = settings.value(QStringLiteral("RoundRect/Radius"), defaultRadius).toInt();
+    radius = ZrSettingsGroup(QStringLiteral("RoundRect"))
+                 .intValue(QStringLiteral("Radius"), defaultRadius, -largestRadius, largestRadius);
 }

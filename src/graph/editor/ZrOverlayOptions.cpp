@@ -1,5 +1,6 @@
 #include "ZrOverlayOptions.h"
 
+#include "ZrSettingsGroup.h"
 #include "ZrUtilities.h"
 
 #include <QSettings>
@@ -187,7 +188,7 @@ void ZrOptionMarkedPoint::readSettings(const QString &group)
     style = readInt(settings, "Style", 3, 0, 8);
     size = readInt(settings, "Size", 6, 0, 50);
     const QVariant stored = settings.value(QStringLiteral("Colour"));
-    colour = stored.canConvert<QColor>() ? stored.value<QColor>() : QColor(0, 0, 255, 255);
+    colour = ZrSettingsGroup::colour(stored, QColor(0, 0, 255, 255));
     if (!colour.isValid())
         colour = QColor(0, 0, 255, 255);
     showConstruction = settings.value(QStringLiteral("ShowConstruction"), false).toBool();

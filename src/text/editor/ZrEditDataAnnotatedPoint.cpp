@@ -4,6 +4,7 @@
 #include "ZrLegacyArchive.h"
 #include "ZrRecordRead.h"
 #include "ZrSafeTextDocument.h"
+#include "ZrSettingsGroup.h"
 
 #include <QDataStream>
 #include <QSettings>
@@ -116,5 +117,6 @@ void ZrEditDataAnnotatedPoint::loadDefaults()
     centreMark = settings.value(QStringLiteral("CentreMark"), 2).toInt();
     mode = ZrEquationMode(settings.value(QStringLiteral("Mode"), 0).toInt());
     font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
-    fontColor = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+    fontColor
+        = ZrSettingsGroup::colour(settings.value(QStringLiteral("FontColor")), QColor(Qt::black));
 }

@@ -3,6 +3,7 @@
 #include "ZrAnnotationSupport.h"
 #include "ZrGlobals.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 
 #include <QSettings>
 
@@ -33,7 +34,8 @@ void readDefaultFont(QFont &font, QColor &colour)
     QSettings settings;
     settings.beginGroup(QStringLiteral("Default Annotation Font"));
     font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
-    colour = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
+    colour
+        = ZrSettingsGroup::colour(settings.value(QStringLiteral("FontColor")), QColor(Qt::black));
 }
 
 } // namespace

@@ -57,7 +57,8 @@ void ZrOptionsAnnotation::loadSettings(const QString &group)
                             QBrush(QColor(255, 255, 255, 220), Qt::SolidPattern))
                         .value<QBrush>();
         anchorType = clampInt(settings.value(QStringLiteral("AnchorType"), 0).toInt(), 0, 7);
-        decimalPlaces = clampInt(settings.value(QStringLiteral("decimalPoint"), 2).toInt(), 0, 10);
+        decimalPlaces = clampInt(
+            settings.value(QStringLiteral("decimalPoint"), 2).toInt(), 0, mostDecimalPlaces);
     }
     equationOptions.load(QStringLiteral("Default Equation Options"));
 }
@@ -115,6 +116,8 @@ QDataStream &operator>>(QDataStream &stream, ZrOptionsAnnotation &options)
         if (version > zrPenVersion) {
             qint32 decimalPlaces = options.decimalPlaces;
             stream >> decimalPlaces;
+            if (decimalPlaces < 0 || decimalPlaces > ZrOptionsAnnotation::mostDecimalPlaces)
+                ZrAnnotationSupport::markCorrupt(stream);
             if (stream.status() == QDataStream::Ok)
                 options.decimalPlaces = decimalPlaces;
         }

@@ -49,7 +49,9 @@ public:
     ZrEOptions equationOptions;
     /// The label position is relative to the anchor point; not streamed.
     bool moveWithPoint = true;
-    /// Chosen in the properties dialog (settings key "decimalPoint"), 0..10.
+    /// Chosen in the properties dialog (settings key "decimalPoint"), 0..10;
+    /// a stored record outside that range is damaged.
+    static constexpr int mostDecimalPlaces = 10;
     int decimalPlaces = 2;
 };
 

@@ -200,6 +200,32 @@ private slots:
         QCOMPARE(cut.arcRadius, 0);
     }
 
+    // Decimal places beyond the dialog's one digit damage the block and
+    // give new marks the family's 0.
+    void boundsDecimalPlaces()
+    {
+        for (const qint16 places : {qint16(-1), qint16(10), qint16(SHRT_MAX)}) {
+            ZrEditDataAngle record = filled();
+            record.decimalPlaces = places;
+            const QByteArray written
+                = QByteArray::fromHex(writtenHex([&](QDataStream &s) { record.write(s); }));
+            ZrEditDataAngle read;
+            QVERIFY(!readBytes(written, 5, [&](QDataStream &s) { return read.readV5(s); }).ok);
+            QCOMPARE(read.markStyle, 0);
+            QSettings().setValue("Angle/DecimalPlaces", places);
+            ZrEditDataAngle made;
+            made.loadDefaults();
+            QCOMPARE(made.decimalPlaces, qint16(0));
+        }
+        ZrEditDataAngle nine = filled();
+        nine.decimalPlaces = 9;
+        const QByteArray written
+            = QByteArray::fromHex(writtenHex([&](QDataStream &s) { nine.write(s); }));
+        ZrEditDataAngle read;
+        QVERIFY(readBytes(written, 5, [&](QDataStream &s) { return read.readV5(s); }).ok);
+        QCOMPARE(read.decimalPlaces, qint16(9));
+    }
+
     void readsItsDefaultsAndAssigns()
     {
         ZrEditDataAngle record;

@@ -388,6 +388,49 @@ private slots:
         QCOMPARE(partial.labelText, QStringLiteral("x"));
     }
 
+    // Decimal places within the dialog's one digit read, in the document
+    // and in the defaults; others (INT_MAX aborted the number formatting)
+    // damage the block and leave the record, or give the default.
+    void boundsDecimalPlaces_data()
+    {
+        QTest::addColumn<qint32>("places");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("none") << 0 << true;
+        QTest::newRow("nine") << 9 << true;
+        QTest::newRow("ten") << 10 << false;
+        QTest::newRow("negative") << -1 << false;
+        QTest::newRow("int max") << INT_MAX << false;
+        QTest::newRow("int min") << INT_MIN << false;
+    }
+    void boundsDecimalPlaces()
+    {
+        QFETCH(qint32, places);
+        QFETCH(bool, fits);
+        ZrEditDataLine source = fullRecord();
+        source.decimalPlaces = places;
+        const QByteArray bytes
+            = QByteArray::fromHex(hexOf([&](QDataStream &s) { source.write(s); }));
+        ZrEditDataLine read;
+        read.setFigureDefaults();
+        QCOMPARE(readBytes(bytes, 5, [&](QDataStream &s) { return read.readV5(s); }).ok, fits);
+        QCOMPARE(read.decimalPlaces, fits ? places : 2);
+        QCOMPARE(read.labelText, fits ? QStringLiteral("a") : QString());
+
+        const QByteArray legacy = legacyBase() + le16(2) + le16(8) + leDouble(0.6)
+            + legacyString("d") + legacyFontBytes() + leDouble(0.3) + le32(1) + char(1) + char(1)
+            + char(0) + le32(places) + le32(-1);
+        ZrEditDataLine old;
+        old.setFigureDefaults();
+        QCOMPARE(readBytes(legacy, 4, [&](QDataStream &s) { return old.readV4(s); }).ok, fits);
+        QCOMPARE(old.decimalPlaces, fits ? places : 2);
+
+        QSettings().setValue(QStringLiteral("Line/DecimalPlaces"), places);
+        ZrEditDataLine made;
+        made.setFigureDefaults();
+        made.loadDefaults(true);
+        QCOMPARE(made.decimalPlaces, fits ? places : 2);
+    }
+
     void assignmentLeavesLocked()
     {
         const ZrEditDataLine source = [] {

@@ -305,6 +305,49 @@ private slots:
         QCOMPARE(damaged.radius, ZrEditDataRoundRect::defaultRadius);
     }
 
+    // A radius beyond half the largest coordinate (the settings' INT_MIN
+    // took gigabytes to paint, its handle a point no document reads back)
+    // damages the block and gives a new figure the family's radius.
+    void boundsTheRadius_data()
+    {
+        QTest::addColumn<qint32>("radius");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("none") << 0 << true;
+        QTest::newRow("negative") << -500 << true;
+        QTest::newRow("largest") << ZrEditDataRoundRect::largestRadius << true;
+        QTest::newRow("most negative") << -ZrEditDataRoundRect::largestRadius << true;
+        QTest::newRow("beyond") << ZrEditDataRoundRect::largestRadius + 1 << false;
+        QTest::newRow("int min") << INT_MIN << false;
+        QTest::newRow("int max") << INT_MAX << false;
+    }
+    void boundsTheRadius()
+    {
+        QFETCH(qint32, radius);
+        QFETCH(bool, fits);
+        ZrEditDataRoundRect record;
+        record.radius = radius;
+        const QByteArray written
+            = QByteArray::fromHex(writtenHex([&](QDataStream &s) { record.write(s); }));
+        ZrEditDataRoundRect read;
+        QCOMPARE(readBytes(written, 5, [&](QDataStream &s) { return read.read(s); }).ok, fits);
+        QCOMPARE(read.radius, fits ? radius : ZrEditDataRoundRect::defaultRadius);
+        ZrEditDataRoundRect old;
+        QCOMPARE(readBytes(legacyBase() + le16(1) + le32(radius), 3,
+                     [&](QDataStream &s) { return old.read(s); })
+                     .ok,
+            fits);
+        QCOMPARE(old.radius, fits ? radius : ZrEditDataRoundRect::defaultRadius);
+
+        QSettings().setValue(QStringLiteral("RoundRect/Radius"), radius);
+        GADFactory registry;
+        auto *figure = static_cast<ZrFigRoundRect *>(registry.create(ToolRectangleRounded, 0));
+        QCOMPARE(figure->roundData()->radius, fits ? radius : ZrEditDataRoundRect::defaultRadius);
+        QSettings().setValue(QStringLiteral("RoundRect/Radius"), QStringLiteral("12 mm"));
+        ZrEditDataRoundRect unreadable;
+        unreadable.loadDefaults();
+        QCOMPARE(unreadable.radius, ZrEditDataRoundRect::defaultRadius);
+    }
+
     void dialogSetsTheRadiusAndHandle()
     {
         GADFactory registry;

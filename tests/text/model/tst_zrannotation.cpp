@@ -173,6 +173,23 @@ private slots:
         QCOMPARE(back.anchorPen.widthPt, 2.0);
     }
 
+    // Decimal places beyond the settings' 0..10 damage the options block.
+    void optionsBlockBoundsDecimalPlaces()
+    {
+        for (const int places : {0, 10, 11, -1, INT_MAX}) {
+            ZrOptionsAnnotation written;
+            written.decimalPlaces = places;
+            ZrOptionsAnnotation read;
+            read.decimalPlaces = 3;
+            QDataStream in(optionsBlockOf(written));
+            in.setVersion(QDataStream::Qt_4_8);
+            in >> read;
+            const bool fits = places >= 0 && places <= 10;
+            QCOMPARE(in.status() == QDataStream::Ok, fits);
+            QCOMPARE(read.decimalPlaces, fits ? places : 3);
+        }
+    }
+
     void copying()
     {
         ZrAnnotation source = filledAnnotation();

@@ -1,0 +1,180 @@
+// Starts the figure families from a damaged settings file: the input is the
+// text of the settings store (INI, as the program writes it, every family's
+// group of defaults), written to a file of its own for each input. A figure
+// of every family the mouse draws is then made from those defaults as the
+// page places one, click by click, painted, and written and read again as a
+// page of its own: what the program writes from its defaults, it must read.
+// The heap may grow by a small multiple of the input only, so a default
+// that makes a figure allocate without bound fails here.
+#include "GADAttractedPoint.h"
+#include "GADFactory.h"
+#include "ZrDrawTool.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigure.h"
+#include "ZrFigureVector.h"
+#include "ZrFuzzSettings.h"
+#include "ZrGlobals.h"
+#include "ZrGraphFigures.h"
+#include "ZrInputMemoryLimit.h"
+#include "ZrInstrumentFigures.h"
+#include "ZrLength.h"
+#include "ZrSettingsGroup.h"
+#include "ZrStatFigures.h"
+#include "ZrTextFigures.h"
+#include "ZrTreeFigures.h"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QSettings>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+ZrFakeInteraction *silent = nullptr;
+constexpr size_t fixedHeapBytes = 64u << 20;
+constexpr size_t heapBytesPerInputByte = 64;
+
+/// The families the mouse draws: not the selection, the eraser, the
+/// gallery tools, nor regions, groups and annotations, which other figures
+/// and commands make.
+bool drawnByMouse(int code)
+{
+    return code != ToolSelect && code != ToolEraser && code != ToolGallerySelect
+        && code != ToolGalleryUse && code < FigureRegion && GADFactory::hasType(code);
+}
+
+/// A figure of the code placed click by click (page units) until it says
+/// it is complete, as the page makes one; null when the family makes none.
+ZrFigure *makeFigure(GADFactory &registry, int code)
+{
+    ZrFigure *figure = registry.create(code, 0);
+    if (!figure)
+        return nullptr;
+    const ZrVector steps[] = {ZrVector(100, 100), ZrVector(2900, 100), ZrVector(2900, 2100),
+        ZrVector(100, 2100), ZrVector(1000, 1000), ZrVector(2000, 700), ZrVector(700, 1600)};
+    bool complete = false;
+    for (int i = 0; i < 7 && !complete; ++i) {
+        GADAttractedPoint at(steps[i]);
+        figure->placeControlPoint(&at);
+        complete = figure->nextCreationStep();
+    }
+    if (!complete && figure->pointCount > 1) {
+        --figure->pointCount;
+        --figure->creationStep;
+    }
+    figure->recompute();
+    return figure;
+}
+
+/// Qt's own decoder of a stored value ("@Variant(" and the value's data
+/// stream) reserves a list's or a pen's dash count as the bytes say, before
+/// reading them: a damaged count there takes gigabytes inside Qt. Only
+/// fonts and colours, which hold no count, are left as stored values; any
+/// other becomes a plain text (read as unreadable by the families).
+QByteArray withDecodableValues(QByteArray text)
+{
+    static const QByteArray marker("@Variant(");
+    static const QByteArray font("\\0\\0\\0@");
+    static const QByteArray colour("\\0\\0\\0\\x43");
+    for (qsizetype at = text.indexOf(marker); at >= 0; at = text.indexOf(marker, at + 1)) {
+        const QByteArray kind = text.mid(at + marker.size(), colour.size());
+        if (!kind.startsWith(font) && kind != colour)
+            text[at] = '_';
+    }
+    return text;
+}
+
+/// The settings file of the store the application's names open now.
+QString storeFile()
+{
+    return QSettings().fileName();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    keepSettingsApart("fuzz_settings");
+    // Never destroyed: destroying it in the exit handlers, after parts of
+    // Qt's own state are gone, crashes.
+    new QApplication(*argc, *argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("ZrFuzz"));
+    silent = new ZrFakeInteraction;
+    ZrInteraction::setInstance(silent);
+    registerTreeFigures();
+    registerInstrumentFigures();
+    registerTextFigures();
+    registerGraphFigures();
+    registerStatisticsFigures();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size > 262144)
+        return 0;
+    // Inputs alternate between two stores: a new name makes the families'
+    // kept settings object open its store again, and Qt parses a file it
+    // keeps again only when its size or time changed.
+    static unsigned long run = 0;
+    QCoreApplication::setApplicationName(QStringLiteral("settings-%1").arg(++run % 2));
+    const QString path = storeFile();
+    QDir().mkpath(QFileInfo(path).path());
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            std::abort();
+        file.write(
+            withDecodableValues(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
+    }
+    QSettings().sync();
+    ZrSettingsGroup::shared().sync();
+    ZrLength::reloadMeasurementUnit();
+
+    const ZrInputMemoryLimit heapLimit(size, fixedHeapBytes, heapBytesPerInputByte);
+    GADFactory registry;
+    QImage image(320, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(0.1, 0.1);
+    for (int code = 0; code < GADFactory::typeCodeCount; ++code) {
+        if (!drawnByMouse(code))
+            continue;
+        ZrFigure *figure = makeFigure(registry, code);
+        if (!figure)
+            continue;
+        figure->paint(&painter, false, nullptr);
+        // Each figure as a page of its own, so that a failure names the
+        // family.
+        ZrFigureVector page;
+        page.append(figure);
+        QByteArray written;
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_8);
+        page.write(out);
+        page.clear();
+        QDataStream in(written);
+        in.setVersion(QDataStream::Qt_4_8);
+        documentFormatVersion = 5;
+        GADFactory readRegistry;
+        ZrFigureVector read;
+        if (!read.readV5(in, readRegistry) || in.status() != QDataStream::Ok) {
+            std::fprintf(
+                stderr, "a figure of code %d made from these defaults does not read back\n", code);
+            std::abort();
+        }
+        read.clear();
+    }
+    painter.end();
+    silent->reset();
+    return 0;
+}
