@@ -13,6 +13,14 @@ double GADFilledRect::distance(ZrVector p) const
 
 ZrVector GADFilledRect::project(ZrVector p, ZrAttachmentTarget *target, bool) const
 {
+    // A point outside, within snapping reach of the outline, lands on it: a
+    // target outside the area names no point.
+    double a = 0.0;
+    double b = 0.0;
+    if (!containsPoint(p) && sideFractions(p, &a, &b)) {
+        const auto clamped = [](double f) { return f < 0.0 ? 0.0 : (f > 1.0 ? 1.0 : f); };
+        p = corner0 + GADMath::scaled(side1, clamped(a)) + GADMath::scaled(side2, clamped(b));
+    }
     if (target) {
         const ZrAttachmentTarget position = parameterAt(p);
         target->parameter = position.parameter;

@@ -14,7 +14,8 @@ public:
 
     /// 0 inside, else the outline's distance.
     double distance(ZrVector p) const override;
-    /// p itself; the target from `parameterAt`.
+    /// p itself inside, else its foot on the nearest side; the target from
+    /// `parameterAt`.
     ZrVector project(ZrVector p, ZrAttachmentTarget *target, bool option) const override;
     std::unique_ptr<GADBase> clone() const override;
     void addSnapPoints(std::vector<GADAttractedPoint> *out, int shapeCount) override;

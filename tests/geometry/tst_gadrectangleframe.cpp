@@ -255,13 +255,36 @@ private slots:
         ZrAttachmentTarget target;
         target.parameter2 = 3;
         target.text = "x";
-        QCOMPARE(r.project(p, &target, true), p);
-        QCOMPARE(target.parameter, at.parameter);
-        QCOMPARE(target.parameter2, 0.0);
-        QCOMPARE(target.part, part);
-        QVERIFY(target.text.isEmpty());
-        if (part == 0)
+        if (part == 0) {
+            QCOMPARE(r.project(p, &target, true), p);
+            QCOMPARE(target.parameter, at.parameter);
+            QCOMPARE(target.parameter2, 0.0);
+            QCOMPARE(target.part, part);
+            QVERIFY(target.text.isEmpty());
             QVERIFY(distanceBetween(r.pointAt(at), pointAt) < 1e-9);
+        }
+    }
+
+    /// A point beyond the area, as the snapping reach of its outline takes
+    /// it, is put on the nearest side, where its target names it again.
+    void filledRectProjectsOutsidePointsOntoItsSide_data()
+    {
+        QTest::addColumn<ZrVector>("p");
+        QTest::addColumn<ZrVector>("foot");
+        QTest::newRow("right") << ZrVector(1130, 200) << ZrVector(1100, 200);
+        QTest::newRow("above") << ZrVector(600, 60) << ZrVector(600, 100);
+        QTest::newRow("far off") << ZrVector(2000, 300) << ZrVector(1100, 300);
+    }
+    void filledRectProjectsOutsidePointsOntoItsSide()
+    {
+        QFETCH(ZrVector, p);
+        QFETCH(ZrVector, foot);
+        const GADFilledRect r(
+            ZrVector(100, 100), ZrVector(1100, 100), ZrVector(1100, 500), ZrVector(100, 500));
+        ZrAttachmentTarget target;
+        QVERIFY(distanceBetween(r.project(p, &target, true), foot) < 1e-9);
+        QCOMPARE(target.part, 0);
+        QVERIFY(distanceBetween(r.pointAt(target), foot) < 2.0);
     }
 
     void filledRectShape()
