@@ -333,7 +333,9 @@ void ZrFigNorm::setFillTransparency(int alpha)
 
 void ZrFigNorm::setFillStyle(Qt::BrushStyle brushStyle)
 {
-    ZrFigure::setFillStyle(brushStyle);
+    // The curves are always shaded: an empty brush turns solid when it is
+    // set, so that the next paint has nothing to change.
+    ZrFigure::setFillStyle(brushStyle == Qt::NoBrush ? Qt::SolidPattern : brushStyle);
     syncCurveStyles(false);
 }
 

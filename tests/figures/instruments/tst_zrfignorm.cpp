@@ -503,6 +503,11 @@ private slots:
         QCOMPARE(record->brush.style(), Qt::SolidPattern);
         QCOMPARE(record->curves[0].pen.pen.color(), QColor(Qt::blue));
         QCOMPARE(record->curves[0].pen.widthPt, 3.0);
+        // An empty fill chosen for the curves is solid at once: the paint
+        // after it writes nothing.
+        figure->setFillStyle(Qt::NoBrush);
+        QCOMPARE(record->brush.style(), Qt::SolidPattern);
+        QCOMPARE(record->curves[0].brush.style(), Qt::SolidPattern);
     }
 
     void flatFramesPaintAlike()
