@@ -11,7 +11,6 @@
 #include "ZrUndoList.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDataStream>
 #include <QDialog>
@@ -26,17 +25,6 @@ QByteArray recordBytes(ZrFigure *figure)
     stream.setVersion(QDataStream::Qt_4_8);
     figure->save(stream);
     return record;
-}
-
-QByteArray pageBytes(ZrDrawWidget &page)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(QDataStream::Qt_4_8);
-    ZrDrawWidget::write(stream, &page);
-    return bytes;
 }
 
 QString firstDifference(const QByteArray &expected, const QByteArray &actual)
@@ -54,7 +42,7 @@ QString firstDifference(const QByteArray &expected, const QByteArray &actual)
 /// say which figure differs.
 struct PageImage
 {
-    explicit PageImage(ZrDrawWidget &page) : bytes(pageBytes(page))
+    explicit PageImage(ZrDrawWidget &page) : bytes(ZrProgramTest::pageBytes(&page))
     {
         for (ZrFigure *figure : std::as_const(page.figures.items)) {
             codes.append(figure->typeCode);
@@ -112,6 +100,35 @@ ZrFigure *makeFigure(ZrDrawWidget &page, int code, ZrVector origin)
 void paint(ZrDrawWidget &page)
 {
     (void)page.grab(QRect(0, 0, 300, 300));
+}
+
+/// Empty when the page's last edit changed it, painting leaves it alone,
+/// and its undo and redo give back the page before and after it, painted
+/// or not; else the first difference.
+QString undoAndRedoDifference(const PageImage &before, ZrDrawWidget &page)
+{
+    const PageImage after(page);
+    if (after.bytes == before.bytes)
+        return QStringLiteral("the edit changed nothing");
+    paint(page);
+    QString d = difference(after, page);
+    if (d.isEmpty()) {
+        page.undo();
+        d = difference(before, page);
+    }
+    if (d.isEmpty()) {
+        paint(page);
+        d = difference(before, page);
+    }
+    if (d.isEmpty()) {
+        page.redo();
+        d = difference(after, page);
+    }
+    if (d.isEmpty()) {
+        paint(page);
+        d = difference(after, page);
+    }
+    return d;
 }
 
 /// The families whose records hold what their painting lays out.
@@ -212,16 +229,7 @@ private slots:
         const QRect frame = figure->boundingRect();
         ZrPageGestures(page).drag(frame.center(), frame.center() + by);
         page.clearSelection();
-        const PageImage after(page);
-        QVERIFY(after.bytes != before.bytes);
-        paint(page);
-        QCOMPARE(difference(after, page), QString());
-        page.undo();
-        QCOMPARE(difference(before, page), QString());
-        paint(page);
-        QCOMPARE(difference(before, page), QString());
-        page.redo();
-        QCOMPARE(difference(after, page), QString());
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
     }
 
     /// A rectangle drawn with its corners on the statistics figure's plane
@@ -250,17 +258,7 @@ private slots:
             const QPoint from = graph->boundingRect().topLeft() + QPoint(300, 300);
             ZrPageGestures(page).drag(from, from + by);
             page.clearSelection();
-            const PageImage after(page);
-            QVERIFY(after.bytes != before.bytes);
-            paint(page);
-            QCOMPARE(difference(after, page), QString());
-            page.undo();
-            QCOMPARE(difference(before, page), QString());
-            paint(page);
-            QCOMPARE(difference(before, page), QString());
-            page.redo();
-            paint(page);
-            QCOMPARE(difference(after, page), QString());
+            QCOMPARE(undoAndRedoDifference(before, page), QString());
         }
     }
 
