@@ -23,6 +23,14 @@
 using namespace ZrProgramTest;
 
 namespace {
+/// The settings file the program opens: its own names, as it sets them.
+QString programSettingsStore()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
+    return QSettings().fileName();
+}
+
 /// A file of the header with the major version, then garbage.
 void writeHeader(const QString &path, quint8 major, const QByteArray &tail)
 {
@@ -272,10 +280,7 @@ private slots:
         const QString fixture
             = QFINDTESTDATA(QStringLiteral("data/hostile-documents/roundrect-radius-settings.ini"));
         QVERIFY(!fixture.isEmpty());
-        // The store the program opens: its own names, as it sets them.
-        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
-        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
-        const QString store = QSettings().fileName();
+        const QString store = programSettingsStore();
         QFile::remove(store);
         QVERIFY(QDir().mkpath(QFileInfo(store).path()));
         QVERIFY(QFile::copy(fixture, store));
@@ -363,9 +368,7 @@ private slots:
         const QString fixture
             = QFINDTESTDATA(QStringLiteral("data/hostile-documents/roundrect-radius-settings.ini"));
         QVERIFY(!fixture.isEmpty());
-        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
-        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
-        const QString store = QSettings().fileName();
+        const QString store = programSettingsStore();
         QVERIFY(QDir().mkpath(QFileInfo(store).path()));
         {
             QFile in(fixture);
