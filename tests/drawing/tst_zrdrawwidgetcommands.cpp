@@ -62,6 +62,8 @@ public:
     int showProperties(ZrUndoList *, QPoint, QPoint) override { return 62; }
 };
 
+/// The lines put on the page, which then settles them as it settles a
+/// figure it adds.
 void addLines(ZrDrawWidget &page, const QVector<ZrFigure *> &lines, bool select = true)
 {
     for (ZrFigure *line : lines) {
@@ -69,6 +71,7 @@ void addLines(ZrDrawWidget &page, const QVector<ZrFigure *> &lines, bool select 
         if (select)
             page.selection.append(line);
     }
+    page.rebuildSnapCaches();
 }
 
 bool near(ZrVector a, ZrVector b)

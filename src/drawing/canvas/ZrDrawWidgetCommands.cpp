@@ -288,6 +288,8 @@ void ZrDrawWidget::arrangeSelection(int how)
             }
         }
         pushInOwnGroup(undoList(), std::move(snapshot));
+        // The order moves no point: settled as it is, as a style change.
+        recordFigureStates();
     }
     updateAll();
 }

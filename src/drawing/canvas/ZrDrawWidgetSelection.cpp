@@ -367,6 +367,8 @@ void ZrDrawWidget::applyFormatPainter()
     }
     if (formatPainterSource)
         figure->copyStyleFrom(formatPainterSource);
+    // A style moves no point: settled as it is (see applyToSelection).
+    recordFigureStates();
     formatPainterOn = false;
     formatPainterSource = nullptr;
     emit selectionChanged();

@@ -44,6 +44,9 @@ void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(Z
             apply(figure);
         }
         list->endGroup();
+        // A style moves no point: the page is settled as it is, so that the
+        // next rebuild (choosing a tool) solves nothing into this step.
+        recordFigureStates();
     } else {
         QSettings settings;
         settings.beginGroup(QStringLiteral("Current"));

@@ -602,6 +602,14 @@ private slots:
         QTest::newRow("paste, move, style change, move an ellipse")
             << "paste, move, style, move" << 0;
         QTest::newRow("style change, then a point drag, level 2") << "style, drag" << 2;
+        // The drag leaves the circle's attached corner off its vertex. A
+        // style change or a new order did not settle the page, so choosing
+        // the next tool solved the corner back into that step, and undoing
+        // the new figure did not give the page before it.
+        QTest::newRow("corner dragged off, style change, then a new figure, level 2")
+            << "corner off, style, create" << 2;
+        QTest::newRow("corner dragged off, new order, then a new figure, level 2")
+            << "corner off, arrange, create" << 2;
         // Delete took the figure an undo had already taken off the page.
         QTest::newRow("undone creation, then delete") << "create, undo, delete" << 0;
         // Grouped above the page, the children's per-mille places went past
@@ -651,6 +659,27 @@ private slots:
                 select(page, ellipse);
                 gestures.drag(middleOf(ellipse), middleOf(ellipse) + QPoint(94, 11500));
             });
+        } else if (sequence.startsWith(QLatin1String("corner off, "))) {
+            ZrFigure *rectangle = drawn(page, ToolRectangle, {5000, 5000}, {10000, 9000});
+            // Its first corner is attached to the rectangle's vertex.
+            ZrFigure *circle = drawn(page, ToolCircleBoundingRect, {10000, 9000}, {12000, 11000});
+            edits.append([&page, &gestures, circle] {
+                select(page, circle);
+                const QPoint corner = circle->points.at(3)->position.toQPoint();
+                gestures.drag(corner, corner + QPoint(700, 400));
+            });
+            if (sequence.contains(QLatin1String("style")))
+                edits.append([&page, rectangle] {
+                    select(page, rectangle);
+                    gCurrentLineColor = QColor(Qt::red);
+                    page.applyLineColor();
+                });
+            else
+                edits.append([&page, rectangle] {
+                    select(page, rectangle);
+                    page.layoutFront();
+                });
+            edits.append([&page] { drawn(page, ToolLine, {20000, 20000}, {25000, 24000}); });
         } else if (sequence == QLatin1String("create, undo, delete")) {
             for (int i = 0; i < 3; ++i)
                 drawn(page, ToolLine, {3000 + 4000 * i, 3000}, {5000 + 4000 * i, 9000});
