@@ -4,6 +4,7 @@
 #include "ZrDrawTool.h"
 #include "ZrDrawingTestState.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigNorm.h"
 #include "ZrFigure.h"
 #include "ZrProgram.h"
 #include "ZrProgramTestSupport.h"
@@ -230,6 +231,50 @@ private slots:
         ZrPageGestures(page).drag(frame.center(), frame.center() + by);
         page.clearSelection();
         QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
+    /// The normal curves' high handle dragged past the frame's right edge,
+    /// the frame widened, the handle dragged again and the drag undone: the
+    /// bound comes back with the handle's place.
+    void undoingABoundHandleDragAfterTheFrameGrew()
+    {
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *curves = f.figure(ToolNormalCurve);
+        QVERIFY(curves);
+        ZrPageGestures gestures(page);
+        const auto drag = [&](int index, QPoint by) {
+            page.clearSelection();
+            page.selection.append(curves);
+            const QPoint from = curves->points.at(index)->position.toQPoint();
+            gestures.drag(from, from + by);
+            page.clearSelection();
+        };
+        // The corner below the handles' edge, on the right.
+        int corner = 0;
+        const double edge = curves->points.at(1)->position.y;
+        for (int i = 0; i < 4; ++i) {
+            const ZrVector p = curves->points.at(i)->position;
+            const ZrVector best = curves->points.at(corner)->position;
+            if (p.y != edge && (best.y == edge || p.x > best.x))
+                corner = i;
+        }
+        drag(corner, QPoint(-2000, 0));
+        drag(ZrFigNorm::highHandle, QPoint(3000, 0));
+        const ZrNormDistData &first = static_cast<ZrFigNorm *>(curves)->normData()->curves[0];
+        QVERIFY(first.highBound > 4);
+        drag(corner, QPoint(5000, 0));
+        paint(page);
+        const PageImage before(page);
+        drag(ZrFigNorm::highHandle, QPoint(-2500, 0));
+        const PageImage after(page);
+        QVERIFY(after.bytes != before.bytes);
+        page.undo();
+        QCOMPARE(difference(before, page), QString());
+        paint(page);
+        QCOMPARE(difference(before, page), QString());
+        page.redo();
+        QCOMPARE(difference(after, page), QString());
     }
 
     /// A rectangle drawn with its corners on the statistics figure's plane

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int cornerCount = 4;
@@ -188,20 +189,37 @@ void ZrFigNorm::dragControlPoint(
     if (!std::isfinite(x))
         return;
     points.editPoint(index)->position.x = x;
-    const double value = plane.pixelToValue(QPointF(truncatedToInt(x / scale), 0), false).x;
+    // A bound past the axis's range would be placed at the end of its line,
+    // whose value moves with the frame: the handle there would give another
+    // bound back once the frame changes. The bound stays within the range.
+    double least = -std::numeric_limits<double>::infinity();
+    double most = std::numeric_limits<double>::infinity();
+    if (plane.xAxis) {
+        least = std::ceil(plane.xAxis->rangeMin * 10);
+        if (least / 10 < plane.xAxis->rangeMin)
+            ++least;
+        most = std::floor(plane.xAxis->rangeMax * 10);
+        if (most / 10 > plane.xAxis->rangeMax)
+            --most;
+        least /= 10;
+        most /= 10;
+    }
+    const auto boundAt = [&](double at) {
+        const double rounded = roundToDecimals(
+            plane.pixelToValue(QPointF(truncatedToInt(at / scale), 0), false).x, 1);
+        return least <= most ? std::clamp(rounded, least, most) : rounded;
+    };
     double &bound = index == lowHandle ? record->curves[0].lowBound : record->curves[0].highBound;
-    const double rounded = roundToDecimals(value, 1);
-    if (std::isfinite(rounded))
+    if (const double rounded = boundAt(x); std::isfinite(rounded))
         bound = rounded;
-    // The bound is one that the handle's place gives back (past the axis the
-    // place stops at its end), so that the drag repeated from where it
-    // leaves the handle, as redo does, sets the same bound.
+    // The bound is one that the handle's place gives back, so that the drag
+    // repeated from where it leaves the handle, as redo and undo do, sets
+    // the same bound.
     for (int step = 0; step < 4; ++step) {
         const std::optional<double> placed = boundHandleX(index, scale);
         if (!placed)
             break;
-        const double again = roundToDecimals(
-            plane.pixelToValue(QPointF(truncatedToInt(*placed / scale), 0), false).x, 1);
+        const double again = boundAt(*placed);
         if (!std::isfinite(again) || again == bound)
             break;
         bound = again;

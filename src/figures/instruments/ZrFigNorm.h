@@ -56,7 +56,8 @@ public:
     /// A brush without fill turns solid in the record first.
     void paint(QPainter *painter, bool atUnitScale, void *context) override;
     /// Corners as the frame base; the handles along the frame's width, the
-    /// low one never past the high one, each bound rounded to one decimal.
+    /// low one never past the high one, each bound rounded to one decimal
+    /// within the x axis's range.
     void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
         bool store, bool bySolver) override;
     std::unique_ptr<GADBase> newGadShape() override;

@@ -478,6 +478,44 @@ private slots:
         painted(*figure);
     }
 
+    /// A handle dragged to the frame's edge, then the frame resized: the
+    /// handle's place still gives its bound back, so that a drag replayed
+    /// to it (an undo of the handle's next drag) restores the bound.
+    void aHandleAtTheEdgeKeepsItsBoundWhenTheFrameChanges_data()
+    {
+        QTest::addColumn<int>("handle");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("width");
+        QTest::newRow("high handle, frame widened") << ZrFigNorm::highHandle << 99999.0 << 6700.0;
+        QTest::newRow("low handle, frame widened") << ZrFigNorm::lowHandle << -99999.0 << 6700.0;
+        QTest::newRow("high handle, frame narrowed") << ZrFigNorm::highHandle << 99999.0 << 1200.0;
+    }
+    void aHandleAtTheEdgeKeepsItsBoundWhenTheFrameChanges()
+    {
+        QFETCH(int, handle);
+        QFETCH(double, to);
+        QFETCH(double, width);
+        GADFactory registry;
+        ZrFigNorm *figure = normal(registry);
+        const ZrNormDistData &curve = figure->normData()->curves[0];
+        const auto bound
+            = [&] { return handle == ZrFigNorm::lowHandle ? curve.lowBound : curve.highBound; };
+        figure->dragControlPoint(handle, candidateAt(ZrVector(to, 0)), ZrVector(), true, false);
+        const double atEdge = bound();
+        for (int corner : {1, 2})
+            figure->points.editPoint(corner)->position.x = width;
+        figure->points.updatePositions();
+        figure->recompute();
+        QCOMPARE(bound(), atEdge);
+        const double placed = figure->points.at(handle)->position.x;
+        figure->dragControlPoint(handle, candidateAt(ZrVector(1000, 0)), ZrVector(), true, false);
+        QVERIFY(bound() != atEdge);
+        figure->dragControlPoint(
+            handle, candidateAt(ZrVector(placed, 0)), ZrVector(), false, false);
+        QCOMPARE(bound(), atEdge);
+        QCOMPARE(figure->points.at(handle)->position.x, placed);
+    }
+
     void stylesFollowTheFigure()
     {
         GADFactory registry;
