@@ -111,23 +111,27 @@ QString undoAndRedoDifference(const PageImage &before, ZrDrawWidget &page)
     const PageImage after(page);
     if (after.bytes == before.bytes)
         return QStringLiteral("the edit changed nothing");
+    const auto step = [&](const char *name, const PageImage &expected) {
+        const QString d = difference(expected, page);
+        return d.isEmpty() ? d : QLatin1String(name) + QStringLiteral(": ") + d;
+    };
     paint(page);
-    QString d = difference(after, page);
+    QString d = step("painted", after);
     if (d.isEmpty()) {
         page.undo();
-        d = difference(before, page);
+        d = step("undo", before);
     }
     if (d.isEmpty()) {
         paint(page);
-        d = difference(before, page);
+        d = step("undo, painted", before);
     }
     if (d.isEmpty()) {
         page.redo();
-        d = difference(after, page);
+        d = step("redo", after);
     }
     if (d.isEmpty()) {
         paint(page);
-        d = difference(after, page);
+        d = step("redo, painted", after);
     }
     return d;
 }
@@ -267,14 +271,43 @@ private slots:
         paint(page);
         const PageImage before(page);
         drag(ZrFigNorm::highHandle, QPoint(-2500, 0));
-        const PageImage after(page);
-        QVERIFY(after.bytes != before.bytes);
-        page.undo();
-        QCOMPARE(difference(before, page), QString());
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
+    /// A bound typed in the dialog that no place of its handle gives back
+    /// (more decimals, past the axis) comes back exactly when a drag of its
+    /// handle is undone.
+    void undoingAHandleDragGivesATypedBoundBack_data()
+    {
+        QTest::addColumn<double>("typed");
+        QTest::newRow("two decimals") << 1.96;
+        QTest::newRow("past the axis") << 7.3;
+    }
+    void undoingAHandleDragGivesATypedBoundBack()
+    {
+        QFETCH(double, typed);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        auto *curves = static_cast<ZrFigNorm *>(f.figure(ToolNormalCurve));
+        QVERIFY(curves);
+        // As the dialog's OK records it.
+        ZrUndoList *list = page.undoList();
+        list->beginGroup();
+        QVERIFY(list->push(curves->newUndoEdit().release()));
+        list->endGroup();
+        curves->normData()->curves[0].highBound = typed;
+        curves->recompute();
+        page.recordFigureStates();
         paint(page);
-        QCOMPARE(difference(before, page), QString());
-        page.redo();
-        QCOMPARE(difference(after, page), QString());
+        const PageImage before(page);
+        page.selection.append(curves);
+        const QPoint from = curves->points.at(ZrFigNorm::highHandle)->position.toQPoint();
+        ZrPageGestures(page).drag(from, from + QPoint(-700, 0));
+        page.clearSelection();
+        QVERIFY(curves->normData()->curves[0].highBound != typed);
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+        page.undo();
+        QCOMPARE(curves->normData()->curves[0].highBound, typed);
     }
 
     /// A rectangle drawn with its corners on the statistics figure's plane

@@ -319,6 +319,9 @@ public:
     GADAttractedPoint pressPointCandidate;
     /// All the dragged figure's stored positions at the press.
     QVector<ZrVector> pressPointPositions;
+    /// The dragged figure as it was at the press, when the drag edits its
+    /// record (`ZrFigure::dragEditsRecord`); null otherwise.
+    std::unique_ptr<ZrUndoRec> pressFigureState;
 
 private:
     void dragStep(QMouseEvent *event, ZrVector pos, int level);

@@ -62,6 +62,9 @@ void ZrDrawWidget::pushModifyControlPointUndo(int index, GADAttractedPoint newCa
         if (figure == firstSelected() && pressPointPositions.size() == figure->points.count()) {
             record->oldPositions = pressPointPositions;
             record->newPositions = ZrUndoFigModifyCP::positionsOf(figure);
+            // Undone after the drag's replay: the figure comes back exactly
+            // as it was, whatever the replay derived from the old position.
+            pushOwned(list, std::move(pressFigureState));
         }
         pushOwned(list, std::move(record));
     }

@@ -147,6 +147,8 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
             snapToSelection = false;
         pressPointCandidate = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
         pressPointPositions = ZrUndoFigModifyCP::positionsOf(first);
+        pressFigureState
+            = first && first->dragEditsRecord(pressControlPoint) ? first->newUndoEdit() : nullptr;
         dirtyRect = dirtyRect.normalized()
                         .united(selectionRect(0))
                         .adjusted(-dirtyMargin, -dirtyMargin, dirtyMargin, dirtyMargin);

@@ -156,6 +156,11 @@ bool ZrFigure::isRotatable() const
     return true;
 }
 
+bool ZrFigure::dragEditsRecord(int) const
+{
+    return false;
+}
+
 bool ZrFigure::graphPress(QMouseEvent *, ZrUndoList *, int, ZrAnnotation *, bool *, double)
 {
     return false;

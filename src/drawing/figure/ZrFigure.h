@@ -109,6 +109,10 @@ public:
     /// A page that receives such a figure switches its background grid off.
     virtual bool hasOwnGrid() const;
     virtual bool isRotatable() const;
+    /// Dragging the control point also sets fields of the record that its
+    /// position alone does not give back (a value rounded from it): the
+    /// drag's undo then restores the whole figure. False here.
+    virtual bool dragEditsRecord(int index) const;
     /// The graph tools' mouse and key handling; false (not handled) here.
     virtual bool graphPress(QMouseEvent *event, ZrUndoList *undoList, int tool,
         ZrAnnotation *annotation, bool *pressFlag, double zoom);

@@ -45,6 +45,8 @@ public:
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     bool hasOwnGrid() const override { return true; }
+    /// The bound handles set the bounds.
+    bool dragEditsRecord(int index) const override { return index >= lowHandle; }
     /// "$low", "$high" (3 decimals), "$below", "$between", "$above" (the
     /// standard normal probabilities of the bounds, 4 decimals); others the
     /// unit texts.
