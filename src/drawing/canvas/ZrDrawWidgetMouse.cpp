@@ -560,7 +560,11 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
                 = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
             pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
                 reached.position, pressPointCandidate.position);
-            recordFigureStates();
+            // The last step moved the point after the release's rebuild
+            // solved: solving again puts the figure's other points where
+            // their attachments hold them, and settles that into the drag's
+            // group.
+            rebuildSnapCaches();
         }
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         pressControlPoint = -1;

@@ -6,6 +6,7 @@
 #include "ZrUndoFigureStates.h"
 #include "ZrUndoGroup.h"
 
+#include "GADMath.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingTestState.h"
@@ -711,6 +712,53 @@ private slots:
         }
         const QString failure = stepsGiveEachPageBack(f, edits);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void pointDragEndsWhereAttachmentsHold_data()
+    {
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("corner 1") << 1 << QPoint(600, -300);
+        QTest::newRow("corner 2") << 2 << QPoint(900, 500);
+        QTest::newRow("corner 3") << 3 << QPoint(700, 400);
+    }
+    /// A circle by its bounding square, its first corner attached to a
+    /// rectangle's vertex: after a drag of another corner the attached one is
+    /// still on the vertex, and later edits far away move none of its points.
+    void pointDragEndsWhereAttachmentsHold()
+    {
+        QFETCH(int, corner);
+        QFETCH(QPoint, by);
+        gadLevel = 2;
+        Fixture f;
+        ZrDrawWidget &page = f.page;
+        ZrPageGestures gestures(page);
+        ZrFigure *rectangle = drawn(page, ToolRectangle, {5000, 5000}, {10000, 9000});
+        ZrFigure *circle = drawn(page, ToolCircleBoundingRect, {10000, 9000}, {12000, 11000});
+        QVERIFY(rectangle && circle && rectangle != circle);
+        QVERIFY(circle->points.at(0)->hasAttachment());
+        const ZrVector vertex = rectangle->points.mappedPoint(2);
+        QVERIFY(GADMath::norm(circle->points.mappedPoint(0) - vertex) < 1e-6);
+        select(page, circle);
+        const QPoint from = circle->points.at(corner)->position.toQPoint();
+        gestures.drag(from, from + by);
+        QVERIFY2(GADMath::norm(circle->points.mappedPoint(0) - vertex) < 1e-6,
+            qPrintable(describe(circle)));
+        const auto positions = [rectangle, circle] {
+            QVector<ZrVector> out;
+            for (ZrFigure *figure : {rectangle, circle})
+                for (int i = 0; i < figure->points.count(); ++i)
+                    out.append(figure->points.mappedPoint(i));
+            return out;
+        };
+        const QVector<ZrVector> dragged = positions();
+        drawn(page, ToolLine, {20000, 20000}, {25000, 24000});
+        page.setTool(ToolCircleBoundingRect);
+        page.rebuildSnapCaches();
+        const QVector<ZrVector> later = positions();
+        for (int i = 0; i < dragged.size(); ++i)
+            QVERIFY2(GADMath::norm(later.at(i) - dragged.at(i)) < 1e-6,
+                qPrintable(QStringLiteral("point %1 moved: ").arg(i) + describe(circle)));
     }
 
     /// 16 seeds of 2,000 steps at levels 0 and 2, outside CI: runs only
