@@ -282,25 +282,16 @@ bool ZrDraw5::saveFile(QString path)
         << connectedFilePath;
     ZrDrawCollection::write(out, drawCollection());
     out << saveGeometry() << saveState(0);
-    // A file that the program would refuse to open does not replace the
-    // one on disk.
-    if (out.status() == QDataStream::Ok && !readsBack(bytes)) {
-        file.cancelWriting();
-        QApplication::restoreOverrideCursor();
-        ZrInteraction::warning(this, windowTitleText(),
-            tr("Cannot write file %1:\n%2.")
-                .arg(path,
-                    tr("a figure lies too far off the page or has a point that is not a number, "
-                       "so the file could not be opened again; the file on disk was kept")));
-        return false;
-    }
     QString failure = tr("the data could not be written");
     bool committed = false;
     if (out.status() == QDataStream::Ok) {
-        if (writeWholly(file, bytes)) {
-            committed = commitSaveFile(file, &failure);
+        // A file that the program would refuse to open does not replace the
+        // one on disk.
+        if (readsBack(bytes)) {
+            committed = commitSaveFileBytes(file, bytes, &failure);
         } else {
-            failure = writeFailureText(file);
+            failure = tr("a figure lies too far off the page or has a point that is not a number, "
+                         "so the file could not be opened again; the file on disk was kept");
             file.cancelWriting();
         }
     }

@@ -26,6 +26,16 @@ QString writeFailureText(const QFileDevice &file)
     return reported;
 }
 
+bool commitSaveFileBytes(QSaveFile &file, const QByteArray &bytes, QString *failure)
+{
+    if (writeWholly(file, bytes))
+        return commitSaveFile(file, failure);
+    if (failure)
+        *failure = writeFailureText(file);
+    file.cancelWriting();
+    return false;
+}
+
 bool commitSaveFile(QSaveFile &file, QString *failure)
 {
     // A flush that writes part of the buffer reports no cause: what is left

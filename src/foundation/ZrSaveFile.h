@@ -20,6 +20,11 @@ bool writeWholly(QFileDevice &file, const QByteArray &bytes);
 /// the cause as the system reported it (`writeFailureText`).
 bool commitSaveFile(QSaveFile &file, QString *failure = nullptr);
 
+/// Writes every byte (`writeWholly`) and commits (`commitSaveFile`); on a
+/// failed write the save file is cancelled and failure, when given,
+/// receives the cause (`writeFailureText`).
+bool commitSaveFileBytes(QSaveFile &file, const QByteArray &bytes, QString *failure = nullptr);
+
 /// Why a write of the file failed, as its device reported it ("No space
 /// left on device"), or a plain statement when the device gave no cause.
 QString writeFailureText(const QFileDevice &file);

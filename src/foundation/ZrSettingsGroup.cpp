@@ -106,15 +106,15 @@ bool ZrSettingsGroup::readable(const QVariant &stored)
         return true;
     }
     case QMetaType::QColor: {
-        // A damaged colour's spec is no colour model: the documents' readers
+        // A damaged colour names no colour model: the documents' readers
         // refuse it, so what a family made from it would not read back.
-        // Its model is looked up in its stream form: spec() on it would
-        // load an enumeration out of its range.
+        // The model is read from the colour's stream form, as asking the
+        // colour itself would load an enumeration out of its range.
         QByteArray bytes;
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out << stored.value<QColor>();
-        const int spec = bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
-        return spec >= QColor::Invalid && spec <= QColor::ExtendedRgb;
+        const int model = bytes.isEmpty() ? -1 : int(qint8(bytes.at(0)));
+        return model >= QColor::Invalid && model <= QColor::ExtendedRgb;
     }
     default:
         return true;

@@ -224,12 +224,7 @@ bool ZrGallery::write()
         writeError = QStringLiteral("The gallery could not be written");
         return false;
     }
-    if (!writeWholly(file, bytes)) {
-        writeError = writeFailureText(file);
-        file.cancelWriting();
-        return false;
-    }
-    return commitSaveFile(file, &writeError);
+    return commitSaveFileBytes(file, bytes, &writeError);
 }
 
 void ZrGallery::ensureRead()

@@ -119,12 +119,7 @@ bool ZrGraphicCollection::writeExport(const QString &fileName, const QByteArray 
         m_writeFailure = writeFailureText(file);
         return false;
     }
-    if (!writeWholly(file, bytes)) {
-        m_writeFailure = writeFailureText(file);
-        file.cancelWriting();
-        return false;
-    }
-    return commitSaveFile(file, &m_writeFailure);
+    return commitSaveFileBytes(file, bytes, &m_writeFailure);
 }
 
 void ZrGraphicCollection::stringHook(QString)
