@@ -425,6 +425,64 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// A circle drawn by its bounding square from a rectangle's corner: a
+    /// drag of another corner of the square leaves the attached one on the
+    /// rectangle's corner, through undo, redo, a later edit elsewhere,
+    /// saving and reopening.
+    void aDraggedCornerLeavesTheAttachedCornerInPlace()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("corner.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolRectangle);
+        g.drag(QPoint(150, 150), QPoint(350, 300));
+        g.tool(ToolCircleBoundingRect);
+        g.drag(QPoint(350, 300), QPoint(450, 400));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *rectangle = g.page()->figures.items.at(0);
+        ZrFigure *circle = g.page()->figures.items.at(1);
+        QCOMPARE(circle->points.at(0)->attachment().firstFigureId, rectangle->id);
+        const auto cornerGap = [&] {
+            return GADMath::norm(g.page()->figures.items.at(1)->points.mappedPoint(0)
+                - g.page()->figures.items.at(0)->points.mappedPoint(2));
+        };
+        QVERIFY(cornerGap() < 1e-6);
+
+        g.tool(ToolSelect);
+        // The top of the circle, where it touches its square.
+        g.click(g.toWidget(
+            GADMath::scaled(circle->points.mappedPoint(0) + circle->points.mappedPoint(1), 0.5)));
+        QCOMPARE(g.page()->firstSelected(), circle);
+        const QPoint far = g.toWidget(circle->points.mappedPoint(1));
+        g.drag(far, far + QPoint(60, -30));
+        QVERIFY2(cornerGap() < 1e-6, "dragged");
+        const QByteArray dragged = pageBytes(g.page());
+        g.tool(ToolLine);
+        g.drag(QPoint(600, 550), QPoint(800, 600));
+        g.tool(ToolSelect);
+        QVERIFY2(cornerGap() < 1e-6, "after a line elsewhere");
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), dragged);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY2(cornerGap() < 1e-6, "drag undone");
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), dragged);
+
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures reopened(*window);
+        QCOMPARE(pageBytes(reopened.page()), dragged);
+        window->collection->setModified(false);
+    }
+
     void radiiStayOnTheNamedPoint_data()
     {
         QTest::addColumn<QString>("target");
