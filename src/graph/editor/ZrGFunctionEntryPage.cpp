@@ -384,9 +384,13 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
         painter.restore();
         return;
     }
+    // Shown as it is drawn: the typographic minus signs are minus signs.
+    QString shown = selected->text;
+    shown.replace(QChar(0x2212), QLatin1Char('-'));
+    shown.replace(QChar(0x2013), QLatin1Char('-'));
     ZrEOptions options(ProfileFunction);
     ZrEquationEngine engine;
-    engine.setText(selected->text, options);
+    engine.setText(shown, options);
     const ZrEBox measured = engine.size(&painter, options);
     const double scale = ZrDialogPreview::fill
         * std::min(double(previewRect.width()) / measured.width,
@@ -396,5 +400,5 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     if (!std::isfinite(size))
         size = ZrDialogPreview::largestPoints;
     ZrDialogPreview::paint(
-        &painter, selected->text, std::min(size, ZrDialogPreview::largestPoints), previewRect);
+        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect);
 }
