@@ -6,9 +6,12 @@
 #include "ZrZoomCombo.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextEdit>
@@ -41,6 +44,54 @@ bool showsItsPicture(QComboBox *combo)
     // Qt's label keeps 4 pixels beside the picture.
     return !combo->itemIcon(combo->currentIndex()).isNull()
         && field.width() >= combo->iconSize().width() + 4;
+}
+
+/// The contrast ratio of two colours by their relative luminance (4.5 for
+/// text, 3 for graphics).
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF())
+            + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// The pixels of the image inside the box (in logical pixels) that stand
+/// out from the paper by the ratio.
+int pixelsReading(const QImage &image, const QRect &box, const QColor &paper, double ratio)
+{
+    const double scale = image.devicePixelRatio();
+    const QRect device(QPoint(int(box.left() * scale), int(box.top() * scale)), box.size() * scale);
+    int count = 0;
+    for (int y = device.top(); y <= device.bottom() && y < image.height(); ++y)
+        for (int x = device.left(); x <= device.right() && x < image.width(); ++x)
+            count += contrast(image.pixelColor(x, y), paper) >= ratio;
+    return count;
+}
+
+/// Graph Properties opened from the graph editor's bar, shown and handed to
+/// check; Cancel.
+void inGraphProperties(GraphWindow &w, const std::function<void(ZrGraphProperties5 *)> &check)
+{
+    bool asked = false;
+    ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        asked = properties != nullptr;
+        if (!properties)
+            return int(QDialog::Rejected);
+        dialog->show();
+        QApplication::processEvents();
+        check(properties);
+        dialog->hide();
+        return int(QDialog::Rejected);
+    };
+    w.bar->editFunctions->click();
+    QVERIFY(asked);
 }
 
 /// The property dialog of the figure drawn by the gesture, shown as the
@@ -264,6 +315,60 @@ private slots:
                            .arg(text.height())
                            .arg(room.width())
                            .arg(room.height())));
+    }
+
+    // On a dark palette the Quick Entry preview and its axes pictogram read
+    // on the dialog, and the statistics editor's data-set panel keeps its
+    // light texts on dark paper.
+    void previewsAndPanelsReadOnADarkPalette()
+    {
+        QApplication::setPalette(darkPalette());
+        {
+            GraphWindow w({QStringLiteral("y=x^2")});
+            inGraphProperties(w, [](ZrGraphProperties5 *dialog) {
+                ZrGQuickEntryPage *page = dialog->quickEntryPage;
+                page->functionEntry->moveCursor(QTextCursor::Start);
+                const QImage shown = page->grab().toImage();
+                const QColor paper = page->palette().color(QPalette::Window);
+                const int text = pixelsReading(shown, page->previewRect, paper, 4.5);
+                QVERIFY2(text > 30, qPrintable(QString::number(text)));
+                // Two axes across the pictogram, at least its width and height.
+                const int axes = pixelsReading(shown, page->axesRect, paper, 3.0);
+                QVERIFY2(axes >= page->axesRect.width() + page->axesRect.height() / 2,
+                    qPrintable(QString::number(axes)));
+            });
+        }
+        StatWindow w;
+        auto *more = w.bar->findChild<QPushButton *>(QStringLiteral("more"));
+        QVERIFY(more);
+        const QImage shown = w.bar->grab().toImage();
+        const QColor paper = shown.pixelColor(1, 1);
+        QVERIFY2(contrast(paper, QColor(53, 53, 53)) < 1.5, qPrintable(paper.name()));
+        const int text = pixelsReading(shown, more->geometry(), paper, 4.5);
+        QVERIFY2(text > more->fontMetrics().horizontalAdvance(more->text()),
+            qPrintable(QString::number(text)));
+    }
+
+    // Graph Properties fits the screen's available room, OK and Cancel on
+    // it, at every scale factor.
+    void graphPropertiesFitsTheScreen()
+    {
+        GraphWindow w({QStringLiteral("y=x^2")});
+        inGraphProperties(w, [](ZrGraphProperties5 *dialog) {
+            const QRect room = dialog->screen()->availableGeometry();
+            QVERIFY2(room.contains(dialog->frameGeometry()),
+                qPrintable(QStringLiteral("%1x%2 at %3,%4 in %5x%6")
+                               .arg(dialog->frameGeometry().width())
+                               .arg(dialog->frameGeometry().height())
+                               .arg(dialog->frameGeometry().x())
+                               .arg(dialog->frameGeometry().y())
+                               .arg(room.width())
+                               .arg(room.height())));
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            QVERIFY(buttons && buttons->isVisible());
+            const QRect placed(buttons->mapToGlobal(QPoint(0, 0)), buttons->size());
+            QVERIFY(room.contains(placed));
+        });
     }
 
 private:

@@ -2,13 +2,31 @@
 
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
+#include "ZrImageUtilities.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 namespace ZrDialogPreview {
+QColor forPalette(const QColor &colour, const QPalette &palette)
+{
+    if (!isDarkPalette(palette))
+        return colour;
+    float hue = 0, saturation = 0, lightness = 0, alpha = 1;
+    colour.getHslF(&hue, &saturation, &lightness, &alpha);
+    return QColor::fromHslF(hue, saturation, 1.0f - lightness, alpha);
+}
+
+QPalette paletteOf(const QPainter *painter)
+{
+    const auto *widget = painter ? dynamic_cast<const QWidget *>(painter->device()) : nullptr;
+    return widget ? widget->palette() : QGuiApplication::palette();
+}
+
 QString functionBody(QString text)
 {
     QString squeezed = text.toLower();
@@ -44,6 +62,13 @@ void paint(QPainter *painter, const QString &text, double size, const QRect &box
     ZrEquationEngine engine;
     ZrEOptions options(ProfileFunction);
     options.Font.setPointSizeF(size);
+    // Dark ink reads light on a dark palette, as the pictograms do.
+    const QPalette palette = paletteOf(painter);
+    for (QColor *colour :
+        {&options.FontColor, &options.GreekColor, &options.VariableColor, &options.FunctionColor,
+            &options.UnitColor, &options.QuoteColor, &options.VectorColor, &options.MarkColor})
+        *colour = forPalette(*colour, palette);
+    options.GeneralPen.pen.setColor(forPalette(options.GeneralPen.pen.color(), palette));
     engine.setText(text, options);
     engine.hAnchor = AnchorHCentre;
     engine.vAnchor = AnchorVCentre;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -13,6 +15,12 @@ namespace ZrDialogPreview {
 constexpr double fill = 0.9;
 constexpr double largestPoints = 30.0;
 
+/// The colour as a preview paints it on the palette: on a dark one its
+/// lightness is turned over (dark ink becomes light), else it is kept.
+QColor forPalette(const QColor &colour, const QPalette &palette);
+/// The palette of the widget the painter paints on; the application's
+/// otherwise.
+QPalette paletteOf(const QPainter *painter);
 /// The text after the first "=" (and the spaces right after it) when the
 /// text, lower-cased without spaces, starts with "y=" or "f(x)="; the text
 /// as it is otherwise.

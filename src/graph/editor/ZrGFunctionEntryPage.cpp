@@ -340,15 +340,57 @@ void ZrGFunctionEntryPage::storeAngleSystem()
             = Degrees->isChecked() ? AngleSystemDegrees : AngleSystemRadians;
 }
 
+QString ZrGFunctionEntryPage::refusalText()
+{
+    const ZrOptionFunction4 *selected = selectedOptions();
+    if (!selected || selected->text.trimmed().isEmpty())
+        return QString();
+    if (selected->text == judgedText)
+        return judgedRefusal;
+    // The compile that draws the function judges it.
+    ZrFunction5 probe(&graph->plane);
+    probe.options = *selected;
+    probe.options.constants = graph->constantSet;
+    probe.compile();
+    judgedText = selected->text;
+    if (probe.valid)
+        judgedRefusal.clear();
+    else if (probe.textFault == TextFaultOperand)
+        judgedRefusal = tr("Not drawn: an operator has no operand.");
+    else if (probe.textFault == TextFaultEmptySide)
+        judgedRefusal = tr("Not drawn: a side of the relation is empty.");
+    else if (probe.textFault == TextFaultBrackets)
+        judgedRefusal = tr("Not drawn: the brackets do not match.");
+    else
+        judgedRefusal = tr("Not drawn: this text cannot be graphed.");
+    return judgedRefusal;
+}
+
 void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
 {
     previewRect = equationwidget->geometry();
     const ZrOptionFunction4 *selected = selectedOptions();
     if (!selected)
         return;
+    // A text that will not be drawn is never shown as if it were.
+    const QString refusal = refusalText();
+    if (!refusal.isEmpty()) {
+        painter.save();
+        // The axes preview may have clipped the painter to its plane.
+        painter.setClipping(false);
+        painter.setFont(font());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(previewRect, Qt::AlignCenter | Qt::TextWordWrap, refusal);
+        painter.restore();
+        return;
+    }
+    // Shown as it is drawn: the typographic minus signs are minus signs.
+    QString shown = selected->text;
+    shown.replace(QChar(0x2212), QLatin1Char('-'));
+    shown.replace(QChar(0x2013), QLatin1Char('-'));
     ZrEOptions options(ProfileFunction);
     ZrEquationEngine engine;
-    engine.setText(selected->text, options);
+    engine.setText(shown, options);
     const ZrEBox measured = engine.size(&painter, options);
     const double scale = ZrDialogPreview::fill
         * std::min(double(previewRect.width()) / measured.width,
@@ -358,5 +400,5 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     if (!std::isfinite(size))
         size = ZrDialogPreview::largestPoints;
     ZrDialogPreview::paint(
-        &painter, selected->text, std::min(size, ZrDialogPreview::largestPoints), previewRect);
+        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect);
 }

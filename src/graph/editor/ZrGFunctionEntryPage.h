@@ -57,6 +57,9 @@ public:
     void applyFunctionText();
     /// The user functions of the graph (0 without one).
     int functionCount() const;
+    /// Why the selected function is not drawn, as the preview shows it in
+    /// place of the function; empty when it is drawn (or has no text).
+    QString refusalText();
 
     ZrGraphWidget *graph;
     /// The editor line of the cursor; past the functions only when the
@@ -133,4 +136,7 @@ protected:
 
 private:
     Rules rules;
+    /// The text refusalText judged last, and its answer.
+    QString judgedText;
+    QString judgedRefusal;
 };

@@ -1,6 +1,7 @@
 #include "ZrGQuickEntryPage.h"
 
 #include "ZrColorButton.h"
+#include "ZrDialogPreview.h"
 #include "ZrGraphToolbarIcons.h"
 #include "ZrGraphWidget.h"
 #include "ZrImageUtilities.h"
@@ -40,6 +41,8 @@ constexpr double stepShareOfRange = 0.125;
 constexpr double ratioWithoutMaximum = 10;
 constexpr int presetButtonSide = 35;
 constexpr int sliderLength = 120;
+/// The thinnest axes of the pictogram on a dark palette.
+constexpr double darkAxisPoints = 1.0;
 
 /// "1" followed by zeros.
 QString endEntry(int zeros)
@@ -473,6 +476,20 @@ void ZrGQuickEntryPage::paintEvent(QPaintEvent *)
         options.xAxis.min = xMinText;
         options.yAxis.max = yMax->text();
         options.yAxis.min = yMinText;
+        // On a dark palette the pictogram's thin axes take the text colour,
+        // as the pictures' ink turns light.
+        const QPalette shownPalette = palette();
+        if (isDarkPalette(shownPalette)) {
+            const QColor ink = shownPalette.color(QPalette::WindowText);
+            for (ZrOptionAxes2 *axis : {&options.xAxis, &options.yAxis})
+                for (ZrPen *pen : {&axis->axisPen, &axis->majorTickPen, &axis->minorTickPen}) {
+                    pen->pen.setColor(ink);
+                    // Light hairlines blur into the dark paper.
+                    pen->setWidthPt(std::max(pen->widthPt, darkAxisPoints));
+                }
+            options.backgroundColor
+                = ZrDialogPreview::forPalette(options.backgroundColor, shownPalette);
+        }
         options.showOriginStyle = 0;
         options.standardGap = 1;
         options.scaleRestriction = 0;

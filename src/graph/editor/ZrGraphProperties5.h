@@ -2,6 +2,7 @@
 
 #include "ZrTreeProperties.h"
 
+class QScrollArea;
 class ZrAAxesPage;
 class ZrAGridPage;
 class ZrAScalesPage;
@@ -26,9 +27,18 @@ public:
     ZrAGridPage *gridPage;
     ZrGFunctionsPage *functionsPage;
     ZrGQuickEntryPage *quickEntryPage;
+    /// Holds the pages; null when the dialog's layout had no page stack.
+    QScrollArea *pageScroll = nullptr;
 
 public slots:
     /// Commits the shown page, writes every graph option as the "ZrG"
     /// defaults (with its sub-groups) at once and beeps; stays open.
     void setAsDefault() override;
+
+    /// Shown, the dialog first takes the size of its pages where the
+    /// screen's available room holds it, else that room (the pages scroll).
+    void setVisible(bool visible) override;
+
+private:
+    void fitScreen();
 };

@@ -64,7 +64,9 @@ bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
     computeIntersections();
     if (inequalityCount() < 1) {
         regionOutlines.clear();
-    } else if (options.frOnly && functions.size() > size_t(boundaryCount + 1)) {
+    } else if (options.frOnly && inequalityCount() > boundaryCount + 1) {
+        // A region of two or more of the user's inequalities: a curve that
+        // is no inequality never changes the side one shades.
         if (!(options.frSolid && onlyBasicRelations() && shadeFeasibleRegion()))
             dotFeasibleRegion();
     } else {

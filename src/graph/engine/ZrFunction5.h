@@ -23,6 +23,17 @@ class ZrPlotMark;
 class ZrPlane5;
 struct ZrImplicitGrid;
 
+/// Why a function text is refused as typed, before it is compiled.
+enum ZrTextFault : int {
+    TextFaultNone = 0,
+    /// An operator or a function lacks an operand.
+    TextFaultOperand = 1,
+    /// A side of a relation, or an item of a list, is empty.
+    TextFaultEmptySide = 2,
+    /// The round brackets do not pair.
+    TextFaultBrackets = 3,
+};
+
 /// One graphed function or relation: the typed text, its classification,
 /// its compiled programs, display options, samples and points of interest.
 /// The work on it is split by responsibility over ZrFunction5*.cpp files.
@@ -105,9 +116,13 @@ public:
 
     // Compiler (ZrFunction5Compile.cpp).
 
-    /// Whether an operator of the infix program lacks an operand on either
-    /// side of it (a leading sign excepted).
-    static bool lacksOperands(const ZrExecArray &infix);
+    /// The fault of a text's tokens as typed (infix, before any rewrite):
+    /// an operator or function short of an operand (a sign may open a side,
+    /// a bracket or an operand), an empty side of a relation or unpaired
+    /// round brackets; TextFaultNone when the text reads.
+    static int textFaultOf(const ZrExecArray &typed);
+    /// textFaultOf the tokens of a typed text.
+    int typedTextFault(const QString &typed);
     /// Infix to postfix in place. y is read as x with yAsX, theta always.
     /// False (and an empty program) when the operator stack overflows.
     static bool toPostfix(ZrExecArray &program, bool yAsX);
@@ -359,6 +374,8 @@ public:
     double visibleStart = 0.0;
     double visibleEnd = 0.0;
     bool valid = false;
+    /// Why the typed text is refused (a ZrTextFault); set by compile.
+    int textFault = TextFaultNone;
     bool usesConstants = false;
     bool usesA = false;
     bool usesB = false;

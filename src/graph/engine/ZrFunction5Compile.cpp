@@ -55,34 +55,35 @@ bool staysAfterClose(int opcode)
     }
 }
 
-/// How many operands an instruction of a postfix program takes as written:
-/// -1 for an operand, 0 for what takes none and gives nothing.
-int operandsTaken(int opcode)
+/// The part a token plays in a text as typed.
+enum TokenRole {
+    RoleOperand,
+    RoleFunction,
+    RolePostfix,
+    RoleBinary,
+    RoleSign,
+    RoleOpen,
+    RoleClose,
+    RoleSideEnd,
+};
+
+int roleOf(int opcode)
 {
     switch (opcode) {
-    case OpX:
-    case OpY:
-    case OpZ:
-    case OpR:
-    case OpT:
-    case OpTheta:
-    case OpConstA:
-    case OpConstB:
-    case OpConstC:
-    case OpConstD:
-    case OpConstM:
-    case OpS:
-    case OpLiteral:
-    case OpPi:
-    case OpE:
-    case OpI:
-        return -1;
     case OpMultiply:
     case OpDivide:
+    case OpPower:
+        return RoleBinary;
     case OpAdd:
     case OpSubtract:
-    case OpPower:
-        return 2;
+    case OpSign:
+        return RoleSign;
+    case OpFactorial:
+        return RolePostfix;
+    case OpOpen:
+        return RoleOpen;
+    case OpClose:
+        return RoleClose;
     case OpSin:
     case OpCos:
     case OpTan:
@@ -105,70 +106,79 @@ int operandsTaken(int opcode)
     case OpCis:
     case OpNormal:
     case OpSgn:
-    case OpFactorial:
-        return 1;
+        return RoleFunction;
+    case OpEquals:
+    case OpGreater:
+    case OpGreaterEqual:
+    case OpLess:
+    case OpLessEqual:
+    case OpNotEqual:
+    case OpSeparator:
+    case OpComma:
+        return RoleSideEnd;
     default:
-        return 0;
+        // Numbers, variables, constants, and what the scanner could not
+        // name (bars, degree signs): the rewrites read those.
+        return RoleOperand;
     }
-}
-
-/// What ends one side of a relation, or one item of a list.
-bool endsSide(int opcode)
-{
-    return isRelationSymbol(opcode) || opcode == OpNotEqual || opcode == OpSeparator
-        || opcode == OpComma;
-}
-
-/// Whether the postfix program runs some operator with fewer operands than
-/// it takes (the evaluator would read 0 for each one missing).
-bool runsShortOfOperands(const ZrExecArray &postfix)
-{
-    int depth = 0;
-    for (const ZrExec &instruction : postfix.code) {
-        const int taken = operandsTaken(instruction.opcode);
-        if (taken < 0) {
-            ++depth;
-            continue;
-        }
-        if (depth < taken)
-            return true;
-        if (taken > 0)
-            depth -= taken - 1;
-    }
-    return false;
 }
 } // namespace
 
-bool ZrFunction5::lacksOperands(const ZrExecArray &infix)
+int ZrFunction5::textFaultOf(const ZrExecArray &typed)
 {
-    // Each side on its own, every operand as a number (the variables are
-    // not renamed yet); a sign that opens a side or a bracket is read as
-    // the sign of what follows, and a plus-minus sign as the 1 it becomes
-    // in each branch.
-    ZrExecArray side;
-    int previous = OpEnd;
-    const auto sideLacks = [&side]() {
-        const bool lacks = toPostfix(side, false) && runsShortOfOperands(side);
-        side.clear();
-        return lacks;
-    };
-    for (const ZrExec &instruction : infix.code) {
-        const int op = instruction.opcode;
-        if (op == OpEnd)
+    int depth = 0;
+    // At a side's start, after an operator, a function or an opening bracket.
+    bool wantOperand = true;
+    bool sideEmpty = true;
+    bool afterFunction = false;
+    const auto sideFault = [&]() { return sideEmpty ? TextFaultEmptySide : TextFaultOperand; };
+    for (const ZrExec &instruction : typed.code) {
+        const int role = roleOf(instruction.opcode);
+        const bool function = afterFunction;
+        afterFunction = false;
+        switch (role) {
+        case RoleOperand:
+            wantOperand = false;
             break;
-        if (endsSide(op)) {
-            if (sideLacks())
-                return true;
-            previous = OpEnd;
+        case RoleFunction:
+            wantOperand = afterFunction = true;
+            break;
+        case RoleOpen:
+            ++depth;
+            wantOperand = true;
+            break;
+        case RoleSign:
+            wantOperand = true;
+            break;
+        case RoleBinary:
+            // sin^2(x): a power of the function.
+            if (wantOperand && !(function && instruction.opcode == OpPower))
+                return TextFaultOperand;
+            wantOperand = true;
+            break;
+        case RolePostfix:
+            if (wantOperand)
+                return TextFaultOperand;
+            break;
+        case RoleClose:
+            if (depth == 0)
+                return TextFaultBrackets;
+            if (wantOperand)
+                return TextFaultOperand;
+            --depth;
+            break;
+        case RoleSideEnd:
+            if (wantOperand)
+                return sideFault();
+            sideEmpty = true;
+            wantOperand = true;
             continue;
         }
-        if ((op == OpAdd || op == OpSubtract) && (previous == OpEnd || previous == OpOpen))
-            continue;
-        const bool operand = op == OpSign || operandsTaken(op) < 0;
-        side.code.push_back(operand ? ZrExec(OpLiteral, 1.0) : instruction);
-        previous = op;
+        sideEmpty = false;
     }
-    return sideLacks();
+    if (wantOperand)
+        return sideFault();
+    return depth == 0 ? TextFaultNone : TextFaultBrackets;
 }
 
 namespace {
@@ -498,8 +508,12 @@ void ZrFunction5::normaliseText()
     const ZrLocaleSeparators separators;
     const QChar listSeparator = separators.listSeparator;
     const QChar pieceSeparator = listSeparator == u';' ? QChar(u':') : QChar(u';');
+    // Every minus sign is a minus: the typographic ones as well.
+    QString typed = options.text;
+    typed.replace(QChar(0x2212), QLatin1Char('-'));
+    typed.replace(QChar(0x2013), QLatin1Char('-'));
     ZrFunctionComponents found;
-    for (const QString &piece : options.text.split(pieceSeparator, Qt::SkipEmptyParts))
+    for (const QString &piece : typed.split(pieceSeparator, Qt::SkipEmptyParts))
         splitPiece(piece, listSeparator, found);
     components.items = std::move(found.items);
 
@@ -685,6 +699,19 @@ bool ZrFunction5::compileComplexParts(QString relation, bool &overflowed)
     return true;
 }
 
+int ZrFunction5::typedTextFault(const QString &typed)
+{
+    // Spaces only separate tokens.
+    QString squeezed = typed;
+    squeezed.remove(QLatin1Char(' '));
+    ZrExecArray tokens;
+    tokenize(squeezed, tokens);
+    // The scanner gives nothing for a root sign without an operand.
+    if (tokens.isEmpty() && !squeezed.isEmpty())
+        return TextFaultOperand;
+    return textFaultOf(tokens);
+}
+
 void ZrFunction5::compileSteps(bool &overflowed)
 {
     ZrAlgebraBridge &bridge = ZrAlgebraBridge::instance();
@@ -694,6 +721,7 @@ void ZrFunction5::compileSteps(bool &overflowed)
     };
 
     // 1. From scratch.
+    textFault = TextFaultNone;
     components.clearFlags();
     branchesExpanded = false;
     usesConstants = usesA = usesB = usesC = usesD = usesM = false;
@@ -730,12 +758,13 @@ void ZrFunction5::compileSteps(bool &overflowed)
     text.replace(QStringLiteral("y'"), QStringLiteral("s"));
     text.replace(QStringLiteral("f'(x)"), QStringLiteral("s"));
 
-    // 5. Tokens, the variables and the relation split. An operator short of
-    // its operands leaves the whole text unread, so that it never compiles
-    // into another function.
+    // 5. Tokens, the variables and the relation split. A text faulty as
+    // typed is left unread, so that the rewrites never make it into another
+    // function.
+    textFault = typedTextFault(source);
+    bool unread = textFault != TextFaultNone;
     ZrExecArray infix;
     tokenize(text, infix);
-    bool unread = lacksOperands(infix);
     if (unread)
         infix.clear();
     addDependentVariable(infix);
@@ -837,9 +866,11 @@ void ZrFunction5::compileSteps(bool &overflowed)
     // 8.6 The second coordinate of a parametric pair.
     if (components.recognised && (components.parametricX || components.parametricY)) {
         const ZrFunctionComponent second = components.nthOfType(ComponentSecondRelation, 1);
+        if (!unread) {
+            textFault = typedTextFault(second.sourceText());
+            unread = textFault != TextFaultNone;
+        }
         tokenize(second.text(), infix);
-        if (lacksOperands(infix))
-            unread = true;
         rewriteFunctionNotation(infix);
         addDependentVariable(infix);
         classifyVariables(infix);

@@ -28,6 +28,8 @@ constexpr char16_t capitalPi = 0x03A0;
 constexpr char16_t smallTheta = 0x03B8;
 constexpr char16_t capitalTheta = 0x0398;
 constexpr char16_t rootSign = 0x221A;
+constexpr char16_t minusSign = 0x2212;
+constexpr char16_t enDash = 0x2013;
 
 int classOf(char16_t c)
 {
@@ -179,6 +181,36 @@ bool endsOperand(char16_t c)
         || c == u')';
 }
 
+/// Whether the last token of the program ends an operand (a sign after it
+/// is a subtraction or an addition). A token the scanner could not name
+/// counts as one.
+bool endsOperandToken(const ZrExecArray &program)
+{
+    if (program.isEmpty())
+        return false;
+    const int opcode = program.lastOpcode();
+    return opcode == OpEnd || (opcode >= OpX && opcode <= OpH) || opcode == OpLiteral
+        || opcode == OpClose || opcode == OpClose2 || opcode == OpPi || opcode == OpE
+        || opcode == OpI || opcode == OpFactorial;
+}
+
+/// Whether a plus sign after the program's last token only repeats the sign
+/// of what follows (x*+2, x++1) and so adds no token.
+bool plusIsOnlySign(const ZrExecArray &program)
+{
+    switch (program.lastOpcode()) {
+    case OpMultiply:
+    case OpDivide:
+    case OpAdd:
+    case OpSubtract:
+    case OpPower:
+    case OpSign:
+        return !program.isEmpty();
+    default:
+        return false;
+    }
+}
+
 /// Whether c starts an operand.
 bool startsOperand(char16_t c)
 {
@@ -273,6 +305,9 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
     QString text = source;
     text.replace(separators.decimalPoint, QLatin1Char('.'));
     text.replace(separators.listSeparator, QLatin1Char(','));
+    // Every minus sign is a minus: the typographic ones as well.
+    text.replace(QChar(minusSign), QLatin1Char('-'));
+    text.replace(QChar(enDash), QLatin1Char('-'));
     text = text.toUpper();
     for (const ZrKeyword &keyword : keywordTable())
         text.replace(keyword.name, keyword.letter);
@@ -288,9 +323,13 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
     if (!bracketRootSigns(text, sqrtLetter()))
         return;
 
+    const auto appendOperator = [this, &program](const QString &token) {
+        if (token == QLatin1String("+") && plusIsOnlySign(program))
+            return;
+        program.append(opcodeOf(token));
+    };
     QString buffer;
     int state = ClassEnd;
-    int beforeMinus = ClassEnd;
     const int length = int(text.size());
     for (int position = 0; position <= length + 1; ++position) {
         const bool atEnd = position >= length;
@@ -300,8 +339,12 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
             continue;
         }
         const int k = atEnd ? ClassEnd : classOf(c.unicode());
-        if (k == ClassMinus && state != ClassMinus)
-            beforeMinus = state;
+        if (k == ClassOperator && state == ClassOperator) {
+            // Each operator sign is a token of its own.
+            appendOperator(buffer);
+            buffer = c;
+            continue;
+        }
 
         if (k == ClassVariable && state == ClassVariable) {
             program.append(opcodeOf(buffer));
@@ -326,6 +369,8 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
                 program.append(OpMultiply);
             break;
         case ClassOperator:
+            appendOperator(buffer);
+            break;
         case ClassOther:
         case ClassComparison:
             program.append(opcodeOf(buffer));
@@ -349,36 +394,24 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
                 program.append(OpMultiply);
             break;
         case ClassMinus: {
-            const bool afterOperand = beforeMinus == ClassNumber || beforeMinus == ClassVariable
-                || beforeMinus == ClassClose;
-            const bool leading = beforeMinus == ClassOperator || beforeMinus == ClassEnd
-                || beforeMinus == ClassOpen || beforeMinus == ClassComparison;
-            if (k == ClassNumber) {
-                if (afterOperand) {
-                    program.append(OpSubtract);
-                } else if (leading) {
-                    buffer = QLatin1Char('-');
-                    buffer += c;
-                    state = ClassNumber;
-                    continue;
-                } else {
-                    continue; // dropped; the minus stays
-                }
+            // A run of signs is one sign, as arithmetic combines them:
+            // 3--x is 3+x.
+            const bool negative = buffer.count(QLatin1Char('-')) % 2 == 1;
+            if (endsOperandToken(program)) {
+                program.append(negative ? OpSubtract : OpAdd);
+            } else if (k == ClassNumber) {
+                buffer = negative ? QStringLiteral("-") + c : QString(c);
+                state = ClassNumber;
+                continue;
             } else if (k == ClassVariable || k == ClassOpen || k == ClassOther) {
-                if (afterOperand || (k == ClassOther && beforeMinus == ClassOther)) {
-                    program.append(OpSubtract);
-                } else if (leading) {
+                if (negative) {
                     program.append(OpLiteral, -1.0);
                     program.append(OpMultiply);
-                } else {
-                    continue;
                 }
-            } else if (afterOperand && (k == ClassEnd || k == ClassClose || k == ClassComparison)) {
-                // A minus with nothing after it is kept, so that the text
-                // is refused rather than read without it.
-                program.append(OpSubtract);
             } else {
-                continue;
+                // A sign with nothing to take is kept, so that the text is
+                // refused rather than read without it.
+                program.append(OpSubtract);
             }
             break;
         }

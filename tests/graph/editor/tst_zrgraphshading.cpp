@@ -158,6 +158,38 @@ private slots:
         }
     }
 
+    void anInequalityShadesTheSameSideBesideCurves_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("alone") << QStringList {"y<2x+1"};
+        QTest::newRow("beside a curve") << QStringList {"y<2x+1", "y=x^2-3x"};
+        QTest::newRow("beside two curves") << QStringList {"y=x^2-3x", "y<2x+1", "y=sin(x)"};
+    }
+    void anInequalityShadesTheSameSideBesideCurves()
+    {
+        // The interview's defaults: only the feasible region, shaded where
+        // it fails. A curve that is no inequality changes nothing.
+        QFETCH(QStringList, texts);
+        ZrGraphFixture fixture(texts, "-10", "10", "-5", "5");
+        ZrOptionGraph4 &options = fixture.graph->options;
+        options.frOnly = true;
+        options.frAgree = false;
+        options.frSolid = false;
+        options.frDivisions = 50;
+        fixture.draw();
+        const int inequality = int(texts.indexOf(QStringLiteral("y<2x+1")));
+        const std::vector<ZrRegionOutline> &regions = fixture.graph->regionOutlines;
+        QCOMPARE(regions.size(), size_t(1));
+        QCOMPARE(regions[0].functionIndex, inequality);
+        QVERIFY(!regions[0].points.empty());
+        const ZrPlane5 &plane = fixture.graph->plane;
+        for (const ZrVector &dot : regions[0].points) {
+            const ZrVector at = plane.pixelToValue(dot.toQPointF(), false);
+            QVERIFY2(at.y >= 2 * at.x + 1 - 1e-6,
+                qPrintable(QStringLiteral("(%1, %2)").arg(at.x).arg(at.y)));
+        }
+    }
+
     void dotGridIsSquareInPixels()
     {
         ZrGraphFixture fixture({"y>x", "y<x+3"}, "-10", "10", "-10", "10", QSize(300, 600));

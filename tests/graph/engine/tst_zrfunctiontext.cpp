@@ -8,6 +8,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 /// The components as "type:text" in order.
 QString componentList(const ZrFunction5 &function)
@@ -261,6 +264,76 @@ private slots:
         QCOMPARE(function.valid, !pieces.isEmpty());
         if (function.valid)
             QCOMPARE(pieceList(function), pieces);
+    }
+
+    void typedTexts_data()
+    {
+        // Values at x = -2, 0.5 and 3 by exact arithmetic (python3
+        // fractions), 2e^-x by python3 math.exp.
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QList<double>>("values");
+        const QList<double> none;
+        QTest::newRow("power of a bare sign") << "y=x^-" << int(TextFaultOperand) << none;
+        QTest::newRow("quotient of a bare sign") << "y=x/-" << int(TextFaultOperand) << none;
+        QTest::newRow("bare sign in a bracket") << "y=(x^-)" << int(TextFaultOperand) << none;
+        QTest::newRow("power at the end") << "y=x^" << int(TextFaultOperand) << none;
+        QTest::newRow("power after a minus") << "y=x-^2" << int(TextFaultOperand) << none;
+        QTest::newRow("product after a plus") << "y=x+*2" << int(TextFaultOperand) << none;
+        QTest::newRow("two products") << "y=2**x" << int(TextFaultOperand) << none;
+        QTest::newRow("function of nothing") << "y=sin()" << int(TextFaultOperand) << none;
+        QTest::newRow("parametric second") << "x=2t;y=t^" << int(TextFaultOperand) << none;
+        QTest::newRow("empty right of a second =") << "y=2x+1=" << int(TextFaultEmptySide) << none;
+        QTest::newRow("power then =") << "y=x^2=" << int(TextFaultEmptySide) << none;
+        QTest::newRow("product then =") << "y=3x=" << int(TextFaultEmptySide) << none;
+        QTest::newRow("empty left side") << "=x" << int(TextFaultEmptySide) << none;
+        QTest::newRow("empty inequality side") << "y<" << int(TextFaultEmptySide) << none;
+        QTest::newRow("open bracket") << "y=(x" << int(TextFaultBrackets) << none;
+        QTest::newRow("close bracket first") << "y=)x" << int(TextFaultBrackets) << none;
+        QTest::newRow("one close too many") << "y=(x+1))" << int(TextFaultBrackets) << none;
+        // Signs combine as arithmetic does.
+        QTest::newRow("plus then plus") << "y=x++1" << 0 << QList<double> {-1, 1.5, 4};
+        QTest::newRow("minus then minus") << "y=3--x" << 0 << QList<double> {1, 3.5, 6};
+        QTest::newRow("minus, space, minus") << "y=x - -2" << 0 << QList<double> {0, 2.5, 5};
+        QTest::newRow("minus then plus") << "y=x-+2" << 0 << QList<double> {-4, -1.5, 1};
+        QTest::newRow("product of a negative") << "y=2*-x" << 0 << QList<double> {4, -1, -6};
+        QTest::newRow("minus sign U+2212")
+            << QString::fromUtf16(u"y=x\u22122") << 0 << QList<double> {-4, -1.5, 1};
+        QTest::newRow("en dash U+2013")
+            << QString::fromUtf16(u"y=x\u20132") << 0 << QList<double> {-4, -1.5, 1};
+        QTest::newRow("U+2212 leading")
+            << QString::fromUtf16(u"y=\u2212x^2") << 0 << QList<double> {-4, -0.25, -9};
+        // Right before: they stay so.
+        QTest::newRow("negative exponent of e")
+            << "y=2e^-x" << 0
+            << QList<double> {14.7781121978613, 1.2130613194252668, 0.09957413673572789};
+        QTest::newRow("negative exponent of a bracket")
+            << "y=(1-x)^-2" << 0 << QList<double> {1.0 / 9, 4, 0.25};
+        QTest::newRow("minus of a minus") << "y=-(-x)" << 0 << QList<double> {-2, 0.5, 3};
+        QTest::newRow("quadratic") << "y=x^2-2x-3" << 0 << QList<double> {5, -3.75, 0};
+        QTest::newRow("absolute value bars") << "y=|x|-1" << 0 << QList<double> {1, -0.5, 2};
+        QTest::newRow("power of a function")
+            << "y=sin^2(x)+cos^2(x)" << 0 << QList<double> {1, 1, 1};
+        QTest::newRow("ellipse") << "x^2/4+y^2/9=1" << 0 << none;
+    }
+    void typedTexts()
+    {
+        // A text faulty as typed is refused with its reason; the others are
+        // drawn as arithmetic reads them.
+        QFETCH(QString, text);
+        QFETCH(int, fault);
+        QFETCH(QList<double>, values);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QCOMPARE(function.textFault, fault);
+        QCOMPARE(function.valid, fault == TextFaultNone);
+        const double xs[] = {-2, 0.5, 3};
+        for (int i = 0; i < values.size(); ++i) {
+            const double y = function.evaluate(xs[i], zrNotGivenValue).y;
+            QVERIFY2(std::fabs(y - values[i]) <= 1e-12 * std::max(1.0, std::fabs(values[i])),
+                qPrintable(QStringLiteral("x=%1: %2").arg(xs[i]).arg(y, 0, 'g', 17)));
+        }
     }
 
     void rootSignBranchesAtFour()

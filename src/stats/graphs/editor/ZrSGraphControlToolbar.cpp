@@ -102,8 +102,8 @@ void ZrSDataSetButtons::paint(const ZrStatData3 *document, QPushButton *button, 
     }
     const bool allowed = index < document->options.maxDataSets();
     if (!allowed) {
-        background = QColor(255, 255, 255);
-        text = QColor(255, 255, 255);
+        // Blank on the panel's paper.
+        background = text = button->palette().color(QPalette::Window);
     }
     button->setText(QString());
     button->setIconSize(QSize(iconSide, iconSide));
@@ -150,11 +150,16 @@ ZrSGraphControlToolbar::ZrSGraphControlToolbar(QWidget *parent) : QWidget(parent
     resize(toolbarWidth, toolbarHeight);
     setMinimumSize(toolbarWidth, 0);
     setMaximumSize(toolbarWidth, QWIDGETSIZE_MAX);
-    QPalette white = palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
-            white.setColor(group, role, QColor(255, 255, 255));
-    setPalette(white);
+    // White paper on a light palette; a dark one is kept, so that its light
+    // texts ("More >>") read.
+    if (!isDarkPalette(palette())) {
+        QPalette white = palette();
+        for (QPalette::ColorGroup group :
+            {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Button, QPalette::Base, QPalette::Window})
+                white.setColor(group, role, QColor(255, 255, 255));
+        setPalette(white);
+    }
     setWindowOpacity(1);
     setAutoFillBackground(true);
     setWindowTitle(QString());

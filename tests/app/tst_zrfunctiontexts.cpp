@@ -1,0 +1,100 @@
+#include "ZrGraphLessonWindow.h"
+
+#include "ZrTestApp.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace ZrProgramTest;
+
+/// Function texts as a teacher types them into Quick Entry: a faulty text is
+/// refused where it is typed, with its reason in the preview, and a text
+/// that reads is drawn as arithmetic reads it.
+class TestZrFunctionTexts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrTestApp::clearSettings(); }
+
+    void quickEntryJudgesTheTypedText_data()
+    {
+        // Values at x = -2, 0.5 and 3 by exact arithmetic (python3
+        // fractions).
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QList<double>>("values");
+        const QList<double> none;
+        const QString operand = QStringLiteral("Not drawn: an operator has no operand.");
+        const QString side = QStringLiteral("Not drawn: a side of the relation is empty.");
+        const QString brackets = QStringLiteral("Not drawn: the brackets do not match.");
+        QTest::newRow("power at the end") << "y=x^" << operand << none;
+        QTest::newRow("power of a bare sign") << "y=x^-" << operand << none;
+        QTest::newRow("product after a plus") << "y=x+*2" << operand << none;
+        QTest::newRow("second relation") << "y=2x+1=" << side << none;
+        QTest::newRow("open bracket") << "y=(x" << brackets << none;
+        QTest::newRow("close bracket first") << "y=)x" << brackets << none;
+        QTest::newRow("minus then minus") << "y=3--x" << QString() << QList<double> {1, 3.5, 6};
+        QTest::newRow("plus then plus") << "y=x++1" << QString() << QList<double> {-1, 1.5, 4};
+        QTest::newRow("minus sign U+2212")
+            << QString::fromUtf16(u"y=x\u22122") << QString() << QList<double> {-4, -1.5, 1};
+        QTest::newRow("negative exponent")
+            << "y=(1-x)^-2" << QString() << QList<double> {1.0 / 9, 4, 0.25};
+    }
+    void quickEntryJudgesTheTypedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        QFETCH(QList<double>, values);
+        GraphWindow w({QStringLiteral("y=x")});
+        QString previewed = QStringLiteral("(no dialog)");
+        bool painted = false;
+        ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            ZrGQuickEntryPage *page = properties->quickEntryPage;
+            QTextEdit *entry = page->functionEntry;
+            entry->selectAll();
+            // Typed; a sign no key gives is pasted.
+            for (const QChar c : text) {
+                if (c.unicode() < 128)
+                    QTest::keyClick(entry, c.toLatin1());
+                else
+                    entry->insertPlainText(QString(c));
+            }
+            previewed = page->refusalText();
+            // The preview shows something: the function or the reason.
+            const QImage shown = page->grab().toImage();
+            const double ratio = shown.devicePixelRatio();
+            const QRect box = page->previewRect;
+            const QRgb paper = shown.pixel(int(box.left() * ratio), int(box.top() * ratio));
+            for (int y = box.top(); y <= box.bottom() && !painted; ++y)
+                for (int x = box.left(); x <= box.right() && !painted; ++x)
+                    painted = shown.pixel(int(x * ratio), int(y * ratio)) != paper;
+            properties->accept();
+            dialog->hide();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        QCOMPARE(previewed, refusal);
+        QVERIFY(painted);
+        // The refused text stays, marked, and draws nothing.
+        QCOMPARE(w.graph().userFunctionCount(), 1);
+        ZrFunction5 &function = w.graph().functions[0];
+        QCOMPARE(function.options.text, text.toLower());
+        QCOMPARE(function.valid, refusal.isEmpty());
+        const double xs[] = {-2, 0.5, 3};
+        for (int i = 0; i < values.size(); ++i) {
+            const double y = function.evaluate(xs[i], zrNotGivenValue).y;
+            QVERIFY2(std::fabs(y - values[i]) <= 1e-12 * std::max(1.0, std::fabs(values[i])),
+                qPrintable(QStringLiteral("x=%1: %2").arg(xs[i]).arg(y, 0, 'g', 17)));
+        }
+    }
+};
+
+ZR_TEST_MAIN(TestZrFunctionTexts)
+#include "tst_zrfunctiontexts.moc"
