@@ -9,6 +9,7 @@
 #include "ZrLength.h"
 #include "ZrResetPreferencesPage.h"
 #include "ZrSStatPreferencesPage.h"
+#include "ZrSettingsWriter.h"
 #include "ZrStatCompatibility.h"
 
 QString ZrDrawPreferenceTree::statisticsGroup()
@@ -73,10 +74,15 @@ void ZrDrawPreferenceTree::takeFactoryDefaults()
 
 void ZrDrawPreferenceTree::accept()
 {
-    updateCurrentPage();
-    saveDefaults(graphOptions, statOptions);
-    if (document)
-        document->saveSettings();
+    {
+        // Every group is written through one settings object: the store is
+        // written once, not once a group.
+        const ZrSettingsWriter::Batch batch;
+        updateCurrentPage();
+        saveDefaults(graphOptions, statOptions);
+        if (document)
+            document->saveSettings();
+    }
     QDialog::accept();
 }
 

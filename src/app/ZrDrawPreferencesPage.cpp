@@ -3,6 +3,7 @@
 #include "ZrColorButton.h"
 #include "ZrDraw5.h"
 #include "ZrLength.h"
+#include "ZrSettingsWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -201,7 +202,8 @@ void ZrDrawPreferencesPage::updateWidgets()
 void ZrDrawPreferencesPage::updateOptions()
 {
     {
-        QSettings settings;
+        ZrSettingsWriter writer;
+        QSettings &settings = writer.settings();
         settings.beginGroup(QStringLiteral("Global"));
         settings.setValue(QStringLiteral("SelectTolerance"),
             increaseSelectionArea->isChecked() ? increasedSelectTolerance : normalSelectTolerance);
@@ -227,7 +229,6 @@ void ZrDrawPreferencesPage::updateOptions()
         settings.setValue(QStringLiteral("Word/wdWrapType"), wrap);
         settings.setValue(QStringLiteral("Galleries/Location"), userGalleryLocation->text());
         settings.setValue(QStringLiteral("Default/Location"), defaultFileLocation->text());
-        settings.sync();
     }
     ZrDraw5::loadGlobalSettings();
     ZrLength::reloadMeasurementUnit();

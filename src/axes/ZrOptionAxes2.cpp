@@ -3,6 +3,7 @@
 #include "ZrAxesSettings.h"
 #include "ZrNumberText.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsWriter.h"
 
 #include <QSettings>
 
@@ -111,7 +112,8 @@ void ZrOptionAxes2::resetDefaults(const QString &)
 
 void ZrOptionAxes2::saveSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("NotateEnd"), notateEnd);
     settings.setValue(QStringLiteral("NotateEndAlt"), notateEndAlt);
@@ -163,7 +165,6 @@ void ZrOptionAxes2::saveSettings(const QString &group) const
     settings.setValue(QStringLiteral("Use24HourTime"), use24HourTime);
     settings.setValue(QStringLiteral("ShowSeconds"), showSeconds);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionAxes2::loadSettings(const QString &group)

@@ -1,6 +1,7 @@
 #include "ZrOptionGrid.h"
 
 #include "ZrAxesSettings.h"
+#include "ZrSettingsWriter.h"
 
 #include <QSettings>
 
@@ -39,7 +40,8 @@ void ZrOptionGrid::setDefaults()
 
 void ZrOptionGrid::saveSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("ShowGrid"), showGrid);
     settings.setValue(QStringLiteral("ShowGridDots"), showGridDots);
@@ -56,7 +58,6 @@ void ZrOptionGrid::saveSettings(const QString &group) const
     settings.setValue(QStringLiteral("MinorDotSize"), minorDotSize);
     settings.setValue(QStringLiteral("MajorDotSize"), majorDotSize);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionGrid::loadSettings(const QString &group)

@@ -3,6 +3,7 @@
 #include "ZrAngle.h"
 #include "ZrAxesSettings.h"
 #include "ZrNumberText.h"
+#include "ZrSettingsWriter.h"
 
 #include <QSettings>
 
@@ -219,7 +220,8 @@ void ZrOptionPlane5::saveSettings(const QString &group) const
     sAxis.saveSettings(axisGroup(group, "-s"));
     grid.saveSettings(axisGroup(group, "-Grid"));
 
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("ShowOriginStyle"), showOriginStyle);
     settings.setValue(QStringLiteral("ShowOriginRadius"), showOriginRadius);
@@ -239,7 +241,6 @@ void ZrOptionPlane5::saveSettings(const QString &group) const
     settings.setValue(QStringLiteral("TriGraph_B"), triGraphB);
     settings.setValue(QStringLiteral("TriGraph_C"), triGraphC);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionPlane5::setAutoRanges(double xMin, double xMax, double yMin, double yMax)

@@ -10,7 +10,10 @@
 #include <optional>
 #include <typeinfo>
 
+class QBrush;
+class QPen;
 class QSettings;
+enum class ZrQtPaintLimits : quint8;
 
 /// One group of the settings store for the readers that run for every
 /// figure made or read (the families' defaults). They read through one
@@ -27,6 +30,9 @@ public:
     /// The stored value; the fallback when the key is absent or its value
     /// is not `readable`.
     QVariant value(const QString &key, const QVariant &fallback = QVariant()) const;
+    /// A free text (a macro, unit or function list): the stored text when
+    /// it is no longer than `longestFreeText`; otherwise the fallback.
+    QString freeText(const QString &key, const QString &fallback) const;
     /// The key holds a readable value.
     bool contains(const QString &key) const;
     /// The stored integer when it reads as one within low..high; otherwise
@@ -36,16 +42,26 @@ public:
     /// the fallback.
     double numberValue(const QString &key, double fallback, double low, double high) const;
 
-    /// The longest text the program writes to the settings (a font, a
-    /// number, a colour, a label typed as a default) is far shorter.
+    /// The longest short value the program writes to the settings (a font,
+    /// a number, a colour, a label typed as a default) is far shorter.
     static constexpr qsizetype longestText = 1024;
+    /// Free texts (macros, units, functions, abbreviations) are typed by
+    /// users at any length; none types a mebibyte, and the guard still
+    /// bounds what a damaged file costs.
+    static constexpr qsizetype longestFreeText = qsizetype(1) << 20;
     /// A value read from any settings store is unreadable when it is a
-    /// text, bytes or a list of texts longer than `longestText` together (a
-    /// damaged settings file then costs no more than a good one), or a
-    /// colour of no colour model.
-    static bool readable(const QVariant &stored);
+    /// text, bytes or a list of texts longer than `longest` together (a
+    /// damaged settings file then costs no more than a good one), a colour
+    /// of no colour model, or a pen or brush that the documents' readers
+    /// would not read back as it is.
+    static bool readable(const QVariant &stored, qsizetype longest = longestText);
     /// The stored colour when it is one and readable; otherwise fallback.
     static QColor colour(const QVariant &stored, const QColor &fallback);
+    /// The stored pen (or brush) when it is one and a document reader
+    /// checking `limits` reads it back as it is; otherwise the fallback, so
+    /// that a default never makes a figure whose document does not open.
+    static QPen pen(const QVariant &stored, const QPen &fallback, ZrQtPaintLimits limits);
+    static QBrush brush(const QVariant &stored, const QBrush &fallback, ZrQtPaintLimits limits);
 
     /// The kept object, at the root group.
     static QSettings &shared();
@@ -83,8 +99,11 @@ private:
     static std::any *keptSlot(const std::type_info &type);
 
     QString keyOf(const QString &key) const;
-    /// The key's readable value, kept or from the store; none when absent.
+    /// The key's value when it is `readable` as a free text, kept or from
+    /// the store; none when absent.
     std::optional<QVariant> stored(const QString &key) const;
+    /// The stored value when it is readable as a short value.
+    std::optional<QVariant> storedShort(const QString &key) const;
     /// The kept entry of a key, read from the store when first asked.
     const std::optional<QVariant> &keptValue(const QString &key) const;
 

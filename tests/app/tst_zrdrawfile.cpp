@@ -1,3 +1,4 @@
+#include "ZrGraphLessonWindow.h"
 #include "ZrProgramTestSupport.h"
 
 #include "ZrEditDataLine.h"
@@ -60,6 +61,19 @@ void resetPeakResident()
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
+}
+
+/// The fixture becomes the program's settings file.
+bool storeFixtureSettings(const QString &name)
+{
+    const QString fixture = QFINDTESTDATA(QStringLiteral("data/hostile-documents/") + name);
+    const QString store = programSettingsStore();
+    QFile::remove(store);
+    if (fixture.isEmpty() || !QDir().mkpath(QFileInfo(store).path()) || !QFile::copy(fixture, store)
+        || !QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner))
+        return false;
+    QSettings().sync();
+    return true;
 }
 
 int warningCount()
@@ -215,9 +229,12 @@ private slots:
         QTest::newRow("line decimals int max")
             << QStringLiteral("measured-line-decimals-abort.zrd") << true << 0;
         // Two number lines, the first one's frame corner at a huge x: its
-        // frame overflowed inside QRect when laid out.
+        // frame overflowed inside QRect when laid out, and once that was
+        // held, a nudge scaled the figure and Save wrote it 1e303 units off
+        // the page. A frame past the coordinate bound is damage, as any
+        // point past it is.
         QTest::newRow("number line frame far off")
-            << QStringLiteral("numberline-frame-overflow.zrd") << false << 2;
+            << QStringLiteral("numberline-frame-overflow.zrd") << true << 0;
     }
     void hostileDocumentsOpenQuicklyInLittleMemory()
     {
@@ -313,6 +330,41 @@ private slots:
         QCOMPARE(warningCount(), 0);
         QCOMPARE(page(*reader)->figures.items.size(), 1);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        ZrTestApp::clearSettings();
+    }
+
+    // The program's settings file with one byte of the second function's
+    // pen default cut: the pen read with a brush style that is none of
+    // Qt's, and no document holding a graph could be saved. Every pen of
+    // the defaults the reader would refuse is the family's own.
+    void damagedGraphPenDefaultsMakeADocumentThatReopens()
+    {
+        QVERIFY(storeFixtureSettings(QStringLiteral("graph-pen-settings.ini")));
+        // Not the first run: no interview takes the dialog answers.
+        QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("graph.zrd"));
+        {
+            GraphWindow lesson(
+                {QStringLiteral("y=x^2"), QStringLiteral("y=2x+1"), QStringLiteral("y=x-3")});
+            const auto &functions = lesson.graph().functions;
+            QCOMPARE(int(functions.size()), 3);
+            const QPen &damagedSlot = functions[1].options.pen.pen;
+            QCOMPARE(damagedSlot.brush().style(), Qt::SolidPattern);
+            QCOMPARE(damagedSlot.color(), ZrOptionFunction4::paletteColor(1));
+            lesson.window->repaint();
+            ZrFakeInteraction::active().messages.clear();
+            QVERIFY(lesson.window->saveFile(path));
+            QCOMPARE(warningCount(), 0);
+        }
+        auto reader = start();
+        ZrFakeInteraction::active().messages.clear();
+        QByteArray geometry;
+        const QVector<ZrGraphicBase *> pagesBefore = reader->collection->graphics();
+        QVERIFY(reader->readFile(path, reader->collection, geometry));
+        qDeleteAll(pagesBefore);
+        QCOMPARE(warningCount(), 0);
+        QCOMPARE(page(*reader)->figures.items.size(), 1);
         ZrTestApp::clearSettings();
     }
 

@@ -19,6 +19,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,6 +30,9 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 /// Every key the drawing page owns, with its value (absent keys as null).
@@ -271,6 +276,41 @@ private slots:
         const QStringList groups = QSettings().childGroups();
         for (const char *group : {"ZrG", "ZrG-Axes-x", "ZrS", "BaseDoc", "Global"})
             QVERIFY2(groups.contains(QLatin1String(group)), group);
+    }
+
+    // Each group of defaults wrote the whole store on its own: with long
+    // values in it, OK took 35-45 s. OK writes the store once.
+    void okWritesTheStoreOnce()
+    {
+        auto window = ZrProgramTest::start();
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("Global/CPSize"), 5);
+        }
+        const QFileInfo store(QSettings().fileName());
+        QVERIFY(store.exists());
+        const int watch = inotify_init1(IN_NONBLOCK);
+        QVERIFY(watch >= 0);
+        QVERIFY(inotify_add_watch(watch, QFile::encodeName(store.path()).constData(), IN_MOVED_TO)
+            >= 0);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            press(dialog, QDialogButtonBox::Ok);
+            return dialog->result();
+        };
+        window->preferencesAction->trigger();
+        int writes = 0;
+        alignas(inotify_event) char events[65536];
+        for (ssize_t got = read(watch, events, sizeof events); got > 0;
+             got = read(watch, events, sizeof events)) {
+            for (ssize_t at = 0; at < got;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(events + at);
+                if (event->len > 0 && QFile::decodeName(event->name) == store.fileName())
+                    ++writes;
+                at += ssize_t(sizeof(inotify_event)) + event->len;
+            }
+        }
+        close(watch);
+        QCOMPARE(writes, 1);
     }
 
     void withoutADocumentNoDocumentSettings()

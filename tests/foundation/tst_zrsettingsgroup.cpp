@@ -1,12 +1,16 @@
+#include "ZrPen.h"
 #include "ZrSettingsGroup.h"
 #include "ZrTestApp.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QLinearGradient>
+#include <QPen>
 #include <QSettings>
 #include <QTest>
 
+#include <cmath>
 #include <optional>
 
 /// The kept settings object reads what any QSettings of the program
@@ -162,6 +166,84 @@ private slots:
         QCOMPARE(ZrSettingsGroup::colour(QVariant(QColor(Qt::red)), Qt::blue), QColor(Qt::red));
         QCOMPARE(ZrSettingsGroup::colour(QVariant(5), Qt::blue), QColor(Qt::blue));
         QVERIFY(!ZrSettingsGroup::readable(QVariant(longest + QLatin1Char('a'))));
+    }
+    // A free text (the equation options' macros: 40 typed on the Macros
+    // page are 1,349 characters) is read whole up to a size no user types;
+    // a short value of that length reads as absent.
+    void freeTextsHaveTheirOwnLimit()
+    {
+        QStringList macros;
+        for (int i = 0; i < 40; ++i)
+            macros << QStringLiteral("macro%1").arg(i, 2, 10, QLatin1Char('0'))
+                   << QStringLiteral("\\frac{numerator%1}{denominator%1}").arg(i);
+        const QString list = macros.join(QLatin1Char(' '));
+        QVERIFY(list.size() > ZrSettingsGroup::longestText);
+        const QString tooLong(ZrSettingsGroup::longestFreeText + 1, QLatin1Char('m'));
+        QSettings settings;
+        settings.setValue(QStringLiteral("Options/MacroList"), list);
+        settings.setValue(QStringLiteral("Options/Damaged"), tooLong);
+        const ZrSettingsGroup options(QStringLiteral("Options"));
+        for (const bool kept : {false, true}) {
+            std::optional<ZrSettingsGroup::KeptValues> scope;
+            if (kept)
+                scope.emplace();
+            QCOMPARE(options.freeText(QStringLiteral("MacroList"), QString()), list);
+            QVERIFY(!options.contains(QStringLiteral("MacroList")));
+            QCOMPARE(options.freeText(QStringLiteral("Damaged"), QStringLiteral("std")),
+                QStringLiteral("std"));
+            QCOMPARE(options.freeText(QStringLiteral("Absent"), QStringLiteral("std")),
+                QStringLiteral("std"));
+        }
+    }
+
+    // A pen or brush of the store is taken only when the documents'
+    // readers read it back as it is: a settings file one byte short left a
+    // function graph's pen with brush style 171, and no document holding a
+    // graph could then be saved.
+    void pensAndBrushesTheReadersRefuseGiveTheFallback()
+    {
+        const QPen fallback(Qt::blue);
+        QPen dashed(QColor(10, 20, 30), 2.5, Qt::DashDotLine, Qt::RoundCap, Qt::MiterJoin);
+        dashed.setDashPattern({3.0, 1.5, 0.5, 1.5});
+        QPen damagedBrush(Qt::red);
+        damagedBrush.setBrush(QBrush(Qt::red, Qt::BrushStyle(171)));
+        QPen notANumber(Qt::red);
+        notANumber.setWidthF(std::nan(""));
+        QLinearGradient gradient(0, 0, 10, 0);
+        gradient.setColorAt(0, Qt::red);
+        gradient.setColorAt(1, Qt::blue);
+        const QPen gradientPen(QBrush(gradient), 1.0);
+
+        QVERIFY(ZrSettingsGroup::readable(QVariant(dashed)));
+        QVERIFY(!ZrSettingsGroup::readable(QVariant(damagedBrush)));
+        QVERIFY(!ZrSettingsGroup::readable(QVariant(notANumber)));
+        const auto plain = ZrQtPaintLimits::PlainPenKnownCodes;
+        QCOMPARE(ZrSettingsGroup::pen(QVariant(dashed), fallback, plain), dashed);
+        QCOMPARE(ZrSettingsGroup::pen(QVariant(damagedBrush), fallback, plain), fallback);
+        QCOMPARE(ZrSettingsGroup::pen(QVariant(gradientPen), fallback, plain), fallback);
+        QCOMPARE(ZrSettingsGroup::pen(QVariant(gradientPen), fallback, ZrQtPaintLimits::QtForms),
+            gradientPen);
+        QCOMPARE(ZrSettingsGroup::pen(QVariant(5), fallback, plain), fallback);
+
+        const QBrush solid(QColor(1, 2, 3), Qt::Dense4Pattern);
+        QVERIFY(ZrSettingsGroup::readable(QVariant(solid)));
+        QVERIFY(!ZrSettingsGroup::readable(QVariant(QBrush(Qt::red, Qt::BrushStyle(171)))));
+        QCOMPARE(ZrSettingsGroup::brush(QVariant(QBrush(Qt::red, Qt::BrushStyle(171))), solid,
+                     ZrQtPaintLimits::PlainPenKnownCodes),
+            solid);
+
+        // Through the store, in and out of a kept scope.
+        QSettings settings;
+        settings.setValue(QStringLiteral("Line/Pen"), QVariant::fromValue(damagedBrush));
+        settings.setValue(QStringLiteral("Line/Dashed"), QVariant::fromValue(dashed));
+        const ZrSettingsGroup line(QStringLiteral("Line"));
+        for (const bool kept : {false, true}) {
+            std::optional<ZrSettingsGroup::KeptValues> scope;
+            if (kept)
+                scope.emplace();
+            QVERIFY(!line.contains(QStringLiteral("Pen")));
+            QCOMPARE(line.value(QStringLiteral("Dashed")).value<QPen>(), dashed);
+        }
     }
 };
 

@@ -5,11 +5,14 @@
 // page places one, click by click, painted, and written and read again as a
 // page of its own: what the program writes from its defaults, it must read.
 // The heap may grow by a small multiple of the input only, so a default
-// that makes a figure allocate without bound fails here.
+// that makes a figure allocate without bound fails here. A graph gets a
+// function in every slot, so that the functions' defaults are drawn and
+// written too.
 #include "GADAttractedPoint.h"
 #include "GADFactory.h"
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGraph.h"
 #include "ZrFigure.h"
 #include "ZrFigureVector.h"
 #include "ZrFuzzSettings.h"
@@ -32,6 +35,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
+#include <QtEndian>
 
 #include <cstddef>
 #include <cstdint>
@@ -71,6 +75,18 @@ ZrFigure *makeFigure(GADFactory &registry, int code)
         --figure->pointCount;
         --figure->creationStep;
     }
+    if (auto *figureGraph = dynamic_cast<ZrFigGraph *>(figure)) {
+        // A function in every slot, each with its slot's look, as typed.
+        ZrGraphWidget &graph = figureGraph->graph();
+        graph.removeBoundaryFunctions();
+        for (size_t slot = 0; slot < graph.options.functions.size(); ++slot) {
+            ZrFunction5 function(&graph.plane);
+            function.options = graph.options.functions[slot];
+            function.options.text = QStringLiteral("y=x^2-%1").arg(slot);
+            graph.functions.push_back(function);
+        }
+        graph.SetAllChange();
+    }
     figure->recompute();
     return figure;
 }
@@ -79,7 +95,7 @@ ZrFigure *makeFigure(GADFactory &registry, int code)
 /// stream) reserves a list's or a pen's dash count as the bytes say, before
 /// reading them: a damaged count there takes gigabytes inside Qt. Only
 /// fonts and colours, which hold no count, are left as stored values; any
-/// other becomes a plain text (read as unreadable by the families).
+/// other becomes a plain text ("_Variant(", see `reviveCheckedPaintValues`).
 QByteArray withDecodableValues(QByteArray text)
 {
     static const QByteArray marker("@Variant(");
@@ -91,6 +107,70 @@ QByteArray withDecodableValues(QByteArray text)
             text[at] = '_';
     }
     return text;
+}
+
+/// A pen's or brush's stored bytes (the settings' stream form: the type,
+/// then a pen's style byte, width, brush, miter limit and dash count; a
+/// brush's style byte and colour) hold no count that Qt would reserve past
+/// the bytes: no gradient or texture, whose stops and images hold counts,
+/// and a dash count that fits.
+bool paintValueFits(const QByteArray &bytes)
+{
+    constexpr int typeBytes = 4;
+    constexpr int colourBytes = 11;
+    const auto plainBrush = [&bytes](int at) {
+        if (bytes.size() < at + 1 + colourBytes)
+            return false;
+        const int style = quint8(bytes.at(at));
+        return style != Qt::LinearGradientPattern && style != Qt::RadialGradientPattern
+            && style != Qt::ConicalGradientPattern && style != Qt::TexturePattern;
+    };
+    if (bytes.size() < typeBytes)
+        return false;
+    const quint32 type = qFromBigEndian<quint32>(bytes.constData());
+    if (type == QMetaType::QBrush)
+        return plainBrush(typeBytes);
+    if (type != QMetaType::QPen)
+        return false;
+    constexpr int brushAt = typeBytes + 1 + 8;
+    constexpr int countAt = brushAt + 1 + colourBytes + 8;
+    if (bytes.size() < countAt + 4 || !plainBrush(brushAt))
+        return false;
+    const quint32 dashes = qFromBigEndian<quint32>(bytes.constData() + countAt);
+    return dashes <= quint32(bytes.size() - countAt - 4) / 8;
+}
+
+/// The pens and brushes that `withDecodableValues` made texts: each whose
+/// bytes `paintValueFits` is decoded as the settings' reader decodes it and
+/// stored again as the value it names, so that the families meet damaged
+/// pens and brushes too (the store's reader undid the text's escapes).
+void reviveCheckedPaintValues()
+{
+    static const QString prefix = QStringLiteral("_Variant(");
+    QSettings settings;
+    for (const QString &key : settings.allKeys()) {
+        const QVariant stored = settings.value(key);
+        if (stored.typeId() != QMetaType::QString)
+            continue;
+        const QString text = stored.toString();
+        if (!text.startsWith(prefix) || !text.endsWith(QLatin1Char(')')))
+            continue;
+        QByteArray bytes;
+        bool inBytes = true;
+        for (const QChar c :
+            QStringView(text).mid(prefix.size(), text.size() - prefix.size() - 1)) {
+            inBytes = inBytes && c.unicode() <= 0xff;
+            bytes.append(char(c.unicode()));
+        }
+        if (!inBytes || !paintValueFits(bytes))
+            continue;
+        QDataStream in(bytes);
+        in.setVersion(QDataStream::Qt_4_0);
+        QVariant value;
+        in >> value;
+        if (value.isValid())
+            settings.setValue(key, value);
+    }
 }
 
 /// The settings file of the store the application's names open now.
@@ -137,6 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             withDecodableValues(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
     }
     QSettings().sync();
+    reviveCheckedPaintValues();
     ZrSettingsGroup::shared().sync();
     ZrLength::reloadMeasurementUnit();
 

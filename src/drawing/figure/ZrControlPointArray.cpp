@@ -226,6 +226,12 @@ bool ZrControlPointArray::readV5(QDataStream &stream)
     GADRectangle readFrame;
     if (!readFrame.readV5(stream) || !ZrStreamChecks::isOk(stream))
         return false;
+    // Points in per mille of the frame lie where the frame puts them: a
+    // frame past the coordinate bound puts them past it too.
+    for (const ZrVector &corner :
+        {readFrame.corner0, readFrame.corner1, readFrame.corner2, readFrame.corner3})
+        if (!ZrStreamChecks::coordinatesFit(stream, corner))
+            return false;
     points = std::move(read);
     copyFrameExactly(frame, readFrame);
     changed = true;

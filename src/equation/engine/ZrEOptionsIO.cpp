@@ -256,9 +256,13 @@ bool boolValue(const QSettings &settings, const char *key, bool loadDefault)
     return settings.value(QLatin1String(key), loadDefault).toBool();
 }
 
-QString stringValue(const QSettings &settings, const char *key, const QString &loadDefault)
+/// A short text (a font name, a code); a free text (the macro and unit
+/// lists) may be as long as `ZrSettingsGroup::longestFreeText`.
+QString stringValue(const QSettings &settings, const char *key, const QString &loadDefault,
+    qsizetype longest = ZrSettingsGroup::longestText)
 {
-    return settings.value(QLatin1String(key), loadDefault).toString();
+    const QVariant stored = settings.value(QLatin1String(key), loadDefault);
+    return ZrSettingsGroup::readable(stored, longest) ? stored.toString() : loadDefault;
 }
 
 QColor colorValue(const QSettings &settings, const char *key)
@@ -276,7 +280,8 @@ void ZrEOptions::load(const QString &group)
     loadNumericFields(s, *this);
     ZrPen defaultPen(QPen(Qt::black, 0, Qt::SolidLine));
     defaultPen.setWidthPt(0.75);
-    GeneralPen = boundedPen(s.value(QStringLiteral("GeneralPen"), defaultPen.pen).value<QPen>());
+    GeneralPen = boundedPen(ZrSettingsGroup::pen(
+        s.value(QStringLiteral("GeneralPen")), defaultPen.pen, ZrQtPaintLimits::QtForms));
     UnitsBold = boolValue(s, "UnitsBold", false);
     UnitsItalic = boolValue(s, "UnitsItalic", false);
     QuoteBold = boolValue(s, "QuoteBold", false);
@@ -315,8 +320,8 @@ void ZrEOptions::load(const QString &group)
     Font = s.value(QStringLiteral("Font"), QFont(times, 12)).value<QFont>();
     FontColor = colorValue(s, "FontColor");
     DetectColumnVectors = boolValue(s, "DetectColumnVectors", DetectColumnVectors);
-    UnitsList = stringValue(s, "UnitsList", UnitsList);
-    MacroList = stringValue(s, "MacroList", MacroList);
+    UnitsList = stringValue(s, "UnitsList", UnitsList, ZrSettingsGroup::longestFreeText);
+    MacroList = stringValue(s, "MacroList", MacroList, ZrSettingsGroup::longestFreeText);
     RaiseDecimal = boolValue(s, "RaiseDecimal", false);
     UseZodevevovEntry = boolValue(s, "UseZodevevovEntry", true);
     ThickVinculum = boolValue(s, "ThickVinculum", true);

@@ -4,6 +4,7 @@
 #include "ZrGraphicBase.h"
 #include "ZrImageUtilities.h"
 #include "ZrSaveFile.h"
+#include "ZrSettingsWriter.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -188,7 +189,8 @@ bool ZrGraphicCollection::isModified() const
 
 void ZrGraphicCollection::saveSettings()
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(settingsGroup);
     settings.setValue("copyResolution", m_copyResolution);
     settings.setValue("exportResolution", m_exportResolution);
@@ -198,7 +200,6 @@ void ZrGraphicCollection::saveSettings()
     settings.setValue("viewZoom", m_zoom);
     settings.setValue("interviewed", m_interviewed);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrGraphicCollection::loadSettings()

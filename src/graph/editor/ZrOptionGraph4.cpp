@@ -1,5 +1,6 @@
 #include "ZrOptionGraph4.h"
 
+#include "ZrSettingsWriter.h"
 #include "ZrUtilities.h"
 
 #include <QSettings>
@@ -73,7 +74,8 @@ void ZrOptionGraph4::writeSettings(const QString &prefix) const
     tableOfValues.writeSettings(prefix + QStringLiteral("-TableOfValues"));
     poi.writeSettings(prefix + QStringLiteral("-POI"));
 
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(prefix);
     settings.setValue(QStringLiteral("FRAgree"), frAgree);
     settings.setValue(QStringLiteral("FROnly"), frOnly);
@@ -86,7 +88,6 @@ void ZrOptionGraph4::writeSettings(const QString &prefix) const
     settings.setValue(QStringLiteral("JoinDomainJumps"), joinDomainJumps);
     settings.setValue(QStringLiteral("DPArea"), dpArea);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionGraph4::readSettings(const QString &prefix)

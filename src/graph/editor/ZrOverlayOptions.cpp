@@ -1,6 +1,8 @@
 #include "ZrOverlayOptions.h"
 
+#include "ZrPen.h"
 #include "ZrSettingsGroup.h"
+#include "ZrSettingsWriter.h"
 #include "ZrUtilities.h"
 
 #include <QSettings>
@@ -8,26 +10,31 @@
 
 namespace {
 /// A stored QPen replaces the pen (96 dpi, widths to a quarter point); a
-/// missing or unreadable one keeps it.
+/// missing one, or one that the overlays' document readers would refuse,
+/// keeps it.
 void readPen(const QSettings &settings, const QString &key, ZrPen &pen)
 {
-    const QVariant stored = settings.value(key);
-    if (stored.isValid() && stored.canConvert<QPen>())
-        pen = stored.value<QPen>();
+    pen = ZrSettingsGroup::pen(settings.value(key), pen.pen, ZrQtPaintLimits::PlainPenKnownCodes);
 }
 
 void readBrush(const QSettings &settings, const QString &key, QBrush &brush)
 {
-    const QVariant stored = settings.value(key);
-    if (stored.isValid() && stored.canConvert<QBrush>())
-        brush = stored.value<QBrush>();
+    brush = ZrSettingsGroup::brush(settings.value(key), brush, ZrQtPaintLimits::QtForms);
 }
 
 void readFont(const QSettings &settings, const QString &key, QFont &font)
 {
     const QVariant stored = settings.value(key);
-    if (stored.isValid() && stored.canConvert<QFont>())
+    if (stored.isValid() && stored.canConvert<QFont>() && ZrSettingsGroup::readable(stored))
         font = stored.value<QFont>();
+}
+
+/// A short text (a heading, a count): longer than any typed as a default,
+/// it reads as absent.
+QString readText(const QSettings &settings, const char *key, const QString &fallback)
+{
+    const QVariant stored = settings.value(QLatin1String(key), fallback);
+    return ZrSettingsGroup::readable(stored) ? stored.toString() : fallback;
 }
 
 int readInt(const QSettings &settings, const char *key, int fallback, int low, int high)
@@ -91,12 +98,12 @@ void ZrOptionDerivative::setDefaults()
 
 void ZrOptionDerivative::writeSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("Pen"), QVariant::fromValue(pen.pen));
     settings.setValue(QStringLiteral("Style"), style);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionDerivative::readSettings(const QString &group)
@@ -128,7 +135,8 @@ void ZrOptionIntegral::setDefaults()
 
 void ZrOptionIntegral::writeSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("Brush"), QVariant::fromValue(brush));
     settings.setValue(QStringLiteral("Pen"), QVariant::fromValue(pen.pen));
@@ -136,7 +144,6 @@ void ZrOptionIntegral::writeSettings(const QString &group) const
     settings.setValue(QStringLiteral("Divisions"), divisions);
     settings.setValue(QStringLiteral("ShowArea"), showArea);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionIntegral::readSettings(const QString &group)
@@ -148,7 +155,7 @@ void ZrOptionIntegral::readSettings(const QString &group)
     pen = solidPen(QColor(0, 200, 100, 255), 1.0);
     readPen(settings, QStringLiteral("Pen"), pen);
     renderType = readInt(settings, "RenderType", 0, 0, lastRenderType);
-    divisions = settings.value(QStringLiteral("Divisions"), QStringLiteral("10")).toString();
+    divisions = readText(settings, "Divisions", QStringLiteral("10"));
     showArea = settings.value(QStringLiteral("ShowArea"), true).toBool();
     settings.endGroup();
 }
@@ -171,14 +178,14 @@ void ZrOptionMarkedPoint::setDefaults()
 
 void ZrOptionMarkedPoint::writeSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("Style"), style);
     settings.setValue(QStringLiteral("Size"), size);
     settings.setValue(QStringLiteral("Colour"), colour);
     settings.setValue(QStringLiteral("ShowConstruction"), showConstruction);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionMarkedPoint::readSettings(const QString &group)
@@ -252,7 +259,8 @@ void ZrOptionTableOfValues::setDefaults()
 
 void ZrOptionTableOfValues::writeSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("Font"), font);
     settings.setValue(QStringLiteral("HeaderFont"), headingFont);
@@ -272,7 +280,6 @@ void ZrOptionTableOfValues::writeSettings(const QString &group) const
     settings.setValue(QStringLiteral("Pen"), QVariant::fromValue(pen.pen));
     settings.setValue(QStringLiteral("SetColorFromFunction"), setColorFromFunction);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionTableOfValues::readSettings(const QString &group)
@@ -288,11 +295,11 @@ void ZrOptionTableOfValues::readSettings(const QString &group)
     marginBottom = readInt(settings, "MarginBottom", 3, 0, 100);
     marginLeft = readInt(settings, "MarginLeft", 5, 0, 100);
     marginRight = readInt(settings, "MarginRight", 5, 0, 100);
-    headingX = settings.value(QStringLiteral("X"), QStringLiteral("x")).toString();
-    headingY = settings.value(QStringLiteral("Y"), QStringLiteral("y")).toString();
-    headingR = settings.value(QStringLiteral("R"), QStringLiteral("r")).toString();
-    headingT = settings.value(QStringLiteral("T"), QStringLiteral("t")).toString();
-    headingTheta = settings.value(QStringLiteral("TH"), QStringLiteral("th")).toString();
+    headingX = readText(settings, "X", QStringLiteral("x"));
+    headingY = readText(settings, "Y", QStringLiteral("y"));
+    headingR = readText(settings, "R", QStringLiteral("r"));
+    headingT = readText(settings, "T", QStringLiteral("t"));
+    headingTheta = readText(settings, "TH", QStringLiteral("th"));
     style = readInt(settings, "Style", lastStyle, 0, lastStyle);
     decimalPlaces = readInt(settings, "DecimalPlaces", 6, -10, 10);
     backgroundBrush = QBrush(QColor(235, 255, 235, 240), Qt::SolidPattern);
@@ -313,12 +320,12 @@ void ZrOptionPOI::resetToDefaults()
 
 void ZrOptionPOI::writeSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     for (const PoiField &field : poiFields)
         settings.setValue(QLatin1String(field.key), this->*field.member);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionPOI::readSettings(const QString &group)

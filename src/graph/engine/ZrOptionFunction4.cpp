@@ -1,6 +1,8 @@
 #include "ZrOptionFunction4.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrSettingsGroup.h"
+#include "ZrSettingsWriter.h"
 #include "ZrUtilities.h"
 
 #include <QDataStream>
@@ -32,9 +34,9 @@ void readPlainPen(QDataStream &stream, ZrPen &pen)
 
 void readSettingsPen(const QSettings &settings, const QString &key, ZrPen &pen)
 {
-    const QVariant stored = settings.value(key);
-    if (stored.isValid() && stored.canConvert<QPen>())
-        pen = stored.value<QPen>();
+    // The function record's reader takes plain pens only: a damaged default
+    // would make every document holding a graph unsaveable.
+    pen = ZrSettingsGroup::pen(settings.value(key), pen.pen, ZrQtPaintLimits::PlainPenKnownCodes);
 }
 } // namespace
 
@@ -94,7 +96,8 @@ void ZrOptionFunction4::setPenColor(const QColor &colour)
 
 void ZrOptionFunction4::writeSettings(const QString &prefix, int index) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(prefix + QStringLiteral("-%1").arg(index));
     settings.setValue(QStringLiteral("VAsym"), showVerticalAsymptotes);
     settings.setValue(QStringLiteral("HAsym"), showHorizontalAsymptotes);
@@ -111,7 +114,6 @@ void ZrOptionFunction4::writeSettings(const QString &prefix, int index) const
     settings.setValue(QStringLiteral("OutOfRangeArrowSize"), outOfRangeArrowSize);
     settings.setValue(QStringLiteral("PointDiscontinuitySize"), pointDiscontinuitySize);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionFunction4::readSettings(const QString &prefix, int index)

@@ -4,6 +4,7 @@
 #include "ZrImageUtilities.h"
 #include "ZrOptionStat3.h"
 #include "ZrPointMark1.h"
+#include "ZrSettingsWriter.h"
 
 #include <QSettings>
 
@@ -330,7 +331,8 @@ void ZrOptionDataSet::drawOpenPoint(
 
 void ZrOptionDataSet::saveSettings(const QString &group) const
 {
-    QSettings settings;
+    ZrSettingsWriter writer;
+    QSettings &settings = writer.settings();
     settings.beginGroup(group);
     settings.setValue(QStringLiteral("PointType"), pointType);
     settings.setValue(QStringLiteral("PointSize"), pointSize);
@@ -350,7 +352,6 @@ void ZrOptionDataSet::saveSettings(const QString &group) const
     settings.setValue(QStringLiteral("ShowLines"), showLines);
     settings.setValue(QStringLiteral("ShowResiduals"), showResiduals);
     settings.endGroup();
-    settings.sync();
 }
 
 void ZrOptionDataSet::loadSettings(const QString &group)

@@ -3,6 +3,7 @@
 #include "ZrAxesSettings.h"
 #include "ZrImageUtilities.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsWriter.h"
 #include "ZrStatCompatibility.h"
 
 #include <QSettings>
@@ -136,7 +137,8 @@ bool ZrOptionStat3::usesColumn(int columnIndex) const
 void ZrOptionStat3::saveSettings(const QString &group) const
 {
     {
-        QSettings settings;
+        ZrSettingsWriter writer;
+        QSettings &settings = writer.settings();
         settings.beginGroup(group);
         const auto put = [&settings](const char *key, const QVariant &value) {
             settings.setValue(QLatin1String(key), value);

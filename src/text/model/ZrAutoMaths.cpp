@@ -88,8 +88,7 @@ QStringList ZrAutoMaths::macroKeys()
     thread_local QStringList keys;
     thread_local bool split = false;
     const QString list = ZrSettingsGroup(QStringLiteral("Default Equation Options"))
-                             .value(QStringLiteral("MacroList"), standardList)
-                             .toString();
+                             .freeText(QStringLiteral("MacroList"), standardList);
     if (split && list == splitList)
         return keys;
     ZrEOptions options(ProfileStandard);

@@ -87,6 +87,14 @@ private slots:
         QTest::newRow("user shortcut") << "zq%x^2%%skip%"
                                        << "zqr"
                                        << "xr" << base * 1.1 * 0.8;
+        // 40 shortcuts typed on the Macros page make a list of over 1,024
+        // characters, which the text boxes once dropped for the standard
+        // three.
+        QString many;
+        for (int i = 0; i < 40; ++i)
+            many += QStringLiteral("mac%1%\\frac{numerator%1}{denominator%1}%").arg(i);
+        QTest::newRow("the last of 41 shortcuts") << many + QStringLiteral("zq%x^2%") << "zqr"
+                                                  << "xr" << base * 1.1 * 0.8;
         QTest::newRow("capital shortcut never matches") << "Zq%x%"
                                                         << "pZq"
                                                         << "pxq" << base * 0.8 * 1.1 * 0.8;
