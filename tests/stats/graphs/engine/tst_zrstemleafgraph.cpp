@@ -119,9 +119,11 @@ private slots:
         QTest::newRow("closing negative zero")
             << QList<double>({-23, -5}) << false << true << en << "-2|-1|-0"
             << "3||5";
-        QTest::newRow("split beyond the list")
-            << QList<double>({3, 5007}) << true << true << en << "0L"
-            << "3 7";
+        // Past 100 the units go on: 500 with split stems, two-digit leaves
+        // of the hundreds and tens.
+        QTest::newRow("split beyond 100")
+            << QList<double>({3, 5007}) << true << true << en << "0L|0H|1L|1H|2L|2H|3L|3H|4L|4H|5L"
+            << "00||||||||||00";
         QTest::newRow("no spread") << QList<double>({0, 0}) << false << true << en << "0"
                                    << "0 0";
     }
