@@ -60,24 +60,18 @@ void appendWidthClasses(ZrStatCellList &out, double start, double width, Continu
 
 /// The last class whose lower limit is not above x, a value on a limit
 /// belonging to the class that starts there; the first class when every
-/// one is above x.
+/// one is above x. A binary search: limits that rounding leaves equal
+/// (a tiny width far from 0) need no walk.
 int widthClassFor(const ZrStatCellList &classes, double x)
 {
-    const int last = int(classes.size()) - 1;
-    const double start = classes.constFirst().value;
-    const double width = classes.constFirst().upper - start;
-    const double position = (x - start) / width;
-    if (!std::isfinite(position))
-        return x > start ? last : 0;
-    int k = int(std::clamp(std::floor(position), 0.0, double(last)));
-    const auto reaches = [&](int i) {
-        return x >= classes.at(i).value - limitTolerance(classes.at(i).value, width);
-    };
-    while (k < last && reaches(k + 1))
-        ++k;
-    while (k > 0 && !reaches(k))
-        --k;
-    return k;
+    if (std::isnan(x))
+        return int(classes.size()) - 1;
+    const double width = classes.constFirst().upper - classes.constFirst().value;
+    const auto after
+        = std::partition_point(classes.cbegin(), classes.cend(), [&](const ZrStatCell &entry) {
+              return x >= entry.value - limitTolerance(entry.value, width);
+          });
+    return std::max(int(after - classes.cbegin()) - 1, 0);
 }
 } // namespace
 
