@@ -24,7 +24,7 @@ bool readDecimal(const QString &text, double &value)
     const qsizetype size = text.size();
     if (size == 0 || size > decimalTextLimit)
         return false;
-    const QChar comma = ZrNumberLocale::current().decimalPoint == u',' ? u',' : u'.';
+    const QChar localePoint = ZrNumberLocale::current().decimalPoint == u',' ? u',' : u'.';
     std::array<char, decimalTextLimit> buffer;
     int length = 0;
     qsizetype i = 0;
@@ -41,7 +41,7 @@ bool readDecimal(const QString &text, double &value)
         return copied;
     };
     digits += copyDigits();
-    if (i < size && (text.at(i) == u'.' || text.at(i) == comma)) {
+    if (i < size && (text.at(i) == u'.' || text.at(i) == localePoint)) {
         buffer[size_t(length++)] = '.';
         ++i;
         digits += copyDigits();
