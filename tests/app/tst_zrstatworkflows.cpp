@@ -408,6 +408,68 @@ private slots:
         QVERIFY(d.columns[1].cell(0).isEmpty());
         QCOMPARE(states(0), normal);
     }
+    /// Two columns pasted one at a time with Ctrl+V, as a spreadsheet or a
+    /// statistics package puts them on a Linux clipboard: scientific
+    /// notation reads as its number, "-" is missing, "1,500" stays text, an
+    /// empty line is an empty row, so the rows stay paired; the statistics
+    /// count the numbers alone, and the document reopens with them.
+    /// References: python3 decimal, mean and exp(mean of ln x) of 2, 1000,
+    /// 0.45, 8, shown with 8 decimals.
+    void pastedColumnsKeepTheirRowsAndNumbers()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("pasted.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const auto checkCells = [](ZrStatData3 &d) {
+            const ZrStatColumn3 &a = d.columns[0];
+            QCOMPARE(a.cell(0).value, 2.0);
+            QCOMPARE(a.cell(1).text, QStringLiteral("1e+03"));
+            QCOMPARE(a.cell(1).value, 1000.0);
+            QVERIFY(a.cell(2).isEmpty());
+            QCOMPARE(a.cell(3).text, QStringLiteral("-"));
+            QVERIFY(a.cell(3).isEmpty());
+            QCOMPARE(a.cell(4).value, 0.45);
+            QCOMPARE(a.cell(5).text, QStringLiteral("1,500"));
+            QVERIFY(a.cell(5).isEmpty());
+            QCOMPARE(a.cell(6).value, 8.0);
+            // Each value beside its own row of B.
+            for (int row = 0; row < 7; ++row)
+                QCOMPARE(d.columns[1].cell(row).value, double(row + 1));
+            QStringList names = a.statisticNames(ZrStatColumn3::FullList);
+            names.removeFirst();
+            const QStringList values = d.columns[0].statisticValues(ZrStatColumn3::FullList);
+            QCOMPARE(values.at(names.indexOf(QStringLiteral("n"))), QStringLiteral("4"));
+            QCOMPARE(values.at(names.indexOf(QStringLiteral("\"Mean\"   x_"))),
+                QStringLiteral("252.6125"));
+            QCOMPARE(values.at(names.indexOf(QStringLiteral("\"Geometric Mean\""))),
+                QStringLiteral("9.2115587"));
+        };
+        {
+            StatWindow w;
+            QWidget *cells = w.table->viewport();
+            const auto pasteAt = [&](int column, const QString &text) {
+                QGuiApplication::clipboard()->setText(text);
+                const QPoint at = w.table->visualItemRect(w.table->ensureItem(0, column)).center();
+                QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier, at);
+                QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+            };
+            pasteAt(0, QStringLiteral("2\n1e+03\n\n-\n4.5e-1\n1,500\n8\n"));
+            pasteAt(1, QStringLiteral("1\n2\n3\n4\n5\n6\n7\n"));
+            checkCells(w.document());
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            page(*w.window)->clearSelection();
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        }
+        ZrProgram::finish();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
+        QVERIFY(figure);
+        checkCells(figure->document());
+        window->collection->setModified(false);
+    }
+
     /// Each graph type with two data sets, chosen with the type button: the
     /// page exported as PNG and SVG and printed to PDF shows it; saved,
     /// reopened in a fresh program and saved again it holds the same page

@@ -159,7 +159,7 @@ void ZrStatColumn3::frequencyFromText(int row)
     if (i >= cells.size() || cells.at(i).row != row || cells.at(i).text.isEmpty())
         return;
     ZrStatCell &target = cells[i];
-    const double number = parseFractionText(target.text, true);
+    const double number = readCellNumber(target.text);
     target.frequency = number == zrMissingValue || target.isMasked() ? 0 : number;
     markChanged();
 }

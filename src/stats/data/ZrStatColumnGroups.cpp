@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 /// The class widths, a 1-2-5 series ending in a width beyond any data.
@@ -21,11 +22,11 @@ double stepNotBelow(double width)
     return classWidthSteps[std::size(classWidthSteps) - 1];
 }
 
-ZrStatCell makeClass(double lower, double width)
+ZrStatCell makeClass(double lower, double upper)
 {
     ZrStatCell entry;
     entry.value = lower;
-    entry.upper = lower + width;
+    entry.upper = upper;
     entry.updateText();
     entry.frequency = 0;
     entry.setState(StatStateNormal);
@@ -33,12 +34,43 @@ ZrStatCell makeClass(double lower, double width)
     return entry;
 }
 
-/// The last class whose lower limit is not above x; the first class when
-/// every one is.
+/// A value this close to a class limit (a share of the width, and the
+/// rounding of the limit itself) lies on it.
+double limitTolerance(double limit, double width)
+{
+    constexpr double widthShare = 1e-9;
+    constexpr double limitUlps = 8;
+    return widthShare * std::fabs(width)
+        + limitUlps * std::numeric_limits<double>::epsilon() * std::fabs(limit);
+}
+
+/// Classes [start + k·w, start + (k + 1)·w) while the lower limit passes the
+/// rule, at most classLimit: each limit from its index, as summing widths
+/// drifts from the limits the labels show.
+template<typename Continue>
+void appendWidthClasses(ZrStatCellList &out, double start, double width, Continue more)
+{
+    for (int k = 0; k < classLimit; ++k) {
+        const double lower = start + k * width;
+        if (!more(lower))
+            break;
+        out.append(makeClass(lower, start + (k + 1) * width));
+    }
+}
+
+/// The last class whose lower limit is not above x, a value on a limit
+/// belonging to the class that starts there; the first class when every
+/// one is above x. A binary search: limits that rounding leaves equal
+/// (a tiny width far from 0) need no walk.
 int widthClassFor(const ZrStatCellList &classes, double x)
 {
-    const auto after = std::upper_bound(classes.cbegin(), classes.cend(), x,
-        [](double wanted, const ZrStatCell &entry) { return wanted < entry.value; });
+    if (std::isnan(x))
+        return int(classes.size()) - 1;
+    const double width = classes.constFirst().upper - classes.constFirst().value;
+    const auto after
+        = std::partition_point(classes.cbegin(), classes.cend(), [&](const ZrStatCell &entry) {
+              return x >= entry.value - limitTolerance(entry.value, width);
+          });
     return std::max(int(after - classes.cbegin()) - 1, 0);
 }
 } // namespace
@@ -57,10 +89,7 @@ void ZrStatColumn3::groupedFrequencies(
     double s = std::floor(minimum / width) * width - width / 2;
     if (!autoStart && start <= minimum)
         s = start;
-    while (maximum > s && out.size() < classLimit) {
-        out.append(makeClass(s, width));
-        s += width;
-    }
+    appendWidthClasses(out, s, width, [&](double lower) { return maximum > lower; });
     if (out.isEmpty())
         return;
     for (const ZrStatCell &entry : std::as_const(cells)) {
@@ -84,10 +113,7 @@ void ZrStatColumn3::autoGroupedFrequencies(int groups, ZrStatCellList &out)
     double s = std::floor((width / 2 + minimum) / width) * width - width / 2;
     if (s < 0 && minimum > 0)
         s = 0;
-    while (s <= maximum && out.size() < classLimit) {
-        out.append(makeClass(s, width));
-        s += width;
-    }
+    appendWidthClasses(out, s, width, [&](double lower) { return lower <= maximum; });
     if (out.isEmpty())
         return;
     for (const ZrStatCell &entry : std::as_const(cells)) {

@@ -9,8 +9,12 @@ namespace {
 constexpr int statisticDecimals = 8;
 const QString listKey = QStringLiteral("ZrStatColumn");
 
+/// An undefined statistic (the sample SD of one value, the geometric mean
+/// of data holding 0 or a negative value) shows the undefined text.
 QString statText(double value)
 {
+    if (!std::isfinite(value))
+        return ZrStatColumn3::tr("Not Available");
     return formatPlainNumber(value, statisticDecimals);
 }
 } // namespace
@@ -76,8 +80,7 @@ QStringList ZrStatColumn3::statisticValues(int listType)
         modeText = statText(mode1) + QStringLiteral(" & ") + statText(mode2);
     else
         modeText = QStringLiteral("0");
-    const QString geometric
-        = std::isnan(geometricMean) ? tr("Not Available") : statText(geometricMean);
+    const QString geometric = statText(geometricMean);
     QStringList values = {formatPlainNumber(n), QString(), statText(mean), statText(median),
         statText(minimum), statText(maximum), statText(range), statText(populationSD),
         statText(sampleSD), statText(iqr), QString(), modeText, geometric, statText(variance),

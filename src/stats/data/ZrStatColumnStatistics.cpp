@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -211,6 +212,11 @@ void ZrStatColumn3::calculateBasic()
     sum = sumOfSquares = 0;
     n = 0;
     product = 1;
+    // The geometric mean as exp(mean of ln x): the running product leaves the
+    // double range for ordinary data of a few hundred values.
+    double logSum = 0;
+    double logCompensation = 0;
+    bool logDefined = true;
     usedCellCount = valueCellCount = 0;
     firstValueIndex = lastValueIndex = -1;
     bool valueFound = false;
@@ -233,6 +239,18 @@ void ZrStatColumn3::calculateBasic()
             product *= f == 1 ? x : std::pow(x, f);
             if (product > productLimit)
                 product = 0;
+        }
+        if (f > 0) {
+            if (x > 0) {
+                // Neumaier's compensated sum keeps the mean's digits for 10000 rows.
+                const double term = f * std::log(x);
+                const double total = logSum + term;
+                logCompensation += std::fabs(logSum) >= std::fabs(term) ? (logSum - total) + term
+                                                                        : (term - total) + logSum;
+                logSum = total;
+            } else {
+                logDefined = false;
+            }
         }
         n = truncatedToInt(double(n) + f);
         if (f > 0)
@@ -265,9 +283,12 @@ void ZrStatColumn3::calculateBasic()
     meanAbsDeviation = deviations / n;
     // Rounding can leave equal values slightly below 0.
     variance = std::max(0.0, centred.moment(n));
-    geometricMean = std::pow(product, 1.0 / n);
+    // Undefined for data holding 0 or a negative value.
+    geometricMean = logDefined ? std::exp((logSum + logCompensation) / n)
+                               : std::numeric_limits<double>::quiet_NaN();
     populationSD = std::sqrt(variance);
-    sampleSD = std::sqrt(n * variance / (n - 1));
+    // Undefined for one value.
+    sampleSD = n > 1 ? std::sqrt(n * variance / (n - 1)) : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool ZrStatColumn3::sortedOrderIsPlain() const
@@ -548,7 +569,12 @@ void ZrStatColumn3::calculateQuartiles(ZrStatCellList &list)
     minimum = sortedCell(0).value;
     range = maximum - minimum;
     if (usedCellCount < 2) {
-        median = valueAtRank(0);
+        // Every rank holds the one value: so does every quantile.
+        const double only = valueAtRank(0);
+        median = lowerQuartile = upperQuartile = only;
+        lowerThirdMedian = upperThirdMedian = only;
+        std::fill(std::begin(percentiles), std::end(percentiles), only);
+        std::fill(std::begin(stanineBounds), std::end(stanineBounds), only);
         return;
     }
     calculatePercentiles(list);

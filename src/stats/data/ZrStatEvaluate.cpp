@@ -11,9 +11,13 @@ using namespace ZrStatFormula;
 
 /// A divisor at or below this magnitude gives the undefined result.
 constexpr double divisorLimit = 1e-9;
-/// Powers and exponentials beyond e^powerLogLimit are undefined.
-constexpr double powerLogLimit = 20;
 constexpr double hyperbolicLimit = 200;
+
+/// The undefined results, and numbers beyond the double range.
+bool isUndefinedNumber(double x)
+{
+    return x == undefined || x == outsideDomain || !std::isfinite(x);
+}
 
 /// Fractional exponents that a negative base may take: odd denominators.
 struct RootExponent
@@ -95,6 +99,13 @@ ZrStatValue ZrStatEvaluate::Run::execute()
     } else {
         result.value = result.upper = 0;
         result.updateText();
+    }
+    // An undefined result (beyond the double range too) is a cell that the
+    // statistics leave out, not a number.
+    if (isUndefinedNumber(result.value)
+        || (result.upper != missing && isUndefinedNumber(result.upper))) {
+        result.value = result.upper = missing;
+        result.text = ZrStatEvaluate::tr("Undefined");
     }
     result.frequency = result.value == missing ? 0 : 1;
     if (inputMissing) {
@@ -304,6 +315,11 @@ void ZrStatEvaluate::Run::arithmetic(int op)
         pushNumber(missing);
         return;
     }
+    // An undefined operand is no number to compute with.
+    if (isUndefinedNumber(left) || isUndefinedNumber(right)) {
+        pushNumber(undefined);
+        return;
+    }
     switch (op) {
     case StatOpPlus:
         pushNumber(left + right);
@@ -325,29 +341,14 @@ void ZrStatEvaluate::Run::arithmetic(int op)
 
 double ZrStatEvaluate::Run::power(double base, double exponent)
 {
+    if (base == 0)
+        return exponent < 0 ? undefined : 0;
     const double magnitudeOfExponent = std::fabs(exponent);
-    double magnitude = 0;
-    if (magnitudeOfExponent == 2) {
-        magnitude = base * base;
-    } else if (base == 0) {
-        magnitude = 0;
-    } else if (magnitudeOfExponent == undefined) {
-        magnitude = undefined;
-    } else {
-        const double logarithm = magnitudeOfExponent * std::log(std::fabs(base));
-        magnitude = logarithm > powerLogLimit ? undefined : std::exp(logarithm);
-    }
-    double result = magnitude;
-    if (exponent < 0)
-        result = magnitude != undefined && std::fabs(magnitude) > divisorLimit ? 1 / magnitude
-                                                                               : undefined;
-    if (base >= 0)
-        return result;
-    if (magnitudeOfExponent == std::floor(magnitudeOfExponent)) {
-        // The undefined result keeps its sign.
-        if (result != undefined && std::fmod(magnitudeOfExponent, 2) == 1)
-            result = -result;
-        return result;
+    if (base > 0 || magnitudeOfExponent == std::floor(magnitudeOfExponent)) {
+        // std::pow is exact for integer powers the double holds (2^30,
+        // 700^3), where exp(n·ln x) is not.
+        const double result = std::pow(base, exponent);
+        return std::isfinite(result) ? result : undefined;
     }
     const RootExponent *root = nullptr;
     for (const RootExponent &candidate : rootExponents) {
@@ -356,13 +357,11 @@ double ZrStatEvaluate::Run::power(double base, double exponent)
     }
     if (!root && magnitudeOfExponent >= divisorLimit)
         return undefined;
-    const double logarithm = magnitudeOfExponent * std::log(std::fabs(base));
-    if (logarithm > powerLogLimit)
-        return undefined;
-    result = std::exp(logarithm);
+    double result = std::pow(std::fabs(base), magnitudeOfExponent);
     if (!root || !root->evenNumerator)
         result = -result;
-    return exponent < 0 ? 1 / result : result;
+    result = exponent < 0 ? 1 / result : result;
+    return std::isfinite(result) ? result : undefined;
 }
 
 void ZrStatEvaluate::Run::elementary(int op)
@@ -370,6 +369,10 @@ void ZrStatEvaluate::Run::elementary(int op)
     const double x = popValue();
     if (x == missing) {
         pushNumber(missing);
+        return;
+    }
+    if (isUndefinedNumber(x)) {
+        pushNumber(undefined);
         return;
     }
     double result = 0;
@@ -455,5 +458,5 @@ void ZrStatEvaluate::Run::elementary(int op)
     default:
         break;
     }
-    pushNumber(result);
+    pushNumber(std::isfinite(result) ? result : undefined);
 }

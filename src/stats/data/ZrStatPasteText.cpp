@@ -6,11 +6,36 @@
 
 namespace ZrStatPasteText {
 
+namespace {
+/// A clipboard that doubles every line end: the text ends in two line ends
+/// and every run of line ends is of even length. Text with empty lines
+/// between single line ends is not such a text.
+bool doublesLineEnds(const QString &text)
+{
+    if (!text.endsWith(QLatin1String("\n\n")))
+        return false;
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        if (c == u'\n') {
+            ++run;
+        } else {
+            if (run % 2 == 1)
+                return false;
+            run = 0;
+        }
+    }
+    return run % 2 == 0;
+}
+} // namespace
+
 QList<QStringList> split(const QString &text)
 {
     QString normalised = text;
+    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     normalised.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    normalised.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    // Each empty line is an empty cell, so that pasted rows stay aligned.
+    if (doublesLineEnds(normalised))
+        normalised.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
     if (normalised.endsWith(QLatin1Char('\n')))
         normalised.chop(1);
     QList<QStringList> lines;

@@ -25,8 +25,9 @@ struct Placement
     int columns = 0;
 };
 
-/// CR becomes LF, each "\n\n" one LF (one left-to-right pass), one trailing
-/// LF is dropped; then lines at LF and fields at TAB, empty ones kept.
+/// CR LF and CR become LF; a text whose line ends all come doubled (runs of
+/// even length, two at the end) has each pair made one; one trailing LF is
+/// dropped; then lines at LF and fields at TAB, empty ones kept.
 QList<QStringList> split(const QString &text);
 Placement place(const QString &text, int startRow, int startColumn);
 

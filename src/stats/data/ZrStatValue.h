@@ -12,6 +12,13 @@ inline constexpr int zrStatLetterColumns = 26;
 inline constexpr int zrStatRowColumn = 26;
 inline constexpr int zrStatColumnCount = 27;
 
+/// The number a data cell's text reads as: decimal and scientific notation
+/// ("1e+03", "4.5E-1"), then fractions and the factors pi and e ("3/4", "2e");
+/// zrMissingValue for "-", "--" and a text that reads as no number, such as
+/// an exponent the decimal reader refused or, in a locale whose decimal point
+/// is '.', a thousands separator ("1,500").
+double readCellNumber(const QString &text);
+
 /// Stored column kinds (a column's kind and the user's chosen kind).
 enum ZrStatColumnKind {
     StatKindAuto = 0,
@@ -61,7 +68,8 @@ public:
     bool isEmpty() const { return value == zrMissingValue; }
     bool isInterval() const { return upper != zrMissingValue && upper != value; }
 
-    /// value, upper and frequency (1) from a text; the text is not stored.
+    /// value, upper and frequency (1) from a text (readCellNumber, or an
+    /// interval of two such numbers); the text is not stored.
     void setFromText(const QString &source);
     /// text from value and upper.
     void updateText();

@@ -1,5 +1,6 @@
 #include "ZrEnterFormulaDlg.h"
 #include "ZrFakeFormulaEvaluator.h"
+#include "ZrLocaleScope.h"
 #include "ZrSColumnTitleDlg.h"
 #include "ZrTestApp.h"
 #include "ZrTestStatHost.h"
@@ -72,9 +73,31 @@ private slots:
         QTest::newRow("CR LF lines at C5") << "1\t2\r\n3\t4\r\n"
                                            << 4 << 2 << "4,2=1 4,3=2 5,2=3 5,3=4"
                                            << "4,2,5,3";
-        QTest::newRow("LF blank line collapses") << "a\n\nb\n"
-                                                 << 0 << 0 << "0,0=a 1,0=b 2,0=x"
-                                                 << "0,0,1,0";
+        // An empty line is an empty cell whatever the line ends.
+        QTest::newRow("LF blank line empties a row") << "a\n\nb\n"
+                                                     << 0 << 0 << "0,0=a 1,0= 2,0=b"
+                                                     << "0,0,2,0";
+        QTest::newRow("LF blank line, no final line end")
+            << "a\n\nb" << 0 << 0 << "0,0=a 1,0= 2,0=b"
+            << "0,0,2,0";
+        QTest::newRow("LF two blank lines") << "a\n\n\nb\n"
+                                            << 0 << 0 << "0,0=a 1,0= 2,0= 3,0=b"
+                                            << "0,0,3,0";
+        QTest::newRow("CR blank line") << "a\r\rb\r" << 0 << 0 << "0,0=a 1,0= 2,0=b"
+                                       << "0,0,2,0";
+        QTest::newRow("two columns, blank first field") << "1\t2\n\t4\n"
+                                                        << 0 << 0 << "0,0=1 0,1=2 1,0= 1,1=4"
+                                                        << "0,0,1,1";
+        // A clipboard that doubles every line end: each pair is one.
+        QTest::newRow("every line end doubled") << "a\n\nb\n\n"
+                                                << 0 << 0 << "0,0=a 1,0=b 2,0=x"
+                                                << "0,0,1,0";
+        QTest::newRow("doubled, with an empty row") << "a\n\n\n\nb\n\n"
+                                                    << 0 << 0 << "0,0=a 1,0= 2,0=b"
+                                                    << "0,0,2,0";
+        QTest::newRow("CR LF doubled") << "a\r\n\r\nb\r\n\r\n"
+                                       << 0 << 0 << "0,0=a 1,0=b 2,0=x"
+                                       << "0,0,1,0";
         QTest::newRow("CR LF blank line empties a row") << "a\r\n\r\nb\r\n"
                                                         << 0 << 0 << "0,0=a 1,0= 2,0=b"
                                                         << "0,0,2,0";
@@ -116,6 +139,81 @@ private slots:
         QVERIFY(f.host.undo());
         QCOMPARE(f.columnState(0), before);
         QCOMPARE(f.table.cellText(row, column + 1), QString());
+    }
+
+    /// Pasted cells as a spreadsheet or statistics package writes them:
+    /// decimal and scientific notation read as those numbers, "-" and "--"
+    /// are missing values, a text that reads as no number is left out as
+    /// text; fractions and the factors pi and e keep their meaning.
+    /// References: python3 float() of the text, 2 * math.e, math.pi.
+    void pastedCellsRead_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("locale");
+        // The value, "missing" (an empty value, the text kept) or "text"
+        // (a label, left out of the statistics).
+        QTest::addColumn<QString>("reading");
+        const QString en = QStringLiteral("en_US");
+        const QString c = QStringLiteral("C");
+        QTest::newRow("1e+03") << "1e+03" << en << "1000";
+        QTest::newRow("2.5e+1") << "2.5e+1" << en << "25";
+        QTest::newRow("1e3") << "1e3" << en << "1000";
+        QTest::newRow("4.5e-1") << "4.5e-1" << en << "0.45000000000000001";
+        QTest::newRow("1e-3") << "1e-3" << en << "0.001";
+        QTest::newRow("1E-05") << "1E-05" << en << "1.0000000000000001e-05";
+        QTest::newRow("-3.25E2") << "-3.25E2" << en << "-325";
+        QTest::newRow("dash") << "-" << en << "missing";
+        QTest::newRow("double dash") << "--" << en << "missing";
+        QTest::newRow("1,500 in a point locale") << "1,500" << en << "text";
+        QTest::newRow("12,345.5 in C") << "12,345.5" << c << "text";
+        QTest::newRow("1,500 in a comma locale") << "1,500"
+                                                 << "de_DE"
+                                                 << "1.5";
+        QTest::newRow("1e3.5") << "1e3.5" << en << "text";
+        QTest::newRow("abc") << "abc" << en << "text";
+        QTest::newRow("1e400") << "1e400" << en << "text";
+        QTest::newRow("error value of old formula columns") << "1000000000001.5" << en << "text";
+        // Controls that hold today.
+        QTest::newRow("2e") << "2e" << en << "5.4365636569180902";
+        QTest::newRow("pi") << "pi" << en << "3.1415926535897931";
+        QTest::newRow("3/4") << "3/4" << en << "0.75";
+        QTest::newRow("-5") << "-5" << en << "-5";
+        QTest::newRow("1.5") << "1.5" << en << "1.5";
+        QTest::newRow("decimal comma") << "1,5" << en << "1.5";
+    }
+    void pastedCellsRead()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, locale);
+        QFETCH(QString, reading);
+        const ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrTableFixture f;
+        // Two numbers keep the column a data column.
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("1\n") + text + QStringLiteral("\n2\n"));
+        f.table.clearSelection();
+        f.table.selectRange(0, 0, 0, 0, 0, true);
+        f.table.paste();
+        QCOMPARE(f.table.cellText(1, 0), text);
+        const ZrStatCell cell = f.column(0).cell(1);
+        QCOMPARE(cell.text, text);
+        QCOMPARE(f.column(0).kind(), int(StatKindData));
+        if (reading == QLatin1String("missing")) {
+            QVERIFY(cell.isEmpty());
+            QCOMPARE(cell.classify(), int(StatClassEmpty));
+        } else if (reading == QLatin1String("text")) {
+            QVERIFY(cell.isEmpty());
+            QCOMPARE(cell.classify(), int(StatClassLabel));
+        } else {
+            QCOMPARE(QString::number(cell.value, 'g', 17), reading);
+            QCOMPARE(cell.upper, cell.value);
+            QCOMPARE(cell.classify(), int(StatClassNumber));
+        }
+        // Only the numbers count.
+        ZrStatCellList list;
+        f.column(0).calculate(list);
+        QCOMPARE(f.column(0).n,
+            reading == QLatin1String("missing") || reading == QLatin1String("text") ? 2 : 3);
     }
 
     void cutAndDeleteAreOneStep()

@@ -10,7 +10,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 QString allColumns(ZrTableFixture &f)
@@ -254,6 +256,82 @@ private slots:
         QVERIFY(qAbs(f.column(h).cell(0).value - -0.8339078479) < 1e-9);
         QVERIFY(qAbs(f.column(h).cell(8).value - 2.8302326960) < 1e-9);
         QCOMPARE(f.column(h).chosenKind, int(StatKindFormula));
+    }
+
+    /// A formula column of A = 2, 10, 28, 29, 30, 700, 800, 1000: an
+    /// undefined result (and one beyond the double range) is an empty or
+    /// "Undefined" cell that the statistics leave out; integer powers are
+    /// exact. References: python3, 2**a and a**3 as integers, decimal at 60
+    /// digits for ln, sqrt and exp, each rounded once to a double, then
+    /// shown with 8 decimals as the table does, a half away from zero (17
+    /// digits from 1e15 on); "U" undefined.
+    void undefinedResultsAreNoData_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("2^A") << "2^A"
+                             << QStringList({"4", "1024", "268435456", "536870912", "1073741824",
+                                    "5.2601359015483735e+210", "6.6680144328798543e+240",
+                                    "1.0715086071862673e+301"});
+        QTest::newRow("A^3") << "A^3"
+                             << QStringList({"8", "1000", "21952", "24389", "27000", "343000000",
+                                    "512000000", "1000000000"});
+        QTest::newRow("A/0") << "A/0" << QStringList({"U", "U", "U", "U", "U", "U", "U", "U"});
+        QTest::newRow("ln(A-20)") << "ln(A-20)"
+                                  << QStringList({"U", "U", "2.07944154", "2.19722458",
+                                         "2.30258509", "6.5220928", "6.65929392", "6.88755257"});
+        QTest::newRow("sqrt(A-30)")
+            << "sqrt(A-30)"
+            << QStringList({"U", "U", "U", "U", "0", "25.88435821", "27.74887385", "31.144823"});
+        QTest::newRow("exp(A)") << "exp(A)"
+                                << QStringList(
+                                       {"7.3890561", "22026.46579481", "1446257064291.47509766",
+                                           "3931334297144.04199219", "10686474581524.46289063",
+                                           "1.0142320547350045e+304", "U", "U"});
+        QTest::newRow("undefined inside a sum")
+            << "exp(A)+1"
+            << QStringList({"8.3890561", "22027.46579481", "1446257064292.47509766",
+                   "3931334297145.04199219", "10686474581525.46289063", "1.0142320547350045e+304",
+                   "U", "U"});
+        QTest::newRow("control 2*A+1")
+            << "2*A+1" << QStringList({"5", "21", "57", "59", "61", "1401", "1601", "2001"});
+    }
+    void undefinedResultsAreNoData()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QStringList, values);
+        ZrTableFixture f;
+        f.fill(0,
+            {QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("28"), QStringLiteral("29"),
+                QStringLiteral("30"), QStringLiteral("700"), QStringLiteral("800"),
+                QStringLiteral("1000")});
+        enterFormula(f, 1, formula);
+        ZrStatColumn3 &column = f.column(1);
+        int defined = 0;
+        double largest = -std::numeric_limits<double>::infinity();
+        for (int row = 0; row < values.size(); ++row) {
+            const ZrStatCell cell = column.cell(row);
+            if (values.at(row) == QLatin1String("U")) {
+                QVERIFY2(cell.isEmpty(), qPrintable(QString::number(row)));
+                QVERIFY(f.table.cellText(row, 1).isEmpty()
+                    || f.table.cellText(row, 1) == QLatin1String("Undefined"));
+                continue;
+            }
+            const double expected = values.at(row).toDouble();
+            if (values.at(row).contains(QLatin1Char('e'))) {
+                QCOMPARE(QString::number(cell.value, 'g', 17), values.at(row));
+            } else {
+                QCOMPARE(f.table.cellText(row, 1), values.at(row));
+                QCOMPARE(cell.value, expected);
+            }
+            ++defined;
+            largest = std::max(largest, expected);
+        }
+        ZrStatCellList list;
+        column.calculate(list);
+        QCOMPARE(column.n, defined);
+        if (defined > 0)
+            QCOMPARE(column.maximum, largest);
     }
 
     void formulaWithoutCodeChangesNothing()

@@ -457,8 +457,9 @@ private slots:
         QTest::newRow("equal values")
             << QStringList({"0.1", "0.1", "0.1"}) << 0 << 0
             << QList<double>({3, 0.1, 0, 0.1, 0.1, 0.1, 0.1, 0.1, 1, 0.1, 0});
+        // One value: every quantile is that value.
         QTest::newRow("labels and empties") << QStringList({"red", "", "4", "blue"}) << 0 << 0
-                                            << QList<double>({1, 4, 0, 4, 0, 0, 4, 4, 0, 0, 0});
+                                            << QList<double>({1, 4, 0, 4, 4, 4, 4, 4, 0, 0, 0});
         QTest::newRow("only masked") << QStringList({"!3", "!4"}) << 0 << 0
                                      << QList<double>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
     }
@@ -482,6 +483,70 @@ private slots:
                                      .arg(i)
                                      .arg(got.at(i), 0, 'g', 12)
                                      .arg(expected.at(i), 0, 'g', 12)));
+        }
+    }
+
+    /// The statistics table's texts where the running product left the
+    /// double range, where a statistic is undefined, and for one value.
+    /// References: python3, the geometric mean by decimal at 50 digits as
+    /// exp(sum(ln x) / n); statistics.stdev, statistics.median of the halves
+    /// without the median, statistics.quantiles(n=10, method="inclusive");
+    /// grouped data by its class midpoints. "*" is not compared.
+    void statisticTexts_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("grouped");
+        // Geometric mean, sample SD, median, lower and upper quartile, IQR, D1.
+        QTest::addColumn<QStringList>("expected");
+        const QString na = QStringLiteral("Not Available");
+        QTest::newRow("200..249, product past 1e100")
+            << numbers(200, 249) << false
+            << QStringList({"224.0349398", "14.57737974", "224.5", "212", "237", "25", "204.9"});
+        QTest::newRow("a zero") << QStringList({"0", "4", "9"}) << false
+                                << QStringList({na, "4.50924975", "4", "0", "9", "9", "0.8"});
+        QTest::newRow("negative values") << QStringList({"-2", "4", "-8"}) << false
+                                         << QStringList({na, "6", "-2", "-8", "4", "12", "-6.8"});
+        QTest::newRow("control 2, 8") << QStringList(
+            {"2", "8"}) << false << QStringList({"4", "4.24264069", "5", "2", "8", "6", "2.6"});
+        QTest::newRow("one value")
+            << QStringList({"7"}) << false << QStringList({"7", na, "7", "7", "7", "0", "7"});
+        QTest::newRow("one value three times")
+            << QStringList({"7*3"}) << false << QStringList({"7", "0", "7", "7", "7", "0", "7"});
+        QTest::newRow("grouped, product past 1e100") << QStringList(
+            {"1000-1002*40"}) << true << QStringList({"1001", "0", "*", "*", "*", "*", "*"});
+        QTest::newRow("grouped, a zero midpoint")
+            << QStringList({"-5-5*2", "5-15*2"}) << true
+            << QStringList({na, "5.77350269", "*", "*", "*", "*", "*"});
+        QTest::newRow("grouped control")
+            << QStringList({"0-10*1", "10-20*3"}) << true
+            << QStringList({"11.39753528", "5", "*", "*", "*", "*", "*"});
+    }
+    void statisticTexts()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(bool, grouped);
+        QFETCH(QStringList, expected);
+        gStatCompatibility.calcQuartile = ZrStatCompatibility::QuartilesExclusive;
+        gStatCompatibility.calcPercentile = ZrStatCompatibility::PercentilesInterpolated;
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        if (grouped) {
+            column->setChosenKind(StatKindFrequency);
+            column->pairedKind = StatKindGroup;
+        }
+        column->invalidateStatistics();
+        QStringList names = column->statisticNames(ZrStatColumn3::FullList);
+        names.removeFirst();
+        const QStringList values = column->statisticValues(ZrStatColumn3::FullList);
+        const auto text = [&](const char *label) {
+            const qsizetype i = names.indexOf(QString::fromUtf8(label));
+            return i < 0 ? QStringLiteral("?") : values.at(i);
+        };
+        const QStringList got = {text("\"Geometric Mean\""), text("\"Sample SD\"   s\\x"),
+            text("\"Median\""), text("\"Lower Quartile\"   Q\\1"),
+            text("\"Upper Quartile\"   Q\\3"), text("\"IQR\"   Q\\3 - Q\\1"), text("D\\1")};
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            if (expected.at(i) != QLatin1String("*"))
+                QCOMPARE(got.at(i), expected.at(i));
         }
     }
 
@@ -518,13 +583,16 @@ private slots:
         single->calculate(list);
         QCOMPARE(single->median, 7.0);
         QVERIFY(std::isnan(single->sampleSD));
-        QCOMPARE(single->lowerQuartile, 0.0);
+        QCOMPARE(single->lowerQuartile, 7.0);
 
         ZrStatColumn3 large;
-        for (int row = 0; row < 4; ++row)
+        for (int row = 0; row < 4; ++row) {
             large.setValue(row, 1e30);
+            large.cellFor(row, true).frequency = 1;
+        }
         large.calculate(list);
-        QCOMPARE(large.geometricMean, 0.0);
+        // A sum of logarithms: the product would pass 1e100.
+        QVERIFY(std::fabs(large.geometricMean / 1e30 - 1) < 1e-13);
 
         std::unique_ptr<ZrStatColumn3> negative(makeColumn({"-2", "3", "4"}));
         negative->calculate(list);

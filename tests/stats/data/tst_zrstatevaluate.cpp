@@ -112,14 +112,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<double>("frequency");
         const double missing = ZrStatFormula::missing;
-        const double undefined = ZrStatFormula::undefined;
-        const double outside = ZrStatFormula::outsideDomain;
         QTest::newRow("empty column operand") << "A*2"
                                               << "B:1" << missing << 0.0;
         QTest::newRow("divide by 0") << "1/0"
-                                     << "" << undefined << 1.0;
+                                     << "" << missing << 0.0;
         QTest::newRow("divide by about 0") << "A/B"
-                                           << "A:1 B:0.0000000001" << undefined << 1.0;
+                                           << "A:1 B:0.0000000001" << missing << 0.0;
         QTest::newRow("cube root of negative") << "(-8)^(1/3)"
                                                << "" << -2.0 << 1.0;
         QTest::newRow("even root of negative") << "(-8)^(2/3)"
@@ -127,23 +125,28 @@ private slots:
         QTest::newRow("reciprocal root") << "(-8)^(-1/3)"
                                          << "" << -0.5 << 1.0;
         QTest::newRow("fourth root of negative") << "(-8)^0.25"
-                                                 << "" << undefined << 1.0;
+                                                 << "" << missing << 0.0;
         QTest::newRow("odd power of negative") << "(-2)^3"
                                                << "" << -8.0 << 1.0;
         QTest::newRow("even fifth root") << "(-32)^0.4"
                                          << "" << 4.0 << 1.0;
         QTest::newRow("odd fifth root") << "(-32)^(3/5)"
                                         << "" << -8.0 << 1.0;
-        QTest::newRow("beyond e^20") << "10^9"
-                                     << "" << undefined << 1.0;
-        QTest::newRow("beyond e^20 negative exponent") << "10^-9"
-                                                       << "" << undefined << 1.0;
-        QTest::newRow("undefined keeps its sign") << "(-10)^21"
-                                                  << "" << undefined << 1.0;
+        // Powers past e^20 are ordinary numbers.
+        QTest::newRow("past e^20") << "10^9"
+                                   << "" << 1e9 << 1.0;
+        QTest::newRow("past e^20, negative exponent") << "10^-9"
+                                                      << "" << 1e-9 << 1.0;
+        QTest::newRow("past e^20, negative base") << "(-10)^21"
+                                                  << "" << -1e21 << 1.0;
+        QTest::newRow("beyond the double range") << "10^400"
+                                                 << "" << missing << 0.0;
+        QTest::newRow("undefined operand") << "1/0+1"
+                                           << "" << missing << 0.0;
         QTest::newRow("0^0") << "0^0"
                              << "" << 0.0 << 1.0;
         QTest::newRow("0^-1") << "0^-1"
-                              << "" << undefined << 1.0;
+                              << "" << missing << 0.0;
         QTest::newRow("power groups right") << "2^3^2"
                                             << "" << 512.0 << 1.0;
         QTest::newRow("minus joins the base") << "-2^2"
@@ -163,17 +166,17 @@ private slots:
         QTest::newRow("asin beyond 1") << "asin(2)"
                                        << "" << 1.570796327 << 1.0;
         QTest::newRow("ln 0") << "ln(0)"
-                              << "" << outside << 1.0;
+                              << "" << missing << 0.0;
         QTest::newRow("sqrt negative") << "sqrt(-1)"
-                                       << "" << outside << 1.0;
+                                       << "" << missing << 0.0;
         QTest::newRow("log") << "log(1000)"
                              << "" << 3.0 << 1.0;
         QTest::newRow("cot at 0") << "cot(0)"
-                                  << "" << undefined << 1.0;
+                                  << "" << missing << 0.0;
         QTest::newRow("cosh beyond 200") << "cosh(201)"
-                                         << "" << undefined << 1.0;
+                                         << "" << missing << 0.0;
         QTest::newRow("fisher outside") << "fisher(1)"
-                                        << "" << undefined << 1.0;
+                                        << "" << missing << 0.0;
         QTest::newRow("empty program") << "A + B"
                                        << "A:1 B:2" << 0.0 << 1.0;
         QTest::newRow("missing left operand") << "A+FOO(B)"

@@ -227,7 +227,7 @@ void ZrSDataTable::commitCell(int row, int column)
             break;
         if (column + 1 < zrStatLetterColumns
             && doc->columns[column + 1].kind() == StatKindFrequency) {
-            const double number = parseFractionText(cellText(row, column + 1), true);
+            const double number = readCellNumber(cellText(row, column + 1));
             target.setFrequency(row, number == zrMissingValue ? 0 : truncatedToInt(number));
             doc->columns[column + 1].setState(row, existing.state());
         } else if (!existing.isEmpty()) {

@@ -407,8 +407,10 @@ void ZrSDataTable::FillColumn(
     } else {
         const QString second = source.cell(seed.topRow() + 1).text;
         if (kind == StatClassNumber || kind == StatClassChangedNumber) {
-            number = parseFractionText(first.text, false);
-            step = parseFractionText(second, false) - number;
+            // The cells' own reading; a second cell that reads as no number counts 0.
+            number = readCellNumber(first.text);
+            const double next = readCellNumber(second);
+            step = (next == zrMissingValue ? 0 : next) - number;
             current = formatPlainNumber(number, -1);
             series = Arithmetic;
         } else if (kind == StatClassLabel) {

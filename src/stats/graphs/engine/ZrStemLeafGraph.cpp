@@ -13,28 +13,88 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
-struct UnitRow
-{
-    double unit;
-    int leafPlace;
-};
-
-constexpr double endUnit = 9e99;
-
-const UnitRow splitUnits[] = {{0.0001, -5}, {0.0005, -4}, {0.001, -4}, {0.005, -3}, {0.01, -3},
-    {0.05, -2}, {0.1, -2}, {0.5, -1}, {1, -1}, {5, 0}, {10, 0}, {50, 0}, {100, 0}, {endUnit, 0}};
-const UnitRow plainUnits[] = {{0.0001, -5}, {0.001, -4}, {0.01, -3}, {0.1, -2}, {1, -1}, {10, 0},
-    {100, 0}, {endUnit, ZrStemUnit::noLeafPlace}};
-
 constexpr int minimumStems = 1;
 constexpr int maximumStems = 100;
 
-/// A unit from the list never needs more stems than the count asked for
-/// plus this many; near 1e15 a small unit stops growing the stem value.
+/// A unit never needs more stems than the count asked for plus this many;
+/// near 1e15 a small unit stops growing the stem value.
 constexpr int extraStems = 6;
+
+/// The stem units run 10^k from 10^-4 upward, with 5·10^k between them
+/// when split stems are allowed; the double's range ends them.
+constexpr int smallestUnitPower = -4;
+constexpr int largestUnitPower = 307;
+/// Powers tried below and above the one of the wanted stem width: a
+/// smaller unit needs ten times the stems, a larger one gives a single stem.
+constexpr int powersBelowWanted = 2;
+constexpr int powersAboveWanted = 3;
+
+/// 10^k, exact for the whole powers and rounded once for the fractions.
+double powerOfTen(int k)
+{
+    return k >= 0 ? std::pow(10.0, k) : 1 / std::pow(10.0, -k);
+}
+
+/// The unit (5·)10^k and how its leaves are written: one digit below the
+/// unit's own place up to 10 (5 for split units); above, two digits.
+ZrStemUnit unitOfPower(int k, bool half)
+{
+    ZrStemUnit unit;
+    unit.stemUnit = (half ? 5 : 1) * powerOfTen(k);
+    unit.splitStems = half;
+    unit.leafPlace = half ? k : k - 1;
+    if (unit.leafPlace >= 1) {
+        unit.leafDigits = 2;
+        unit.secondLeafPlace = unit.leafPlace - 1;
+    }
+    return unit;
+}
+
+/// Rounded to the leaf place when rounding is on and the unit at most 10.
+double roundedFor(const ZrStemUnit &unit, double v, const ZrOptionStat3 &options)
+{
+    if (options.stemLeafRoundLeaf && unit.stemUnit <= 10)
+        return roundToDecimals(v, -unit.leafPlace);
+    return v;
+}
+
+/// The stems from lo to hi upward, at most limit: add(value, label prefix)
+/// for each; returns how many.
+template<typename Add> int walkStems(double stemUnit, double lo, double hi, int limit, Add add)
+{
+    int count = 0;
+    const auto take = [&](double value, bool negativeZero) {
+        add(value, negativeZero);
+        ++count;
+    };
+    const bool spans = lo < 0 && hi > 0;
+    double q = std::floor(lo / stemUnit);
+    if (lo < 0 && !(lo / stemUnit - q <= 1e-6))
+        q += 1;
+    double k = 0;
+    const auto value = [&] { return (q + k) * stemUnit; };
+    if (spans) {
+        while (value() < 0 && count < limit) {
+            take(value(), false);
+            k += 1;
+        }
+        take(0, true);
+        // The positive zero follows.
+        q = 0;
+        k = 0;
+    }
+    while (value() <= hi + 1e-9 && count < limit) {
+        take(value(), false);
+        k += 1;
+    }
+    if (hi < 0) {
+        const double closing = value();
+        take(closing, std::fabs(closing) < 1e-7);
+    }
+    return count;
+}
 
 /// Every cell's row above the one before it (as the setters keep them).
 bool rowsAscend(const ZrStatCellList &cells)
@@ -56,43 +116,51 @@ int addPixels(int a, double b)
 ZrStemUnit ZrStemLeafGraph::chooseStemUnit(
     const ZrOptionStat3 &options, double smallest, double largest)
 {
-    ZrStemUnit result;
     const int stems = std::clamp(options.stemLeafNumStems, minimumStems, maximumStems);
-    const double wanted = (largest - smallest) / (stems + 1);
-    const bool split = options.stemLeafAllowSplit;
-    const UnitRow *first = split ? std::begin(splitUnits) : std::begin(plainUnits);
-    const UnitRow *last = split ? std::end(splitUnits) : std::end(plainUnits);
-
-    double unit = 0;
-    int place = 0;
-    int position = 0;
-    if (wanted > 0) {
-        const UnitRow *row
-            = std::find_if(first, last, [wanted](const UnitRow &r) { return r.unit >= wanted; });
-        if (row == last)
-            row = last - 1;
-        unit = row->unit;
-        place = row->leafPlace;
-        position = int(row - first) + 1;
+    // Divided first: the difference of values near the double's limits overflows.
+    const double wanted = largest / (stems + 1) - smallest / (stems + 1);
+    // No spread: one stem of unit 1, leaves of units.
+    if (!(wanted > 0) || !std::isfinite(wanted))
+        return ZrStemUnit();
+    // Of the units whose stems fit the plot, the one whose stem count comes
+    // nearest the count asked for, so that any
+    // range gets readable stems and every value a stem of its own.
+    const int limit = stems + extraStems;
+    const int around = int(std::floor(std::log10(wanted)));
+    const int from = std::max(smallestUnitPower, around - powersBelowWanted);
+    const int to = std::clamp(around + powersAboveWanted, from, largestUnitPower);
+    ZrStemUnit best = unitOfPower(to, false);
+    int bestDistance = -1;
+    int bestCount = 0;
+    for (int k = from; k <= to; ++k) {
+        for (const bool half : {false, true}) {
+            if (half && !options.stemLeafAllowSplit)
+                continue;
+            const ZrStemUnit unit = unitOfPower(k, half);
+            if (!std::isfinite(unit.stemUnit))
+                continue;
+            const int count = walkStems(unit.stemUnit, roundedFor(unit, smallest, options),
+                roundedFor(unit, largest, options), limit + 1, [](double, bool) {});
+            if (count > limit)
+                continue;
+            // On a tie the fewer stems, and of equal counts the smaller unit.
+            const int distance = std::abs(count - stems);
+            if (bestDistance < 0 || distance < bestDistance
+                || (distance == bestDistance && count < bestCount)) {
+                best = unit;
+                bestDistance = distance;
+                bestCount = count;
+            }
+        }
     }
-    result.leafDigits = 1;
-    result.leafPlace = place;
-    if (split && position > 0 && position % 2 == 0)
-        result.splitStems = true;
-    if (unit == 100 || (split && unit == 50)) {
-        result.leafDigits = 2;
-        result.secondLeafPlace = place;
-        result.leafPlace = 1;
-    }
-    result.stemUnit = unit == 0 ? 1 : unit;
-    return result;
+    return best;
 }
 
 void ZrStemLeafGraph::chooseUnit(const ZrOptionStat3 &options, double lo, double hi)
 {
     const ZrStemUnit unit = chooseStemUnit(options, lo, hi);
     stemUnit = unit.stemUnit;
-    leafPlace = unit.leafPlace == ZrStemUnit::noLeafPlace ? 0 : unit.leafPlace;
+    leafPlace = unit.leafPlace;
     secondLeafPlace = unit.secondLeafPlace;
     leafDigits = unit.leafDigits;
     splitStems = unit.splitStems;
@@ -131,8 +199,9 @@ void ZrStemLeafGraph::buildStems(const ZrOptionStat3 &options, double lo, double
     stemLabels.clear();
     stemMarks.clear();
     const int limit = std::clamp(options.stemLeafNumStems, minimumStems, maximumStems) + extraStems;
-    const auto add = [&](double value, const QString &prefix) {
+    stemCount = walkStems(stemUnit, lo, hi, limit, [&](double value, bool negativeZero) {
         stemValues.push_back(value);
+        const QString prefix = negativeZero ? QStringLiteral("-") : QString();
         stemLabels << prefix + stemLabel(std::fabs(value) < 1e-7 ? 0.0 : value, leafPlace);
         QString mark;
         if (splitStems) {
@@ -140,32 +209,7 @@ void ZrStemLeafGraph::buildStems(const ZrOptionStat3 &options, double lo, double
             mark = even ? options.stemLeafLow : options.stemLeafHigh;
         }
         stemMarks << mark;
-    };
-    const bool spans = lo < 0 && hi > 0;
-    double q = std::floor(lo / stemUnit);
-    if (lo < 0 && !(lo / stemUnit - q <= 1e-6))
-        q += 1;
-    double k = 0;
-    const auto value = [&] { return (q + k) * stemUnit; };
-    if (spans) {
-        while (value() < 0 && int(stemValues.size()) < limit) {
-            add(value(), QString());
-            k += 1;
-        }
-        add(0, QStringLiteral("-"));
-        // The positive zero follows.
-        q = 0;
-        k = 0;
-    }
-    while (value() <= hi + 1e-9 && int(stemValues.size()) < limit) {
-        add(value(), QString());
-        k += 1;
-    }
-    if (hi < 0) {
-        const double closing = value();
-        add(closing, std::fabs(closing) < 1e-7 ? QStringLiteral("-") : QString());
-    }
-    stemCount = int(stemValues.size());
+    });
 }
 
 int ZrStemLeafGraph::stemOf(double v) const

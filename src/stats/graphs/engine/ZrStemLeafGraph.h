@@ -15,9 +15,6 @@ class ZrOptionStat3;
 /// The stem unit of a stem-and-leaf plot and how its leaves are written.
 struct ZrStemUnit
 {
-    /// Leaf place of the unit 9e99 without split stems: no real place.
-    static constexpr int noLeafPlace = -999;
-
     /// The unit of one stem; 1 when the data have no spread.
     double stemUnit = 1;
     int leafDigits = 1;
@@ -37,14 +34,14 @@ class ZrStemLeafGraph : public ZrStatGraphNoAxes
 public:
     /// The unit for data from smallest to largest under the options' stem
     /// count (held to 1..100: it comes from settings and documents) and
-    /// split flag.
+    /// split flag: of the units 10^k (and 5·10^k with split stems) whose
+    /// stems fit the plot, the one whose stem count is nearest that count.
     static ZrStemUnit chooseStemUnit(const ZrOptionStat3 &options, double smallest, double largest);
 
     void paintGraph(
         QPainter *painter, QRect rect, ZrPlaneRegions *regions, bool layoutOnly) override;
 
-    /// The unit, leaf places and split flag for data from lo to hi; a unit
-    /// without a leaf place takes the units digit.
+    /// The unit, leaf places and split flag for data from lo to hi.
     void chooseUnit(const ZrOptionStat3 &options, double lo, double hi);
     /// Rounded to the leaf place when rounding is on and the unit at most 10.
     double roundedValue(double v, const ZrOptionStat3 &options) const;

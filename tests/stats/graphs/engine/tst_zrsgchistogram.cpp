@@ -163,6 +163,57 @@ private slots:
         QCOMPARE(graph.extents.maxY, 2.0);
     }
 
+    /// Values on a class limit belong to the class that starts there: the
+    /// limits are start + k·width, as the class texts show them; the last
+    /// class is closed. References: python3 fractions, the values and the
+    /// width read exactly, class k = floor((x - start) / width).
+    void valuesOnClassLimits_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<bool>("autoStart");
+        QTest::addColumn<double>("start");
+        // The classes that hold a value, "text:count".
+        QTest::addColumn<QString>("classes");
+        QTest::newRow("width 0.2 from 0") << QList<double>({4.9, 5.0, 5.1, 5.2, 5.3}) << 0.2
+                                          << false << 0.0 << "4.8-5:1 5-5.2:2 5.2-5.4:2";
+        QTest::newRow("width 0.7 from 0") << QList<double>({5.6, 6, 6.3, 7, 7.5}) << 0.7 << false
+                                          << 0.0 << "5.6-6.3:2 6.3-7:1 7-7.7:2";
+        QTest::newRow("width 0.1 from 0")
+            << QList<double>({0.3, 0.35, 0.5}) << 0.1 << false << 0.0 << "0.3-0.4:2 0.4-0.5:1";
+        QTest::newRow("width 0.2, automatic start")
+            << QList<double>({4.9, 5.1, 5.3, 5.4}) << 0.2 << true << 0.0
+            << "4.9-5.1:1 5.1-5.3:1 5.3-5.5:2";
+        QTest::newRow("whole numbers, last class closed")
+            << QList<double>({1, 2, 2, 3}) << 1.0 << false << 0.0 << "1-2:1 2-3:3";
+    }
+    void valuesOnClassLimits()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(double, width);
+        QFETCH(bool, autoStart);
+        QFETCH(double, start);
+        QFETCH(QString, classes);
+        ZrStatDocument d;
+        d.values(0, values);
+        d.dataSet(0, StatGraphHistogram, 0);
+        d.doc.options.histogramWidth = width;
+        d.doc.options.histogramAutoStartGroups = autoStart;
+        d.doc.options.histogramStartGroups = start;
+        ZrStatsGraphPlane graph;
+        ZrRecordedGraph recorded;
+        recorded.paint(graph, d.doc);
+        QStringList held;
+        int total = 0;
+        for (const ZrStatCell &entry : graph.components[0]->workList) {
+            total += int(entry.frequency);
+            if (entry.frequency > 0)
+                held << entry.text + QLatin1Char(':') + QString::number(entry.frequency);
+        }
+        QCOMPARE(held.join(QLatin1Char(' ')), classes);
+        QCOMPARE(total, int(values.size()));
+    }
+
     void edgeCases()
     {
         // Every value at a start above none: no class, the axes ignore it.

@@ -427,8 +427,16 @@ private slots:
             << 100.0 << 750.0 << 12 << true << 50.0 << 2 << 1 << 0 << true;
         QTest::newRow("100..1400")
             << 100.0 << 1400.0 << 12 << false << 100.0 << 2 << 1 << 0 << false;
-        QTest::newRow("beyond 100") << 0.0 << 100000.0 << 12 << false << 9e99 << 1
-                                    << int(ZrStemUnit::noLeafPlace) << 0 << false;
+        // Past 100 the units go on by powers of ten (and their halves with
+        // split stems), two-digit leaves below the stem's place: the stem
+        // count nearest the one asked for among those that fit.
+        QTest::newRow("beyond 100")
+            << 0.0 << 100000.0 << 12 << false << 10000.0 << 2 << 3 << 2 << false;
+        QTest::newRow("135..3710")
+            << 135.0 << 3710.0 << 12 << false << 1000.0 << 2 << 2 << 1 << false;
+        QTest::newRow("135..3710 split")
+            << 135.0 << 3710.0 << 12 << true << 500.0 << 2 << 2 << 1 << true;
+        QTest::newRow("1..168") << 1.0 << 168.0 << 12 << false << 10.0 << 1 << 0 << 0 << false;
         // Stem counts from settings and documents are held to 1..100.
         QTest::newRow("stems -1") << 0.0 << 8.0 << -1 << false << 10.0 << 1 << 0 << 0 << false;
         QTest::newRow("stems 0") << 0.0 << 8.0 << 0 << false << 10.0 << 1 << 0 << 0 << false;

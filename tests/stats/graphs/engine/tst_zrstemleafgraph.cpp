@@ -119,9 +119,19 @@ private slots:
         QTest::newRow("closing negative zero")
             << QList<double>({-23, -5}) << false << true << en << "-2|-1|-0"
             << "3||5";
-        QTest::newRow("split beyond the list")
-            << QList<double>({3, 5007}) << true << true << en << "0L"
-            << "3 7";
+        // Past 100 the units go on: 500 with split stems, two-digit leaves
+        // of the hundreds and tens.
+        QTest::newRow("split beyond 100")
+            << QList<double>({3, 5007}) << true << true << en << "0L|0H|1L|1H|2L|2H|3L|3H|4L|4H|5L"
+            << "00||||||||||00";
+        // Ranges past a few hundred: the units go on by powers of ten, the
+        // stem count nearest the 12 asked for among those that fit.
+        QTest::newRow("1 to 168") << QList<double>({1, 9, 10, 168}) << false << true << en
+                                  << "0|1|2|3|4|5|6|7|8|9|10|11|12|13|14|15|16"
+                                  << "1 9|0|||||||||||||||8";
+        QTest::newRow("135 to 3710")
+            << QList<double>({135, 1459, 3710}) << false << true << en << "0|1|2|3"
+            << "13|45||71";
         QTest::newRow("no spread") << QList<double>({0, 0}) << false << true << en << "0"
                                    << "0 0";
     }
