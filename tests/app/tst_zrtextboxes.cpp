@@ -21,7 +21,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -440,6 +442,48 @@ private slots:
         QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + buttons,
             qPrintable(QStringLiteral("%1: %2 px").arg(title).arg(width)));
         QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        window->collection->setModified(false);
+    }
+
+    /// With ZR_SCREENSHOT naming a picture: Greek names typed in an
+    /// equation, a matrix from the wizard with commas off, pasted markup,
+    /// grabbed from the screen.
+    void screenshot()
+    {
+        const QString picture = qEnvironmentVariable("ZR_SCREENSHOT");
+        if (picture.isEmpty())
+            QSKIP("ZR_SCREENSHOT names no picture");
+        auto window = openWindow();
+        QVERIFY(window);
+        window->interviewWizard.hide();
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 100));
+        QTest::keyClicks(editorText(*window), QStringLiteral("theta+alpha+beta+Delta"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        if (editor->ui->columnVector->isChecked())
+            QTest::mouseClick(editor->ui->columnVector, Qt::LeftButton);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *wizard) {
+            const char *cells[] = {"c00", "c01", "c10", "c11"};
+            for (int i = 0; i < 4; ++i)
+                wizard->findChild<QLineEdit *>(QLatin1String(cells[i]))
+                    ->setText(QString(QChar(QLatin1Char('a').unicode() + i)));
+            return int(QDialog::Accepted);
+        };
+        editor->actions.value(QStringLiteral("matrix"))->trigger();
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 330));
+        pasteHtml(*window,
+            QStringLiteral("<p>Intro</p><table><tr><td>Left</td><td>Right</td></tr></table>"
+                           "<p><img src=\"picture.png\" /> after</p>"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        g.click(QPoint(900, 600));
+        QTest::qWait(300);
+        QPixmap shot = window->screen()->grabWindow(window->winId());
+        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            shot = window->grab();
+        QVERIFY(shot.save(picture));
         window->collection->setModified(false);
     }
 };
