@@ -144,8 +144,9 @@ ZrTextEditor::ZrTextEditor(QWidget *parent) : QWidget(parent), ui(new Ui::ZrText
     controls.fontColor = ui->FontColor;
     controls.automaths = ui->automaths;
     tools = std::make_unique<ZrRichTextTools>(this, controls, ZrRichTextTools::EditorVariant);
+    // Unbound, the wizards write the list separator as before.
     tools->separatorStacksRows
-        = [this] { return equationOptions && equationOptions->DetectColumnVectors; };
+        = [this] { return !equationOptions || equationOptions->DetectColumnVectors; };
 
     connect(ui->textEdit, &QTextEdit::selectionChanged, this, &ZrTextEditor::updateToolbar);
     connect(ui->textEdit, &QTextEdit::textChanged, this, &ZrTextEditor::textChanged);
