@@ -75,6 +75,77 @@ void BM_KeystrokeInTextBox(benchmark::State &state)
 }
 BENCHMARK(BM_KeystrokeInTextBox)->Arg(200)->Arg(2000)->Complexity(benchmark::oN);
 
+/// A worksheet's words and equations, cut to the number of characters.
+QString pastedText(int characters)
+{
+    QString text;
+    while (text.size() < characters)
+        text += QStringLiteral("Find y when y=3x^2-1 and x=%1. ").arg(text.size() % 97);
+    text.truncate(characters);
+    return text;
+}
+
+// A long text pasted into an automatic box and the box painted: its layout
+// is built once, in time about linear in the text. Target: 100,000
+// characters within 12x of 10,000 (the text's maths ranges once cost the
+// whole paragraph each).
+void BM_PasteIntoAutoBox(benchmark::State &state)
+{
+    QImage image(4000, 4000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ZrTextEditor editor;
+    ZrFigText box;
+    for (int i = 0; i < 4; ++i)
+        box.points.editPoint(i)->position
+            = ZrVector(i == 1 || i == 2 ? 3000 : 0, i >= 2 ? 3000 : 0);
+    box.needsUpdate = true;
+    box.recompute();
+    box.editData()->equationMode = EquationModeAuto;
+    box.beginEdit(&editor, nullptr, nullptr);
+    QTextEdit *edit = editor.ui->textEdit;
+    const QString text = pastedText(int(state.range(0)));
+    for (auto _ : state) {
+        edit->selectAll();
+        edit->insertPlainText(text);
+        box.paint(&painter, false, nullptr);
+    }
+    box.endEdit(nullptr);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_PasteIntoAutoBox)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+// A repaint of the pasted box, unchanged: nothing is laid out again, so it
+// costs well below the paste (no target of its own beyond that).
+void BM_RepaintPastedBox(benchmark::State &state)
+{
+    QImage image(4000, 4000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ZrTextEditor editor;
+    ZrFigText box;
+    for (int i = 0; i < 4; ++i)
+        box.points.editPoint(i)->position
+            = ZrVector(i == 1 || i == 2 ? 3000 : 0, i >= 2 ? 3000 : 0);
+    box.needsUpdate = true;
+    box.recompute();
+    box.editData()->equationMode = EquationModeAuto;
+    box.beginEdit(&editor, nullptr, nullptr);
+    editor.ui->textEdit->insertPlainText(pastedText(int(state.range(0))));
+    box.paint(&painter, false, nullptr);
+    for (auto _ : state)
+        box.paint(&painter, false, nullptr);
+    box.endEdit(nullptr);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RepaintPastedBox)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
 // The peer: the same HTML through a bare rich text, rebuilt every time.
 void BM_ForcedRichText(benchmark::State &state)
 {

@@ -514,6 +514,8 @@ private slots:
             g.click(QPoint(200, 200));
             editor->ui->Bold->click();
             editor->ui->FontSize->setEditText(QStringLiteral("20"));
+            // A typed size applies on Return.
+            QTest::keyClick(editor->ui->FontSize->lineEdit(), Qt::Key_Return);
             fake.colourAnswers << QColor(0, 0, 160);
             QTest::mouseClick(editor->ui->FontColor, Qt::LeftButton);
             editor->ui->setAsDefault->click();
@@ -712,6 +714,8 @@ private slots:
             edit->selectAll();
             editor->ui->Bold->click();
             editor->ui->FontSize->setEditText(QStringLiteral("24"));
+            // A typed size applies on Return.
+            QTest::keyClick(editor->ui->FontSize->lineEdit(), Qt::Key_Return);
             fake.colourAnswers << QColor(200, 0, 0);
             QTest::mouseClick(editor->ui->FontColor, Qt::LeftButton);
             QTest::keyClick(edit, Qt::Key_Escape);

@@ -30,6 +30,41 @@ constexpr QString ZrEOptions::*tableLists[]
 constexpr bool ZrEOptions::*tableSwitches[]
     = {&ZrEOptions::ArcKeyword, &ZrEOptions::DivKeyword, &ZrEOptions::PlusMinusKeyword};
 
+/// Whole Greek names and the two-letter code of their letter. Matched as
+/// keywords of their own, longest first, a typed name gives its letter
+/// rather than the codes found inside it ("theta" is not "th", "et", "a").
+constexpr std::pair<const char *, const char *> greekNames[] = {{"alpha", "al"}, {"beta", "be"},
+    {"gamma", "ga"}, {"delta", "de"}, {"epsilon", "ep"}, {"zeta", "ze"}, {"eta", "et"},
+    {"theta", "th"}, {"iota", "io"}, {"kappa", "ka"}, {"lambda", "la"}, {"mu", "mu"}, {"nu", "nu"},
+    {"xi", "xi"}, {"pi", "pi"}, {"rho", "rh"}, {"sigma", "si"}, {"tau", "ta"}, {"upsilon", "up"},
+    {"phi", "ph"}, {"chi", "ch"}, {"psi", "ps"}, {"omega", "om"}, {"Gamma", "GA"}, {"Delta", "DE"},
+    {"Theta", "TH"}, {"Lambda", "LA"}, {"Xi", "XI"}, {"Pi", "PI"}, {"Sigma", "SI"},
+    {"Upsilon", "UP"}, {"Phi", "PH"}, {"Psi", "PS"}, {"Omega", "OM"}};
+
+int entryWithKey(const ZrTextTable &table, const QString &key)
+{
+    for (int i = 0; i < table.count(); ++i)
+        if (table.entry(i).key == key)
+            return i;
+    return -1;
+}
+
+/// The names of the Greek letters the table's codes give, with the codes'
+/// characters (the profile's list decides them). A name that is already a
+/// keyword keeps its meaning: "sigma" stays the summation operator, and
+/// the codes "mu", "nu", "xi" and "pi" are names themselves.
+void addGreekNames(ZrTextTable &table)
+{
+    for (const auto &[name, code] : greekNames) {
+        const QString key = QString::fromLatin1(name);
+        if (entryWithKey(table, key) >= 0)
+            continue;
+        const int letter = entryWithKey(table, QString::fromLatin1(code));
+        if (letter >= 0 && table.entry(letter).kind == TK_GREEK)
+            table.add(key, table.entry(letter).value, TK_GREEK);
+    }
+}
+
 } // namespace
 
 /// The inputs of a table load other than MinimalSyntax (implicitly shared
@@ -199,6 +234,8 @@ void ZrEquationEngine::loadKeywordTables(const ZrEOptions &o)
         keywordTable.splitAtSeparator(QStringLiteral("!!"), TK_JOIN, false, comma);
         keywordTable.splitAtSeparator(QStringLiteral(" :, :"), TK_RATIO, true, comma);
     }
+    // Last, so that a full table drops names before any listed keyword.
+    addGreekNames(keywordTable);
     keywordTable.sortByKeyLength();
     circledTable.sortByKeyLength();
     spareTable.sortByKeyLength();

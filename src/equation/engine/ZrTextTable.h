@@ -18,13 +18,15 @@ struct ZrTextEntry
     int kind = 0;
 };
 
-/// A keyword table of at most 200 entries, looked up in table order; after
+/// A keyword table of at most 240 entries, looked up in table order; after
 /// sortByKeyLength the longest key is found first. Copies share their
 /// entries until one of them changes.
 class ZrTextTable
 {
 public:
-    static constexpr int Capacity = 200;
+    /// The 200 entries the lists of the fullest profile come close to, and
+    /// the Greek names the keyword table adds after them.
+    static constexpr int Capacity = 240;
 
     ZrTextTable();
 

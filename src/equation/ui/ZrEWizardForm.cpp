@@ -2,9 +2,11 @@
 
 #include "ZrEquationEngine.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -17,6 +19,10 @@
 namespace {
 /// Share of the preview box that the symbol fills.
 constexpr double previewFill = 0.9;
+/// Room a title bar takes besides its title (icon, buttons, margins), in
+/// pixels at 96 dots per inch.
+constexpr int titleBarReserve = 160;
+constexpr double referenceDpi = 96.0;
 } // namespace
 
 QVBoxLayout *ZrEWizardForm::outerLayout(QDialog *dialog)
@@ -63,6 +69,23 @@ QSpacerItem *ZrEWizardForm::verticalSpacer()
 QSpacerItem *ZrEWizardForm::horizontalSpacer()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+void ZrEWizardForm::fitTitle(QDialog *dialog)
+{
+    if (!dialog)
+        return;
+    // Title bars set their titles in a bold system font; measured bold, the
+    // estimate errs on the wide side.
+    QFont font = QApplication::font(dialog);
+    font.setBold(true);
+    const double dpiScale = std::max(1.0, dialog->logicalDpiX() / referenceDpi);
+    const int needed = QFontMetrics(font).horizontalAdvance(dialog->windowTitle())
+        + int(std::ceil(titleBarReserve * dpiScale));
+    if (dialog->minimumWidth() < needed)
+        dialog->setMinimumWidth(needed);
+    if (dialog->width() < needed)
+        dialog->resize(needed, dialog->height());
 }
 
 QString ZrEWizardForm::translated(const char *context, const char *text)

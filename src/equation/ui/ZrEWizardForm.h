@@ -27,6 +27,9 @@ QLabel *symbol(QWidget *parent, const char *name, const QString &text, int point
 /// Spacers of 20 by 40 (vertical) and 40 by 20 (horizontal), expanding.
 QSpacerItem *verticalSpacer();
 QSpacerItem *horizontalSpacer();
+/// Widens the dialog, if need be, so that a title bar shows its whole
+/// title beside the window's buttons: the narrow wizards' titles were cut.
+void fitTitle(QDialog *dialog);
 /// The text of a translatable string of a wizard class.
 QString translated(const char *context, const char *text);
 

@@ -244,12 +244,9 @@ ZrAnnotation3Properties::ZrAnnotation3Properties(ZrAnnotation *annotation, QWidg
     connect(ui->justifyRight, &QPushButton::clicked, this, &Self::slotjustifyRight);
     connect(ui->Increase, &QPushButton::clicked, this, &Self::increaseFont);
     connect(ui->Decrease, &QPushButton::clicked, this, &Self::decreaseFont);
-    connect(ui->FontName, &QFontComboBox::currentFontChanged, this, &Self::fontFamily);
-    connect(ui->FontName, qOverload<int>(&QComboBox::activated), this,
-        [this](int) { tools->familyPicked(); });
+    tools->connectFamilyBox(this, [this] { fontFamily(); });
     connect(ui->FontColor, &ZrColorButton::colorChange, this, &Self::fontColor);
-    connect(ui->FontSize, qOverload<int>(&QComboBox::currentIndexChanged), this, &Self::fontSize);
-    connect(ui->FontSize, &QComboBox::editTextChanged, this, &Self::fontSize);
+    tools->connectSizeBox(this, [this] { fontSize(); });
     connect(ui->textEdit, &QTextEdit::selectionChanged, this, &Self::updateToolbar);
     connect(ui->textEdit, &QTextEdit::textChanged, this, &Self::textChanged);
     boldShortcut = new QShortcut(QKeySequence::Bold, ui->textEdit);

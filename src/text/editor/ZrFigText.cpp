@@ -47,6 +47,10 @@ ZrFigText::ZrFigText()
     labelVariables = QStringLiteral("$font,$size");
     shape = &frameShape;
     snapLevelLimit = 1;
+    // A box starts where the press snaps, but its corners follow no other
+    // figure: one corner held by another box's frame turned or skewed the
+    // new box, at once or when that box moved.
+    attachable = false;
     auto record = std::make_unique<ZrEditDataText>();
     record->resetToDefaults();
     record->margin = 5;

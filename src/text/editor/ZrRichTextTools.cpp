@@ -12,6 +12,7 @@
 #include "ZrERootWizard.h"
 #include "ZrEScientificNotationWizard.h"
 #include "ZrESummationWizard.h"
+#include "ZrEWizardForm.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
@@ -22,6 +23,7 @@
 #include "ZrSymbolCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QFontComboBox>
@@ -46,6 +48,13 @@ QString fieldText(QWidget *wizard, const QString &name)
 {
     auto *edit = wizard->findChild<QLineEdit *>(name);
     return edit ? edit->text() : QString();
+}
+
+/// Whether the focus is in the field (a combo box or its line edit).
+bool focusWithin(QWidget *field)
+{
+    QWidget *focused = QApplication::focusWidget();
+    return focused && field && (focused == field || field->isAncestorOf(focused));
 }
 
 QStringList fieldTexts(QWidget *wizard, const QStringList &names)
@@ -138,13 +147,14 @@ double ZrRichTextTools::steppedSize(double x, bool up)
     return x;
 }
 
-bool ZrRichTextTools::merge(const QTextCharFormat &format)
+bool ZrRichTextTools::merge(const QTextCharFormat &format, bool returnFocus)
 {
     if (updatingToolbar)
         return false;
     ui.textEdit->mergeCurrentCharFormat(format);
     ui.textEdit->viewport()->update();
-    ui.textEdit->setFocus();
+    if (returnFocus)
+        ui.textEdit->setFocus();
     return true;
 }
 
@@ -152,7 +162,7 @@ bool ZrRichTextTools::applyFamily()
 {
     QTextCharFormat format;
     format.setFontFamilies(QStringList {ui.fontName->currentFont().family()});
-    return merge(format);
+    return merge(format, focusWithin(ui.fontName));
 }
 
 bool ZrRichTextTools::applySize()
@@ -162,7 +172,9 @@ bool ZrRichTextTools::applySize()
         return false;
     QTextCharFormat format;
     format.setFontPointSize(points);
-    return merge(format);
+    // Left for another field (editingFinished on focus out), the box keeps
+    // away from the text: the focus stays where the user put it.
+    return merge(format, focusWithin(ui.fontSize));
 }
 
 bool ZrRichTextTools::applyColor()
@@ -215,7 +227,27 @@ void ZrRichTextTools::stepSize(bool up)
     const double points = sizeInPoints(ui.fontSize->currentText());
     if (!std::isfinite(points) || points < 0 || points >= largestUsableSize)
         return;
-    ui.fontSize->setEditText(formatPlainNumber(steppedSize(points, up)));
+    const double next = steppedSize(points, up);
+    ui.fontSize->setEditText(formatPlainNumber(next));
+    if (next != points)
+        applySize();
+}
+
+void ZrRichTextTools::connectFamilyBox(QObject *context, const std::function<void()> &apply)
+{
+    QObject::connect(
+        ui.fontName, qOverload<int>(&QComboBox::activated), context, [this, apply](int) {
+            familyPicked();
+            apply();
+        });
+}
+
+void ZrRichTextTools::connectSizeBox(QObject *context, const std::function<void()> &apply)
+{
+    QObject::connect(
+        ui.fontSize, qOverload<int>(&QComboBox::activated), context, [apply](int) { apply(); });
+    if (QLineEdit *edit = ui.fontSize->lineEdit())
+        QObject::connect(edit, &QLineEdit::editingFinished, context, apply);
 }
 
 void ZrRichTextTools::showFont(const QFont &font)
@@ -362,6 +394,7 @@ void ZrRichTextTools::run(const QString &slot)
 
 int ZrRichTextTools::runWizard(QWidget *wizard)
 {
+    ZrEWizardForm::fitTitle(static_cast<QDialog *>(wizard));
     return ZrInteraction::instance().runDialog(static_cast<QDialog *>(wizard));
 }
 
@@ -425,6 +458,8 @@ void ZrRichTextTools::runWizardCommand(int kind)
     if (runWizard(wizard.get()) != QDialog::Accepted)
         return;
     QWidget *w = wizard.get();
+    const QChar rowSeparator
+        = separatorStacksRows && separatorStacksRows() ? listSeparator : QLatin1Char('&');
     auto field = [w](const char *name) { return fieldText(w, QString::fromLatin1(name)); };
     QString text;
     switch (kind) {
@@ -459,14 +494,14 @@ void ZrRichTextTools::runWizardCommand(int kind)
         for (int row = 0; row < 7; ++row)
             for (int column = 0; column < 8; ++column)
                 names << QStringLiteral("c%1%2").arg(row).arg(column);
-        text = matrixText(fieldTexts(w, names), listSeparator);
+        text = matrixText(fieldTexts(w, names), rowSeparator);
         break;
     }
     case ColumnVectorWizard: {
         QStringList names;
         for (int row = 0; row < 7; ++row)
             names << QStringLiteral("c%1%2").arg(row).arg(0);
-        text = columnVectorText(fieldTexts(w, names), listSeparator);
+        text = columnVectorText(fieldTexts(w, names), rowSeparator);
         break;
     }
     case PiecewiseWizard: {
@@ -476,7 +511,7 @@ void ZrRichTextTools::runWizardCommand(int kind)
             functions << QStringLiteral("f%1").arg(i);
             domains << QStringLiteral("f%1_2").arg(i);
         }
-        text = piecewiseText(fieldTexts(w, functions), fieldTexts(w, domains), listSeparator);
+        text = piecewiseText(fieldTexts(w, functions), fieldTexts(w, domains), rowSeparator);
         break;
     }
     default:

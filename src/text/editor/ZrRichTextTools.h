@@ -8,10 +8,13 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QFontComboBox;
 class QMenu;
+class QObject;
 class QPushButton;
 class QTextCharFormat;
 class QTextEdit;
@@ -67,6 +70,8 @@ public:
     static double steppedSize(double points, bool up);
 
     /// The format slots; each does nothing (false) while updatingToolbar.
+    /// Each gives the focus back to the text area, except applySize and
+    /// applyFamily when their box no longer has it (left for another field).
     bool applyFamily();
     bool applySize();
     bool applyColor();
@@ -75,9 +80,17 @@ public:
     bool applyUnderline(bool on);
     bool applyStrikeOut(bool on);
     bool applyAlignment(Qt::Alignment alignment);
-    /// Writes the next size into FontSize's edit text (which applies it);
+    /// Writes the next size into FontSize's edit text and applies it;
     /// nothing for a size that cannot be read.
     void stepSize(bool up);
+    /// Connects FontSize so that apply runs when a size is picked from its
+    /// list, on Return and when the box is left: never while a size is
+    /// typed, whose first digits would be applied and take the focus.
+    void connectSizeBox(QObject *context, const std::function<void()> &apply);
+    /// Connects FontName so that a family picked from its list or typed and
+    /// ended with Return (or completed when the box is left) is remembered
+    /// and applied: typing in the box applies nothing.
+    void connectFamilyBox(QObject *context, const std::function<void()> &apply);
     /// The controls from the current character format.
     void updateToolbar();
     /// One selected space in the default font and colour.
@@ -108,6 +121,11 @@ public:
         bool dialogMenus, QHash<QString, QAction *> &actions, QHash<QString, QMenu *> &menus);
 
     Controls ui;
+    /// Whether the text's equation options stack rows at the list separator
+    /// ("Use Commas for Column Vectors"); unset, they do not. The matrix,
+    /// column vector and piecewise wizards write the rows in the form the
+    /// options read: the separator, else "&".
+    std::function<bool()> separatorStacksRows;
     bool updatingToolbar = false;
     QChar listSeparator;
     QFont defaultTextFont;
@@ -117,7 +135,7 @@ public:
     QString shownFamily;
 
 private:
-    bool merge(const QTextCharFormat &format);
+    bool merge(const QTextCharFormat &format, bool returnFocus = true);
     int runWizard(QWidget *wizard);
     void runWizardCommand(int wizard);
 

@@ -144,12 +144,13 @@ ZrTextEditor::ZrTextEditor(QWidget *parent) : QWidget(parent), ui(new Ui::ZrText
     controls.fontColor = ui->FontColor;
     controls.automaths = ui->automaths;
     tools = std::make_unique<ZrRichTextTools>(this, controls, ZrRichTextTools::EditorVariant);
+    // Unbound, the wizards write the list separator as before.
+    tools->separatorStacksRows
+        = [this] { return !equationOptions || equationOptions->DetectColumnVectors; };
 
     connect(ui->textEdit, &QTextEdit::selectionChanged, this, &ZrTextEditor::updateToolbar);
     connect(ui->textEdit, &QTextEdit::textChanged, this, &ZrTextEditor::textChanged);
-    connect(ui->FontName, &QFontComboBox::currentFontChanged, this, &ZrTextEditor::fontFamily);
-    connect(ui->FontName, qOverload<int>(&QComboBox::activated), this,
-        [this](int) { tools->familyPicked(); });
+    tools->connectFamilyBox(this, [this] { fontFamily(); });
     connect(ui->Bold, &QPushButton::clicked, this, qOverload<bool>(&ZrTextEditor::slotFontBold));
     connect(
         ui->Italic, &QPushButton::clicked, this, qOverload<bool>(&ZrTextEditor::slotFontItalic));
@@ -159,9 +160,7 @@ ZrTextEditor::ZrTextEditor(QWidget *parent) : QWidget(parent), ui(new Ui::ZrText
     connect(ui->justifyLeft, &QPushButton::clicked, this, &ZrTextEditor::slotjustifyLeft);
     connect(ui->justifyCentre, &QPushButton::clicked, this, &ZrTextEditor::slotjustifyCenter);
     connect(ui->justifyRight, &QPushButton::clicked, this, &ZrTextEditor::slotjustifyRight);
-    connect(ui->FontSize, qOverload<int>(&QComboBox::currentIndexChanged), this,
-        &ZrTextEditor::fontSize);
-    connect(ui->FontSize, &QComboBox::editTextChanged, this, &ZrTextEditor::fontSize);
+    tools->connectSizeBox(this, [this] { fontSize(); });
     connect(ui->FontColor, &ZrColorButton::colorChange, this, &ZrTextEditor::fontColor);
     connect(ui->automaths, &QCheckBox::clicked, this, &ZrTextEditor::automaths);
     connect(ui->automaths, &QCheckBox::clicked, this, &ZrTextEditor::textChanged);

@@ -37,7 +37,7 @@ void ZrAEEquationString::appendSpan(
     if (options.useStandardFontSize && options.Font.pointSizeF() > 0)
         font.setPointSizeF(options.Font.pointSizeF());
     if (!element.found()) {
-        const QString piece = ZrAEHtml::decodeEntities(span);
+        const QString piece = ZrAEHtml::decodeEntities(ZrAEHtml::withoutTags(span));
         spanStyles.append(ZrERunStyle {font, color});
         spanTexts.append(piece);
         equationText += piece;
@@ -50,7 +50,7 @@ void ZrAEEquationString::appendSpan(
         options.Font.setFamilies(QStringList {parsed.font.family()});
     if (!(options.useStandardFont && options.useStandardFontSize) && parsed.font.pointSizeF() > 0)
         options.Font.setPointSizeF(parsed.font.pointSizeF());
-    const QString inner = ZrAEHtml::decodeEntities(element.inner);
+    const QString inner = ZrAEHtml::decodeEntities(ZrAEHtml::withoutTags(element.inner));
     spanTexts.append(inner);
     equationText += inner;
 }

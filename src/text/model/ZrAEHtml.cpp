@@ -151,6 +151,29 @@ ZrAEStyle parseBodyStyle(const QString &style)
     return result;
 }
 
+QString withoutTags(const QString &html)
+{
+    if (!html.contains(QLatin1Char('<')))
+        return html;
+    QString text;
+    text.reserve(html.size());
+    qsizetype position = 0;
+    while (position < html.size()) {
+        const qsizetype open = html.indexOf(QLatin1Char('<'), position);
+        if (open < 0) {
+            text += QStringView(html).mid(position);
+            break;
+        }
+        text += QStringView(html).mid(position, open - position);
+        const qsizetype close = html.indexOf(QLatin1Char('>'), open + 1);
+        // An unclosed tag runs to the end.
+        if (close < 0)
+            break;
+        position = close + 1;
+    }
+    return text;
+}
+
 QString decodeEntities(QString text)
 {
     text.replace(QLatin1String("&quot;"), QLatin1String("\""));

@@ -38,6 +38,11 @@ ZrAEStyle parseSpanStyle(
     const QString &style, const ZrAEStyle &defaults, bool keepFamily, bool keepSize);
 /// Family, size, bold and italic of the body; the colour is black.
 ZrAEStyle parseBodyStyle(const QString &style);
+/// The text with every tag ("<img ... />", "<a ...>", "</td>") removed:
+/// elements the runs do not keep (pictures, links, tables pasted from the
+/// clipboard) leave their text and no markup. The document writes a "<" of
+/// the text as "&lt;", so only markup starts with one.
+QString withoutTags(const QString &html);
 /// "&quot;", "&gt;", "&lt;" and then "&amp;" decoded.
 QString decodeEntities(QString text);
 /// A number for CSS: fixed notation with up to 6 decimals and a decimal

@@ -3,6 +3,7 @@
 #include "ZrAEEquationString.h"
 #include "ZrSafeTextDocument.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCharFormat>
@@ -30,8 +31,11 @@ double ZrAERichText::readViewZoom()
 
 QTextDocument &ZrAERichText::editor()
 {
-    if (!m_editor)
+    if (!m_editor) {
         m_editor = std::make_unique<ZrSafeTextDocument>();
+        // Nobody undoes the underlines of a rebuild: keeping them costs.
+        m_editor->setUndoRedoEnabled(false);
+    }
     return *m_editor;
 }
 
@@ -73,12 +77,17 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
         QTextCharFormat underline;
         underline.setFontUnderline(true);
         const int length = int(plainText.size());
+        // One edit block: outside one, every cursor move lays out the whole
+        // paragraph again, which made a long pasted text cost its length
+        // squared.
+        cursor.beginEditBlock();
         for (const ZrAERange &range : analyser.equationRanges(plainText)) {
             cursor.setPosition(range.start);
             cursor.setPosition(
                 std::min(range.start + range.length, length), QTextCursor::KeepAnchor);
             cursor.mergeCharFormat(underline);
         }
+        cursor.endEditBlock();
     }
     const QString working = document.toHtml();
 
@@ -90,6 +99,12 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
     equationLines.engines.clear();
     equationLines.largestFiller = 0;
     for (QString piece : ZrAEHtml::splitElements(body.inner, QStringLiteral("p"))) {
+        // Markup between paragraphs (a pasted table's rows and cells) is no
+        // line of its own.
+        const bool isParagraph
+            = piece.startsWith(QLatin1String("<p ")) || piece.startsWith(QLatin1String("<p>"));
+        if (!isParagraph && ZrAEHtml::withoutTags(piece).trimmed().isEmpty())
+            continue;
         // A paragraph is laid out as one line.
         piece.remove(QLatin1String("<br />"));
         auto paragraph = std::make_unique<ZrAEParagraph>();
@@ -97,6 +112,8 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
         paragraphs.push_back(std::move(paragraph));
     }
     ++buildCount;
+    measuredResolution.clear();
+    measureKept = false;
     if (aligning())
         alignLines(nullptr);
     return true;
@@ -119,6 +136,16 @@ void ZrAERichText::alignLines(QPainter *painter)
 
 ZrAESize ZrAERichText::measure(QPainter *painter)
 {
+    // The runs' sizes depend on the device's resolutions only: a repaint
+    // of unchanged text measures nothing again (a long text took its
+    // length in shaping at every paint, twice).
+    const QPaintDevice *device = painter->device();
+    const QVector<int> resolution = device
+        ? QVector<int> {device->logicalDpiX(), device->logicalDpiY(), device->physicalDpiX(),
+            device->physicalDpiY()}
+        : QVector<int> {0};
+    if (measureKept && resolution == measuredResolution)
+        return measuredSize;
     ZrAESize size;
     painter->save();
     for (std::size_t i = 0; i < paragraphs.size(); ++i) {
@@ -132,6 +159,9 @@ ZrAESize ZrAERichText::measure(QPainter *painter)
         size.width += equationLines.largestFiller;
     }
     painter->restore();
+    measuredSize = size;
+    measureKept = measuredResolution.isEmpty() || measuredResolution == resolution;
+    measuredResolution = resolution;
     return size;
 }
 

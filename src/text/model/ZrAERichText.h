@@ -43,7 +43,8 @@ public:
     /// sizes by the view zoom (and then always rebuilds). Returns true.
     bool setHtml(const QString &html, const ZrEOptions *options, bool autoMaths, bool force,
         bool fromEditor);
-    /// The block's size on the painter's device.
+    /// The block's size on the painter's device; measured once per
+    /// rebuild and device resolution, not at each paint.
     ZrAESize measure(QPainter *painter);
     /// Paints the block about (x, y) placed by the anchor flags and turned
     /// by angle degrees; baselineMarker draws the first line's baseline.
@@ -77,4 +78,10 @@ private:
     /// The hidden rich-text document, made on first use.
     QTextDocument &editor();
     std::unique_ptr<QTextDocument> m_editor;
+    /// The last measure's size and the device resolutions it was taken at;
+    /// a rebuild clears them. The first measure after another device's
+    /// starts from the engines' sizes there and is not kept.
+    ZrAESize measuredSize {};
+    QVector<int> measuredResolution;
+    bool measureKept = false;
 };

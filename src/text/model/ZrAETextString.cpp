@@ -36,7 +36,7 @@ void ZrAETextString::setFromSpan(
         color = style.color;
         runText = element.inner;
     }
-    runText = ZrAEHtml::decodeEntities(runText);
+    runText = ZrAEHtml::decodeEntities(ZrAEHtml::withoutTags(runText));
 }
 
 ZrAESize ZrAETextString::measure(QPainter *painter)

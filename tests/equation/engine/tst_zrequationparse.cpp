@@ -309,6 +309,47 @@ private slots:
     }
     void collapse() { check(); }
 
+    /// Every Greek name typed whole is one Greek letter, in the standard
+    /// profile and in a Symbol-font profile (whose letters are the font's
+    /// characters); the two-letter codes stay. "sigma" stays the summation
+    /// operator: Σ as a letter is "Sigma" or "SI", σ is "si".
+    void greekNamesGiveTheirLetters_data()
+    {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("letter");
+        // The letters from the Unicode charts; the Symbol font's from its
+        // code page (the profile's Greek list).
+        const std::pair<const char *, const char *> names[]
+            = {{"alpha", "α"}, {"beta", "β"}, {"gamma", "γ"}, {"delta", "δ"}, {"epsilon", "ε"},
+                {"zeta", "ζ"}, {"eta", "η"}, {"theta", "θ"}, {"iota", "ι"}, {"kappa", "κ"},
+                {"lambda", "λ"}, {"mu", "μ"}, {"nu", "ν"}, {"xi", "ξ"}, {"pi", "π"}, {"rho", "ρ"},
+                {"tau", "τ"}, {"upsilon", "υ"}, {"phi", "φ"}, {"chi", "χ"}, {"psi", "ψ"},
+                {"omega", "ω"}, {"Gamma", "Γ"}, {"Delta", "Δ"}, {"Theta", "Θ"}, {"Lambda", "Λ"},
+                {"Xi", "Ξ"}, {"Pi", "Π"}, {"Sigma", "Σ"}, {"Upsilon", "Υ"}, {"Phi", "Φ"},
+                {"Psi", "Ψ"}, {"Omega", "Ω"}, {"th", "θ"}, {"al", "α"}, {"be", "β"}, {"DE", "Δ"}};
+        for (const auto &[typed, letter] : names)
+            QTest::addRow("%s", typed)
+                << int(ProfileStandard) << QString::fromLatin1(typed) << QString::fromUtf8(letter);
+        QTest::newRow("Symbol font: theta") << 1 << QStringLiteral("theta") << QStringLiteral("q");
+        QTest::newRow("Symbol font: Delta") << 1 << QStringLiteral("Delta") << QStringLiteral("D");
+    }
+    void greekNamesGiveTheirLetters()
+    {
+        QFETCH(int, profile);
+        QFETCH(QString, typed);
+        QFETCH(QString, letter);
+        QCOMPARE(parse(profile, typed), QStringLiteral("GREEK\"%1\"").arg(letter));
+        // Within an equation too.
+        QCOMPARE(parse(profile, QStringLiteral("2") + typed + QStringLiteral("=1")),
+            QStringLiteral("NUMBER\"2\" GREEK\"%1\" EQUALS\"=\" NUMBER\"1\"").arg(letter));
+    }
+    void sigmaStaysTheSummationOperator()
+    {
+        QVERIFY(parse(ProfileStandard, QStringLiteral("sigma(i=1,n)i"))
+                    .contains(QLatin1String("BIGOP\"sigma\"")));
+    }
+
     void mixedNumberSpacingEnlargesTheWholeNumber()
     {
         ZrEOptions options;

@@ -58,17 +58,17 @@ private slots:
         QCOMPARE(table.matchLength(QString()), -1);
     }
 
-    void capacityIsTwoHundred()
+    void capacityIsTwoHundredForty()
     {
         QStringList many;
-        for (int i = 0; i < 250; ++i)
+        for (int i = 0; i < 300; ++i)
             many << QStringLiteral("k%1").arg(i);
         ZrTextTable table;
         QCOMPARE(
             table.splitAtSeparator(many.join(QLatin1Char(',')), TK_UNIT, false, QLatin1Char(',')),
-            199);
-        QCOMPARE(table.count(), 200);
-        QCOMPARE(table.entry(199).key, QStringLiteral("k199"));
+            239);
+        QCOMPARE(table.count(), 240);
+        QCOMPARE(table.entry(239).key, QStringLiteral("k239"));
     }
 
     void longestKeyFirstAndReverseLoadingOrder()
@@ -120,33 +120,33 @@ private slots:
         QTest::addColumn<QString>("longest");
         QTest::addColumn<QString>("lastKey");
         QTest::newRow("0")
-            << 0 << 3 << 11 << 3 << 149 << 10
+            << 0 << 3 << 11 << 3 << 178 << 10
             << QString::fromUtf8(
-                   "propersubset|notelement|notsubset|product|element|arctan|arccos|arcsin")
+                   "propersubset|notelement|notsubset|Upsilon|upsilon|epsilon|product|element")
             << QString::fromUtf8("`");
         QTest::newRow("1")
-            << 1 << 6 << 11 << 3 << 115 << 0
+            << 1 << 6 << 11 << 3 << 144 << 0
             << QString::fromUtf8(
-                   "propersubset|notelement|UnitsList|notsubset|product|element|arctan|arccos")
+                   "propersubset|notelement|UnitsList|notsubset|Upsilon|upsilon|epsilon|product")
             << QString::fromUtf8("'");
         QTest::newRow("2")
-            << 2 << 0 << 10 << 3 << 168 << 0
+            << 2 << 0 << 10 << 3 << 198 << 0
             << QString::fromUtf8(
                    "randhypergeometric|randexponential|randnegbinomial|randchisquared|"
                    "randlognormal|randgeometric|randbernoulli|randbinomial")
             << QString::fromUtf8("");
-        QTest::newRow("3") << 3 << 0 << 10 << 3 << 55 << 0
+        QTest::newRow("3") << 3 << 0 << 10 << 3 << 56 << 0
                            << QString::fromUtf8(
-                                  "normal|arctan|arccos|arcsin|tan-1|cos-1|sin-1|cosec")
+                                  "normal|arctan|arccos|arcsin|theta|tan-1|cos-1|sin-1")
                            << QString::fromUtf8("");
         QTest::newRow("4") << 4 << 0 << 0 << 0 << 1 << 0 << QString::fromUtf8("pi")
                            << QString::fromUtf8("pi");
-        QTest::newRow("5") << 5 << 0 << 10 << 3 << 58 << 0
+        QTest::newRow("5") << 5 << 0 << 10 << 3 << 60 << 0
                            << QString::fromUtf8(
-                                  "normal|arctan|arccos|arcsin|tan-1|cos-1|sin-1|cosec")
+                                  "normal|arctan|arccos|arcsin|theta|tan-1|cos-1|sin-1")
                            << QString::fromUtf8("");
         QTest::newRow("6")
-            << 6 << 0 << 10 << 3 << 170 << 0
+            << 6 << 0 << 10 << 3 << 200 << 0
             << QString::fromUtf8(
                    "randhypergeometric|randexponential|randnegbinomial|randchisquared|"
                    "randlognormal|randgeometric|randbernoulli|randbinomial")
@@ -207,12 +207,12 @@ private slots:
         ZrEOptions reload(ProfileBasicFunction);
         reload.ReloadTables = true;
         engine.loadKeywordTables(reload);
-        QCOMPARE(engine.keywordTable.count(), 55);
+        QCOMPARE(engine.keywordTable.count(), 56);
         // MinimalSyntax empties nothing and adds the Greek keys again.
         ZrEOptions minimal(ProfileMinimal);
         minimal.ReloadTables = true;
         engine.loadKeywordTables(minimal);
-        QCOMPARE(engine.keywordTable.count(), 56);
+        QCOMPARE(engine.keywordTable.count(), 57);
         QCOMPARE(engine.abbreviationTable.count(), 10);
         QCOMPARE(keys(engine.keywordTable).count(QStringLiteral("pi")), 2);
     }

@@ -202,11 +202,13 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("expected"); // after "ab", caret at 2
         const QStringList cells {"c00", "1", "c10", "2", "c20", "3"};
+        // Annotations read their equations without commas for column
+        // vectors: the rows are stacked with "&" in every locale.
         QTest::newRow("column vector") << "C"
-                                       << "columnVector" << cells << "ab((1),(2),(3)  )";
+                                       << "columnVector" << cells << "ab((1)&(2)&(3)  )";
         QTest::newRow("column vector, decimal comma")
             << "de_DE"
-            << "columnVector" << cells << "ab((1);(2);(3)  )";
+            << "columnVector" << cells << "ab((1)&(2)&(3)  )";
         QTest::newRow("integral, decimal comma")
             << "de_DE"
             << "integral" << QStringList {"lower", "0,5", "upper", "1"} << "abint(0,5;1)";

@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -128,9 +129,11 @@ private slots:
         else if (command == QLatin1String("colour")) {
             editor.ui->FontColor->setColor(Qt::red);
             editor.fontColor();
-        } else if (command == QLatin1String("size"))
+        } else if (command == QLatin1String("size")) {
+            // Typed into the box, applied on Return.
             editor.ui->FontSize->setEditText(QStringLiteral("5mm"));
-        else if (command == QLatin1String("family")) {
+            QTest::keyClick(editor.ui->FontSize->lineEdit(), Qt::Key_Return);
+        } else if (command == QLatin1String("family")) {
             QSignalBlocker block(editor.ui->FontName);
             editor.ui->FontName->setCurrentFont(QFont(family));
             editor.fontFamily();
@@ -279,6 +282,7 @@ private slots:
         ZrUpdateRecorder figure;
         figure.bind(&editor);
         editor.ui->FontSize->setEditText(text);
+        QTest::keyClick(editor.ui->FontSize->lineEdit(), Qt::Key_Return);
         QCOMPARE(formatAt(edit, 1).fontPointSize(), 20.0);
         QCOMPARE(figure.calls, 0);
         // "Set As Default" keeps the default size too.

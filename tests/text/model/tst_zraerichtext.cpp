@@ -59,6 +59,14 @@ private:
     QTextCursor cursor;
 };
 
+/// The editor's HTML after the fragment is pasted (inserted as rich text).
+QString pasted(const QString &fragment)
+{
+    QTextDocument document;
+    QTextCursor(&document).insertHtml(fragment);
+    return document.toHtml();
+}
+
 /// "T" for a text run, "E" for an equation run, with its text.
 QString runsOf(const ZrAERichText &rich)
 {
@@ -112,6 +120,15 @@ private slots:
             << HtmlBuilder().text("a\u2028b").html() << false << "T:ab";
         QTest::newRow("automatic detection")
             << HtmlBuilder().text("area = 2x").html() << true << "T:area |E:= 2x";
+        // Pasted markup the runs do not keep leaves its text only; a link is
+        // underlined, which marks equation text.
+        QTest::newRow("pasted picture")
+            << pasted("<p>a <img src=\"x.png\" /> b</p>") << false << "T:a  b";
+        QTest::newRow("pasted link") << pasted("<p>see <a href=\"http://x.org\">here</a></p>")
+                                     << false << "T:see |E:here|T:";
+        QTest::newRow("pasted table")
+            << pasted("<p>Intro</p><table><tr><td>L</td><td>R</td></tr></table>") << false
+            << "T:Intro / T:L / T:R";
         QTest::newRow("detection over two paragraphs")
             << HtmlBuilder().text("x is").paragraph().text("cat 2y").html() << true
             << "E:x |T:is / T:cat |E:2y";
@@ -261,6 +278,29 @@ private slots:
         options.TabWidth = 10;
         rich.setHtml(html, &options, true, false, false);
         QCOMPARE(rich.buildCount, 4);
+    }
+
+    /// A measure is kept for repaints but follows every rebuild and every
+    /// device resolution.
+    void measureFollowsTheTextAndTheDevice()
+    {
+        ZrAERichText rich;
+        const ZrEOptions options = plainOptions();
+        QImage screen(400, 400, QImage::Format_ARGB32);
+        QPainter painter(&screen);
+        rich.setHtml(HtmlBuilder().text("ab").html(), &options, false, false, false);
+        const ZrAESize shortText = rich.measure(&painter);
+        QCOMPARE(rich.measure(&painter).width, shortText.width);
+        rich.setHtml(HtmlBuilder().text("abcdefgh").html(), &options, false, false, false);
+        const ZrAESize longText = rich.measure(&painter);
+        QVERIFY(longText.width > shortText.width);
+        QImage print(2000, 2000, QImage::Format_ARGB32);
+        print.setDotsPerMeterX(11811);
+        print.setDotsPerMeterY(11811);
+        QPainter printPainter(&print);
+        QVERIFY(rich.measure(&printPainter).width > longText.width);
+        rich.measure(&painter);
+        QCOMPARE(rich.measure(&painter).width, longText.width);
     }
 
     void fromEditorUnzooms()

@@ -1,0 +1,492 @@
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "GADMath.h"
+#include "ZrAEEquationString.h"
+#include "ZrDrawTool.h"
+#include "ZrEOptions.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFigText.h"
+#include "ZrFontSizeCombo.h"
+#include "ZrRecordingPaintDevice.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+#include "ZrTextEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFontComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <cmath>
+
+using namespace ZrProgramTest;
+
+namespace {
+
+ZrTextEditor *textEditor(ZrDraw5 &window)
+{
+    return qobject_cast<ZrTextEditor *>(window.drawCollection()->textEditor.data());
+}
+
+QTextEdit *editorText(ZrDraw5 &window)
+{
+    ZrTextEditor *editor = textEditor(window);
+    return editor ? editor->ui->textEdit : nullptr;
+}
+
+ZrFigText *lastTextBox(ZrDrawWidget *drawPage)
+{
+    const auto &items = drawPage->figures.items;
+    for (auto it = items.crbegin(); it != items.crend(); ++it)
+        if (auto *box = dynamic_cast<ZrFigText *>(*it))
+            return box;
+    return nullptr;
+}
+
+/// The texts the document widget paints, through its own paint calls.
+QString paintedText(ZrDraw5 &window)
+{
+    ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
+    QPainter painter(&device);
+    window.collection->paintView(&painter);
+    painter.end();
+    QString texts;
+    for (const ZrPaintRecord &record : device.records())
+        if (record.kind == ZrPaintRecord::Text)
+            texts += record.text;
+    return texts;
+}
+
+std::unique_ptr<ZrDraw5> openWindow(const QString &path = QString())
+{
+    auto window = path.isEmpty() ? start() : ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1000, 700);
+    window->show();
+    // Keys and clicks into the toolbar's fields need an active window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
+
+/// Saves the window's document, closes it and opens the file again.
+std::unique_ptr<ZrDraw5> reopened(std::unique_ptr<ZrDraw5> window, const QString &path)
+{
+    if (!window->saveFile(path))
+        return nullptr;
+    window->collection->setModified(false);
+    window.reset();
+    ZrProgram::finish();
+    return openWindow(path);
+}
+
+/// Starts a box with the tool at the point; the editor is bound to it.
+void startBox(ZrDraw5 &window, ZrPageGestures &g, const QString &tool, QPoint at)
+{
+    action(window, tool)->trigger();
+    g.click(at);
+}
+
+/// The clipboard's HTML pasted with Ctrl+V into the editor's text.
+void pasteHtml(ZrDraw5 &window, const QString &html)
+{
+    auto *mime = new QMimeData;
+    mime->setHtml(html);
+    QApplication::clipboard()->setMimeData(mime);
+    QTest::keyClick(editorText(window), Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+/// Text boxes in the real window: the toolbar's fields, pasted text and
+/// markup, Greek names and the grid wizards in equations, new boxes near
+/// others.
+class TestZrTextBoxes : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    /// A size typed into the toolbar's size box over selected text applies
+    /// only on Return or when the box is left, and no key typed there
+    /// reaches the text: after "2" the text is neither 2 pt nor replaced.
+    void theSizeBoxAppliesOnReturnOrLeaving_data()
+    {
+        QTest::addColumn<bool>("byReturn");
+        QTest::newRow("Return") << true;
+        QTest::newRow("box left for the font box") << false;
+    }
+    void theSizeBoxAppliesOnReturnOrLeaving()
+    {
+        QFETCH(bool, byReturn);
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        QTextEdit *edit = editor->ui->textEdit;
+        QTest::keyClicks(edit, QStringLiteral("Hello"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        const double before = edit->textCursor().charFormat().fontPointSize();
+        QVERIFY(before > 2);
+
+        QLineEdit *sizeText = editor->ui->FontSize->lineEdit();
+        QTest::mouseClick(sizeText, Qt::LeftButton);
+        QVERIFY(sizeText->hasFocus());
+        QTest::keyClick(sizeText, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(sizeText, QStringLiteral("24"));
+        QVERIFY(sizeText->hasFocus());
+        QCOMPARE(sizeText->text(), QStringLiteral("24"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello"));
+        QCOMPARE(edit->textCursor().charFormat().fontPointSize(), before);
+
+        QLineEdit *fontText = editor->ui->FontName->lineEdit();
+        if (byReturn) {
+            QTest::keyClick(sizeText, Qt::Key_Return);
+            QVERIFY(edit->hasFocus());
+        } else {
+            QTest::mouseClick(fontText, Qt::LeftButton);
+            QVERIFY2(fontText->hasFocus(),
+                QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className()
+                                            : "no focus");
+            // Typed into the font box too, nothing reaches the text.
+            QTest::keyClicks(fontText, QStringLiteral("xy"));
+            QVERIFY(fontText->hasFocus());
+        }
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Hello"));
+        QTextCursor whole(edit->document());
+        whole.setPosition(edit->toPlainText().size(), QTextCursor::KeepAnchor);
+        QCOMPARE(whole.charFormat().fontPointSize(), 24.0);
+
+        g.click(QPoint(900, 600));
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(box->editData()->plainText, QStringLiteral("Hello"));
+        QVERIFY(box->editData()->html.contains(QLatin1String("font-size:24pt")));
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("size.zrd")));
+        QVERIFY(window);
+        box = lastTextBox(page(*window));
+        QVERIFY(box);
+        QCOMPARE(box->editData()->plainText, QStringLiteral("Hello"));
+        QVERIFY(box->editData()->html.contains(QLatin1String("font-size:24pt")));
+    }
+
+    /// Greek letters typed by name into an equation box are drawn as their
+    /// letters, also within one equation and after reopening; the
+    /// two-letter codes still work.
+    void greekNamesTypedInAnEquationGiveTheirLetters()
+    {
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("theta+alpha+beta+Delta=th+al"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        const QString expected = QStringLiteral("θ+α+β+Δ=θ+α");
+        QString painted = paintedText(*window);
+        painted.remove(QLatin1Char(' '));
+        QCOMPARE(painted, expected);
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("greek.zrd")));
+        QVERIFY(window);
+        painted = paintedText(*window);
+        painted.remove(QLatin1Char(' '));
+        QCOMPARE(painted, expected);
+    }
+
+    /// The Matrix and Column Vector wizards write their rows in the form
+    /// the options read: with "Use Commas for Column Vectors" switched off
+    /// on the toolbar, "&"; the page draws the grid and not its signs, also
+    /// after reopening.
+    void gridWizardsWriteTheFormTheOptionsRead_data()
+    {
+        QTest::addColumn<bool>("commas");
+        QTest::addColumn<QString>("slot");
+        QTest::addColumn<QStringList>("fields");
+        const QStringList matrix {QStringLiteral("c00"), QStringLiteral("c01"),
+            QStringLiteral("c10"), QStringLiteral("c11")};
+        const QStringList column {QStringLiteral("c00"), QStringLiteral("c10")};
+        QTest::newRow("matrix, commas off") << false << QStringLiteral("matrix") << matrix;
+        QTest::newRow("matrix, commas on") << true << QStringLiteral("matrix") << matrix;
+        QTest::newRow("column vector, commas off")
+            << false << QStringLiteral("columnVector") << column;
+    }
+    void gridWizardsWriteTheFormTheOptionsRead()
+    {
+        QFETCH(bool, commas);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, fields);
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        QPushButton *button = editor->ui->columnVector;
+        if (button->isChecked() != commas)
+            QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(button->isChecked(), commas);
+        ZrFakeInteraction::active().dialogAnswers << [fields](QDialog *wizard) {
+            for (int i = 0; i < fields.size(); ++i)
+                wizard->findChild<QLineEdit *>(fields.at(i))
+                    ->setText(QString(QChar(QLatin1Char('a').unicode() + i)));
+            return int(QDialog::Accepted);
+        };
+        editor->actions.value(slot)->trigger();
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        const QString typed = box->editData()->plainText;
+        QCOMPARE(typed.contains(QLatin1Char('&')), !commas);
+        QCOMPARE(box->editData()->equationOptions.DetectColumnVectors, commas);
+        const auto drawnAsGrid = [&fields](const QString &painted) {
+            QString letters;
+            for (int i = 0; i < fields.size(); ++i)
+                letters += QChar(QLatin1Char('a').unicode() + i);
+            QString shown = painted;
+            shown.remove(QLatin1Char(' '));
+            // The cells, in some order, and none of the signs typed.
+            for (QChar sign : QStringLiteral(",&()"))
+                if (shown.contains(sign))
+                    return false;
+            for (QChar letter : letters)
+                if (!shown.contains(letter))
+                    return false;
+            return true;
+        };
+        const QString painted = paintedText(*window);
+        QVERIFY2(drawnAsGrid(painted), qPrintable(typed + QStringLiteral(" drawn ") + painted));
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("grid.zrd")));
+        QVERIFY(window);
+        const QString again = paintedText(*window);
+        QVERIFY2(drawnAsGrid(again), qPrintable(again));
+        QCOMPARE(
+            lastTextBox(page(*window))->editData()->equationOptions.DetectColumnVectors, commas);
+    }
+
+    /// HTML pasted from the clipboard (a paragraph, a table, a picture and
+    /// a link): the page draws the texts the editor shows and no markup,
+    /// also after reopening.
+    void pastedHtmlDrawsItsTextAndNoMarkup()
+    {
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200));
+        pasteHtml(*window,
+            QStringLiteral("<p>Intro</p><table><tr><td>Left</td><td>Right</td></tr></table>"
+                           "<p><img src=\"picture.png\" /> after <a href=\"http://x.org\">"
+                           "link</a> &lt;b&gt;</p>"));
+        const QString shown = editorText(*window)->toPlainText();
+        for (const char *word : {"Intro", "Left", "Right", "after", "link", "<b>"})
+            QVERIFY2(shown.contains(QLatin1String(word)), qPrintable(shown));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        const auto check = [](const QString &painted) {
+            for (const char *word : {"Intro", "Left", "Right", "after", "link", "<b>"})
+                if (!painted.contains(QLatin1String(word)))
+                    return false;
+            return !painted.contains(QLatin1String("img")) && !painted.contains(QLatin1String("td"))
+                && !painted.contains(QLatin1String("href")) && painted.count(QLatin1Char('<')) == 1;
+        };
+        const QString painted = paintedText(*window);
+        QVERIFY2(check(painted), qPrintable(painted));
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("pasted.zrd")));
+        QVERIFY(window);
+        const QString again = paintedText(*window);
+        QVERIFY2(check(again), qPrintable(again));
+    }
+
+    /// 100,000 characters pasted into an automatic box are laid out once
+    /// for the paste: repaints of the unchanged box build nothing again,
+    /// and the box ends with the whole text.
+    void aLongPasteIsLaidOutOnceAndNotAtEachPaint()
+    {
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 100));
+        QString text;
+        while (text.size() < 100000)
+            text += QStringLiteral("Find y when y=3x^2-1 and x=%1. ").arg(text.size() % 97);
+        text.truncate(100000);
+        auto *mime = new QMimeData;
+        mime->setText(text);
+        QApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(editorText(*window), Qt::Key_V, Qt::ControlModifier);
+        auto *box = dynamic_cast<ZrFigText *>(g.page()->textEditFigure);
+        QVERIFY(box);
+        paintedText(*window);
+        const int built = box->richText.buildCount;
+        paintedText(*window);
+        paintedText(*window);
+        QCOMPARE(box->richText.buildCount, built);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QCOMPARE(box->editData()->plainText.size(), text.size());
+        QCOMPARE(box->richText.plainText.size(), text.size());
+        window->collection->setModified(false);
+    }
+
+    /// A new box started on or near another box's frame (where the press
+    /// snaps to it) comes up upright, stays upright when the other box is
+    /// moved, and after reopening.
+    void aBoxStartedAtAnotherBoxsFrameIsUpright_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        // From the first box's corners: 0 top-left, 2 bottom-right.
+        QTest::newRow("just above the top side") << QPoint(30, -3);
+        QTest::newRow("just below the top side") << QPoint(30, 3);
+        QTest::newRow("just left of the left side") << QPoint(-3, 10);
+        QTest::newRow("just right of the left side") << QPoint(3, 10);
+        QTest::newRow("at the top-left corner") << QPoint(-2, -2);
+        QTest::newRow("below the bottom side") << QPoint(30, 1000);
+        QTest::newRow("right of the right side") << QPoint(1000, 10);
+        QTest::newRow("at the bottom-right corner") << QPoint(1001, 1001);
+    }
+    void aBoxStartedAtAnotherBoxsFrameIsUpright()
+    {
+        QFETCH(QPoint, offset);
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200));
+        QTest::keyClicks(editorText(*window), QStringLiteral("First box"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *first = lastTextBox(g.page());
+        QVERIFY(first);
+        const QPoint topLeft = g.toWidget(first->points.mappedPoint(0));
+        const QPoint bottomRight = g.toWidget(first->points.mappedPoint(2));
+        // 1000 stands for the far side.
+        const QPoint at(
+            offset.x() >= 1000 ? bottomRight.x() + offset.x() - 1000 : topLeft.x() + offset.x(),
+            offset.y() >= 1000 ? bottomRight.y() + offset.y() - 1000 : topLeft.y() + offset.y());
+        startBox(*window, g, QStringLiteral("Equation Box"), at);
+        QTest::keyClicks(editorText(*window), QStringLiteral("x^2+1"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *second = lastTextBox(g.page());
+        QVERIFY(second && second != first);
+        const auto upright = [](ZrFigText *box) {
+            const ZrVector top = box->points.mappedPoint(1) - box->points.mappedPoint(0);
+            const ZrVector side = box->points.mappedPoint(3) - box->points.mappedPoint(0);
+            return top.x > 0 && std::fabs(top.y) < 1e-9 && side.y > 0 && std::fabs(side.x) < 1e-9;
+        };
+        const auto describe = [](ZrFigText *box) {
+            QString text;
+            for (int i = 0; i < 4; ++i)
+                text += QStringLiteral("(%1, %2) ")
+                            .arg(box->points.mappedPoint(i).x)
+                            .arg(box->points.mappedPoint(i).y);
+            return text;
+        };
+        QVERIFY2(upright(second), qPrintable(describe(second)));
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.drag(g.toWidget(GADMath::scaled(
+                   first->points.mappedPoint(0) + first->points.mappedPoint(2), 0.5)),
+            QPoint(600, 450));
+        QVERIFY2(upright(second), qPrintable(describe(second)));
+        QVERIFY2(upright(first), qPrintable(describe(first)));
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("near.zrd")));
+        QVERIFY(window);
+        QVERIFY(upright(lastTextBox(page(*window))));
+    }
+
+    /// The wizards of the text toolbar open wide enough for their titles.
+    void wizardTitlesFit_data()
+    {
+        QTest::addColumn<QString>("slot");
+        for (const char *slot : {"integral", "scientific", "sum", "product", "nRoot", "limit",
+                 "bounds", "ddx", "combination", "permutation", "matrix", "columnVector", "PDF"})
+            QTest::newRow(slot) << QString::fromLatin1(slot);
+    }
+    void wizardTitlesFit()
+    {
+        QFETCH(QString, slot);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        QString title;
+        int width = 0;
+        ZrFakeInteraction::active().dialogAnswers << [&](QDialog *wizard) {
+            title = wizard->windowTitle();
+            width = wizard->width();
+            return int(QDialog::Rejected);
+        };
+        QVERIFY(textEditor(*window)->actions.value(slot));
+        textEditor(*window)->actions.value(slot)->trigger();
+        QVERIFY(!title.isEmpty());
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        // The title and room for a title bar's icon and three buttons.
+        const int buttons = 4 * 24;
+        QVERIFY2(width >= QFontMetrics(bold).horizontalAdvance(title) + buttons,
+            qPrintable(QStringLiteral("%1: %2 px").arg(title).arg(width)));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        window->collection->setModified(false);
+    }
+
+    /// With ZR_SCREENSHOT naming a picture: Greek names typed in an
+    /// equation, a matrix from the wizard with commas off, pasted markup,
+    /// grabbed from the screen.
+    void screenshot()
+    {
+        const QString picture = qEnvironmentVariable("ZR_SCREENSHOT");
+        if (picture.isEmpty())
+            QSKIP("ZR_SCREENSHOT names no picture");
+        auto window = openWindow();
+        QVERIFY(window);
+        window->interviewWizard.hide();
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 100));
+        QTest::keyClicks(editorText(*window), QStringLiteral("theta+alpha+beta+Delta"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(100, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        if (editor->ui->columnVector->isChecked())
+            QTest::mouseClick(editor->ui->columnVector, Qt::LeftButton);
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *wizard) {
+            const char *cells[] = {"c00", "c01", "c10", "c11"};
+            for (int i = 0; i < 4; ++i)
+                wizard->findChild<QLineEdit *>(QLatin1String(cells[i]))
+                    ->setText(QString(QChar(QLatin1Char('a').unicode() + i)));
+            return int(QDialog::Accepted);
+        };
+        editor->actions.value(QStringLiteral("matrix"))->trigger();
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 330));
+        pasteHtml(*window,
+            QStringLiteral("<p>Intro</p><table><tr><td>Left</td><td>Right</td></tr></table>"
+                           "<p><img src=\"picture.png\" /> after</p>"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        g.click(QPoint(900, 600));
+        QTest::qWait(300);
+        QPixmap shot = window->screen()->grabWindow(window->winId());
+        if (shot.isNull() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+            shot = window->grab();
+        QVERIFY(shot.save(picture));
+        window->collection->setModified(false);
+    }
+};
+
+ZR_TEST_MAIN(TestZrTextBoxes)
+#include "tst_zrtextboxes.moc"
