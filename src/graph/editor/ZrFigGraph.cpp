@@ -84,8 +84,12 @@ QRect ZrFigGraph::paintRect()
 
 void ZrFigGraph::updateTransform(bool flag)
 {
+    // Every paint passes the flag again; only a change of it (a thumbnail's
+    // paint) asks for a new layout. A moved frame is laid out by recompute.
+    const bool changed = flag != transformFlag;
     ZrFigNoRotateRectBase::updateTransform(flag);
-    markGraph();
+    if (changed)
+        markGraph();
 }
 
 void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
@@ -120,11 +124,9 @@ std::unique_ptr<ZrUndoRec> ZrFigGraph::newUndoEdit()
 
 void ZrFigGraph::solveAttachments(int depth)
 {
-    ZrGraphWidget &g = graph();
-    if (g.needsRecalculation()) {
-        g.recalculate();
-        markGraph();
-    }
+    // Laid out and recalculated once: the repaint then only paints.
+    if (graph().needsRecalculation())
+        ensureLaidOut();
     ZrFigNoRotateRectBase::solveAttachments(depth);
 }
 
@@ -167,14 +169,9 @@ void ZrFigGraph::deselected()
 
 void ZrFigGraph::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    markGraph();
-}
-
-bool ZrFigGraph::translate(ZrVector offset)
-{
-    const bool moved = ZrFigNoRotateRectBase::translate(offset);
-    markGraph();
-    return moved;
+    // The graph offers its points through attractPoint, which lays it out
+    // when its frame or contents changed; the page's snap caches, rebuilt
+    // at each step of a drag, change neither.
 }
 
 bool ZrFigGraph::distanceTest(ZrVector pos, double tolerance)
