@@ -12,6 +12,8 @@
 #include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -82,13 +84,25 @@ QRect ZrFigGraph::paintRect()
     return frame.boundingRect(1.0);
 }
 
+QByteArray ZrFigGraph::storedForm() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    graphRecord()->write(stream);
+    return bytes;
+}
+
 void ZrFigGraph::updateTransform(bool flag)
 {
-    // Every paint passes the flag again; only a change of it (a thumbnail's
-    // paint) asks for a new layout. A moved frame is laid out by recompute.
+    // Every paint passes the flag again; a change of it (a thumbnail's
+    // paint) asks for a new layout, and so does a stored form that changed
+    // since the last one: the graph's own undo records (options, overlays)
+    // restore fields without marking. A moved frame is laid out by
+    // recompute.
     const bool changed = flag != transformFlag;
     ZrFigNoRotateRectBase::updateTransform(flag);
-    if (changed)
+    if (changed || storedForm() != laidOutForm)
         markGraph();
 }
 
@@ -113,6 +127,7 @@ void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
         painter->save();
         g.drawPage(painter, rect);
         painter->restore();
+        laidOutForm = storedForm();
     }
     solveAttachments(0);
 }
@@ -270,6 +285,7 @@ void ZrFigGraph::ensureLaidOut()
     }
     deviceDpi = dpi;
     laidOutFrame = rect;
+    laidOutForm = storedForm();
 }
 
 void ZrFigGraph::handOver(int tool, double zoom)

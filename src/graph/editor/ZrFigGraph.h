@@ -21,7 +21,8 @@ public:
     ZrFigGraph();
     ZrFigGraph &operator=(const ZrFigGraph &other);
 
-    /// Marks the graph when the flag changes.
+    /// Marks the graph when the flag changes or the record's stored form
+    /// is not the one of its last layout (an undo restored fields).
     void updateTransform(bool flag) override;
     /// Mode 0 the graph, 1 the frame's outline, 3 the outline and the
     /// graph without its annotations; nothing otherwise. The attachments
@@ -125,8 +126,13 @@ private:
     /// The graph's point-of-interest annotation at the page position.
     ZrAnnotation annotationAt(ZrVector pos, bool *found);
 
+    /// The graph record's stream form.
+    QByteArray storedForm() const;
+
     /// The frame of the graph's last layout; null before the first.
     QRect laidOutFrame;
+    /// The record's stream form at the last layout and recalculation.
+    QByteArray laidOutForm;
     /// The look of the annotations made from the graph, read once.
     ZrOptionsAnnotation annotationLook;
 };
