@@ -46,6 +46,26 @@ void saveFile(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+/// Saves after every figure moved: each save reads every record back.
+void saveFileAllChanged(benchmark::State &state)
+{
+    fillWindow(int(state.range(0)));
+    const QString path = folder->filePath(QStringLiteral("changed.zrd"));
+    ZrDrawWidget *page = window->drawCollection()->currentPage();
+    double offset = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // A new place each time: no record is one an earlier save wrote.
+        offset += 1;
+        for (ZrFigure *figure : std::as_const(page->figures.items))
+            figure->points.offsetAll(offset, 0);
+        state.ResumeTiming();
+        if (!window->saveFile(path))
+            state.SkipWithError("save failed");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void writeBlock(benchmark::State &state)
 {
     fillWindow(int(state.range(0)));
@@ -122,6 +142,7 @@ void openOverSave(benchmark::State &state)
 BENCHMARK(openOverSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(saveFileAllChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(readFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 } // namespace

@@ -6,6 +6,9 @@
 //   within 1.5x of laying out and painting the same plane with the same
 //   options alone ("ratio" of BM_NumberLinePaint);
 // - a normal figure with three shaded curves, the same way (BM_NormalPaint);
+// - a move of the normal figure's frame with its repaint within 1.15x of a
+//   repaint that lays the figure out again ("ratio" of BM_NormalMove: one
+//   layout a move);
 // - one drag step of a bound handle with the figure's repaint under a
 //   quarter of the 16.7 ms frame at 60 Hz ("frame" of BM_NormalHandleDrag
 //   at most 0.25); "main_thread_frame" is the painting thread's share
@@ -172,6 +175,35 @@ void BM_NormalPaint(benchmark::State &state, QImage::Format format)
 }
 BENCHMARK_CAPTURE(BM_NormalPaint, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_NormalPaint, Premultiplied, QImage::Format_ARGB32_Premultiplied)
+    ->Unit(benchmark::kMicrosecond);
+
+/// A move of the normal figure's frame with its repaint, beside the
+/// repaint of an unmoved figure whose layout is made again: "ratio" is the
+/// move over that repaint (one layout each).
+void BM_NormalMove(benchmark::State &state, QImage::Format format)
+{
+    GADFactory registry;
+    ZrFigNorm *figure = threeCurves(registry);
+    ZrFigNorm *still = threeCurves(registry);
+    QImage image = pageImage(format);
+    double step = 10;
+    sideBySide(
+        state,
+        [&] {
+            figure->translate(ZrVector(step, 0));
+            step = -step;
+            QPainter painter(&image);
+            figure->paint(&painter, false, nullptr);
+        },
+        [&] {
+            // A new value each time: the figure lays out again.
+            still->normData()->curves[0].mean = step > 0 ? 0.0 : 0.001;
+            QPainter painter(&image);
+            still->paint(&painter, false, nullptr);
+        });
+}
+BENCHMARK_CAPTURE(BM_NormalMove, ARGB32, QImage::Format_ARGB32)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_NormalMove, Premultiplied, QImage::Format_ARGB32_Premultiplied)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_NormalHandleDrag(benchmark::State &state, QImage::Format format)

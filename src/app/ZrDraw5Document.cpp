@@ -9,6 +9,8 @@
 #include "ZrGlobals.h"
 #include "ZrGraphEditorToolbar.h"
 #include "ZrInteraction.h"
+#include "ZrReadingContext.h"
+#include "ZrSaveCheck.h"
 #include "ZrSaveFile.h"
 #include "ZrTextEditor.h"
 #include "ZrWindowGeometry.h"
@@ -17,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFile>
 #include <QSaveFile>
@@ -39,72 +42,82 @@ QString windowTitleText()
     return QStringLiteral("Zr Draw");
 }
 
-/// What reading a document sets program-wide (the reading state of the
-/// last document opened; the current style and zoom, which a new page
-/// takes from the settings), kept while a written document is read back.
-class KeptReadingState
+/// The check of every save: one for the program, as the blocks that passed
+/// stay passed whichever document wrote them.
+ZrSaveCheck &saveCheck()
 {
-public:
-    KeptReadingState() = default;
-    KeptReadingState(const KeptReadingState &) = delete;
-    KeptReadingState &operator=(const KeptReadingState &) = delete;
-    ~KeptReadingState()
-    {
-        gFileMajorVersion = major;
-        gFileMinorVersion = minor;
-        documentFormatVersion = format;
-        currentFormatReading = current;
-        gCurrentLineColor = lineColor;
-        gCurrentFillColor = fillColor;
-        gCurrentLineStyle = lineStyle;
-        gCurrentFillStyle = fillStyle;
-        gCurrentLineThickness = lineThickness;
-        gCurrentZoom = zoom;
+    static ZrSaveCheck check;
+    return check;
+}
+
+/// Why the reader refused a block, as the user reads it.
+QString refusalText(ZrReadingContext::Refusal cause)
+{
+    using Refusal = ZrReadingContext::Refusal;
+    switch (cause) {
+    case Refusal::Coordinate:
+        return QCoreApplication::translate(
+            "ZrDraw5", "a point lies more than a thousand pages from the page, or is not a number");
+    case Refusal::Count:
+        return QCoreApplication::translate("ZrDraw5", "it lists more items than its data hold");
+    case Refusal::Picture:
+        return QCoreApplication::translate(
+            "ZrDraw5", "its picture is larger than a drawing can hold, or is not a picture");
+    case Refusal::RecordValue:
+        return QCoreApplication::translate(
+            "ZrDraw5", "a value of its style or options lies outside the range it can take");
+    case Refusal::PenOrBrush:
+        return QCoreApplication::translate(
+            "ZrDraw5", "its pen, fill or a colour is of a form a drawing cannot hold");
+    case Refusal::Damaged:
+    case Refusal::None:
+        break;
     }
+    return QCoreApplication::translate("ZrDraw5", "it holds a value a drawing cannot hold");
+}
 
-private:
-    int major = gFileMajorVersion;
-    int minor = gFileMinorVersion;
-    int format = documentFormatVersion;
-    bool current = currentFormatReading;
-    QColor lineColor = gCurrentLineColor;
-    QColor fillColor = gCurrentFillColor;
-    int lineStyle = gCurrentLineStyle;
-    int fillStyle = gCurrentFillStyle;
-    QString lineThickness = gCurrentLineThickness;
-    double zoom = gCurrentZoom;
-};
-
-/// Whether the document's own reader takes the written file back whole:
-/// its figures are read into a scratch registry and scratch pages, which
-/// go with it, and nothing of the open document changes.
-bool readsBack(const QByteArray &bytes)
+/// The figure's name as its status line starts ("Line"), else its kind.
+QString figureName(ZrFigure *figure)
 {
-    const KeptReadingState kept;
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream in(&buffer);
-    in.setVersion(QDataStream::Qt_4_8);
-    qint32 marker = -1;
-    quint8 major = 0, minor = 0, patch = 0, target = 0;
-    QString connected;
-    in >> marker >> major >> minor >> patch >> target >> connected;
-    if (in.status() != QDataStream::Ok || marker != headerMarker)
-        return false;
-    gFileMajorVersion = major;
-    gFileMinorVersion = minor;
-    documentFormatVersion = zrCurrentFormat;
-    currentFormatReading = true;
-    GADFactory registry;
-    ZrDrawCollection scratch;
-    const bool read = ZrDrawCollection::read(in, &scratch, registry);
-    QByteArray geometry, state;
-    in >> geometry >> state;
-    // The scratch document does not own the pages it read; the registry
-    // deletes their figures after them.
-    qDeleteAll(scratch.graphics());
-    return read && in.status() == QDataStream::Ok && in.atEnd();
+    const QString status = figure->statusTemplate().section(QStringLiteral(" - "), 0, 0);
+    const QString name = status.section(QLatin1Char('$'), 0, 0).trimmed();
+    return name.isEmpty() ? figure->kindName : name;
+}
+
+/// The text of a save the check refused, naming the page, the figure and
+/// the reader's cause; the window shows that page with the figure selected.
+QString refusedSaveText(ZrDraw5 &window, const ZrSaveCheck::Refusal &refusal)
+{
+    ZrDrawCollection *document = window.drawCollection();
+    ZrDrawWidget *page = nullptr;
+    for (ZrGraphicBase *graphic : document->graphics())
+        if (graphic == refusal.pageRead)
+            page = qobject_cast<ZrDrawWidget *>(graphic);
+    ZrFigure *figure = nullptr;
+    if (page)
+        for (ZrFigure *item : std::as_const(page->figures.items))
+            if (item == refusal.figureRead)
+                figure = item;
+    const QString pageText
+        = QCoreApplication::translate("ZrDraw5", "Page %1").arg(refusal.page + 1);
+    QString where = pageText;
+    if (figure) {
+        where = QCoreApplication::translate("ZrDraw5", "%1, figure %2 (%3)")
+                    .arg(pageText)
+                    .arg(refusal.figure + 1)
+                    .arg(figureName(figure));
+    } else if (refusal.figure < 0) {
+        where = QCoreApplication::translate("ZrDraw5", "%1 (its grid, constants or thumbnail)")
+                    .arg(pageText);
+    }
+    if (page) {
+        window.changeSelection(page);
+        if (figure)
+            page->selectFigure(figure);
+    }
+    return QCoreApplication::translate(
+        "ZrDraw5", "%1: %2, so the file could not be opened again; the file on disk was kept")
+        .arg(where, refusalText(refusal.cause));
 }
 } // namespace
 
@@ -273,25 +286,30 @@ bool ZrDraw5::saveFile(QString path)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // Streamed in memory, then written at once: the file's own buffering
     // costs more than the document's many small values.
+    // About the last save's size, so that the bytes seldom move as they grow.
+    static qsizetype lastSaveBytes = 0;
     QByteArray bytes;
+    bytes.reserve(lastSaveBytes + lastSaveBytes / 8);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
     out.setVersion(QDataStream::Qt_4_8);
     out << headerMarker << fileMajorVersion << fileMinorVersion << filePatchVersion << connectTarget
         << connectedFilePath;
-    ZrDrawCollection::write(out, drawCollection());
+    ZrSaveCheck &check = saveCheck();
+    ZrDrawCollection::write(out, drawCollection(), &check);
     out << saveGeometry() << saveState(0);
     QString failure = tr("the data could not be written");
     bool committed = false;
+    ZrSaveCheck::Refusal refusal;
+    lastSaveBytes = bytes.size();
     if (out.status() == QDataStream::Ok) {
         // A file that the program would refuse to open does not replace the
         // one on disk.
-        if (readsBack(bytes)) {
+        if (check.readsBack(bytes, fileMajorVersion, fileMinorVersion, &refusal)) {
             committed = commitSaveFileBytes(file, bytes, &failure);
         } else {
-            failure = tr("a figure lies too far off the page or has a point that is not a number, "
-                         "so the file could not be opened again; the file on disk was kept");
+            failure = refusedSaveText(*this, refusal);
             file.cancelWriting();
         }
     }
@@ -331,6 +349,8 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
         buffer.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         source = &buffer;
     }
+    // What the read sets (the format, the file's version) ends with it.
+    ZrReadingContext context;
     QDataStream in(source);
     in.setVersion(QDataStream::Qt_4_8);
     qint32 marker = -1;
@@ -354,12 +374,10 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
         return refuse(tr("the file is not a drawing"));
     if (major > fileMajorVersion)
         return refuse(tr("the file was written by a newer version of the program"));
-    gFileMajorVersion = major;
-    documentFormatVersion = zrCurrentFormat;
-    currentFormatReading = true;
+    context.setFileVersion(major, 0);
     QString connected;
     in >> minor >> patch >> target >> connected;
-    gFileMinorVersion = minor;
+    context.setFileVersion(major, minor);
     QByteArray geometryRead, state;
     const bool read = in.status() == QDataStream::Ok && ZrDrawCollection::read(in, document);
     in >> geometryRead >> state;

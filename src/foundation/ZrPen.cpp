@@ -4,6 +4,7 @@
 #include "ZrMemoryStream.h"
 #include "ZrNumberText.h"
 #include "ZrPaintReadMemo.h"
+#include "ZrReadingContext.h"
 
 #include <QGradient>
 #include <QIODevice>
@@ -184,6 +185,7 @@ bool fitsAhead(QDataStream &stream, ZrQtPaintLimits limits, bool pen)
     stream.resetStatus();
     if (walk != Walk::Refused)
         return true;
+    ZrReadingContext::refuse(ZrReadingContext::Refusal::PenOrBrush);
     stream.setStatus(QDataStream::ReadCorruptData);
     return false;
 }
@@ -260,6 +262,7 @@ bool readQtColor(QDataStream &stream, QColor &colour)
         const QByteArray model = device->peek(1);
         if (model.size() == 1
             && (qint8(model.at(0)) < QColor::Invalid || qint8(model.at(0)) > QColor::ExtendedRgb)) {
+            ZrReadingContext::refuse(ZrReadingContext::Refusal::PenOrBrush);
             stream.setStatus(QDataStream::ReadCorruptData);
             return false;
         }

@@ -1,6 +1,7 @@
 #include "ZrRecordRead.h"
 
 #include "ZrLegacyArchive.h"
+#include "ZrReadingContext.h"
 
 bool ZrRecordRead::isOk(const QDataStream &stream)
 {
@@ -9,6 +10,8 @@ bool ZrRecordRead::isOk(const QDataStream &stream)
 
 void ZrRecordRead::markDamaged(QDataStream &stream)
 {
+    if (isOk(stream))
+        ZrReadingContext::refuse(ZrReadingContext::Refusal::Damaged);
     stream.setStatus(QDataStream::ReadCorruptData);
 }
 
@@ -21,4 +24,11 @@ bool ZrRecordRead::readVersion(QDataStream &stream, VersionOrder order, qint16 &
     else
         stream >> version;
     return isOk(stream);
+}
+
+void ZrRecordRead::refuseValue(QDataStream &stream)
+{
+    if (isOk(stream))
+        ZrReadingContext::refuse(ZrReadingContext::Refusal::RecordValue);
+    stream.setStatus(QDataStream::ReadCorruptData);
 }

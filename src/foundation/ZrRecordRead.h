@@ -19,6 +19,9 @@ enum VersionOrder { StreamOrder, LegacyOrder };
 bool isOk(const QDataStream &stream);
 /// Sets ReadCorruptData (an earlier error is kept).
 void markDamaged(QDataStream &stream);
+/// markDamaged for a field the record's reader refused (a value out of its
+/// range), named so to the reading context.
+void refuseValue(QDataStream &stream);
 /// False when the stream is or becomes damaged; a damaged stream is not
 /// read.
 bool readVersion(QDataStream &stream, VersionOrder order, qint16 &version);
@@ -61,7 +64,7 @@ template<typename Record, typename Fields>
 bool readScratch(QDataStream &stream, Record &record, Record &scratch, Fields &fields)
 {
     if (!runFields(fields, scratch)) {
-        markDamaged(stream);
+        refuseValue(stream);
         return false;
     }
     if (!isOk(stream))

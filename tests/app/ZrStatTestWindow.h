@@ -69,6 +69,10 @@ struct StatWindow
         editor->activateWindow();
         if (!QTest::qWaitForWindowActive(editor))
             qFatal("editor not active");
+        // The editor paints (and so lays out) its graph once the window
+        // system shows it, as for the user.
+        if (!QTest::qWaitForWindowExposed(editor))
+            qFatal("editor not exposed");
     }
     ~StatWindow() { window->collection->setModified(false); }
     ZrStatData3 &document() { return figure->document(); }

@@ -4,6 +4,7 @@
 #include "ZrEditDataLine.h"
 #include "ZrEditDataRoundRect.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigBitmap.h"
 #include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -132,8 +134,9 @@ private slots:
         QCOMPARE(read, geometry);
         QCOMPARE(other->collection->count(), 1);
         QCOMPARE(page(*other)->figures.items.size(), 1);
-        QCOMPARE(gFileMajorVersion, 5);
-        QCOMPARE(gFileMinorVersion, 9);
+        // The file's version was in force for the read alone.
+        QCOMPARE(gFileMajorVersion, 0);
+        QCOMPARE(gFileMinorVersion, 0);
         QCOMPARE(documentFormatVersion, 5);
         QVERIFY(currentFormatReading);
     }
@@ -612,6 +615,136 @@ private slots:
         QVERIFY(reopened->loadFile(path));
         QCOMPARE(page(*reopened)->figures.items.size(), 2);
         QCOMPARE(page(*reopened)->figures.items.at(1)->points.at(1)->position, kept);
+    }
+
+    /// A save the reader would refuse names the page, the figure and the
+    /// reader's cause, shows that page with the figure selected, and keeps
+    /// the file on disk; the page saves again once the value is mended.
+    void aRefusedSaveNamesThePageTheFigureAndTheCause_data()
+    {
+        QTest::addColumn<QString>("spoil");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("a point past the bound")
+            << QStringLiteral("point") << QStringLiteral("a point lies more than a thousand pages");
+        QTest::newRow("a measurement's decimal places")
+            << QStringLiteral("places") << QStringLiteral("a value of its style or options");
+        QTest::newRow("a pen of a picture")
+            << QStringLiteral("pen") << QStringLiteral("its pen, fill or a colour");
+        QTest::newRow("a picture too large")
+            << QStringLiteral("picture") << QStringLiteral("its picture is larger");
+    }
+    void aRefusedSaveNamesThePageTheFigureAndTheCause()
+    {
+        QFETCH(QString, spoil);
+        QFETCH(QString, cause);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keep.zrd"));
+        auto window = start();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        action(*window, QStringLiteral("Add Graphic to File"))->trigger();
+        QCOMPARE(window->collection->count(), 2);
+        ZrDrawWidget *second = page(*window);
+        draw(*window, QStringLiteral("Line"), QPoint(60, 100), QPoint(250, 120));
+        draw(*window, QStringLiteral("Line"), QPoint(60, 200), QPoint(250, 220));
+        QCOMPARE(second->figures.items.size(), 2);
+        QVERIFY(window->saveFile(path));
+        const QByteArray saved = contents(path);
+
+        ZrFigure *spoilt = second->figures.items.at(1);
+        const ZrVector kept = spoilt->points.at(1)->position;
+        auto *lineStyle = dynamic_cast<ZrEditDataLine *>(spoilt->style.get());
+        QVERIFY(lineStyle);
+        const ZrEditDataLine keptStyle = *lineStyle;
+        if (spoil == QLatin1String("point")) {
+            spoilt->points.editPoint(1)->position = ZrVector(3.5e7, kept.y);
+        } else if (spoil == QLatin1String("places")) {
+            // The measurement shown, with more places than its reader takes.
+            lineStyle->showMeasurement = true;
+            lineStyle->decimalPlaces = ZrEditDataLine::mostDecimalPlaces + 1;
+        } else if (spoil == QLatin1String("pen")) {
+            QPixmap texture(4, 4);
+            texture.fill(Qt::red);
+            lineStyle->pen.pen.setBrush(QBrush(texture));
+        } else {
+            // A picture one pixel wider than the reader takes, on the page
+            // in place of the line.
+            auto *picture = dynamic_cast<ZrFigBitmap *>(gFigureRegistry.create(ToolPicture, 0));
+            QVERIFY(picture);
+            picture->bitmapData()->image = QImage(32769, 1, QImage::Format_RGB32);
+            picture->bitmapData()->image.fill(Qt::white);
+            picture->bitmapData()->hasImage = true;
+            for (int i = 0; i < 4; ++i)
+                picture->points.editPoint(i)->position = spoilt->points.at(i % 2)->position;
+            second->figures.items[1] = picture;
+            spoilt = picture;
+        }
+        spoilt->needsUpdate = true;
+        spoilt->recompute();
+        window->collection->setModified(true);
+        // The first page is in view when Ctrl+S is pressed.
+        window->changeSelection(window->collection->graphics().at(0));
+        QCOMPARE(window->collection->currentGraphic(), window->collection->graphics().at(0));
+        ZrFakeInteraction::active().messages.clear();
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(warningCount(), 1);
+        const QString text = ZrFakeInteraction::active().messages.at(0).text;
+        const QString name = spoil == QLatin1String("picture") ? QStringLiteral("figure 2 (")
+                                                               : QStringLiteral("figure 2 (Line)");
+        QVERIFY2(text.contains(QStringLiteral("Page 2, ") + name), qPrintable(text));
+        QVERIFY2(text.contains(cause), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("the file on disk was kept")), qPrintable(text));
+        QCOMPARE(contents(path), saved);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {"keep.zrd"});
+        QVERIFY(window->collection->isModified());
+        // The page of the figure is shown with the figure alone selected.
+        QCOMPARE(window->collection->currentGraphic(), second);
+        QCOMPARE(second->selection.items.size(), 1);
+        QCOMPARE(second->selection.items.at(0), spoilt);
+
+        if (spoil == QLatin1String("picture")) {
+            second->clearSelection();
+            second->figures.items.remove(1);
+        } else {
+            spoilt->points.editPoint(1)->position = kept;
+            *lineStyle = keptStyle;
+            spoilt->needsUpdate = true;
+            spoilt->recompute();
+        }
+        ZrFakeInteraction::active().messages.clear();
+        QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(warningCount(), 0);
+        QVERIFY(!window->collection->isModified());
+        auto reopened = start();
+        QVERIFY(reopened->loadFile(path));
+        QCOMPARE(reopened->collection->count(), 2);
+    }
+
+    /// Reading a file and saving one leave the window's reading state and
+    /// current style as they were.
+    void readingAndSavingLeaveTheWindowsStateAlone()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("state.zrd"));
+        auto window = start();
+        draw(*window, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        gCurrentLineColor = QColor(1, 2, 3);
+        gCurrentLineThickness = QStringLiteral("7pt");
+        const double zoom = gCurrentZoom;
+        QVERIFY(window->saveFile(path));
+        QCOMPARE(gCurrentLineColor, QColor(1, 2, 3));
+        QCOMPARE(gCurrentLineThickness, QStringLiteral("7pt"));
+        QCOMPARE(gCurrentZoom, zoom);
+        auto other = start();
+        QByteArray geometry;
+        std::unique_ptr<ZrGraphicCollection> read = other->newScratchDocument();
+        QVERIFY(other->readFile(path, read.get(), geometry));
+        qDeleteAll(read->graphics());
+        QCOMPARE(documentFormatVersion, 5);
+        QVERIFY(currentFormatReading);
+        QCOMPARE(gFileMajorVersion, 0);
+        QCOMPARE(gFileMinorVersion, 0);
     }
 
     void aSaveThatCannotFinishReports_data()

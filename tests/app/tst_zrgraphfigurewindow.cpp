@@ -68,6 +68,7 @@ private slots:
 
     void theToolDrawsAGraph();
     void theGraphToolbarEditsTheSelectedGraph();
+    void aDragStepLaysTheGraphOutOnce();
 };
 
 void TestZrGraphFigureWindow::theToolDrawsAGraph()
@@ -113,6 +114,48 @@ void TestZrGraphFigureWindow::theToolDrawsAGraph()
     action(*window, QStringLiteral("Redo"))->trigger();
     QCOMPARE(drawn->figures.items.size(), 1);
     QVERIFY(pixelsOf(viewImage(*window), widgetFrame, colour) > 100);
+    window->collection->setModified(false);
+}
+
+/// Each step of a drag that moves the graph's frame, with its repaint,
+/// lays the graph out and recalculates it once; the release and an undo
+/// leave it where the drag and the undo put it.
+void TestZrGraphFigureWindow::aDragStepLaysTheGraphOutOnce()
+{
+    auto window = start();
+    window->resize(1000, 700);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ZrPageGestures g(*window);
+    g.tool(ToolFunctionGraph);
+    g.drag(QPoint(100, 100), QPoint(500, 400));
+    ZrDrawWidget *drawn = page(*window);
+    auto *figure = dynamic_cast<ZrFigGraph *>(drawn->figures.items.first());
+    QVERIFY(figure);
+    const QColor colour
+        = typeFunction(figure->graph(), QStringLiteral("y=x")).options.pen.pen.color();
+    QVERIFY(pixelsOf(viewImage(*window), QRect(100, 100, 400, 300), colour) > 100);
+    const QRect frame = figure->paintRect();
+    g.tool(ToolSelect);
+    g.hover(QPoint(301, 251));
+    g.hover(QPoint(300, 250));
+    g.press(QPoint(300, 250));
+    g.dragTo(QPoint(310, 250));
+    window->collection->repaint();
+    ZrGraphWidget &graph = figure->graph();
+    for (int step = 1; step <= 5; ++step) {
+        const int layouts = graph.layoutCount;
+        const int recalculations = graph.recalculationCount;
+        g.dragTo(QPoint(310 + 20 * step, 250));
+        window->collection->repaint();
+        QCOMPARE(graph.layoutCount - layouts, 1);
+        QCOMPARE(graph.recalculationCount - recalculations, 1);
+    }
+    g.release(QPoint(410, 250));
+    QCOMPARE(figure->paintRect().size(), frame.size());
+    QVERIFY(figure->paintRect().left() > frame.left());
+    QVERIFY(pixelsOf(viewImage(*window), QRect(500, 100, 100, 300), colour) > 20);
+    action(*window, QStringLiteral("Undo"))->trigger();
+    QCOMPARE(figure->paintRect(), frame);
     window->collection->setModified(false);
 }
 

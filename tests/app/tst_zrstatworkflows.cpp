@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace ZrProgramTest;
 
@@ -224,6 +225,50 @@ private slots:
 
     /// A scale step typed with a decimal comma on the "Scales" page labels
     /// the axis as the same step typed with a point.
+    /// Each step of a drag of the statistics figure's frame, with its
+    /// repaint, lays the graph out once (at the repaint); undo puts it back.
+    /// Its editor opens without running the events queued behind the page's
+    /// gesture (timers, paints).
+    void aMovedStatFigureLaysOutOncePerStep()
+    {
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ZrPageGestures g(*window);
+        g.tool(ToolStatGraph);
+        g.drag(QPoint(100, 100), QPoint(500, 400));
+        ZrDrawWidget *drawn = page(*window);
+        auto *figure = dynamic_cast<ZrFigStat *>(drawn->figures.items.first());
+        QVERIFY(figure);
+        window->collection->repaint();
+        const ZrVector start = figure->points.at(0)->position;
+        g.tool(ToolSelect);
+        g.hover(QPoint(301, 251));
+        g.hover(QPoint(300, 250));
+        g.press(QPoint(300, 250));
+        g.dragTo(QPoint(310, 250));
+        window->collection->repaint();
+        for (int step = 1; step <= 4; ++step) {
+            const int layouts = figure->layoutCount();
+            g.dragTo(QPoint(310 + 20 * step, 250));
+            window->collection->repaint();
+            QCOMPARE(figure->layoutCount() - layouts, 1);
+        }
+        g.release(QPoint(390, 250));
+        QVERIFY(figure->points.at(0)->position.x > start.x);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(figure->points.at(0)->position, start);
+
+        bool ran = false;
+        QTimer::singleShot(0, window.get(), [&ran] { ran = true; });
+        figure->showProperties(drawn->undoList(), QPoint(300, 250), QPoint(300, 250));
+        QVERIFY(!ran);
+        QVERIFY(figure->propertiesDialog()->isVisible());
+        QTRY_VERIFY(ran);
+        figure->propertiesDialog()->reject();
+        window->collection->setModified(false);
+    }
+
     void aScaleStepTypedWithACommaLabelsTheAxis_data()
     {
         QTest::addColumn<QString>("axis");

@@ -15,6 +15,7 @@ class QWheelEvent;
 class ZrConstantPanel;
 class ZrGraphToolPanel;
 class ZrDrawWidget;
+class ZrSaveCheck;
 
 /// The open drawing document: its pages, one current, the figure
 /// clipboard they share; relays the pages' signals to the main window,
@@ -52,7 +53,9 @@ public:
     void syncGraphToolbar();
 
     /// Writes the document block: every page, then the current index. True.
-    static bool write(QDataStream &stream, ZrDrawCollection *document);
+    /// With a check, notes where the pages' blocks lie for its read-back.
+    static bool write(
+        QDataStream &stream, ZrDrawCollection *document, ZrSaveCheck *check = nullptr);
     /// Reads a document block, or an older single-page file, in place of
     /// the document's pages (which are not deleted: pages are the window's).
     /// True when a document was read; false, with the document unchanged,

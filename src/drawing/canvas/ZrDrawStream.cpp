@@ -10,6 +10,8 @@
 #include "ZrInteraction.h"
 #include "ZrLegacyArchive.h"
 #include "ZrPaintReadMemo.h"
+#include "ZrReadingContext.h"
+#include "ZrSaveCheck.h"
 #include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
@@ -55,13 +57,23 @@ bool findLegacyRecord(QDataStream &stream, const QString &tag)
 }
 } // namespace
 
-bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page)
+bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page, ZrSaveCheck *check)
 {
     if (!page)
         return false;
     stream << pageTag << pageVersion;
+    QIODevice *device = check ? stream.device() : nullptr;
+    ZrSaveCheck::PageLayout *layout = device ? &check->addPage(page) : nullptr;
+    if (layout) {
+        layout->version = pageVersion;
+        layout->gridStart = device->pos();
+    }
     page->grid.write(stream);
-    page->figures.write(stream);
+    if (layout)
+        layout->gridEnd = device->pos();
+    page->figures.write(stream, layout ? &layout->entries : nullptr);
+    if (layout)
+        layout->tailStart = device->pos();
     page->constants.write(stream);
     stream << page->lastPointName;
     const bool hasThumbnail = page->m_thumbnail && !page->m_thumbnail->isNull();
@@ -69,6 +81,8 @@ bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page)
     if (hasThumbnail)
         stream << *page->m_thumbnail;
     stream << closingTag(pageTag);
+    if (layout)
+        layout->end = device->pos();
     return true;
 }
 
@@ -91,13 +105,21 @@ bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page, GADFactory &reg
     // A refused embedded block does not stop the page; damage does.
     page->grid.readV5(stream);
     page->figures.readV5(stream, registry);
-    page->constants.read(stream);
-    stream >> page->lastPointName;
-    if (!ZrStreamChecks::isOk(stream))
+    if (!readPageTail(stream, version, page->constants, page->lastPointName, page->m_thumbnail))
         return false;
     page->wireReadFigures(gFileMajorVersion == circleConversionMajor
             && gFileMinorVersion <= circleConversionLastMinor,
         registry);
+    return true;
+}
+
+bool ZrDrawWidget::readPageTail(QDataStream &stream, quint8 version, ZrConstantSet &constants,
+    QString &lastPointName, std::unique_ptr<QImage> &thumbnail)
+{
+    constants.read(stream);
+    stream >> lastPointName;
+    if (!ZrStreamChecks::isOk(stream))
+        return false;
     if (version >= thumbnailPageVersion) {
         bool hasThumbnail = false;
         stream >> hasThumbnail;
@@ -107,7 +129,7 @@ bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page, GADFactory &reg
             auto image = std::make_unique<QImage>();
             stream >> *image;
             if (ZrStreamChecks::isOk(stream))
-                page->m_thumbnail = std::move(image);
+                thumbnail = std::move(image);
         }
     }
     QString closing;
@@ -204,7 +226,7 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &re
     }
 }
 
-bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document)
+bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document, ZrSaveCheck *check)
 {
     if (!document)
         return false;
@@ -213,8 +235,10 @@ bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document)
         if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
             pages.append(page);
     stream << documentTag << documentVersion << qint32(pages.size());
+    if (check)
+        check->startWrite();
     for (ZrDrawWidget *page : std::as_const(pages))
-        ZrDrawWidget::write(stream, page);
+        ZrDrawWidget::write(stream, page, check);
     const ZrGraphicBase *current = document->currentGraphic();
     stream << qint32(current
             ? pages.indexOf(const_cast<ZrDrawWidget *>(qobject_cast<const ZrDrawWidget *>(current)))

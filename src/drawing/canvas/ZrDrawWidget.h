@@ -29,6 +29,7 @@ class ZrGraphicCollection;
 class ZrOptionGraph4;
 class ZrOptionStat3;
 class ZrPageStates;
+class ZrSaveCheck;
 class ZrUndoFigureStates;
 class ZrUndoRec;
 
@@ -96,6 +97,8 @@ public:
 
     // Selection changes.
     void clearSelection();
+    /// The figure alone selected, as a click on it selects it.
+    void selectFigure(ZrFigure *figure);
     void selectAt(QPoint pos);
     void toggleSelectionAt(QPoint pos);
     void selectInRect(QRect r);
@@ -144,8 +147,9 @@ public:
 
     // ---- Page block (ZrDrawStream.cpp)
 
-    /// Writes the page block. True.
-    static bool write(QDataStream &stream, ZrDrawWidget *page);
+    /// Writes the page block. True. With a check, notes where the page's
+    /// blocks lie for its read-back (the stream's device is positioned).
+    static bool write(QDataStream &stream, ZrDrawWidget *page, ZrSaveCheck *check = nullptr);
     /// Reads a page block of the generation being read (the current block,
     /// or the "ZrD4" or "ZrD3" block), wires its figures to the page and
     /// registers their attachments. A wrong tag or version of a current
@@ -153,6 +157,11 @@ public:
     /// The figures of a current block are made and registered by registry.
     static bool read(
         QDataStream &stream, ZrDrawWidget *page, GADFactory &registry = gFigureRegistry);
+    /// The page block after its figures, block version given: constants,
+    /// last point name, the thumbnail (from version 6) and the closing tag.
+    /// False when the stream is not Ok.
+    static bool readPageTail(QDataStream &stream, quint8 version, ZrConstantSet &constants,
+        QString &lastPointName, std::unique_ptr<QImage> &thumbnail);
     /// The older single-page blocks; true when the tag matched.
     bool readD4(QDataStream &stream);
     bool readD3(QDataStream &stream);

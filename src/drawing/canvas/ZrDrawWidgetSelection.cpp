@@ -205,6 +205,18 @@ void ZrDrawWidget::selectAll()
     updateAll();
 }
 
+void ZrDrawWidget::selectFigure(ZrFigure *figure)
+{
+    clearSelection();
+    lastCreated = nullptr;
+    if (figure)
+        selection.append(figure);
+    selectionCentre = ZrVector(QRectF(selectionRect(0)).center());
+    syncCurrentStyle();
+    emit selectionChanged();
+    updateAll();
+}
+
 void ZrDrawWidget::selectAt(QPoint pos)
 {
     if (isControlDown())

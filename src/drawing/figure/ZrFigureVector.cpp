@@ -45,12 +45,16 @@ void skipClassTag(QDataStream &stream, bool first)
 }
 } // namespace
 
-bool ZrFigureVector::write(QDataStream &stream) const
+bool ZrFigureVector::write(QDataStream &stream, std::vector<EntrySpan> *spans) const
 {
     stream << vectorTag << blockVersion << qint32(items.size());
+    QIODevice *device = spans ? stream.device() : nullptr;
     for (ZrFigure *figure : items) {
+        const qint64 start = device ? device->pos() : 0;
         stream << qint32(figure->typeCode);
         figure->save(stream);
+        if (device)
+            spans->push_back({figure, start, device->pos()});
     }
     stream << QStringLiteral("/%1/").arg(vectorTag);
     return true;
@@ -78,17 +82,9 @@ bool ZrFigureVector::readV5(QDataStream &stream, GADFactory &factory)
         return false;
     QVector<ZrFigure *> read;
     for (qint32 i = 0; i < count && ZrStreamChecks::isOk(stream); ++i) {
-        quint32 code = 0;
-        stream >> code;
-        ZrFigure *figure = ZrStreamChecks::isOk(stream) ? factory.create(int(code), 0) : nullptr;
-        // A record of a class the factory does not know cannot be skipped.
-        if (!figure) {
-            ZrStreamChecks::markDamaged(stream);
+        ZrFigure *figure = readEntryV5(stream, factory);
+        if (!figure)
             break;
-        }
-        if (!readRecord(figure, stream))
-            break;
-        figure->needsUpdate = true;
         read.append(figure);
     }
     QString endTag;
@@ -97,6 +93,22 @@ bool ZrFigureVector::readV5(QDataStream &stream, GADFactory &factory)
         return false;
     items = std::move(read);
     return true;
+}
+
+ZrFigure *ZrFigureVector::readEntryV5(QDataStream &stream, GADFactory &factory)
+{
+    quint32 code = 0;
+    stream >> code;
+    ZrFigure *figure = ZrStreamChecks::isOk(stream) ? factory.create(int(code), 0) : nullptr;
+    // A record of a class the factory does not know cannot be skipped.
+    if (!figure) {
+        ZrStreamChecks::markDamaged(stream);
+        return nullptr;
+    }
+    if (!readRecord(figure, stream))
+        return nullptr;
+    figure->needsUpdate = true;
+    return figure;
 }
 
 bool ZrFigureVector::readV4(QDataStream &stream, GADFactory &factory)

@@ -4,6 +4,8 @@
 #include "ZrFigure.h"
 #include "ZrObjectVector.h"
 
+#include <vector>
+
 class QDataStream;
 class ZrConstantSet;
 
@@ -13,9 +15,23 @@ class ZrConstantSet;
 class ZrFigureVector : public ZrObjectVector<ZrFigure>
 {
 public:
+    /// Where one figure's entry (its type code and record) lies in the bytes
+    /// written: the device positions of its first byte and of the byte after.
+    struct EntrySpan
+    {
+        const ZrFigure *figure = nullptr;
+        qint64 start = 0;
+        qint64 end = 0;
+    };
+
     /// Tag, block version 1, count, per figure its code and record, end tag.
-    /// Only live figures are written. Always true.
-    bool write(QDataStream &stream) const;
+    /// Only live figures are written. Always true. With spans, each entry's
+    /// span is appended (the stream's device is then positioned).
+    bool write(QDataStream &stream, std::vector<EntrySpan> *spans = nullptr) const;
+    /// One entry of the current format, its type code and record, as
+    /// `readV5` reads it into a new figure of the factory; null (the stream
+    /// marked damaged when the code is unknown) when refused.
+    static ZrFigure *readEntryV5(QDataStream &stream, GADFactory &factory);
     /// Each reader reads only its own document format generation (false
     /// otherwise, reading nothing) and replaces the live figures by those
     /// of the block, made by the factory. A damaged block (wrong tag or

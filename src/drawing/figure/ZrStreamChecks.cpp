@@ -1,6 +1,7 @@
 #include "ZrStreamChecks.h"
 
 #include "ZrGlobals.h"
+#include "ZrReadingContext.h"
 
 #include <QIODevice>
 
@@ -16,8 +17,20 @@ bool ZrStreamChecks::isOk(const QDataStream &stream)
     return stream.status() == QDataStream::Ok;
 }
 
+namespace {
+using Refusal = ZrReadingContext::Refusal;
+
+/// Names the cause of the stream's first error to the reading context.
+void refuse(QDataStream &stream, Refusal cause)
+{
+    if (stream.status() == QDataStream::Ok)
+        ZrReadingContext::refuse(cause);
+}
+} // namespace
+
 void ZrStreamChecks::markDamaged(QDataStream &stream)
 {
+    refuse(stream, Refusal::Damaged);
     stream.setStatus(QDataStream::ReadCorruptData);
 }
 
@@ -34,6 +47,7 @@ bool ZrStreamChecks::countFits(QDataStream &stream, qint64 count, qint64 minByte
     const qint64 left = bytesLeft(stream);
     if (count >= 0 && (left < 0 || count <= left / qMax<qint64>(minBytes, 1)))
         return true;
+    refuse(stream, Refusal::Count);
     markDamaged(stream);
     return false;
 }
@@ -43,6 +57,7 @@ bool ZrStreamChecks::coordinatesFit(QDataStream &stream, const ZrVector &positio
     // NaN fails both comparisons.
     if (std::abs(position.x) <= largestCoordinate && std::abs(position.y) <= largestCoordinate)
         return true;
+    refuse(stream, Refusal::Coordinate);
     markDamaged(stream);
     return false;
 }
@@ -73,6 +88,7 @@ bool ZrStreamChecks::imageFits(QDataStream &stream, int maxWidth, int maxHeight)
         if (width <= quint32(maxWidth) && height <= quint32(maxHeight))
             return true;
     }
+    refuse(stream, Refusal::Picture);
     markDamaged(stream);
     return false;
 }

@@ -13,6 +13,8 @@
 #include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 #include <QPolygonF>
@@ -135,8 +137,26 @@ void ZrFigNorm::layOutPlane(QPainter *painter)
     rect.setHeight(std::max(rect.height(), 1));
     record->planeOptions.setAutoRanges(
         record->xRangeMin(), record->xRangeMax(), 0, record->yRangeMax());
+    // The layout and the handles follow from the corners, the scale, the
+    // record and the device's resolution: a paint after the edit's own
+    // layout (recompute) finds them in place.
+    QByteArray key;
+    {
+        QDataStream stream(&key, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_4_8);
+        const QPaintDevice *device = painter->device();
+        stream << points.scale << qint32(device ? device->logicalDpiX() : 0)
+               << qint32(device ? device->logicalDpiY() : 0);
+        for (int i = 0; i < cornerCount; ++i)
+            stream << points.at(i)->position.x << points.at(i)->position.y;
+        record->write(stream);
+    }
+    if (key == laidOutKey)
+        return;
     plane.layout(rect, record->planeOptions, painter);
     placeBoundHandles();
+    laidOutKey = key;
+    ++layouts;
 }
 
 void ZrFigNorm::placeBoundHandles()

@@ -89,7 +89,8 @@ public:
     /// unless forced, curves 2 and 3 keep their own colours.
     void syncCurveStyles(bool forceColours);
     /// The automatic ranges, the plane's layout in the frame with the
-    /// painter and the handles on the bounds.
+    /// painter and the handles on the bounds; the layout is kept while the
+    /// corners, the scale, the record and the painter's resolution stay.
     void layOutPlane(QPainter *painter);
     /// The handles' x on the first curve's bounds, their y on corner B's.
     void placeBoundHandles();
@@ -103,4 +104,12 @@ public:
 
     ZrPlane5 plane;
     GADFilledRect curveFrame;
+    /// The plane's layouts so far (a move of the frame and its repaint
+    /// take one).
+    int layoutCount() const { return layouts; }
+
+private:
+    /// What the last layout was made from (`layOutPlane`).
+    QByteArray laidOutKey;
+    int layouts = 0;
 };

@@ -12,6 +12,8 @@
 #include "ZrUndoFigEdit.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -82,10 +84,26 @@ QRect ZrFigGraph::paintRect()
     return frame.boundingRect(1.0);
 }
 
+QByteArray ZrFigGraph::storedForm() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    graphRecord()->write(stream);
+    return bytes;
+}
+
 void ZrFigGraph::updateTransform(bool flag)
 {
+    // Every paint passes the flag again; a change of it (a thumbnail's
+    // paint) asks for a new layout, and so does a stored form that changed
+    // since the last one: the graph's own undo records (options, overlays)
+    // restore fields without marking. A moved frame is laid out by
+    // recompute.
+    const bool changed = flag != transformFlag;
     ZrFigNoRotateRectBase::updateTransform(flag);
-    markGraph();
+    if (changed || storedForm() != laidOutForm)
+        markGraph();
 }
 
 void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *)
@@ -109,6 +127,7 @@ void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
         painter->save();
         g.drawPage(painter, rect);
         painter->restore();
+        laidOutForm = storedForm();
     }
     solveAttachments(0);
 }
@@ -120,11 +139,9 @@ std::unique_ptr<ZrUndoRec> ZrFigGraph::newUndoEdit()
 
 void ZrFigGraph::solveAttachments(int depth)
 {
-    ZrGraphWidget &g = graph();
-    if (g.needsRecalculation()) {
-        g.recalculate();
-        markGraph();
-    }
+    // Laid out and recalculated once: the repaint then only paints.
+    if (graph().needsRecalculation())
+        ensureLaidOut();
     ZrFigNoRotateRectBase::solveAttachments(depth);
 }
 
@@ -167,14 +184,9 @@ void ZrFigGraph::deselected()
 
 void ZrFigGraph::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, int)
 {
-    markGraph();
-}
-
-bool ZrFigGraph::translate(ZrVector offset)
-{
-    const bool moved = ZrFigNoRotateRectBase::translate(offset);
-    markGraph();
-    return moved;
+    // The graph offers its points through attractPoint, which lays it out
+    // when its frame or contents changed; the page's snap caches, rebuilt
+    // at each step of a drag, change neither.
 }
 
 bool ZrFigGraph::distanceTest(ZrVector pos, double tolerance)
@@ -273,6 +285,7 @@ void ZrFigGraph::ensureLaidOut()
     }
     deviceDpi = dpi;
     laidOutFrame = rect;
+    laidOutForm = storedForm();
 }
 
 void ZrFigGraph::handOver(int tool, double zoom)

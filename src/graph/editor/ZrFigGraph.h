@@ -21,14 +21,16 @@ public:
     ZrFigGraph();
     ZrFigGraph &operator=(const ZrFigGraph &other);
 
-    /// Marks the graph.
+    /// Marks the graph when the flag changes or the record's stored form
+    /// is not the one of its last layout (an undo restored fields).
     void updateTransform(bool flag) override;
     /// Mode 0 the graph, 1 the frame's outline, 3 the outline and the
     /// graph without its annotations; nothing otherwise. The attachments
     /// are solved last.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
-    /// A graph that needs it recalculates first (and stays marked).
+    /// A graph that needs it is laid out and recalculated first
+    /// (`ensureLaidOut`).
     void solveAttachments(int depth) override;
     /// Graph tools 0, 1, 3, 4, 5 and 6.
     bool handlesGraphTool(int tool) const override;
@@ -42,13 +44,14 @@ public:
     std::unique_ptr<ZrEditData> newEditData() override;
     /// No overlay of the graph stays selected.
     void deselected() override;
-    /// No points; marks the graph.
+    /// No points.
     void collectCharacteristicPoints(
         std::vector<GADAttractedPoint> *candidates, int level) override;
-    bool translate(ZrVector offset) override;
     /// The frame base's shapes; a frame the graph was not laid out in is
     /// laid out at once (`ensureLaidOut`), as the graph stores its layout
     /// rectangle: the figure's record is the same before and after a paint.
+    /// A move of the frame (translate) is laid out and recalculated here
+    /// alone, so that its repaint only paints.
     void recompute() override;
     /// The frame (a click inside selects the graph).
     bool distanceTest(ZrVector pos, double tolerance) override;
@@ -126,8 +129,13 @@ private:
     /// have changed; hidden when no point is there now.
     void followHoverLabel(ZrAnnotation *annotation);
 
+    /// The graph record's stream form.
+    QByteArray storedForm() const;
+
     /// The frame of the graph's last layout; null before the first.
     QRect laidOutFrame;
+    /// The record's stream form at the last layout and recalculation.
+    QByteArray laidOutForm;
     /// The look of the annotations made from the graph, read once.
     ZrOptionsAnnotation annotationLook;
 };

@@ -318,6 +318,10 @@ public:
     QVector<ZrPointOfInterest> intersections;
     /// A layout changed the graph rectangle; reported by the next draw.
     bool rectWasChanged = false;
+    /// The plane's layouts and the whole recalculations run so far (a drag
+    /// step takes one of each).
+    int layoutCount = 0;
+    int recalculationCount = 0;
     /// Set by a caller; the next drawPage paints no annotations and clears it.
     bool skipAnnotationsOnce = false;
     /// The editing interface; always there.

@@ -31,6 +31,7 @@ void ZrGraphWidget::layoutGraph(QPainter *painter, int scale, bool withTables, Q
     if (rect == m_pageRect) {
         if (functionsChanged || overlaysChanged || layoutChanged) {
             plane.layoutWithOptions(area, options.plane, painter, &regions);
+            ++layoutCount;
             layoutChanged = true;
         }
         return;
@@ -46,6 +47,7 @@ void ZrGraphWidget::layoutGraph(QPainter *painter, int scale, bool withTables, Q
     heightMm = truncatedToInt(rect.height() * 25.4 / std::max(dpiY, 1));
     setAspect(double(rect.width() / rect.height()));
     plane.layoutWithOptions(area, options.plane, painter, &regions);
+    ++layoutCount;
     rectWasChanged = true;
     layoutChanged = true;
 }

@@ -26,6 +26,7 @@ bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
         markedPoints.recalculateAll(this, set);
         return true;
     }
+    ++recalculationCount;
     *axisFlag = false;
     removeBoundaryFunctions();
     for (ZrFunction5 &function : functions) {

@@ -571,6 +571,45 @@ private slots:
         QCOMPARE(picture(*fresh), first);
     }
 
+    /// A move of the frame lays the plane out once, in recompute: the
+    /// repaint finds the layout in place and paints what a figure made at
+    /// the new place paints. A repaint of nothing changed lays nothing out;
+    /// an edit of the record lays out again.
+    void aMoveLaysThePlaneOutOnce()
+    {
+        GADFactory registry;
+        // At the resolution recompute lays out at.
+        const auto picture = [](ZrFigNorm &f) {
+            QImage image(1200, 600, QImage::Format_ARGB32_Premultiplied);
+            const int dotsPerMetre = qRound(deviceDpi / 0.0254);
+            image.setDotsPerMeterX(dotsPerMetre);
+            image.setDotsPerMeterY(dotsPerMetre);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(50, 50);
+            f.paint(&painter, false, nullptr);
+            return image;
+        };
+        ZrFigNorm *figure = normal(registry);
+        picture(*figure);
+        for (int step = 0; step < 3; ++step) {
+            const int layouts = figure->layoutCount();
+            QVERIFY(figure->translate(ZrVector(100, 50)));
+            const QImage moved = picture(*figure);
+            QCOMPARE(figure->layoutCount() - layouts, 1);
+            QCOMPARE(picture(*figure), moved);
+            QCOMPARE(figure->layoutCount() - layouts, 1);
+        }
+        ZrFigNorm *fresh = normal(registry);
+        fresh->translate(ZrVector(300, 150));
+        QCOMPARE(picture(*figure), picture(*fresh));
+        const int layouts = figure->layoutCount();
+        figure->normData()->curves[0].mean = 0.5;
+        figure->recompute();
+        QCOMPARE(figure->layoutCount() - layouts, 1);
+        QVERIFY(picture(*figure) != picture(*fresh));
+    }
+
     void undoRoundTripAndTheDialogSeam()
     {
         GADFactory registry;

@@ -351,10 +351,16 @@ void TestZrFigGraph::movesAndResizesMarkTheGraph()
         figure->graph().SetAllChange(false);
     };
     settled();
+    // A move lays the graph out in the moved frame at once: its repaint
+    // recalculates nothing.
+    const int recalculations = figure->graph().recalculationCount;
     QVERIFY(figure->translate(ZrVector(50, 0)));
-    QVERIFY(figure->graph().functionsChanged && figure->graph().layoutChanged);
+    QVERIFY(!figure->graph().needsRecalculation());
+    QCOMPARE(figure->graph().pageRect(), QRect(150, 100, 600, 600));
+    QCOMPARE(figure->graph().recalculationCount, recalculations + 1);
     paintFigure(*figure, device);
     QCOMPARE(figure->graph().pageRect(), QRect(150, 100, 600, 600));
+    QCOMPARE(figure->graph().recalculationCount, recalculations + 1);
     settled();
     GADAttractedPoint to(ZrVector(950, 900));
     figure->dragControlPoint(2, to, to.position, true, false);
@@ -362,8 +368,12 @@ void TestZrFigGraph::movesAndResizesMarkTheGraph()
     paintFigure(*figure, device);
     QCOMPARE(figure->graph().pageRect(), QRect(150, 100, 800, 800));
     settled();
+    // Each paint passes the transform flag again: only a change marks.
     figure->updateTransform(false);
+    QVERIFY(!figure->graph().needsRecalculation());
+    figure->updateTransform(true);
     QVERIFY(figure->graph().needsRecalculation());
+    figure->updateTransform(false);
 }
 
 void TestZrFigGraph::copiesAndSnapshotsAreIndependent()
@@ -501,7 +511,7 @@ void TestZrFigGraph::constantChangeRecalculatesBeforeAnyPaint()
     page.constants.constant(0)->setValue(3);
     figure->graph().SetAllChange(false);
     page.constantChanged();
-    QVERIFY(figure->graph().needsRecalculation());
+    QVERIFY(!figure->graph().needsRecalculation());
     // Recalculated without a paint: the zero moved from x = 3 to x = 1.
     QVERIFY(zeroNear(figure->graph().functions.front(), 1.0));
     QVERIFY(!zeroNear(figure->graph().functions.front(), 3.0));

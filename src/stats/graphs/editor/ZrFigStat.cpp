@@ -68,18 +68,20 @@ QRect ZrFigStat::graphRect()
     return frame.boundingRect(1.0);
 }
 
-void ZrFigStat::recompute()
+void ZrFigStat::ensureLaidOut()
 {
-    ZrFigNoRotateRectBase::recompute();
     if (!widget || points.count() < cornerCount)
         return;
     const QRect rect = graphRect();
-    if (rect == laidOutFrame)
+    // The editor lays the same widget out in its own rectangle when it
+    // paints: then the mapping no longer matches the frame's.
+    if (rect == laidOutFrame && layoutMapping(rect) == laidOutMapping)
         return;
     QImage scratch = scratchImage(deviceDpi);
     QPainter painter(&scratch);
     widget->layoutOnly = true;
     widget->drawGraph(&painter, rect);
+    ++layouts;
     laidOutFrame = rect;
     laidOutMapping = layoutMapping(rect);
 }
@@ -106,6 +108,7 @@ void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *
         painter->save();
         widget->drawGraph(painter, rect);
         painter->restore();
+        ++layouts;
         laidOutFrame = rect;
     }
     // Points attached to the graph follow a layout that changed (new data,
@@ -134,6 +137,7 @@ double ZrFigStat::guardedScale()
 
 ZrVector ZrFigStat::pointForTarget(const ZrAttachmentTarget &target)
 {
+    ensureLaidOut();
     ZrPointOfInterest linked;
     linked.decode(target.text);
     const ZrPointOfInterest mapped = widget->mapPointOfInterest(linked);
@@ -170,15 +174,15 @@ int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
     ZrWindowOwner::attach(dialog.get(), ZrWindowOwner::mainWindow());
     dialog->open();
     dialog->activateWindow();
-    // Shown before the page's gesture ends: the page repaints next, and the
-    // editor paints the graph's own layout only once it is exposed.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return 0;
 }
 
 void ZrFigStat::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int)
 {
-    if (!candidates || !widget->graphObject())
+    if (!candidates)
+        return;
+    ensureLaidOut();
+    if (!widget->graphObject())
         return;
     const double scale = guardedScale();
     const double x = pos.x / scale;

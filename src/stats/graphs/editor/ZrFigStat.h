@@ -35,11 +35,17 @@ public:
     /// when the graph's layout changed.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
-    /// The frame base's shapes; a frame the graph was not laid out in is
-    /// laid out at once on a scratch image at the last paint's resolution,
-    /// so that points attached to the graph follow the edit, not the next
-    /// paint.
-    void recompute() override;
+    /// Lays the graph out in its frame on a scratch image at the last
+    /// paint's resolution, unless the widget holds the layout of this
+    /// frame: points attached to the graph (`pointForTarget`) and snapping
+    /// (`attractPoint`) follow an edit at once, not the next paint, also
+    /// while the editor has laid the same widget out in its own window.
+    /// A move of the frame lays nothing out until one of them asks or the
+    /// page paints it.
+    void ensureLaidOut();
+    /// The layouts made so far, at paints and by `ensureLaidOut` (a move of
+    /// the frame and its repaint take one).
+    int layoutCount() const { return layouts; }
     /// The page position of a point attached at a plane point of the graph.
     ZrVector pointForTarget(const ZrAttachmentTarget &target) override;
     bool hasOwnGrid() const override { return true; }
@@ -48,7 +54,8 @@ public:
     /// The base copy; an editor's grid then takes the document afresh.
     void copyFrom(const ZrFigure *source) override;
     /// The widget takes the page's undo list and the editor opens on it
-    /// without waiting; answers 0.
+    /// without waiting (it lays its graph out when it is first painted, as
+    /// the window system shows it; the page lays out its own); answers 0.
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The plane point under the position as a "Point on Plane" candidate.
     void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
@@ -88,4 +95,5 @@ private:
     /// The frame of the graph's last layout; null before the first.
     QRect laidOutFrame;
     std::array<double, 6> laidOutMapping {};
+    int layouts = 0;
 };

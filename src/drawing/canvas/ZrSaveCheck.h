@@ -1,0 +1,75 @@
+#pragma once
+
+#include "ZrFigureVector.h"
+#include "ZrReadingContext.h"
+
+#include <QByteArray>
+#include <QSet>
+
+#include <vector>
+
+class QDataStream;
+class ZrDrawWidget;
+
+/// What a save checks before it commits: that the document's reader takes
+/// back every block it wrote. The writer notes where each page's blocks lie
+/// (`ZrDrawCollection::write` with a check); each block is then read back
+/// from the bytes written, by its own reader, into a scratch object, one
+/// block at a time: no page, no window and no second copy of the document.
+/// A block passes when it reads on a healthy stream and ends where it was
+/// written to end. The digests of the blocks that passed are kept, so a
+/// block written again byte for byte is not read again: a save after a few
+/// edits reads back only what they changed.
+class ZrSaveCheck
+{
+public:
+    /// Where one page's blocks lie in the bytes written (device positions).
+    struct PageLayout
+    {
+        const ZrDrawWidget *page = nullptr;
+        quint8 version = 0;
+        qint64 gridStart = 0;
+        qint64 gridEnd = 0;
+        std::vector<ZrFigureVector::EntrySpan> entries;
+        /// From the constants' block to the page's closing tag.
+        qint64 tailStart = 0;
+        qint64 end = 0;
+    };
+
+    /// Where a check stopped and why.
+    struct Refusal
+    {
+        /// The page (counted from 0) and its figure; figure -1 for the
+        /// page's own blocks (grid, constants, thumbnail).
+        int page = -1;
+        int figure = -1;
+        const ZrDrawWidget *pageRead = nullptr;
+        const ZrFigure *figureRead = nullptr;
+        ZrReadingContext::Refusal cause = ZrReadingContext::Refusal::None;
+    };
+
+    /// Forgets the layout of the last write; the digests stay.
+    void startWrite() { m_pages.clear(); }
+    /// A page block begins (the next layout the writer fills).
+    PageLayout &addPage(const ZrDrawWidget *page);
+
+    /// Whether the reader takes back every block of the last write from
+    /// bytes (the bytes that write produced, positions as noted), read as
+    /// a file of the given program version. On false, refusal (when given)
+    /// says where and why.
+    bool readsBack(
+        const QByteArray &bytes, int fileMajor, int fileMinor, Refusal *refusal = nullptr);
+
+    /// The blocks read back, for tests: a block that passed once is not
+    /// read again.
+    int blocksRead() const { return m_blocksRead; }
+
+private:
+    enum BlockKind : char { GridBlock = 'g', FigureBlock = 'f', TailBlock = 't' };
+    /// The digest of a block of bytes, with its kind.
+    static QByteArray digest(BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end);
+
+    std::vector<PageLayout> m_pages;
+    QSet<QByteArray> m_passed;
+    int m_blocksRead = 0;
+};
