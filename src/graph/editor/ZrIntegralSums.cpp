@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -29,11 +30,211 @@ int cappedCount(double pixels, double perSample, int least, int most)
     return std::clamp(truncatedToInt(pixels / perSample), least, most);
 }
 
-/// A sample without a value counts as 0.
+/// A sample without a value (or outside the domain) counts as 0.
 double sampleOf(const ZrFunction5 &function, double x)
 {
-    const double y = function.evaluate(x, zrNotGivenValue).y;
+    const double y = function.valueInDomain(x);
     return y == zrMissingValue ? 0.0 : y;
+}
+
+/// The integral of f (less g) over [a, b] by adaptive Gauss-Kronrod
+/// (7 and 15 points): a piece is halved until its two rules agree, and is
+/// split where the integrand changes sign, so the area is the sum of the
+/// pieces' absolute integrals. Nodes are inside the pieces: an end without
+/// a value (sqrt x at 0 from the right) is integrated.
+class ExactQuadrature
+{
+public:
+    ExactQuadrature(const ZrFunction5 *f, const ZrFunction5 *g) : f(f), g(g) { }
+
+    /// False where the integrand has no value inside [a, b] or a piece does
+    /// not converge (a pole).
+    bool integrate(double a, double b)
+    {
+        integral = area = 0.0;
+        constexpr int startPieces = 8;
+        const double width = (b - a) / startPieces;
+        for (int i = 0; i < startPieces && defined; ++i)
+            piece(a + i * width, i + 1 == startPieces ? b : a + (i + 1) * width, 0);
+        return defined;
+    }
+
+    double integral = 0.0;
+    double area = 0.0;
+
+private:
+    static constexpr int nodeCount = 15;
+    /// Halvings before a piece that still disagrees counts as a pole.
+    static constexpr int deepest = 60;
+    /// Evaluations before the integral counts as not found.
+    static constexpr int mostEvaluations = 400000;
+
+    struct Rule
+    {
+        double kronrod = 0.0;
+        double gauss = 0.0;
+        /// The largest |value| at a node, for the rounding floor.
+        double largest = 0.0;
+        double x[nodeCount];
+        double y[nodeCount];
+        bool defined = true;
+    };
+
+    double value(double x)
+    {
+        ++evaluations;
+        const double y = f->evaluate(x, zrNotGivenValue).y;
+        if (!ZrFunction5::isValue(y))
+            return zrMissingValue;
+        if (!g)
+            return y;
+        const double other = g->evaluate(x, zrNotGivenValue).y;
+        return ZrFunction5::isValue(other) ? y - other : zrMissingValue;
+    }
+
+    Rule rule(double a, double b)
+    {
+        // Abscissae and weights of the 15-point Kronrod rule and its
+        // embedded 7-point Gauss rule (odd abscissae).
+        static constexpr double node[8] = {0.991455371120812639206854697526329,
+            0.949107912342758524526189684047851, 0.864864423359769072789712788640926,
+            0.741531185599394439863864773280788, 0.586087235467691130294144845693013,
+            0.405845151377397166906606412076961, 0.207784955007898467600689403773245, 0.0};
+        static constexpr double kronrodWeight[8]
+            = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+                0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+                0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+                0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+        static constexpr double gaussWeight[4]
+            = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+        Rule r;
+        const double centre = (a + b) / 2, half = (b - a) / 2;
+        for (int k = 0; k < 8; ++k) {
+            const int count = k == 7 ? 1 : 2;
+            for (int side = 0; side < count; ++side) {
+                const double x = side == 0 ? centre - half * node[k] : centre + half * node[k];
+                const double y = value(x);
+                const int at = side == 0 ? k : nodeCount - 1 - k;
+                r.x[at] = x;
+                r.y[at] = y;
+                if (y == zrMissingValue) {
+                    r.defined = false;
+                    return r;
+                }
+                r.largest = std::max(r.largest, std::abs(y));
+                r.kronrod += kronrodWeight[k] * y;
+                if (k % 2 == 1)
+                    r.gauss += gaussWeight[k / 2] * y;
+            }
+        }
+        r.kronrod *= half;
+        r.gauss *= half;
+        return r;
+    }
+
+    /// A zero of the integrand between xl and xr, whose values have
+    /// opposite signs, by bisection to the last bit.
+    double zeroBetween(double xl, double yl, double xr)
+    {
+        for (int step = 0; step < 100; ++step) {
+            const double m = (xl + xr) / 2;
+            if (m == xl || m == xr)
+                break;
+            const double ym = value(m);
+            if (ym == zrMissingValue)
+                return m;
+            if ((ym > 0) == (yl > 0) && ym != 0) {
+                xl = m;
+                yl = ym;
+            } else {
+                xr = m;
+            }
+        }
+        return (xl + xr) / 2;
+    }
+
+    void piece(double a, double b, int depth)
+    {
+        if (!defined || a == b)
+            return;
+        const Rule r = rule(a, b);
+        if (!r.defined || evaluations > mostEvaluations) {
+            defined = false;
+            return;
+        }
+        // Where the integrand changes sign between two nodes the piece is
+        // split at the zero.
+        double splits[nodeCount];
+        int splitCount = 0;
+        int last = -1;
+        for (int i = 0; i < nodeCount; ++i) {
+            if (r.y[i] == 0)
+                continue;
+            if (last >= 0 && (r.y[i] > 0) != (r.y[last] > 0)) {
+                const double z = zeroBetween(r.x[last], r.y[last], r.x[i]);
+                if (z > a && z < b)
+                    splits[splitCount++] = z;
+            }
+            last = i;
+        }
+        if (splitCount > 0) {
+            double from = a;
+            for (int i = 0; i < splitCount; ++i) {
+                piece(from, splits[i], depth + 1);
+                from = splits[i];
+            }
+            piece(from, b, depth + 1);
+            return;
+        }
+        const double error = std::abs(r.kronrod - r.gauss);
+        const double floor
+            = 1e-11 + 64 * std::numeric_limits<double>::epsilon() * r.largest * std::abs(b - a);
+        const double middle = (a + b) / 2;
+        if (error <= floor || middle == a || middle == b) {
+            accept(r.kronrod);
+            return;
+        }
+        if (depth >= deepest) {
+            // An integrable end singularity settles this far in; a pole does
+            // not.
+            if (error <= 1e-8)
+                accept(r.kronrod);
+            else
+                defined = false;
+            return;
+        }
+        piece(a, middle, depth + 1);
+        piece(middle, b, depth + 1);
+    }
+
+    void accept(double value)
+    {
+        integral += value;
+        area += std::abs(value);
+    }
+
+    const ZrFunction5 *f;
+    const ZrFunction5 *g;
+    int evaluations = 0;
+    bool defined = true;
+};
+
+/// The part of [low, high] (low <= high) inside the function's typed
+/// domain; false when none is.
+bool clipToDomain(const ZrFunction5 *function, double &low, double &high)
+{
+    if (!function)
+        return true;
+    const ZrDomain &d = function->domain;
+    const int kind = function->components.kind();
+    if (kind != KindExplicitY && kind != KindExplicitX)
+        return true;
+    if (d.startBounded)
+        low = std::max(low, d.start);
+    if (d.endBounded)
+        high = std::min(high, d.end);
+    return low <= high;
 }
 } // namespace
 
@@ -74,6 +275,7 @@ void ZrIntegralFunction::compute(
     upperValue = parseLocaleNumber(upperText, constants);
     integralValue = 0.0;
     areaValue = 0.0;
+    undefinedValue = false;
     // An exact fill writes every point of its one polygon: the storage of
     // the last one serves again.
     QVector<QPointF> storage;
@@ -134,13 +336,12 @@ void ZrIntegralFunction::finish()
 }
 
 namespace {
-/// The exact integral's samples of f (less g) from L in m - 1 steps of h:
-/// Simpson's panels into sum and area, and each step's pixels on the upper
-/// edge at points[k] and on the lower one at points[2m-1-k]. Pixels is
-/// ZrPlanePixels or ZrLinearPixels.
+/// The exact integral's fill from L in m - 1 steps of h: each step's pixels
+/// on the upper edge (f) at points[k] and on the lower one (g, or the x
+/// axis) at points[2m-1-k]. Pixels is ZrPlanePixels or ZrLinearPixels.
 template<bool withSecond, typename Pixels>
 void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels, double L,
-    double h, int m, QPointF *points, double &sum, double &area)
+    double h, int m, QPointF *points)
 {
     const QPointF missing = ZrAxis5::missingPoint().toQPointF();
     // The x axis's points first, in a loop without calls: the upper edge's
@@ -160,22 +361,13 @@ void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels
                 : pixels.placedPixel(onX, zeroOnY).toQPointF();
         }
     }
-    double yPrev = sampleOf(*f, L);
-    double gPrev = withSecond ? sampleOf(*g, L) : 0.0;
     x = L;
     for (int k = 1; k < m; ++k) {
         x += h;
         const double y = sampleOf(*f, x);
-        double panel = yPrev + 4 * sampleOf(*f, x - h / 2) + y;
         double gx = 0.0;
-        if constexpr (withSecond) {
+        if constexpr (withSecond)
             gx = sampleOf(*g, x);
-            panel = panel - (gPrev + 4 * sampleOf(*g, x - h / 2) + gx);
-            gPrev = gx;
-        }
-        sum += panel;
-        area += std::abs(panel);
-        yPrev = y;
         // Both edges share the x axis's point, checked once.
         QPointF &upper = points[k];
         const ZrVector onX(upper);
@@ -203,22 +395,39 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
     QPointF *points = polygon.data();
     points[0] = s.pixel(L, s.upper(L));
     points[2 * m - 1] = s.pixel(L, s.lower(L));
-    double sum = 0.0;
-    double area = 0.0;
     const auto sweep = [&](const auto &pixels) {
         if (s.g)
-            sweepExact<true>(s.f, s.g, pixels, L, h, m, points, sum, area);
+            sweepExact<true>(s.f, s.g, pixels, L, h, m, points);
         else
-            sweepExact<false>(s.f, s.g, pixels, L, h, m, points, sum, area);
+            sweepExact<false>(s.f, s.g, pixels, L, h, m, points);
     };
     const ZrLinearPixels linear(*s.plane);
     if (linear.linear() && std::isfinite(L) && std::isfinite(h))
         sweep(linear);
     else
         sweep(s.pixels);
-    integralValue = h * sum / 6;
-    areaValue = std::abs(h) * area / 6;
     polygons.append(std::move(polygon));
+    // The values shown come from the adaptive rule over the part of the
+    // bounds in both domains.
+    integralValue = areaValue = 0.0;
+    double low = std::min(L, U), high = std::max(L, U);
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        undefinedValue = true;
+        return;
+    }
+    if (low == high)
+        return;
+    if (!clipToDomain(s.f, low, high) || !clipToDomain(s.g, low, high)) {
+        undefinedValue = true;
+        return;
+    }
+    ExactQuadrature quadrature(s.f, s.g);
+    if (!quadrature.integrate(low, high)) {
+        undefinedValue = true;
+        return;
+    }
+    integralValue = U < L ? -quadrature.integral : quadrature.integral;
+    areaValue = quadrature.area;
 }
 
 void ZrIntegralFunction::computeExactYAxis(const Sampler &s, QVector<QPointF> &&storage)
