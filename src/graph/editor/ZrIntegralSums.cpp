@@ -37,8 +37,26 @@ double sampleOf(const ZrFunction5 &function, double x)
     return y == zrMissingValue ? 0.0 : y;
 }
 
+/// Where the fill's sweep saw the integrand change sign: brackets of
+/// neighbouring samples, the first few.
+struct SignChanges
+{
+    static constexpr int most = 64;
+    double from[most];
+    double to[most];
+    int count = 0;
+    void add(double a, double b)
+    {
+        if (count < most) {
+            from[count] = a;
+            to[count] = b;
+            ++count;
+        }
+    }
+};
+
 /// The integral of f (less g) over [a, b] by adaptive Gauss-Kronrod
-/// (7 and 15 points): a piece is halved until its two rules agree, and is
+/// (3 and 7 points): a piece is halved until its two rules agree, and is
 /// split where the integrand changes sign, so the area is the sum of the
 /// pieces' absolute integrals. Nodes are inside the pieces: an end without
 /// a value (sqrt x at 0 from the right) is integrated.
@@ -48,22 +66,46 @@ public:
     ExactQuadrature(const ZrFunction5 *f, const ZrFunction5 *g) : f(f), g(g) { }
 
     /// False where the integrand has no value inside [a, b] or a piece does
-    /// not converge (a pole).
-    bool integrate(double a, double b)
+    /// not converge (a pole). The pieces start split at the zeros within
+    /// the brackets where the integrand is known to change sign.
+    bool integrate(double a, double b, const SignChanges &changes)
     {
         integral = area = 0.0;
-        constexpr int startPieces = 8;
-        const double width = (b - a) / startPieces;
-        for (int i = 0; i < startPieces && defined; ++i)
-            piece(a + i * width, i + 1 == startPieces ? b : a + (i + 1) * width, 0);
+        double from = a;
+        int pieces = 0;
+        for (int i = 0; i < changes.count && defined; ++i) {
+            const double l = std::max(a, changes.from[i]), r = std::min(b, changes.to[i]);
+            if (!(l < r))
+                continue;
+            const double yl = value(l), yr = value(r);
+            if (yl == zrMissingValue || yr == zrMissingValue || !((yl > 0) != (yr > 0)) || yl == 0
+                || yr == 0)
+                continue;
+            const double z = zeroBetween(l, yl, r, yr);
+            if (z > from && z < b) {
+                piece(from, z, 0);
+                from = z;
+                ++pieces;
+            }
+        }
+        if (pieces == 0 && defined) {
+            // Two halves: a piece without a zero at its centre rarely hides
+            // a sign change from both rules.
+            const double middle = a + (b - a) / 2;
+            piece(a, middle, 0);
+            from = middle;
+        }
+        if (defined)
+            piece(from, b, 0);
         return defined;
     }
 
     double integral = 0.0;
     double area = 0.0;
+    int evaluations = 0;
 
 private:
-    static constexpr int nodeCount = 15;
+    static constexpr int nodeCount = 7;
     /// Halvings before a piece that still disagrees counts as a pole.
     static constexpr int deepest = 60;
     /// Evaluations before the integral counts as not found.
@@ -94,64 +136,75 @@ private:
 
     Rule rule(double a, double b)
     {
-        // Abscissae and weights of the 15-point Kronrod rule and its
-        // embedded 7-point Gauss rule (odd abscissae).
-        static constexpr double node[8] = {0.991455371120812639206854697526329,
-            0.949107912342758524526189684047851, 0.864864423359769072789712788640926,
-            0.741531185599394439863864773280788, 0.586087235467691130294144845693013,
-            0.405845151377397166906606412076961, 0.207784955007898467600689403773245, 0.0};
-        static constexpr double kronrodWeight[8]
-            = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-                0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-                0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-                0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
-        static constexpr double gaussWeight[4]
-            = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-                0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+        // Abscissae and weights of the 7-point Kronrod rule and its
+        // embedded 3-point Gauss rule (the middle abscissae).
+        static constexpr double node[3] = {0.960491268708020283423507092629080,
+            0.774596669241483377035853079956480, 0.434243749346802558002071502844628};
+        static constexpr double kronrodWeight[4]
+            = {0.104656226026467265193823857192073, 0.268488089868333440728569280666710,
+                0.401397414775962222905051818618432, 0.450916538658474142345110087045571};
+        static constexpr double gaussOuter = 5.0 / 9, gaussMiddle = 8.0 / 9;
         Rule r;
         const double centre = (a + b) / 2, half = (b - a) / 2;
-        for (int k = 0; k < 8; ++k) {
-            const int count = k == 7 ? 1 : 2;
-            for (int side = 0; side < count; ++side) {
-                const double x = side == 0 ? centre - half * node[k] : centre + half * node[k];
-                const double y = value(x);
-                const int at = side == 0 ? k : nodeCount - 1 - k;
-                r.x[at] = x;
-                r.y[at] = y;
-                if (y == zrMissingValue) {
-                    r.defined = false;
-                    return r;
-                }
-                r.largest = std::max(r.largest, std::abs(y));
-                r.kronrod += kronrodWeight[k] * y;
-                if (k % 2 == 1)
-                    r.gauss += gaussWeight[k / 2] * y;
-            }
+        const double middle = value(centre);
+        r.x[3] = centre;
+        r.y[3] = middle;
+        double kronrod = kronrodWeight[3] * middle;
+        bool missing = middle == zrMissingValue;
+        for (int k = 0; k < 3; ++k) {
+            const double left = centre - half * node[k], right = centre + half * node[k];
+            const double yl = value(left), yr = value(right);
+            missing = missing || yl == zrMissingValue || yr == zrMissingValue;
+            r.x[k] = left;
+            r.y[k] = yl;
+            r.x[nodeCount - 1 - k] = right;
+            r.y[nodeCount - 1 - k] = yr;
+            kronrod += kronrodWeight[k] * (yl + yr);
         }
-        r.kronrod *= half;
-        r.gauss *= half;
+        if (missing) {
+            r.defined = false;
+            return r;
+        }
+        for (double y : r.y)
+            r.largest = std::max(r.largest, std::abs(y));
+        r.kronrod = kronrod * half;
+        r.gauss = (gaussOuter * (r.y[1] + r.y[5]) + gaussMiddle * middle) * half;
         return r;
     }
 
     /// A zero of the integrand between xl and xr, whose values have
-    /// opposite signs, by bisection to the last bit.
-    double zeroBetween(double xl, double yl, double xr)
+    /// opposite signs: false position with the Illinois halving, to the
+    /// last bit.
+    double zeroBetween(double xl, double yl, double xr, double yr)
     {
+        int side = 0;
         for (int step = 0; step < 100; ++step) {
-            const double m = (xl + xr) / 2;
-            if (m == xl || m == xr)
+            if (xr - xl <= 4 * std::numeric_limits<double>::epsilon()
+                    * std::max(std::abs(xl), std::abs(xr)))
+                break;
+            double m = xr - yr * (xr - xl) / (yr - yl);
+            if (!(m > xl && m < xr))
+                m = xl + (xr - xl) / 2;
+            if (m <= xl || m >= xr)
                 break;
             const double ym = value(m);
-            if (ym == zrMissingValue)
+            if (ym == zrMissingValue || ym == 0)
                 return m;
-            if ((ym > 0) == (yl > 0) && ym != 0) {
+            if ((ym > 0) == (yl > 0)) {
                 xl = m;
                 yl = ym;
+                if (side == -1)
+                    yr /= 2;
+                side = -1;
             } else {
                 xr = m;
+                yr = ym;
+                if (side == 1)
+                    yl /= 2;
+                side = 1;
             }
         }
-        return (xl + xr) / 2;
+        return std::abs(yl) <= std::abs(yr) ? xl : xr;
     }
 
     void piece(double a, double b, int depth)
@@ -172,7 +225,7 @@ private:
             if (r.y[i] == 0)
                 continue;
             if (last >= 0 && (r.y[i] > 0) != (r.y[last] > 0)) {
-                const double z = zeroBetween(r.x[last], r.y[last], r.x[i]);
+                const double z = zeroBetween(r.x[last], r.y[last], r.x[i], r.y[i]);
                 if (z > a && z < b)
                     splits[splitCount++] = z;
             }
@@ -216,7 +269,6 @@ private:
 
     const ZrFunction5 *f;
     const ZrFunction5 *g;
-    int evaluations = 0;
     bool defined = true;
 };
 
@@ -341,7 +393,7 @@ namespace {
 /// axis) at points[2m-1-k]. Pixels is ZrPlanePixels or ZrLinearPixels.
 template<bool withSecond, typename Pixels>
 void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels, double L,
-    double h, int m, QPointF *points)
+    double h, int m, QPointF *points, SignChanges &changes)
 {
     const QPointF missing = ZrAxis5::missingPoint().toQPointF();
     // The x axis's points first, in a loop without calls: the upper edge's
@@ -362,12 +414,18 @@ void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels
         }
     }
     x = L;
+    double previous = sampleOf(*f, L) - (withSecond ? sampleOf(*g, L) : 0.0);
     for (int k = 1; k < m; ++k) {
         x += h;
         const double y = sampleOf(*f, x);
         double gx = 0.0;
         if constexpr (withSecond)
             gx = sampleOf(*g, x);
+        const double d = y - gx;
+        if ((d > 0 && previous < 0) || (d < 0 && previous > 0))
+            changes.add(x - h, x);
+        if (d != 0)
+            previous = d;
         // Both edges share the x axis's point, checked once.
         QPointF &upper = points[k];
         const ZrVector onX(upper);
@@ -395,11 +453,12 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
     QPointF *points = polygon.data();
     points[0] = s.pixel(L, s.upper(L));
     points[2 * m - 1] = s.pixel(L, s.lower(L));
+    SignChanges changes;
     const auto sweep = [&](const auto &pixels) {
         if (s.g)
-            sweepExact<true>(s.f, s.g, pixels, L, h, m, points);
+            sweepExact<true>(s.f, s.g, pixels, L, h, m, points, changes);
         else
-            sweepExact<false>(s.f, s.g, pixels, L, h, m, points);
+            sweepExact<false>(s.f, s.g, pixels, L, h, m, points, changes);
     };
     const ZrLinearPixels linear(*s.plane);
     if (linear.linear() && std::isfinite(L) && std::isfinite(h))
@@ -422,7 +481,7 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
         return;
     }
     ExactQuadrature quadrature(s.f, s.g);
-    if (!quadrature.integrate(low, high)) {
+    if (!quadrature.integrate(low, high, changes)) {
         undefinedValue = true;
         return;
     }

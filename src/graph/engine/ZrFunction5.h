@@ -115,10 +115,16 @@ public:
     /// Whether x lies in the domain of y = f(x) or x = f(y): between its
     /// ends, an open end and an excluded point left out. Other kinds take
     /// every x.
-    bool inDomain(double x) const;
+    bool inDomain(double x) const
+    {
+        return (!domain.startBounded && !domain.endBounded && !domain.hasPoint) || inTypedDomain(x);
+    }
     /// The current program's value at x within the domain; zrMissingValue
     /// outside it.
-    double valueInDomain(double x) const;
+    double valueInDomain(double x) const
+    {
+        return inDomain(x) ? evaluate(x, zrNotGivenValue).y : zrMissingValue;
+    }
 
     // Compiler (ZrFunction5Compile.cpp).
 
@@ -396,6 +402,8 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
+    /// inDomain where the domain has a typed end or an excluded point.
+    bool inTypedDomain(double x) const;
     /// evaluate for a program without a prepared form (or whose code
     /// changed since it was prepared): as written.
     ZrVector evaluateOnStack(double x, double y) const;
@@ -448,6 +456,9 @@ private:
     static ZrVector mixedIntersection(
         const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
     void searchCurve();
+    /// searchCurve's zeros, extremes and inflections of y = f(x) and
+    /// x = f(y), refined where they are found.
+    void searchExplicitCurve();
     void findVerticalAsymptotes();
     void findAsymptotesAtInfinity();
     bool locateOnCurve(

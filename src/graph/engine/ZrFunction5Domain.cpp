@@ -348,7 +348,7 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     return result.valid;
 }
 
-bool ZrFunction5::inDomain(double x) const
+bool ZrFunction5::inTypedDomain(double x) const
 {
     const int kind = components.kind();
     if (kind != KindExplicitY && kind != KindExplicitX)
@@ -357,11 +357,6 @@ bool ZrFunction5::inDomain(double x) const
         || (domain.hasPoint && x == domain.pointX))
         return false;
     return !(domain.startOpen && x == domain.start) && !(domain.endOpen && x == domain.end);
-}
-
-double ZrFunction5::valueInDomain(double x) const
-{
-    return inDomain(x) ? evaluate(x, zrNotGivenValue).y : zrMissingValue;
 }
 
 void ZrNumberLineInterval::setText(const QString &newText)
