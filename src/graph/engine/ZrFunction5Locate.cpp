@@ -277,6 +277,8 @@ ZrVector ZrFunction5::pointAt(double t)
     switch (components.kind()) {
     case KindExplicitY:
     case KindExplicitX:
+        // Outside a typed domain, and at its open ends, there is no value.
+        return ZrVector(t, inDomain(t) ? evaluate(t, 0.0).y : zrMissingValue);
     case KindPolar:
     case KindPolarInverse:
         return ZrVector(t, evaluate(t, 0.0).y);
