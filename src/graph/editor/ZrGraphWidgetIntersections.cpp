@@ -258,11 +258,15 @@ void ZrGraphWidget::intersectExplicitPair(int i, int j)
     // The samples of either run; the other's values come from its program.
     for (const std::vector<ZrSample> *run : {&a, &b}) {
         const size_t n = run->size();
+        const bool own = run == &a;
+        const ZrFunction5 &other = own ? fj : fi;
         std::vector<double> d(n);
-        for (size_t k = 0; k < n; ++k)
-            d[k] = (*run)[k].valid || ZrFunction5::isValue((*run)[k].point.y)
-                ? difference((*run)[k].point.x)
-                : zrMissingValue;
+        for (size_t k = 0; k < n; ++k) {
+            // The run's own value is its sample's.
+            const ZrVector p = (*run)[k].point;
+            const double v = ZrFunction5::isValue(p.y) ? other.valueInDomain(p.x) : zrMissingValue;
+            d[k] = !ZrFunction5::isValue(v) ? zrMissingValue : own ? p.y - v : v - p.y;
+        }
         const auto has = [&d](size_t k) { return ZrFunction5::isValue(d[k]); };
         for (size_t k = 0; k < n; ++k) {
             if (!has(k))

@@ -366,7 +366,9 @@ ZrSlope ZrFunction5::tangentAt(double x) const
     // One-sided quotients over shrinking decades tell a corner (they stay
     // apart), an unbounded slope (they grow) and a domain end (one side
     // has no values) from a smooth point.
-    const double scale = std::max(1.0, std::fabs(x));
+    // Relative to the point, so that a point close to a pole stays on its
+    // side of it.
+    const double scale = x != 0.0 ? std::fabs(x) : 1.0;
     const auto oneSided = [&](double step, double &d) {
         const double at = x + step;
         const double v = f(at);
