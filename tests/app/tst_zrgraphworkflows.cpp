@@ -177,6 +177,7 @@ private slots:
     void shadingShowsAfterAChangeOfScales();
     void aParametricCurveStopsAtThePlaneEdge();
     void theImplicitCircleIsClosed();
+    void aTangentShowsItsExactEquation_data();
     void aTangentShowsItsExactEquation();
     void aFirstPressOnATableGoesToTheGraph();
     void theConstantsPanelFollowsTheGraphDialog();
@@ -331,19 +332,20 @@ void TestZrGraphWorkflows::integralsOfEveryKind_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("tolerance");
     // The maximum samples each division short of its right end.
-    const QList<std::tuple<const char *, double, double>> alone = {{"styleIntegral", 8.0 / 3, 1e-3},
-        {"styleLeft", 1.75, 1e-9}, {"styleRight", 3.75, 1e-9}, {"styleMidpoint", 2.625, 1e-9},
-        {"styleTrapezium", 2.75, 1e-9}, {"styleSimpsonsRule", 8.0 / 3, 1e-9},
-        {"styleMinimum", 1.75, 1e-9}, {"styleMaximum", 3.75, 1.2}};
+    const QList<std::tuple<const char *, double, double>> alone
+        = {{"styleIntegral", 8.0 / 3, 1e-12}, {"styleLeft", 1.75, 1e-9}, {"styleRight", 3.75, 1e-9},
+            {"styleMidpoint", 2.625, 1e-9}, {"styleTrapezium", 2.75, 1e-9},
+            {"styleSimpsonsRule", 8.0 / 3, 1e-9}, {"styleMinimum", 1.75, 1e-9},
+            {"styleMaximum", 3.75, 1.2}};
     for (const auto &[style, value, tolerance] : alone)
         QTest::newRow(style) << QString(style) << false << value << tolerance;
     // (x + 2) - x^2 from 0 to 2: the least of each and the greatest of each
     // lie at a division's ends.
     const QList<std::tuple<const char *, double, double>> between
-        = {{"styleIntegral", 10.0 / 3, 1e-3}, {"styleLeft", 3.75, 1e-9}, {"styleRight", 2.75, 1e-9},
-            {"styleMidpoint", 3.375, 1e-9}, {"styleTrapezium", 3.25, 1e-9},
-            {"styleSimpsonsRule", 10.0 / 3, 1e-9}, {"styleMinimum", 3.75, 1e-9},
-            {"styleMaximum", 2.75, 0.7}};
+        = {{"styleIntegral", 10.0 / 3, 1e-12}, {"styleLeft", 3.75, 1e-9},
+            {"styleRight", 2.75, 1e-9}, {"styleMidpoint", 3.375, 1e-9},
+            {"styleTrapezium", 3.25, 1e-9}, {"styleSimpsonsRule", 10.0 / 3, 1e-9},
+            {"styleMinimum", 3.75, 1e-9}, {"styleMaximum", 2.75, 0.7}};
     for (const auto &[style, value, tolerance] : between)
         QTest::newRow(qPrintable(QStringLiteral("between, ") + style))
             << QString(style) << true << value << tolerance;
@@ -899,35 +901,61 @@ void TestZrGraphWorkflows::aPointLabelStaysWhenItsPointIsGone()
 
 /// The tangent tool's line on y=x^2 at x=-2 reads y = -4x -4, also after
 /// the graph is saved and reopened.
+void TestZrGraphWorkflows::aTangentShowsItsExactEquation_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("click");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("slope");
+    QTest::newRow("parabola") << "y=x^2" << QPointF(-1, 1) << "-2"
+                              << "y = -4x -4"
+                              << "-4";
+    // -1/x^2 and 2/x at 0.001 (exact); |x| has no derivative at 0.
+    QTest::newRow("near a pole") << "y=1/x" << QPointF(1, 1) << "0.001"
+                                 << "y = -1000000x+ 2000"
+                                 << "-1000000";
+    QTest::newRow("corner") << "y=abs(x)" << QPointF(-1, 1) << "0"
+                            << "No tangent"
+                            << "Undefined";
+}
+
 void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
 {
+    QFETCH(QString, function);
+    QFETCH(QPointF, click);
+    QFETCH(QString, at);
+    QFETCH(QString, equation);
+    QFETCH(QString, slope);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("tangent.zrd"));
     {
-        GraphWindow w({QStringLiteral("y=x^2")});
+        GraphWindow w({function});
         reselect(w);
         w.use(w.bar->tangentLine);
-        w.g.click(w.at(-1, 1));
+        w.g.click(w.at(click.x(), click.y()));
         QCOMPARE(w.graph().tangentLines.count(), 1);
         // x typed into the line's dialog.
-        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        ZrFakeInteraction::active().dialogAnswers << [at](QDialog *dialog) {
             auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
             if (!properties)
                 return int(QDialog::Rejected);
             properties->at->selectAll();
-            QTest::keyClicks(properties->at, QStringLiteral("-2"));
+            QTest::keyClicks(properties->at, at);
             properties->accept();
             return properties->result();
         };
         reselect(w);
         w.use(w.bar->select);
-        rightClickMenu(w, w.at(-1, 1), QStringLiteral("Edit Properties..."));
+        rightClickMenu(w, w.at(click.x(), click.y()), QStringLiteral("Edit Properties..."));
         w.window->collection->repaint();
         ZrTangentLine *line = w.graph().tangentLines.item(0);
-        QCOMPARE(line->atText, QStringLiteral("-2"));
-        QCOMPARE(line->equation, QStringLiteral("y = -4x -4"));
-        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr), QStringLiteral("y = -4x -4"));
-        QVERIFY(line->label.endsWith(QStringLiteral("@(x =-2) = -4")));
+        QCOMPARE(line->atText, at);
+        QCOMPARE(line->equation, equation);
+        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr), equation);
+        QVERIFY2(
+            line->label.endsWith(QStringLiteral("@(x =") + at + QStringLiteral(") = ") + slope),
+            qPrintable(line->label));
         ZrFakeInteraction::active().fileAnswers << path;
         action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
         w.window->collection->setModified(false);
@@ -941,7 +969,7 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
     QVERIFY(figure);
     window->collection->grab();
     QCOMPARE(figure->graph().tangentLines.count(), 1);
-    QCOMPARE(figure->graph().tangentLines.item(0)->equation, QStringLiteral("y = -4x -4"));
+    QCOMPARE(figure->graph().tangentLines.item(0)->equation, equation);
     window->collection->setModified(false);
 }
 

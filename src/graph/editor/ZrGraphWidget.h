@@ -362,6 +362,13 @@ private:
     void rebindOverlayFunctions();
     /// Refines a crossing of the current pieces of i and j near start.
     ZrVector refineCrossing(int i, int j, ZrVector start);
+    /// intersectPair for two functions y = f(x): from the difference of
+    /// their values at each sample of either, its sign changes, its touches
+    /// of 0 and the ends of the runs, each bisected to the last bit.
+    void intersectExplicitPair(int i, int j);
+    /// Lists a crossing of i and j found on sample fa of i and fb of j,
+    /// unless it is known; false once the list is full.
+    bool addCrossing(int i, int j, ZrVector crossing, int fa, int fb);
     bool hasFunction(int index) const;
     /// The pen colour of function index; black outside the functions.
     QColor functionColour(int index) const;

@@ -129,8 +129,11 @@ void ZrGraphWidget::intersectPair(int i, int j)
     const std::vector<ZrSample> &b = *runJ;
     const std::vector<int> coarseA = coarseIndices(int(a.size()), coarseSegments);
     const std::vector<int> coarseB = coarseIndices(int(b.size()), coarseSegments);
-    const bool equation = fi.relation == OpEquals || fj.relation == OpEquals;
-    const short boundaries = short(int(fi.isBoundary) + int(fj.isBoundary));
+    if (fi.components.kind() == KindExplicitY && fj.components.kind() == KindExplicitY
+        && !fi.components.isValidWithFlag9() && !fj.components.isValidWithFlag9()) {
+        intersectExplicitPair(i, j);
+        return;
+    }
 
     for (size_t ca = 0; ca + 1 < coarseA.size(); ++ca) {
         const ZrSample &a0 = a[size_t(coarseA[ca])], &a1 = a[size_t(coarseA[ca + 1])];
@@ -158,33 +161,165 @@ void ZrGraphWidget::intersectPair(int i, int j)
                     if (crossing.y == zrMissingValue || !std::isfinite(crossing.x)
                         || !std::isfinite(crossing.y))
                         continue;
-                    const bool known = std::any_of(intersections.cbegin(), intersections.cend(),
-                        [crossing](const ZrPointOfInterest &p) {
-                            return std::fabs(p.point.x - crossing.x) < sameTolerance
-                                && std::fabs(p.point.y - crossing.y) < sameTolerance;
-                        });
-                    if (known)
-                        continue;
-                    ZrPointOfInterest record;
-                    record.point = crossing;
-                    record.pixel = plane.valueToPixel(crossing).toQPointF();
-                    record.type = PoiIntersection;
-                    record.functionIndex = qint16(i);
-                    record.secondFunctionIndex = qint16(j);
-                    record.index = qint16(intersections.size());
-                    record.sampleIndex = -1;
-                    record.isEquation = equation;
-                    record.boundaryCount = boundaries;
-                    intersections.append(record);
-                    // Each function's copy names its holder first, with the
-                    // holder's fine sample index.
-                    record.sampleIndex = qint16(fa);
-                    fi.intersections.push_back(record);
-                    record.functionIndex = qint16(j);
-                    record.secondFunctionIndex = qint16(i);
-                    record.sampleIndex = qint16(fb);
-                    fj.intersections.push_back(record);
+                    addCrossing(i, j, crossing, fa, fb);
                 }
+            }
+        }
+    }
+}
+
+bool ZrGraphWidget::addCrossing(int i, int j, ZrVector crossing, int fa, int fb)
+{
+    if (intersections.size() >= maxIntersections)
+        return false;
+    ZrFunction5 &fi = functions[size_t(i)];
+    ZrFunction5 &fj = functions[size_t(j)];
+    const bool known = std::any_of(
+        intersections.cbegin(), intersections.cend(), [crossing](const ZrPointOfInterest &p) {
+            return std::fabs(p.point.x - crossing.x) < sameTolerance
+                && std::fabs(p.point.y - crossing.y) < sameTolerance;
+        });
+    if (known)
+        return true;
+    ZrPointOfInterest record;
+    record.point = crossing;
+    record.pixel = plane.valueToPixel(crossing).toQPointF();
+    record.type = PoiIntersection;
+    record.functionIndex = qint16(i);
+    record.secondFunctionIndex = qint16(j);
+    record.index = qint16(intersections.size());
+    record.sampleIndex = -1;
+    record.isEquation = fi.relation == OpEquals || fj.relation == OpEquals;
+    record.boundaryCount = short(int(fi.isBoundary) + int(fj.isBoundary));
+    intersections.append(record);
+    // Each function's copy names its holder first, with the holder's fine
+    // sample index.
+    record.sampleIndex = qint16(fa);
+    fi.intersections.push_back(record);
+    record.functionIndex = qint16(j);
+    record.secondFunctionIndex = qint16(i);
+    record.sampleIndex = qint16(fb);
+    fj.intersections.push_back(record);
+    return intersections.size() < maxIntersections;
+}
+
+void ZrGraphWidget::intersectExplicitPair(int i, int j)
+{
+    const ZrFunction5 &fi = functions[size_t(i)];
+    const ZrFunction5 &fj = functions[size_t(j)];
+    const std::vector<ZrSample> &a = *currentRun(fi);
+    const std::vector<ZrSample> &b = *currentRun(fj);
+    const auto difference = [&fi, &fj](double x) {
+        const double u = fi.valueInDomain(x), v = fj.valueInDomain(x);
+        return ZrFunction5::isValue(u) && ZrFunction5::isValue(v) ? u - v : zrMissingValue;
+    };
+    const auto signOf = [](double d) {
+        return !ZrFunction5::isValue(d) ? 2 : d > 0 ? 1 : d < 0 ? -1 : 0;
+    };
+    // Bisects [low, high], at whose ends sign(low) and sign(high) differ,
+    // to the last bit; false where a midpoint has no sign.
+    const auto bisect = [](const auto &sign, double &low, double &high) {
+        const int lowSign = sign(low);
+        for (int step = 0; step < 200; ++step) {
+            const double m = low + (high - low) / 2;
+            if (m <= low || m >= high)
+                return true;
+            const int at = sign(m);
+            if (at == 2)
+                return false;
+            if (at == 0) {
+                low = high = m;
+                return true;
+            }
+            (at == lowSign ? low : high) = m;
+        }
+        return true;
+    };
+    const auto sampleOf = [](const std::vector<ZrSample> &run, double x) {
+        // The sample starting the fine segment that holds x.
+        const auto after = std::upper_bound(
+            run.cbegin(), run.cend(), x, [](double v, const ZrSample &s) { return v < s.point.x; });
+        const long index = long(after - run.cbegin()) - 1;
+        return int(std::clamp(index, 0L, long(run.size()) - 2));
+    };
+    // A crossing where |difference| is small beside the values: a pole or
+    // a jump changes the sign too.
+    const auto accept = [&](double x, double scale) {
+        const double d = difference(x);
+        if (!ZrFunction5::isValue(d) || !(std::fabs(d) <= 1e-9 * std::max(1.0, scale)))
+            return true;
+        const ZrVector crossing(x, fi.valueInDomain(x));
+        return addCrossing(i, j, crossing, sampleOf(a, x), sampleOf(b, x));
+    };
+    const auto slope = [&difference](double x) {
+        const double h = 1e-6 * std::max(1.0, std::fabs(x));
+        return (difference(x + h) - difference(x - h)) / (2 * h);
+    };
+    // The samples of either run; the other's values come from its program.
+    for (const std::vector<ZrSample> *run : {&a, &b}) {
+        const size_t n = run->size();
+        const bool own = run == &a;
+        const ZrFunction5 &other = own ? fj : fi;
+        std::vector<double> d(n);
+        for (size_t k = 0; k < n; ++k) {
+            // The run's own value is its sample's.
+            const ZrVector p = (*run)[k].point;
+            const double v = ZrFunction5::isValue(p.y) ? other.valueInDomain(p.x) : zrMissingValue;
+            d[k] = !ZrFunction5::isValue(v) ? zrMissingValue : own ? p.y - v : v - p.y;
+        }
+        const auto has = [&d](size_t k) { return ZrFunction5::isValue(d[k]); };
+        for (size_t k = 0; k < n; ++k) {
+            if (!has(k))
+                continue;
+            const double x = (*run)[k].point.x;
+            const double scale = std::fabs((*run)[k].point.y);
+            if (d[k] == 0) {
+                if (!accept(x, scale))
+                    return;
+                continue;
+            }
+            // A sign change since the last sample.
+            if (k > 0 && has(k - 1) && d[k - 1] != 0 && (d[k - 1] > 0) != (d[k] > 0)) {
+                double low = (*run)[k - 1].point.x, high = x;
+                if (bisect([&](double t) { return signOf(difference(t)); }, low, high)) {
+                    const double dl = difference(low), dh = difference(high);
+                    if (ZrFunction5::isValue(dl) && ZrFunction5::isValue(dh)
+                        && !accept(std::fabs(dl) <= std::fabs(dh) ? low : high, scale))
+                        return;
+                }
+            }
+            // A touch: |difference| smallest here without a sign change.
+            if (k > 0 && k + 1 < n && has(k - 1) && has(k + 1) && (d[k - 1] > 0) == (d[k] > 0)
+                && (d[k + 1] > 0) == (d[k] > 0) && std::fabs(d[k]) < std::fabs(d[k - 1])
+                && std::fabs(d[k]) <= std::fabs(d[k + 1])) {
+                double low = (*run)[k - 1].point.x, high = (*run)[k + 1].point.x;
+                const int sl = signOf(slope(low)), sh = signOf(slope(high));
+                if (sl != 2 && sh != 2 && sl != sh
+                    && bisect([&](double t) { return signOf(slope(t)); }, low, high)
+                    && !accept((low + high) / 2, scale))
+                    return;
+            }
+            // The end of a run after samples without a value: the first
+            // place with one, found by bisection.
+            for (const int side : {-1, 1}) {
+                const long other = long(k) + side;
+                if (other < 0 || other >= long(n) || has(size_t(other)))
+                    continue;
+                double inside = x, outside = (*run)[size_t(other)].point.x;
+                for (int step = 0; step < 200; ++step) {
+                    const double m = inside + (outside - inside) / 2;
+                    if (m == inside || m == outside)
+                        break;
+                    (ZrFunction5::isValue(difference(m)) ? inside : outside) = m;
+                }
+                // An open end is no point of the domain: nothing meets there.
+                const auto openEndAt = [inside](const ZrFunction5 &f) {
+                    const double near = 1e-9 * std::max(1.0, std::fabs(inside));
+                    return (f.domain.startOpen && std::fabs(inside - f.domain.start) <= near)
+                        || (f.domain.endOpen && std::fabs(inside - f.domain.end) <= near);
+                };
+                if (!openEndAt(fi) && !openEndAt(fj) && !accept(inside, scale))
+                    return;
             }
         }
     }

@@ -53,6 +53,7 @@ ZrIntegralFunction &ZrIntegralFunction::copyFrom(const ZrIntegralFunction &other
     secondFunction = other.secondFunction;
     integralValue = other.integralValue;
     areaValue = other.areaValue;
+    undefinedValue = other.undefinedValue;
     yAxisMode = other.yAxisMode;
     selected = other.selected;
     areaDiffers = other.areaDiffers;
@@ -204,6 +205,8 @@ QString ZrIntegralList::areaText(int index) const
 {
     if (index < 0 || index >= count())
         return QString();
+    if (item(index)->undefinedValue)
+        return QCoreApplication::translate("ZrIntegralList", "Undefined");
     return formatPlainNumber(item(index)->areaValue, 4);
 }
 
@@ -211,6 +214,8 @@ QString ZrIntegralList::integralText(int index) const
 {
     if (index < 0 || index >= count())
         return QString();
+    if (item(index)->undefinedValue)
+        return QCoreApplication::translate("ZrIntegralList", "Undefined");
     return formatPlainNumber(item(index)->integralValue, -1);
 }
 

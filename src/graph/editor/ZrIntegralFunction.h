@@ -91,6 +91,10 @@ public:
     qint32 secondFunctionIndex = -2;
     double integralValue = 0.0;
     double areaValue = 0.0;
+    /// The exact integral has no value: the integrand has none somewhere
+    /// between the bounds (or no part of them lies in its domain), or it
+    /// does not converge there (a pole). Not stored.
+    bool undefinedValue = false;
     bool areaDiffers = false;
     bool showAreaIfDifferent = true;
     ZrPen pen;

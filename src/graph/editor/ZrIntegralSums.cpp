@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -29,11 +30,263 @@ int cappedCount(double pixels, double perSample, int least, int most)
     return std::clamp(truncatedToInt(pixels / perSample), least, most);
 }
 
-/// A sample without a value counts as 0.
+/// A sample without a value (or outside the domain) counts as 0.
 double sampleOf(const ZrFunction5 &function, double x)
 {
-    const double y = function.evaluate(x, zrNotGivenValue).y;
+    const double y = function.valueInDomain(x);
     return y == zrMissingValue ? 0.0 : y;
+}
+
+/// Where the fill's sweep saw the integrand change sign: brackets of
+/// neighbouring samples, the first few.
+struct SignChanges
+{
+    static constexpr int most = 64;
+    double from[most];
+    double to[most];
+    int count = 0;
+    void add(double a, double b)
+    {
+        if (count < most) {
+            from[count] = a;
+            to[count] = b;
+            ++count;
+        }
+    }
+};
+
+/// The integral of f (less g) over [a, b] by adaptive Gauss-Kronrod
+/// (3 and 7 points): a piece is halved until its two rules agree, and is
+/// split where the integrand changes sign, so the area is the sum of the
+/// pieces' absolute integrals. Nodes are inside the pieces: an end without
+/// a value (sqrt x at 0 from the right) is integrated.
+class ExactQuadrature
+{
+public:
+    ExactQuadrature(const ZrFunction5 *f, const ZrFunction5 *g) : f(f), g(g) { }
+
+    /// False where the integrand has no value inside [a, b] or a piece does
+    /// not converge (a pole). The pieces start split at the zeros within
+    /// the brackets where the integrand is known to change sign.
+    bool integrate(double a, double b, const SignChanges &changes)
+    {
+        integral = area = 0.0;
+        double from = a;
+        int pieces = 0;
+        for (int i = 0; i < changes.count && defined; ++i) {
+            const double l = std::max(a, changes.from[i]), r = std::min(b, changes.to[i]);
+            if (!(l < r))
+                continue;
+            const double yl = value(l), yr = value(r);
+            if (yl == zrMissingValue || yr == zrMissingValue || !((yl > 0) != (yr > 0)) || yl == 0
+                || yr == 0)
+                continue;
+            const double z = zeroBetween(l, yl, r, yr);
+            if (z > from && z < b) {
+                piece(from, z, 0);
+                from = z;
+                ++pieces;
+            }
+        }
+        if (pieces == 0 && defined) {
+            // Two halves: a piece without a zero at its centre rarely hides
+            // a sign change from both rules.
+            const double middle = a + (b - a) / 2;
+            piece(a, middle, 0);
+            from = middle;
+        }
+        if (defined)
+            piece(from, b, 0);
+        return defined;
+    }
+
+    double integral = 0.0;
+    double area = 0.0;
+    int evaluations = 0;
+
+private:
+    static constexpr int nodeCount = 7;
+    /// Halvings before a piece that still disagrees counts as a pole.
+    static constexpr int deepest = 60;
+    /// Evaluations before the integral counts as not found.
+    static constexpr int mostEvaluations = 400000;
+
+    struct Rule
+    {
+        double kronrod = 0.0;
+        double gauss = 0.0;
+        /// The largest |value| at a node, for the rounding floor.
+        double largest = 0.0;
+        double x[nodeCount];
+        double y[nodeCount];
+        bool defined = true;
+    };
+
+    double value(double x)
+    {
+        ++evaluations;
+        const double y = f->evaluate(x, zrNotGivenValue).y;
+        if (!ZrFunction5::isValue(y))
+            return zrMissingValue;
+        if (!g)
+            return y;
+        const double other = g->evaluate(x, zrNotGivenValue).y;
+        return ZrFunction5::isValue(other) ? y - other : zrMissingValue;
+    }
+
+    Rule rule(double a, double b)
+    {
+        // Abscissae and weights of the 7-point Kronrod rule and its
+        // embedded 3-point Gauss rule (the middle abscissae).
+        static constexpr double node[3] = {0.960491268708020283423507092629080,
+            0.774596669241483377035853079956480, 0.434243749346802558002071502844628};
+        static constexpr double kronrodWeight[4]
+            = {0.104656226026467265193823857192073, 0.268488089868333440728569280666710,
+                0.401397414775962222905051818618432, 0.450916538658474142345110087045571};
+        static constexpr double gaussOuter = 5.0 / 9, gaussMiddle = 8.0 / 9;
+        Rule r;
+        const double centre = (a + b) / 2, half = (b - a) / 2;
+        const double middle = value(centre);
+        r.x[3] = centre;
+        r.y[3] = middle;
+        double kronrod = kronrodWeight[3] * middle;
+        bool missing = middle == zrMissingValue;
+        for (int k = 0; k < 3; ++k) {
+            const double left = centre - half * node[k], right = centre + half * node[k];
+            const double yl = value(left), yr = value(right);
+            missing = missing || yl == zrMissingValue || yr == zrMissingValue;
+            r.x[k] = left;
+            r.y[k] = yl;
+            r.x[nodeCount - 1 - k] = right;
+            r.y[nodeCount - 1 - k] = yr;
+            kronrod += kronrodWeight[k] * (yl + yr);
+        }
+        if (missing) {
+            r.defined = false;
+            return r;
+        }
+        for (double y : r.y)
+            r.largest = std::max(r.largest, std::abs(y));
+        r.kronrod = kronrod * half;
+        r.gauss = (gaussOuter * (r.y[1] + r.y[5]) + gaussMiddle * middle) * half;
+        return r;
+    }
+
+    /// A zero of the integrand between xl and xr, whose values have
+    /// opposite signs: false position with the Illinois halving, to the
+    /// last bit.
+    double zeroBetween(double xl, double yl, double xr, double yr)
+    {
+        int side = 0;
+        for (int step = 0; step < 100; ++step) {
+            if (xr - xl <= 4 * std::numeric_limits<double>::epsilon()
+                    * std::max(std::abs(xl), std::abs(xr)))
+                break;
+            double m = xr - yr * (xr - xl) / (yr - yl);
+            if (!(m > xl && m < xr))
+                m = xl + (xr - xl) / 2;
+            if (m <= xl || m >= xr)
+                break;
+            const double ym = value(m);
+            if (ym == zrMissingValue || ym == 0)
+                return m;
+            if ((ym > 0) == (yl > 0)) {
+                xl = m;
+                yl = ym;
+                if (side == -1)
+                    yr /= 2;
+                side = -1;
+            } else {
+                xr = m;
+                yr = ym;
+                if (side == 1)
+                    yl /= 2;
+                side = 1;
+            }
+        }
+        return std::abs(yl) <= std::abs(yr) ? xl : xr;
+    }
+
+    void piece(double a, double b, int depth)
+    {
+        if (!defined || a == b)
+            return;
+        const Rule r = rule(a, b);
+        if (!r.defined || evaluations > mostEvaluations) {
+            defined = false;
+            return;
+        }
+        // Where the integrand changes sign between two nodes the piece is
+        // split at the zero.
+        double splits[nodeCount];
+        int splitCount = 0;
+        int last = -1;
+        for (int i = 0; i < nodeCount; ++i) {
+            if (r.y[i] == 0)
+                continue;
+            if (last >= 0 && (r.y[i] > 0) != (r.y[last] > 0)) {
+                const double z = zeroBetween(r.x[last], r.y[last], r.x[i], r.y[i]);
+                if (z > a && z < b)
+                    splits[splitCount++] = z;
+            }
+            last = i;
+        }
+        if (splitCount > 0) {
+            double from = a;
+            for (int i = 0; i < splitCount; ++i) {
+                piece(from, splits[i], depth + 1);
+                from = splits[i];
+            }
+            piece(from, b, depth + 1);
+            return;
+        }
+        const double error = std::abs(r.kronrod - r.gauss);
+        const double floor
+            = 1e-11 + 64 * std::numeric_limits<double>::epsilon() * r.largest * std::abs(b - a);
+        const double middle = (a + b) / 2;
+        if (error <= floor || middle == a || middle == b) {
+            accept(r.kronrod);
+            return;
+        }
+        if (depth >= deepest) {
+            // An integrable end singularity settles this far in; a pole does
+            // not.
+            if (error <= 1e-8)
+                accept(r.kronrod);
+            else
+                defined = false;
+            return;
+        }
+        piece(a, middle, depth + 1);
+        piece(middle, b, depth + 1);
+    }
+
+    void accept(double value)
+    {
+        integral += value;
+        area += std::abs(value);
+    }
+
+    const ZrFunction5 *f;
+    const ZrFunction5 *g;
+    bool defined = true;
+};
+
+/// The part of [low, high] (low <= high) inside the function's typed
+/// domain; false when none is.
+bool clipToDomain(const ZrFunction5 *function, double &low, double &high)
+{
+    if (!function)
+        return true;
+    const ZrDomain &d = function->domain;
+    const int kind = function->components.kind();
+    if (kind != KindExplicitY && kind != KindExplicitX)
+        return true;
+    if (d.startBounded)
+        low = std::max(low, d.start);
+    if (d.endBounded)
+        high = std::min(high, d.end);
+    return low <= high;
 }
 } // namespace
 
@@ -74,6 +327,7 @@ void ZrIntegralFunction::compute(
     upperValue = parseLocaleNumber(upperText, constants);
     integralValue = 0.0;
     areaValue = 0.0;
+    undefinedValue = false;
     // An exact fill writes every point of its one polygon: the storage of
     // the last one serves again.
     QVector<QPointF> storage;
@@ -134,13 +388,12 @@ void ZrIntegralFunction::finish()
 }
 
 namespace {
-/// The exact integral's samples of f (less g) from L in m - 1 steps of h:
-/// Simpson's panels into sum and area, and each step's pixels on the upper
-/// edge at points[k] and on the lower one at points[2m-1-k]. Pixels is
-/// ZrPlanePixels or ZrLinearPixels.
+/// The exact integral's fill from L in m - 1 steps of h: each step's pixels
+/// on the upper edge (f) at points[k] and on the lower one (g, or the x
+/// axis) at points[2m-1-k]. Pixels is ZrPlanePixels or ZrLinearPixels.
 template<bool withSecond, typename Pixels>
 void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels, double L,
-    double h, int m, QPointF *points, double &sum, double &area)
+    double h, int m, QPointF *points, SignChanges &changes)
 {
     const QPointF missing = ZrAxis5::missingPoint().toQPointF();
     // The x axis's points first, in a loop without calls: the upper edge's
@@ -160,22 +413,19 @@ void sweepExact(const ZrFunction5 *f, const ZrFunction5 *g, const Pixels &pixels
                 : pixels.placedPixel(onX, zeroOnY).toQPointF();
         }
     }
-    double yPrev = sampleOf(*f, L);
-    double gPrev = withSecond ? sampleOf(*g, L) : 0.0;
     x = L;
+    double previous = sampleOf(*f, L) - (withSecond ? sampleOf(*g, L) : 0.0);
     for (int k = 1; k < m; ++k) {
         x += h;
         const double y = sampleOf(*f, x);
-        double panel = yPrev + 4 * sampleOf(*f, x - h / 2) + y;
         double gx = 0.0;
-        if constexpr (withSecond) {
+        if constexpr (withSecond)
             gx = sampleOf(*g, x);
-            panel = panel - (gPrev + 4 * sampleOf(*g, x - h / 2) + gx);
-            gPrev = gx;
-        }
-        sum += panel;
-        area += std::abs(panel);
-        yPrev = y;
+        const double d = y - gx;
+        if ((d > 0 && previous < 0) || (d < 0 && previous > 0))
+            changes.add(x - h, x);
+        if (d != 0)
+            previous = d;
         // Both edges share the x axis's point, checked once.
         QPointF &upper = points[k];
         const ZrVector onX(upper);
@@ -203,22 +453,40 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
     QPointF *points = polygon.data();
     points[0] = s.pixel(L, s.upper(L));
     points[2 * m - 1] = s.pixel(L, s.lower(L));
-    double sum = 0.0;
-    double area = 0.0;
+    SignChanges changes;
     const auto sweep = [&](const auto &pixels) {
         if (s.g)
-            sweepExact<true>(s.f, s.g, pixels, L, h, m, points, sum, area);
+            sweepExact<true>(s.f, s.g, pixels, L, h, m, points, changes);
         else
-            sweepExact<false>(s.f, s.g, pixels, L, h, m, points, sum, area);
+            sweepExact<false>(s.f, s.g, pixels, L, h, m, points, changes);
     };
     const ZrLinearPixels linear(*s.plane);
     if (linear.linear() && std::isfinite(L) && std::isfinite(h))
         sweep(linear);
     else
         sweep(s.pixels);
-    integralValue = h * sum / 6;
-    areaValue = std::abs(h) * area / 6;
     polygons.append(std::move(polygon));
+    // The values shown come from the adaptive rule over the part of the
+    // bounds in both domains.
+    integralValue = areaValue = 0.0;
+    double low = std::min(L, U), high = std::max(L, U);
+    if (!std::isfinite(low) || !std::isfinite(high)) {
+        undefinedValue = true;
+        return;
+    }
+    if (low == high)
+        return;
+    if (!clipToDomain(s.f, low, high) || !clipToDomain(s.g, low, high)) {
+        undefinedValue = true;
+        return;
+    }
+    ExactQuadrature quadrature(s.f, s.g);
+    if (!quadrature.integrate(low, high, changes)) {
+        undefinedValue = true;
+        return;
+    }
+    integralValue = U < L ? -quadrature.integral : quadrature.integral;
+    areaValue = quadrature.area;
 }
 
 void ZrIntegralFunction::computeExactYAxis(const Sampler &s, QVector<QPointF> &&storage)

@@ -118,6 +118,7 @@ void ZrMarkedPoint::place(ZrFunction5 *functions, int count, const ZrPlane5 *pla
     value = ZrVector(parseFractionText(xText, true), parseFractionText(yText, true));
     function = functions && functionIndex >= 0 && functionIndex < count ? &functions[functionIndex]
                                                                         : nullptr;
+    bool inDomain = true;
     if (function) {
         const int kind = function->components.kind();
         if (needsPlacing) {
@@ -132,10 +133,12 @@ void ZrMarkedPoint::place(ZrFunction5 *functions, int count, const ZrPlane5 *pla
             function->traceSolutionCurve(value.x, value.y, &px, &py);
         } else {
             function->snapToPiece(value, parameter, pieceIndex);
+            // Outside a typed domain the function has no point.
+            inDomain = kind != KindExplicitY || function->inDomain(value.x);
         }
     }
     defined = ZrFunction5::isValue(value.x) && ZrFunction5::isValue(value.y)
-        && (!function || function->valid);
+        && (!function || function->valid) && inDomain;
     pixel = plane ? plane->valueToPixel(value) : ZrVector();
     valid = true;
 }

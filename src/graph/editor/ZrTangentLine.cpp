@@ -12,6 +12,7 @@
 #include "ZrPlane5.h"
 #include "ZrPointMark1.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,6 +25,19 @@ constexpr int displayProfile = 5;
 QPoint truncatedPoint(ZrVector v)
 {
     return QPoint(truncatedToInt(v.x), truncatedToInt(v.y));
+}
+
+/// The value to the most places (at most six) that its error leaves right:
+/// both ends of three errors either side show the same digits.
+QString shownNumber(double value, double error)
+{
+    constexpr int mostPlaces = 6;
+    const double spread = 3 * error;
+    for (int places = mostPlaces; places > 0; --places) {
+        if (formatPlainNumber(value - spread, places) == formatPlainNumber(value + spread, places))
+            return formatPlainNumber(value, places);
+    }
+    return formatPlainNumber(value, 0);
 }
 } // namespace
 
@@ -75,41 +89,68 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
     function = &graph->functions[size_t(functionIndex)];
 
     const double x0 = parseLocaleNumber(atText, constants);
-    const double y0 = function->evaluate(x0, zrNotGivenValue).y;
+    const double y0 = function->valueInDomain(x0);
     point = ZrVector(x0, y0);
+    vertical = false;
     atDisplay = constants ? formatPlainNumber(x0) : atText;
     const QString text = function->textWithConstants(constants);
+    const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
+    QString slopeText;
     auto tangentLabel = [&] {
-        return text + QStringLiteral("   @(x =") + atDisplay + QStringLiteral(") = ")
-            + formatPlainNumber(slope);
+        return text + QStringLiteral("   @(x =") + atDisplay + QStringLiteral(") = ") + slopeText;
+    };
+    // How far the slope may be off; the shown places follow from it.
+    double slopeError = 0.0;
+    bool hasTangent = true;
+    const auto takeTangent = [&] {
+        const ZrSlope tangent = function->tangentAt(x0);
+        slope = tangent.kind == ZrSlope::Finite ? tangent.value : 0.0;
+        slopeError = tangent.error;
+        vertical = tangent.kind == ZrSlope::Vertical;
+        hasTangent = tangent.kind != ZrSlope::None;
+        slopeText
+            = tangent.kind == ZrSlope::Finite ? shownNumber(slope, slopeError) : undefinedText;
     };
     if (kind == Secant) {
         const double x1 = x0 + parseLocaleNumber(deltaText, constants);
-        const double y1 = function->evaluate(x1, zrNotGivenValue).y;
+        const double y1 = function->valueInDomain(x1);
         secondPoint = ZrVector(x1, y1);
         const double run = x1 - x0;
-        slope = run == 0 ? function->tangentSlopeAt(x0) : (y1 - y0) / run;
+        if (run == 0) {
+            takeTangent();
+        } else {
+            slope = (y1 - y0) / run;
+            slopeText = formatPlainNumber(slope);
+        }
         defined = run == 0 || ZrFunction5::isValue(y1);
         deltaDisplay = constants ? formatPlainNumber(run) : deltaText;
         if (run != 0)
             label = QStringLiteral("(tri)/(trix) ") + text + QStringLiteral("   @(x =") + atDisplay
-                + QStringLiteral("  trix =") + deltaDisplay + QStringLiteral(") = ")
-                + formatPlainNumber(slope);
+                + QStringLiteral("  trix =") + deltaDisplay + QStringLiteral(") = ") + slopeText;
         else
             label = tangentLabel();
     } else {
-        slope = function->tangentSlopeAt(x0);
+        takeTangent();
         label = tangentLabel();
         defined = true;
     }
-    intercept = y0 - slope * x0;
-    equation = QStringLiteral("y = ") + formatPlainNumber(slope) + QStringLiteral("x")
-        + (intercept >= 0 ? QStringLiteral("+ ") : QStringLiteral(" "))
-        + formatPlainNumber(intercept);
+    intercept = vertical ? 0.0 : y0 - slope * x0;
+    // The sign comes from the number shown: an intercept of -1e-17 reads
+    // "+ 0".
+    const QString interceptText = shownNumber(intercept, slopeError * std::fabs(x0));
+    if (vertical)
+        equation = QStringLiteral("x = ") + formatPlainNumber(x0);
+    else if (!hasTangent)
+        equation = QCoreApplication::translate("ZrTangentLine", "No tangent");
+    else
+        equation = QStringLiteral("y = ") + slopeText + QStringLiteral("x")
+            + (interceptText.startsWith(u'-') ? QStringLiteral(" ") : QStringLiteral("+ "))
+            + interceptText;
     valid = true;
     // A function without a value there (a refused text, a point outside
-    // its domain) has no tangent to draw.
-    defined = defined && function->valid && ZrFunction5::isValue(x0) && ZrFunction5::isValue(y0);
+    // its domain) or without a derivative has no tangent to draw.
+    defined = defined && hasTangent && function->valid && ZrFunction5::isValue(x0)
+        && ZrFunction5::isValue(y0);
     if (defined)
         clipToPlane(graph->plane);
 }
@@ -121,6 +162,14 @@ void ZrTangentLine::clipToPlane(ZrPlane5 &plane)
         return;
     const double xMin = plane.xAxis->rangeMin, xMax = plane.xAxis->rangeMax;
     const double yMin = plane.yAxis->rangeMin, yMax = plane.yAxis->rangeMax;
+    if (vertical) {
+        if (!plane.containsValue(point.x, yMin) || !plane.containsValue(point.x, yMax))
+            return;
+        segmentStart = plane.valueToPixel(ZrVector(point.x, yMin));
+        segmentEnd = plane.valueToPixel(ZrVector(point.x, yMax));
+        hasSegment = true;
+        return;
+    }
     ZrVector candidates[4] = {{xMin, slope * xMin + intercept}, {xMax, slope * xMax + intercept}};
     int candidateCount = 2;
     if (slope != 0) {
@@ -170,8 +219,10 @@ void ZrTangentLine::draw(
     mark.brush = QBrush(fill, Qt::SolidPattern);
     const double size = 3.0 * factor * scale;
     markerPixel = plane->valueToPixel(point);
-    mark.paint(painter, markerPixel, ZrPointMark1::Circle, size);
-    if (isProperSecant())
+    // A point above or beside the plane has no marker there.
+    if (plane->containsValue(point.x, point.y))
+        mark.paint(painter, markerPixel, ZrPointMark1::Circle, size);
+    if (isProperSecant() && plane->containsValue(secondPoint.x, secondPoint.y))
         mark.paint(painter, plane->valueToPixel(secondPoint), ZrPointMark1::Circle, size);
 }
 
@@ -179,7 +230,8 @@ bool ZrTangentLine::hitTest(ZrMouseRec *pointer, ZrPlane5 *plane)
 {
     if (!pointer || !plane || !defined)
         return false;
-    const ZrVector foot = footOnLine(pointer->value, slope, intercept);
+    const ZrVector foot = vertical ? ZrVector(point.x, pointer->value.y)
+                                   : footOnLine(pointer->value, slope, intercept);
     const QPoint footPixel = truncatedPoint(plane->valueToPixel(foot));
     const double dx = double(pointer->pos.x()) - double(footPixel.x());
     const double dy = double(pointer->pos.y()) - double(footPixel.y());
@@ -226,14 +278,14 @@ bool ZrTangentLine::usesConstant(const QString &name) const
     return false;
 }
 
-ZrVector ZrTangentLine::pointOnOverlay(double x, double)
+ZrVector ZrTangentLine::pointOnOverlay(double x, double y)
 {
-    return ZrVector(x, slope * x + intercept);
+    return vertical ? ZrVector(point.x, y) : ZrVector(x, slope * x + intercept);
 }
 
 void ZrTangentLine::snapToLine(ZrVector &p) const
 {
-    p = footOnLine(p, slope, intercept);
+    p = vertical ? ZrVector(point.x, p.y) : footOnLine(p, slope, intercept);
 }
 
 // The list.

@@ -72,6 +72,9 @@ public:
     /// second point): the line and its markers are drawn and hit. Not
     /// stored.
     bool defined = false;
+    /// The tangent is the vertical line x = point.x (the slope is
+    /// unbounded there); slope and intercept are 0 then. Not stored.
+    bool vertical = false;
     double slope = 0.0;
     double intercept = 0.0;
     QString label;

@@ -21,6 +21,12 @@ struct ZrDomain
     QString endText;
     int lowEndKind = DomainEndUnbounded;
     int highEndKind = DomainEndUnbounded;
+    /// The parse found the ends typed (bounding the values the graph
+    /// derives) and open (no points of the domain).
+    bool startBounded = false;
+    bool endBounded = false;
+    bool startOpen = false;
+    bool endOpen = false;
     /// Opcode of the restricted variable (1 x, 2 y, 3 z, 5 t, 6 theta), 0 for
     /// a bare interval, 14 for a mixture.
     int variable = 0;

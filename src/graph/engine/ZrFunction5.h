@@ -34,6 +34,16 @@ enum ZrTextFault : int {
     TextFaultBrackets = 3,
 };
 
+/// The tangent of a function at a point: its slope and how far that can be
+/// off, vertical, or none.
+struct ZrSlope
+{
+    enum Kind { None, Finite, Vertical };
+    Kind kind = None;
+    double value = 0.0;
+    double error = 0.0;
+};
+
 /// One graphed function or relation: the typed text, its classification,
 /// its compiled programs, display options, samples and points of interest.
 /// The work on it is split by responsibility over ZrFunction5*.cpp files.
@@ -113,6 +123,19 @@ public:
     /// function's kind. reorder exchanges the ends of a bare interval
     /// written downwards. Returns the result's validity.
     bool parseDomain(ZrDomain &result, const QString &text, bool reorder);
+    /// Whether x lies in the domain of y = f(x) or x = f(y): between its
+    /// ends, an open end and an excluded point left out. Other kinds take
+    /// every x.
+    bool inDomain(double x) const
+    {
+        return (!domain.startBounded && !domain.endBounded && !domain.hasPoint) || inTypedDomain(x);
+    }
+    /// The current program's value at x within the domain; zrMissingValue
+    /// outside it.
+    double valueInDomain(double x) const
+    {
+        return inDomain(x) ? evaluate(x, zrNotGivenValue).y : zrMissingValue;
+    }
 
     // Compiler (ZrFunction5Compile.cpp).
 
@@ -159,11 +182,14 @@ public:
     static bool isValue(double v) { return std::isfinite(v) && std::fabs(v) < zrDivisorLimit; }
     /// Backward difference with step 1e-10; no sentinel check.
     double derivativeAt(double x) const;
-    /// The slope of the current program at x, every shown digit right:
-    /// central differences extrapolated to a step of 0, and the number of
-    /// at most six decimals the estimate lies within its error of, where
-    /// there is one (ZrFunction5Locate.cpp). derivativeAt where the
-    /// function has no value on both sides of x.
+    /// The tangent of the current program at x: central differences (one-
+    /// sided at a domain end) extrapolated to a step of 0 from steps scaled
+    /// to the point, with the estimate's error; vertical where the slope is
+    /// unbounded, none where the function has no value or no derivative
+    /// (a corner). The slope snaps to a number of at most six decimals only
+    /// where the error is far below the sixth (ZrFunction5Locate.cpp).
+    ZrSlope tangentAt(double x) const;
+    /// tangentAt's slope where it is finite; derivativeAt otherwise.
     double tangentSlopeAt(double x) const;
     /// Forward second difference with the stored steps.
     double secondDerivativeAt(double x) const;
@@ -393,6 +419,8 @@ public:
     double derivStepSquared = 1e-12;
 
 private:
+    /// inDomain where the domain has a typed end or an excluded point.
+    bool inTypedDomain(double x) const;
     /// evaluate for a program without a prepared form (or whose code
     /// changed since it was prepared): as written.
     ZrVector evaluateOnStack(double x, double y) const;
@@ -445,6 +473,9 @@ private:
     static ZrVector mixedIntersection(
         const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
     void searchCurve();
+    /// searchCurve's zeros, extremes and inflections of y = f(x) and
+    /// x = f(y), refined where they are found.
+    void searchExplicitCurve();
     void findVerticalAsymptotes();
     void findAsymptotesAtInfinity();
     bool locateOnCurve(

@@ -339,8 +339,24 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     }
     if (components.isValidWithFlag9() || components.kind() == KindParametric)
         result.lowEndKind = result.highEndKind = DomainEndNone;
+    // Kept apart from the end kinds, which the clip to the plane rewrites.
+    result.startBounded = result.lowEndKind != DomainEndUnbounded;
+    result.endBounded = result.highEndKind != DomainEndUnbounded;
+    result.startOpen = result.lowEndKind == DomainEndOpen;
+    result.endOpen = result.highEndKind == DomainEndOpen;
     domain = result;
     return result.valid;
+}
+
+bool ZrFunction5::inTypedDomain(double x) const
+{
+    const int kind = components.kind();
+    if (kind != KindExplicitY && kind != KindExplicitX)
+        return true;
+    if ((domain.startBounded && x < domain.start) || (domain.endBounded && x > domain.end)
+        || (domain.hasPoint && x == domain.pointX))
+        return false;
+    return !(domain.startOpen && x == domain.start) && !(domain.endOpen && x == domain.end);
 }
 
 void ZrNumberLineInterval::setText(const QString &newText)

@@ -277,6 +277,8 @@ ZrVector ZrFunction5::pointAt(double t)
     switch (components.kind()) {
     case KindExplicitY:
     case KindExplicitX:
+        // Outside a typed domain, and at its open ends, there is no value.
+        return ZrVector(t, inDomain(t) ? evaluate(t, 0.0).y : zrMissingValue);
     case KindPolar:
     case KindPolarInverse:
         return ZrVector(t, evaluate(t, 0.0).y);
@@ -306,14 +308,108 @@ void ZrFunction5::nearestSample(double *point, int listIndex, int which)
     point[1] = found.y;
 }
 
-double ZrFunction5::tangentSlopeAt(double x) const
+namespace {
+/// A difference quotient extrapolated to a step of 0 and how far it can be
+/// off.
+struct Extrapolated
 {
-    const auto f = [this](double t) { return evaluate(t, zrNotGivenValue).y; };
-    // The first step: a hundredth up to |x| = 100, then relative; smaller
-    // where the function has no value on either side.
-    constexpr double smallestStep = 1e-9;
-    double h = 0.01 * std::max(1.0, std::fabs(x) / 100);
-    const auto centralDifference = [&f, x](double step, double &d) {
+    double value = 0.0;
+    double error = std::numeric_limits<double>::infinity();
+};
+
+/// Ridders' extrapolation of difference(h) from step h: each round shrinks
+/// the step and extrapolates the quotients to a step of 0 (order is the
+/// factor a round cuts the leading error term by); the estimate whose
+/// neighbours in the table agree best is kept, with that agreement as its
+/// error.
+template<typename Difference>
+Extrapolated extrapolate(const Difference &difference, double h, bool central)
+{
+    constexpr int rounds = 10;
+    constexpr double shrink = 1.4;
+    const double order = central ? shrink * shrink : shrink;
+    double table[rounds][rounds];
+    Extrapolated best;
+    if (!difference(h, table[0][0]))
+        return best;
+    best.value = table[0][0];
+    for (int i = 1; i < rounds; ++i) {
+        h /= shrink;
+        if (!difference(h, table[0][i]))
+            break;
+        double factor = order;
+        for (int j = 1; j <= i; ++j) {
+            table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1);
+            factor *= order;
+            const double e = std::max(std::fabs(table[j][i] - table[j - 1][i]),
+                std::fabs(table[j][i] - table[j - 1][i - 1]));
+            if (e <= best.error) {
+                best.error = e;
+                best.value = table[j][i];
+            }
+        }
+        // The higher orders no longer improve on the best: rounding rules.
+        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= 2 * best.error)
+            break;
+    }
+    return best;
+}
+} // namespace
+
+ZrSlope ZrFunction5::tangentAt(double x) const
+{
+    const auto f = [this](double t) { return valueInDomain(t); };
+    ZrSlope result;
+    const double y = f(x);
+    if (!isValue(x) || !isValue(y))
+        return result;
+    // One-sided quotients over shrinking decades tell a corner (they stay
+    // apart), an unbounded slope (they grow) and a domain end (one side
+    // has no values) from a smooth point.
+    // Relative to the point, so that a point close to a pole stays on its
+    // side of it.
+    const double scale = x != 0.0 ? std::fabs(x) : 1.0;
+    const auto oneSided = [&](double step, double &d) {
+        const double at = x + step;
+        const double v = f(at);
+        if (!isValue(v) || at == x)
+            return false;
+        d = (v - y) / (at - x);
+        return isValue(d);
+    };
+    constexpr double coarseStep = 1e-6, fineStep = 1e-7;
+    double right[2], left[2];
+    const bool hasRight
+        = oneSided(coarseStep * scale, right[0]) && oneSided(fineStep * scale, right[1]);
+    const bool hasLeft
+        = oneSided(-coarseStep * scale, left[0]) && oneSided(-fineStep * scale, left[1]);
+    if (!hasRight && !hasLeft)
+        return result;
+    const auto grows = [](const double *d) {
+        return std::fabs(d[1]) > 3 * std::fabs(d[0]) && std::fabs(d[1]) > 1e3;
+    };
+    if (hasRight && hasLeft) {
+        const bool sameSign = (right[1] > 0) == (left[1] > 0);
+        if (grows(right) && grows(left)) {
+            if (sameSign)
+                result.kind = ZrSlope::Vertical;
+            return result;
+        }
+        const double jump = std::fabs(right[1] - left[1]);
+        const double coarseJump = std::fabs(right[0] - left[0]);
+        const double size = std::max({1.0, std::fabs(right[1]), std::fabs(left[1])});
+        if (jump > 1e-6 * size && jump > 0.5 * coarseJump)
+            return result;
+    } else if (grows(hasRight ? right : left)) {
+        result.kind = ZrSlope::Vertical;
+        return result;
+    }
+
+    // Central quotients where both sides have values, three-point one-sided
+    // ones at a domain end; started from steps scaled to the point and to
+    // 1, the estimate with the smallest error is kept.
+    const double side = hasRight ? 1.0 : -1.0;
+    const auto central = [&f, x](double step, double &d) {
         const double up = x + step, down = x - step;
         const double fUp = f(up), fDown = f(down);
         if (!isValue(fUp) || !isValue(fDown) || up == down)
@@ -321,45 +417,45 @@ double ZrFunction5::tangentSlopeAt(double x) const
         d = (fUp - fDown) / (up - down);
         return isValue(d);
     };
-    constexpr int rounds = 10;
-    double table[rounds][rounds];
-    while (!centralDifference(h, table[0][0])) {
-        h /= 10;
-        if (h < smallestStep * std::max(1.0, std::fabs(x)))
-            return derivativeAt(x);
-    }
-    // Ridders' extrapolation: each round shrinks the step and extrapolates
-    // the differences to a step of 0; the estimate whose neighbours in the
-    // table agree best is kept, with that agreement as its error.
-    constexpr double shrink = 1.4;
-    constexpr double shrinkSquared = shrink * shrink;
-    double best = table[0][0];
-    double error = std::numeric_limits<double>::infinity();
-    for (int i = 1; i < rounds; ++i) {
-        h /= shrink;
-        if (!centralDifference(h, table[0][i]))
-            break;
-        double factor = shrinkSquared;
-        for (int j = 1; j <= i; ++j) {
-            table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1);
-            factor *= shrinkSquared;
-            const double e = std::max(std::fabs(table[j][i] - table[j - 1][i]),
-                std::fabs(table[j][i] - table[j - 1][i - 1]));
-            if (e <= error) {
-                error = e;
-                best = table[j][i];
-            }
+    const auto endward = [&f, x, y, side](double step, double &d) {
+        const double one = x + side * step, two = x + 2 * side * step;
+        const double fOne = f(one), fTwo = f(two);
+        if (!isValue(fOne) || !isValue(fTwo) || one == x)
+            return false;
+        d = (4 * fOne - fTwo - 3 * y) / (2 * (one - x));
+        return isValue(d);
+    };
+    const bool bothSides = hasRight && hasLeft;
+    const double pointScale = x != 0.0 ? std::fabs(x) : 1.0;
+    Extrapolated best;
+    for (const double unit : {pointScale, 1.0}) {
+        for (double h = 0.1 * unit; h >= 1e-5 * unit; h /= 10) {
+            const Extrapolated e
+                = bothSides ? extrapolate(central, h, true) : extrapolate(endward, h, false);
+            if (e.error < best.error)
+                best = e;
         }
-        // The higher orders no longer improve on the best: rounding rules.
-        if (std::fabs(table[i][i] - table[i - 1][i - 1]) >= 2 * error)
+        if (unit == 1.0 || pointScale >= 1.0)
             break;
     }
-    // A number of at most six decimals within the error is the slope.
-    const double nearest = std::round(best * 1e6) / 1e6;
-    const double off = std::fabs(best - nearest);
-    if (off <= 2 * error || off <= 1e-12 * std::max(1.0, std::fabs(best)))
-        return nearest;
-    return best;
+    if (!std::isfinite(best.error))
+        return result;
+    result.kind = ZrSlope::Finite;
+    result.value = best.value;
+    result.error = best.error;
+    // A number of at most six decimals within the error is the slope, where
+    // the error is far below the sixth decimal.
+    const double nearest = std::round(best.value * 1e6) / 1e6;
+    const double off = std::fabs(best.value - nearest);
+    if (best.error <= 5e-9 && (off <= 2 * best.error || off <= 1e-12 * std::fabs(best.value)))
+        result.value = nearest;
+    return result;
+}
+
+double ZrFunction5::tangentSlopeAt(double x) const
+{
+    const ZrSlope slope = tangentAt(x);
+    return slope.kind == ZrSlope::Finite ? slope.value : derivativeAt(x);
 }
 
 double ZrFunction5::solveForValue(double start, double target) const

@@ -24,6 +24,39 @@ bool isSentinel(double value)
 {
     return value == zrMissingValue || value == zrNotGivenValue;
 }
+
+/// Bisects [low, high], at whose ends sign(low) and sign(high) differ,
+/// down to the last bit; the end whose test is true moves. False when a
+/// midpoint has no sign (no value there).
+template<typename Sign> bool bisect(const Sign &sign, double &low, double &high)
+{
+    const int lowSign = sign(low);
+    for (int step = 0; step < 200; ++step) {
+        const double m = low + (high - low) / 2;
+        if (m <= low || m >= high)
+            return true;
+        const int at = sign(m);
+        if (at == 2)
+            return false;
+        if (at == 0) {
+            low = high = m;
+            return true;
+        }
+        if (at == lowSign)
+            low = m;
+        else
+            high = m;
+    }
+    return true;
+}
+
+/// -1, 0 or 1 by the sign of v; 2 where v is no value.
+int signOf(double v)
+{
+    if (!ZrFunction5::isValue(v))
+        return 2;
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
 } // namespace
 
 int ZrFunction5::addPointOfInterest(ZrVector point, int type, int sampleIndex)
@@ -90,6 +123,8 @@ void ZrFunction5::findPointsOfInterest()
         break;
     }
     for (size_t i = firstNew; i < pointsOfInterest.size(); ++i) {
+        if (pointsOfInterest[i].exact && pointsOfInterest[i].type != PoiVerticalAsymptote)
+            continue;
         switch (pointsOfInterest[i].type) {
         case PoiZero:
             refineZero(int(i), 0.0);
@@ -130,7 +165,7 @@ void ZrFunction5::searchCurve()
 {
     setDifferenceSteps();
     if (!options.plotAsPoints) {
-        const double atZero = curveValue(0.0);
+        const double atZero = valueInDomain(0.0);
         addPointOfInterest(
             ZrVector(0.0, atZero), isSentinel(atZero) ? PoiRejected : PoiValueAtZero, -1);
     }
@@ -154,6 +189,14 @@ void ZrFunction5::searchCurve()
     }
     if (samples.empty())
         return;
+    if (components.kind() == KindExplicitY || components.kind() == KindExplicitX) {
+        searchExplicitCurve();
+        if (components.kind() == KindExplicitY) {
+            findVerticalAsymptotes();
+            findAsymptotesAtInfinity();
+        }
+        return;
+    }
     bool valueSign = samples.front().point.y >= 0;
     bool slopeSign = true;
     bool changeSign = true;
@@ -183,6 +226,164 @@ void ZrFunction5::searchCurve()
     if (components.kind() == KindExplicitY) {
         findVerticalAsymptotes();
         findAsymptotesAtInfinity();
+    }
+}
+
+void ZrFunction5::searchExplicitCurve()
+{
+    // Candidates come from the sample values themselves (a sign change, a
+    // discrete extreme, a change in the chords' slopes), so that noise in
+    // difference quotients makes none; each is refined by bisection inside
+    // its bracket of samples down to the last bit and kept only where the
+    // function has a value in its domain there.
+    std::vector<ZrSample> &samples = currentSamples->samples;
+    const auto f = [this](double x) { return valueInDomain(x); };
+    const auto slope = [&f](double x) {
+        const double h = 1e-6 * std::max(1.0, std::fabs(x));
+        return (f(x + h) - f(x - h)) / (2 * h);
+    };
+    const auto curvature = [&f](double x) {
+        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+        return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
+    };
+    for (ZrSample &s : samples) {
+        s.slope = derivativeAt(s.point.x);
+        if (options.showSecondDerivative)
+            s.secondDerivative = secondDerivativeAt(s.point.x);
+    }
+    const size_t n = samples.size();
+    const auto hasValue = [&samples](size_t i) { return isValue(samples[i].point.y); };
+    const auto known = [this](int type, double x) {
+        for (const ZrPointOfInterest &p : pointsOfInterest)
+            if (p.type == type && std::fabs(p.point.x - x) <= 1e-9 * std::max(1.0, std::fabs(x)))
+                return true;
+        return false;
+    };
+    // Refined here: the refinements after the search pass them by.
+    const auto add = [this](ZrVector point, int type, int sampleIndex) {
+        if (!inDomain(point.x))
+            return;
+        const int at = addPointOfInterest(point, type, sampleIndex);
+        if (at >= 0)
+            pointsOfInterest[size_t(at)].exact = 1;
+    };
+    const auto addZero = [&](double x, int sampleIndex) {
+        if (!known(PoiZero, x))
+            add(ZrVector(x, 0.0), PoiZero, sampleIndex);
+    };
+
+    // Zeros: a sign change between neighbouring values, or a value of 0.
+    for (size_t i = 0; i < n; ++i) {
+        if (!hasValue(i))
+            continue;
+        const double y = samples[i].point.y;
+        if (y == 0) {
+            addZero(samples[i].point.x, int(i));
+            continue;
+        }
+        if (i == 0 || !hasValue(i - 1) || samples[i - 1].point.y == 0
+            || (samples[i - 1].point.y > 0) == (y > 0))
+            continue;
+        double low = samples[i - 1].point.x, high = samples[i].point.x;
+        if (!bisect([&f](double x) { return signOf(f(x)); }, low, high))
+            continue;
+        const double fl = f(low), fh = f(high);
+        const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
+        // A pole or a jump changes the sign too, with no small value there.
+        const double scale
+            = std::max({1.0, std::fabs(samples[i - 1].point.y), std::fabs(samples[i].point.y)});
+        if (isValue(fl) && isValue(fh) && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
+            addZero(x, int(i));
+    }
+
+    // Extremes: a value above or below both neighbours (corners included);
+    // the slope's sign change in between is bisected. At the run's ends a
+    // sign change of the slope between the first or last two samples counts
+    // too. An extreme on the axis is a zero as well (a double root).
+    const auto refineExtreme = [&](double low, double high, int sampleIndex) {
+        const double fLow = f(low), fHigh = f(high);
+        double a = low, b = high;
+        const int sa = signOf(slope(a)), sb = signOf(slope(b));
+        if (sa == 2 || sb == 2 || sa == sb)
+            return;
+        if (!bisect([&slope](double x) { return signOf(slope(x)); }, a, b))
+            return;
+        const double x = (a + b) / 2;
+        const double y = f(x);
+        if (!isValue(y))
+            return;
+        int type = PoiRejected;
+        if (y <= fLow && y <= fHigh)
+            type = PoiMinimum;
+        else if (y >= fLow && y >= fHigh)
+            type = PoiMaximum;
+        if (type == PoiRejected || known(type, x))
+            return;
+        add(ZrVector(x, y), type, sampleIndex);
+        const double scale = std::max({1.0, std::fabs(fLow), std::fabs(fHigh)});
+        if (std::fabs(y) <= 1e-9 * scale)
+            addZero(x, sampleIndex);
+    };
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1))
+            continue;
+        const double before = samples[i - 1].point.y, y = samples[i].point.y;
+        // A flat run: the neighbour after it decides.
+        size_t next = i + 1;
+        while (next + 1 < n && hasValue(next) && samples[next].point.y == y)
+            ++next;
+        if (!hasValue(next))
+            continue;
+        const double after = samples[next].point.y;
+        if ((y < before && y < after) || (y > before && y > after))
+            refineExtreme(samples[i - 1].point.x, samples[next].point.x, int(i));
+    }
+    if (n >= 2) {
+        for (const size_t first : {size_t(0), n - 2}) {
+            if (!hasValue(first) || !hasValue(first + 1))
+                continue;
+            const double a = samples[first].point.x, b = samples[first + 1].point.x;
+            const int sa = signOf(slope(a)), sb = signOf(slope(b));
+            if (sa != 2 && sb != 2 && sa != 0 && sb != 0 && sa != sb)
+                refineExtreme(a, b, int(first));
+        }
+    }
+
+    // Inflections: the chords' slopes turn from rising to falling; the
+    // curvature's sign change in between is bisected and must be there.
+    const auto chord = [&samples](size_t i) {
+        return (samples[i + 1].point.y - samples[i].point.y)
+            / (samples[i + 1].point.x - samples[i].point.x);
+    };
+    int bendSign = 0;
+    size_t bendFrom = 0;
+    for (size_t i = 1; i + 1 < n; ++i) {
+        if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1)) {
+            bendSign = 0;
+            continue;
+        }
+        const double before = chord(i - 1), after = chord(i);
+        const double change = after - before;
+        if (!(std::fabs(change) > 1e-9 * std::max({1.0, std::fabs(before), std::fabs(after)})))
+            continue;
+        const int sign = change > 0 ? 1 : -1;
+        if (bendSign != 0 && sign != bendSign) {
+            double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
+            const int sa = signOf(curvature(a)), sb = signOf(curvature(b));
+            if (sa != 2 && sb != 2 && sa != sb
+                && bisect([&curvature](double x) { return signOf(curvature(x)); }, a, b)) {
+                const double x = (a + b) / 2;
+                const double y = f(x);
+                const double s = slope(x);
+                if (isValue(y) && isValue(s)) {
+                    const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
+                    if (!known(type, x))
+                        add(ZrVector(x, y), type, int(i));
+                }
+            }
+        }
+        bendSign = sign;
+        bendFrom = i - 1;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ZrGraphFixture.h"
+#include "ZrOptionPlane5.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -26,6 +27,38 @@ QList<double> xs(const std::vector<ZrPointOfInterest> &records)
         out << p.point.x;
     return out;
 }
+/// The graph's listed points of the kinds a teacher reads off (y
+/// intercepts, zeros, extremes, inflections, crossings) as "kind label",
+/// with the places the graph's options give, sorted.
+QStringList pointsListed(const ZrGraphFixture &fixture)
+{
+    const ZrGraphWidget &graph = *fixture.graph;
+    QStringList out;
+    const auto listed = [&](const ZrPointOfInterest &p) {
+        switch (p.type) {
+        case PoiValueAtZero:
+        case PoiZero:
+        case PoiMaximum:
+        case PoiMinimum:
+        case PoiInflection:
+        case PoiStationaryInflection:
+        case PoiIntersection:
+            out << QString::number(p.type) + QLatin1Char(' ')
+                    + p.labelText(&graph.options.poi, graph.plane.angleSystem(),
+                        graph.options.findExactValues);
+            break;
+        default:
+            break;
+        }
+    };
+    for (const ZrFunction5 &f : graph.functions)
+        for (const ZrPointOfInterest &p : f.pointsOfInterest)
+            listed(p);
+    for (const ZrPointOfInterest &p : graph.intersections)
+        listed(p);
+    out.sort();
+    return out;
+}
 } // namespace
 
 class TestZrGraphIntersections : public QObject
@@ -34,6 +67,129 @@ class TestZrGraphIntersections : public QObject
 
 private slots:
     void init() { ZrTestApp::clearSettings(); }
+
+    void listedPoints_data()
+    {
+        QTest::addColumn<QStringList>("functions");
+        QTest::addColumn<bool>("degrees");
+        QTest::addColumn<QString>("xMin");
+        QTest::addColumn<QString>("xMax");
+        QTest::addColumn<QStringList>("points");
+        // Kinds: 1 y intercept, 2 zero, 4 stationary inflection, 6 maximum,
+        // 7 minimum, 8 crossing, 12 inflection; the places are the options'
+        // defaults, exact forms where the graph finds them. Values from sympy
+        // (solve on the derivatives) and mpmath (findroot: tan x = x).
+        QTest::newRow("double root")
+            << QStringList {"y=(x-1)^2"} << false << "-10"
+            << "10" << QStringList {"1 ( 0 , 1 )", "2 ( 1 , 0 )", "7 ( 1 , 0 )"};
+        QTest::newRow("double root of a cubic")
+            << QStringList {"y=x^3-6x^2+9x"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , 0 )", "12 ( 2 , 2 )", "2 ( 0 , 0 )", "2 ( 3 , 0 )",
+                   "6 ( 1 , 4 )", "7 ( 3 , 0 )"};
+        QTest::newRow("double root at an extreme")
+            << QStringList {"y=x^2*e^(-x)"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , 0 )", "12 ( 0.586 , 0.191 )", "12 ( 3.414 , 0.384 )",
+                   "2 ( 0 , 0 )", "6 ( 2 , 0.5413 )", "7 ( 0 , 0 )"};
+        QTest::newRow("cube root")
+            << QStringList {"y=x^(1/3)"} << false << "-10"
+            << "10" << QStringList {"1 ( 0 , 0 )", "12 ( 0 , 0 )", "2 ( 0 , 0 )"};
+        QTest::newRow("touching line")
+            << QStringList {"y=x^2", "y=2x-1"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , -1 )", "1 ( 0 , 0 )", "2 ( (1)/2 , 0 )", "2 ( 0 , 0 )",
+                   "7 ( 0 , 0 )", "8 ( 1 , 1 )"};
+        QTest::newRow("curve end") << QStringList {"y=sqrt(x)", "y=x/2"} << false << "-10"
+                                   << "10"
+                                   << QStringList {"1 ( 0 , 0 )", "1 ( 0 , 0 )", "2 ( 0 , 0 )",
+                                          "8 ( 0 , 0 )", "8 ( 4 , 2 )"};
+        QTest::newRow("tan x = x")
+            << QStringList {"y=tan(x)", "y=x"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , 0 )", "1 ( 0 , 0 )", "12 ( -1pi , 0 )", "12 ( -2pi , 0 )",
+                   "12 ( -3pi , 0 )", "12 ( 0 , 0 )", "12 ( 2pi , 0 )", "12 ( 3pi , 0 )",
+                   "12 ( pi , 0 )", "2 ( -1pi , 0 )", "2 ( -2pi , 0 )", "2 ( -3pi , 0 )",
+                   "2 ( 0 , 0 )", "2 ( 0 , 0 )", "2 ( 2pi , 0 )", "2 ( 3pi , 0 )", "2 ( pi , 0 )",
+                   "8 ( -4.493409 , -4.493409 )", "8 ( -7.725252 , -7.725252 )", "8 ( 0 , 0 )",
+                   "8 ( 4.493409 , 4.493409 )", "8 ( 7.725252 , 7.725252 )"};
+        QTest::newRow("both sides") << QStringList {"y=x/(x^2+1)"} << false << "-10"
+                                    << "10"
+                                    << QStringList {"1 ( 0 , 0 )", "12 ( -1sr(3) , (-1sr(3))/4 )",
+                                           "12 ( 0 , 0 )", "12 ( sr(3) , (sr(3))/4 )",
+                                           "2 ( 0 , 0 )", "6 ( 1 , (1)/2 )", "7 ( -1 , (-1)/2 )"};
+        QTest::newRow("corner minimum")
+            << QStringList {"y=abs(x-2)-1"} << false << "-10"
+            << "10" << QStringList {"1 ( 0 , 1 )", "2 ( 1 , 0 )", "2 ( 3 , 0 )", "7 ( 2 , -1 )"};
+        QTest::newRow("extreme near the edge")
+            << QStringList {"y=-(x-9.99)^2+1"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , -98.8001 )", "2 ( (899)/100 , 0 )", "6 ( (999)/100 , 1 )"};
+        QTest::newRow("exponential") << QStringList {"y=e^x-2"} << false << "-10"
+                                     << "10" << QStringList {"1 ( 0 , -1 )", "2 ( 0.693147 , 0 )"};
+        QTest::newRow("asymptotes of tan")
+            << QStringList {"y=tan(x)"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , 0 )", "12 ( -1pi , 0 )", "12 ( -2pi , 0 )", "12 ( -3pi , 0 )",
+                   "12 ( 0 , 0 )", "12 ( 2pi , 0 )", "12 ( 3pi , 0 )", "12 ( pi , 0 )",
+                   "2 ( -1pi , 0 )", "2 ( -2pi , 0 )", "2 ( -3pi , 0 )", "2 ( 0 , 0 )",
+                   "2 ( 2pi , 0 )", "2 ( 3pi , 0 )", "2 ( pi , 0 )"};
+        QTest::newRow("x ln x") << QStringList {"y=x*ln(x)"} << false << "-10"
+                                << "10" << QStringList {"2 ( 1 , 0 )", "7 ( 0.3679 , -0.3679 )"};
+        QTest::newRow("square pole") << QStringList {"y=1/x^2-4"} << false << "-10"
+                                     << "10" << QStringList {"2 ( (-1)/2 , 0 )", "2 ( (1)/2 , 0 )"};
+        QTest::newRow("sine in degrees")
+            << QStringList {"y=sin(x)"} << true << "-360"
+            << "360"
+            << QStringList {"1 ( 0 , 0 )", "12 ( -180 , 0 )", "12 ( 0 , 0 )", "12 ( 180 , 0 )",
+                   "2 ( -180 , 0 )", "2 ( -360 , 0 )", "2 ( 0 , 0 )", "2 ( 180 , 0 )",
+                   "2 ( 360 , 0 )", "6 ( -270 , 1 )", "6 ( 90 , 1 )", "7 ( -90 , -1 )",
+                   "7 ( 270 , -1 )"};
+        QTest::newRow("shifted sine in degrees")
+            << QStringList {"y=2sin(x-60)+1"} << true << "-360"
+            << "360"
+            << QStringList {"1 ( 0 , -0.73205081 )", "12 ( -120 , 1 )", "12 ( -300 , 1 )",
+                   "12 ( 240 , 1 )", "12 ( 60 , 1 )", "2 ( -330 , 0 )", "2 ( -90 , 0 )",
+                   "2 ( 270 , 0 )", "2 ( 30 , 0 )", "6 ( -210 , 3 )", "6 ( 150 , 3 )",
+                   "7 ( -30 , -1 )", "7 ( 330 , -1 )"};
+        QTest::newRow("triple root")
+            << QStringList {"y=(x+2)(x-1)^3"} << false << "-10"
+            << "10"
+            << QStringList {"1 ( 0 , -2 )", "12 ( (-1)/2 , (-81)/16 )", "2 ( -2 , 0 )",
+                   "2 ( 1 , 0 )", "4 ( 1 , 0 )", "7 ( (-5)/4 , -8.543 )"};
+        QTest::newRow("parabola") << QStringList {"y=x^2-1"} << false << "-10"
+                                  << "10"
+                                  << QStringList {"1 ( 0 , -1 )", "2 ( -1 , 0 )", "2 ( 1 , 0 )",
+                                         "7 ( 0 , -1 )"};
+        QTest::newRow("restricted") << QStringList {"y=x^2;[2,4]"} << false << "-10"
+                                    << "10" << QStringList();
+        QTest::newRow("pieces at closed ends")
+            << QStringList {"y=x;[0,1]", "y=2-x"} << false << "-10"
+            << "10"
+            << QStringList {
+                   "1 ( 0 , 0 )", "1 ( 0 , 2 )", "2 ( 0 , 0 )", "2 ( 2 , 0 )", "8 ( 1 , 1 )"};
+        QTest::newRow("pieces at an open end")
+            << QStringList {"y=x;(0,1)", "y=2-x"} << false << "-10"
+            << "10" << QStringList {"1 ( 0 , 2 )", "2 ( 2 , 0 )"};
+    }
+    void listedPoints()
+    {
+        QFETCH(QStringList, functions);
+        QFETCH(bool, degrees);
+        QFETCH(QString, xMin);
+        QFETCH(QString, xMax);
+        QFETCH(QStringList, points);
+        ZrGraphFixture fixture(functions, xMin, xMax);
+        if (degrees) {
+            fixture.graph->options.plane.angleSystem = AngleSystemDegrees;
+            fixture.graph->SetAllChange();
+        }
+        fixture.draw();
+        const QStringList found = pointsListed(fixture);
+        if (qEnvironmentVariableIsSet("ZRPROBE"))
+            qWarning().noquote() << QTest::currentDataTag() << found.join(QStringLiteral(" | "));
+        QCOMPARE(found, points);
+    }
 
     void twoLinesCrossOnce_data()
     {

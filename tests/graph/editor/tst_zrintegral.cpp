@@ -140,6 +140,8 @@ private slots:
     void bindingAndValidity();
     void sums_data();
     void sums();
+    void exactTexts_data();
+    void exactTexts();
     void hostileInputsStayWithinCaps_data();
     void hostileInputsStayWithinCaps();
     void exactEdgesLieOnTheCurves_data();
@@ -326,11 +328,6 @@ void TestIntegral::sums_data()
                                                   << "0"
                                                   << "1"
                                                   << "10" << -1.0 / 6 << 1.0 / 6 << true << 1 << 32;
-    // Undefined samples count as 0: the integral of sqrt(x) on 0..1.
-    QTest::newRow("sqrt on -1..1") << QStringList {"y=sqrt(x)"} << false << false << 0 << "10"
-                                   << "-1"
-                                   << "1"
-                                   << "10" << 2.0 / 3 << 2.0 / 3 << false << 1 << 64;
     QTest::newRow("y-axis left") << QStringList {"y=x"} << false << true << 6 << "2"
                                  << "0"
                                  << "1"
@@ -376,10 +373,8 @@ void TestIntegral::sums()
     item->yAxisMode = yAxis;
     scene.compute(*item);
     QVERIFY(item->valid);
-    // Kinks between samples (|x|, sqrt at 0) cost the exact integral a
-    // little.
-    const bool kinked = functions.first().contains("sqrt") || (type == 0 && lower == "-1");
-    const double tolerance = kinked ? 0.02 : 1e-6;
+    // The exact integral is right to its shown digits, kinks included.
+    const double tolerance = type == IntegralExact ? 1e-9 : 1e-6;
     QVERIFY2(qAbs(item->integralValue - integral) < tolerance,
         qPrintable(QString::number(item->integralValue, 'g', 12)));
     QVERIFY2(qAbs(item->areaValue - area) < tolerance,
@@ -388,6 +383,109 @@ void TestIntegral::sums()
     QCOMPARE(int(item->polygons.size()), polygons);
     for (const QVector<QPointF> &polygon : std::as_const(item->polygons))
         QCOMPARE(int(polygon.size()), points);
+}
+
+void TestIntegral::exactTexts_data()
+{
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    QTest::addColumn<QString>("integral");
+    QTest::addColumn<QString>("area");
+    // Values from sympy (integrate, exact) rounded to the places shown: 6
+    // for the integral, 4 for the area.
+    const QStringList sine {"y=sin(x)"};
+    QTest::newRow("corner of |x|") << QStringList {"y=abs(x)"} << "-1"
+                                   << "1"
+                                   << "1"
+                                   << "1";
+    QTest::newRow("sqrt from its end") << QStringList {"y=sqrt(x)"} << "0"
+                                       << "4"
+                                       << "5.333333"
+                                       << "5.3333";
+    QTest::newRow("cube root from its end") << QStringList {"y=x^(1/3)"} << "0"
+                                            << "8"
+                                            << "12"
+                                            << "12";
+    QTest::newRow("area of a full sine") << sine << "0"
+                                         << "6.283185307179586"
+                                         << "0"
+                                         << "4";
+    QTest::newRow("area across three zeros") << QStringList {"y=x^3-x"} << "-1"
+                                             << "1"
+                                             << "0"
+                                             << "0.5";
+    QTest::newRow("between sine and cosine") << QStringList {"y=sin(x)", "y=cos(x)"} << "0"
+                                             << "3.141592653589793"
+                                             << "2"
+                                             << "2.8284";
+    QTest::newRow("logarithm from its end") << QStringList {"y=ln(x)"} << "0"
+                                            << "1"
+                                            << "-1"
+                                            << "1";
+    // Controls: smooth integrands away from any pole.
+    QTest::newRow("parabola") << QStringList {"y=x^2"} << "0"
+                              << "1"
+                              << "0.333333"
+                              << "0.3333";
+    QTest::newRow("reciprocal beside its pole") << QStringList {"y=1/x"} << "1"
+                                                << "2"
+                                                << "0.693147"
+                                                << "0.6931";
+    QTest::newRow("reversed") << QStringList {"y=x^2"} << "1"
+                              << "0"
+                              << "-0.333333"
+                              << "0.3333";
+    // A pole, on a sample or between samples, and a range without values.
+    QTest::newRow("pole at 0") << QStringList {"y=1/x"} << "-1"
+                               << "1"
+                               << "Undefined"
+                               << "Undefined";
+    QTest::newRow("pole between samples") << QStringList {"y=1/(x-0.3)"} << "0"
+                                          << "1"
+                                          << "Undefined"
+                                          << "Undefined";
+    QTest::newRow("square pole") << QStringList {"y=1/x^2-4"} << "-1"
+                                 << "2"
+                                 << "Undefined"
+                                 << "Undefined";
+    QTest::newRow("partly undefined") << QStringList {"y=sqrt(x)"} << "-1"
+                                      << "1"
+                                      << "Undefined"
+                                      << "Undefined";
+    // A typed domain bounds the integral; open ends count as points of
+    // measure 0.
+    QTest::newRow("typed domain") << QStringList {"y=x;[0,1]"} << "-1"
+                                  << "1"
+                                  << "0.5"
+                                  << "0.5";
+    QTest::newRow("open typed domain") << QStringList {"y=x^2;(2,4)"} << "0"
+                                       << "10"
+                                       << "18.666667"
+                                       << "18.6667";
+    QTest::newRow("outside the typed domain") << QStringList {"y=x^2;[2,4]"} << "5"
+                                              << "6"
+                                              << "Undefined"
+                                              << "Undefined";
+}
+
+void TestIntegral::exactTexts()
+{
+    QFETCH(QStringList, functions);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(QString, integral);
+    QFETCH(QString, area);
+    IntegralScene scene(functions);
+    ZrIntegralList list;
+    list.append(integralOf(IntegralExact, lower, upper));
+    ZrIntegralFunction &item = *list.item(0);
+    item.twoFunctions = functions.size() > 1;
+    item.secondFunctionIndex = item.twoFunctions ? 1 : -1;
+    scene.compute(item);
+    QVERIFY(item.valid);
+    QCOMPARE(list.integralText(0), integral);
+    QCOMPARE(list.areaText(0), area);
 }
 
 void TestIntegral::hostileInputsStayWithinCaps_data()

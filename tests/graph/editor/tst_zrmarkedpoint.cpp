@@ -74,6 +74,7 @@ private slots:
     void usesConstant();
     void labelText();
     void listFlagsAndPixels();
+    void typedDomainBoundsPoints();
     void streamBytes();
     void legacyRecords();
     void damagedStreams_data();
@@ -270,6 +271,22 @@ void TestMarkedPoint::labelText()
     point.value = ZrVector(0.5, 2);
     ZrLocaleScope german("de_DE");
     QCOMPARE(point.labelText(), QStringLiteral("( 0,5 ; 2 )"));
+}
+
+void TestMarkedPoint::typedDomainBoundsPoints()
+{
+    // A point on y = x^2; (2, 4] has a value inside the domain only.
+    ZrGraphFixture scene({"y=x^2;(2,4]"});
+    scene.draw();
+    for (const auto &[x, defined] :
+        {std::pair {"3", true}, {"4", true}, {"2", false}, {"0", false}}) {
+        std::unique_ptr<ZrMarkedPoint> point(pointAt(x, "0", 0));
+        point->recalculate(scene.graph.get(), &scene.constants);
+        QVERIFY(point->valid);
+        QVERIFY2(point->defined == defined, x);
+        if (defined)
+            QCOMPARE(point->value.y, point->value.x * point->value.x);
+    }
 }
 
 void TestMarkedPoint::listFlagsAndPixels()

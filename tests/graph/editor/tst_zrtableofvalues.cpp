@@ -248,6 +248,16 @@ void TestTableOfValues::entries_data()
                                << "-1"
                                << "1" << 2 << 6 << xy << QStringList {"-1", "0"}
                                << QStringList {"Undefined", "0"} << QStringList();
+    // A typed domain: no values outside it nor at its open end.
+    QTest::newRow("typed domain") << "y=x^2;[2,4]"
+                                  << "1"
+                                  << "1" << 5 << 6 << xy << QStringList {"1", "2", "3", "4", "5"}
+                                  << QStringList {"Undefined", "4", "9", "16", "Undefined"}
+                                  << QStringList();
+    QTest::newRow("open end") << "y=x^2;(2,4)"
+                              << "2"
+                              << "1" << 3 << 6 << xy << QStringList {"2", "3", "4"}
+                              << QStringList {"Undefined", "9", "Undefined"} << QStringList();
     // A step that is no number text ends the table after its first row; a
     // start that is none shows itself at the value of 0.
     QTest::newRow("step x") << "y=x+1"

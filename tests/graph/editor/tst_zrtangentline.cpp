@@ -87,6 +87,9 @@ private slots:
     void recalculation();
     void exactTangents_data();
     void exactTangents();
+    void withoutSlope_data();
+    void withoutSlope();
+    void pointAbovePlaneHasNoMarker();
     void undefinedPointDrawsNothing_data();
     void undefinedPointDrawsNothing();
     void clipping_data();
@@ -214,6 +217,20 @@ void TestZrTangentLine::exactTangents_data()
                                 << "2" << -0.25 << "y = -0.25x+ 1";
     QTest::newRow("reciprocal near its pole") << "y=1/x"
                                               << "0.01" << -10000.0 << "y = -10000x+ 200";
+    // Near a pole, a domain end and a fast oscillation the steps follow the
+    // point; values from mpmath (40 digits): -1/x^2, sec^2 x, 1/(2 sqrt x).
+    QTest::newRow("reciprocal at a thousandth") << "y=1/x"
+                                                << "0.001" << -1000000.0 << "y = -1000000x+ 2000";
+    QTest::newRow("tangent near its pole")
+        << "y=tan(x)"
+        << "1.57" << 1576948.2207970818589 << "y = 1576948.220797x -2474552.94106";
+    QTest::newRow("root near its end") << "y=sqrt(x)"
+                                       << "0.0001" << 50.0 << "y = 50x+ 0.005";
+    QTest::newRow("fast sine") << "y=sin(1000x)"
+                               << "0" << 1000.0 << "y = 1000x+ 0";
+    // The intercept's sign is that of the number shown (-5.6e-17 here).
+    QTest::newRow("third") << "y=x/3"
+                           << "1" << 1.0 / 3 << "y = 0.333333x+ 0";
 }
 
 void TestZrTangentLine::exactTangents()
@@ -230,11 +247,96 @@ void TestZrTangentLine::exactTangents()
     QCOMPARE(line->equation, equation);
     QVERIFY2(qAbs(line->slope - slope) <= 1e-9 * qMax(1.0, qAbs(slope)),
         qPrintable(QString::number(line->slope, 'g', 17)));
-    QVERIFY(line->label.endsWith(") = " + formatPlainNumber(slope)));
+    const QString slopeText = equation.mid(4, equation.indexOf(u'x') - 4);
+    QVERIFY(line->label.endsWith(") = " + slopeText));
     // A secant of delta 0 is the same tangent.
     ZrTangentLine *secant = addLine(f, ZrTangentLine::Secant, at, "0");
     QVERIFY(secant);
     QCOMPARE(secant->equation, equation);
+}
+
+void TestZrTangentLine::withoutSlope_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<bool>("drawn");
+    // A corner has no tangent; an unbounded slope (both sides, or the one
+    // side at a domain end) the vertical line.
+    QTest::newRow("corner") << "y=abs(x)"
+                            << "0"
+                            << "No tangent" << false;
+    QTest::newRow("corner off the origin") << "y=abs(x-2)-1"
+                                           << "2"
+                                           << "No tangent" << false;
+    QTest::newRow("cube root") << "y=x^(1/3)"
+                               << "0"
+                               << "x = 0" << true;
+    QTest::newRow("root at its end") << "y=sqrt(x)"
+                                     << "0"
+                                     << "x = 0" << true;
+    // A typed domain holds its closed ends (a one-sided slope there), not
+    // its open ones nor the points outside.
+    QTest::newRow("outside the typed domain") << "y=x^2;[2,4]"
+                                              << "0"
+                                              << "No tangent" << false;
+    QTest::newRow("open end") << "y=x^2;(2,4]"
+                              << "2"
+                              << "No tangent" << false;
+    QTest::newRow("closed end") << "y=x^2;[2,4]"
+                                << "2"
+                                << "y = 4x -4" << true;
+    QTest::newRow("smooth minimum") << "y=x^2"
+                                    << "0"
+                                    << "y = 0x+ 0" << true;
+}
+
+void TestZrTangentLine::withoutSlope()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, at);
+    QFETCH(QString, equation);
+    QFETCH(bool, drawn);
+    ZrGraphFixture f({function});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
+    QVERIFY(line && line->valid);
+    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr), equation);
+    QCOMPARE(line->defined, drawn);
+    QCOMPARE(line->hasSegment, drawn);
+    const bool vertical = equation.startsWith("x =");
+    QCOMPARE(line->vertical, vertical);
+    QCOMPARE(line->label.endsWith(") = Undefined"), !equation.startsWith("y ="));
+    if (vertical) {
+        QCOMPARE(line->segmentStart.x, line->segmentEnd.x);
+        QCOMPARE(line->segmentStart.x, f.graph->plane.valueToPixel(ZrVector(0, 0)).x);
+        ZrVector p(3, 4);
+        line->snapToLine(p);
+        QCOMPARE(p, ZrVector(0, 4));
+    }
+}
+
+void TestZrTangentLine::pointAbovePlaneHasNoMarker()
+{
+    // y = x^2 at 4 touches at (4, 16), above the plane's 10: the line
+    // crosses the plane, its marker is not drawn there.
+    ZrGraphFixture f({"y=x^2"});
+    f.draw();
+    const QImage without = f.image.copy();
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, "4", "1");
+    QVERIFY(line && line->defined && line->hasSegment);
+    QVERIFY(f.image != without);
+    const QPoint marker = line->markerPixel.toQPointF().toPoint();
+    const QRect around(marker - QPoint(4, 4), QSize(9, 9));
+    QCOMPARE(f.image.copy(around), without.copy(around));
+    // Inside the plane the marker is drawn.
+    line->atText = "2";
+    f.graph->SetAllChange();
+    f.draw();
+    const QPoint inside = line->markerPixel.toQPointF().toPoint();
+    const QRect near(inside - QPoint(2, 2), QSize(5, 5));
+    ZrGraphFixture bare({"y=x^2"});
+    bare.draw();
+    QVERIFY(f.image.copy(near) != bare.image.copy(near));
 }
 
 void TestZrTangentLine::undefinedPointDrawsNothing_data()
