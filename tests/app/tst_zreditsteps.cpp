@@ -540,7 +540,8 @@ void TestZrEditSteps::printNeedsADocument()
 }
 
 /// The Lock button is pressed while the selection holds a locked figure,
-/// also after saving and reopening.
+/// also after saving and reopening; a drag of the locked line, by its body
+/// or an end, moves and records nothing.
 void TestZrEditSteps::theLockButtonShowsALockedSelection()
 {
     QTemporaryDir folder;
@@ -569,10 +570,14 @@ void TestZrEditSteps::theLockButtonShowsALockedSelection()
         QVERIFY(!button->isChecked());
         g.click(QPoint(250, 100));
         QVERIFY(button->isChecked());
-        // A locked figure does not move.
+        // A locked figure does not move, and the drag records nothing.
         const QByteArray locked = pageBytes(g.page());
-        g.drag(QPoint(250, 100), QPoint(300, 200));
-        QCOMPARE(pageBytes(g.page()), locked);
+        const int groups = g.page()->undoList()->currentGroup();
+        for (const QPoint from : {QPoint(250, 100), QPoint(400, 100)}) {
+            g.drag(from, from + QPoint(50, 100));
+            QCOMPARE(pageBytes(g.page()), locked);
+            QCOMPARE(g.page()->undoList()->currentGroup(), groups);
+        }
         QVERIFY(button->isChecked());
         fake.fileAnswers << path;
         action(*window, QStringLiteral("Zr Draw File"))->trigger();

@@ -302,7 +302,8 @@ public:
     void nudgeRight(Qt::KeyboardModifiers modifiers);
     /// 5 for Shift alone, 100 for Control alone, else 25 page units.
     static int nudgeStep(Qt::KeyboardModifiers modifiers);
-    /// Control point 0 of the first selected figure; (0, 0) without one.
+    /// Control point 0 of the first selected figure that is not locked (of
+    /// the first one when all are); (0, 0) without one.
     ZrVector selectionAnchor();
     /// One group of translate records, one per selected figure (already moved).
     void pushTranslateUndo(ZrVector offset);
@@ -345,6 +346,8 @@ public:
     std::unique_ptr<ZrPageStates> pressStates;
     /// The undo list's recorded groups at that press.
     int pressGroups = 0;
+    /// The first selected figure's stored record at that press.
+    QByteArray pressBytes;
 
 private:
     /// The figures' states at the press of a move, point drag or turn, for

@@ -268,6 +268,7 @@ void ZrDrawWidget::keepPressStates()
 {
     pressStates = std::make_unique<ZrPageStates>();
     pressStates->addMissing(figures);
+    pressBytes = storedBytes({firstSelected()});
     pressGroups = undoList() ? undoList()->recordedGroups() : 0;
 }
 
@@ -595,8 +596,10 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
         const bool handled = selectionCount() == 1 && first && first->handlesGraphTool(graphTool)
             && first->graphRelease(
                 event, undoList(), graphTool, &hoverAnnotation, &pressedWithEmptySelection, zoom());
-        if (!handled)
-            pushTranslateUndo(selectionAnchor() - selectionOrigin);
+        // A selection that did not move (locked figures) records nothing.
+        const ZrVector moved = selectionAnchor() - selectionOrigin;
+        if (!handled && !pointsEqual(moved, ZrVector(0, 0)))
+            pushTranslateUndo(moved);
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         rebuildSnapCaches();
         pressControlPoint = -1;
@@ -604,7 +607,8 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
     }
     case DraggingPoint:
         dragMode = noDrag;
-        if (ZrFigure *first = firstSelected()) {
+        // A point that did not move (a locked figure's) records nothing.
+        if (ZrFigure *first = firstSelected(); first && storedBytes({first}) != pressBytes) {
             dragSelectedControlPoint(pressControlPoint, target, releasePos, true);
             // Both sides are the point's own state, so undo and redo put
             // back exactly what the drag left and found.
