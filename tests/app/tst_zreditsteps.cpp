@@ -314,6 +314,22 @@ void TestZrEditSteps::aConstantEditIsOneStepAndIsSaved()
         w.redo();
         QCOMPARE(drawPage->constants.familyIndex, 0);
 
+        // The animation of a: one step; its ticks are none. Undo stops it
+        // and gives the family back.
+        const int beforeAnimation = w.groups();
+        control<QPushButton>(a, "animate")->click();
+        QVERIFY(drawPage->constants.animating);
+        QTest::qWait(ZrConstantSet::intervalForSpeed(drawPage->constants.speed) * 3);
+        QCOMPARE(w.groups(), beforeAnimation + 1);
+        w.undo();
+        QVERIFY(!drawPage->constants.animating);
+        QCOMPARE(drawPage->constants.familyIndex, 0);
+        QCOMPARE(a->constant()->value(), dragged);
+        w.redo();
+        QVERIFY(drawPage->constants.animating);
+        w.undo();
+        QVERIFY(!drawPage->constants.animating);
+
         // Close asks; cancelled, the page stays.
         drawPage->setModified(false);
         typeValue(a, QStringLiteral("3"));
