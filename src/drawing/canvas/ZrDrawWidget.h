@@ -346,7 +346,7 @@ public:
     std::unique_ptr<ZrPageStates> pressStates;
     /// The undo list's recorded groups at that press.
     int pressGroups = 0;
-    /// The first selected figure's stored record at that press.
+    /// The selected figures' stored records at that press.
     QByteArray pressBytes;
 
 private:

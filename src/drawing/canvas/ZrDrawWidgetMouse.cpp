@@ -268,7 +268,7 @@ void ZrDrawWidget::keepPressStates()
 {
     pressStates = std::make_unique<ZrPageStates>();
     pressStates->addMissing(figures);
-    pressBytes = storedBytes({firstSelected()});
+    pressBytes = storedBytes(selection.items);
     pressGroups = undoList() ? undoList()->recordedGroups() : 0;
 }
 
@@ -597,9 +597,8 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
             && first->graphRelease(
                 event, undoList(), graphTool, &hoverAnnotation, &pressedWithEmptySelection, zoom());
         // A selection that did not move (locked figures) records nothing.
-        const ZrVector moved = selectionAnchor() - selectionOrigin;
-        if (!handled && !pointsEqual(moved, ZrVector(0, 0)))
-            pushTranslateUndo(moved);
+        if (!handled && storedBytes(selection.items) != pressBytes)
+            pushTranslateUndo(selectionAnchor() - selectionOrigin);
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         rebuildSnapCaches();
         pressControlPoint = -1;
@@ -607,20 +606,22 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
     }
     case DraggingPoint:
         dragMode = noDrag;
-        // A point that did not move (a locked figure's) records nothing.
-        if (ZrFigure *first = firstSelected(); first && storedBytes({first}) != pressBytes) {
+        if (ZrFigure *first = firstSelected()) {
             dragSelectedControlPoint(pressControlPoint, target, releasePos, true);
-            // Both sides are the point's own state, so undo and redo put
-            // back exactly what the drag left and found.
-            const GADAttractedPoint reached
-                = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
-            pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
-                reached.position, pressPointCandidate.position);
-            // The last step moved the point after the release's rebuild
-            // solved: solving again puts the figure's other points where
-            // their attachments hold them, and settles that into the drag's
-            // group.
-            rebuildSnapCaches();
+            // A point that did not move (a locked figure's) records nothing.
+            if (storedBytes(selection.items) != pressBytes) {
+                // Both sides are the point's own state, so undo and redo put
+                // back exactly what the drag left and found.
+                const GADAttractedPoint reached
+                    = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
+                pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
+                    reached.position, pressPointCandidate.position);
+                // The last step moved the point after the release's rebuild
+                // solved: solving again puts the figure's other points where
+                // their attachments hold them, and settles that into the
+                // drag's group.
+                rebuildSnapCaches();
+            }
         }
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         pressControlPoint = -1;
