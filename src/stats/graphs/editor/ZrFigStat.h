@@ -4,6 +4,7 @@
 #include "ZrFigRectBase.h"
 #include "ZrStatFigure.h"
 
+#include <QByteArray>
 #include <QRect>
 
 #include <array>
@@ -48,7 +49,9 @@ public:
     /// The base copy; an editor's grid then takes the document afresh.
     void copyFrom(const ZrFigure *source) override;
     /// The widget takes the page's undo list and the editor opens on it
-    /// without waiting; answers 0.
+    /// without waiting; answers 0. The editor's changes record their own
+    /// steps; when it closes having changed the figure without recording
+    /// any, the figure's snapshot from the opening is one step of its own.
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The plane point under the position as a "Point on Plane" candidate.
     void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
@@ -83,6 +86,14 @@ private:
 
     std::unique_ptr<ZrStatWidget> widget;
     std::unique_ptr<ZrStatProperties> dialog;
+    /// The figure when the editor opened, its record's bytes and the undo
+    /// list's recorded groups then; pushed at the close as above.
+    std::unique_ptr<ZrUndoRec> openedState;
+    QByteArray openedBytes;
+    int openedGroups = 0;
+    /// At the editor's close.
+    void editorClosed();
+    QByteArray recordBytes();
     /// A copy replaced the document since the page's last undo or redo.
     bool documentReplaced = false;
     /// The frame of the graph's last layout; null before the first.
