@@ -64,6 +64,8 @@ void ZrLinePropertiesCartesian::accept()
                         "unit if you wish.")
                          .arg(caption, field->text()));
     problem->show();
+    // The dialog grows to show the whole reason.
+    adjustSize();
     field->setFocus();
     field->selectAll();
 }
