@@ -184,6 +184,8 @@ void ZrMainWindow::redCross()
 
 void ZrMainWindow::filePrint()
 {
+    if (!documentOpen)
+        return;
     QPrinter printer(QPrinter::ScreenResolution);
     if (!ZrInteraction::instance().runPrintDialog(this, &printer, tr("Print Document")))
         return;

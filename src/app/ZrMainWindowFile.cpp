@@ -107,8 +107,10 @@ void ZrMainWindow::updateDocumentActions()
     // A page added after Close starts a document without a name.
     if (collection && collection->count() > 0)
         documentOpen = true;
-    if (saveAction)
-        saveAction->setEnabled(documentOpen);
+    // Without a document there is nothing to save or print.
+    for (QAction *action : {saveAction, printAction})
+        if (action)
+            action->setEnabled(documentOpen);
     if (saveAsMenu)
         saveAsMenu->setEnabled(documentOpen);
     for (QAction *action : std::as_const(saveAsActions))

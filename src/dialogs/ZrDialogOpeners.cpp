@@ -6,6 +6,7 @@
 #include "ZrBearingsProperties.h"
 #include "ZrCircleProperties.h"
 #include "ZrClockProperties.h"
+#include "ZrDrawTool.h"
 #include "ZrEdgeDialogOpener.h"
 #include "ZrEdgeProperties.h"
 #include "ZrFigAngleMark.h"
@@ -32,6 +33,7 @@
 #include "ZrGridDotProperties.h"
 #include "ZrInstrumentDialogOpener.h"
 #include "ZrInteraction.h"
+#include "ZrLength.h"
 #include "ZrLineProperties.h"
 #include "ZrLinePropertiesCartesian.h"
 #include "ZrNormDistProperties.h"
@@ -85,7 +87,18 @@ public:
     bool editEndPoint(const QString &firstCaption, const QString &secondCaption, QString *first,
         QString *second) override
     {
-        return ZrLinePropertiesCartesian::editEndPoint(firstCaption, secondCaption, first, second);
+        // The entry of x and y opens with the caption "x"; the other one is
+        // of length and angle.
+        const int typeCode = firstCaption == QStringLiteral("x") ? ToolLineXY : ToolLineRTH;
+        const auto check = [typeCode](const QString &firstText, const QString &secondText) {
+            const int unit = ZrLength::measurementUnit();
+            const QString readable = QStringLiteral("0");
+            if (!ZrLineEntry::readable(typeCode, firstText, readable, unit))
+                return 1;
+            return ZrLineEntry::readable(typeCode, readable, secondText, unit) ? 0 : 2;
+        };
+        return ZrLinePropertiesCartesian::editEndPoint(
+            firstCaption, secondCaption, first, second, check);
     }
 };
 

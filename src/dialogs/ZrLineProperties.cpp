@@ -97,6 +97,12 @@ void ZrLineProperties::setupUi()
     textGrid->addLayout(modeRow, 2, 0, 1, 3);
     fontRow.build(textBox);
     textGrid->addLayout(fontRow.layout(), 3, 0, 1, 3);
+    problem = new QLabel(textBox);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setWordWrap(true);
+    problem->setStyleSheet(QStringLiteral("color: #c00000"));
+    problem->hide();
+    textGrid->addWidget(problem, 6, 0, 1, 3);
     angled = checkBox(textBox, "angled", tr("Angle Text"), QString());
     wipeBackground = checkBox(
         textBox, "wipeBackground", tr("Wipe Background"), tr("Wipe backround behind text"));
@@ -214,6 +220,24 @@ void ZrLineProperties::applyToFigure(ZrFigLine *figure)
             {QStringLiteral("ShowMeasurement"), record->showMeasurement},
             {QStringLiteral("WithUnits"), record->withUnits},
             {QStringLiteral("Angled"), record->angled}});
+}
+
+void ZrLineProperties::accept()
+{
+    double points = 0;
+    const QString size = fontRow.font.size->currentText();
+    if (!ZrAxesPageFields::readPoints(size, &points) || !(points > 0)) {
+        problem->setText(tr("The font size \"%1\" is not a size in points: type a number "
+                            "above 0, such as 12.")
+                             .arg(size));
+        problem->show();
+        fontRow.font.size->setFocus();
+        if (QLineEdit *typed = fontRow.font.size->lineEdit())
+            typed->selectAll();
+        return;
+    }
+    problem->hide();
+    ZrFigureProperties::accept();
 }
 
 void ZrLineProperties::reverse()

@@ -4,6 +4,7 @@
 #include "ZrFigureProperties.h"
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QSlider;
 class QWidget;
@@ -46,8 +47,13 @@ public:
     QLineEdit *decimalPlaces = nullptr;
     QCheckBox *withUnits = nullptr;
     QWidget *lineRender = nullptr;
+    /// What keeps OK from closing, beside the font row; hidden otherwise.
+    QLabel *problem = nullptr;
 
 public slots:
+    /// Closes only when the font size reads as a size in points; else says
+    /// so under the size box, which takes the focus.
+    void accept() override;
     /// Flips `reversed`, exchanges the end pickers and sizes and mirrors the
     /// text position.
     void reverse();

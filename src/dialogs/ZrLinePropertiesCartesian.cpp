@@ -28,6 +28,12 @@ ZrLinePropertiesCartesian::ZrLinePropertiesCartesian(QWidget *parent) : QDialog(
     };
     row(label, param1, "label", "param1", tr("x"));
     row(label_2, param2, "label_2", "param2", tr("y"));
+    problem = new QLabel(this);
+    problem->setObjectName(QStringLiteral("problem"));
+    problem->setWordWrap(true);
+    problem->setStyleSheet(QStringLiteral("color: #c00000"));
+    problem->hide();
+    top->addWidget(problem);
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     top->addWidget(buttonBox);
@@ -44,10 +50,31 @@ void ZrLinePropertiesCartesian::setFields(const QString &firstCaption, const QSt
     param2->setText(secondText);
 }
 
-bool ZrLinePropertiesCartesian::editEndPoint(
-    const QString &firstCaption, const QString &secondCaption, QString *first, QString *second)
+void ZrLinePropertiesCartesian::accept()
+{
+    const int unreadable = check ? check(param1->text(), param2->text()) : 0;
+    if (unreadable == 0) {
+        problem->hide();
+        QDialog::accept();
+        return;
+    }
+    QLineEdit *field = unreadable == 1 ? param1 : param2;
+    const QString caption = (unreadable == 1 ? label : label_2)->text();
+    problem->setText(tr("%1: \"%2\" is not a number. Type a number, such as 3.5, with a "
+                        "unit if you wish.")
+                         .arg(caption, field->text()));
+    problem->show();
+    // The dialog grows to show the whole reason.
+    adjustSize();
+    field->setFocus();
+    field->selectAll();
+}
+
+bool ZrLinePropertiesCartesian::editEndPoint(const QString &firstCaption,
+    const QString &secondCaption, QString *first, QString *second, const Check &check)
 {
     ZrLinePropertiesCartesian dialog;
+    dialog.check = check;
     dialog.setFields(firstCaption, *first, secondCaption, *second);
     if (ZrInteraction::instance().runDialog(&dialog) != QDialog::Accepted)
         return false;

@@ -14,6 +14,7 @@
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrTextEditor.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
 #include "ZrZoomCombo.h"
 
@@ -193,6 +194,10 @@ private slots:
             for (int i = 1; i < 4; ++i)
                 box->points.editPoint(i)->position = box->points.at(0)->position;
             box->recompute();
+            // Settled so, as a page read with such a frame is: the undo of
+            // the next edit gives it back.
+            g.page()->settledStates.reset();
+            g.page()->recordFigureStates();
         }
         const QSizeF fitted = frameSize(box);
         QVERIFY2(collapsed || (fitted.width() > 10 && fitted.height() > 10),

@@ -261,8 +261,8 @@ private slots:
         w.trigger(QStringLiteral("Redo"));
         QCOMPARE(lineRecord(line)->stopArrow, 5);
 
-        // Cancel after edits and "Set As Default": one undo step that
-        // restores the same line, and no settings.
+        // Cancel after edits and "Set As Default": the line as it was, no
+        // undo step and no settings.
         const int group = w.page()->undoList()->currentGroup();
         fake.dialogAnswers << [](QDialog *dialog) {
             child<QComboBox>(dialog, "startArrow")->setCurrentIndex(7);
@@ -271,10 +271,8 @@ private slots:
         };
         w.editAt(QPoint(350, 300));
         QCOMPARE(fake.beeps, 1);
-        QCOMPARE(w.page()->undoList()->currentGroup(), group + 1);
-        w.trigger(QStringLiteral("Undo"));
-        QCOMPARE(lineRecord(line)->stopArrow, 5);
         QCOMPARE(w.page()->undoList()->currentGroup(), group);
+        QCOMPARE(lineRecord(line)->stopArrow, 5);
         QCOMPARE(lineRecord(line)->startArrow, 0);
         QVERIFY(QSettings().childGroups().indexOf(QStringLiteral("Line")) < 0);
     }

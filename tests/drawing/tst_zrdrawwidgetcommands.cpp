@@ -520,8 +520,9 @@ private slots:
         page.editFigureProperties();
         QCOMPARE(page.figures.items, (QVector<ZrFigure *> {a, b}));
         QCOMPARE(page.selection.items, (QVector<ZrFigure *> {a, b}));
-        // The group, the snapshot before the dialog, the ungroup.
-        QCOMPARE(undoGroups(page), 3);
+        // The group and the ungroup: the dialog changed nothing, so its
+        // snapshot is no step.
+        QCOMPARE(undoGroups(page), 2);
     }
 
     void propertiesWithoutOneFigureForgetTheCompass_data()

@@ -150,9 +150,15 @@ void ZrDrawCollection::syncGraphToolbar()
 
 void ZrDrawCollection::connectConstantsPanel(ZrDrawWidget *page)
 {
-    if (m_constantsPanel && page)
-        connect(m_constantsPanel.get(), &ZrConstantPanel::constantChanged, page,
-            &ZrDrawWidget::constantChanged, Qt::UniqueConnection);
+    if (!m_constantsPanel || !page)
+        return;
+    ZrConstantPanel *panel = m_constantsPanel.get();
+    connect(panel, &ZrConstantPanel::constantChanged, page, &ZrDrawWidget::constantChanged,
+        Qt::UniqueConnection);
+    connect(panel, &ZrConstantPanel::editStarted, page, &ZrDrawWidget::constantEditStarted,
+        Qt::UniqueConnection);
+    connect(panel, &ZrConstantPanel::editFinished, page, &ZrDrawWidget::constantEditFinished,
+        Qt::UniqueConnection);
 }
 
 void ZrDrawCollection::connectPage(ZrGraphicBase *graphic)

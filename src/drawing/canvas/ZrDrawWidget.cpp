@@ -5,6 +5,7 @@
 #include "GADFactory.h"
 #include "ZrAOptionArray.h"
 #include "ZrCompassFigure.h"
+#include "ZrConstantPanel.h"
 #include "ZrDrawUndo.h"
 #include "ZrFigGroup.h"
 #include "ZrFigure.h"
@@ -13,6 +14,7 @@
 #include "ZrGraphicCollection.h"
 #include "ZrNumeric.h"
 #include "ZrStatFigure.h"
+#include "ZrUndoConstants.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
@@ -178,6 +180,7 @@ void ZrDrawWidget::undo()
 {
     endInPlaceEdit();
     restoreStates(true);
+    forgetFiguresOffThePage();
     forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
 }
 
@@ -185,6 +188,7 @@ void ZrDrawWidget::redo()
 {
     endInPlaceEdit();
     restoreStates(false);
+    forgetFiguresOffThePage();
     forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
 }
 
@@ -332,5 +336,43 @@ void ZrDrawWidget::constantChanged()
     for (ZrFigure *figure : std::as_const(figures.items))
         if (figure)
             figure->refresh();
+    updateAll();
+}
+
+void ZrDrawWidget::constantEditStarted()
+{
+    // Every page hears the panel; only the page whose constants the edit
+    // changes records it.
+    if (!constantsBefore)
+        constantsBefore = std::make_unique<ZrConstantsState>(constants);
+}
+
+void ZrDrawWidget::constantEditFinished()
+{
+    if (!constantsBefore)
+        return;
+    const std::unique_ptr<ZrConstantsState> before = std::move(constantsBefore);
+    const ZrConstantsState after(constants);
+    ZrUndoList *list = undoList();
+    if (!list || after == *before)
+        return;
+    list->beginGroup();
+    auto record = std::make_unique<ZrUndoConstants>(
+        &constants, *before, after, [this] { constantsRestored(); });
+    if (list->push(record.get()))
+        record.release();
+    list->endGroup();
+    // The points the graphs moved are settled into the same step.
+    rebuildSnapCaches();
+}
+
+void ZrDrawWidget::constantsRestored()
+{
+    for (ZrFigure *figure : std::as_const(figures.items))
+        if (figure)
+            figure->refresh();
+    if (auto *drawing = qobject_cast<ZrDrawCollection *>(owner()))
+        if (ZrConstantPanel *panel = drawing->constantsPanel())
+            panel->showValues();
     updateAll();
 }

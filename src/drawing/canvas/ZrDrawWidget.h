@@ -11,6 +11,7 @@
 #include "ZrSnapBox.h"
 #include "ZrVector.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QString>
@@ -31,6 +32,7 @@ class ZrOptionStat3;
 class ZrPageStates;
 class ZrSaveCheck;
 class ZrUndoFigureStates;
+struct ZrConstantsState;
 class ZrUndoRec;
 
 /// One page of a drawing document: paints, selects and keeps the snap
@@ -103,6 +105,10 @@ public:
     void toggleSelectionAt(QPoint pos);
     void selectInRect(QRect r);
     void pruneInvalidFigures();
+    /// Takes out of the selection every figure an undo or redo took off
+    /// the page (a group's children put back in it included), and forgets
+    /// the hover pointers.
+    void forgetFiguresOffThePage();
     /// Into the undo group that the caller has opened.
     void removeFigureWithUndo(ZrFigure *figure);
 
@@ -226,6 +232,14 @@ public:
     void applyFillColor();
     void applyFillTransparency();
     void setSelectionLocked(bool on);
+    /// The figures' records as the page block stores them: an edit that
+    /// leaves them as they were changes nothing.
+    static QByteArray storedBytes(const QVector<ZrFigure *> &figures);
+    /// In one undo group of their own, the records (made before the edit)
+    /// when the edited figures' records differ from before; otherwise
+    /// nothing is recorded and the redo history stays. True when pushed.
+    bool pushIfChanged(std::vector<std::unique_ptr<ZrUndoRec>> records,
+        const QVector<ZrFigure *> &edited, const QByteArray &before);
 
     // ---- Interaction, creation by tool and the drawing's undo records
     // (ZrDrawWidgetMouse.cpp, ZrDrawWidgetKeys.cpp, ZrDrawWidgetEditing.cpp)
@@ -297,13 +311,19 @@ public:
     void nudgeRight(Qt::KeyboardModifiers modifiers);
     /// 5 for Shift alone, 100 for Control alone, else 25 page units.
     static int nudgeStep(Qt::KeyboardModifiers modifiers);
-    /// Control point 0 of the first selected figure; (0, 0) without one.
+    /// Control point 0 of the first selected figure that is not locked (of
+    /// the first one when all are); (0, 0) without one.
     ZrVector selectionAnchor();
     /// One group of translate records, one per selected figure (already moved).
     void pushTranslateUndo(ZrVector offset);
     /// One group of control-point records, one per selected figure (already dragged).
     void pushModifyControlPointUndo(int index, GADAttractedPoint newCandidate,
         GADAttractedPoint oldCandidate, ZrVector newPosition, ZrVector oldPosition);
+    /// Escape during a move, a point drag or a turn of the selection: every
+    /// figure goes back to where the press found it, with no undo record,
+    /// and the release does nothing more. False (nothing done) without such
+    /// a drag, or when the drag recorded steps of its own.
+    bool cancelDrag();
     /// Drops the figure under construction from the page (it is never
     /// added); a first compass figure gives its opening back.
     void dropPendingFigure();
@@ -331,8 +351,17 @@ public:
     /// The dragged figure as it was at the press, when the drag edits its
     /// record (`ZrFigure::dragEditsRecord`); null otherwise.
     std::unique_ptr<ZrUndoRec> pressFigureState;
+    /// Every figure's state at the press of an edit drag; null otherwise.
+    std::unique_ptr<ZrPageStates> pressStates;
+    /// The undo list's recorded groups at that press.
+    int pressGroups = 0;
+    /// The selected figures' stored records at that press.
+    QByteArray pressBytes;
 
 private:
+    /// The figures' states at the press of a move, point drag or turn, for
+    /// `cancelDrag`.
+    void keepPressStates();
     void dragStep(QMouseEvent *event, ZrVector pos, int level);
     void finishDrag(QMouseEvent *event, GADAttractedPoint target);
     /// The release of a click (press and release close together).
@@ -428,6 +457,8 @@ public:
     /// While an undo or redo runs: nothing is settled, and the rebuild does
     /// not solve.
     bool restoringStates = false;
+    /// The constants when the panel's edit began; null between edits.
+    std::unique_ptr<ZrConstantsState> constantsBefore;
 
 signals:
     void toolChanged(ZrDrawTool tool);
@@ -454,6 +485,12 @@ public slots:
     void updateDebug();
     int currentTool();
     void constantChanged();
+    /// The constants panel begins an edit: the page keeps its constants as
+    /// they are (the first of overlapping begins counts).
+    void constantEditStarted();
+    /// The edit ended: when the page's constants differ from the kept ones,
+    /// one undo group records the change and what it moved.
+    void constantEditFinished();
     /// The annotation figure for an annotation; nothing without a factory
     /// entry for it.
     void addAnnotation(ZrAnnotation annotation);
@@ -473,6 +510,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    /// After an undo or redo of the constants: what uses them recalculates
+    /// and the panel shows them.
+    void constantsRestored();
     /// Clears the hover pointers that point at the figure.
     void forgetHover(const ZrFigure *figure);
     void arrangeSelection(int how);

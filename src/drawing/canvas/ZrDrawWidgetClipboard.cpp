@@ -67,13 +67,16 @@ void ZrDrawWidget::cut()
 
 void ZrDrawWidget::paste()
 {
-    clearSelection();
-    ZrUndoList *list = undoList();
-    list->beginGroup();
     ZrGraphicCollection *document = owner();
     ZrFigureVector *clipboard = documentClipboard(document);
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     const QImage image = data ? qvariant_cast<QImage>(data->imageData()) : QImage();
+    // Nothing to paste: no step, and the redo history stays.
+    if ((!clipboard || clipboard->items.isEmpty()) && image.isNull())
+        return;
+    clearSelection();
+    ZrUndoList *list = undoList();
+    list->beginGroup();
 
     if (clipboard && !clipboard->items.isEmpty()) {
         if (document->isCopiedPicture(data))

@@ -11,10 +11,12 @@
 #include "ZrMarkedPointFigure.h"
 #include "ZrUndoGroup.h"
 #include "ZrUndoList.h"
+#include "ZrUndoRec.h"
 
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 // The tree diagram's property dialog answers this to be ungrouped.
@@ -143,7 +145,15 @@ void ZrDrawWidget::editFigureProperties()
     ZrFigure *figure = firstSelected();
     if (!figure)
         return;
-    pushInOwnGroup(undoList(), figure->newUndoEdit());
+    // The snapshot is recorded once the dialog has changed the figure:
+    // opening and cancelling leaves the undo list and the modified mark as
+    // they were. An editor that records its own steps (the statistics
+    // editor, open beside the page) gets no snapshot step of its own.
+    std::vector<std::unique_ptr<ZrUndoRec>> snapshot;
+    if (std::unique_ptr<ZrUndoRec> record = figure->newUndoEdit())
+        snapshot.push_back(std::move(record));
+    const QByteArray before = storedBytes({figure});
+    const int groupsBefore = undoList()->recordedGroups();
     editingProperties = true;
     int command = 0;
     if (figure->handlesGraphTool(graphTool)) {
@@ -161,6 +171,8 @@ void ZrDrawWidget::editFigureProperties()
                 lastPointName = marked->labelText();
     }
     editingProperties = false;
+    if (undoList()->recordedGroups() == groupsBefore)
+        pushIfChanged(std::move(snapshot), {figure}, before);
     if (command == ungroupCommand)
         unGroup();
     if (tool != ToolSelect)

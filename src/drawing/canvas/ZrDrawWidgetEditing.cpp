@@ -32,7 +32,15 @@ void pushOwned(ZrUndoList *list, std::unique_ptr<ZrUndoRec> record)
 
 ZrVector ZrDrawWidget::selectionAnchor()
 {
+    // A locked figure stays where it is: the first one that moves tells
+    // how far the selection went.
     ZrFigure *first = firstSelected();
+    for (ZrFigure *figure : std::as_const(selection.items)) {
+        if (figure && !isLocked(figure)) {
+            first = figure;
+            break;
+        }
+    }
     if (!first || first->points.count() < 1)
         return ZrVector(0, 0);
     return first->points.at(0)->position;

@@ -47,6 +47,8 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
     } else if (deleting && lastCreated) {
         deleteKey();
         event->accept();
+    } else if (key == Qt::Key_Escape && cancelDrag()) {
+        event->accept();
     } else if (key == Qt::Key_Escape && textEditing) {
         // Escape from the text editor ends the edit here, so the next press
         // is the current tool's and not the one that ends the edit.

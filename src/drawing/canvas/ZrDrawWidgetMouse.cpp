@@ -11,7 +11,9 @@
 #include "ZrInteraction.h"
 #include "ZrMarkedPointFigure.h"
 #include "ZrNumeric.h"
+#include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
+#include "ZrUndoRec.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -140,6 +142,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
             pendingFigure->nextCreationStep();
     };
     const auto startDraggingPoint = [this]() {
+        keepPressStates();
         dragMode = DraggingPoint;
         placementStyle = StyleNoCreation;
         ZrFigure *first = firstSelected();
@@ -154,6 +157,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
                         .adjusted(-dirtyMargin, -dirtyMargin, dirtyMargin, dirtyMargin);
     };
     const auto startMovingSelection = [this, event]() {
+        keepPressStates();
         dragMode = MovingSelection;
         placementStyle = StyleNoCreation;
         selectionOrigin = selectionAnchor();
@@ -226,6 +230,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
     }
 
     if (isOnRotationHandle(ZrVector(pressPos))) {
+        keepPressStates();
         dragMode = RotatingSelection;
         placementStyle = StyleNoCreation;
         beginRotation();
@@ -257,6 +262,53 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
         createPendingAt(GADAttractedPoint(pressPos), false);
         creationPoint = ZrVector(pressPos);
     }
+}
+
+void ZrDrawWidget::keepPressStates()
+{
+    pressStates = std::make_unique<ZrPageStates>();
+    pressStates->addMissing(figures);
+    pressBytes = storedBytes(selection.items);
+    pressGroups = undoList() ? undoList()->recordedGroups() : 0;
+}
+
+bool ZrDrawWidget::cancelDrag()
+{
+    const bool editing
+        = dragMode == MovingSelection || dragMode == DraggingPoint || dragMode == RotatingSelection;
+    // A drag that recorded steps of its own (a function graph's tools) is
+    // taken back by Undo.
+    ZrUndoList *list = undoList();
+    if (!dragging || !editing || !pressStates || (list && list->recordedGroups() != pressGroups))
+        return false;
+    if (dragMode == RotatingSelection) {
+        for (ZrFigure *figure : std::as_const(selection.items)) {
+            if (!figure)
+                continue;
+            figure->rotating = false;
+            figure->rotationAngle = 0.0;
+            figure->needsUpdate = true;
+        }
+        rotating = false;
+    }
+    if (dragMode == DraggingPoint && pressFigureState)
+        pressFigureState->undo();
+    pressFigureState.reset();
+    dragMode = noDrag;
+    dragging = false;
+    snapToSelection = true;
+    pressControlPoint = -1;
+    // Every figure the drag moved, its followers included, goes back to the
+    // press; the rebuild's recomputes may derive points by another path.
+    pressStates->restoreOthers({});
+    rebuildCaches();
+    pressStates->restoreOthers({});
+    pressStates.reset();
+    if (hoverAnnotation.shown)
+        hoverAnnotation.setVisible(false);
+    emit showStatus(QString(), 0);
+    updateAll();
+    return true;
 }
 
 ZrVector ZrDrawWidget::quantisedMove(ZrVector pos)
@@ -481,6 +533,7 @@ void ZrDrawWidget::leftRelease(QMouseEvent *event)
         finishDrag(event, target);
     else
         finishClick(target, event);
+    pressStates.reset();
 
     leftDown = false;
     updateHoverAnnotation(pressGlobalPos, pressPos, releasePos);
@@ -543,7 +596,8 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
         const bool handled = selectionCount() == 1 && first && first->handlesGraphTool(graphTool)
             && first->graphRelease(
                 event, undoList(), graphTool, &hoverAnnotation, &pressedWithEmptySelection, zoom());
-        if (!handled)
+        // A selection that did not move (locked figures) records nothing.
+        if (!handled && storedBytes(selection.items) != pressBytes)
             pushTranslateUndo(selectionAnchor() - selectionOrigin);
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         rebuildSnapCaches();
@@ -554,17 +608,20 @@ void ZrDrawWidget::finishDrag(QMouseEvent *event, GADAttractedPoint target)
         dragMode = noDrag;
         if (ZrFigure *first = firstSelected()) {
             dragSelectedControlPoint(pressControlPoint, target, releasePos, true);
-            // Both sides are the point's own state, so undo and redo put
-            // back exactly what the drag left and found.
-            const GADAttractedPoint reached
-                = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
-            pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
-                reached.position, pressPointCandidate.position);
-            // The last step moved the point after the release's rebuild
-            // solved: solving again puts the figure's other points where
-            // their attachments hold them, and settles that into the drag's
-            // group.
-            rebuildSnapCaches();
+            // A point that did not move (a locked figure's) records nothing.
+            if (storedBytes(selection.items) != pressBytes) {
+                // Both sides are the point's own state, so undo and redo put
+                // back exactly what the drag left and found.
+                const GADAttractedPoint reached
+                    = ZrUndoFigModifyCP::candidateOf(first, pressControlPoint);
+                pushModifyControlPointUndo(pressControlPoint, reached, pressPointCandidate,
+                    reached.position, pressPointCandidate.position);
+                // The last step moved the point after the release's rebuild
+                // solved: solving again puts the figure's other points where
+                // their attachments hold them, and settles that into the
+                // drag's group.
+                rebuildSnapCaches();
+            }
         }
         dirtyRect = dirtyRect.normalized().united(selectionRect(0));
         pressControlPoint = -1;

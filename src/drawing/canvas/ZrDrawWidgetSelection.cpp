@@ -11,6 +11,7 @@
 #include "ZrUndoDelete.h"
 #include "ZrUndoList.h"
 
+#include <QSet>
 #include <QSettings>
 
 #include <cmath>
@@ -21,6 +22,8 @@ namespace {
 // Margin that selectInRect adds around the dragged rectangle, page units.
 constexpr int selectInRectMargin = 40;
 constexpr int statusTimeout = 2000;
+// A rotation handle position no pointer reaches.
+constexpr double noHandle = 1e30;
 
 // The program-wide pick state of figureAt: shared by every page.
 struct PickCycle
@@ -279,6 +282,38 @@ void ZrDrawWidget::pruneInvalidFigures()
         if (hoverFigure2 == figure)
             hoverFigure2 = nullptr;
     }
+}
+
+void ZrDrawWidget::forgetFiguresOffThePage()
+{
+    // Hover pointers are found again at the next move.
+    hoverFigure = nullptr;
+    hoverFigure2 = nullptr;
+    if (selection.items.isEmpty())
+        return;
+    const QSet<const ZrFigure *> live(figures.items.cbegin(), figures.items.cend());
+    bool dropped = false;
+    for (qsizetype i = selection.items.size() - 1; i >= 0; --i) {
+        ZrFigure *figure = selection.items.at(i);
+        if (figure && live.contains(figure))
+            continue;
+        selection.removeAt(int(i));
+        if (figure)
+            figure->deselected();
+        dropped = true;
+    }
+    if (!dropped)
+        return;
+    if (selection.items.isEmpty()) {
+        // The handle was drawn for the figures that went: nothing is there.
+        rotationHandle = ZrVector(noHandle, noHandle);
+        if (hoverAnnotation.shown)
+            hoverAnnotation.setVisible(false);
+    }
+    selectionCentre = ZrVector(QRectF(selectionRect(0)).center());
+    syncCurrentStyle();
+    emit selectionChanged();
+    updateAll();
 }
 
 void ZrDrawWidget::removeFigureWithUndo(ZrFigure *figure)

@@ -9,24 +9,54 @@
 #include "ZrUndoList.h"
 #include "ZrUndoRec.h"
 
+#include <QDataStream>
+#include <QIODevice>
 #include <QSettings>
+
+#include <vector>
 
 namespace {
 // Snapshots of the figure and, for a group, of every figure under it: a
 // group passes a style value on to its children, and its own snapshot
 // holds only its child list.
-void pushStyleSnapshots(ZrUndoList *list, ZrFigure *figure)
+void takeStyleSnapshots(std::vector<std::unique_ptr<ZrUndoRec>> &snapshots, ZrFigure *figure)
 {
-    if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit()) {
-        if (list->push(snapshot.get()))
-            snapshot.release();
-    }
+    if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit())
+        snapshots.push_back(std::move(snapshot));
     if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
         for (ZrFigure *child : std::as_const(group->children))
             if (child)
-                pushStyleSnapshots(list, child);
+                takeStyleSnapshots(snapshots, child);
 }
 } // namespace
+
+QByteArray ZrDrawWidget::storedBytes(const QVector<ZrFigure *> &figures)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    for (ZrFigure *figure : figures) {
+        if (!figure)
+            continue;
+        out << qint32(figure->typeCode);
+        figure->save(out);
+    }
+    return bytes;
+}
+
+bool ZrDrawWidget::pushIfChanged(std::vector<std::unique_ptr<ZrUndoRec>> records,
+    const QVector<ZrFigure *> &edited, const QByteArray &before)
+{
+    if (records.empty() || storedBytes(edited) == before)
+        return false;
+    ZrUndoList *list = undoList();
+    list->beginGroup();
+    for (std::unique_ptr<ZrUndoRec> &record : records)
+        if (list->push(record.get()))
+            record.release();
+    list->endGroup();
+    return true;
+}
 
 void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(ZrFigure *)> &apply,
     const std::function<void(QSettings &)> &store)
@@ -34,19 +64,21 @@ void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(Z
     if (fillChanges)
         figureImageStale = true;
     if (!selection.items.isEmpty()) {
-        ZrUndoList *list = undoList();
-        list->beginGroup();
-        for (int i = 0; i < int(selection.items.size()); ++i) {
-            ZrFigure *figure = selection.items.at(i);
+        const QVector<ZrFigure *> edited = selection.items;
+        const QByteArray before = storedBytes(edited);
+        std::vector<std::unique_ptr<ZrUndoRec>> snapshots;
+        for (ZrFigure *figure : edited) {
             if (!figure)
                 continue;
-            pushStyleSnapshots(list, figure);
+            takeStyleSnapshots(snapshots, figure);
             apply(figure);
         }
-        list->endGroup();
-        // A style moves no point: the page is settled as it is, so that the
-        // next rebuild (choosing a tool) solves nothing into this step.
-        recordFigureStates();
+        // A value the figures already have (the toolbar's combo reports
+        // one choice more than once) is no step. A style moves no point:
+        // the page is settled as it is, so that the next rebuild (choosing
+        // a tool) solves nothing into this step.
+        if (pushIfChanged(std::move(snapshots), edited, before))
+            recordFigureStates();
     } else {
         QSettings settings;
         settings.beginGroup(QStringLiteral("Current"));

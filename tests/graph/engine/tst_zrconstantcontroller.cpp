@@ -232,7 +232,10 @@ private slots:
         form.value->setText(QStringLiteral("1"));
         form.delta->setText(QStringLiteral("0.5"));
         QSignalSpy changed(row, &ZrConstantWidget::constantChanged);
+        QSignalSpy started(&bound.panel, &ZrConstantPanel::editStarted);
+        QSignalSpy finished(&bound.panel, &ZrConstantPanel::editFinished);
         row->startSlider();
+        QCOMPARE(started.count(), 1);
         QTest::qWait(ZrConstantWidget::emitInterval + 10);
         row->moveSlider(4);
         QCOMPARE(bound.set->constant(0)->value(), 3.0);
@@ -247,10 +250,17 @@ private slots:
         QCOMPARE(bound.set->constant(0)->value(), 4.0);
         QCOMPARE(changed.count(), 1);
 
+        QCOMPARE(finished.count(), 0);
+
+        // The release reports the value the drag ended at and ends the
+        // panel's edit: one undo step for the page.
         form.valueSlider->setValue(9);
         row->resetSlider();
         QCOMPARE(form.valueSlider->value(), 0);
         QCOMPARE(bound.set->constant(0)->value(), 4.0);
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(finished.count(), 1);
     }
 
     void rangeRowEditsTheSet()

@@ -60,9 +60,17 @@ void ZrConstantController::setConstantSet(ZrConstantSet *set)
             Qt::UniqueConnection);
         connect(r, &ZrConstantWidget::constantChanged, this, &ZrConstantController::changeConstant,
             Qt::UniqueConnection);
+        connect(r, &ZrConstantWidget::editStarted, this, &ZrConstantPanel::editStarted,
+            Qt::UniqueConnection);
+        connect(r, &ZrConstantWidget::editFinished, this, &ZrConstantPanel::editFinished,
+            Qt::UniqueConnection);
     }
     connect(rangeWidget, &ZrConstantRangeWidget::needUpdate, this,
         &ZrConstantController::changeConstant, Qt::UniqueConnection);
+    connect(rangeWidget, &ZrConstantRangeWidget::editStarted, this, &ZrConstantPanel::editStarted,
+        Qt::UniqueConnection);
+    connect(rangeWidget, &ZrConstantRangeWidget::editFinished, this, &ZrConstantPanel::editFinished,
+        Qt::UniqueConnection);
     rangeWidget->setConstantSet(set);
     for (ZrConstantWidget *r : rows)
         r->setConstantSet(set);

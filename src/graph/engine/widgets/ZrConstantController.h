@@ -33,6 +33,7 @@ public:
 
     void setConstantSet(ZrConstantSet *set) override;
     void arrangeRows() override;
+    void showValues() override { updateControls(); }
 
     ZrConstantSet *constantSet() const { return boundSet; }
     QLabel *title() const { return titleLabel; }

@@ -23,6 +23,10 @@ ZrConstantRangeWidget::ZrConstantRangeWidget(QWidget *parent)
         &ZrConstantRangeWidget::toggleGraded);
     connect(ui->speed, &QSlider::valueChanged, this, &ZrConstantRangeWidget::updateSpeedSlider);
     connect(ui->range, &QSlider::valueChanged, this, &ZrConstantRangeWidget::updateRangeSlider);
+    for (QSlider *slider : {ui->speed, ui->range}) {
+        connect(slider, &QSlider::sliderPressed, this, &ZrConstantRangeWidget::editStarted);
+        connect(slider, &QSlider::sliderReleased, this, &ZrConstantRangeWidget::finishEdit);
+    }
 }
 
 ZrConstantRangeWidget::~ZrConstantRangeWidget() = default;
@@ -66,34 +70,48 @@ void ZrConstantRangeWidget::updateSpeedSlider(int)
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->setSpeed(ui->speed->value());
     loadWidget();
     emit needUpdate();
+    finishEdit();
 }
 
 void ZrConstantRangeWidget::updateRangeSlider(int)
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->steps = ui->range->value();
     loadWidget();
     emit needUpdate();
+    finishEdit();
 }
 
 void ZrConstantRangeWidget::toggleReverse()
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->reversing = !constantSet->reversing;
     loadWidget();
     emit needUpdate();
+    emit editFinished();
 }
 
 void ZrConstantRangeWidget::toggleGraded()
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->graded = !constantSet->graded;
     loadWidget();
     emit needUpdate();
+    emit editFinished();
+}
+
+void ZrConstantRangeWidget::finishEdit()
+{
+    if (!ui->speed->isSliderDown() && !ui->range->isSliderDown())
+        emit editFinished();
 }

@@ -32,9 +32,15 @@ public slots:
     void setConstantSet(ZrConstantSet *set);
     void toggleReverse();
     void toggleGraded();
+    /// Ends the edit unless a slider is still held.
+    void finishEdit();
 
 signals:
     void needUpdate();
+    /// Before a user edit changes the set; a slider drag's edit ends when
+    /// it is released.
+    void editStarted();
+    void editFinished();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

@@ -89,6 +89,7 @@ void ZrConstantWidget::animateTick(int i)
 
 void ZrConstantWidget::startSlider()
 {
+    emit editStarted();
     sliderBase = typedNumber(ui->value->text());
 }
 
@@ -112,26 +113,33 @@ void ZrConstantWidget::moveSlider(int position)
 void ZrConstantWidget::resetSlider()
 {
     ui->valueSlider->setValue(0);
+    // A drag is one step, with the value it was released at.
+    emit constantChanged();
+    emit editFinished();
 }
 
 void ZrConstantWidget::drawFamily()
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->toggleFamily(index);
     emit constantChanged();
     emit controlChanged();
     loadWidget();
+    emit editFinished();
 }
 
 void ZrConstantWidget::animate()
 {
     if (!constantSet)
         return;
+    emit editStarted();
     constantSet->toggleAnimation(index);
     emit constantChanged();
     emit controlChanged();
     loadWidget();
+    emit editFinished();
 }
 
 void ZrConstantWidget::valueChanged()
@@ -139,14 +147,20 @@ void ZrConstantWidget::valueChanged()
     ZrConstant *c = constant();
     if (!c || constantSet->animating)
         return;
+    emit editStarted();
     const double v = typedNumber(ui->value->text());
     c->setValue(v);
     c->setCentre(v);
     emit constantChanged();
+    emit editFinished();
 }
 
 void ZrConstantWidget::deltaChanged()
 {
-    if (ZrConstant *c = constant())
-        c->setDelta(typedNumber(ui->delta->text()));
+    ZrConstant *c = constant();
+    if (!c)
+        return;
+    emit editStarted();
+    c->setDelta(typedNumber(ui->delta->text()));
+    emit editFinished();
 }

@@ -55,6 +55,11 @@ public slots:
 signals:
     void constantChanged();
     void controlChanged();
+    /// Before a user edit changes the constant or the set (see
+    /// `ZrConstantPanel::editStarted`).
+    void editStarted();
+    /// The edit ended: a typed value or step, the slider released, a button.
+    void editFinished();
 
 private:
     const int index;

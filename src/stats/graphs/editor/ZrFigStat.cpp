@@ -12,9 +12,12 @@
 #include "ZrStatWidget.h"
 #include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
+#include "ZrUndoList.h"
 #include "ZrWindowOwner.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QImage>
 #include <QPainter>
 
@@ -166,8 +169,13 @@ std::unique_ptr<ZrEditData> ZrFigStat::newEditData()
 int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
 {
     widget->setUndoList(undoList);
-    if (!dialog)
+    if (!dialog) {
         dialog = std::make_unique<ZrStatProperties>(nullptr);
+        QObject::connect(dialog.get(), &QDialog::finished, this, &ZrFigStat::editorClosed);
+    }
+    openedState = newUndoEdit();
+    openedBytes = recordBytes();
+    openedGroups = undoList ? undoList->recordedGroups() : 0;
     dialog->setStatWidget(widget.get());
     // Built without parent, it belongs to the main window all the same:
     // window-modal over it and kept above it by the desktop.
@@ -175,6 +183,27 @@ int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
     dialog->open();
     dialog->activateWindow();
     return 0;
+}
+
+QByteArray ZrFigStat::recordBytes()
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    save(out);
+    return bytes;
+}
+
+void ZrFigStat::editorClosed()
+{
+    std::unique_ptr<ZrUndoRec> state = std::move(openedState);
+    ZrUndoList *list = widget ? widget->undoList() : nullptr;
+    if (!state || !list || list->recordedGroups() != openedGroups || recordBytes() == openedBytes)
+        return;
+    list->beginGroup();
+    if (list->push(state.get()))
+        state.release();
+    list->endGroup();
 }
 
 void ZrFigStat::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int)

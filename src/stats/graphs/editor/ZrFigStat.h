@@ -4,6 +4,7 @@
 #include "ZrFigRectBase.h"
 #include "ZrStatFigure.h"
 
+#include <QByteArray>
 #include <QRect>
 
 #include <array>
@@ -56,6 +57,9 @@ public:
     /// The widget takes the page's undo list and the editor opens on it
     /// without waiting (it lays its graph out when it is first painted, as
     /// the window system shows it; the page lays out its own); answers 0.
+    /// The editor's changes record their own steps; when it closes having
+    /// changed the figure without recording any, the figure's snapshot from
+    /// the opening is one step of its own.
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The plane point under the position as a "Point on Plane" candidate.
     void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
@@ -90,6 +94,14 @@ private:
 
     std::unique_ptr<ZrStatWidget> widget;
     std::unique_ptr<ZrStatProperties> dialog;
+    /// The figure when the editor opened, its record's bytes and the undo
+    /// list's recorded groups then; pushed at the close as above.
+    std::unique_ptr<ZrUndoRec> openedState;
+    QByteArray openedBytes;
+    int openedGroups = 0;
+    /// At the editor's close.
+    void editorClosed();
+    QByteArray recordBytes();
     /// A copy replaced the document since the page's last undo or redo.
     bool documentReplaced = false;
     /// The frame of the graph's last layout; null before the first.

@@ -410,6 +410,11 @@ private slots:
         page.editFigureProperties();
         figure->document().options.title = QStringLiteral("Edited");
         figure->document().columns[0].setValue(0, 50);
+        // Changes that recorded no step of their own are one step when the
+        // editor closes.
+        const int groups = page.undoList()->currentGroup();
+        figure->propertiesDialog()->accept();
+        QCOMPARE(page.undoList()->currentGroup(), groups + 1);
         page.undo();
         QCOMPARE(figure->document().options.title, QString());
         QCOMPARE(figure->document().columns[0].cell(0).value, 1.0);
