@@ -12,6 +12,8 @@
 #include "ZrPaintReadMemo.h"
 #include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
+#include "ZrUndoFigureStates.h"
+#include "ZrUndoList.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -202,6 +204,13 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &re
         figure->isValid();
         figure->recompute();
     }
+    // The page as read is settled: the first edit's record then holds the
+    // followers it moves with their states from before it, as on a page
+    // drawn in the session.
+    settledStates = std::make_unique<ZrPageStates>();
+    settledStates->addMissing(figures);
+    if (const ZrUndoList *list = undoList())
+        settledGroups = list->recordedGroups();
 }
 
 bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document)
