@@ -340,6 +340,39 @@ private slots:
         }
     }
 
+    /// An arrow key on a graph the click just selected moves the figure;
+    /// on a graph selected before, it pans the axes. Either is one undo
+    /// step, and its undo gives the page back.
+    void anArrowKeyOnAGraphIsOneUndoStep_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("selected by the click: the figure moves") << 1;
+        QTest::newRow("selected before: the axes pan") << 2;
+    }
+    void anArrowKeyOnAGraphIsOneUndoStep()
+    {
+        QFETCH(int, clicks);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *graph = f.figure(ToolFunctionGraph);
+        QVERIFY(graph);
+        ZrPageGestures gestures(page);
+        page.clearSelection();
+        const QPoint inside = graph->boundingRect().topLeft() + QPoint(300, 300);
+        for (int i = 0; i < clicks; ++i)
+            gestures.click(inside);
+        QCOMPARE(page.firstSelected(), graph);
+        const ZrVector corner = graph->points.mappedPoint(0);
+        const PageImage before(page);
+        const int groups = page.undoList()->currentGroup();
+        gestures.key(Qt::Key_Right);
+        QCOMPARE(page.undoList()->currentGroup(), groups + 1);
+        const bool moved = graph->points.mappedPoint(0) != corner;
+        QCOMPARE(moved, clicks == 1);
+        page.clearSelection();
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
     /// In the window, as a user meets it: the page painted, a number line
     /// dragged beside the normal curves and a graph, Undo.
     void undoInTheWindowGivesThePaintedPageBack()
@@ -479,6 +512,8 @@ private:
                 return where + QStringLiteral("painted: ") + d;
             if (list->currentGroup() == groups)
                 continue;
+            if (list->currentGroup() != groups + 1)
+                return where + QStringLiteral("more than one undo step");
             ++recorded;
             history.erase(history.begin() + at + 1, history.end());
             names.erase(names.begin() + at + 1, names.end());
