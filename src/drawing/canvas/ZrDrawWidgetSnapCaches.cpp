@@ -3,7 +3,6 @@
 #include "ZrDrawWidget.h"
 
 #include "GADCircle.h"
-#include "GADFactory.h"
 #include "GADMath.h"
 #include "GADSnapRows.h"
 #include "ZrDrawTool.h"
@@ -13,8 +12,6 @@
 #include "ZrNorthFigure.h"
 #include "ZrUndoFigureStates.h"
 #include "ZrUndoList.h"
-
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -36,40 +33,6 @@ bool figuresInMotion(int dragMode, bool rotating)
 bool isLineTool(int tool)
 {
     return tool == ToolLine || tool == ToolLineMidPoint || tool == ToolLineThreePoint;
-}
-
-// The figures an edit changed since the page was last settled (all of
-// them before it ever was) and those their points are attached to, in page
-// order: solving them moves their followers, at any depth, and leaves every
-// other chain of attachments as it is.
-QVector<ZrFigure *> figuresToSolve(const QVector<ZrFigure *> &items, const ZrPageStates *settled)
-{
-    QSet<const ZrFigure *> chosen;
-    for (ZrFigure *figure : items) {
-        if (!figure)
-            continue;
-        const ZrFigureState *was = settled ? settled->find(figure) : nullptr;
-        if (settled && was && was->matches(figure))
-            continue;
-        chosen.insert(figure);
-        if (!figure->factory)
-            continue;
-        for (int i = 0; i < figure->points.count(); ++i) {
-            const ZrControlPoint *point = figure->points.at(i);
-            if (!point->hasAttachment())
-                continue;
-            const ZrAttachment &a = point->attachment();
-            for (const qint32 target : {a.firstFigureId, a.secondFigureId, a.thirdFigureId})
-                if (const ZrFigure *held
-                    = target == -1 ? nullptr : figure->factory->figureAt(target))
-                    chosen.insert(held);
-        }
-    }
-    QVector<ZrFigure *> out;
-    for (ZrFigure *figure : items)
-        if (figure && chosen.contains(figure))
-            out.append(figure);
-    return out;
 }
 
 const GADCircle *circleOf(const ZrFigure *figure)
@@ -242,9 +205,10 @@ void ZrDrawWidget::refreshDependents()
     const ZrUndoList *list = undoList();
     const bool edited
         = figuresInMotion(dragMode, rotating) || (list && list->recordedGroups() != settledGroups);
-    if (edited && !restoringStates)
-        for (ZrFigure *figure : figuresToSolve(figures.items, settledStates.get()))
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure && edited && !restoringStates)
             figure->solveAttachments(0);
+    }
     applyNorth();
 }
 
