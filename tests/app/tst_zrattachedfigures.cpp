@@ -6,6 +6,7 @@
 #include "GADSnapRows.h"
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
@@ -69,6 +70,20 @@ int nearestSide(ZrFigure *figure, ZrVector p, int sides)
         if (sideDistance(k) < sideDistance(best))
             best = k;
     return best;
+}
+
+/// The page places of the figures' points, children of groups too, in
+/// painting order.
+QVector<ZrVector> placesOf(const QVector<ZrFigure *> &figures)
+{
+    QVector<ZrVector> out;
+    for (ZrFigure *figure : figures) {
+        for (int i = 0; i < figure->points.count(); ++i)
+            out.append(figure->points.mappedPoint(i));
+        if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
+            out += placesOf(group->children);
+    }
+    return out;
 }
 
 /// The measure of a feature: how far p lies from it (page units).
@@ -692,6 +707,289 @@ private slots:
         QVERIFY(GADMath::norm(mark->points.mappedPoint(0)
                     - g.page()->figures.items.at(0)->points.mappedPoint(1))
             <= g.unitsPerPixel());
+    }
+
+    /// A line's midpoint followed by a second line (M), a third line (L2)
+    /// and a fourth (L3) on L2's end. A move of the first line moves what
+    /// follows it, at any depth: M's end, and L2 only where its end was
+    /// snapped "Perpendicular to line" to M (it keeps its start and length
+    /// and stays perpendicular), with L3 on it. L2 drawn free of M moves
+    /// not at all. One undo gives the page back; the same after saving and
+    /// reopening.
+    void aMoveChangesOnlyItsFollowers_data()
+    {
+        QTest::addColumn<QPoint>("secondEnd");
+        QTest::addColumn<QString>("secondStatus");
+        QTest::addColumn<bool>("reopened");
+        const QPoint perpendicular(350, 650);
+        const QPoint free(350, 610);
+        QTest::newRow("perpendicular to M") << perpendicular << "Perpendicular to line" << false;
+        QTest::newRow("perpendicular to M, reopened")
+            << perpendicular << "Perpendicular to line" << true;
+        QTest::newRow("free of M") << free << "Grid Point" << false;
+        QTest::newRow("free of M, reopened") << free << "Grid Point" << true;
+    }
+    void aMoveChangesOnlyItsFollowers()
+    {
+        QFETCH(QPoint, secondEnd);
+        QFETCH(QString, secondStatus);
+        QFETCH(bool, reopened);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("chains.zrd"));
+        auto window = start();
+        window->resize(1000, 1050);
+        QApplication::processEvents();
+        auto g = std::make_unique<ZrPageGestures>(*window);
+        QString status;
+        connect(g->page(), &ZrDrawWidget::showStatus, this, [&status](const QString &text) {
+            if (!text.isEmpty())
+                status = text;
+        });
+        g->tool(ToolLine);
+        g->drag(QPoint(100, 800), QPoint(400, 800));
+        g->drag(QPoint(250, 950), QPoint(250, 800));
+        QCOMPARE(status, QStringLiteral("Mid point"));
+        g->drag(QPoint(150, 650), secondEnd);
+        QCOMPARE(status, secondStatus);
+        g->drag(QPoint(420, 720), secondEnd);
+        QCOMPARE(status, QStringLiteral("End of line"));
+        QCOMPARE(g->page()->figures.items.size(), 4);
+        if (reopened) {
+            QVERIFY(window->saveFile(path));
+            window->collection->setModified(false);
+            g.reset();
+            window.reset();
+            ZrProgram::finish();
+            window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+            window->resize(1000, 1050);
+            QApplication::processEvents();
+            g = std::make_unique<ZrPageGestures>(*window);
+        }
+        const QVector<ZrFigure *> &items = g->page()->figures.items;
+        QCOMPARE(items.size(), 4);
+        const bool follows = items.at(2)->points.at(1)->hasAttachment();
+        QCOMPARE(follows, secondStatus == QLatin1String("Perpendicular to line"));
+        const QVector<ZrVector> drawn = placesOf(items);
+        const QByteArray before = pageBytes(g->page());
+        g->tool(ToolSelect);
+        g->click(QPoint(150, 800));
+        QCOMPARE(g->page()->firstSelected(), items.at(0));
+        g->drag(QPoint(150, 800), QPoint(190, 860));
+        const QVector<ZrVector> moved = placesOf(items);
+        const auto shift = [&](int k) { return moved.at(k) - drawn.at(k); };
+        const auto describe = [&](int k) {
+            return qPrintable(QStringLiteral("point %1 moved by (%2, %3)")
+                                  .arg(k)
+                                  .arg(shift(k).x)
+                                  .arg(shift(k).y));
+        };
+        // The first line moved by the drag (to the grid), M's end with it.
+        const double pixel = g->unitsPerPixel();
+        QVERIFY(GADMath::norm(shift(0) - g->toPage(QPoint(40, 60))) < 10 * pixel);
+        QVERIFY2(GADMath::norm(shift(1) - shift(0)) < 1e-6, describe(1));
+        QVERIFY2(GADMath::norm(shift(3) - shift(0)) < 1e-6, describe(3));
+        // M's start, L2's start, L3's start never move.
+        for (int k : {2, 4, 6})
+            QVERIFY2(GADMath::norm(shift(k)) < 1e-9, describe(k));
+        // L3's end stays on L2's end.
+        QVERIFY(GADMath::norm(moved.at(7) - moved.at(5)) < 1e-6);
+        if (follows) {
+            const ZrVector m = moved.at(3) - moved.at(2);
+            const ZrVector second = moved.at(5) - moved.at(4);
+            const ZrVector wasSecond = drawn.at(5) - drawn.at(4);
+            QVERIFY2(std::abs(m.x * second.x + m.y * second.y)
+                    < 1e-6 * GADMath::norm(m) * GADMath::norm(second),
+                "L2 is perpendicular to M");
+            QVERIFY(std::abs(GADMath::norm(second) - GADMath::norm(wasSecond)) < 1e-6);
+            QVERIFY2(GADMath::norm(shift(5)) > 2 * pixel, describe(5));
+        } else {
+            QVERIFY2(GADMath::norm(shift(5)) < 1e-9, describe(5));
+            QVERIFY2(GADMath::norm(shift(7)) < 1e-9, describe(7));
+        }
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g->page()), before);
+        window->collection->setModified(false);
+    }
+
+    /// Figures attached to a figure, saved and reopened: undo of a move of
+    /// the figure gives its followers back too, as on the page it was saved
+    /// from.
+    void undoingAMoveAfterReopeningGivesTheFollowersBack_data()
+    {
+        QTest::addColumn<QString>("figures");
+        QTest::newRow("two lines end to end") << QStringLiteral("lines");
+        QTest::newRow("a circle and three radii") << QStringLiteral("radii");
+    }
+    void undoingAMoveAfterReopeningGivesTheFollowersBack()
+    {
+        QFETCH(QString, figures);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("followers.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        auto g = std::make_unique<ZrPageGestures>(*window);
+        QString status;
+        connect(g->page(), &ZrDrawWidget::showStatus, this, [&status](const QString &text) {
+            if (!text.isEmpty())
+                status = text;
+        });
+        QPoint grab;
+        if (figures == QLatin1String("lines")) {
+            g->tool(ToolLine);
+            g->drag(QPoint(150, 300), QPoint(400, 300));
+            g->drag(QPoint(550, 450), QPoint(400, 300));
+            QCOMPARE(status, QStringLiteral("End of line"));
+            grab = QPoint(250, 300);
+        } else {
+            g->tool(ToolCircleCentreRadius);
+            g->drag(QPoint(400, 350), QPoint(550, 350));
+            g->tool(ToolLine);
+            for (const QPoint from : {QPoint(200, 150), QPoint(650, 200), QPoint(300, 600)})
+                g->drag(from, QPoint(400, 350));
+            grab = QPoint(400, 500);
+        }
+        const int count = int(g->page()->figures.items.size());
+        QVERIFY(count >= 2);
+        for (int i = 1; i < count; ++i)
+            QVERIFY(g->page()->figures.items.at(i)->points.at(1)->hasAttachment());
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        g.reset();
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        g = std::make_unique<ZrPageGestures>(*window);
+        QCOMPARE(int(g->page()->figures.items.size()), count);
+        const QByteArray before = pageBytes(g->page());
+        g->tool(ToolSelect);
+        g->drag(grab, grab + QPoint(60, 40));
+        const QByteArray moved = pageBytes(g->page());
+        QVERIFY(moved != before);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g->page()), before);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(g->page()), moved);
+        window->collection->setModified(false);
+    }
+
+    /// Two figures made by one gesture each (or one made and one pasted)
+    /// and grouped before the page paints: the group's frame holds both,
+    /// the children keep their places, undo and redo give the pages back,
+    /// and the document saves and reopens as it was.
+    void figuresGroupedBeforeAPaintKeepTheirFrame_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("regular polygons") << int(ToolPolygonRegularCentre) << false;
+        QTest::newRow("regular polygon and its copy") << int(ToolPolygonRegularCentre) << true;
+        QTest::newRow("rulers") << int(ToolRuler) << false;
+        QTest::newRow("half protractors") << int(ToolProtractor180) << false;
+        QTest::newRow("full protractors") << int(ToolProtractor360) << false;
+        QTest::newRow("unit circles") << int(ToolUnitCircle) << false;
+        QTest::newRow("angles marked by one click") << int(ToolAngleOneClick) << false;
+        QTest::newRow("flood fills") << int(ToolFloodFill) << false;
+    }
+    void figuresGroupedBeforeAPaintKeepTheirFrame()
+    {
+        QFETCH(int, tool);
+        QFETCH(bool, pasted);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("group.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        ZrDrawWidget *drawPage = g.page();
+        QVector<ZrFigure *> made;
+        const auto newest = [drawPage] { return drawPage->figures.items.constLast(); };
+        if (tool == ToolAngleOneClick) {
+            g.tool(ToolTriangleScalene);
+            g.click(QPoint(200, 500));
+            g.click(QPoint(400, 500));
+            g.click(QPoint(300, 330));
+            g.tool(ToolAngleOneClick);
+            for (const QPoint inside : {QPoint(365, 490), QPoint(235, 490)}) {
+                g.hover(inside - QPoint(5, 2));
+                g.hover(inside);
+                g.click(inside);
+                made.append(newest());
+            }
+        } else if (tool == ToolFloodFill) {
+            for (const QPoint corner : {QPoint(100, 100), QPoint(500, 350)}) {
+                g.tool(ToolRectangle);
+                g.drag(corner, corner + QPoint(250, 200));
+                g.tool(ToolFloodFill);
+                g.click(corner + QPoint(120, 100));
+                made.append(newest());
+            }
+        } else {
+            g.tool(tool);
+            g.drag(QPoint(200, 250), QPoint(300, 200));
+            made.append(newest());
+            if (pasted) {
+                g.tool(ToolSelect);
+                drawPage->clearSelection();
+                drawPage->selection.append(made.constFirst());
+                action(*window, QStringLiteral("Copy"))->trigger();
+                action(*window, QStringLiteral("Paste"))->trigger();
+            } else {
+                g.tool(tool);
+                g.drag(QPoint(600, 450), QPoint(650, 380));
+            }
+            made.append(newest());
+        }
+        QCOMPARE(made.size(), 2);
+        QVERIFY(made.at(0) != made.at(1));
+        for (ZrFigure *figure : made)
+            QCOMPARE(figure->typeCode, tool);
+        g.tool(ToolSelect);
+        const QByteArray before = pageBytes(drawPage);
+        QRect united;
+        for (ZrFigure *figure : made)
+            united |= figure->partRect(1).normalized();
+        QVERIFY2(united.width() > 10 && united.height() > 10,
+            qPrintable(QStringLiteral("%1 by %2").arg(united.width()).arg(united.height())));
+        drawPage->clearSelection();
+        for (ZrFigure *figure : made)
+            drawPage->selection.append(figure);
+        window->enableButtons();
+        action(*window, QStringLiteral("Group"))->trigger();
+        ZrFigure *group = newest();
+        QVERIFY(group->isGroup);
+        QRect frame;
+        for (int i = 0; i < 4; ++i)
+            frame |= QRect(group->points.mappedPoint(i).toQPoint(), QSize(1, 1));
+        QVERIFY2(frame.adjusted(-1, -1, 1, 1).contains(united),
+            qPrintable(QStringLiteral("frame %1, %2 to %3, %4")
+                           .arg(frame.left())
+                           .arg(frame.top())
+                           .arg(frame.right())
+                           .arg(frame.bottom())));
+        // Each child's place through the frame is where it was.
+        for (ZrFigure *figure : made)
+            for (int i = 0; i < figure->points.count(); ++i) {
+                const ZrVector at = figure->points.mappedPoint(i);
+                QVERIFY2(std::abs(at.x) < 100000 && std::abs(at.y) < 100000,
+                    qPrintable(QStringLiteral("child point at (%1, %2)").arg(at.x).arg(at.y)));
+            }
+        const QByteArray grouped = pageBytes(drawPage);
+        const QVector<ZrVector> places = placesOf(drawPage->figures.items);
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(drawPage), before);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(drawPage), grouped);
+
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        // Ids are given anew when a document opens: the places are compared.
+        QCOMPARE(placesOf(page(*window)->figures.items), places);
+        window->collection->setModified(false);
     }
 };
 

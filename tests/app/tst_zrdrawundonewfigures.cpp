@@ -340,6 +340,39 @@ private slots:
         }
     }
 
+    /// An arrow key on a graph the click just selected moves the figure;
+    /// on a graph selected before, it pans the axes. Either is one undo
+    /// step, and its undo gives the page back.
+    void anArrowKeyOnAGraphIsOneUndoStep_data()
+    {
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("selected by the click: the figure moves") << 1;
+        QTest::newRow("selected before: the axes pan") << 2;
+    }
+    void anArrowKeyOnAGraphIsOneUndoStep()
+    {
+        QFETCH(int, clicks);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *graph = f.figure(ToolFunctionGraph);
+        QVERIFY(graph);
+        ZrPageGestures gestures(page);
+        page.clearSelection();
+        const QPoint inside = graph->boundingRect().topLeft() + QPoint(300, 300);
+        for (int i = 0; i < clicks; ++i)
+            gestures.click(inside);
+        QCOMPARE(page.firstSelected(), graph);
+        const ZrVector corner = graph->points.mappedPoint(0);
+        const PageImage before(page);
+        const int groups = page.undoList()->currentGroup();
+        gestures.key(Qt::Key_Right);
+        QCOMPARE(page.undoList()->currentGroup(), groups + 1);
+        const bool moved = graph->points.mappedPoint(0) != corner;
+        QCOMPARE(moved, clicks == 1);
+        page.clearSelection();
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
     /// In the window, as a user meets it: the page painted, a number line
     /// dragged beside the normal curves and a graph, Undo.
     void undoInTheWindowGivesThePaintedPageBack()
@@ -381,39 +414,96 @@ private slots:
     {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<int>("edits");
+        QTest::addColumn<bool>("mixed");
         for (const quint32 seed : {4u, 20261224u, 65537u})
-            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120;
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120 << false;
+        // Single undo and redo steps anywhere in the history.
+        for (const quint32 seed : {5u, 31u, 2718281u})
+            QTest::newRow(qPrintable(QStringLiteral("single steps, seed %1").arg(seed)))
+                << seed << 150 << true;
         // The long walk, outside CI: ZR_LONG_WALK=1.
         if (qEnvironmentVariableIsSet("ZR_LONG_WALK"))
-            for (quint32 seed = 1; seed <= 16; ++seed)
-                QTest::newRow(qPrintable(QStringLiteral("long %1").arg(seed))) << seed << 300;
+            for (quint32 seed = 1; seed <= 31; ++seed) {
+                QTest::newRow(qPrintable(QStringLiteral("long %1").arg(seed)))
+                    << seed << 300 << false;
+                QTest::newRow(qPrintable(QStringLiteral("long single steps %1").arg(seed)))
+                    << seed << 300 << true;
+            }
     }
     void randomEditsUndoAndRedoExactly()
     {
         QFETCH(quint32, seed);
         QFETCH(int, edits);
-        const QString failure = firstFailure(seed, edits);
+        QFETCH(bool, mixed);
+        const QString failure = firstFailure(seed, edits, mixed);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
 private:
-    /// Empty when painting never changed the page and every undo and redo
-    /// gave it back exactly, else the first difference.
-    static QString firstFailure(quint32 seed, int edits)
+    /// Empty when the page, painted and not, is where its history says.
+    static QString paintedDifference(const PageImage &expected, ZrDrawWidget &page)
+    {
+        if (const QString d = difference(expected, page); !d.isEmpty())
+            return d;
+        paint(page);
+        const QString d = difference(expected, page);
+        return d.isEmpty() ? d : QStringLiteral("painted: ") + d;
+    }
+
+    /// Every kind of edit from a seed. Each is undone and redone at once,
+    /// or (mixed) single undo and redo steps come anywhere in the history;
+    /// the walk ends by undoing everything and redoing it. Empty when
+    /// painting never changed the page and every undo and redo gave it back
+    /// exactly, else the first difference.
+    static QString firstFailure(quint32 seed, int edits, bool mixed)
     {
         Fixture f(seed);
         ZrDrawWidget &page = f.page;
         ZrUndoList *list = page.undoList();
-        const ZrRandomPageEdits::Edit kinds[]
-            = {ZrRandomPageEdits::Move, ZrRandomPageEdits::Nudge, ZrRandomPageEdits::Style,
-                ZrRandomPageEdits::DragPoint, ZrRandomPageEdits::Paste, ZrRandomPageEdits::Delete};
-        QRandomGenerator pick(seed);
+        QRandomGenerator order(seed ^ 0x5a5a5a5au);
+        // history.at(k) is the page after k edits of the undo stack; at is
+        // where the page stands.
+        QVector<PageImage> history {PageImage(page)};
+        QStringList names {QString()};
+        qsizetype at = 0;
         int recorded = 0;
+        const auto undoOne = [&](const QString &where) {
+            page.undo();
+            --at;
+            const QString d = paintedDifference(history.at(at), page);
+            return d.isEmpty() ? d : where + QStringLiteral("undo: ") + d;
+        };
+        const auto redoOne = [&](const QString &where) {
+            page.redo();
+            ++at;
+            const QString d = paintedDifference(history.at(at), page);
+            return d.isEmpty() ? d : where + QStringLiteral("redo: ") + d;
+        };
         for (int i = 0; i < edits; ++i) {
-            const ZrRandomPageEdits::Edit edit = kinds[pick.bounded(6)];
-            const QString where
-                = QStringLiteral("edit %1 (%2) ").arg(i).arg(ZrRandomPageEdits::name(edit));
-            const PageImage was(page);
+            const quint32 choice = order.bounded(10u);
+            if (mixed && choice < 2 && at > 0) {
+                const QString where = QStringLiteral("step %1, undoing edit %2 (%3) ")
+                                          .arg(i)
+                                          .arg(at)
+                                          .arg(names.at(at));
+                if (const QString d = undoOne(where); !d.isEmpty())
+                    return d;
+                continue;
+            }
+            if (mixed && choice < 3 && at + 1 < history.size()) {
+                const QString where = QStringLiteral("step %1, redoing edit %2 (%3) ")
+                                          .arg(i)
+                                          .arg(at + 1)
+                                          .arg(names.at(at + 1));
+                if (const QString d = redoOne(where); !d.isEmpty())
+                    return d;
+                continue;
+            }
+            const ZrRandomPageEdits::Edit edit = f.session.randomEdit();
+            const QString where = QStringLiteral("step %1, edit %2 (%3) ")
+                                      .arg(i)
+                                      .arg(at + 1)
+                                      .arg(ZrRandomPageEdits::name(edit));
             const int groups = list->currentGroup();
             f.session.run(edit);
             const PageImage now(page);
@@ -422,22 +512,33 @@ private:
                 return where + QStringLiteral("painted: ") + d;
             if (list->currentGroup() == groups)
                 continue;
+            if (list->currentGroup() != groups + 1)
+                return where + QStringLiteral("more than one undo step");
             ++recorded;
-            page.undo();
-            if (const QString d = difference(was, page); !d.isEmpty())
-                return where + QStringLiteral("undo: ") + d;
-            paint(page);
-            if (const QString d = difference(was, page); !d.isEmpty())
-                return where + QStringLiteral("undo, painted: ") + d;
-            page.redo();
-            if (const QString d = difference(now, page); !d.isEmpty())
-                return where + QStringLiteral("redo: ") + d;
-            paint(page);
-            if (const QString d = difference(now, page); !d.isEmpty())
-                return where + QStringLiteral("redo, painted: ") + d;
+            history.erase(history.begin() + at + 1, history.end());
+            names.erase(names.begin() + at + 1, names.end());
+            history.append(now);
+            names.append(ZrRandomPageEdits::name(edit));
+            ++at;
+            if (mixed)
+                continue;
+            if (const QString d = undoOne(where); !d.isEmpty())
+                return d;
+            if (const QString d = redoOne(where); !d.isEmpty())
+                return d;
         }
-        if (recorded <= edits / 3)
+        if (recorded <= edits / 4)
             return QStringLiteral("only %1 edits recorded").arg(recorded);
+        while (at > 0)
+            if (const QString d
+                = undoOne(QStringLiteral("undoing all, edit %1 (%2) ").arg(at).arg(names.at(at)));
+                !d.isEmpty())
+                return d;
+        while (at + 1 < history.size())
+            if (const QString d = redoOne(
+                    QStringLiteral("redoing all, edit %1 (%2) ").arg(at + 1).arg(names.at(at + 1)));
+                !d.isEmpty())
+                return d;
         return QString();
     }
 };

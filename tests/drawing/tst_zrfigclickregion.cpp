@@ -114,7 +114,8 @@ private slots:
         QVERIFY(GADMath::isMissing(figure->pagePoint(0)));
         QVERIFY(figure->distanceTest(ZrVector(110, 200), 0));
         QVERIFY(!figure->distanceTest(ZrVector(400, 200), 0));
-        QVERIFY(figure->partRect(0).isNull());
+        // The seed's square, so that a group of fills has a frame.
+        QCOMPARE(figure->partRect(0), QRect(100, 200, 1, 1));
         QCOMPARE(figure->newGadShape()->kind, qint32(GADBase::PointKind));
     }
 

@@ -14,6 +14,8 @@
 #include "ZrSaveCheck.h"
 #include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
+#include "ZrUndoFigureStates.h"
+#include "ZrUndoList.h"
 
 #include <QDataStream>
 #include <QIODevice>
@@ -224,6 +226,13 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &re
         figure->isValid();
         figure->recompute();
     }
+    // The page as read is settled: the first edit's record then holds the
+    // followers it moves with their states from before it, as on a page
+    // drawn in the session.
+    settledStates = std::make_unique<ZrPageStates>();
+    settledStates->addMissing(figures);
+    if (const ZrUndoList *list = undoList())
+        settledGroups = list->recordedGroups();
 }
 
 bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document, ZrSaveCheck *check)

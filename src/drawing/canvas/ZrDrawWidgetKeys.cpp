@@ -18,11 +18,14 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
         || key == Qt::Key_Right || key == Qt::Key_Down;
     bool used = false;
     ZrFigure *first = firstSelected();
-    if (selectionCount() == 1 && first && first->isGraphLike())
+    // A graph the last click selected takes the selection keys as a figure
+    // (a nudge moves it): the graph does not pan its axes as well, which
+    // would make a second undo step of the same key.
+    const bool figureKey = selectionKey && pressedWithEmptySelection && first && first->isGraph();
+    if (selectionCount() == 1 && first && first->isGraphLike() && !figureKey)
         used = first->graphKeyEvent(event, undoList(), &hoverAnnotation);
 
-    if (selectionKey && selectionCount() > 0
-        && (!used || (pressedWithEmptySelection && first && first->isGraph()))) {
+    if (selectionKey && selectionCount() > 0 && (!used || figureKey)) {
         switch (key) {
         case Qt::Key_Delete:
         case Qt::Key_Backspace:

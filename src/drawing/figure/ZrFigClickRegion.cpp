@@ -54,9 +54,15 @@ std::unique_ptr<GADBase> ZrFigClickRegion::newGadShape()
     return seed.clone();
 }
 
-QRect ZrFigClickRegion::partRect(int)
+QRect ZrFigClickRegion::partRect(int part)
 {
-    return QRect();
+    // The seed's square: a group of fills has a frame.
+    if ((part != 0 && part != 1) || points.count() < 1)
+        return QRect();
+    const ZrVector at = part == 0 ? ZrVector(points.point(0)) : points.mappedPoint(0);
+    if (GADMath::isMissing(at))
+        return QRect();
+    return QRect(GADMath::truncatedPoint(at), QSize(1, 1));
 }
 
 bool ZrFigClickRegion::distanceTest(ZrVector pos, double)

@@ -20,6 +20,7 @@ public:
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     std::unique_ptr<GADBase> newGadShape() override;
+    /// The seed's 1-by-1 square (part 0 at its page position).
     QRect partRect(int part) override;
     /// Over the seed's handle; the tolerance is not used.
     bool distanceTest(ZrVector pos, double tolerance) override;

@@ -71,6 +71,9 @@ void ZrFigProtractor::collectCharacteristicPoints(std::vector<GADAttractedPoint>
 
 QRect ZrFigProtractor::partRect(int part)
 {
+    // Without a painter, drawing lays the frame out from the points as they
+    // are: the rectangle is right before the first paint too.
+    draw(nullptr, ZrPen(), QBrush(), nullptr);
     return frameRect(frame, part, checkedScale(*this));
 }
 

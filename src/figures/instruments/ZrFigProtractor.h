@@ -25,7 +25,8 @@ public:
     /// No snap candidates.
     void collectCharacteristicPoints(
         std::vector<GADAttractedPoint> *candidates, int level) override;
-    /// The frame of the last paint (part 1 times the scale).
+    /// The frame laid out from the points as they are (part 1 times the
+    /// scale).
     QRect partRect(int part) override;
     /// The baseline, the right-angle radius, then the outer arc, of the
     /// last paint.

@@ -111,6 +111,9 @@ void ZrFigProtractor360::collectCharacteristicPoints(std::vector<GADAttractedPoi
 
 QRect ZrFigProtractor360::partRect(int part)
 {
+    // Without a painter, drawing lays the frame out from the points as they
+    // are: the rectangle is right before the first paint too.
+    draw(nullptr, ZrPen(), QBrush(), nullptr);
     return frameRect(frame, part, checkedScale(*this));
 }
 

@@ -132,6 +132,9 @@ void ZrFigRuler::collectCharacteristicPoints(std::vector<GADAttractedPoint> *, i
 
 QRect ZrFigRuler::partRect(int part)
 {
+    // From the points as they are, painted or not.
+    recompute();
+    layOut(nullptr);
     return frameRect(hitRect, part == 1 ? 1 : 0, checkedScale(*this));
 }
 
@@ -158,6 +161,32 @@ QString ZrFigRuler::labelTemplate()
     return tr("$start - $stop\nLength = $length\nAngle = $angle");
 }
 
+ZrFigRuler::Layout ZrFigRuler::layOut(QPaintDevice *device)
+{
+    const double s = checkedScale(*this);
+    Layout out;
+    const ZrVector p0 = points.point(0);
+    const ZrVector p1 = points.point(1);
+    const ZrVector d = p1 - p0;
+    const ZrVector n(d.y, -d.x);
+    const QFont font = ZrEFonts::deviceFont(record->font);
+    const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+    out.textHeight = metrics.size(0, QStringLiteral("0")).height();
+    const double side = record->scaleAtTop ? 1.0 : -1.0;
+    out.offsetVec = withLength(n, side * record->offset / s);
+    const ZrVector widthVec = withLength(n, side * record->rulerWidth / s);
+    out.textVec = withLength(n, side * 2 * out.textHeight);
+    const ZrVector marginVec = withLength(d, record->margin / s);
+    const ZrVector bandVec
+        = GADMath::norm(out.textVec) < GADMath::norm(widthVec) ? widthVec : out.textVec;
+    out.start = p0 - marginVec - out.offsetVec;
+    out.end = p1 + marginVec - out.offsetVec;
+    out.widthVec = widthVec;
+    body.setCorners(out.start, out.start - widthVec, out.end - widthVec, out.end);
+    hitRect.setCorners(out.start, out.start - bandVec, out.end - bandVec, out.end);
+    return out;
+}
+
 void ZrFigRuler::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *)
 {
     const double s = checkedScale(*this);
@@ -167,23 +196,17 @@ void ZrFigRuler::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, 
     const ZrVector p0 = points.point(0);
     const ZrVector p1 = points.point(1);
     const ZrVector d = p1 - p0;
-    const ZrVector n(d.y, -d.x);
 
     const QFont font = ZrEFonts::deviceFont(record->font);
     painter->setBackgroundMode(Qt::TransparentMode);
     painter->setFont(font);
-    const double h = QFontMetricsF(font, painter->device()).size(0, QStringLiteral("0")).height();
-    const double side = record->scaleAtTop ? 1.0 : -1.0;
-    const ZrVector offsetVec = withLength(n, side * record->offset / s);
-    const ZrVector widthVec = withLength(n, side * record->rulerWidth / s);
-    const ZrVector textVec = withLength(n, side * 2 * h);
-    const ZrVector marginVec = withLength(d, record->margin / s);
-    const ZrVector bandVec = GADMath::norm(textVec) < GADMath::norm(widthVec) ? widthVec : textVec;
-
-    const ZrVector start = p0 - marginVec - offsetVec;
-    const ZrVector end = p1 + marginVec - offsetVec;
-    body.setCorners(start, start - widthVec, end - widthVec, end);
-    hitRect.setCorners(start, start - bandVec, end - bandVec, end);
+    const Layout layout = layOut(painter->device());
+    const double h = layout.textHeight;
+    const ZrVector offsetVec = layout.offsetVec;
+    const ZrVector widthVec = layout.widthVec;
+    const ZrVector textVec = layout.textVec;
+    const ZrVector start = layout.start;
+    const ZrVector end = layout.end;
     const QPointF corners[4]
         = {pointOf(start), pointOf(start - widthVec), pointOf(end - widthVec), pointOf(end)};
     painter->setPen(pen.pen);

@@ -4,6 +4,8 @@
 #include "ZrEditDataRuler.h"
 #include "ZrFigLine.h"
 
+class QPaintDevice;
+
 /// The ruler (type code 7): a line figure with a body laid alongside its
 /// segment and a scale in millimetres, centimetres, points or inches whose
 /// zero stands at control point 0 (1 with a reversed scale). Its style
@@ -32,7 +34,8 @@ public:
     /// No snap candidates.
     void collectCharacteristicPoints(
         std::vector<GADAttractedPoint> *candidates, int level) override;
-    /// The hit rectangle of the last paint (part 1 times the scale).
+    /// The hit rectangle laid out from the points as they are, the text
+    /// measured on the screen (part 1 times the scale).
     QRect partRect(int part) override;
     /// Inside the hit rectangle of the last paint; the tolerance is not used.
     bool distanceTest(ZrVector pos, double tolerance) override;
@@ -49,6 +52,20 @@ public:
     GADRectangle hitRect;
 
 private:
+    /// The body along the points: the text height on the device (the
+    /// screen for none), the vectors across and the body's ends.
+    struct Layout
+    {
+        double textHeight = 0.0;
+        ZrVector offsetVec;
+        ZrVector widthVec;
+        ZrVector textVec;
+        ZrVector start;
+        ZrVector end;
+    };
+    /// Sets `body` and `hitRect` from the points as they are.
+    Layout layOut(QPaintDevice *device);
+
     /// Owned by `style`.
     ZrEditDataRuler *record = nullptr;
 };

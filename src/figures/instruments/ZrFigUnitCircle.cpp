@@ -198,6 +198,7 @@ void ZrFigUnitCircle::collectCharacteristicPoints(
 
 QRect ZrFigUnitCircle::partRect(int part)
 {
+    layOutFrame();
     return frameRect(frame, part, checkedScale(*this));
 }
 
@@ -444,7 +445,7 @@ void ZrFigUnitCircle::drawAngleArc(QPainter *painter, const ZrPen &pen, ZrVector
 
 void ZrFigUnitCircle::draw(QPainter *painter, const ZrPen &, const QBrush &brush, void *)
 {
-    const double s = checkedScale(*this);
+    checkedScale(*this);
     recompute();
     if (!painter)
         return;
@@ -557,6 +558,31 @@ void ZrFigUnitCircle::draw(QPainter *painter, const ZrPen &, const QBrush &brush
     painter->setPen(flatCapped(record->linePen).pen);
     painter->drawLine(at(c), at(p));
 
+    layOutFrame();
+}
+
+void ZrFigUnitCircle::layOutFrame()
+{
+    const double s = checkedScale(*this);
+    const ZrVector c = points.point(0);
+    const ZrVector p = points.point(1);
+    const double r = GADMath::norm(p - c);
+    const double dx = p.x - c.x;
+    const double dy = p.y - c.y;
+    // The cotangent and tangent segments widen the frame as painting draws
+    // them.
+    const bool offAxes = std::fabs(dx) > onAxis && std::fabs(dy) > onAxis;
+    double left = -r, right = r, top = -r, bottom = r;
+    if (record->showCot && offAxes) {
+        const double k = std::fabs(dy) > nearAxis ? -dx * r / dy : dx;
+        right = k > r ? 1.1 * k : r;
+        left = k < -r ? 1.1 * k : -r;
+    }
+    if (record->showTan && offAxes) {
+        const double t = std::fabs(dx) > nearAxis ? dy * r / dx : dy;
+        bottom = t > r ? 1.1 * t : r;
+        top = t < -r ? 1.1 * t : -r;
+    }
     const ZrVector corners[4] = {ZrVector(c.x + left - frameMargin, c.y + bottom + frameMargin),
         ZrVector(c.x + right + frameMargin, c.y + bottom + frameMargin),
         ZrVector(c.x + right + frameMargin, c.y + top - frameMargin),

@@ -38,7 +38,8 @@ public:
     /// The segment's snap points, as the line's.
     void collectCharacteristicPoints(
         std::vector<GADAttractedPoint> *candidates, int level) override;
-    /// The frame of the last paint (part 1 times the scale).
+    /// The frame laid out from the points as they are (part 1 times the
+    /// scale).
     QRect partRect(int part) override;
     /// Inside the hit rectangle of the last paint; the tolerance is not used.
     bool distanceTest(ZrVector pos, double tolerance) override;
@@ -101,6 +102,9 @@ private:
     /// radian text.
     double degreesAndRadianText(QString *radians) const;
     void angleAfterRead();
+    /// `frame` and `hitRect` about the circle and the tangent and cotangent
+    /// segments shown, from the points as they are.
+    void layOutFrame();
 
     /// Owned by `style`.
     ZrEditDataUnitCircle *record = nullptr;

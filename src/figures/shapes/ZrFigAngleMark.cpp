@@ -4,6 +4,7 @@
 #include "GADFactory.h"
 #include "GADIntersection.h"
 #include "GADMath.h"
+#include "GADRectangle.h"
 #include "ZrAngle.h"
 #include "ZrDrawTool.h"
 #include "ZrEFonts.h"
@@ -658,9 +659,26 @@ int ZrFigAngleMark::showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint
 void ZrFigAngleMark::addShapeToList(ZrIntersectionList *, int)
 { }
 
-QRect ZrFigAngleMark::partRect(int)
+QRect ZrFigAngleMark::partRect(int part)
 {
-    return QRect();
+    // The square about the vertex through the farthest of the mark's
+    // points: a group of marks has a frame.
+    if ((part != 0 && part != 1) || points.count() < 2)
+        return QRect();
+    const ZrVector v = points.mappedPoint(0);
+    double radius = 0.0;
+    for (int i = 1; i < points.count(); ++i)
+        radius = qMax(radius, GADMath::norm(points.mappedPoint(i) - v));
+    if (GADMath::isMissing(v) || !std::isfinite(radius))
+        return QRect();
+    const double divisor = part == 0 ? checkedScale() : 1.0;
+    const auto corner = [&](double dx, double dy) {
+        return GADMath::scaled(v + ZrVector(dx, dy), 1.0 / divisor);
+    };
+    GADRectangle square;
+    square.setCorners(corner(-radius, -radius), corner(radius, -radius), corner(radius, radius),
+        corner(-radius, radius));
+    return square.boundingRect(1.0);
 }
 
 ZrVector ZrFigAngleMark::pagePoint(int)

@@ -54,6 +54,8 @@ public:
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The mark offers no snap shape.
     void addShapeToList(ZrIntersectionList *list, int part) override;
+    /// The square about the vertex through the farthest point (part 0
+    /// divided by the scale).
     QRect partRect(int part) override;
     /// Near the arc's circle or the label point, inside the marked angle.
     bool distanceTest(ZrVector pos, double tolerance) override;

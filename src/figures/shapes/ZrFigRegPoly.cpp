@@ -234,9 +234,16 @@ QRect ZrFigRegPolyCR::partRect(int part)
         }
         factor = points.scale;
     }
+    // The vertices as a paint places them, from the points as they are now:
+    // a figure not painted yet (grouped right after it was made) has its
+    // rectangle too.
     QRect united;
-    for (const QPointF &v : std::as_const(paintedVertices)) {
-        const QPoint corner = GADMath::truncatedPoint(GADMath::scaled(ZrVector(v), factor));
+    if (points.count() < definingPoints)
+        return united;
+    const ZrVector p0(points.point(0));
+    const ZrVector p1(points.point(1));
+    for (const ZrVector &v : vertices(p0, p1, sideCount())) {
+        const QPoint corner = GADMath::truncatedPoint(GADMath::scaled(v, factor));
         united = united.united(QRect(corner, QSize(1, 1)));
     }
     return united;

@@ -45,8 +45,9 @@ public:
     /// The sides of the shape (only side `part` unless it is -1), at most
     /// 30; nothing from 20 sides on.
     void addShapeToList(ZrIntersectionList *list, int part) override;
-    /// Part 0: 1-by-1 squares at the painted vertices united; 1: the same
-    /// divided by the scale; otherwise empty.
+    /// Part 0: 1-by-1 squares at the vertices a paint places united (from
+    /// the points as they are, painted or not); 1: the same divided by the
+    /// scale; otherwise empty.
     QRect partRect(int part) override;
     /// Both points at the first click, point 1 at the second.
     void placeControlPoint(GADAttractedPoint *candidate) override;

@@ -49,8 +49,10 @@ public:
     {
         switch (edit) {
         case Create: {
+            // A regular polygon is made by one press, move and release.
             const int tools[] = {ToolLine, ToolLine, ToolLineMidPoint, ToolRectangle, ToolRhombus,
-                ToolCircleCentreRadius, ToolCircleBoundingRect, ToolEllipseBoundingRect};
+                ToolCircleCentreRadius, ToolCircleBoundingRect, ToolEllipseBoundingRect,
+                ToolPolygonRegularCentre};
             page.setTool(ZrDrawTool(tools[random.bounded(int(std::size(tools)))]));
             const QPoint from = randomPoint();
             const QPoint to = randomPoint();
