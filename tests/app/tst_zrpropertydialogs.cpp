@@ -772,6 +772,61 @@ private slots:
         QCOMPARE(recordOf<ZrEditDataNorm>(figure)->curves[0].lowBound, 30.0);
         w.window->collection->setModified(false);
     }
+
+    /// The label under the pointer follows an edit of the curve at once:
+    /// right click on the labelled curve, Edit Properties, new bounds.
+    void theNormalCurveLabelFollowsAnEdit()
+    {
+        Window w;
+        w.gestures.tool(ToolNormalCurve);
+        w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
+        ZrFigure *figure = w.figure(0);
+        const auto setBounds = [](const QString &low, const QString &high) {
+            return [low, high](QDialog *dialog) {
+                const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
+                const QStringList values {"50", "10", low, high};
+                for (int i = 0; i < names.size(); ++i)
+                    for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
+                        if (field->isVisibleTo(dialog))
+                            field->setText(values[i]);
+                dialog->accept();
+                return int(QDialog::Accepted);
+            };
+        };
+        ZrFakeInteraction::active().dialogAnswers << setBounds("40", "50");
+        w.editAt(QPoint(400, 325));
+        w.gestures.tool(ToolSelect);
+        w.gestures.click(QPoint(400, 325));
+        QCOMPARE(w.page()->firstSelected(), figure);
+        w.gestures.hover(QPoint(401, 325));
+        w.gestures.hover(QPoint(400, 325));
+        const ZrAnnotation &hover = w.page()->hoverAnnotation;
+        const auto shown = [&hover] {
+            QString html = hover.text;
+            hover.substituteParameters(html);
+            QTextDocument document;
+            document.setHtml(html);
+            return document.toPlainText().simplified();
+        };
+        QVERIFY(hover.shown);
+        // The standard normal table: P(0<z<1) = 0.3413, P(-2<z<1) = 0.8186.
+        QCOMPARE(shown(), QStringLiteral("P(40<z<50) = 0.3413"));
+
+        ZrFakeInteraction::active().menuAnswers << QStringLiteral("Edit Properties...");
+        ZrFakeInteraction::active().dialogAnswers << setBounds("30", "60");
+        QWidget *target = w.window->collection;
+        const QPoint at(400, 325);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), Qt::RightButton,
+                type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &event);
+        }
+        QCOMPARE(recordOf<ZrEditDataNorm>(figure)->curves[0].lowBound, 30.0);
+        // Without a move of the pointer.
+        QVERIFY(hover.shown);
+        QCOMPARE(shown(), QStringLiteral("P(30<z<60) = 0.8186"));
+        w.window->collection->setModified(false);
+    }
 };
 
 ZR_TEST_MAIN(TestZrPropertyDialogs)
