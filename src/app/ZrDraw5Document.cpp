@@ -419,24 +419,30 @@ int ZrDraw5::mergeFile(QString path, QByteArray &geometryBytes)
     // What the read registers comes after the mark: a refused file's
     // figures are released as a refused open's are.
     const int mark = collection->contentMark();
-    ZrDrawCollection scratch;
-    if (!readFile(path, &scratch, geometryBytes)) {
-        // The scratch document does not own the pages it read.
-        qDeleteAll(scratch.graphics());
+    auto scratch = std::make_unique<ZrDrawCollection>();
+    if (!readFile(path, scratch.get(), geometryBytes)) {
+        // The scratch document does not own the pages it read; it and they
+        // go before the figures they hold.
+        const QVector<ZrGraphicBase *> read = scratch->graphics();
+        for (ZrGraphicBase *page : read) {
+            scratch->deleteWidget(page);
+            delete page;
+        }
+        scratch.reset();
         collection->releaseReadContent(mark);
         return 0;
     }
     QRect window = geometry();
     window.setHeight(window.height() + mergedPageExtraHeight);
-    const QVector<ZrGraphicBase *> pages = scratch.graphics();
+    const QVector<ZrGraphicBase *> pages = scratch->graphics();
     for (ZrGraphicBase *page : pages) {
-        scratch.deleteWidget(page);
+        scratch->deleteWidget(page);
         collection->addGraphic(page);
         page->setOwner(collection);
         page->windowRect = window;
         page->setGeometry(window);
     }
-    scratch.setCurrent(-1);
+    scratch->setCurrent(-1);
     return pages.size();
 }
 

@@ -162,11 +162,12 @@ private slots:
     {
         QTest::addColumn<QString>("state");
         QTest::addColumn<QString>("command");
-        const QStringList states = {QStringLiteral("typing in a text box"),
-            QStringLiteral("editing an annotation"), QStringLiteral("a selection"),
-            QStringLiteral("a drag under way"), QStringLiteral("the constants panel showing"),
-            QStringLiteral("the interview showing"), QStringLiteral("the format painter armed"),
-            QStringLiteral("an undone edit on the clipboard")};
+        const QStringList states
+            = {QStringLiteral("typing in a text box"), QStringLiteral("a text box typed and left"),
+                QStringLiteral("editing an annotation"), QStringLiteral("a selection"),
+                QStringLiteral("a drag under way"), QStringLiteral("the constants panel showing"),
+                QStringLiteral("the interview showing"), QStringLiteral("the format painter armed"),
+                QStringLiteral("an undone edit on the clipboard")};
         const QStringList commands = {QStringLiteral("Close"), QStringLiteral("Open"),
             QStringLiteral("New"), QStringLiteral("Merge"), QStringLiteral("Merge damaged"),
             QStringLiteral("Merge garbage"), QStringLiteral("Recent file"), QStringLiteral("Exit")};
@@ -195,12 +196,17 @@ private slots:
         ZrAnnotationMiniToolbar *toolbar = annotationToolbar(*window);
         const int figuresBefore = int(g.page()->figures.items.size());
 
-        if (state == QLatin1String("typing in a text box")) {
+        if (state.contains(QLatin1String("text box"))) {
             g.tool(ToolText);
             g.click(QPoint(300, 250));
-            QTest::keyClicks(editor->ui->textEdit, QStringLiteral("abc"));
+            QTest::keyClicks(editor->ui->textEdit, QStringLiteral("Hello world"));
             QVERIFY(g.page()->textEditing);
             QVERIFY(editor->equationOptions);
+            if (state == QLatin1String("a text box typed and left")) {
+                // A click on the empty page ends the edit.
+                g.click(QPoint(900, 650));
+                QVERIFY(!g.page()->textEditing);
+            }
         } else if (state == QLatin1String("editing an annotation")) {
             ZrFigure *label = addAnnotation(*window, g);
             QVERIFY(label && label->typeCode == FigureAnnotation);
