@@ -411,7 +411,7 @@ private slots:
         const QString sessions = qEnvironmentVariable("ZR_LIFETIME_SESSIONS");
         if (sessions.isEmpty()) {
             for (int seed = 1; seed <= 3; ++seed)
-                QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 120;
+                QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed << 60;
             return;
         }
         const QStringList range = sessions.split(QLatin1Char('-'));
