@@ -24,9 +24,7 @@ namespace {
 constexpr double pageUnits = ZrDrawWidget::pageUnits;
 constexpr int ensureVisibleMargin = 50;
 constexpr double scrollStepFactor = 40.0;
-} // namespace
 
-namespace {
 /// Every drawing document alive, scratch ones included: a release keeps
 /// what any of them reaches.
 QVector<const ZrDrawCollection *> &liveDocuments()
