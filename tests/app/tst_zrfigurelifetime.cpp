@@ -430,6 +430,11 @@ private slots:
         QFETCH(int, steps);
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
         const QString saved = dir.filePath(QStringLiteral("session%1.zrd").arg(seed));
+        // Save writes over the file last opened: each seed opens its own
+        // copy of the lesson, so seeds do not depend on each other.
+        const QString ownLesson = dir.filePath(QStringLiteral("lesson%1.zrd").arg(seed));
+        QFile::remove(ownLesson);
+        QVERIFY(QFile::copy(lesson, ownLesson));
         QRandomGenerator random {quint32(seed)};
         auto window = start();
         window->resize(1000, 700);
@@ -459,14 +464,14 @@ private slots:
                 action(*window, QStringLiteral("New"))->trigger();
             if (command == QLatin1String("Open") || command == QLatin1String("Open damaged")
                 || command == QLatin1String("Open saved")) {
-                fake.fileAnswers << (command == QLatin1String("Open") ? lesson
+                fake.fileAnswers << (command == QLatin1String("Open") ? ownLesson
                         : command == QLatin1String("Open damaged")    ? damaged
                                                                       : saved);
                 action(*window, QStringLiteral("Open..."))->trigger();
             } else if (command == QLatin1String("Close") || command == QLatin1String("New")) {
                 action(*window, command)->trigger();
             } else if (command.startsWith(QLatin1String("Merge"))) {
-                fake.fileAnswers << (command == QLatin1String("Merge") ? lesson : garbage);
+                fake.fileAnswers << (command == QLatin1String("Merge") ? ownLesson : garbage);
                 action(*window, QStringLiteral("Merge a File..."))->trigger();
             } else if (command == QLatin1String("Line") || command == QLatin1String("Rectangle")) {
                 draw(*window, command, QPoint(x1, y1), QPoint(x2, y2));
