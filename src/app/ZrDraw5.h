@@ -71,7 +71,10 @@ public:
     /// once that page was left.
     void toolsPreferences() override;
     void editGraphic() override { }
-    void cleanUp() override { }
+    /// Ends every page's in-place edit (as Escape does) and unbinds the
+    /// text editor and annotation toolbar, hiding them and the graph
+    /// editor: run before a command replaces or closes the document.
+    void cleanUp() override;
     bool saveFile(QString path) override;
     bool readFile(QString path, ZrGraphicCollection *into, QByteArray &geometry) override;
     int mergeFile(QString path, QByteArray &geometry) override;

@@ -25,6 +25,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStatusBar>
+#include <QToolBar>
 
 namespace {
 // The version header of a document file.
@@ -411,25 +412,55 @@ std::unique_ptr<ZrGraphicCollection> ZrDraw5::newScratchDocument()
     return std::make_unique<ZrDrawCollection>();
 }
 
+void ZrDraw5::cleanUp()
+{
+    ZrDrawCollection *document = drawCollection();
+    if (!document)
+        return;
+    // The typed text is kept; the editors let go of the figure before any
+    // page goes.
+    for (ZrGraphicBase *graphic : document->graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
+            page->endInPlaceEdit();
+    if (auto *editor = qobject_cast<ZrTextEditor *>(document->textEditor.data()))
+        editor->equationOptions.reset();
+    if (auto *toolbar = qobject_cast<ZrAnnotationMiniToolbar *>(document->annotationToolbar.data()))
+        toolbar->setAnnotation(nullptr, nullptr);
+    if (textEditorBar && !textEditorBar->isHidden())
+        hideTextEditor();
+    hideAnnotationToolbar();
+    hideGraphEditor();
+}
+
 int ZrDraw5::mergeFile(QString path, QByteArray &geometryBytes)
 {
-    ZrDrawCollection scratch;
-    if (!readFile(path, &scratch, geometryBytes)) {
-        // The scratch document does not own the pages it read.
-        qDeleteAll(scratch.graphics());
+    // What the read registers comes after the mark: a refused file's
+    // figures are released as a refused open's are.
+    const int mark = collection->contentMark();
+    auto scratch = std::make_unique<ZrDrawCollection>();
+    if (!readFile(path, scratch.get(), geometryBytes)) {
+        // The scratch document does not own the pages it read; it and they
+        // go before the figures they hold.
+        const QVector<ZrGraphicBase *> read = scratch->graphics();
+        for (ZrGraphicBase *page : read) {
+            scratch->deleteWidget(page);
+            delete page;
+        }
+        scratch.reset();
+        collection->releaseReadContent(mark);
         return 0;
     }
     QRect window = geometry();
     window.setHeight(window.height() + mergedPageExtraHeight);
-    const QVector<ZrGraphicBase *> pages = scratch.graphics();
+    const QVector<ZrGraphicBase *> pages = scratch->graphics();
     for (ZrGraphicBase *page : pages) {
-        scratch.deleteWidget(page);
+        scratch->deleteWidget(page);
         collection->addGraphic(page);
         page->setOwner(collection);
         page->windowRect = window;
         page->setGeometry(window);
     }
-    scratch.setCurrent(-1);
+    scratch->setCurrent(-1);
     return pages.size();
 }
 

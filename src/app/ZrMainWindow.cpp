@@ -244,6 +244,8 @@ bool ZrMainWindow::closeRequested()
     QSettings settings;
     settings.setValue(QLatin1String(geometryKey), saveGeometry());
     settings.setValue(QLatin1String(stateKey), saveState(0));
+    // An edit still open is ended first, so that a save keeps its text.
+    cleanUp();
     return maybeSave();
 }
 

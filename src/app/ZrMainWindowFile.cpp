@@ -85,6 +85,8 @@ bool ZrMainWindow::maybeSave()
 
 bool ZrMainWindow::fileClose()
 {
+    // An edit still open is ended first, so that a save keeps its text.
+    cleanUp();
     if (!maybeSave())
         return false;
     const int closed = collection->contentMark();
@@ -120,6 +122,9 @@ void ZrMainWindow::updateDocumentActions()
 void ZrMainWindow::discardPages()
 {
     cleanUp();
+    // What the pages reach is noted before they and their undo go: the
+    // release that follows frees nothing else.
+    collection->noteClosingContent();
     deleteAllPages();
     // Nothing is left to save: a later command must neither ask about nor
     // write the empty document over the file that was just closed.
@@ -148,6 +153,7 @@ void ZrMainWindow::fileNewEmpty()
 
 void ZrMainWindow::fileOpen()
 {
+    cleanUp();
     if (!maybeSave())
         return;
     const QString path = ZrInteraction::instance().chooseOpenFile(
@@ -163,6 +169,7 @@ void ZrMainWindow::fileOpen()
 
 bool ZrMainWindow::loadFile(QString path)
 {
+    cleanUp();
     if (!maybeSave())
         return false;
     return openDocument(path);
@@ -245,6 +252,7 @@ void ZrMainWindow::fileMerge()
 
 void ZrMainWindow::merge(QString path, bool showMessage)
 {
+    cleanUp();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QByteArray geometry;
     const int count = mergeFile(path, geometry);

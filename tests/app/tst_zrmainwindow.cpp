@@ -81,7 +81,7 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<int>("oleMode");
         QTest::newRow("a file") << QStringList {"/nowhere/a.zrd"}
-                                << QStringList {"loadFile /nowhere/a.zrd",
+                                << QStringList {"loadFile /nowhere/a.zrd", "cleanUp",
                                        "selectPageFromClipboard"}
                                 << 0;
         QTest::newRow("embedded object")

@@ -333,7 +333,8 @@ private slots:
         QCOMPARE(copy->creationStep, 2);
         QCOMPARE(copy->groupDepth, quint8(3));
         QVERIFY(copy->isGroup);
-        QCOMPARE(copy->copySource, source);
+        // An assignment makes no copy source (undo snapshots are assigned).
+        QVERIFY(!copy->copySource);
         QCOMPARE(copy->id, 1);
         QCOMPARE(copy->familyName, QStringLiteral("Own"));
         QCOMPARE(copy->points.at(1)->position, ZrVector(3, 4));

@@ -407,6 +407,7 @@ private slots:
         ZrTestFigure *source = line(ZrVector(), ZrVector());
         ZrTestFigure *copy = line(ZrVector(), ZrVector());
         copy->copyFrom(source);
+        copy->copySource = source;
         vector.append(source);
         vector.append(copy);
         QCOMPARE(ZrFigure::findByCopySource(vector, source), copy);

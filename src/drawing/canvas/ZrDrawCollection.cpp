@@ -17,32 +17,31 @@
 #include <QSettings>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double pageUnits = ZrDrawWidget::pageUnits;
 constexpr int ensureVisibleMargin = 50;
 constexpr double scrollStepFactor = 40.0;
-} // namespace
 
-int ZrDrawCollection::contentMark() const
+/// Every drawing document alive, scratch ones included: a release keeps
+/// what any of them reaches.
+QVector<const ZrDrawCollection *> &liveDocuments()
 {
-    return gFigureRegistry.size();
+    static QVector<const ZrDrawCollection *> documents;
+    return documents;
 }
 
-void ZrDrawCollection::releaseClosedContent(int mark)
+GADFactory &registryOf(const ZrFigure *figure)
 {
-    gFigureRegistry.releaseBefore(mark, figuresInUse());
+    return figure->factory ? *figure->factory : gFigureRegistry;
 }
 
-void ZrDrawCollection::releaseReadContent(int mark)
+/// Adds the figures of the list and everything they name through a group
+/// or an attachment (ids resolved in each figure's own registry).
+void reachFrom(QSet<const ZrFigure *> &held, const QVector<ZrFigure *> &roots)
 {
-    gFigureRegistry.releaseFrom(mark);
-}
-
-QSet<const ZrFigure *> ZrDrawCollection::figuresInUse() const
-{
-    QSet<const ZrFigure *> held;
     QVector<const ZrFigure *> toVisit;
     const auto hold = [&](const ZrFigure *figure) {
         if (figure && !held.contains(figure)) {
@@ -50,24 +49,16 @@ QSet<const ZrFigure *> ZrDrawCollection::figuresInUse() const
             toVisit.append(figure);
         }
     };
-    const auto holdId = [&](int id) { hold(gFigureRegistry.figureAt(id)); };
-    const auto holdNamed = [&](const ZrAttachment &record) {
-        holdId(record.firstFigureId);
-        holdId(record.secondFigureId);
-        holdId(record.thirdFigureId);
-        holdId(record.dependentFigureId);
-    };
-    for (ZrGraphicBase *graphic : graphics())
-        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
-            for (const ZrFigure *figure : std::as_const(page->figures.items))
-                hold(figure);
-    for (const ZrFigure *figure : clipboard.items)
+    for (const ZrFigure *figure : roots)
         hold(figure);
-    for (ZrGallery *gallery : std::as_const(galleries->galleries))
-        for (int i = 0; i < gallery->count(); ++i)
-            hold(gallery->figure(i));
     while (!toVisit.isEmpty()) {
         const ZrFigure *figure = toVisit.takeLast();
+        const GADFactory &registry = registryOf(figure);
+        const auto holdNamed = [&](const ZrAttachment &record) {
+            for (const int id : {record.firstFigureId, record.secondFigureId, record.thirdFigureId,
+                     record.dependentFigureId})
+                hold(registry.figureAt(id));
+        };
         if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
             for (const ZrFigure *child : group->children)
                 hold(child);
@@ -76,14 +67,86 @@ QSet<const ZrFigure *> ZrDrawCollection::figuresInUse() const
                 holdNamed(point.attachment());
         for (const ZrAttachment &record : figure->dependents)
             holdNamed(record);
-        hold(figure->copySource);
     }
+}
+} // namespace
+
+int ZrDrawCollection::contentMark() const
+{
+    return gFigureRegistry.size();
+}
+
+void ZrDrawCollection::noteClosingContent()
+{
+    QSet<const ZrFigure *> pages;
+    for (ZrGraphicBase *graphic : graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic)) {
+            reachFrom(pages, page->figures.items);
+            reachFrom(pages, page->figures.removed);
+        }
+    for (const ZrFigure *figure : std::as_const(pages))
+        if (gFigureRegistry.figureAt(figure->id) == figure)
+            closingIds.insert(figure->id);
+}
+
+void ZrDrawCollection::releaseClosedContent(int mark)
+{
+    const QSet<const ZrFigure *> inUse = figuresInUse();
+    QSet<int> released;
+    for (const int id : std::as_const(closingIds)) {
+        const ZrFigure *figure = gFigureRegistry.figureAt(id);
+        if (id < mark && figure && !inUse.contains(figure))
+            released.insert(id);
+    }
+    closingIds.clear();
+    gFigureRegistry.releaseIds(released);
+    Q_ASSERT(figuresInUseAreAlive());
+}
+
+void ZrDrawCollection::releaseReadContent(int mark)
+{
+    gFigureRegistry.releaseFrom(mark);
+}
+
+QSet<const ZrFigure *> ZrDrawCollection::figuresReached() const
+{
+    QSet<const ZrFigure *> held;
+    for (ZrGraphicBase *graphic : graphics())
+        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic)) {
+            reachFrom(held, page->figures.items);
+            reachFrom(held, page->figures.removed);
+        }
+    reachFrom(held, clipboard.items);
+    reachFrom(held, clipboard.removed);
+    if (galleries)
+        for (ZrGallery *gallery : std::as_const(galleries->galleries)) {
+            QVector<ZrFigure *> items;
+            for (int i = 0; i < gallery->count(); ++i)
+                items.append(gallery->figure(i));
+            reachFrom(held, items);
+        }
     return held;
+}
+
+QSet<const ZrFigure *> ZrDrawCollection::figuresInUse()
+{
+    QSet<const ZrFigure *> held;
+    for (const ZrDrawCollection *document : std::as_const(liveDocuments()))
+        held.unite(document->figuresReached());
+    return held;
+}
+
+bool ZrDrawCollection::figuresInUseAreAlive()
+{
+    const QSet<const ZrFigure *> held = figuresInUse();
+    return std::all_of(held.cbegin(), held.cend(),
+        [](const ZrFigure *figure) { return registryOf(figure).figureAt(figure->id) == figure; });
 }
 
 ZrDrawCollection::ZrDrawCollection(QWidget *)
     : galleries(std::make_unique<ZrGalleryCollection>(&gFigureRegistry))
 {
+    liveDocuments().append(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     QSettings settings;
@@ -103,6 +166,7 @@ ZrDrawCollection::ZrDrawCollection(QWidget *)
 
 ZrDrawCollection::~ZrDrawCollection()
 {
+    liveDocuments().removeOne(this);
     galleries.reset();
     m_graphToolbar.reset();
     m_constantsPanel.reset();

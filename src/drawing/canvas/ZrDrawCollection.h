@@ -68,14 +68,23 @@ public:
 
     /// The figure registry's size: figures are registered in order.
     int contentMark() const override;
-    /// Releases the registered figures below the mark that neither the
-    /// pages, the clipboard nor the galleries hold, directly or through a
-    /// group, an attachment or a copy's source.
+    /// Notes the figures the pages reach (live and removed, with every
+    /// figure those name through groups and attachments): the undo lists
+    /// hold no others of the page's.
+    void noteClosingContent() override;
+    /// Releases the noted figures registered before the mark that no live
+    /// drawing document (this one or another) reaches; nothing else. Ends
+    /// the note.
     void releaseClosedContent(int mark) override;
     void releaseReadContent(int mark) override;
-    /// The figures the document and its clipboard and galleries hold, with
-    /// every figure those name.
-    QSet<const ZrFigure *> figuresInUse() const;
+    /// The figures the document's pages, clipboard and galleries reach,
+    /// directly or through a group or an attachment.
+    QSet<const ZrFigure *> figuresReached() const;
+    /// The figures every live drawing document reaches (`figuresReached`).
+    static QSet<const ZrFigure *> figuresInUse();
+    /// Whether every figure a live document reaches is registered in the
+    /// program's registry (a check after a release).
+    static bool figuresInUseAreAlive();
 
     ZrFigureVector clipboard;
     /// The galleries, scanned at construction from the folders of the
@@ -133,6 +142,10 @@ private:
     /// with a warning.
     bool readLegacyPage(QDataStream &stream);
     void markCurrentPage();
+
+    /// Ids of the figures `noteClosingContent` found; ids are never given
+    /// twice, so a stale one finds no figure.
+    QSet<int> closingIds;
 
     /// The panel of the constants a, b, c, d and m; null until the program
     /// installs one.

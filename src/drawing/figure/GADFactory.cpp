@@ -2,6 +2,7 @@
 
 #include "ZrFigure.h"
 
+#include <algorithm>
 #include <array>
 
 GADFactory gFigureRegistry(1000);
@@ -114,11 +115,12 @@ void GADFactory::release(int id)
     figure.reset();
 }
 
-void GADFactory::releaseBefore(int endId, const QSet<const ZrFigure *> &kept)
+void GADFactory::releaseIds(const QSet<int> &releasedIds)
 {
-    const int end = qMin(endId, size());
-    for (int id = 0; id < end; ++id)
-        if (!kept.contains(figures[size_t(id)].get()))
+    QList<int> order = releasedIds.values();
+    std::sort(order.begin(), order.end());
+    for (const int id : std::as_const(order))
+        if (id >= 0 && id < size())
             release(id);
 }
 

@@ -63,9 +63,9 @@ public:
     int registerFigure(ZrFigure *figure);
     /// Deletes every figure in index order and empties the registry.
     void clear();
-    /// Deletes, in index order, the figures of ids below endId that `kept`
-    /// does not hold.
-    void releaseBefore(int endId, const QSet<const ZrFigure *> &kept);
+    /// Deletes, in index order, the figures of the ids (ids past the end and
+    /// released ones are skipped).
+    void releaseIds(const QSet<int> &releasedIds);
     /// Deletes, in index order, the figures of ids from firstId on.
     void releaseFrom(int firstId);
     int size() const { return int(figures.size()); }

@@ -97,7 +97,6 @@ void ZrFigure::copyFrom(const ZrFigure *source)
     typeCode = source->typeCode;
     groupDepth = source->groupDepth;
     isGroup = source->isGroup;
-    copySource = source;
     points = source->points;
     assignStyleRecord(style.get(), source->style.get());
 }

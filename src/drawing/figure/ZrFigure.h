@@ -17,6 +17,7 @@
 #include <QBrush>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -78,8 +79,9 @@ public:
     virtual void setStyle(const ZrFigureStyle &value);
     virtual ZrFigureStyle getStyle() const;
     /// Counts, type code, group state and control points (deep, with
-    /// attachments), then the style record through `assignStyleRecord`;
-    /// `copySource` becomes source.
+    /// attachments), then the style record through `assignStyleRecord`.
+    /// `copySource` is left: an assignment (an undo snapshot put back) makes
+    /// no figure a copy of another.
     virtual void copyFrom(const ZrFigure *source);
     /// A snapshot record of this figure (of the figure's own class in each
     /// figure class).
@@ -384,8 +386,9 @@ public:
     int typeCode = 0;
     /// The figure holds children that ungrouping releases.
     bool isGroup = false;
-    /// What `copyFrom` last copied from; not owned.
-    const ZrFigure *copySource = nullptr;
+    /// The figure a page copy was made from (`ZrFigureVector::copyFrom`);
+    /// not owned, null once that figure is gone.
+    QPointer<const ZrFigure> copySource;
     /// Contributes no shape to the page's intersection list.
     bool noSnapShape = false;
     QString kindName = QStringLiteral("Figure");

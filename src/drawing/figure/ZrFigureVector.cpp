@@ -243,6 +243,7 @@ void ZrFigureVector::copyInto(
         if (!copy)
             continue;
         copy->copyFrom(original);
+        copy->copySource = original;
         copy->needsUpdate = true;
         copy->removedFromPage = removedList;
         to.append(copy);

@@ -51,7 +51,7 @@ public:
     void restoreRemovedAt(ZrFigure *figure, int index);
 
     /// New copies of the source's live and removed figures replace this
-    /// vector's, in order.
+    /// vector's, in order; each copy's `copySource` is its original.
     void copyFrom(const ZrFigureVector &source, GADFactory &factory = gFigureRegistry);
     /// Every figure, live and removed, gets the constants.
     void setConstantSet(ZrConstantSet *constants);

@@ -82,11 +82,11 @@ ZrAnnotationMiniToolbar::ZrAnnotationMiniToolbar(QWidget *parent)
 
 ZrAnnotationMiniToolbar::~ZrAnnotationMiniToolbar() = default;
 
-void ZrAnnotationMiniToolbar::setAnnotation(ZrAnnotation *bound)
+void ZrAnnotationMiniToolbar::setAnnotation(ZrAnnotation *bound, const QObject *owner)
 {
-    if (!bound)
+    annotation.bind(owner, bound);
+    if (!annotation)
         return;
-    annotation = bound;
     updating = true;
     const ZrOptionsAnnotation &options = annotation->options;
     const bool anchored = options.anchorType != ZrOptionsAnnotation::NoAnchor;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ZrTextEditorBinding.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -52,12 +54,14 @@ public:
     explicit ZrAnnotationMiniToolbar(QWidget *parent = nullptr);
     ~ZrAnnotationMiniToolbar() override;
 
-    /// Shows the annotation's options in the controls; null changes nothing.
-    void setAnnotation(ZrAnnotation *annotation);
+    /// Binds the annotation of the figure (its owner) and shows its options
+    /// in the controls; a null annotation unbinds and leaves the controls.
+    void setAnnotation(ZrAnnotation *annotation, const QObject *owner);
 
     std::unique_ptr<Ui::ZrAnnotationMiniToolbar> ui;
-    /// The bound annotation; not owned; kept after editing ends.
-    ZrAnnotation *annotation = nullptr;
+    /// The bound annotation, part of the edited figure's record: reset when
+    /// the edit ends, null once the figure is gone.
+    ZrTextEditorBinding<ZrAnnotation> annotation;
     bool updating = false;
 
 signals:

@@ -339,12 +339,12 @@ QRect ZrFigAnnotation::beginEdit(QWidget *editorWidget, QWidget *toolbarWidget, 
         else
             editor->resetText();
         editor->ui->automaths->setChecked(edited.equationMode == EquationModeAuto);
-        editor->equationOptions = &edited.options.equationOptions;
+        editor->equationOptions.bind(this, &edited.options.equationOptions);
         connect(
             editor, &ZrTextEditor::needUpdate, this, &ZrFigure::updateData, Qt::UniqueConnection);
     }
     if (toolbar) {
-        toolbar->setAnnotation(&edited);
+        toolbar->setAnnotation(&edited, this);
         connect(toolbar, &ZrAnnotationMiniToolbar::needUpdate, this, &ZrFigure::needUpdate,
             Qt::UniqueConnection);
     }
@@ -357,11 +357,13 @@ void ZrFigAnnotation::endEdit(void *)
     if (editor) {
         annotation().text = editor->html();
         disconnect(editor, &ZrTextEditor::needUpdate, this, &ZrFigure::updateData);
+        editor->equationOptions.reset();
         editor->hide();
         editor = nullptr;
     }
     if (toolbar) {
         disconnect(toolbar, &ZrAnnotationMiniToolbar::needUpdate, this, &ZrFigure::needUpdate);
+        toolbar->setAnnotation(nullptr, nullptr);
         toolbar = nullptr;
     }
     fitBox();

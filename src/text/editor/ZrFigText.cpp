@@ -327,7 +327,7 @@ QRect ZrFigText::beginEdit(QWidget *editorWidget, QWidget *, void *)
         else
             editor->resetText();
         editor->ui->automaths->setChecked(record->equationMode == EquationModeAuto);
-        editor->equationOptions = &record->equationOptions;
+        editor->equationOptions.bind(this, &record->equationOptions);
         if (record->equationMode == EquationModeEquation) {
             editor->ui->textEdit->selectAll();
             QTextCharFormat underline;
@@ -351,6 +351,7 @@ void ZrFigText::endEdit(void *)
         record->plainText = plain == QLatin1String(" ") ? QString() : plain;
         record->html = editor->html();
         disconnect(editor, &ZrTextEditor::needUpdate, this, &ZrFigure::updateData);
+        editor->equationOptions.reset();
         editor->hide();
         editor = nullptr;
     }

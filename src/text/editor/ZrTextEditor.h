@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZrEquationMode.h"
+#include "ZrTextEditorBinding.h"
 
 #include <QChar>
 #include <QColor>
@@ -82,8 +83,9 @@ public:
 
     /// Public form: clients reach textEdit and automaths directly.
     std::unique_ptr<Ui::ZrTextMiniToolbar> ui;
-    /// The bound figure's equation options; not owned, never cleared.
-    ZrEOptions *equationOptions = nullptr;
+    /// The bound figure's equation options: bound by the figure when its
+    /// edit begins, reset when it ends, null once the figure is gone.
+    ZrTextEditorBinding<ZrEOptions> equationOptions;
     QFont defaultTextFont() const;
     QColor defaultTextColor() const;
     QString settingsGroup;

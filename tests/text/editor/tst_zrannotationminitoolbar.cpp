@@ -14,6 +14,8 @@
 #include <QSlider>
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 ZrAnnotation annotationWith(int anchorType, Qt::PenStyle anchorStyle)
@@ -62,9 +64,10 @@ private slots:
         QFETCH(int, anchorIndex);
         QFETCH(int, penStyleIndex);
         ZrAnnotation annotation = annotationWith(anchorType, Qt::PenStyle(anchorPenStyle));
+        QObject figure; // the edited figure that holds the annotation
         ZrAnnotationMiniToolbar toolbar;
         QSignalSpy updates(&toolbar, &ZrAnnotationMiniToolbar::needUpdate);
-        toolbar.setAnnotation(&annotation);
+        toolbar.setAnnotation(&annotation, &figure);
         QCOMPARE(updates.count(), 0); // writing the controls applies nothing
         QCOMPARE(toolbar.ui->anchorStyle->isEnabled(), anchorEnabled);
         QCOMPARE(toolbar.ui->penStyle->isEnabled(), anchorEnabled);
@@ -102,8 +105,9 @@ private slots:
     {
         QFETCH(QString, control);
         ZrAnnotation annotation = annotationWith(2, Qt::SolidLine);
+        QObject figure; // the edited figure that holds the annotation
         ZrAnnotationMiniToolbar toolbar;
-        toolbar.setAnnotation(&annotation);
+        toolbar.setAnnotation(&annotation, &figure);
         QSignalSpy updates(&toolbar, &ZrAnnotationMiniToolbar::needUpdate);
         if (control == QLatin1String("anchorStyle")) {
             toolbar.ui->anchorStyle->setCurrentIndex(5);
@@ -129,7 +133,7 @@ private slots:
     {
         ZrAnnotationMiniToolbar toolbar;
         QSignalSpy updates(&toolbar, &ZrAnnotationMiniToolbar::needUpdate);
-        toolbar.setAnnotation(nullptr);
+        toolbar.setAnnotation(nullptr, nullptr);
         toolbar.updateFigure();
         toolbar.setAsDefault();
         QCOMPARE(updates.count(), 0);
@@ -139,11 +143,31 @@ private slots:
         QCOMPARE(ZrFakeInteraction::active().messages[0].text, QString());
     }
 
+    /// The toolbar left on screen after its figure went (a closed
+    /// document) is unbound: its controls write nowhere.
+    void aGoneFigureUnbindsTheToolbar()
+    {
+        ZrAnnotation annotation = annotationWith(2, Qt::SolidLine);
+        ZrAnnotationMiniToolbar toolbar;
+        auto figure = std::make_unique<QObject>();
+        toolbar.setAnnotation(&annotation, figure.get());
+        QVERIFY(toolbar.annotation);
+        figure.reset();
+        QVERIFY(!toolbar.annotation);
+        QSignalSpy updates(&toolbar, &ZrAnnotationMiniToolbar::needUpdate);
+        toolbar.ui->moveWithPoint->click();
+        toolbar.setAsDefault();
+        QCOMPARE(updates.count(), 0);
+        QVERIFY(!annotation.options.moveWithPoint);
+        QCOMPARE(ZrFakeInteraction::active().beeps, 0);
+    }
+
     void setAsDefaultWritesAnnotationGroup()
     {
         ZrAnnotation annotation = annotationWith(4, Qt::SolidLine);
+        QObject figure; // the edited figure that holds the annotation
         ZrAnnotationMiniToolbar toolbar;
-        toolbar.setAnnotation(&annotation);
+        toolbar.setAnnotation(&annotation, &figure);
         toolbar.ui->penColor_2->setColor(Qt::green);
         toolbar.setAsDefault();
         QCOMPARE(ZrFakeInteraction::active().beeps, 1);
@@ -159,8 +183,9 @@ private slots:
         ZrAnnotation annotation;
         annotation.addParameter(QStringLiteral("a"), QStringLiteral("2"));
         annotation.addParameter(QString(), QStringLiteral("9"));
+        QObject figure; // the edited figure that holds the annotation
         ZrAnnotationMiniToolbar toolbar;
-        toolbar.setAnnotation(&annotation);
+        toolbar.setAnnotation(&annotation, &figure);
         toolbar.parameters();
         const auto &messages = ZrFakeInteraction::active().messages;
         QCOMPARE(messages.size(), 1);

@@ -294,7 +294,7 @@ private slots:
         page.editFigureProperties();
         QVERIFY(page.textEditing);
         QVERIFY(figure->editor == editor);
-        QCOMPARE(toolbar->annotation, &figure->annotation());
+        QCOMPARE(toolbar->annotation.get(), &figure->annotation());
 
         editor->ui->textEdit->insertPlainText(QStringLiteral("note"));
         QVERIFY(figure->annotation().text.contains(QStringLiteral("note")));
@@ -306,7 +306,8 @@ private slots:
         QVERIFY(!page.textEditing);
         QVERIFY(!figure->editor);
         QVERIFY(!figure->toolbar);
-        QCOMPARE(toolbar->annotation, &figure->annotation()); // kept
+        // Unbound with the edit: the toolbar left on screen writes nowhere.
+        QVERIFY(!toolbar->annotation);
         page.undo();
         QVERIFY(!figure->annotation().text.contains(QStringLiteral("note")));
         QVERIFY(figure->annotation().options.rectPen.pen.color() != QColor(Qt::red));

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+#include <memory>
+
 using namespace ZrEditorTest;
 
 class TestZrTextEditor : public QObject
@@ -38,7 +40,8 @@ private slots:
     {
         ZrTextEditor editor;
         ZrEOptions options;
-        editor.equationOptions = &options;
+        QObject owner; // the edited figure that holds the options
+        editor.equationOptions.bind(&owner, &options);
         editor.ui->textEdit->setHtml(QStringLiteral("<p>abc</p>"));
         ZrUpdateRecorder figure;
         figure.bind(&editor);
@@ -391,7 +394,8 @@ private slots:
         ZrEOptions options;
         options.MultiplyStyle = 1;
         const bool marker = options.RefreshToggle;
-        editor.equationOptions = &options;
+        QObject owner; // the edited figure that holds the options
+        editor.equationOptions.bind(&owner, &options);
         ZrUpdateRecorder figure;
         figure.bind(&editor);
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
@@ -408,7 +412,7 @@ private slots:
         QCOMPARE(figure.calls, 1);
 
         // Without bound options nothing runs.
-        editor.equationOptions = nullptr;
+        editor.equationOptions.reset();
         editor.editOptions();
         editor.detectColumnVectors(false);
         QCOMPARE(fake.dialogRequests.size(), 1);
@@ -420,12 +424,21 @@ private slots:
         ZrTextEditor editor;
         ZrEOptions options;
         options.DetectColumnVectors = false;
-        editor.equationOptions = &options;
+        auto figure = std::make_unique<QObject>();
+        editor.equationOptions.bind(figure.get(), &options);
         editor.updateToolbar();
         QVERIFY(!editor.ui->columnVector->isChecked());
         editor.ui->columnVector->click();
         QVERIFY(options.DetectColumnVectors);
         QVERIFY(editor.ui->columnVector->isChecked());
+
+        // Once the figure that holds the options is gone, the button and
+        // the toolbar's refresh reach nothing.
+        figure.reset();
+        QVERIFY(!editor.equationOptions);
+        editor.ui->columnVector->click();
+        editor.updateToolbar();
+        QVERIFY(options.DetectColumnVectors);
     }
 
     void htmlLoadsNoFiles()
