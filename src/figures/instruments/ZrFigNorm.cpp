@@ -147,8 +147,12 @@ void ZrFigNorm::layOutPlane(QPainter *painter)
         const QPaintDevice *device = painter->device();
         stream << points.scale << qint32(device ? device->logicalDpiX() : 0)
                << qint32(device ? device->logicalDpiY() : 0);
-        for (int i = 0; i < cornerCount; ++i)
-            stream << points.at(i)->position.x << points.at(i)->position.y;
+        // The corners where they lie on the page: inside a group their
+        // per-mille positions stay while the group's frame moves them.
+        for (int i = 0; i < cornerCount; ++i) {
+            const ZrVector corner = points.mappedPoint(i);
+            stream << corner.x << corner.y;
+        }
         record->write(stream);
     }
     if (key == laidOutKey)
