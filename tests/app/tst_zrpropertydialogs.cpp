@@ -37,7 +37,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <QTextDocument>
+#include <functional>
 
 using namespace ZrProgramTest;
 
@@ -63,6 +65,22 @@ ZrEditDataLine *lineRecord(ZrFigure *figure)
 }
 
 /// The window at a fixed size, with its gestures.
+/// The normal curve's dialog answered with mean 50, deviation 10 and the
+/// bounds.
+std::function<int(QDialog *)> normalCurveAnswer(const QString &low, const QString &high)
+{
+    return [low, high](QDialog *dialog) {
+        const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
+        const QStringList values {"50", "10", low, high};
+        for (int i = 0; i < names.size(); ++i)
+            for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
+                if (field->isVisibleTo(dialog))
+                    field->setText(values[i]);
+        dialog->accept();
+        return int(QDialog::Accepted);
+    };
+}
+
 struct Window
 {
     Window() : window(start()), gestures(*window)
@@ -742,16 +760,7 @@ private slots:
         w.gestures.tool(ToolNormalCurve);
         w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
         ZrFigure *figure = w.figure(0);
-        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
-            const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
-            const QStringList values {"50", "10", "30", "60"};
-            for (int i = 0; i < names.size(); ++i)
-                for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
-                    if (field->isVisibleTo(dialog))
-                        field->setText(values[i]);
-            dialog->accept();
-            return int(QDialog::Accepted);
-        };
+        ZrFakeInteraction::active().dialogAnswers << normalCurveAnswer("30", "60");
         w.editAt(QPoint(400, 325));
         const ZrNormDistData &curve = recordOf<ZrEditDataNorm>(figure)->curves[0];
         QCOMPARE(curve.mean, 50.0);
@@ -781,19 +790,7 @@ private slots:
         w.gestures.tool(ToolNormalCurve);
         w.gestures.drag(QPoint(200, 200), QPoint(600, 450));
         ZrFigure *figure = w.figure(0);
-        const auto setBounds = [](const QString &low, const QString &high) {
-            return [low, high](QDialog *dialog) {
-                const QStringList names {"mean", "standardDeviation", "lowBound", "highBound"};
-                const QStringList values {"50", "10", low, high};
-                for (int i = 0; i < names.size(); ++i)
-                    for (QLineEdit *field : dialog->findChildren<QLineEdit *>(names[i]))
-                        if (field->isVisibleTo(dialog))
-                            field->setText(values[i]);
-                dialog->accept();
-                return int(QDialog::Accepted);
-            };
-        };
-        ZrFakeInteraction::active().dialogAnswers << setBounds("40", "50");
+        ZrFakeInteraction::active().dialogAnswers << normalCurveAnswer("40", "50");
         w.editAt(QPoint(400, 325));
         w.gestures.tool(ToolSelect);
         w.gestures.click(QPoint(400, 325));
@@ -813,7 +810,7 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("P(40<z<50) = 0.3413"));
 
         ZrFakeInteraction::active().menuAnswers << QStringLiteral("Edit Properties...");
-        ZrFakeInteraction::active().dialogAnswers << setBounds("30", "60");
+        ZrFakeInteraction::active().dialogAnswers << normalCurveAnswer("30", "60");
         QWidget *target = w.window->collection;
         const QPoint at(400, 325);
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {

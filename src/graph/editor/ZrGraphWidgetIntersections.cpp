@@ -213,28 +213,6 @@ void ZrGraphWidget::intersectExplicitPair(int i, int j)
         const double u = fi.valueInDomain(x), v = fj.valueInDomain(x);
         return ZrFunction5::isValue(u) && ZrFunction5::isValue(v) ? u - v : zrMissingValue;
     };
-    const auto signOf = [](double d) {
-        return !ZrFunction5::isValue(d) ? 2 : d > 0 ? 1 : d < 0 ? -1 : 0;
-    };
-    // Bisects [low, high], at whose ends sign(low) and sign(high) differ,
-    // to the last bit; false where a midpoint has no sign.
-    const auto bisect = [](const auto &sign, double &low, double &high) {
-        const int lowSign = sign(low);
-        for (int step = 0; step < 200; ++step) {
-            const double m = low + (high - low) / 2;
-            if (m <= low || m >= high)
-                return true;
-            const int at = sign(m);
-            if (at == 2)
-                return false;
-            if (at == 0) {
-                low = high = m;
-                return true;
-            }
-            (at == lowSign ? low : high) = m;
-        }
-        return true;
-    };
     const auto sampleOf = [](const std::vector<ZrSample> &run, double x) {
         // The sample starting the fine segment that holds x.
         const auto after = std::upper_bound(
@@ -281,7 +259,8 @@ void ZrGraphWidget::intersectExplicitPair(int i, int j)
             // A sign change since the last sample.
             if (k > 0 && has(k - 1) && d[k - 1] != 0 && (d[k - 1] > 0) != (d[k] > 0)) {
                 double low = (*run)[k - 1].point.x, high = x;
-                if (bisect([&](double t) { return signOf(difference(t)); }, low, high)) {
+                if (ZrFunction5::bisect(
+                        [&](double t) { return ZrFunction5::signOf(difference(t)); }, low, high)) {
                     const double dl = difference(low), dh = difference(high);
                     if (ZrFunction5::isValue(dl) && ZrFunction5::isValue(dh)
                         && !accept(std::fabs(dl) <= std::fabs(dh) ? low : high, scale))
@@ -293,9 +272,11 @@ void ZrGraphWidget::intersectExplicitPair(int i, int j)
                 && (d[k + 1] > 0) == (d[k] > 0) && std::fabs(d[k]) < std::fabs(d[k - 1])
                 && std::fabs(d[k]) <= std::fabs(d[k + 1])) {
                 double low = (*run)[k - 1].point.x, high = (*run)[k + 1].point.x;
-                const int sl = signOf(slope(low)), sh = signOf(slope(high));
+                const int sl = ZrFunction5::signOf(slope(low)),
+                          sh = ZrFunction5::signOf(slope(high));
                 if (sl != 2 && sh != 2 && sl != sh
-                    && bisect([&](double t) { return signOf(slope(t)); }, low, high)
+                    && ZrFunction5::bisect(
+                        [&](double t) { return ZrFunction5::signOf(slope(t)); }, low, high)
                     && !accept((low + high) / 2, scale))
                     return;
             }

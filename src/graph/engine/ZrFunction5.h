@@ -180,6 +180,29 @@ public:
     ZrVector evaluate(double x, double y) const;
     /// Whether an evaluation's result is a value: finite and no sentinel.
     static bool isValue(double v) { return std::isfinite(v) && std::fabs(v) < zrDivisorLimit; }
+    /// -1, 0 or 1 by the sign of v; 2 where v is no value.
+    static int signOf(double v) { return !isValue(v) ? 2 : v > 0 ? 1 : v < 0 ? -1 : 0; }
+    /// Bisects [low, high], at whose ends sign(low) and sign(high) differ,
+    /// down to the last bit (sign answers `signOf`'s codes); false when a
+    /// midpoint has no sign (no value there).
+    template<typename Sign> static bool bisect(const Sign &sign, double &low, double &high)
+    {
+        const int lowSign = sign(low);
+        for (int step = 0; step < 200; ++step) {
+            const double m = low + (high - low) / 2;
+            if (m <= low || m >= high)
+                return true;
+            const int at = sign(m);
+            if (at == 2)
+                return false;
+            if (at == 0) {
+                low = high = m;
+                return true;
+            }
+            (at == lowSign ? low : high) = m;
+        }
+        return true;
+    }
     /// Backward difference with step 1e-10; no sentinel check.
     double derivativeAt(double x) const;
     /// The tangent of the current program at x: central differences (one-

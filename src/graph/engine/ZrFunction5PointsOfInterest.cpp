@@ -25,38 +25,6 @@ bool isSentinel(double value)
     return value == zrMissingValue || value == zrNotGivenValue;
 }
 
-/// Bisects [low, high], at whose ends sign(low) and sign(high) differ,
-/// down to the last bit; the end whose test is true moves. False when a
-/// midpoint has no sign (no value there).
-template<typename Sign> bool bisect(const Sign &sign, double &low, double &high)
-{
-    const int lowSign = sign(low);
-    for (int step = 0; step < 200; ++step) {
-        const double m = low + (high - low) / 2;
-        if (m <= low || m >= high)
-            return true;
-        const int at = sign(m);
-        if (at == 2)
-            return false;
-        if (at == 0) {
-            low = high = m;
-            return true;
-        }
-        if (at == lowSign)
-            low = m;
-        else
-            high = m;
-    }
-    return true;
-}
-
-/// -1, 0 or 1 by the sign of v; 2 where v is no value.
-int signOf(double v)
-{
-    if (!ZrFunction5::isValue(v))
-        return 2;
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
 } // namespace
 
 int ZrFunction5::addPointOfInterest(ZrVector point, int type, int sampleIndex)
@@ -285,7 +253,7 @@ void ZrFunction5::searchExplicitCurve()
             || (samples[i - 1].point.y > 0) == (y > 0))
             continue;
         double low = samples[i - 1].point.x, high = samples[i].point.x;
-        if (!bisect([&f](double x) { return signOf(f(x)); }, low, high))
+        if (!ZrFunction5::bisect([&f](double x) { return signOf(f(x)); }, low, high))
             continue;
         const double fl = f(low), fh = f(high);
         const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
@@ -306,7 +274,7 @@ void ZrFunction5::searchExplicitCurve()
         const int sa = signOf(slope(a)), sb = signOf(slope(b));
         if (sa == 2 || sb == 2 || sa == sb)
             return;
-        if (!bisect([&slope](double x) { return signOf(slope(x)); }, a, b))
+        if (!ZrFunction5::bisect([&slope](double x) { return signOf(slope(x)); }, a, b))
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
@@ -371,7 +339,8 @@ void ZrFunction5::searchExplicitCurve()
             double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
             const int sa = signOf(curvature(a)), sb = signOf(curvature(b));
             if (sa != 2 && sb != 2 && sa != sb
-                && bisect([&curvature](double x) { return signOf(curvature(x)); }, a, b)) {
+                && ZrFunction5::bisect(
+                    [&curvature](double x) { return signOf(curvature(x)); }, a, b)) {
                 const double x = (a + b) / 2;
                 const double y = f(x);
                 const double s = slope(x);
