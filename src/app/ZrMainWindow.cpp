@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QToolBar>
 
@@ -230,8 +231,14 @@ void ZrMainWindow::closeEvent(QCloseEvent *event)
     // The program ends with its main window: no other window of it (an
     // editor built without parent, the interview) stays open to edit a
     // closed document.
+    // Closing one may delete another (an editor's dialog goes with its
+    // figure): each is looked at only while it still exists.
+    QList<QPointer<QWidget>> others;
     for (QWidget *other : QApplication::topLevelWidgets())
-        if (other != this && other->isVisible() && qobject_cast<QDialog *>(other))
+        if (other != this)
+            others.append(other);
+    for (const QPointer<QWidget> &other : std::as_const(others))
+        if (other && other->isVisible() && qobject_cast<QDialog *>(other.data()))
             other->close();
 }
 
