@@ -85,6 +85,18 @@ int warningCount()
         count += message.icon == QMessageBox::Warning ? 1 : 0;
     return count;
 }
+/// The file opens in a fresh window with no warning and the figures.
+void reopensWithoutWarning(const QString &path, int figures)
+{
+    auto reader = start();
+    ZrFakeInteraction::active().messages.clear();
+    QByteArray geometry;
+    const QVector<ZrGraphicBase *> pagesBefore = reader->collection->graphics();
+    QVERIFY(reader->readFile(path, reader->collection, geometry));
+    qDeleteAll(pagesBefore);
+    QCOMPARE(warningCount(), 0);
+    QCOMPARE(int(page(*reader)->figures.items.size()), figures);
+}
 } // namespace
 
 class TestZrDrawFile : public QObject
@@ -297,15 +309,7 @@ private slots:
     // family's radius, and what is saved reads back.
     void damagedDefaultsMakeADocumentThatReopens()
     {
-        const QString fixture
-            = QFINDTESTDATA(QStringLiteral("data/hostile-documents/roundrect-radius-settings.ini"));
-        QVERIFY(!fixture.isEmpty());
-        const QString store = programSettingsStore();
-        QFile::remove(store);
-        QVERIFY(QDir().mkpath(QFileInfo(store).path()));
-        QVERIFY(QFile::copy(fixture, store));
-        QVERIFY(QFile::setPermissions(store, QFile::ReadOwner | QFile::WriteOwner));
-        QSettings().sync();
+        QVERIFY(storeFixtureSettings(QStringLiteral("roundrect-radius-settings.ini")));
         QCOMPARE(QSettings().value(QStringLiteral("RoundRect/Radius")).toInt(), INT_MIN);
 
         QTemporaryDir folder;
@@ -324,14 +328,7 @@ private slots:
             window->repaint();
             QVERIFY(window->saveFile(path));
         }
-        auto reader = start();
-        ZrFakeInteraction::active().messages.clear();
-        QByteArray geometry;
-        const QVector<ZrGraphicBase *> pagesBefore = reader->collection->graphics();
-        QVERIFY(reader->readFile(path, reader->collection, geometry));
-        qDeleteAll(pagesBefore);
-        QCOMPARE(warningCount(), 0);
-        QCOMPARE(page(*reader)->figures.items.size(), 1);
+        reopensWithoutWarning(path, 1);
         QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
         ZrTestApp::clearSettings();
     }
@@ -360,14 +357,7 @@ private slots:
             QVERIFY(lesson.window->saveFile(path));
             QCOMPARE(warningCount(), 0);
         }
-        auto reader = start();
-        ZrFakeInteraction::active().messages.clear();
-        QByteArray geometry;
-        const QVector<ZrGraphicBase *> pagesBefore = reader->collection->graphics();
-        QVERIFY(reader->readFile(path, reader->collection, geometry));
-        qDeleteAll(pagesBefore);
-        QCOMPARE(warningCount(), 0);
-        QCOMPARE(page(*reader)->figures.items.size(), 1);
+        reopensWithoutWarning(path, 1);
         ZrTestApp::clearSettings();
     }
 
