@@ -6,6 +6,7 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigNorm.h"
 #include "ZrFigure.h"
+#include "ZrGlobals.h"
 #include "ZrProgram.h"
 #include "ZrProgramTestSupport.h"
 #include "ZrTestApp.h"
@@ -17,6 +18,8 @@
 #include <QDialog>
 #include <QGuiApplication>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 QByteArray recordBytes(ZrFigure *figure)
@@ -308,6 +311,66 @@ private slots:
         QCOMPARE(undoAndRedoDifference(before, page), QString());
         page.undo();
         QCOMPARE(curves->normData()->curves[0].highBound, typed);
+    }
+
+    /// The normal curves grouped with the number line, the group moved (and
+    /// dissolved): the bound handles stay where the bounds place them on the
+    /// page, and a style edit of the curves, or of their group, is laid out
+    /// when it is made, so painting changes nothing.
+    void groupedNormalCurvesKeepTheirHandles_data()
+    {
+        QTest::addColumn<bool>("ungrouped");
+        QTest::newRow("in the group") << false;
+        QTest::newRow("group dissolved") << true;
+    }
+    void groupedNormalCurvesKeepTheirHandles()
+    {
+        QFETCH(bool, ungrouped);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        auto *curves = static_cast<ZrFigNorm *>(f.figure(ToolNormalCurve));
+        ZrFigure *other = f.figure(ToolNumberLine);
+        QVERIFY(curves && other);
+        const ZrVector low = curves->points.mappedPoint(ZrFigNorm::lowHandle);
+        const ZrVector high = curves->points.mappedPoint(ZrFigNorm::highHandle);
+        page.clearSelection();
+        page.selection.append(curves);
+        page.selection.append(other);
+        page.group();
+        ZrFigure *group = page.firstSelected();
+        QVERIFY(group && group->isGroup);
+        // The move lays the curves out again inside the group's frame.
+        const QPoint by(700, 400);
+        const QPoint from = curves->boundingRect().center();
+        const ZrVector corner = group->points.mappedPoint(0);
+        ZrPageGestures(page).drag(from, from + by);
+        // The move snaps.
+        const ZrVector moved = group->points.mappedPoint(0) - corner;
+        QVERIFY(moved.x != 0);
+        if (ungrouped) {
+            page.clearSelection();
+            page.selection.append(group);
+            page.unGroup();
+        }
+        page.clearSelection();
+        paint(page);
+        // Where the move takes them, within a unit: the frame's corners come
+        // back from per mille.
+        const ZrVector lowNow = curves->points.mappedPoint(ZrFigNorm::lowHandle) - moved;
+        const ZrVector highNow = curves->points.mappedPoint(ZrFigNorm::highHandle) - moved;
+        QVERIFY2(std::abs(lowNow.x - low.x) <= 1 && std::abs(highNow.x - high.x) <= 1,
+            qPrintable(QStringLiteral("%1, %2 for %3, %4")
+                           .arg(lowNow.x)
+                           .arg(highNow.x)
+                           .arg(low.x)
+                           .arg(high.x)));
+        QVERIFY(std::abs(lowNow.y - low.y) <= 1 && std::abs(highNow.y - high.y) <= 1);
+        const PageImage before(page);
+        page.selection.append(ungrouped ? static_cast<ZrFigure *>(curves) : group);
+        gCurrentLineThickness = QStringLiteral("2.5pt");
+        page.applyLineThickness();
+        page.clearSelection();
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
     }
 
     /// A rectangle drawn with its corners on the statistics figure's plane
