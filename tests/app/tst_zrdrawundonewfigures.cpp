@@ -17,8 +17,10 @@
 #include <QDataStream>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -470,6 +472,76 @@ private slots:
             (void)window->collection->grab();
             QCOMPARE(ZrProgramTest::pageBytes(drawPage), moved);
         }
+        ZrProgram::finish();
+    }
+
+    /// In the window: the normal curves and a number line grouped, the
+    /// group dragged and ungrouped. The bound handles stay on the curves'
+    /// frame; painting, undo and saving and reopening keep the page.
+    void groupedNormalCurvesInTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("grouped.zrd"));
+        for (int i = 0; i < 4; ++i)
+            ZrFakeInteraction::active().dialogAnswers
+                << [](QDialog *) { return int(QDialog::Accepted); };
+        auto window = ZrProgramTest::start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrProgramTest::draw(*window, QStringLiteral("Normal Distribution Curves"), QPoint(100, 100),
+            QPoint(400, 300));
+        ZrProgramTest::draw(
+            *window, QStringLiteral("Number Line"), QPoint(450, 100), QPoint(800, 160));
+        ZrProgramTest::action(*window, QStringLiteral("Select"))->trigger();
+        ZrDrawWidget *drawPage = ZrProgramTest::page(*window);
+        QCOMPARE(drawPage->figures.items.size(), 2);
+        (void)window->collection->grab();
+        const QByteArray drawn = ZrProgramTest::pageBytes(drawPage);
+        // A band around both.
+        ZrProgramTest::drag(*window, QPoint(60, 60), QPoint(850, 350));
+        QCOMPARE(drawPage->selectionCount(), 2);
+        ZrProgramTest::action(*window, QStringLiteral("Group"))->trigger();
+        ZrProgramTest::drag(*window, QPoint(250, 200), QPoint(330, 260));
+        ZrProgramTest::action(*window, QStringLiteral("Ungroup"))->trigger();
+        (void)window->collection->grab();
+        QCOMPARE(drawPage->figures.items.size(), 2);
+        ZrFigure *curves = nullptr;
+        for (ZrFigure *figure : std::as_const(drawPage->figures.items))
+            if (figure->typeCode == ToolNormalCurve)
+                curves = figure;
+        QVERIFY(curves);
+        double left = curves->points.mappedPoint(0).x;
+        double right = left;
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, curves->points.mappedPoint(i).x);
+            right = std::max(right, curves->points.mappedPoint(i).x);
+        }
+        for (const int handle : {ZrFigNorm::lowHandle, ZrFigNorm::highHandle}) {
+            const double x = curves->points.mappedPoint(handle).x;
+            QVERIFY2(x > left && x < right,
+                qPrintable(QStringLiteral("%1 outside %2..%3").arg(x).arg(left).arg(right)));
+        }
+        const QByteArray ungrouped = ZrProgramTest::pageBytes(drawPage);
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), ungrouped);
+        for (int i = 0; i < 3; ++i)
+            ZrProgramTest::action(*window, QStringLiteral("Undo"))->trigger();
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), drawn);
+        for (int i = 0; i < 3; ++i)
+            ZrProgramTest::action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), ungrouped);
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(ZrProgramTest::page(*window)), ungrouped);
+        window->collection->setModified(false);
+        window.reset();
         ZrProgram::finish();
     }
 
