@@ -6,6 +6,7 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigNorm.h"
 #include "ZrFigure.h"
+#include "ZrGlobals.h"
 #include "ZrProgram.h"
 #include "ZrProgramTestSupport.h"
 #include "ZrTestApp.h"
@@ -16,7 +17,11 @@
 #include <QDataStream>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 QByteArray recordBytes(ZrFigure *figure)
@@ -310,6 +315,66 @@ private slots:
         QCOMPARE(curves->normData()->curves[0].highBound, typed);
     }
 
+    /// The normal curves grouped with the number line, the group moved (and
+    /// dissolved): the bound handles stay where the bounds place them on the
+    /// page, and a style edit of the curves, or of their group, is laid out
+    /// when it is made, so painting changes nothing.
+    void groupedNormalCurvesKeepTheirHandles_data()
+    {
+        QTest::addColumn<bool>("ungrouped");
+        QTest::newRow("in the group") << false;
+        QTest::newRow("group dissolved") << true;
+    }
+    void groupedNormalCurvesKeepTheirHandles()
+    {
+        QFETCH(bool, ungrouped);
+        Fixture f(7);
+        ZrDrawWidget &page = f.page;
+        auto *curves = static_cast<ZrFigNorm *>(f.figure(ToolNormalCurve));
+        ZrFigure *other = f.figure(ToolNumberLine);
+        QVERIFY(curves && other);
+        const ZrVector low = curves->points.mappedPoint(ZrFigNorm::lowHandle);
+        const ZrVector high = curves->points.mappedPoint(ZrFigNorm::highHandle);
+        page.clearSelection();
+        page.selection.append(curves);
+        page.selection.append(other);
+        page.group();
+        ZrFigure *group = page.firstSelected();
+        QVERIFY(group && group->isGroup);
+        // The move lays the curves out again inside the group's frame.
+        const QPoint by(700, 400);
+        const QPoint from = curves->boundingRect().center();
+        const ZrVector corner = group->points.mappedPoint(0);
+        ZrPageGestures(page).drag(from, from + by);
+        // The move snaps.
+        const ZrVector moved = group->points.mappedPoint(0) - corner;
+        QVERIFY(moved.x != 0);
+        if (ungrouped) {
+            page.clearSelection();
+            page.selection.append(group);
+            page.unGroup();
+        }
+        page.clearSelection();
+        paint(page);
+        // Where the move takes them, within a unit: the frame's corners come
+        // back from per mille.
+        const ZrVector lowNow = curves->points.mappedPoint(ZrFigNorm::lowHandle) - moved;
+        const ZrVector highNow = curves->points.mappedPoint(ZrFigNorm::highHandle) - moved;
+        QVERIFY2(std::abs(lowNow.x - low.x) <= 1 && std::abs(highNow.x - high.x) <= 1,
+            qPrintable(QStringLiteral("%1, %2 for %3, %4")
+                           .arg(lowNow.x)
+                           .arg(highNow.x)
+                           .arg(low.x)
+                           .arg(high.x)));
+        QVERIFY(std::abs(lowNow.y - low.y) <= 1 && std::abs(highNow.y - high.y) <= 1);
+        const PageImage before(page);
+        page.selection.append(ungrouped ? static_cast<ZrFigure *>(curves) : group);
+        gCurrentLineThickness = QStringLiteral("2.5pt");
+        page.applyLineThickness();
+        page.clearSelection();
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
     /// A rectangle drawn with its corners on the statistics figure's plane
     /// follows the figure's moves when they are made; painting solves
     /// nothing again.
@@ -407,6 +472,76 @@ private slots:
             (void)window->collection->grab();
             QCOMPARE(ZrProgramTest::pageBytes(drawPage), moved);
         }
+        ZrProgram::finish();
+    }
+
+    /// In the window: the normal curves and a number line grouped, the
+    /// group dragged and ungrouped. The bound handles stay on the curves'
+    /// frame; painting, undo and saving and reopening keep the page.
+    void groupedNormalCurvesInTheWindow()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("grouped.zrd"));
+        for (int i = 0; i < 4; ++i)
+            ZrFakeInteraction::active().dialogAnswers
+                << [](QDialog *) { return int(QDialog::Accepted); };
+        auto window = ZrProgramTest::start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrProgramTest::draw(*window, QStringLiteral("Normal Distribution Curves"), QPoint(100, 100),
+            QPoint(400, 300));
+        ZrProgramTest::draw(
+            *window, QStringLiteral("Number Line"), QPoint(450, 100), QPoint(800, 160));
+        ZrProgramTest::action(*window, QStringLiteral("Select"))->trigger();
+        ZrDrawWidget *drawPage = ZrProgramTest::page(*window);
+        QCOMPARE(drawPage->figures.items.size(), 2);
+        (void)window->collection->grab();
+        const QByteArray drawn = ZrProgramTest::pageBytes(drawPage);
+        // A band around both.
+        ZrProgramTest::drag(*window, QPoint(60, 60), QPoint(850, 350));
+        QCOMPARE(drawPage->selectionCount(), 2);
+        ZrProgramTest::action(*window, QStringLiteral("Group"))->trigger();
+        ZrProgramTest::drag(*window, QPoint(250, 200), QPoint(330, 260));
+        ZrProgramTest::action(*window, QStringLiteral("Ungroup"))->trigger();
+        (void)window->collection->grab();
+        QCOMPARE(drawPage->figures.items.size(), 2);
+        ZrFigure *curves = nullptr;
+        for (ZrFigure *figure : std::as_const(drawPage->figures.items))
+            if (figure->typeCode == ToolNormalCurve)
+                curves = figure;
+        QVERIFY(curves);
+        double left = curves->points.mappedPoint(0).x;
+        double right = left;
+        for (int i = 1; i < 4; ++i) {
+            left = std::min(left, curves->points.mappedPoint(i).x);
+            right = std::max(right, curves->points.mappedPoint(i).x);
+        }
+        for (const int handle : {ZrFigNorm::lowHandle, ZrFigNorm::highHandle}) {
+            const double x = curves->points.mappedPoint(handle).x;
+            QVERIFY2(x > left && x < right,
+                qPrintable(QStringLiteral("%1 outside %2..%3").arg(x).arg(left).arg(right)));
+        }
+        const QByteArray ungrouped = ZrProgramTest::pageBytes(drawPage);
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), ungrouped);
+        for (int i = 0; i < 3; ++i)
+            ZrProgramTest::action(*window, QStringLiteral("Undo"))->trigger();
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), drawn);
+        for (int i = 0; i < 3; ++i)
+            ZrProgramTest::action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(ZrProgramTest::pageBytes(drawPage), ungrouped);
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        (void)window->collection->grab();
+        QCOMPARE(ZrProgramTest::pageBytes(ZrProgramTest::page(*window)), ungrouped);
+        window->collection->setModified(false);
+        window.reset();
         ZrProgram::finish();
     }
 

@@ -3,6 +3,7 @@
 #include "GADMath.h"
 #include "GADRectangle.h"
 #include "ZrDrawTool.h"
+#include "ZrFramePositions.h"
 #include "ZrGlobals.h"
 #include "ZrImageUtilities.h"
 #include "ZrInstrumentGeometry.h"
@@ -169,10 +170,13 @@ void ZrFigNorm::placeBoundHandles()
     if (!record || points.count() < pointTotal)
         return;
     const double scale = ZrInstrumentGeometry::checkedScale(*this);
-    const double y = points.at(1)->position.y;
+    // The plane lies where the corners lie on the page; inside a group the
+    // stored points are per mille of the group's frame, so the handles are
+    // placed on the page and stored through the frame.
+    const double y = points.mappedPoint(1).y;
     for (int handle = lowHandle; handle <= highHandle; ++handle)
         if (const std::optional<double> x = boundHandleX(handle, scale))
-            points.editPoint(handle)->position = ZrVector(*x, y);
+            ZrFramePositions::storePagePosition(points, handle, ZrVector(*x, y));
 }
 
 std::optional<double> ZrFigNorm::boundHandleX(int handle, double scale) const
@@ -343,34 +347,42 @@ void ZrFigNorm::recompute()
     layOutPlane(&painter);
 }
 
+void ZrFigNorm::restyled()
+{
+    syncCurveStyles(false);
+    // The record is part of what the layout is made from: the edit lays
+    // the plane out, so that its paint finds the layout in place.
+    recompute();
+}
+
 void ZrFigNorm::setLineColor(const QColor &colour)
 {
     ZrFigure::setLineColor(colour);
-    syncCurveStyles(false);
+    restyled();
 }
 
 void ZrFigNorm::setLineStyle(Qt::PenStyle penStyle)
 {
     ZrFigure::setLineStyle(penStyle);
-    syncCurveStyles(false);
+    restyled();
 }
 
 void ZrFigNorm::setLineThickness(const QString &widthText)
 {
     ZrFigure::setLineThickness(widthText);
-    syncCurveStyles(false);
+    restyled();
 }
 
 void ZrFigNorm::setFillColor(const QColor &colour)
 {
     ZrFigure::setFillColor(colour);
-    syncCurveStyles(false);
+    restyled();
 }
 
 void ZrFigNorm::setFillTransparency(int alpha)
 {
     ZrFigure::setFillTransparency(alpha);
-    syncCurveStyles(false);
+    restyled();
 }
 
 void ZrFigNorm::setFillStyle(Qt::BrushStyle brushStyle)
@@ -378,7 +390,7 @@ void ZrFigNorm::setFillStyle(Qt::BrushStyle brushStyle)
     // The curves are always shaded: an empty brush turns solid when it is
     // set, so that the next paint has nothing to change.
     ZrFigure::setFillStyle(brushStyle == Qt::NoBrush ? Qt::SolidPattern : brushStyle);
-    syncCurveStyles(false);
+    restyled();
 }
 
 ZrVector ZrFigNorm::pagePoint(int index)

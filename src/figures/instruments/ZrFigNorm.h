@@ -109,6 +109,9 @@ public:
     int layoutCount() const { return layouts; }
 
 private:
+    /// The curves follow a style setter, and the plane is laid out again.
+    void restyled();
+
     /// What the last layout was made from (`layOutPlane`).
     QByteArray laidOutKey;
     int layouts = 0;
