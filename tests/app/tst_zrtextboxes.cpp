@@ -14,6 +14,7 @@
 #include "ZrTextEditor.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDialog>
 #include <QFontComboBox>
@@ -26,9 +27,13 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextList>
 
 #include <cmath>
+#include <map>
 
 using namespace ZrProgramTest;
 
@@ -105,6 +110,75 @@ void pasteHtml(ZrDraw5 &window, const QString &html)
     mime->setHtml(html);
     QApplication::clipboard()->setMimeData(mime);
     QTest::keyClick(editorText(window), Qt::Key_V, Qt::ControlModifier);
+}
+
+/// The page's painted texts as lines: runs of one baseline joined from left
+/// to right, top to bottom, each simplified; blank lines left out.
+QStringList paintedLines(ZrDraw5 &window)
+{
+    ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
+    QPainter painter(&device);
+    window.collection->paintView(&painter);
+    painter.end();
+    std::map<int, std::map<double, QString>> lines;
+    for (const ZrPaintRecord &record : device.records())
+        if (record.kind == ZrPaintRecord::Text) {
+            const QPointF at = record.transform.map(record.position);
+            lines[qRound(at.y())][at.x()] += record.text;
+        }
+    QStringList shown;
+    for (const auto &line : lines) {
+        QString text;
+        for (const auto &run : line.second)
+            text += run.second;
+        if (!text.simplified().isEmpty())
+            shown << text.simplified();
+    }
+    return shown;
+}
+
+/// Whether the page paints a picture.
+bool paintsPicture(ZrDraw5 &window)
+{
+    ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
+    QPainter painter(&device);
+    window.collection->paintView(&painter);
+    painter.end();
+    for (const ZrPaintRecord &record : device.records())
+        if (record.kind == ZrPaintRecord::Image || record.kind == ZrPaintRecord::Pixmap)
+            return true;
+    return false;
+}
+
+/// The editor's paragraphs, each simplified, blank ones left out; empty
+/// when the editor holds a picture, a table or a list.
+QStringList editorLines(ZrDraw5 &window)
+{
+    QStringList shown;
+    const QTextDocument *document = editorText(window)->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.textList() || QTextCursor(block).currentTable())
+            return {QStringLiteral("a list or table")};
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return {QStringLiteral("a picture")};
+        const QString text = block.text().simplified();
+        if (!text.isEmpty())
+            shown << text;
+    }
+    return shown;
+}
+
+/// A picture of a few pixels as a "data:" URL.
+QString dataPicture()
+{
+    QImage image(4, 4, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 } // namespace
@@ -313,6 +387,64 @@ private slots:
         QVERIFY(window);
         const QString again = paintedText(*window);
         QVERIFY2(check(again), qPrintable(again));
+    }
+
+    /// HTML pasted into a box being edited: the editor keeps what the page
+    /// draws, paragraphs of text, and drops pictures (also "data:" ones),
+    /// tables, lists and line breaks within a paragraph to plain lines, so
+    /// the editor and the page show the same lines, also when the box is
+    /// reopened and edited again.
+    void pastedHtmlShowsTheSameLinesInTheEditorAndOnThePage_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("data picture")
+            << QStringLiteral("<p>Before <img src=\"%1\" width=\"40\" height=\"40\" /> after</p>")
+                   .arg(dataPicture())
+            << QStringList {QStringLiteral("Before after")};
+        QTest::newRow("picture alone")
+            << QStringLiteral("<p>A</p><p><img src=\"%1\" /></p><p>B</p>").arg(dataPicture())
+            << QStringList {QStringLiteral("A"), QStringLiteral("B")};
+        QTest::newRow("table and list")
+            << QStringLiteral("<p>Intro</p><table><tr><td>Left</td><td>Right</td></tr></table>"
+                              "<ul><li>First</li><li>Second</li></ul>")
+            << QStringList {QStringLiteral("Intro"), QStringLiteral("Left"),
+                   QStringLiteral("Right"), QStringLiteral("First"), QStringLiteral("Second")};
+        QTest::newRow("line break") << QStringLiteral("<p>One<br />Two</p>")
+                                    << QStringList {QStringLiteral("One"), QStringLiteral("Two")};
+    }
+
+    void pastedHtmlShowsTheSameLinesInTheEditorAndOnThePage()
+    {
+        QFETCH(QString, html);
+        QFETCH(QStringList, lines);
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200));
+        pasteHtml(*window, html);
+        QCOMPARE(editorLines(*window), lines);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QVERIFY(!lastTextBox(page(*window))->editData()->html.contains(QLatin1String("<img")));
+        QCOMPARE(paintedLines(*window), lines);
+        QVERIFY(!paintsPicture(*window));
+
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("pasted.zrd")));
+        QVERIFY(window);
+        QCOMPARE(paintedLines(*window), lines);
+        ZrPageGestures again(*window);
+        ZrFigText *box = lastTextBox(page(*window));
+        QVERIFY(box);
+        again.tool(ToolSelect);
+        again.click(QPoint(900, 600));
+        again.doubleClick(again.toWidget(
+            GADMath::scaled(box->points.mappedPoint(0) + box->points.mappedPoint(2), 0.5)));
+        QVERIFY(page(*window)->textEditing);
+        QCOMPARE(editorLines(*window), lines);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        QCOMPARE(paintedLines(*window), lines);
+        window->collection->setModified(false);
     }
 
     /// 100,000 characters pasted into an automatic box are laid out once

@@ -3,7 +3,8 @@
 // group of defaults), written to a file of its own for each input. A figure
 // of every family the mouse draws is then made from those defaults as the
 // page places one, click by click, painted, and written and read again as a
-// page of its own: what the program writes from its defaults, it must read.
+// page of its own (a record read back once is not read again): what the
+// program writes from its defaults, it must read.
 // The heap may grow by a small multiple of the input only, so a default
 // that makes a figure allocate without bound fails here. A graph gets a
 // function in every slot, so that the functions' defaults are drawn and
@@ -32,20 +33,25 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 ZrFakeInteraction *silent = nullptr;
 constexpr size_t fixedHeapBytes = 64u << 20;
 constexpr size_t heapBytesPerInputByte = 64;
+/// The function graph's frame, as a part of the other figures'.
+constexpr double graphSize = 0.25;
 
 /// The families the mouse draws: not the selection, the eraser, the
 /// gallery tools, nor regions, groups and annotations, which other figures
@@ -65,9 +71,12 @@ ZrFigure *makeFigure(GADFactory &registry, int code)
         return nullptr;
     const ZrVector steps[] = {ZrVector(100, 100), ZrVector(2900, 100), ZrVector(2900, 2100),
         ZrVector(100, 2100), ZrVector(1000, 1000), ZrVector(2000, 700), ZrVector(700, 1600)};
+    // A function graph samples and crosses its ten functions by its size:
+    // a smaller one reaches the same defaults at a fraction of the cost.
+    const double size = code == ToolFunctionGraph ? graphSize : 1;
     bool complete = false;
     for (int i = 0; i < 7 && !complete; ++i) {
-        GADAttractedPoint at(steps[i]);
+        GADAttractedPoint at(ZrVector(steps[i].x * size, steps[i].y * size));
         figure->placeControlPoint(&at);
         complete = figure->nextCreationStep();
     }
@@ -173,6 +182,58 @@ void reviveCheckedPaintValues()
     }
 }
 
+/// The digests of the figure records read back already. The reader takes
+/// its bytes alone, so a record written again byte for byte (most families'
+/// records do not change with one input's changes to the store) reads as it
+/// did and is not read again: the statistics figure's record, with its
+/// 10,000 row numbers, costs more to read than most families cost in all.
+/// A table of fixed size, so remembering a record allocates nothing while
+/// an input runs (an input that ends with more allocations than frees is
+/// run a second time to look for leaks).
+class ReadBackMemo
+{
+public:
+    ReadBackMemo() : table(slotCount, 0) { }
+
+    static quint64 digest(const QByteArray &bytes)
+    {
+        constexpr size_t firstSeed = 0x9e3779b97f4a7c15u;
+        constexpr size_t secondSeed = 0xc2b2ae3d27d4eb4fu;
+        const quint64 first = qHashBits(bytes.constData(), size_t(bytes.size()), firstSeed);
+        const quint64 second = qHashBits(bytes.constData(), size_t(bytes.size()), secondSeed);
+        // 0 marks an empty slot.
+        return (first ^ (second << 1) ^ quint64(bytes.size())) | 1u;
+    }
+    bool contains(quint64 key) const
+    {
+        for (size_t at = key % slotCount; table[at] != 0; at = (at + 1) % slotCount)
+            if (table[at] == key)
+                return true;
+        return false;
+    }
+    void insert(quint64 key)
+    {
+        // Half full: forgotten at once, in place.
+        if (used >= slotCount / 2) {
+            std::fill(table.begin(), table.end(), 0);
+            used = 0;
+        }
+        size_t at = key % slotCount;
+        while (table[at] != 0 && table[at] != key)
+            at = (at + 1) % slotCount;
+        if (table[at] == 0)
+            ++used;
+        table[at] = key;
+    }
+
+private:
+    static constexpr size_t slotCount = size_t(1) << 16;
+    std::vector<quint64> table;
+    size_t used = 0;
+};
+
+ReadBackMemo *readBack = nullptr;
+
 /// The settings file of the store the application's names open now.
 QString storeFile()
 {
@@ -189,6 +250,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     new QApplication(*argc, *argv);
     QCoreApplication::setOrganizationName(QStringLiteral("ZrFuzz"));
     silent = new ZrFakeInteraction;
+    readBack = new ReadBackMemo;
     ZrInteraction::setInstance(silent);
     registerTreeFigures();
     registerInstrumentFigures();
@@ -243,6 +305,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         out.setVersion(QDataStream::Qt_4_8);
         page.write(out);
         page.clear();
+        const quint64 key = ReadBackMemo::digest(written);
+        if (readBack->contains(key))
+            continue;
         QDataStream in(written);
         in.setVersion(QDataStream::Qt_4_8);
         documentFormatVersion = 5;
@@ -254,6 +319,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         }
         read.clear();
+        // Not for the empty input libFuzzer runs first, whose coverage it
+        // does not count: the first seed then reads every default record.
+        if (size > 0)
+            readBack->insert(key);
     }
     painter.end();
     silent->reset();

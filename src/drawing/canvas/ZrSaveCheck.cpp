@@ -2,6 +2,8 @@
 
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
+#include "ZrPaintReadMemo.h"
+#include "ZrSettingsGroup.h"
 #include "ZrStreamChecks.h"
 
 #include <QBuffer>
@@ -10,7 +12,7 @@
 
 namespace {
 // The digests kept: past this many the oldest saves' are dropped all at
-// once (25 bytes and a set entry each).
+// once (24 bytes and a set entry each).
 constexpr qsizetype mostDigestsKept = qsizetype(1) << 20;
 constexpr size_t firstSeed = 0x9e3779b97f4a7c15u;
 constexpr size_t secondSeed = 0xc2b2ae3d27d4eb4fu;
@@ -23,17 +25,19 @@ ZrSaveCheck::PageLayout &ZrSaveCheck::addPage(const ZrDrawWidget *page)
     return m_pages.back();
 }
 
-QByteArray ZrSaveCheck::digest(BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end)
+ZrSaveCheck::Digest ZrSaveCheck::digest(
+    BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end)
 {
     // Two hashes of independent seeds and the length: the bytes, not a
     // hostile input, so a fast hash serves; a cryptographic one would cost
     // more than the save's write.
     const char *data = bytes.constData() + start;
     const size_t length = size_t(end - start);
-    const quint64 parts[] = {quint64(qHashBits(data, length, firstSeed)),
-        quint64(qHashBits(data, length, secondSeed)), quint64(length)};
-    QByteArray key(reinterpret_cast<const char *>(parts), sizeof parts);
-    key.append(char(kind));
+    Digest key;
+    key.first = quint64(qHashBits(data, length, firstSeed));
+    key.second = quint64(qHashBits(data, length, secondSeed));
+    // A block is far shorter than 2^56 bytes.
+    key.lengthAndKind = (quint64(length) << 8) | quint64(kind);
     return key;
 }
 
@@ -42,6 +46,10 @@ bool ZrSaveCheck::readsBack(const QByteArray &bytes, int fileMajor, int fileMino
     if (m_passed.size() > mostDigestsKept)
         m_passed.clear();
     ZrReadingContext context(zrCurrentFormat, fileMajor, fileMinor);
+    // As a document's read: every figure read takes its family's defaults
+    // first, and most share a few pens and brushes.
+    const ZrSettingsGroup::KeptValues keptDefaults;
+    const ZrPaintReadMemo keptPaint;
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -53,7 +61,7 @@ bool ZrSaveCheck::readsBack(const QByteArray &bytes, int fileMajor, int fileMino
     const auto check = [&](BlockKind kind, qint64 start, qint64 end, const auto &read) {
         if (start < 0 || end < start || end > size)
             return false;
-        QByteArray key = digest(kind, bytes, start, end);
+        const Digest key = digest(kind, bytes, start, end);
         if (m_passed.contains(key))
             return true;
         ++m_blocksRead;
@@ -66,7 +74,7 @@ bool ZrSaveCheck::readsBack(const QByteArray &bytes, int fileMajor, int fileMino
             ZrReadingContext::refuse(ZrReadingContext::Refusal::Damaged);
             return false;
         }
-        m_passed.insert(std::move(key));
+        m_passed.insert(key);
         return true;
     };
     const auto refuse = [&](const PageLayout &layout) {

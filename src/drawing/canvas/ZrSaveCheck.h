@@ -65,11 +65,28 @@ public:
     int blocksRead() const { return m_blocksRead; }
 
 private:
-    enum BlockKind : char { GridBlock = 'g', FigureBlock = 'f', TailBlock = 't' };
-    /// The digest of a block of bytes, with its kind.
-    static QByteArray digest(BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end);
+    enum BlockKind : quint8 { GridBlock = 'g', FigureBlock = 'f', TailBlock = 't' };
+    /// A block's bytes in two hashes of independent seeds, with its length
+    /// and kind: held by value, so a save looks its blocks up without
+    /// allocating.
+    struct Digest
+    {
+        quint64 first = 0;
+        quint64 second = 0;
+        quint64 lengthAndKind = 0;
+        friend bool operator==(const Digest &a, const Digest &b)
+        {
+            return a.first == b.first && a.second == b.second && a.lengthAndKind == b.lengthAndKind;
+        }
+        /// The first hash is already a hash of the bytes.
+        friend size_t qHash(const Digest &digest, size_t seed = 0) noexcept
+        {
+            return size_t(digest.first) ^ seed;
+        }
+    };
+    static Digest digest(BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end);
 
     std::vector<PageLayout> m_pages;
-    QSet<QByteArray> m_passed;
+    QSet<Digest> m_passed;
     int m_blocksRead = 0;
 };

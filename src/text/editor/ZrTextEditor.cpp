@@ -8,7 +8,7 @@
 #include "ZrInteraction.h"
 #include "ZrPaintUtilities.h"
 #include "ZrRichTextTools.h"
-#include "ZrSafeTextDocument.h"
+#include "ZrTextBoxEdit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -43,9 +43,8 @@ void Ui::ZrTextMiniToolbar::setupUi(QWidget *form)
     form->setWindowTitle(QStringLiteral("ZrTextMiniToolbar"));
     form->resize(789, 100);
 
-    textEdit = new QTextEdit(form);
+    textEdit = new ZrTextBoxEdit(form);
     textEdit->setObjectName(QStringLiteral("textEdit"));
-    textEdit->setDocument(new ZrSafeTextDocument(textEdit));
     textEdit->setAcceptRichText(true);
     textEdit->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     textEdit->setMinimumHeight(dpiScaledSize(0, 95).height());

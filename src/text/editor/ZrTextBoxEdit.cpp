@@ -1,0 +1,72 @@
+#include "ZrTextBoxEdit.h"
+
+#include "ZrSafeTextDocument.h"
+
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+ZrTextBoxEdit::ZrTextBoxEdit(QWidget *parent) : QTextEdit(parent)
+{
+    setDocument(new ZrSafeTextDocument(this));
+}
+
+void ZrTextBoxEdit::insertKeptText(QTextCursor &cursor, const QTextDocument &from)
+{
+    bool first = true;
+    // Every block in order, those inside tables and lists included: each is
+    // a line of the box.
+    for (QTextBlock block = from.begin(); block.isValid(); block = block.next()) {
+        if (!first) {
+            // Only the alignment: a list's or table cell's format names
+            // objects of the pasted document.
+            QTextBlockFormat paragraph;
+            paragraph.setAlignment(block.blockFormat().alignment());
+            cursor.insertBlock(paragraph);
+        }
+        first = false;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!fragment.isValid() || format.isImageFormat())
+                continue;
+            QString text = fragment.text();
+            text.remove(QChar::ObjectReplacementCharacter);
+            format.setObjectType(QTextFormat::NoObject);
+            format.setAnchor(false);
+            format.clearProperty(QTextFormat::AnchorHref);
+            format.clearProperty(QTextFormat::AnchorName);
+            format.clearProperty(QTextFormat::ObjectIndex);
+            // A line break inside a paragraph is no line on the page: it
+            // becomes a paragraph of its own.
+            const QStringList lines = text.split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (i > 0)
+                    cursor.insertBlock();
+                if (!lines.at(i).isEmpty())
+                    cursor.insertText(lines.at(i), format);
+            }
+        }
+    }
+}
+
+void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
+{
+    if (!source || !acceptRichText() || isReadOnly() || !source->hasHtml()) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    // Read into a scratch document of the same resource policy, so that no
+    // picture of the paste is fetched from a file or the network.
+    ZrSafeTextDocument pasted;
+    pasted.setDefaultFont(document()->defaultFont());
+    pasted.setHtml(source->html());
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    insertKeptText(cursor, pasted);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
