@@ -3,15 +3,18 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGraph.h"
+#include "ZrFigGroup.h"
 #include "ZrG5UiInterface.h"
 #include "ZrGQuickEntryPage.h"
 #include "ZrGraphEditorToolbar.h"
 #include "ZrGraphProperties5.h"
+#include "ZrLineWidthCombo.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrUndoList.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <QTest>
@@ -91,6 +94,7 @@ private slots:
     void aDraggedOverlayIsUndoneMoveByMove();
     void escapeCancelsAGraphDrag_data();
     void escapeCancelsAGraphDrag();
+    void paintingLeavesTheGraphsRecord();
 };
 
 /// Each tool's overlay is one undo step; the graph saved, reopened in a
@@ -223,6 +227,50 @@ struct UndoMark
     bool modified;
 };
 
+QByteArray recordBytes(ZrFigure *figure)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    figure->save(stream);
+    return record;
+}
+
+/// The page's function graph, in a group or not.
+ZrFigGraph *graphOn(ZrDrawWidget *drawPage)
+{
+    QVector<ZrFigure *> open = drawPage->figures.items;
+    while (!open.isEmpty()) {
+        ZrFigure *figure = open.takeFirst();
+        if (auto *graph = dynamic_cast<ZrFigGraph *>(figure))
+            return graph;
+        if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+            open += group->children;
+    }
+    return nullptr;
+}
+
+/// Empty when a paint of the window leaves the graph's record alone, else
+/// where the record changed.
+QString paintChanges(ZrDraw5 &window)
+{
+    ZrFigGraph *graph = graphOn(page(window));
+    if (!graph)
+        return QStringLiteral("no graph");
+    const QByteArray before = recordBytes(graph);
+    (void)window.collection->grab();
+    const QByteArray after = recordBytes(graph);
+    if (before == after)
+        return QString();
+    qsizetype at = 0;
+    while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+        ++at;
+    return QStringLiteral("%1 bytes, were %2; first difference at %3")
+        .arg(after.size())
+        .arg(before.size())
+        .arg(at);
+}
+
 char *toString(const UndoMark &mark)
 {
     return QTest::toString(QStringLiteral("group %1, redo %2, %3")
@@ -316,6 +364,123 @@ void TestZrGraphLesson::escapeCancelsAGraphDrag()
     auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
     QVERIFY(figure);
     QCOMPARE(overlayTexts(figure->graph()), kept);
+    window->collection->setModified(false);
+}
+
+/// What the graph's record holds that its recalculation derives (the
+/// functions' parsed texts, the overlays' places, the layout rectangle) is
+/// current after every change, not after the next paint: a paint changes
+/// nothing, after typing functions, the tools' overlays, undo and redo, a
+/// new figure's undo, Group and its undo, Ungroup, a style edit and its
+/// undo, and reading the saved file.
+void TestZrGraphLesson::paintingLeavesTheGraphsRecord()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("painted.zrd"));
+    {
+        GraphWindow w({QStringLiteral("y=x^2-3"), QStringLiteral("y=sin(x)+x/2")});
+        ZrDraw5 &window = *w.window;
+        QCOMPARE(paintChanges(window), QString());
+        w.type({QStringLiteral("y=x^3/4-x"), QStringLiteral("y=2x+1")});
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->table);
+        w.g.click(w.at(2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->markedPoint);
+        w.g.click(w.at(1, 3));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->tangentLine);
+        w.g.click(w.at(-2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->integral);
+        w.g.drag(w.at(0, 1), w.at(2, 5));
+        QCOMPARE(paintChanges(window), QString());
+        QCOMPARE(overlayTexts(w.graph()).size(), 4);
+        w.use(w.bar->select);
+        w.g.drag(w.at(1, 3), w.at(2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        // The axes panned by a key and zoomed, and the frame stretched by
+        // a corner, each undone and redone.
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp}) {
+            w.g.key(key);
+            QCOMPARE(paintChanges(window), QString());
+            w.undo();
+            QCOMPARE(paintChanges(window), QString());
+            w.redo();
+            QCOMPARE(paintChanges(window), QString());
+        }
+        const QPoint corner = w.g.toWidget(w.figure->points.mappedPoint(0));
+        w.g.drag(corner, corner + QPoint(-40, -30));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+
+        // A line beside the graph, its creation undone and redone.
+        w.g.tool(ToolLine);
+        w.g.drag(QPoint(800, 150), QPoint(1000, 300));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        w.g.tool(ToolSelect);
+        action(window, QStringLiteral("Select All"))->trigger();
+        action(window, QStringLiteral("Group"))->trigger();
+        QCOMPARE(paintChanges(window), QString());
+        // The group stretched by a corner moves the graph's frame.
+        ZrFigure *group = page(window)->figures.items.first();
+        QVERIFY(group->isGroup);
+        const QPoint groupCorner = w.g.toWidget(group->points.mappedPoint(0));
+        const QRect frame = graphOn(page(window))->paintRect();
+        w.g.drag(groupCorner, groupCorner + QPoint(-30, -20));
+        QVERIFY(graphOn(page(window))->paintRect() != frame);
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        action(window, QStringLiteral("Ungroup"))->trigger();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+
+        // A style edit of the graph from the style toolbar.
+        w.g.click(QPoint(900, 700));
+        w.g.click(w.at(-4, 4));
+        QCOMPARE(page(window)->firstSelected() != nullptr, true);
+        QComboBox *combo = window.lineWidthCombo;
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    ZrFigGraph *read = graphOn(page(*window));
+    QVERIFY(read);
+    QCOMPARE(read->graph().userFunctionCount(), 2);
+    QCOMPARE(paintChanges(*window), QString());
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(paintChanges(*window), QString());
     window->collection->setModified(false);
 }
 
