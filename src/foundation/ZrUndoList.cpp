@@ -15,6 +15,10 @@ int ZrUndoList::beginGroup()
     ++group;
     recording = true;
     groupCount = 0;
+    // The redo history a stretch's first group clears comes back if the
+    // stretch is taken back.
+    if (stretch.open && stretch.redo.empty())
+        stretch.redo = std::move(redoStack);
     clearRedo();
     return Done;
 }
@@ -50,6 +54,7 @@ int ZrUndoList::beginUndo()
 {
     if (recording || undoing || redoing)
         return Busy;
+    keepStretch();
     // Entered even with nothing to undo, so that the caller's endUndo() pairs up.
     undoing = true;
     return group == 0 ? NothingToUndo : Done;
@@ -80,8 +85,10 @@ int ZrUndoList::endUndo()
 
 int ZrUndoList::beginRedo()
 {
-    if (!recording && !undoing && !redoing)
+    if (!recording && !undoing && !redoing) {
+        keepStretch();
         redoing = true;
+    }
     return Done;
 }
 
@@ -133,4 +140,40 @@ void ZrUndoList::clearRedo()
 void ZrUndoList::clearUndo()
 {
     undoStack.clear();
+}
+
+void ZrUndoList::beginStretch()
+{
+    keepStretch();
+    if (recording || undoing || redoing)
+        return;
+    stretch.open = true;
+    stretch.group = group;
+    stretch.recorded = recorded;
+    stretch.redoGroup = redoGroup;
+    stretch.records = undoStack.size();
+}
+
+void ZrUndoList::keepStretch()
+{
+    stretch.open = false;
+    stretch.redo.clear();
+}
+
+bool ZrUndoList::takeBackStretch()
+{
+    if (!stretch.open || recording || undoing || redoing || undoStack.size() < stretch.records)
+        return false;
+    while (undoStack.size() > stretch.records) {
+        undoStack.back()->undo();
+        undoStack.pop_back();
+    }
+    group = stretch.group;
+    recorded = stretch.recorded;
+    if (!stretch.redo.empty()) {
+        redoStack = std::move(stretch.redo);
+        redoGroup = stretch.redoGroup;
+    }
+    keepStretch();
+    return true;
 }

@@ -67,8 +67,33 @@ public:
     void clearRedo();
     void clearUndo();
 
+    /// Opens a stretch of groups that can be taken back whole (a drag that
+    /// records each of its steps): the redo history its first group clears
+    /// is set aside until the stretch ends. A stretch still open is kept
+    /// first.
+    void beginStretch();
+    /// Keeps what the open stretch recorded; the redo history set aside goes.
+    void keepStretch();
+    /// Undoes the open stretch's groups, newest first, and deletes them: the
+    /// groups, the counts and the redo history are as at beginStretch, as if
+    /// nothing had been recorded. False when no stretch is open; an undo or
+    /// redo inside a stretch keeps it.
+    bool takeBackStretch();
+    bool stretchOpen() const { return stretch.open; }
+
 private:
     using Stack = std::vector<std::unique_ptr<ZrUndoRec>>;
+
+    /// Where an open stretch began.
+    struct Stretch
+    {
+        bool open = false;
+        int group = 0;
+        int recorded = 0;
+        int redoGroup = 0;
+        size_t records = 0;
+        Stack redo;
+    };
 
     bool recording = false;
     bool undoing = false;
@@ -79,4 +104,5 @@ private:
     int recorded = 0; ///< groups closed with records
     Stack undoStack; ///< oldest first
     Stack redoStack; ///< the group to redo next at the end
+    Stretch stretch;
 };

@@ -3,14 +3,18 @@
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGraph.h"
+#include "ZrFigGroup.h"
+#include "ZrG5UiInterface.h"
 #include "ZrGQuickEntryPage.h"
 #include "ZrGraphEditorToolbar.h"
 #include "ZrGraphProperties5.h"
+#include "ZrLineWidthCombo.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrUndoList.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDataStream>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +42,36 @@ QStringList overlayTexts(ZrGraphWidget &graph)
                      .arg(graph.tables.item(i)->position.y());
     return texts;
 }
+
+/// Adds an overlay of the kind (0 marked point, 1 table of values, 2
+/// tangent line, 3 integral) with its tool; the widget pixel to drag it by.
+QPoint addOverlay(GraphWindow &w, int kind)
+{
+    if (kind == 0) {
+        w.use(w.bar->markedPoint);
+        w.g.click(w.at(1, 1));
+        return w.graph().markedPoints.count() == 1 ? w.at(1, 1) : QPoint();
+    }
+    if (kind == 2) {
+        w.use(w.bar->tangentLine);
+        w.g.click(w.at(-1, 1));
+        return w.graph().tangentLines.count() == 1 ? w.at(-1, 1) : QPoint();
+    }
+    if (kind == 3) {
+        w.use(w.bar->integral);
+        w.g.drag(w.at(0, 0), w.at(2, 4));
+        return w.graph().integrals.count() == 1 ? w.at(1, 0.5) : QPoint();
+    }
+    w.use(w.bar->table);
+    w.g.click(w.at(-3, 9));
+    if (w.graph().tables.count() != 1)
+        return QPoint();
+    // Tables are hit where they were last painted.
+    w.window->collection->grab();
+    const QPoint corner = w.graph().tables.item(0)->position;
+    const double scale = w.figure->figureScale();
+    return w.g.toWidget(ZrVector((corner.x() + 10) * scale, (corner.y() + 10) * scale));
+}
 } // namespace
 
 /// A lesson's graph in the real window: functions typed into the editor,
@@ -58,6 +92,9 @@ private slots:
     void overlaysAddedWithTheToolsAreKept();
     void aDraggedOverlayIsUndoneMoveByMove_data();
     void aDraggedOverlayIsUndoneMoveByMove();
+    void escapeCancelsAGraphDrag_data();
+    void escapeCancelsAGraphDrag();
+    void paintingLeavesTheGraphsRecord();
 };
 
 /// Each tool's overlay is one undo step; the graph saved, reopened in a
@@ -153,32 +190,8 @@ void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove()
 {
     QFETCH(int, kind);
     GraphWindow w;
-    QPoint grip;
-    if (kind == 0) {
-        w.use(w.bar->markedPoint);
-        w.g.click(w.at(1, 1));
-        QCOMPARE(w.graph().markedPoints.count(), 1);
-        grip = w.at(1, 1);
-    } else if (kind == 2) {
-        w.use(w.bar->tangentLine);
-        w.g.click(w.at(-1, 1));
-        QCOMPARE(w.graph().tangentLines.count(), 1);
-        grip = w.at(-1, 1);
-    } else if (kind == 3) {
-        w.use(w.bar->integral);
-        w.g.drag(w.at(0, 0), w.at(2, 4));
-        QCOMPARE(w.graph().integrals.count(), 1);
-        grip = w.at(1, 0.5);
-    } else {
-        w.use(w.bar->table);
-        w.g.click(w.at(-3, 9));
-        QCOMPARE(w.graph().tables.count(), 1);
-        // Tables are hit where they were last painted.
-        w.window->collection->grab();
-        const QPoint corner = w.graph().tables.item(0)->position;
-        const double scale = w.figure->figureScale();
-        grip = w.g.toWidget(ZrVector((corner.x() + 10) * scale, (corner.y() + 10) * scale));
-    }
+    const QPoint grip = addOverlay(w, kind);
+    QVERIFY(!grip.isNull());
     const QStringList before = overlayTexts(w.graph());
     const int groups = w.groups();
     w.use(w.bar->select);
@@ -194,6 +207,281 @@ void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove()
     for (int i = 0; i < 4; ++i)
         w.redo();
     QCOMPARE(overlayTexts(w.graph()), dropped);
+}
+
+namespace {
+/// The undo list's newest group and redo depth, and the modified mark.
+struct UndoMark
+{
+    explicit UndoMark(ZrDrawWidget *drawPage)
+        : group(drawPage->undoList()->currentGroup()),
+          redo(drawPage->undoList()->redoDepth()),
+          modified(drawPage->isModified())
+    { }
+    bool operator==(const UndoMark &other) const
+    {
+        return group == other.group && redo == other.redo && modified == other.modified;
+    }
+    int group;
+    int redo;
+    bool modified;
+};
+
+QByteArray recordBytes(ZrFigure *figure)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    figure->save(stream);
+    return record;
+}
+
+/// The page's function graph, in a group or not.
+ZrFigGraph *graphOn(ZrDrawWidget *drawPage)
+{
+    QVector<ZrFigure *> open = drawPage->figures.items;
+    while (!open.isEmpty()) {
+        ZrFigure *figure = open.takeFirst();
+        if (auto *graph = dynamic_cast<ZrFigGraph *>(figure))
+            return graph;
+        if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+            open += group->children;
+    }
+    return nullptr;
+}
+
+/// Empty when a paint of the window leaves the graph's record alone, else
+/// where the record changed.
+QString paintChanges(ZrDraw5 &window)
+{
+    ZrFigGraph *graph = graphOn(page(window));
+    if (!graph)
+        return QStringLiteral("no graph");
+    const QByteArray before = recordBytes(graph);
+    (void)window.collection->grab();
+    const QByteArray after = recordBytes(graph);
+    if (before == after)
+        return QString();
+    qsizetype at = 0;
+    while (at < before.size() && at < after.size() && before.at(at) == after.at(at))
+        ++at;
+    return QStringLiteral("%1 bytes, were %2; first difference at %3")
+        .arg(after.size())
+        .arg(before.size())
+        .arg(at);
+}
+
+char *toString(const UndoMark &mark)
+{
+    return QTest::toString(QStringLiteral("group %1, redo %2, %3")
+                               .arg(mark.group)
+                               .arg(mark.redo)
+                               .arg(mark.modified ? "modified" : "unmodified"));
+}
+} // namespace
+
+void TestZrGraphLesson::escapeCancelsAGraphDrag_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("steps");
+    QTest::newRow("marked point") << 0 << 4;
+    QTest::newRow("table of values") << 1 << 4;
+    QTest::newRow("tangent line") << 2 << 4;
+    QTest::newRow("integral bound") << 3 << 4;
+    QTest::newRow("new integral") << 4 << 0;
+    QTest::newRow("pan") << 5 << 0;
+}
+
+/// Escape while a graph's own tool drags on the page gives the graph back
+/// as at the press: its record, the undo list (the redo history an earlier
+/// undo left included) and the modified mark; the release does nothing.
+/// Saved and reopened, the graph is the one before the drag.
+void TestZrGraphLesson::escapeCancelsAGraphDrag()
+{
+    QFETCH(int, kind);
+    QFETCH(int, steps);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("cancelled.zrd"));
+    QStringList kept;
+    {
+        GraphWindow w;
+        QPoint grip = w.at(3, 0);
+        if (kind <= 3) {
+            grip = addOverlay(w, kind);
+            QVERIFY(!grip.isNull());
+            // An undone drag leaves a redo history, which the drag keeps.
+            w.use(w.bar->select);
+            w.g.drag(grip, grip + QPoint(12, 8));
+            for (int i = 0; i < 4; ++i)
+                w.undo();
+        } else if (kind == 4) {
+            w.use(w.bar->integral);
+            grip = w.at(0, 0);
+        } else {
+            w.use(w.bar->select);
+        }
+        ZrDrawWidget *drawPage = page(*w.window);
+        (void)w.window->collection->grab();
+        drawPage->setModified(false);
+        const QByteArray before = pageBytes(drawPage);
+        const UndoMark mark(drawPage);
+        kept = overlayTexts(w.graph());
+        w.g.hover(grip);
+        w.g.press(grip);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint to = grip + QPoint(25 * i, -20 * i);
+            w.g.dragTo(to);
+        }
+        QCOMPARE(w.groups(), mark.group + steps);
+        if (steps > 0)
+            QVERIFY(overlayTexts(w.graph()) != kept);
+        w.g.key(Qt::Key_Escape);
+        QCOMPARE(pageBytes(drawPage), before);
+        QCOMPARE(UndoMark(drawPage), mark);
+        // The new integral's preview goes with it.
+        QVERIFY(!w.graph().ui->integralPreview);
+        const QPoint end = grip + QPoint(120, -90);
+        w.g.dragTo(end);
+        w.g.release(end);
+        QCOMPARE(pageBytes(drawPage), before);
+        QCOMPARE(UndoMark(drawPage), mark);
+        QCOMPARE(overlayTexts(w.graph()), kept);
+        (void)w.window->collection->grab();
+        QCOMPARE(pageBytes(drawPage), before);
+        if (mark.redo > 0) {
+            w.redo();
+            QVERIFY(overlayTexts(w.graph()) != kept);
+            w.undo();
+        }
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+    QVERIFY(figure);
+    QCOMPARE(overlayTexts(figure->graph()), kept);
+    window->collection->setModified(false);
+}
+
+/// What the graph's record holds that its recalculation derives (the
+/// functions' parsed texts, the overlays' places, the layout rectangle) is
+/// current after every change, not after the next paint: a paint changes
+/// nothing, after typing functions, the tools' overlays, undo and redo, a
+/// new figure's undo, Group and its undo, Ungroup, a style edit and its
+/// undo, and reading the saved file.
+void TestZrGraphLesson::paintingLeavesTheGraphsRecord()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("painted.zrd"));
+    {
+        GraphWindow w({QStringLiteral("y=x^2-3"), QStringLiteral("y=sin(x)+x/2")});
+        ZrDraw5 &window = *w.window;
+        QCOMPARE(paintChanges(window), QString());
+        w.type({QStringLiteral("y=x^3/4-x"), QStringLiteral("y=2x+1")});
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->table);
+        w.g.click(w.at(2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->markedPoint);
+        w.g.click(w.at(1, 3));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->tangentLine);
+        w.g.click(w.at(-2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.use(w.bar->integral);
+        w.g.drag(w.at(0, 1), w.at(2, 5));
+        QCOMPARE(paintChanges(window), QString());
+        QCOMPARE(overlayTexts(w.graph()).size(), 4);
+        w.use(w.bar->select);
+        w.g.drag(w.at(1, 3), w.at(2, 0));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        // The axes panned by a key and zoomed, and the frame stretched by
+        // a corner, each undone and redone.
+        for (const Qt::Key key : {Qt::Key_Right, Qt::Key_PageUp}) {
+            w.g.key(key);
+            QCOMPARE(paintChanges(window), QString());
+            w.undo();
+            QCOMPARE(paintChanges(window), QString());
+            w.redo();
+            QCOMPARE(paintChanges(window), QString());
+        }
+        const QPoint corner = w.g.toWidget(w.figure->points.mappedPoint(0));
+        w.g.drag(corner, corner + QPoint(-40, -30));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+
+        // A line beside the graph, its creation undone and redone.
+        w.g.tool(ToolLine);
+        w.g.drag(QPoint(800, 150), QPoint(1000, 300));
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        w.g.tool(ToolSelect);
+        action(window, QStringLiteral("Select All"))->trigger();
+        action(window, QStringLiteral("Group"))->trigger();
+        QCOMPARE(paintChanges(window), QString());
+        // The group stretched by a corner moves the graph's frame.
+        ZrFigure *group = page(window)->figures.items.first();
+        QVERIFY(group->isGroup);
+        const QPoint groupCorner = w.g.toWidget(group->points.mappedPoint(0));
+        const QRect frame = graphOn(page(window))->paintRect();
+        w.g.drag(groupCorner, groupCorner + QPoint(-30, -20));
+        QVERIFY(graphOn(page(window))->paintRect() != frame);
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        action(window, QStringLiteral("Ungroup"))->trigger();
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+
+        // A style edit of the graph from the style toolbar.
+        w.g.click(QPoint(900, 700));
+        w.g.click(w.at(-4, 4));
+        QCOMPARE(page(window)->firstSelected() != nullptr, true);
+        QComboBox *combo = window.lineWidthCombo;
+        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+        QCOMPARE(paintChanges(window), QString());
+        w.undo();
+        QCOMPARE(paintChanges(window), QString());
+        w.redo();
+        QCOMPARE(paintChanges(window), QString());
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    ZrFigGraph *read = graphOn(page(*window));
+    QVERIFY(read);
+    QCOMPARE(read->graph().userFunctionCount(), 2);
+    QCOMPARE(paintChanges(*window), QString());
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QCOMPARE(paintChanges(*window), QString());
+    window->collection->setModified(false);
 }
 
 ZR_TEST_MAIN(TestZrGraphLesson)

@@ -26,7 +26,8 @@ public:
 /// Runs a script over the list, one character per step: G beginGroup,
 /// E endGroup, a lowercase letter pushes a record of that name, U undoes one
 /// group, R redoes one, D dropLast, A appends a record "z" to the newest
-/// group. Non-zero return codes are logged ("G1",
+/// group, S begins a stretch, K keeps it, T takes it back ("T!" when
+/// refused). Non-zero return codes are logged ("G1",
 /// "E2", "U4"); each record pushed is logged with its group id ("a@1"), a
 /// refused one as "refused a" (and then "~a", deleted by the script).
 void runScript(ZrUndoList &list, const QString &script, QStringList &log)
@@ -58,6 +59,16 @@ void runScript(ZrUndoList &list, const QString &script, QStringList &log)
             break;
         case 'D':
             list.dropLast();
+            break;
+        case 'S':
+            list.beginStretch();
+            break;
+        case 'K':
+            list.keepStretch();
+            break;
+        case 'T':
+            if (!list.takeBackStretch())
+                log << QStringLiteral("T!");
             break;
         case 'A': {
             auto record = std::make_unique<RecordingRec>('z', &log);
@@ -143,6 +154,16 @@ private slots:
         QTest::newRow("redo after undo twice then a new group")
             << "GaEGbEUURGcE"
             << "a@1 b@2 -b -a +a ~b c@2" << 2 << 0;
+        QTest::newRow("a stretch taken back: its groups undone and forgotten, the redo back")
+            << "GaEGbEUSGcEGdETR"
+            << "a@1 b@2 -b c@2 d@3 -d ~d -c ~c +b" << 2 << 0;
+        QTest::newRow("a kept stretch keeps its groups; the redo it cleared goes")
+            << "GaEUSGbEKT"
+            << "a@1 -a b@1 ~a T!" << 1 << 0;
+        QTest::newRow("an undo inside a stretch keeps it") << "GaESGbEUT"
+                                                           << "a@1 b@2 -b T!" << 1 << 1;
+        QTest::newRow("a stretch that recorded nothing") << "GaEUST"
+                                                         << "a@1 -a" << 0 << 1;
     }
 
     void scriptedSequences()
@@ -173,6 +194,24 @@ private slots:
         born.sort();
         died.sort();
         QCOMPARE(died, born);
+    }
+
+    /// Taking a stretch back gives the count of recorded groups back, which
+    /// the modified mark follows.
+    void aStretchTakenBackIsNotRecorded()
+    {
+        QStringList log;
+        ZrUndoList list;
+        runScript(list, "GaE", log);
+        const int recorded = list.recordedGroups();
+        runScript(list, "SGbEGcE", log);
+        QCOMPARE(list.recordedGroups(), recorded + 2);
+        runScript(list, "T", log);
+        QCOMPARE(list.recordedGroups(), recorded);
+        QCOMPARE(list.currentGroup(), 1);
+        runScript(list, "GdE", log);
+        QCOMPARE(list.currentGroup(), 2);
+        QCOMPARE(log.join(' '), QStringLiteral("a@1 b@2 c@3 -c ~c -b ~b d@2"));
     }
 
     void workedSequenceCounters()

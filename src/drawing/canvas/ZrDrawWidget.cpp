@@ -181,7 +181,7 @@ void ZrDrawWidget::undo()
     endInPlaceEdit();
     restoreStates(true);
     forgetFiguresOffThePage();
-    forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
+    tellUndoRedone();
 }
 
 void ZrDrawWidget::redo()
@@ -189,7 +189,23 @@ void ZrDrawWidget::redo()
     endInPlaceEdit();
     restoreStates(false);
     forgetFiguresOffThePage();
+    tellUndoRedone();
+}
+
+void ZrDrawWidget::tellUndoRedone()
+{
     forEachStatFigure(figures.items, [](ZrStatFigure *figure) { figure->pageUndoRedone(); });
+    forEachFigureSide<ZrGraphFigure>(
+        figures.items, ToolFunctionGraph, [](ZrGraphFigure *figure) { figure->pageUndoRedone(); });
+}
+
+void ZrDrawWidget::setScale(double scale)
+{
+    ZrGraphicBase::setScale(scale);
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure && figure->points.scale != scale)
+            figure->setScale(scale);
+    }
 }
 
 void ZrDrawWidget::restoreStates(bool backward)

@@ -58,6 +58,10 @@ public:
     QImage *renderImage(int w, int h) override;
     void undo() override;
     void redo() override;
+    /// The figures take the page's scale at once, not at the next paint:
+    /// what they lay out at it (a function graph's frame) is current as
+    /// soon as the page has its scale (a document just read).
+    void setScale(double scale) override;
     void render(QPainter *painter, QColor background, int x, int y, int w, int h) override;
     void drawPage(QPainter *painter, QRect page) override;
     void selectAll() override;
@@ -205,6 +209,9 @@ public:
     /// Runs an undo (backward) or a redo, gives the figure states back after
     /// every other record, rebuilds the caches and settles the page there.
     void restoreStates(bool backward);
+    /// The statistics figures and function graphs hear that an undo or
+    /// redo ran.
+    void tellUndoRedone();
     /// The pairs of the first count entries of `intersections` whose boxes
     /// do not lie apart, in list order (first index, then second).
     std::vector<std::pair<int, int>> pairsToSearch(int count);

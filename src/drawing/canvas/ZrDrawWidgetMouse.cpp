@@ -276,8 +276,9 @@ bool ZrDrawWidget::cancelDrag()
 {
     const bool editing
         = dragMode == MovingSelection || dragMode == DraggingPoint || dragMode == RotatingSelection;
-    // A drag that recorded steps of its own (a function graph's tools) is
-    // taken back by Undo.
+    // A function graph's tools record each step of a drag; the graph takes
+    // them back on the same Escape, before this. Steps still recorded are
+    // left to Undo.
     ZrUndoList *list = undoList();
     if (!dragging || !editing || !pressStates || (list && list->recordedGroups() != pressGroups))
         return false;

@@ -20,4 +20,8 @@ public:
     virtual void editGraph(ZrUndoList *undoList) = 0;
     /// The fields of the graph preferences on the figure's graph.
     virtual void applyGraphPreferences(const ZrOptionGraph4 &preferences) = 0;
+    /// The page undid or redid a group: a graph whose record it changed
+    /// lays out and recalculates now, so what the record derives is current
+    /// before any paint.
+    virtual void pageUndoRedone() = 0;
 };

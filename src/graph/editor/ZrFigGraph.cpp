@@ -253,12 +253,21 @@ void ZrFigGraph::editGraph(ZrUndoList *undoList)
 {
     graph().setUndoList(undoList);
     graph().editFunctions(0);
+    // The functions' parsed texts and the overlays follow the edit now.
+    ensureLaidOut();
 }
 
 void ZrFigGraph::applyGraphPreferences(const ZrOptionGraph4 &preferences)
 {
     graph().applyPreferences(preferences);
     markGraph();
+}
+
+void ZrFigGraph::pageUndoRedone()
+{
+    if (storedForm() != laidOutForm)
+        markGraph();
+    ensureLaidOut();
 }
 
 void ZrFigGraph::setGraphTool(int tool)

@@ -99,6 +99,10 @@ public:
 
     void editGraph(ZrUndoList *undoList) override;
     void applyGraphPreferences(const ZrOptionGraph4 &preferences) override;
+    /// The graph's own records (options, overlays) restore fields without
+    /// marking: a record that is not the one of the last layout is laid out
+    /// and recalculated now.
+    void pageUndoRedone() override;
 
     void setGraphTool(int tool);
     /// Every recalculation flag of the graph.

@@ -79,6 +79,11 @@ public:
         ZrAnnotation *pointerAnnotation);
     /// The graph properties for the graph; true.
     bool editFunctions(ZrGraphWidget *graph, ZrUndoList *undoList, int page);
+    /// Escape with the button held: the steps the drag recorded are taken
+    /// back (the graph as at the press, the undo list as before it), the
+    /// previews, rubber band and pan go, and the release does nothing.
+    /// False when no drag is held.
+    bool cancelDrag(ZrGraphWidget *graph);
 
     /// Every annotation and every overlay.
     void selectAll(ZrGraphWidget *graph);
@@ -150,6 +155,11 @@ public:
     QPoint lastGlobalPos;
     bool moved = false;
     bool buttonDown = false;
+    /// Escape ended the drag: its release does nothing.
+    bool cancelled = false;
+    /// The list whose stretch holds the steps of the drag under way; null
+    /// before its first step.
+    ZrUndoList *dragList = nullptr;
     /// Widget positions are divided by it.
     double zoom = 1.0;
     bool panning = false;

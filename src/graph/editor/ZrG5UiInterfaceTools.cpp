@@ -109,6 +109,8 @@ bool ZrG5UiInterface::mousePress(
         return false;
     const ZrMouseRec pointer = pointerOf(event);
     buttonDown = true;
+    cancelled = false;
+    dragList = nullptr;
     pressRec = pointer;
     panning = false;
     graph->hitTestTangentLines(pointer.pos);
@@ -267,6 +269,11 @@ bool ZrG5UiInterface::mouseMove(QMouseEvent *event, ZrGraphWidget *graph, ZrUndo
 
 bool ZrG5UiInterface::dragSelection(ZrGraphWidget *graph, ZrUndoList *undoList)
 {
+    // Each move is a step of its own; Escape takes them back together.
+    if (undoList && dragList != undoList) {
+        undoList->beginStretch();
+        dragList = undoList;
+    }
     Group group(undoList);
     if (annotations && *selectedAnnotation != -1) {
         if (isInside(*selectedAnnotation, int(annotations->items.size())))
@@ -302,6 +309,13 @@ bool ZrG5UiInterface::leftRelease(
     this->undoList = undoList;
     if (!graph || !event)
         return false;
+    if (dragList)
+        dragList->keepStretch();
+    dragList = nullptr;
+    if (cancelled) {
+        cancelled = false;
+        return false;
+    }
     const ZrMouseRec pointer = pointerOf(event);
     buttonDown = false;
     clearSelections(graph);
@@ -618,6 +632,13 @@ bool ZrG5UiInterface::keyPress(
             pointerAnnotation->reset(true);
     };
     const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        if (!cancelDrag(graph))
+            return false;
+        resetPointer();
+        event->accept();
+        return true;
+    }
     if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
         const bool deleted = deleteSelection(graph, undoList);
         resetPointer();
@@ -682,6 +703,25 @@ bool ZrG5UiInterface::keyPress(
         setRanges(graph, undoList, b[XMin], b[XMax], b[YMin] - dy, b[YMax] - dy);
         break;
     }
+    return true;
+}
+
+bool ZrG5UiInterface::cancelDrag(ZrGraphWidget *graph)
+{
+    if (!buttonDown || !graph)
+        return false;
+    if (dragList)
+        dragList->takeBackStretch();
+    dragList = nullptr;
+    buttonDown = false;
+    cancelled = true;
+    panning = false;
+    rubberBand = false;
+    integralPreview = false;
+    tangentPreview = false;
+    newIntegral.detach();
+    newTangentLine.detach();
+    graph->SetAllChange();
     return true;
 }
 

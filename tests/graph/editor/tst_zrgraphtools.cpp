@@ -52,6 +52,7 @@ private slots:
     void markedPointToolPlacesSnappedPoints();
     void integralToolStartsAtSnappedPress();
     void draggingAPointIsOneStepPerMove();
+    void escapeCancelsADrag();
     void deleteKey();
     void keys_data();
     void keys();
@@ -235,6 +236,37 @@ void TestZrGraphTools::draggingAPointIsOneStepPerMove()
     w.graph->undo();
     QCOMPARE(point->xText, "2");
     QCOMPARE(point->yText, "3");
+}
+
+/// Escape with the button held takes the drag's steps back: the point and
+/// the undo list (its redo history too) are as at the press, the window is
+/// not marked modified, and the release does nothing.
+void TestZrGraphTools::escapeCancelsADrag()
+{
+    ZrGraphWindow w;
+    ZrMarkedPoint *point = freePoint(w, "2", "3");
+    w.drag(w.at(2, 3), w.at(4, 3), 2);
+    w.graph->undo();
+    w.graph->undo();
+    w.graph->setModified(false);
+    const int group = w.undo().currentGroup();
+    const int redo = w.undo().redoDepth();
+    QVERIFY(redo > 0);
+    w.hover(w.at(2, 3));
+    w.press(w.at(2, 3));
+    w.dragTo(w.at(3, 2));
+    w.dragTo(w.at(5, 1));
+    QCOMPARE(point->xText, "5");
+    QVERIFY(w.key(Qt::Key_Escape));
+    w.dragTo(w.at(6, 1));
+    w.release(w.at(6, 1));
+    QCOMPARE(point->xText, "2");
+    QCOMPARE(point->yText, "3");
+    QCOMPARE(w.undo().currentGroup(), group);
+    QCOMPARE(w.undo().redoDepth(), redo);
+    QVERIFY(!w.graph->isModified());
+    w.graph->redo();
+    QCOMPARE(point->xText, "3");
 }
 
 void TestZrGraphTools::deleteKey()
