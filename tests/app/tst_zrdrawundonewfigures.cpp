@@ -486,12 +486,12 @@ private slots:
             *window, QStringLiteral("Number Line"), QPoint(100, 100), QPoint(400, 200));
         ZrDrawWidget *drawPage = ZrProgramTest::page(*window);
         QCOMPARE(drawPage->figures.items.size(), 1);
-        ZrFigure *line = drawPage->figures.items.at(0);
+        ZrFigure *numberLine = drawPage->figures.items.at(0);
         const double unit = drawPage->scale() / drawPage->zoom();
         const auto toWidget
             = [unit](ZrVector p) { return QPointF(p.x / unit, p.y / unit).toPoint(); };
         std::vector<GADAttractedPoint> offered;
-        line->attractPoint(ZrVector(line->boundingRect().center()), &offered, 1);
+        numberLine->attractPoint(ZrVector(numberLine->boundingRect().center()), &offered, 1);
         QVERIFY(!offered.empty());
         ZrProgramTest::draw(*window, QStringLiteral("Rectangle"),
             toWidget(offered.front().position), QPoint(500, 450));
@@ -500,7 +500,7 @@ private slots:
         ZrProgramTest::action(*window, QStringLiteral("Select"))->trigger();
         QCOMPARE(drawPage->figures.items.size(), 3);
         ZrFigure *rectangle = drawPage->figures.items.at(1);
-        QCOMPARE(rectangle->points.at(0)->attachment().firstFigureId, line->id);
+        QCOMPARE(rectangle->points.at(0)->attachment().firstFigureId, numberLine->id);
         const ZrVector first = rectangle->points.mappedPoint(0);
         int next = 1;
         while (next < 4 && std::abs(rectangle->points.mappedPoint(next).y - first.y) > 1)
@@ -543,6 +543,8 @@ private slots:
         QCOMPARE(difference(saved, *ZrProgramTest::page(*window)), QString());
         window->resize(1000, 750);
         QApplication::processEvents();
+        (void)window->collection->grab();
+        QCOMPARE(difference(saved, *ZrProgramTest::page(*window)), QString());
         QCOMPARE(moveAndUndo(), QString());
         window->collection->setModified(false);
         window.reset();
