@@ -279,6 +279,39 @@ private slots:
         QCOMPARE(undoAndRedoDifference(before, page), QString());
     }
 
+    /// The normal curves' high bound handle dragged onto a line's end, and
+    /// the line moved: the handle follows and its bound with it; the move's
+    /// undo gives both back.
+    void undoingAMoveOfTheLineABoundHandleFollows()
+    {
+        Fixture f(7, 0);
+        ZrDrawWidget &page = f.page;
+        auto *curves = static_cast<ZrFigNorm *>(f.figure(ToolNormalCurve));
+        QVERIFY(curves);
+        ZrPageGestures gestures(page);
+        const QPoint handle = curves->points.at(ZrFigNorm::highHandle)->position.toQPoint();
+        const QPoint lineEnd = handle + QPoint(600, -1500);
+        page.setTool(ToolLine);
+        gestures.drag(lineEnd, lineEnd + QPoint(2500, -1000));
+        page.setTool(ToolSelect);
+        ZrFigure *line = page.figures.items.constLast();
+        page.selection.append(curves);
+        gestures.drag(handle, lineEnd);
+        page.clearSelection();
+        QCOMPARE(curves->points.at(ZrFigNorm::highHandle)->attachment().firstFigureId, line->id);
+        paint(page);
+        const PageImage before(page);
+        const double bound = curves->normData()->curves[0].highBound;
+        page.selection.append(line);
+        const QPoint middle = (lineEnd + lineEnd + QPoint(2500, -1000)) / 2;
+        gestures.drag(middle, middle + QPoint(700, 0));
+        page.clearSelection();
+        QVERIFY(curves->normData()->curves[0].highBound != bound);
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+        page.undo();
+        QCOMPARE(curves->normData()->curves[0].highBound, bound);
+    }
+
     /// A bound typed in the dialog that no place of its handle gives back
     /// (more decimals, past the axis) comes back exactly when a drag of its
     /// handle is undone.
