@@ -1,5 +1,6 @@
 #include "../drawing/canvas/ZrRandomPageEdits.h"
 
+#include "GADMath.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingTestState.h"
@@ -146,10 +147,11 @@ const int newFamilies[]
     = {ToolFunctionGraph, ToolStatGraph, ToolNormalCurve, ToolNumberLine, ToolMarkedPoint};
 
 /// A document of one page at zoom 1 and scale 1, holding one figure of each
-/// of the newer families and ordinary shapes, painted, with nothing to undo.
+/// of the newer families and `shapes` ordinary shapes, painted, with nothing
+/// to undo.
 struct Fixture
 {
-    explicit Fixture(quint32 seed) : session(page, seed)
+    explicit Fixture(quint32 seed, int shapes = 6) : session(page, seed)
     {
         document.addGraphic(&page);
         page.grid.visible = false;
@@ -160,7 +162,7 @@ struct Fixture
                 makeFigure(page, code, ZrVector(2000 + 5000 * slot, 3000 + 4000 * (slot % 2))));
             ++slot;
         }
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < shapes; ++i)
             session.run(ZrRandomPageEdits::Create);
         session.keptFigures = int(page.figures.items.size());
         page.undoList()->clearUndo();
@@ -277,6 +279,39 @@ private slots:
         const PageImage before(page);
         drag(ZrFigNorm::highHandle, QPoint(-2500, 0));
         QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
+    /// The normal curves' high bound handle dragged onto a line's end, and
+    /// the line moved: the handle follows and its bound with it; the move's
+    /// undo gives both back.
+    void undoingAMoveOfTheLineABoundHandleFollows()
+    {
+        Fixture f(7, 0);
+        ZrDrawWidget &page = f.page;
+        auto *curves = static_cast<ZrFigNorm *>(f.figure(ToolNormalCurve));
+        QVERIFY(curves);
+        ZrPageGestures gestures(page);
+        const QPoint handle = curves->points.at(ZrFigNorm::highHandle)->position.toQPoint();
+        const QPoint lineEnd = handle + QPoint(600, -1500);
+        page.setTool(ToolLine);
+        gestures.drag(lineEnd, lineEnd + QPoint(2500, -1000));
+        page.setTool(ToolSelect);
+        ZrFigure *line = page.figures.items.constLast();
+        page.selection.append(curves);
+        gestures.drag(handle, lineEnd);
+        page.clearSelection();
+        QCOMPARE(curves->points.at(ZrFigNorm::highHandle)->attachment().firstFigureId, line->id);
+        paint(page);
+        const PageImage before(page);
+        const double bound = curves->normData()->curves[0].highBound;
+        page.selection.append(line);
+        const QPoint middle = (lineEnd + lineEnd + QPoint(2500, -1000)) / 2;
+        gestures.drag(middle, middle + QPoint(700, 0));
+        page.clearSelection();
+        QVERIFY(curves->normData()->curves[0].highBound != bound);
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+        page.undo();
+        QCOMPARE(curves->normData()->curves[0].highBound, bound);
     }
 
     /// A bound typed in the dialog that no place of its handle gives back
@@ -405,6 +440,58 @@ private slots:
         }
     }
 
+    /// A rectangle with a corner on the number line or the statistics graph
+    /// and the next corner dragged onto a line's end: where the two differ
+    /// the line, solved after, wins. A move of the figure under the corner,
+    /// undone: the paint does not solve the corner onto it again.
+    void undoingAMoveUnderAnOutvotedCorner_data()
+    {
+        QTest::addColumn<int>("under");
+        QTest::newRow("number line") << int(ToolNumberLine);
+        QTest::newRow("statistics figure") << int(ToolStatGraph);
+    }
+    void undoingAMoveUnderAnOutvotedCorner()
+    {
+        QFETCH(int, under);
+        Fixture f(7, 0);
+        ZrDrawWidget &page = f.page;
+        ZrFigure *figure = f.figure(under);
+        QVERIFY(figure);
+        ZrPageGestures gestures(page);
+        // A point the figure offers near its frame's centre.
+        std::vector<GADAttractedPoint> offered;
+        figure->attractPoint(ZrVector(figure->boundingRect().center()), &offered, 1);
+        QVERIFY(!offered.empty());
+        const QPoint onFigure = offered.front().position.toQPoint();
+        page.setTool(ToolRectangle);
+        gestures.drag(onFigure, QPoint(26000, 20000));
+        page.setTool(ToolLine);
+        const QPoint lineEnd(24000, 14000);
+        gestures.drag(lineEnd, QPoint(27000, 25000));
+        page.setTool(ToolSelect);
+        ZrFigure *rectangle = page.figures.items.at(page.figures.items.size() - 2);
+        QCOMPARE(rectangle->typeCode, int(ToolRectangle));
+        QCOMPARE(rectangle->points.at(0)->attachment().firstFigureId, figure->id);
+        // The corner next to the attached one, sharing its height.
+        const ZrVector first = rectangle->points.mappedPoint(0);
+        int next = 1;
+        while (next < 4 && std::abs(rectangle->points.mappedPoint(next).y - first.y) > 1)
+            ++next;
+        QVERIFY(next < 4);
+        page.selection.append(rectangle);
+        gestures.drag(rectangle->points.mappedPoint(next).toQPoint(), lineEnd);
+        page.clearSelection();
+        QVERIFY(rectangle->points.at(next)->hasAttachment());
+        QVERIFY(std::abs(rectangle->points.mappedPoint(0).y - first.y) > 100);
+        paint(page);
+        const PageImage before(page);
+        page.selection.append(figure);
+        const QRect frame = figure->boundingRect();
+        gestures.drag(frame.topLeft() + QPoint(200, 200), frame.topLeft() + QPoint(1400, 900));
+        page.clearSelection();
+        QCOMPARE(undoAndRedoDifference(before, page), QString());
+    }
+
     /// An arrow key on a graph the click just selected moves the figure;
     /// on a graph selected before, it pans the axes. Either is one undo
     /// step, and its undo gives the page back.
@@ -472,6 +559,90 @@ private slots:
             (void)window->collection->grab();
             QCOMPARE(ZrProgramTest::pageBytes(drawPage), moved);
         }
+        ZrProgram::finish();
+    }
+
+    /// In the window: a rectangle from a point of the number line's axis,
+    /// its next corner dragged onto a line's end, the number line dragged
+    /// and the drag undone; the page painted, saved and reopened, and the
+    /// same again. Each paint leaves the page as the undo or the file gave
+    /// it.
+    void undoInTheWindowLeavesAnOutvotedCornerAlone()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        for (int i = 0; i < 2; ++i)
+            fake.dialogAnswers << [](QDialog *) { return int(QDialog::Accepted); };
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("outvoted.zrd"));
+        auto window = ZrProgramTest::start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrProgramTest::draw(
+            *window, QStringLiteral("Number Line"), QPoint(100, 100), QPoint(400, 200));
+        ZrDrawWidget *drawPage = ZrProgramTest::page(*window);
+        QCOMPARE(drawPage->figures.items.size(), 1);
+        ZrFigure *numberLine = drawPage->figures.items.at(0);
+        const double unit = drawPage->scale() / drawPage->zoom();
+        const auto toWidget
+            = [unit](ZrVector p) { return QPointF(p.x / unit, p.y / unit).toPoint(); };
+        std::vector<GADAttractedPoint> offered;
+        numberLine->attractPoint(ZrVector(numberLine->boundingRect().center()), &offered, 1);
+        QVERIFY(!offered.empty());
+        ZrProgramTest::draw(*window, QStringLiteral("Rectangle"),
+            toWidget(offered.front().position), QPoint(500, 450));
+        const QPoint lineEnd(600, 300);
+        ZrProgramTest::draw(*window, QStringLiteral("Line"), lineEnd, QPoint(750, 500));
+        ZrProgramTest::action(*window, QStringLiteral("Select"))->trigger();
+        QCOMPARE(drawPage->figures.items.size(), 3);
+        ZrFigure *rectangle = drawPage->figures.items.at(1);
+        QCOMPARE(rectangle->points.at(0)->attachment().firstFigureId, numberLine->id);
+        const ZrVector first = rectangle->points.mappedPoint(0);
+        int next = 1;
+        while (next < 4 && std::abs(rectangle->points.mappedPoint(next).y - first.y) > 1)
+            ++next;
+        QVERIFY(next < 4);
+        // Selected by a click on its far side, then the corner dragged.
+        const ZrVector far = rectangle->points.mappedPoint(2);
+        const ZrVector side = GADMath::scaled(rectangle->points.mappedPoint(next) + far, 0.5);
+        QTest::mouseClick(window->collection, Qt::LeftButton, {}, toWidget(side));
+        QCOMPARE(drawPage->firstSelected(), rectangle);
+        ZrProgramTest::drag(*window, toWidget(rectangle->points.mappedPoint(next)), lineEnd);
+        QVERIFY(rectangle->points.at(next)->hasAttachment());
+        QVERIFY(std::abs(rectangle->points.mappedPoint(0).y - first.y) > 100);
+        // Empty when the undo of a drag of the number line, painted or
+        // not, gives the page back; else where it differs.
+        const auto moveAndUndo = [&]() -> QString {
+            ZrDrawWidget *now = ZrProgramTest::page(*window);
+            (void)window->collection->grab();
+            const PageImage before(*now);
+            ZrFigure *under = now->figures.items.at(0);
+            const QPoint grab = toWidget(ZrVector(under->boundingRect().topLeft())) + QPoint(8, 8);
+            now->clearSelection();
+            ZrProgramTest::drag(*window, grab, grab + QPoint(60, 40));
+            if (difference(before, *now).isEmpty())
+                return QStringLiteral("the drag moved nothing");
+            ZrProgramTest::action(*window, QStringLiteral("Undo"))->trigger();
+            if (const QString d = difference(before, *now); !d.isEmpty())
+                return QStringLiteral("undo: ") + d;
+            (void)window->collection->grab();
+            const QString d = difference(before, *now);
+            return d.isEmpty() ? d : QStringLiteral("undo, painted: ") + d;
+        };
+        QCOMPARE(moveAndUndo(), QString());
+        const PageImage saved(*drawPage);
+        QVERIFY(window->saveFile(path));
+        window->collection->setModified(false);
+        window.reset();
+        ZrProgram::finish();
+        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        QCOMPARE(difference(saved, *ZrProgramTest::page(*window)), QString());
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        (void)window->collection->grab();
+        QCOMPARE(difference(saved, *ZrProgramTest::page(*window)), QString());
+        QCOMPARE(moveAndUndo(), QString());
+        window->collection->setModified(false);
+        window.reset();
         ZrProgram::finish();
     }
 

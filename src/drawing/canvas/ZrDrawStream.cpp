@@ -225,10 +225,11 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &re
             continue;
         figure->isValid();
         figure->recompute();
+        figure->settleLayout();
     }
     // The page as read is settled: the first edit's record then holds the
     // followers it moves with their states from before it, as on a page
-    // drawn in the session.
+    // drawn in the session, and the first paint solves none of them again.
     settledStates = std::make_unique<ZrPageStates>();
     settledStates->addMissing(figures);
     if (const ZrUndoList *list = undoList())

@@ -235,6 +235,11 @@ void ZrDrawWidget::restoreStates(bool backward)
     // and solving it again would move followers by another path.
     rebuildCaches();
     giveBack();
+    // The followers are settled for the layouts of the states given back:
+    // a paint then solves none of them again.
+    for (ZrFigure *figure : std::as_const(figures.items))
+        if (figure)
+            figure->settleLayout();
     restoringStates = false;
     if (!settledStates)
         settledStates = std::make_unique<ZrPageStates>();

@@ -1,8 +1,12 @@
 #include "ZrUndoFigureStates.h"
 
+#include "ZrEditData.h"
 #include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrFigureVector.h"
+
+#include <QDataStream>
+#include <QIODevice>
 
 #include <algorithm>
 
@@ -28,6 +32,16 @@ bool sameAttachment(const ZrAttachment &a, const ZrAttachment &b)
 bool samePosition(ZrVector a, ZrVector b)
 {
     return a.x == b.x && a.y == b.y;
+}
+
+QByteArray bytesOf(const ZrEditData *record)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_4_8);
+    if (record)
+        record->write(out);
+    return bytes;
 }
 
 bool sameFrame(const GADRectangle &a, const GADRectangle &b)
@@ -72,11 +86,18 @@ template<typename Visit> void forEachFigure(const ZrFigureVector &figures, Visit
 }
 } // namespace
 
-ZrFigureState::ZrFigureState(const ZrFigure *figure)
+ZrFigureState::ZrFigureState(ZrFigure *figure)
     : points(figure->points), pointCount(figure->pointCount), dependents(figure->dependents)
 {
     if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
         children = group->children;
+    for (int i = 0; i < figure->points.count(); ++i) {
+        if (figure->points.at(i)->hasAttachment() && figure->dragEditsRecord(i) && figure->style) {
+            record = figure->newEditData();
+            recordBytes = bytesOf(figure->style.get());
+            break;
+        }
+    }
 }
 
 bool ZrFigureState::matches(const ZrFigure *figure) const
@@ -84,7 +105,8 @@ bool ZrFigureState::matches(const ZrFigure *figure) const
     const auto *group = dynamic_cast<const ZrFigGroup *>(figure);
     if (pointCount != figure->pointCount
         || children != (group ? group->children : QVector<ZrFigure *>())
-        || dependents.size() != figure->dependents.size() || !samePoints(points, figure->points))
+        || dependents.size() != figure->dependents.size() || !samePoints(points, figure->points)
+        || (record && recordBytes != bytesOf(figure->style.get())))
         return false;
     for (qsizetype i = 0; i < dependents.size(); ++i)
         if (!sameAttachment(dependents.at(i), figure->dependents.at(i)))
@@ -101,6 +123,8 @@ void ZrFigureState::applyTo(ZrFigure *figure) const
     figure->dependents = dependents;
     if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
         group->children = children;
+    if (record && figure->style)
+        figure->assignStyleRecord(figure->style.get(), record.get());
     figure->needsUpdate = true;
     figure->recompute();
     figure->points = points;

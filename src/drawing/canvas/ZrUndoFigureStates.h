@@ -4,13 +4,16 @@
 #include "ZrControlPointArray.h"
 #include "ZrUndoRec.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QVector>
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
+class ZrEditData;
 class ZrFigure;
 class ZrFigureVector;
 class ZrUndoFigureStates;
@@ -18,10 +21,12 @@ class ZrUndoFigureStates;
 /// What editing and the attachment solver change in a figure besides its
 /// style: its control points (positions, attachments, frame), its point
 /// count, its dependents list and a group's children (stretching a group
-/// replaces circles and arcs by new figures).
+/// replaces circles and arcs by new figures); and the style record of a
+/// figure whose attached points write it when the solver moves them
+/// (`ZrFigure::dragEditsRecord`: the normal curves' bound handles).
 struct ZrFigureState
 {
-    explicit ZrFigureState(const ZrFigure *figure);
+    explicit ZrFigureState(ZrFigure *figure);
 
     /// Whether the figure is in this state, exactly.
     bool matches(const ZrFigure *figure) const;
@@ -33,6 +38,9 @@ struct ZrFigureState
     int pointCount = 0;
     QVector<ZrAttachment> dependents;
     QVector<ZrFigure *> children;
+    /// Null for a figure whose solved points leave its record alone.
+    std::shared_ptr<const ZrEditData> record;
+    QByteArray recordBytes;
 };
 
 /// The states of the figures of a page, live and removed, each group's

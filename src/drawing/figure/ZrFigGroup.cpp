@@ -270,6 +270,13 @@ void ZrFigGroup::solveAttachments(int depth)
     }
 }
 
+void ZrFigGroup::settleLayout()
+{
+    for (ZrFigure *child : std::as_const(children))
+        if (child)
+            child->settleLayout();
+}
+
 double ZrFigGroup::hitTestShape(ZrVector pos, ZrFigure **hit)
 {
     double best = emptyGroupDistance;

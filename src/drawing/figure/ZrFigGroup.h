@@ -42,6 +42,8 @@ public:
     /// rewrites and registers the children's attachments.
     int addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId) override;
     void solveAttachments(int depth) override;
+    /// Each child's.
+    void settleLayout() override;
     /// The nearest child (a later one only when strictly nearer); 10000000
     /// and no figure for an empty group.
     double hitTestShape(ZrVector pos, ZrFigure **hit) override;

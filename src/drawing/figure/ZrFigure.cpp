@@ -117,6 +117,9 @@ ZrVector ZrFigure::pointForTarget(const ZrAttachmentTarget &target)
     return shape ? shape->pointAt(target) : ZrVector(0.0, 0.0);
 }
 
+void ZrFigure::settleLayout()
+{ }
+
 double ZrFigure::hitTestShape(ZrVector pos, ZrFigure **hit)
 {
     if (hit)

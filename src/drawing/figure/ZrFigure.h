@@ -94,6 +94,13 @@ public:
     /// Re-places the points of other figures that depend on this one, and
     /// recurses (depths 0 to 9).
     virtual void solveAttachments(int depth);
+    /// The points attached to this figure are where a settled state holds
+    /// them (an undo or redo gave the page back, a page was read): a figure
+    /// whose paint solves them again when its layout changed lays its
+    /// current state out here and takes the layout of its next paint (at
+    /// the page's scale and resolution, which a page being read does not
+    /// know yet) as the one they were settled for. Nothing here.
+    virtual void settleLayout();
     /// The main shape's point at the target; (0, 0) without a shape.
     virtual ZrVector pointForTarget(const ZrAttachmentTarget &target);
     /// hit = this figure; the main shape's bounded distance to pos (the

@@ -294,8 +294,9 @@ void ZrFigNumberLine::draw(QPainter *painter, const ZrPen &, const QBrush &, voi
     }
     plane.paintBackground(painter);
     plane.paintAxes(painter, false, false);
-    if (changed)
+    if (changed && !settledForPaint)
         solveAttachments(0);
+    settledForPaint = false;
 }
 
 void ZrFigNumberLine::drawIntervalLines(QPainter *painter)
@@ -496,6 +497,13 @@ void ZrFigNumberLine::recompute()
         corners[2].x += 1;
     }
     setFrameExactly(filledFrame, corners);
+}
+
+void ZrFigNumberLine::settleLayout()
+{
+    if (numberLineData() && points.count() >= cornerCount)
+        layOutOffscreen();
+    settledForPaint = true;
 }
 
 QString ZrFigNumberLine::statusTemplate()

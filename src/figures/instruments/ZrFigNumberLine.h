@@ -40,7 +40,8 @@ public:
     ZrFigNumberLine &operator=(const ZrFigNumberLine &other);
 
     /// The intervals (render mode 0 only), then the axis over them. Points
-    /// attached to the line follow when the layout changed.
+    /// attached to the line follow when the layout changed, but for the
+    /// first paint after `settleLayout`.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     /// The page point of the value in the target's parameter on the axis;
@@ -59,6 +60,8 @@ public:
     /// The frame base's shapes, with a flat filled frame made one unit high
     /// or wide.
     void recompute() override;
+    /// Lays the current frame and record out; the next paint solves nothing.
+    void settleLayout() override;
     QString statusTemplate() override;
     QString labelTemplate() override;
     /// The base records; fewer control points than four mark the stream
@@ -109,6 +112,8 @@ private:
 
     /// Where the last layout put values 0 and 1 and its range.
     std::array<double, 6> laidOutMapping {};
+    /// The attached points are settled for the next paint's layout.
+    bool settledForPaint = false;
     /// The decimal point `intervals` were read with.
     QChar parsedDecimalPoint;
 };

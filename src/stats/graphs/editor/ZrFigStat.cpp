@@ -120,8 +120,15 @@ void ZrFigStat::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *
     const std::array<double, 6> mapping = layoutMapping(rect);
     const bool changed = mapping != laidOutMapping;
     laidOutMapping = mapping;
-    if (changed)
+    if (changed && !settledForPaint)
         solveAttachments(0);
+    settledForPaint = false;
+}
+
+void ZrFigStat::settleLayout()
+{
+    ensureLaidOut();
+    settledForPaint = true;
 }
 
 std::unique_ptr<ZrUndoRec> ZrFigStat::newUndoEdit()

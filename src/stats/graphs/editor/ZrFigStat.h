@@ -33,7 +33,8 @@ public:
 
     /// Mode 0 the graph, 1 the frame's outline, 3 the outline and the graph
     /// without data; nothing otherwise. The attachments are solved last
-    /// when the graph's layout changed.
+    /// when the graph's layout changed, but for the first paint after
+    /// `settleLayout`.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     std::unique_ptr<ZrUndoRec> newUndoEdit() override;
     /// Lays the graph out in its frame on a scratch image at the last
@@ -44,6 +45,8 @@ public:
     /// A move of the frame lays nothing out until one of them asks or the
     /// page paints it.
     void ensureLaidOut();
+    /// `ensureLaidOut`; the next paint solves nothing.
+    void settleLayout() override;
     /// The layouts made so far, at paints and by `ensureLaidOut` (a move of
     /// the frame and its repaint take one).
     int layoutCount() const { return layouts; }
@@ -107,5 +110,7 @@ private:
     /// The frame of the graph's last layout; null before the first.
     QRect laidOutFrame;
     std::array<double, 6> laidOutMapping {};
+    /// The attached points are settled for the next paint's layout.
+    bool settledForPaint = false;
     int layouts = 0;
 };
