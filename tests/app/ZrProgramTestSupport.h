@@ -3,7 +3,9 @@
 #include "ZrDraw5.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
+#include "ZrFigure.h"
 #include "ZrProgram.h"
+#include "ZrUndoList.h"
 
 #include <QAction>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QTest>
 
 #include <memory>
 
@@ -95,5 +98,49 @@ inline QByteArray pageBytes(ZrDrawWidget *drawPage)
     out.setVersion(QDataStream::Qt_4_8);
     ZrDrawWidget::write(out, drawPage);
     return bytes;
+}
+/// A figure's record, as the page writes it.
+inline QByteArray recordBytes(ZrFigure *figure)
+{
+    QByteArray record;
+    QDataStream stream(&record, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_8);
+    figure->save(stream);
+    return record;
+}
+/// The undo list's newest group and redo depth, and the modified mark.
+struct UndoMark
+{
+    explicit UndoMark(ZrDrawWidget *drawPage)
+        : group(drawPage->undoList()->currentGroup()),
+          redo(drawPage->undoList()->redoDepth()),
+          modified(drawPage->isModified())
+    { }
+    bool operator==(const UndoMark &other) const
+    {
+        return group == other.group && redo == other.redo && modified == other.modified;
+    }
+    int group;
+    int redo;
+    bool modified;
+};
+/// How QCOMPARE shows a mark.
+inline char *toString(const UndoMark &mark)
+{
+    return QTest::toString(QStringLiteral("group %1, redo %2, %3")
+                               .arg(mark.group)
+                               .arg(mark.redo)
+                               .arg(mark.modified ? "modified" : "unmodified"));
+}
+/// The window closed unmodified and the file opened in a new one, shown
+/// at the tests' size.
+inline void reopen(std::unique_ptr<ZrDraw5> &window, const QString &path)
+{
+    window->collection->setModified(false);
+    window.reset();
+    ZrProgram::finish();
+    window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1000, 750);
+    QApplication::processEvents();
 }
 } // namespace ZrProgramTest

@@ -25,14 +25,7 @@
 #include <cmath>
 
 namespace {
-QByteArray recordBytes(ZrFigure *figure)
-{
-    QByteArray record;
-    QDataStream stream(&record, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    figure->save(stream);
-    return record;
-}
+using ZrProgramTest::recordBytes;
 
 QString firstDifference(const QByteArray &expected, const QByteArray &actual)
 {
@@ -703,12 +696,7 @@ private slots:
             ZrProgramTest::action(*window, QStringLiteral("Redo"))->trigger();
         QCOMPARE(ZrProgramTest::pageBytes(drawPage), ungrouped);
         QVERIFY(window->saveFile(path));
-        window->collection->setModified(false);
-        window.reset();
-        ZrProgram::finish();
-        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
-        window->resize(1000, 750);
-        QApplication::processEvents();
+        ZrProgramTest::reopen(window, path);
         (void)window->collection->grab();
         QCOMPARE(ZrProgramTest::pageBytes(ZrProgramTest::page(*window)), ungrouped);
         window->collection->setModified(false);

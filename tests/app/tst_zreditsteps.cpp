@@ -52,34 +52,11 @@ QList<int> typeCodes(ZrDrawWidget *drawPage)
     return codes;
 }
 
-/// The undo list's newest group and redo depth, and the modified mark.
-struct UndoMark
-{
-    explicit UndoMark(ZrDrawWidget *drawPage)
-        : group(drawPage->undoList()->currentGroup()),
-          redo(drawPage->undoList()->redoDepth()),
-          modified(drawPage->isModified())
-    { }
-    bool operator==(const UndoMark &other) const
-    {
-        return group == other.group && redo == other.redo && modified == other.modified;
-    }
-    int group;
-    int redo;
-    bool modified;
-};
+using ZrProgramTest::UndoMark;
 
 bool drawPageLocked(ZrDrawWidget *drawPage)
 {
     return drawPage->isAnySelectedLocked();
-}
-
-char *toString(const UndoMark &mark)
-{
-    return QTest::toString(QStringLiteral("group %1, redo %2, %3")
-                               .arg(mark.group)
-                               .arg(mark.redo)
-                               .arg(mark.modified ? "modified" : "unmodified"));
 }
 
 /// The real window, sized, shown and past its interview.

@@ -210,31 +210,8 @@ void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove()
 }
 
 namespace {
-/// The undo list's newest group and redo depth, and the modified mark.
-struct UndoMark
-{
-    explicit UndoMark(ZrDrawWidget *drawPage)
-        : group(drawPage->undoList()->currentGroup()),
-          redo(drawPage->undoList()->redoDepth()),
-          modified(drawPage->isModified())
-    { }
-    bool operator==(const UndoMark &other) const
-    {
-        return group == other.group && redo == other.redo && modified == other.modified;
-    }
-    int group;
-    int redo;
-    bool modified;
-};
-
-QByteArray recordBytes(ZrFigure *figure)
-{
-    QByteArray record;
-    QDataStream stream(&record, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_8);
-    figure->save(stream);
-    return record;
-}
+using ZrProgramTest::recordBytes;
+using ZrProgramTest::UndoMark;
 
 /// The page's function graph, in a group or not.
 ZrFigGraph *graphOn(ZrDrawWidget *drawPage)
@@ -271,13 +248,6 @@ QString paintChanges(ZrDraw5 &window)
         .arg(at);
 }
 
-char *toString(const UndoMark &mark)
-{
-    return QTest::toString(QStringLiteral("group %1, redo %2, %3")
-                               .arg(mark.group)
-                               .arg(mark.redo)
-                               .arg(mark.modified ? "modified" : "unmodified"));
-}
 } // namespace
 
 void TestZrGraphLesson::escapeCancelsAGraphDrag_data()

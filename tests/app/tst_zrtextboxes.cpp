@@ -59,15 +59,21 @@ ZrFigText *lastTextBox(ZrDrawWidget *drawPage)
     return nullptr;
 }
 
-/// The texts the document widget paints, through its own paint calls.
-QString paintedText(ZrDraw5 &window)
+/// What the document widget paints, through its own paint calls.
+QVector<ZrPaintRecord> paintRecords(ZrDraw5 &window)
 {
     ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
     QPainter painter(&device);
     window.collection->paintView(&painter);
     painter.end();
+    return device.records();
+}
+
+/// The texts the document widget paints, through its own paint calls.
+QString paintedText(ZrDraw5 &window)
+{
     QString texts;
-    for (const ZrPaintRecord &record : device.records())
+    for (const ZrPaintRecord &record : paintRecords(window))
         if (record.kind == ZrPaintRecord::Text)
             texts += record.text;
     return texts;
@@ -116,12 +122,8 @@ void pasteHtml(ZrDraw5 &window, const QString &html)
 /// to right, top to bottom, each simplified; blank lines left out.
 QStringList paintedLines(ZrDraw5 &window)
 {
-    ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
-    QPainter painter(&device);
-    window.collection->paintView(&painter);
-    painter.end();
     std::map<int, std::map<double, QString>> lines;
-    for (const ZrPaintRecord &record : device.records())
+    for (const ZrPaintRecord &record : paintRecords(window))
         if (record.kind == ZrPaintRecord::Text) {
             const QPointF at = record.transform.map(record.position);
             lines[qRound(at.y())][at.x()] += record.text;
@@ -140,11 +142,7 @@ QStringList paintedLines(ZrDraw5 &window)
 /// Whether the page paints a picture.
 bool paintsPicture(ZrDraw5 &window)
 {
-    ZrRecordingPaintDevice device(window.collection->size(), window.collection->logicalDpiY());
-    QPainter painter(&device);
-    window.collection->paintView(&painter);
-    painter.end();
-    for (const ZrPaintRecord &record : device.records())
+    for (const ZrPaintRecord &record : paintRecords(window))
         if (record.kind == ZrPaintRecord::Image || record.kind == ZrPaintRecord::Pixmap)
             return true;
     return false;
