@@ -397,7 +397,7 @@ private slots:
             "newsletterAction", "emailTutorialsAction", "checkForUpdatesAction", "aboutAction"};
         for (const QString &name : disabled)
             QVERIFY2(!field(window, name)->isEnabled(), qPrintable(name));
-        for (const QString &name : {"newAction", "saveAction", "copyGraphicAndReturnAction",
+        for (const QString name : {"newAction", "saveAction", "copyGraphicAndReturnAction",
                  "returnWithoutUpdateAction", "preferencesAction", "printAction"})
             QVERIFY2(field(window, name)->isEnabled(), qPrintable(name));
         // Without a help component the Help menu lists no file entries.

@@ -547,7 +547,7 @@ private slots:
                 const QString kind = r.brush.color() == QColor(Qt::white)
                     ? QStringLiteral("white")
                     : QStringLiteral("filled");
-                for (const QString &v : {"-1", "2", "3", "4"})
+                for (const QString v : {"-1", "2", "3", "4"})
                     if (near(r.rect.center(), figure->valueToPage(v.toDouble(), 0), 1.5))
                         circlesDrawn << kind + u'@' + v;
             }

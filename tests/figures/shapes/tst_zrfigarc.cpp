@@ -222,7 +222,7 @@ private slots:
         QVERIFY(near(arc->arcShape.stopPoint, clicks[1]));
         if (span >= 0)
             QVERIFY(std::fabs(arc->arcShape.angleSpan() - span) < 1e-6);
-        for (const QString &name : {"$centre", "$radius", "$length", "$sector", "$angle"})
+        for (const QString name : {"$centre", "$radius", "$length", "$sector", "$angle"})
             QVERIFY2(!arc->variableValue(name).contains("nan"), qPrintable(name));
     }
 

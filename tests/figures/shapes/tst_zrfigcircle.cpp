@@ -174,7 +174,7 @@ private slots:
         QVERIFY(near(figure->circleShape.centre, centre));
         QVERIFY(std::fabs(figure->circleShape.radius - radius) < 1e-3);
         QVERIFY(finite(figure->circleShape.centre) && std::isfinite(figure->circleShape.radius));
-        for (const QString &name : {"$centre", "$radius", "$area"})
+        for (const QString name : {"$centre", "$radius", "$area"})
             QVERIFY(!figure->variableValue(name).contains("nan"));
     }
 

@@ -95,12 +95,12 @@ private slots:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("row");
         QTest::addColumn<int>("count");
-        for (const char *locale : {"C", "de_DE"}) {
+        for (const QString &locale : {QStringLiteral("C"), QStringLiteral("de_DE")}) {
             const QList<QPair<int, int>> pages {{1, 50}, {2, 50}, {3, 50}, {4, 50}, {5, 50}, {6, 0},
                 {7, 50}, {9, 50}, {10, 50}, {11, 50}, {12, 50}, {13, 50}, {14, 30}, {15, 30},
                 {16, 50}};
             for (const auto &[row, count] : pages)
-                QTest::addRow("%s page %d", locale, row) << locale << row << count;
+                QTest::addRow("%s page %d", qPrintable(locale), row) << locale << row << count;
         }
     }
     void generatorFormulasCompile()
