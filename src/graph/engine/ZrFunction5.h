@@ -205,6 +205,8 @@ public:
     }
     /// Backward difference with step 1e-10; no sentinel check.
     double derivativeAt(double x) const;
+    /// derivativeAt with the value at x already known (here).
+    double derivativeAt(double x, double here) const;
     /// The tangent of the current program at x: central differences (one-
     /// sided at a domain end) extrapolated to a step of 0 from steps scaled
     /// to the point, with the estimate's error; vertical where the slope is
@@ -216,6 +218,8 @@ public:
     double tangentSlopeAt(double x) const;
     /// Forward second difference with the stored steps.
     double secondDerivativeAt(double x) const;
+    /// secondDerivativeAt with the value at x already known (here).
+    double secondDerivativeAt(double x, double here) const;
     /// y at x for y = f(x) and x = f(y) (Newton); zrDivisorLimit otherwise.
     double valueAt(double x) const;
     /// Whether the point satisfies the inequality; asWritten false exchanges
@@ -496,6 +500,11 @@ private:
     static ZrVector mixedIntersection(
         const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
     void searchCurve();
+    /// The sample's slope and (when shown) second derivative at its point;
+    /// the differences start from its value where it was evaluated there
+    /// and the run is the current piece's own (ownRun: a piece without a
+    /// run of its own is searched on another piece's).
+    void setSampleDerivatives(ZrSample &s, bool ownRun) const;
     /// searchCurve's zeros, extremes and inflections of y = f(x) and
     /// x = f(y), refined where they are found.
     void searchExplicitCurve();

@@ -1569,9 +1569,17 @@ ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
     return ZrVector(x, evaluateProgram(*currentProgram, x, y, radiansPerUnit(), options.constants));
 }
 
+// The overloads given the value at x compute the same quotients by the same
+// operations; written out, as a call between them would cost every caller.
 double ZrFunction5::derivativeAt(double x) const
 {
     const double here = evaluate(x, zrNotGivenValue).y;
+    const double before = evaluate(x - derivativeStep, zrNotGivenValue).y;
+    return (here - before) / derivativeStep;
+}
+
+double ZrFunction5::derivativeAt(double x, double here) const
+{
     const double before = evaluate(x - derivativeStep, zrNotGivenValue).y;
     return (here - before) / derivativeStep;
 }
@@ -1581,6 +1589,13 @@ double ZrFunction5::secondDerivativeAt(double x) const
     const double far = evaluate(x + derivStepTwice, zrNotGivenValue).y;
     const double near = evaluate(x + derivStep, zrNotGivenValue).y;
     const double here = evaluate(x, zrNotGivenValue).y;
+    return (far - 2.0 * near + here) / derivStepSquared;
+}
+
+double ZrFunction5::secondDerivativeAt(double x, double here) const
+{
+    const double far = evaluate(x + derivStepTwice, zrNotGivenValue).y;
+    const double near = evaluate(x + derivStep, zrNotGivenValue).y;
     return (far - 2.0 * near + here) / derivStepSquared;
 }
 

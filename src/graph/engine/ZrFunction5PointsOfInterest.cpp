@@ -129,6 +129,20 @@ void ZrFunction5::findPointsOfInterestOfAllPieces()
     selectPiece(0, true);
 }
 
+void ZrFunction5::setSampleDerivatives(ZrSample &s, bool ownRun) const
+{
+    const double x = s.point.x;
+    if (s.valueAtPoint && ownRun) {
+        s.slope = derivativeAt(x, s.point.y);
+        if (options.showSecondDerivative)
+            s.secondDerivative = secondDerivativeAt(x, s.point.y);
+        return;
+    }
+    s.slope = derivativeAt(x);
+    if (options.showSecondDerivative)
+        s.secondDerivative = secondDerivativeAt(x);
+}
+
 void ZrFunction5::searchCurve()
 {
     setDifferenceSteps();
@@ -165,6 +179,7 @@ void ZrFunction5::searchCurve()
         }
         return;
     }
+    const bool ownRun = currentSamples->piece == currentPiece;
     bool valueSign = samples.front().point.y >= 0;
     bool slopeSign = true;
     bool changeSign = true;
@@ -175,9 +190,7 @@ void ZrFunction5::searchCurve()
             valueSign = !valueSign;
             addPointOfInterest(s.point, PoiZero, int(i));
         }
-        s.slope = derivativeAt(s.point.x);
-        if (options.showSecondDerivative)
-            s.secondDerivative = secondDerivativeAt(s.point.x);
+        setSampleDerivatives(s, ownRun);
         if ((s.slope >= 0) != slopeSign) {
             slopeSign = !slopeSign;
             if (i >= 3)
@@ -214,11 +227,9 @@ void ZrFunction5::searchExplicitCurve()
         const double h = 1e-4 * std::max(1.0, std::fabs(x));
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
     };
-    for (ZrSample &s : samples) {
-        s.slope = derivativeAt(s.point.x);
-        if (options.showSecondDerivative)
-            s.secondDerivative = secondDerivativeAt(s.point.x);
-    }
+    const bool ownRun = currentSamples->piece == currentPiece;
+    for (ZrSample &s : samples)
+        setSampleDerivatives(s, ownRun);
     const size_t n = samples.size();
     const auto hasValue = [&samples](size_t i) { return isValue(samples[i].point.y); };
     const auto known = [this](int type, double x) {

@@ -83,6 +83,9 @@ void ZrFunction5::convertSamples()
             s.point = ZrVector(a * std::cos(u * b), a * std::sin(u * b));
         else if (kind == KindPolar || kind == KindPolarInverse)
             s.point = ZrVector(b * std::cos(u * a), b * std::sin(u * a));
+        else
+            continue;
+        s.valueAtPoint = false;
     }
 }
 

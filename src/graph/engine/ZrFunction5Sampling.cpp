@@ -214,6 +214,7 @@ void ZrFunction5::sampleExplicit(bool horizontal)
         const double parameter = s.point.x;
         const double value = curveValue(parameter);
         s.point.y = value;
+        s.valueAtPoint = true;
         const double x = horizontal ? parameter : value;
         const double y = horizontal ? value : parameter;
         if (i == 0) {
@@ -259,6 +260,7 @@ void ZrFunction5::samplePolar()
         const double p = start + i * step;
         const double value = curveValue(p);
         s.point = ZrVector(p, value);
+        s.valueAtPoint = true;
         s.parameter = p;
         s.valid = true;
         const double x = inverse ? p * std::cos(value * u) : value * std::cos(p * u);
@@ -527,10 +529,12 @@ void ZrFunction5::refineRangeEdges()
             const double value = curveValue(c);
             if (!after.valid && (value < low || value > high)) {
                 before.point = ZrVector(c - step, curveValue(c - step));
+                before.valueAtPoint = true;
                 break;
             }
             if (after.valid && value >= low && value <= high) {
                 after.point = ZrVector(c, value);
+                after.valueAtPoint = true;
                 break;
             }
         }
@@ -573,13 +577,18 @@ void ZrFunction5::refineJumps()
                 m += o;
                 continue;
             }
+            // w is the value at the step before m, which m - o need not be.
             before.point = ZrVector(m - o, w);
+            before.valueAtPoint = false;
             here.point = ZrVector(m, v);
+            here.valueAtPoint = true;
             found = true;
             break;
         }
-        if (!found)
+        if (!found) {
             before.point = ZrVector(m - o, w);
+            before.valueAtPoint = false;
+        }
         here.jump = here.outside = true;
     }
 }

@@ -34,6 +34,11 @@ struct ZrSample
     bool outside = false;
     /// A jump discontinuity lies just before this point.
     bool jump = false;
+    /// point.y is the value evaluate gives at point.x with the run's piece
+    /// (set by the explicit and polar sweeps and by the refinements that
+    /// move a point along the curve), so the search after the sweep takes
+    /// it as the value its differences start from.
+    bool valueAtPoint = false;
     /// Contour points 1 (257 on a stroke's first point); vector kinds 4 tip,
     /// 0 start, 1 reached by "+".
     quint16 marker = 0;

@@ -1,4 +1,5 @@
 #include "ZrAlgebraBridge.h"
+#include "ZrConstantSet.h"
 #include "ZrEnginePlane.h"
 #include "ZrTestApp.h"
 
@@ -6,8 +7,14 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
 /// The points not rejected, as "type@(x,y)" rounded to 2 decimals, sorted.
 QStringList offered(const ZrFunction5 &function)
 {
@@ -264,6 +271,68 @@ private slots:
         QCOMPARE(function.sampleLists.size(), size_t(1));
         for (const ZrSample &s : function.sampleLists.front().samples)
             QVERIFY(std::fabs(s.point.x - s.point.y * s.point.y) < 1e-9);
+    }
+
+    // Every sample's slope (and second derivative when shown) is the
+    // difference quotient of the program that searched its run at the
+    // sample's point, bit for bit, also where the search starts from the
+    // sweep's value: a walk that moves a point off its value (the jump
+    // rows) and a piece searched on another piece's run must not.
+    void sampleDerivativesAreTheDifferencesAtTheirPoints_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("second");
+        // The piece whose program searches every run; -1: the run's own.
+        QTest::addColumn<int>("searcher");
+        QTest::addColumn<int>("emptyPiece");
+        QTest::newRow("sine") << "y=2sin(x)+1" << false << -1 << 0;
+        QTest::newRow("sine, second derivative") << "y=2sin(x)+1" << true << -1 << 0;
+        QTest::newRow("range edges") << "y=x^3-3x" << true << -1 << 0;
+        QTest::newRow("jumps") << "y=gint(x/2)*3+x" << false << -1 << 0;
+        QTest::newRow("jumps, second derivative") << "y=gint(x/2)*3+x" << true << -1 << 0;
+        QTest::newRow("poles") << "y=(x^2+1)/(x-3)" << false << -1 << 0;
+        QTest::newRow("no value beside") << "y=\u00B1sqrt(9-x^2)" << true << -1 << 0;
+        QTest::newRow("inverse") << "x=\u00B1sqrt(y+4)" << true << -1 << 0;
+        QTest::newRow("polar") << "r=3sin(2\u03B8)" << true << -1 << 0;
+        QTest::newRow("constants") << "y=a*x^2+b" << true << -1 << 0;
+        QTest::newRow("empty piece after") << "y=x^2/4-2" << true << -1 << 1;
+        QTest::newRow("empty piece first") << "y=x^2/4-2" << true << 0 << -1;
+    }
+    void sampleDerivativesAreTheDifferencesAtTheirPoints()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, second);
+        QFETCH(int, searcher);
+        QFETCH(int, emptyPiece);
+        ZrConstantSet constants;
+        constants.constantForLetter(QLatin1Char('a'))->setValue(1.5);
+        constants.constantForLetter(QLatin1Char('b'))->setValue(-2.0);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        function.options.constants = &constants;
+        function.options.showSecondDerivative = second;
+        grid.compiled(function, text);
+        if (emptyPiece > 0)
+            function.piecePrograms.append(ZrExecArray());
+        else if (emptyPiece < 0)
+            function.piecePrograms.prepend(ZrExecArray());
+        function.recalculate();
+        const int kind = function.components.kind();
+        QVERIFY(!function.sampleLists.empty());
+        for (const ZrSampleList &run : function.sampleLists) {
+            function.selectPiece(searcher >= 0 ? searcher : run.piece, false);
+            for (const ZrSample &s : run.samples) {
+                // The recalculation has converted the points to the plane.
+                const double at = kind == KindExplicitX ? s.point.y
+                    : kind == KindPolar                 ? s.parameter
+                                                        : s.point.x;
+                QVERIFY2(
+                    sameBits(s.slope, function.derivativeAt(at)), qPrintable(QString::number(at)));
+                if (second)
+                    QVERIFY2(sameBits(s.secondDerivative, function.secondDerivativeAt(at)),
+                        qPrintable(QString::number(at)));
+            }
+        }
     }
 
     void invalidFunctionKeepsItsRange()
