@@ -487,12 +487,7 @@ private slots:
         QCOMPARE(pageBytes(g.page()), dragged);
 
         QVERIFY(window->saveFile(path));
-        window->collection->setModified(false);
-        window.reset();
-        ZrProgram::finish();
-        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
-        window->resize(1000, 750);
-        QApplication::processEvents();
+        ZrProgramTest::reopen(window, path);
         ZrPageGestures reopened(*window);
         QCOMPARE(pageBytes(reopened.page()), dragged);
         window->collection->setModified(false);

@@ -297,13 +297,7 @@ private slots:
         QCOMPARE(drawPage->figures.items.size(), 1);
         QCOMPARE(drawPage->figures.items.first()->typeCode, int(FigureGroup));
         QVERIFY(window->saveFile(path));
-        window->collection->setModified(false);
-
-        window.reset();
-        ZrProgram::finish();
-        window = ZrProgram::start({QStringLiteral("zrdraw"), path});
-        window->resize(1000, 750);
-        QApplication::processEvents();
+        ZrProgramTest::reopen(window, path);
         QVERIFY(fake.messages.isEmpty());
         ZrPageGestures reopened(*window);
         QCOMPARE(reopened.page()->figures.items.size(), 1);
