@@ -1569,13 +1569,11 @@ ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
     return ZrVector(x, evaluateProgram(*currentProgram, x, y, radiansPerUnit(), options.constants));
 }
 
-// The overloads given the value at x compute the same quotients by the same
-// operations; written out, as a call between them would cost every caller.
+// Evaluating is free of side effects: the value at x may come first or be
+// known already.
 double ZrFunction5::derivativeAt(double x) const
 {
-    const double here = evaluate(x, zrNotGivenValue).y;
-    const double before = evaluate(x - derivativeStep, zrNotGivenValue).y;
-    return (here - before) / derivativeStep;
+    return derivativeAt(x, evaluate(x, zrNotGivenValue).y);
 }
 
 double ZrFunction5::derivativeAt(double x, double here) const
@@ -1586,10 +1584,7 @@ double ZrFunction5::derivativeAt(double x, double here) const
 
 double ZrFunction5::secondDerivativeAt(double x) const
 {
-    const double far = evaluate(x + derivStepTwice, zrNotGivenValue).y;
-    const double near = evaluate(x + derivStep, zrNotGivenValue).y;
-    const double here = evaluate(x, zrNotGivenValue).y;
-    return (far - 2.0 * near + here) / derivStepSquared;
+    return secondDerivativeAt(x, evaluate(x, zrNotGivenValue).y);
 }
 
 double ZrFunction5::secondDerivativeAt(double x, double here) const
