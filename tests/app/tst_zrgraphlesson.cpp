@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDataStream>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -94,6 +95,8 @@ private slots:
     void aDraggedOverlayIsUndoneMoveByMove();
     void escapeCancelsAGraphDrag_data();
     void escapeCancelsAGraphDrag();
+    void aGraphDragOutlivesItsDocument_data();
+    void aGraphDragOutlivesItsDocument();
     void paintingLeavesTheGraphsRecord();
 };
 
@@ -335,6 +338,59 @@ void TestZrGraphLesson::escapeCancelsAGraphDrag()
     QVERIFY(figure);
     QCOMPARE(overlayTexts(figure->graph()), kept);
     window->collection->setModified(false);
+}
+
+void TestZrGraphLesson::aGraphDragOutlivesItsDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"Close", "New", "Open...", "Exit"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+/// A marked point dragged by the graph's own tool, with a redo history set
+/// aside, when a command closes the document under the held button: the
+/// release and Escape after it reach nothing freed (the sanitizer build
+/// judges), and a new page takes a drawing.
+void TestZrGraphLesson::aGraphDragOutlivesItsDocument()
+{
+    QFETCH(QString, command);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("other.zrd"));
+    GraphWindow w;
+    QVERIFY(w.window->saveFile(path));
+    const QPoint grip = addOverlay(w, 0);
+    QVERIFY(!grip.isNull());
+    w.use(w.bar->select);
+    w.g.drag(grip, grip + QPoint(12, 8));
+    for (int i = 0; i < 4; ++i)
+        w.undo();
+    w.g.hover(grip);
+    w.g.press(grip);
+    for (int i = 1; i <= 3; ++i) {
+        const QPoint to = grip + QPoint(25 * i, -20 * i);
+        w.g.dragTo(to);
+    }
+    QVERIFY(page(*w.window)->undoList()->stretchOpen());
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    fake.answers = {QMessageBox::No};
+    fake.fileAnswers << path;
+    action(*w.window, command)->trigger();
+    fake.answers.clear();
+    const QPoint end = grip + QPoint(100, -80);
+    w.g.dragTo(end);
+    w.g.release(end);
+    w.g.key(Qt::Key_Escape);
+    if (command == QLatin1String("Exit")) {
+        QVERIFY(!w.window->isVisible());
+        return;
+    }
+    if (w.window->collection->count() == 0)
+        action(*w.window, QStringLiteral("New"))->trigger();
+    ZrDrawWidget *drawPage = page(*w.window);
+    const qsizetype before = drawPage->figures.items.size();
+    w.g.tool(ToolLine);
+    w.g.drag(QPoint(200, 650), QPoint(500, 700));
+    QCOMPARE(drawPage->figures.items.size(), before + 1);
 }
 
 /// What the graph's record holds that its recalculation derives (the
