@@ -35,10 +35,12 @@ ZrMainWindow::ZrMainWindow(QWidget *parent, Qt::WindowFlags flags)
       startArguments(QCoreApplication::arguments())
 {
     connect(qApp, &QApplication::focusChanged, this, &ZrMainWindow::focusChanged);
+    qApp->installEventFilter(this);
 }
 
 ZrMainWindow::~ZrMainWindow()
 {
+    qApp->removeEventFilter(this);
     // Focus moves while the widgets go: the window no longer listens.
     disconnect(qApp, &QApplication::focusChanged, this, &ZrMainWindow::focusChanged);
     // The pages have no Qt parent: the window deletes them with the document.
@@ -214,6 +216,17 @@ void ZrMainWindow::keyPressEvent(QKeyEvent *event)
         QCoreApplication::sendEvent(page, event);
 }
 
+bool ZrMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Mouse commands cannot come while the page has the pointer; keys and
+    // dialogs that open by themselves (an update check's answer) can.
+    const QEvent::Type type = event->type();
+    if (collection
+        && (type == QEvent::Shortcut || (type == QEvent::WindowBlocked && watched == this)))
+        collection->endHeldGestures();
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void ZrMainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -251,9 +264,11 @@ bool ZrMainWindow::closeRequested()
     QSettings settings;
     settings.setValue(QLatin1String(geometryKey), saveGeometry());
     settings.setValue(QLatin1String(stateKey), saveState(0));
-    // An edit still open is ended first, so that a save keeps its text.
+    if (!maybeSave())
+        return false;
+    // The editors let go of their figures before the window and its pages go.
     cleanUp();
-    return maybeSave();
+    return true;
 }
 
 void ZrMainWindow::changeEvent(QEvent *event)

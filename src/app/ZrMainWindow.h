@@ -303,6 +303,10 @@ public:
     void paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset);
 
 protected:
+    /// A command reached by a key (a shortcut, a menu's mnemonic), and a
+    /// modal window that blocks this one, first end every gesture the
+    /// document's pointer still holds.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

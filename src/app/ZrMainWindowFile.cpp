@@ -70,23 +70,31 @@ QString ZrMainWindow::chooseSaveName(const QString &title, const QString &filter
 
 bool ZrMainWindow::maybeSave()
 {
-    if (collection && collection->isModified()) {
+    // A gesture still held is a change the question must know of; a text
+    // still being typed is one too, and Cancel leaves its edit open.
+    if (collection)
+        collection->endHeldGestures();
+    if (collection && (collection->isModified() || collection->isEditingInPlace())) {
         const QMessageBox::StandardButton answer = ZrInteraction::instance().message(this,
             QMessageBox::Warning, QLatin1String(productName),
             tr("The file has been modified.\nDo you want to save your changes?"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton);
-        if (answer == QMessageBox::Yes)
+        if (answer == QMessageBox::Yes) {
+            // An edit still open is ended first, so that the save keeps its text.
+            cleanUp();
             return fileSave();
+        }
         if (answer != QMessageBox::No)
             return false;
     }
-    return autoSaveDocument ? fileSave() : true;
+    if (!autoSaveDocument)
+        return true;
+    cleanUp();
+    return fileSave();
 }
 
 bool ZrMainWindow::fileClose()
 {
-    // An edit still open is ended first, so that a save keeps its text.
-    cleanUp();
     if (!maybeSave())
         return false;
     const int closed = collection->contentMark();
@@ -153,7 +161,6 @@ void ZrMainWindow::fileNewEmpty()
 
 void ZrMainWindow::fileOpen()
 {
-    cleanUp();
     if (!maybeSave())
         return;
     const QString path = ZrInteraction::instance().chooseOpenFile(
@@ -169,9 +176,9 @@ void ZrMainWindow::fileOpen()
 
 bool ZrMainWindow::loadFile(QString path)
 {
-    cleanUp();
     if (!maybeSave())
         return false;
+    cleanUp();
     return openDocument(path);
 }
 
@@ -367,7 +374,6 @@ void ZrMainWindow::openRecentFile()
     // Read first: the save that closing may run puts its file at the top
     // of the list, which renames the entries.
     const QString path = action->data().toString();
-    cleanUp();
     if (loadFile(path))
         autoSaveDocument = false;
 }

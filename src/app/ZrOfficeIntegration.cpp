@@ -124,7 +124,6 @@ bool ZrOfficeIntegration::openRelatedFile(const QString &path)
         return false;
     }
     if (QFileInfo::exists(companion)) {
-        m_window->cleanUp();
         // The companion replaces the document only when it reads whole.
         if (!m_window->loadFile(companion))
             return false;

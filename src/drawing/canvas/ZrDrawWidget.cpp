@@ -178,6 +178,7 @@ template<typename Visit> void forEachStatFigure(const QVector<ZrFigure *> &figur
 
 void ZrDrawWidget::undo()
 {
+    endHeldGesture();
     endInPlaceEdit();
     restoreStates(true);
     forgetFiguresOffThePage();
@@ -186,6 +187,7 @@ void ZrDrawWidget::undo()
 
 void ZrDrawWidget::redo()
 {
+    endHeldGesture();
     endInPlaceEdit();
     restoreStates(false);
     forgetFiguresOffThePage();

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 
 #include <functional>
@@ -56,6 +57,8 @@ public:
 
     // Editor base.
     QImage *renderImage(int w, int h) override;
+    /// A gesture still held, then an in-place edit, ends first: each is
+    /// recorded before the undo or redo runs.
     void undo() override;
     void redo() override;
     /// The figures take the page's scale at once, not at the next paint:
@@ -65,6 +68,12 @@ public:
     void render(QPainter *painter, QColor background, int x, int y, int w, int h) override;
     void drawPage(QPainter *painter, QRect page) override;
     void selectAll() override;
+    /// A move, point drag, turn, creation or band selection still held
+    /// ends as its release at `heldPointerPos` would end it (one step); a
+    /// creation still waiting for clicks after it is dropped, as Escape
+    /// drops it.
+    bool endHeldGesture() override;
+    bool isEditingInPlace() const override { return textEditing; }
 
     /// The statistics preferences' axis appearance on every statistics
     /// graph of the page, those inside groups included.
@@ -334,6 +343,9 @@ public:
     /// Drops the figure under construction from the page (it is never
     /// added); a first compass figure gives its opening back.
     void dropPendingFigure();
+    /// Escape's end of a creation: the figure under construction is
+    /// dropped and the selection cleared.
+    void cancelCreation();
     /// Marked points at the figure's end points, centres, vertices and
     /// intersections, while automatic marking is on.
     void autoMarkPoints(ZrFigure *figure);
@@ -399,6 +411,11 @@ public:
     qint32 moveCount = 0;
     QPoint previousPos;
     QPoint pointerPos;
+    /// The widget and global positions and the keys of the last press or
+    /// move: where `endHeldGesture` releases.
+    QPointF heldPointerPos;
+    QPointF heldPointerGlobalPos;
+    Qt::KeyboardModifiers heldPointerModifiers = Qt::NoModifier;
     bool leftDown = false;
     bool rightDown = false;
     bool dragging = false;

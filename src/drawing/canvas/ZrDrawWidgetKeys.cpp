@@ -59,9 +59,7 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
             endAnnotationEdit();
         event->accept();
     } else if (key == Qt::Key_Escape && pendingFigure) {
-        dropPendingFigure();
-        clearSelection();
-        dragMode = noDrag;
+        cancelCreation();
         event->accept();
     } else if (key == Qt::Key_D) {
         fullLineDefaults = !fullLineDefaults;

@@ -86,6 +86,9 @@ int ZrDrawWidget::toolPlacementStyle() const
 void ZrDrawWidget::mousePressEvent(QMouseEvent *event)
 {
     setKeyboardModifiers(event->modifiers());
+    heldPointerPos = event->position();
+    heldPointerGlobalPos = event->globalPosition();
+    heldPointerModifiers = event->modifiers();
     if (event->button() == Qt::LeftButton)
         leftPress(event);
     else if (event->button() == Qt::RightButton)
@@ -312,6 +315,32 @@ bool ZrDrawWidget::cancelDrag()
     return true;
 }
 
+bool ZrDrawWidget::endHeldGesture()
+{
+    bool ended = false;
+    if (leftDown && dragging) {
+        // The keys the command was typed with are not the gesture's.
+        const ZrModifierScope keys(heldPointerModifiers);
+        QMouseEvent release(QEvent::MouseButtonRelease, heldPointerPos, heldPointerPos,
+            heldPointerGlobalPos, Qt::LeftButton, Qt::NoButton, heldPointerModifiers);
+        leftRelease(&release);
+        ended = true;
+    }
+    if (pendingFigure) {
+        cancelCreation();
+        updateAll();
+        ended = true;
+    }
+    return ended;
+}
+
+void ZrDrawWidget::cancelCreation()
+{
+    dropPendingFigure();
+    clearSelection();
+    dragMode = noDrag;
+}
+
 ZrVector ZrDrawWidget::quantisedMove(ZrVector pos)
 {
     const ZrVector d = pos - lastPoint;
@@ -327,6 +356,9 @@ ZrVector ZrDrawWidget::quantisedMove(ZrVector pos)
 void ZrDrawWidget::mouseMoveEvent(QMouseEvent *event)
 {
     setKeyboardModifiers(event->modifiers());
+    heldPointerPos = event->position();
+    heldPointerGlobalPos = event->globalPosition();
+    heldPointerModifiers = event->modifiers();
     const QPoint global = event->globalPosition().toPoint();
     if (global == lastMoveGlobalPos)
         return;

@@ -46,6 +46,14 @@ public:
     /// Paints the page content; page is in page units.
     virtual void drawPage(QPainter *painter, QRect page) = 0;
     virtual void selectAll() = 0;
+    /// Ends a gesture the pointer still holds as its release where the
+    /// pointer was last seen would end it, and drops a creation that waits
+    /// for more clicks; the release that comes later does nothing. Called
+    /// before a command runs. False when nothing was under way.
+    virtual bool endHeldGesture() { return false; }
+    /// An in-place edit (a text typed into its figure) is open: ending it
+    /// records it.
+    virtual bool isEditingInPlace() const { return false; }
 
     /// Makes an undo list that the graphic owns (called once by each editor).
     void createUndoList();

@@ -187,6 +187,21 @@ bool ZrGraphicCollection::isModified() const
         [](const ZrGraphicBase *g) { return g->isModified(); });
 }
 
+bool ZrGraphicCollection::endHeldGestures()
+{
+    bool ended = false;
+    const QVector<ZrGraphicBase *> graphics = m_graphics;
+    for (ZrGraphicBase *g : graphics)
+        ended = g->endHeldGesture() || ended;
+    return ended;
+}
+
+bool ZrGraphicCollection::isEditingInPlace() const
+{
+    return std::any_of(m_graphics.cbegin(), m_graphics.cend(),
+        [](const ZrGraphicBase *g) { return g->isEditingInPlace(); });
+}
+
 void ZrGraphicCollection::saveSettings()
 {
     ZrSettingsWriter writer;

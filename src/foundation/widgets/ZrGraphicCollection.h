@@ -70,6 +70,10 @@ public:
     const QVector<ZrGraphicBase *> &graphics() const { return m_graphics; }
     bool isModified() const;
     void setModified(bool modified) { m_modified = modified; }
+    /// Every graphic's `endHeldGesture`; true when one ended something.
+    bool endHeldGestures();
+    /// Some graphic `isEditingInPlace`.
+    bool isEditingInPlace() const;
 
     void saveSettings();
     void loadSettings();
