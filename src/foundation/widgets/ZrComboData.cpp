@@ -1,6 +1,7 @@
 #include "ZrComboData.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 
 bool storeComboData(const QComboBox *combo, int &field)
 {
@@ -8,4 +9,11 @@ bool storeComboData(const QComboBox *combo, int &field)
         return false;
     field = combo->currentData().toInt();
     return true;
+}
+
+void connectTypedEntry(QComboBox *combo, QObject *context, const std::function<void()> &apply)
+{
+    QObject::connect(combo, &QComboBox::activated, context, [apply](int) { apply(); });
+    if (QLineEdit *edit = combo->lineEdit())
+        QObject::connect(edit, &QLineEdit::editingFinished, context, apply);
 }
