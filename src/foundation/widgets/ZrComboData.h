@@ -12,6 +12,6 @@ class QObject;
 bool storeComboData(const QComboBox *combo, int &field);
 
 /// Connects an editable combo box so that apply runs when an item is picked
-/// from its list, on Return and when the box is left after typing: never
-/// while a value is typed, whose first digits would be applied.
+/// from its list, and once for a typed value, on Return or when the box is
+/// left: never while a value is typed, whose first digits would be applied.
 void connectTypedEntry(QComboBox *combo, QObject *context, const std::function<void()> &apply);
