@@ -1,6 +1,7 @@
 #include "ZrDraw5.h"
 
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrGlobals.h"
@@ -156,8 +157,13 @@ void ZrDraw5::createStyleToolBars()
     connect(lineStyleCombo, &QComboBox::currentIndexChanged, this, &W::lineStyleChanged);
     lineWidthCombo = new ZrLineWidthCombo(this);
     lineWidthCombo->setEditable(true);
-    connect(lineWidthCombo, &QComboBox::currentIndexChanged, this, &W::lineThicknessChanged);
-    connect(lineWidthCombo, &QComboBox::editTextChanged, this, &W::lineThicknessChanged);
+    // A width picked from the list applies at once; a typed one on Return
+    // or when the box is left, never while it is typed. Typed widths join
+    // no list.
+    lineWidthCombo->setInsertPolicy(QComboBox::NoInsert);
+    // Nor are they completed from it: "1.2" would end as "1.25pt".
+    lineWidthCombo->setCompleter(nullptr);
+    connectTypedEntry(lineWidthCombo, this, [this] { lineThicknessChanged(); });
     lineColorButton = new ZrColorButton(this);
     lineColorButton->setColor(QColor("blue"));
     lineColorButton->setToolTip(tr("Line Color"));

@@ -8,6 +8,8 @@
 #include "ZrInteraction.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
+#include "ZrPen.h"
+#include "ZrPenWidthText.h"
 #include "ZrShadeStyleCombo.h"
 #include "ZrZoomCombo.h"
 
@@ -249,7 +251,16 @@ void ZrDraw5::lineStyleChanged()
 
 void ZrDraw5::lineThicknessChanged()
 {
-    gCurrentLineThickness = lineWidthCombo->currentText();
+    const QString typed = lineWidthCombo->currentText();
+    if (!typedPenWidthPt(typed)) {
+        lineWidthCombo->setEditText(gCurrentLineThickness);
+        ZrInteraction::warning(this, tr("Line Width"),
+            tr("Type a line width from 0 to %2 points, such as 1.5 or 2pt: \"%1\" is not "
+               "one.")
+                .arg(typed, QString::number(ZrPen::maxWidthPt)));
+        return;
+    }
+    gCurrentLineThickness = typed;
     if (ZrDrawCollection *document = drawCollection())
         document->lineThicknessChanged();
 }

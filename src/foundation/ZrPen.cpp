@@ -4,6 +4,7 @@
 #include "ZrMemoryStream.h"
 #include "ZrNumberText.h"
 #include "ZrPaintReadMemo.h"
+#include "ZrPenWidthText.h"
 #include "ZrReadingContext.h"
 
 #include <QGradient>
@@ -282,15 +283,25 @@ double qPenWidth(double width)
 }
 
 namespace {
-/// The width in points a width text gives.
-double widthTextPoints(const QString &text)
+/// Above any width a text reads as: the length parser's error sentinel.
+constexpr double unreadableWidthPt = 1e8;
+
+/// The width in points a width text gives, the sentinel for an unreadable
+/// one.
+double parsedPoints(const QString &text)
 {
     ZrLength length;
     length.unit = ZrLength::Point;
     length.defaultUnit = ZrLength::Point;
     length.setText(text);
-    const double points = length.toPoints();
-    return points > 1e8 ? 0.25 : points; // the parse-error sentinel
+    return length.toPoints();
+}
+
+/// The width in points a width text gives; 0.25 for an unreadable one.
+double widthTextPoints(const QString &text)
+{
+    const double points = parsedPoints(text);
+    return points > unreadableWidthPt ? 0.25 : points;
 }
 
 /// "1pt" in points, parsed once: pens are made on every paint.
@@ -353,6 +364,14 @@ void ZrPen::setWidthText(const QString &text)
     widthText = text;
     widthPt = parsedWidthPt;
     pen.setWidthF(penUnits(widthPt, dpi));
+}
+
+std::optional<double> typedPenWidthPt(const QString &text)
+{
+    const double points = parsedPoints(text);
+    if (!(points >= 0 && points <= ZrPen::maxWidthPt))
+        return std::nullopt;
+    return points;
 }
 
 void ZrPen::setWidthPt(double w)

@@ -177,3 +177,26 @@ bool ZrUndoList::takeBackStretch()
     keepStretch();
     return true;
 }
+
+bool ZrUndoList::foldStretch(ZrUndoRec *record)
+{
+    if (!stretch.open || recording || undoing || redoing || undoStack.size() < stretch.records)
+        return false;
+    while (undoStack.size() > stretch.records)
+        undoStack.pop_back();
+    group = stretch.group;
+    recorded = stretch.recorded;
+    if (!record) {
+        if (!stretch.redo.empty()) {
+            redoStack = std::move(stretch.redo);
+            redoGroup = stretch.redoGroup;
+        }
+        keepStretch();
+        return true;
+    }
+    keepStretch();
+    beginGroup();
+    push(record);
+    endGroup();
+    return true;
+}

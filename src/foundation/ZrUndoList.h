@@ -79,6 +79,13 @@ public:
     /// nothing had been recorded. False when no stretch is open; an undo or
     /// redo inside a stretch keeps it.
     bool takeBackStretch();
+    /// Deletes the open stretch's groups without undoing them and records
+    /// the record (built at beginStretch, so that its undo gives back the
+    /// state then) as one group in their place; for null it records
+    /// nothing, and the counts and the redo history are as at
+    /// beginStretch. True when the record (if any) is the list's; false
+    /// when no stretch is open, and nothing changes.
+    bool foldStretch(ZrUndoRec *record);
     bool stretchOpen() const { return stretch.open; }
 
 private:

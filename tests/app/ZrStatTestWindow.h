@@ -38,6 +38,9 @@ inline void typeCell(ZrSDataTable *table, int row, int column, const QString &te
     editor->selectAll();
     QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
+    // The view closes the editor by a queued call, which asks for its
+    // deletion: both run before the next cell's editor is looked for.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -349,6 +349,52 @@ private slots:
             qPrintable(QString::number(text)));
     }
 
+    // On a dark palette the statistics editor's data cells keep the
+    // palette's paper under its light text after an undo, while the editor
+    // is open and when it is opened again after an undo on the page.
+    void theDataCellsKeepThePaletteAfterAnUndo()
+    {
+        QApplication::setPalette(darkPalette());
+        StatWindow w;
+        const QColor base = w.table->palette().color(QPalette::Base);
+        QVERIFY(contrast(base, QColor(42, 42, 42)) < 1.1);
+        const auto cellsRead = [&w, base](int rows) {
+            w.table->setCurrentCell(5, 2);
+            w.table->clearSelection();
+            w.table->scrollToItem(w.table->item(0, 0));
+            // The table as shown: the viewport's own grab has no paper.
+            const QImage shown = w.table->grab().toImage();
+            const qreal scale = shown.devicePixelRatio();
+            const QPoint offset = w.table->viewport()->mapTo(w.table, QPoint(0, 0));
+            for (int row = 0; row < rows; ++row) {
+                const QRect cell
+                    = w.table->visualItemRect(w.table->item(row, 0)).translated(offset);
+                const QColor paper = shown.pixelColor(
+                    int((cell.left() + 3) * scale), int((cell.top() + 2) * scale));
+                QVERIFY2(contrast(paper, base) < 1.2, qPrintable(paper.name()));
+                const int text = pixelsReading(shown, cell, paper, 4.5);
+                QVERIFY2(text > 5, qPrintable(QString::number(text)));
+            }
+        };
+        w.typeColumn(0, {QStringLiteral("12"), QStringLiteral("15"), QStringLiteral("17")});
+        cellsRead(3);
+        w.undo();
+        QVERIFY(w.document().columns[0].cell(2).isEmpty());
+        cellsRead(2);
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        w.gestures.rightClick(QPoint(300, 250));
+        QVERIFY(w.editor->isVisible());
+        w.type(2, 0, QStringLiteral("19"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        w.undo();
+        w.gestures.rightClick(QPoint(300, 250));
+        QVERIFY(w.editor->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(w.editor));
+        QCOMPARE(w.table->cellText(1, 0), QStringLiteral("15"));
+        QVERIFY(w.table->cellText(2, 0).isEmpty());
+        cellsRead(2);
+    }
+
     // Graph Properties fits the screen's available room, OK and Cancel on
     // it, at every scale factor.
     void graphPropertiesFitsTheScreen()

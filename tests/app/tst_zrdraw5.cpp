@@ -12,6 +12,7 @@
 #include "ZrZoomCombo.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -221,7 +222,10 @@ private slots:
         window.start();
         window.calls.clear();
         window.lineStyleCombo->setCurrentIndex(2);
-        window.lineWidthCombo->setEditText(QStringLiteral("3pt"));
+        // A typed width reaches its slot once, when Return ends it.
+        window.lineWidthCombo->lineEdit()->selectAll();
+        QTest::keyClicks(window.lineWidthCombo->lineEdit(), QStringLiteral("3pt"));
+        QTest::keyClick(window.lineWidthCombo->lineEdit(), Qt::Key_Return);
         emit window.lineColorButton->colorChange();
         window.fillStyleCombo->setCurrentIndex(1);
         emit window.fillColorButton->colorChange();

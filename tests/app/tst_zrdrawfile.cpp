@@ -1,6 +1,9 @@
 #include "ZrGraphLessonWindow.h"
+#include "ZrPageGestures.h"
 #include "ZrProgramTestSupport.h"
 
+#include "ZrDrawTool.h"
+#include "ZrEditDataAnnotatedPoint.h"
 #include "ZrEditDataLine.h"
 #include "ZrEditDataRoundRect.h"
 #include "ZrFakeInteraction.h"
@@ -385,6 +388,57 @@ private slots:
         QCOMPARE(record->decimalPlaces, ZrEditDataLine::defaultDecimalPlaces);
         const QString length = line->variableValue(QStringLiteral("$length"));
         QVERIFY2(length.size() - length.indexOf(QLatin1Char('.')) <= 3, qPrintable(length));
+        ZrTestApp::clearSettings();
+    }
+
+    // The marked point's font default from the settings file: one named
+    // by 200,000 characters went into every point's record (400 KB each);
+    // it reads as absent, and the point takes the family's font, while a
+    // font of an ordinary name is the point's default.
+    void aPointsFontDefaultIsBounded_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("taken");
+        const QString huge(200000, QLatin1Char('F'));
+        QTest::newRow("200,000 characters") << huge << QStringLiteral("Times New Roman");
+        QTest::newRow("an ordinary name") << QStringLiteral("Serif") << QStringLiteral("Serif");
+    }
+    void aPointsFontDefaultIsBounded()
+    {
+        QFETCH(QString, family);
+        QFETCH(QString, taken);
+        QCoreApplication::setOrganizationName(QStringLiteral("Ostrel"));
+        QCoreApplication::setApplicationName(QStringLiteral("Zr Draw 5"));
+        {
+            QSettings settings;
+            settings.setValue(QStringLiteral("Point/Font"), QFont(family, 20));
+            settings.sync();
+        }
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("points.zrd"));
+        {
+            auto window = start();
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            ZrPageGestures g(*window);
+            g.tool(ToolMarkedPoint);
+            g.click(QPoint(200, 200));
+            g.click(QPoint(300, 240));
+            QCOMPARE(page(*window)->figures.items.size(), 2);
+            for (ZrFigure *point : std::as_const(page(*window)->figures.items)) {
+                const auto *record
+                    = dynamic_cast<const ZrEditDataAnnotatedPoint *>(point->style.get());
+                QVERIFY(record);
+                QCOMPARE(record->font.family(), taken);
+                QVERIFY2(recordBytes(point).size() < 2000,
+                    qPrintable(QString::number(recordBytes(point).size())));
+            }
+            QVERIFY(window->saveFile(path));
+            window->collection->setModified(false);
+        }
+        QVERIFY2(
+            QFileInfo(path).size() < 100000, qPrintable(QString::number(QFileInfo(path).size())));
+        reopensWithoutWarning(path, 2);
         ZrTestApp::clearSettings();
     }
 

@@ -10,6 +10,7 @@
 #include "ZrTestDrawWindow.h"
 #include "ZrZoomCombo.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -478,7 +479,9 @@ private slots:
         window->fillColorButton->setColor(QColor(0, 200, 0));
         emit window->fillColorButton->colorChange();
         QCOMPARE(gCurrentFillColor, QColor(0, 200, 0, 80));
-        window->lineWidthCombo->setEditText(QStringLiteral("3pt"));
+        window->lineWidthCombo->lineEdit()->selectAll();
+        QTest::keyClicks(window->lineWidthCombo->lineEdit(), QStringLiteral("3pt"));
+        QTest::keyClick(window->lineWidthCombo->lineEdit(), Qt::Key_Return);
         QCOMPARE(gCurrentLineThickness, QStringLiteral("3pt"));
     }
 };

@@ -36,6 +36,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -131,6 +132,8 @@ private slots:
     void anUndoneFigureLeavesTheSelection();
     void aConstantEditIsOneStepAndIsSaved();
     void oneWidthChoiceIsOneStep();
+    void aTypedWidthAppliesWhenItIsEnded_data();
+    void aTypedWidthAppliesWhenItIsEnded();
     void aCancelledDialogLeavesTheUndoList();
     void theStatisticsEditorRecordsOnlyItsChanges();
     void escapeCancelsADrag_data();
@@ -351,24 +354,120 @@ void TestZrEditSteps::oneWidthChoiceIsOneStep()
         drawPage->setModified(false);
         QComboBox *combo = window->lineWidthCombo;
         const int start = drawPage->undoList()->currentGroup();
-        int other = -1;
-        for (int i = 0; i < combo->count() && other < 0; ++i)
-            if (combo->itemText(i) != width)
-                other = i;
-        QVERIFY(other >= 0);
-        combo->setCurrentIndex(other);
+        // The next width of the list, picked with the arrow key.
+        const int other = combo->currentIndex() + 1;
+        QVERIFY(combo->itemText(other) != width);
+        combo->lineEdit()->setFocus();
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+        QCOMPARE(combo->currentIndex(), other);
         QCOMPARE(drawPage->undoList()->currentGroup(), start + 1);
         QVERIFY(line->getStyle().widthText != width);
         const QByteArray widened = pageBytes(drawPage);
-        // The combo reports the choice once more.
-        emit combo->currentIndexChanged(other);
-        emit combo->editTextChanged(combo->currentText());
+        // The choice reported once more, and the box left.
+        emit combo->activated(other);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
         QCOMPARE(drawPage->undoList()->currentGroup(), start + 1);
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(pageBytes(drawPage), before);
         QCOMPARE(line->getStyle().widthText, width);
         action(*window, QStringLiteral("Redo"))->trigger();
         QCOMPARE(pageBytes(drawPage), widened);
+        window->collection->setModified(false);
+    }
+    ZrProgram::finish();
+}
+
+void TestZrEditSteps::aTypedWidthAppliesWhenItIsEnded_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Qt::Key>("end");
+    // The width in points the figures draw with; below 0: refused.
+    QTest::addColumn<double>("points");
+    QTest::newRow("3.5, Return") << QStringLiteral("3.5") << Qt::Key_Return << 3.5;
+    QTest::newRow("3.5, box left") << QStringLiteral("3.5") << Qt::Key_Tab << 3.5;
+    QTest::newRow("2mm") << QStringLiteral("2mm") << Qt::Key_Return << 2 / 25.4 * 72;
+    QTest::newRow("the widest, 25pt") << QStringLiteral("25pt") << Qt::Key_Return << 25.0;
+    QTest::newRow("0, the thinnest") << QStringLiteral("0") << Qt::Key_Return << 0.0;
+    // Not completed from the list's "1.25pt".
+    QTest::newRow("1.2") << QStringLiteral("1.2") << Qt::Key_Return << 1.2;
+    QTest::newRow("abc") << QStringLiteral("abc") << Qt::Key_Return << -1.0;
+    QTest::newRow("abc, box left") << QStringLiteral("abc") << Qt::Key_Tab << -1.0;
+    QTest::newRow("1000") << QStringLiteral("1000") << Qt::Key_Return << -1.0;
+    QTest::newRow("25.5pt") << QStringLiteral("25.5pt") << Qt::Key_Return << -1.0;
+    QTest::newRow("-1") << QStringLiteral("-1") << Qt::Key_Return << -1.0;
+    QTest::newRow("empty") << QString() << Qt::Key_Return << -1.0;
+}
+
+/// A width typed into the style toolbar's box applies to the selected
+/// figures on Return or when the box is left, as one undo step, never
+/// while it is typed; a text that is no width the pen record holds (0 to
+/// 25 pt) is refused with a message, the box shows the current width
+/// again, and nothing is recorded.
+void TestZrEditSteps::aTypedWidthAppliesWhenItIsEnded()
+{
+    QFETCH(QString, typed);
+    QFETCH(Qt::Key, end);
+    QFETCH(double, points);
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    // Not the first run: no interview takes the window's activation.
+    QSettings().setValue(QStringLiteral("BaseDoc/interviewed"), true);
+    {
+        auto window = shownWindow();
+        ZrPageGestures g(*window);
+        g.tool(ToolLine);
+        g.drag(QPoint(100, 100), QPoint(400, 100));
+        g.tool(ToolRectangle);
+        g.drag(QPoint(150, 200), QPoint(350, 300));
+        g.tool(ToolSelect);
+        action(*window, QStringLiteral("Select All"))->trigger();
+        ZrDrawWidget *drawPage = g.page();
+        QCOMPARE(drawPage->selectionCount(), 2);
+        const QString width = window->lineWidthCombo->currentText();
+        QCOMPARE(width, drawPage->figures.items.first()->getStyle().widthText);
+        const QByteArray before = pageBytes(drawPage);
+        const UndoMark start(drawPage);
+        // Focus moves, and a box is left, in the active window only.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QLineEdit *box = window->lineWidthCombo->lineEdit();
+        QTest::mouseClick(box, Qt::LeftButton);
+        // The box takes the focus and hands its events to its text.
+        QVERIFY(window->lineWidthCombo->hasFocus());
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(UndoMark(drawPage), start);
+        QCOMPARE(pageBytes(drawPage), before);
+        fake.messages.clear();
+        QTest::keyClick(box, end);
+        if (points < 0) {
+            QCOMPARE(fake.messages.size(), 1);
+            QVERIFY2(fake.messages.first().text.contains(QStringLiteral("\"%1\"").arg(typed)),
+                qPrintable(fake.messages.first().text));
+            QVERIFY(fake.messages.first().text.contains(QStringLiteral("25")));
+            QCOMPARE(window->lineWidthCombo->currentText(), width);
+            QCOMPARE(UndoMark(drawPage), start);
+            QCOMPARE(pageBytes(drawPage), before);
+            // The box left afterwards applies nothing either.
+            window->collection->setFocus();
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(UndoMark(drawPage), start);
+        } else {
+            QVERIFY(fake.messages.isEmpty());
+            QCOMPARE(drawPage->undoList()->currentGroup(), start.group + 1);
+            for (ZrFigure *figure : std::as_const(drawPage->figures.items)) {
+                QCOMPARE(figure->getStyle().widthText, typed);
+                QVERIFY2(qAbs(figure->drawingPen().widthPt - points) < 1e-9,
+                    qPrintable(QString::number(figure->drawingPen().widthPt)));
+            }
+            const QByteArray widened = pageBytes(drawPage);
+            window->collection->setFocus();
+            QCOMPARE(drawPage->undoList()->currentGroup(), start.group + 1);
+            action(*window, QStringLiteral("Undo"))->trigger();
+            QCOMPARE(pageBytes(drawPage), before);
+            action(*window, QStringLiteral("Redo"))->trigger();
+            QCOMPARE(pageBytes(drawPage), widened);
+        }
         window->collection->setModified(false);
     }
     ZrProgram::finish();

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QComboBox>
 #include <QDataStream>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -488,7 +489,7 @@ void TestZrGraphLesson::paintingLeavesTheGraphsRecord()
         w.g.click(w.at(-4, 4));
         QCOMPARE(page(window)->firstSelected() != nullptr, true);
         QComboBox *combo = window.lineWidthCombo;
-        combo->setCurrentIndex(combo->currentIndex() == 0 ? 1 : 0);
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
         QCOMPARE(paintChanges(window), QString());
         w.undo();
         QCOMPARE(paintChanges(window), QString());

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -183,6 +184,66 @@ private slots:
         w.redo();
         QCOMPARE(options.title, QStringLiteral("Marks of 7B"));
         QCOMPARE(options.dataSets[0].graphType, int(StatGraphBoxWhisker));
+    }
+
+    /// A visit to the editor is one page undo step, however many changes it
+    /// makes (typed cells; a paste, a graph type, a data set's columns and
+    /// OK): Undo gives back the page's bytes from before the visit and Redo
+    /// those after it. A visit that changes nothing records nothing and
+    /// keeps the redo history.
+    void aVisitToTheEditorIsOneStep()
+    {
+        StatWindow w;
+        ZrDrawWidget *drawPage = page(*w.window);
+        const auto visit = [&w] {
+            w.gestures.rightClick(QPoint(300, 250));
+            QVERIFY(w.editor->isVisible());
+            w.editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.editor));
+        };
+        const QByteArray empty = pageBytes(drawPage);
+        const UndoMark opened(drawPage);
+        w.typeColumn(0, marks);
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        QVERIFY(!w.editor->isVisible());
+        QCOMPARE(drawPage->undoList()->currentGroup(), opened.group + 1);
+        const QByteArray typed = pageBytes(drawPage);
+        const UndoMark before(drawPage);
+
+        visit();
+        QGuiApplication::clipboard()->setText(heights.join(QLatin1Char('\n')));
+        QTest::mouseClick(w.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 1)).center());
+        QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w.document().columns[1].cell(9).value, 2.2);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        w.editor->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QVERIFY(!w.editor->isVisible());
+        QCOMPARE(drawPage->undoList()->currentGroup(), before.group + 1);
+        QCOMPARE(drawPage->undoList()->redoDepth(), 0);
+        QVERIFY(drawPage->isModified());
+        const QByteArray visited = pageBytes(drawPage);
+        QVERIFY(visited != typed);
+
+        w.undo();
+        QCOMPARE(pageBytes(drawPage), typed);
+        QCOMPARE(drawPage->undoList()->currentGroup(), before.group);
+        w.undo();
+        QCOMPARE(pageBytes(drawPage), empty);
+        w.redo();
+        QCOMPARE(pageBytes(drawPage), typed);
+        // Opened, a cell clicked, closed: the redo history stays.
+        const UndoMark undone(drawPage);
+        visit();
+        QTest::mouseClick(w.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(3, 0)).center());
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        QCOMPARE(drawPage->undoList()->currentGroup(), undone.group);
+        QCOMPARE(drawPage->undoList()->redoDepth(), undone.redo);
+        w.redo();
+        QCOMPARE(pageBytes(drawPage), visited);
+        QCOMPARE(w.document().options.dataSets[0].graphType, int(StatGraphScatter));
     }
 
     /// A frequency table typed as classes and counts: the pie and the

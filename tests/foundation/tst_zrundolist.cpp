@@ -27,6 +27,7 @@ public:
 /// E endGroup, a lowercase letter pushes a record of that name, U undoes one
 /// group, R redoes one, D dropLast, A appends a record "z" to the newest
 /// group, S begins a stretch, K keeps it, T takes it back ("T!" when
+/// refused), F folds it into a record "f", N folds it into none ("N!" when
 /// refused). Non-zero return codes are logged ("G1",
 /// "E2", "U4"); each record pushed is logged with its group id ("a@1"), a
 /// refused one as "refused a" (and then "~a", deleted by the script).
@@ -69,6 +70,21 @@ void runScript(ZrUndoList &list, const QString &script, QStringList &log)
         case 'T':
             if (!list.takeBackStretch())
                 log << QStringLiteral("T!");
+            break;
+        case 'F': {
+            auto record = std::make_unique<RecordingRec>('f', &log);
+            ZrUndoRec *raw = record.get();
+            if (list.foldStretch(raw)) {
+                record.release();
+                log << QStringLiteral("f@%1").arg(raw->groupId);
+            } else {
+                log << QStringLiteral("refused f");
+            }
+            break;
+        }
+        case 'N':
+            if (!list.foldStretch(nullptr))
+                log << QStringLiteral("N!");
             break;
         case 'A': {
             auto record = std::make_unique<RecordingRec>('z', &log);
@@ -164,6 +180,18 @@ private slots:
                                                            << "a@1 b@2 -b T!" << 1 << 1;
         QTest::newRow("a stretch that recorded nothing") << "GaEUST"
                                                          << "a@1 -a" << 0 << 1;
+        QTest::newRow("a stretch folded: its groups forgotten, not undone, one in their place")
+            << "GaESGbEGcEFUR"
+            << "a@1 b@2 c@3 ~c ~b f@2 -f +f" << 2 << 0;
+        QTest::newRow("a stretch folded into none: the redo back")
+            << "GaEGbEUSGcENR"
+            << "a@1 b@2 -b c@2 ~c +b" << 2 << 0;
+        QTest::newRow("a stretch that recorded nothing folded into a record: the redo goes")
+            << "GaEUSF"
+            << "a@1 -a ~a f@1" << 1 << 0;
+        QTest::newRow("no fold without a stretch, nor after an undo inside one")
+            << "GaEFNSGbEUF"
+            << "a@1 refused f ~f N! b@2 -b refused f ~f" << 1 << 1;
     }
 
     void scriptedSequences()

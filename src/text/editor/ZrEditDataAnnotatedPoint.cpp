@@ -7,7 +7,6 @@
 #include "ZrSettingsGroup.h"
 
 #include <QDataStream>
-#include <QSettings>
 
 namespace {
 constexpr qint16 currentVersion = 2;
@@ -111,8 +110,7 @@ void ZrEditDataAnnotatedPoint::assignFrom(const ZrEditDataAnnotatedPoint &other)
 
 void ZrEditDataAnnotatedPoint::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Point"));
+    const ZrSettingsGroup settings(QStringLiteral("Point"));
     size = settings.value(QStringLiteral("Size"), 5).toInt();
     centreMark = settings.value(QStringLiteral("CentreMark"), 2).toInt();
     mode = ZrEquationMode(settings.value(QStringLiteral("Mode"), 0).toInt());

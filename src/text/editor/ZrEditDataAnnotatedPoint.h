@@ -28,7 +28,8 @@ public:
     /// Everything but `locked`.
     void assignFrom(const ZrEditDataAnnotatedPoint &other);
     /// "Size", "CentreMark", "Mode", "Font" and "FontColor" of the settings
-    /// group "Point".
+    /// group "Point", read through `ZrSettingsGroup`: a value past its
+    /// limits (a font name longer than a font's) gives the family's own.
     void loadDefaults();
 
     qint16 version = 2;

@@ -1,6 +1,7 @@
 #include "ZrRichTextTools.h"
 
 #include "ZrColorButton.h"
+#include "ZrComboData.h"
 #include "ZrEBoundsWizard.h"
 #include "ZrEColumnVectorWizard.h"
 #include "ZrECombPermWizard.h"
@@ -244,10 +245,7 @@ void ZrRichTextTools::connectFamilyBox(QObject *context, const std::function<voi
 
 void ZrRichTextTools::connectSizeBox(QObject *context, const std::function<void()> &apply)
 {
-    QObject::connect(
-        ui.fontSize, qOverload<int>(&QComboBox::activated), context, [apply](int) { apply(); });
-    if (QLineEdit *edit = ui.fontSize->lineEdit())
-        QObject::connect(edit, &QLineEdit::editingFinished, context, apply);
+    connectTypedEntry(ui.fontSize, context, apply);
 }
 
 void ZrRichTextTools::showFont(const QFont &font)

@@ -20,7 +20,6 @@
 namespace {
 const QColor highlightedBackground(50, 255, 0);
 const QColor maskedBackground(200, 200, 200);
-const QColor normalBackground(255, 255, 255);
 constexpr int headerAlphaAuto = 128;
 constexpr int fillHandleSize = 8;
 constexpr int fillHandleInset = 5;
@@ -274,9 +273,10 @@ void ZrSDataTable::refreshCellContents(int row, int column, bool withUndo)
         target->setText(text);
     }
     const int state = hasCell ? cell.state() : int(StatStateNormal);
-    const QBrush background(state == StatStateHighlighted ? highlightedBackground
-            : state == StatStateMasked                    ? maskedBackground
-                                                          : normalBackground);
+    // A normal cell paints the palette's base, under the palette's text.
+    const QBrush background = state == StatStateHighlighted ? QBrush(highlightedBackground)
+        : state == StatStateMasked                          ? QBrush(maskedBackground)
+                                                            : QBrush();
     if (target->background() != background)
         target->setBackground(background);
     QFont font = itemFont;

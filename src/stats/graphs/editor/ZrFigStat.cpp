@@ -183,6 +183,10 @@ int ZrFigStat::showProperties(ZrUndoList *undoList, QPoint, QPoint)
     openedState = newUndoEdit();
     openedBytes = recordBytes();
     openedGroups = undoList ? undoList->recordedGroups() : 0;
+    // The editor's changes record their steps as they are made; the visit
+    // is one step in the end (editorClosed).
+    if (undoList)
+        undoList->beginStretch();
     dialog->setStatWidget(widget.get());
     // Built without parent, it belongs to the main window all the same:
     // window-modal over it and kept above it by the desktop.
@@ -205,7 +209,18 @@ void ZrFigStat::editorClosed()
 {
     std::unique_ptr<ZrUndoRec> state = std::move(openedState);
     ZrUndoList *list = widget ? widget->undoList() : nullptr;
-    if (!state || !list || list->recordedGroups() != openedGroups || recordBytes() == openedBytes)
+    if (!state || !list)
+        return;
+    const bool changed = recordBytes() != openedBytes;
+    // The steps the visit recorded become the one snapshot from the
+    // opening: its undo gives back the figure as it was then, and a visit
+    // that changed nothing leaves the list as it was.
+    if (list->stretchOpen()) {
+        if (list->foldStretch(changed ? state.get() : nullptr) && changed)
+            state.release();
+        return;
+    }
+    if (list->recordedGroups() != openedGroups || !changed)
         return;
     list->beginGroup();
     if (list->push(state.get()))

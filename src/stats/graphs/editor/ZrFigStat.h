@@ -60,9 +60,10 @@ public:
     /// The widget takes the page's undo list and the editor opens on it
     /// without waiting (it lays its graph out when it is first painted, as
     /// the window system shows it; the page lays out its own); answers 0.
-    /// The editor's changes record their own steps; when it closes having
-    /// changed the figure without recording any, the figure's snapshot from
-    /// the opening is one step of its own.
+    /// The editor's changes record their own steps in a stretch of the
+    /// list; when it closes, the figure's snapshot from the opening takes
+    /// their place as one step if the figure changed, and nothing does if
+    /// it did not (an undo or redo meanwhile keeps the steps as they are).
     int showProperties(ZrUndoList *undoList, QPoint pressPos, QPoint pressGlobalPos) override;
     /// The plane point under the position as a "Point on Plane" candidate.
     void attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *candidates, int count) override;
@@ -98,7 +99,7 @@ private:
     std::unique_ptr<ZrStatWidget> widget;
     std::unique_ptr<ZrStatProperties> dialog;
     /// The figure when the editor opened, its record's bytes and the undo
-    /// list's recorded groups then; pushed at the close as above.
+    /// list's recorded groups then; recorded at the close as above.
     std::unique_ptr<ZrUndoRec> openedState;
     QByteArray openedBytes;
     int openedGroups = 0;
