@@ -7,6 +7,7 @@
 #include "ZrLineEndCombo.h"
 #include "ZrLineMidCombo.h"
 #include "ZrLineStartCombo.h"
+#include "ZrSettingsGroup.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,7 +18,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
+
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -147,8 +148,7 @@ void ZrTreePostAdd::setupUi()
 
 void ZrTreePostAdd::loadDefaults()
 {
-    QSettings settings;
-    settings.beginGroup(treeGroup);
+    const ZrSettingsGroup settings(treeGroup);
     readStart = settings.value(QStringLiteral("Start"), 0).toInt();
     readMid = settings.value(QStringLiteral("Mid"), 0).toInt();
     readStop = settings.value(QStringLiteral("Stop"), 0).toInt();
@@ -161,8 +161,7 @@ void ZrTreePostAdd::loadDefaults()
     const QFont builtIn(QStringLiteral("Times New Roman"), defaultFontPoints);
     shownFont = settings.value(QStringLiteral("Font"), builtIn).value<QFont>();
     const QColor colour
-        = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
-    settings.endGroup();
+        = ZrSettingsGroup::colour(settings.value(QStringLiteral("FontColor")), QColor(Qt::black));
     fontRow.load(shownFont, colour);
 }
 

@@ -317,7 +317,9 @@ void ZrEOptions::load(const QString &group)
     UseThetaVariant = boolValue(s, "UseThetaVariant", false);
     UseUpsilonVariant = boolValue(s, "UseUpsilonVariant", false);
     UsePiVariant = boolValue(s, "UsePiVariant", false);
-    Font = s.value(QStringLiteral("Font"), QFont(times, 12)).value<QFont>();
+    const QVariant font = s.value(QStringLiteral("Font"));
+    Font = font.isValid() && ZrSettingsGroup::readable(font) ? font.value<QFont>()
+                                                             : QFont(times, 12);
     FontColor = colorValue(s, "FontColor");
     DetectColumnVectors = boolValue(s, "DetectColumnVectors", DetectColumnVectors);
     UnitsList = stringValue(s, "UnitsList", UnitsList, ZrSettingsGroup::longestFreeText);

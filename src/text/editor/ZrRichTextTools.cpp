@@ -21,6 +21,7 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 #include "ZrPaintUtilities.h"
+#include "ZrSettingsGroup.h"
 #include "ZrSymbolCommands.h"
 
 #include <QAction>
@@ -32,7 +33,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QToolButton>
@@ -316,12 +316,10 @@ ZrEquationMode ZrRichTextTools::mode() const
 
 void ZrRichTextTools::loadDefaults(const QString &group)
 {
-    QSettings settings;
-    settings.beginGroup(group);
+    const ZrSettingsGroup settings(group);
     defaultTextFont = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
     defaultTextColor
-        = settings.value(QStringLiteral("FontColor"), QColor(Qt::black)).value<QColor>();
-    settings.endGroup();
+        = ZrSettingsGroup::colour(settings.value(QStringLiteral("FontColor")), QColor(Qt::black));
 }
 
 QFont ZrRichTextTools::defaultFontFromControls(bool withStyle) const

@@ -5,8 +5,6 @@
 #include "ZrPaintUtilities.h"
 #include "ZrSettingsGroup.h"
 
-#include <QSettings>
-
 #include <cmath>
 
 using namespace ZrAnnotationSupport;
@@ -31,8 +29,7 @@ QString escapedParameterValue(QString value)
 
 void readDefaultFont(QFont &font, QColor &colour)
 {
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Default Annotation Font"));
+    const ZrSettingsGroup settings(QStringLiteral("Default Annotation Font"));
     font = settings.value(QStringLiteral("Font"), defaultFont()).value<QFont>();
     colour
         = ZrSettingsGroup::colour(settings.value(QStringLiteral("FontColor")), QColor(Qt::black));

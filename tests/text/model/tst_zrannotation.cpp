@@ -1,5 +1,7 @@
 #include "ZrAnnotation.h"
+#include "ZrEOptions.h"
 #include "ZrGlobals.h"
+#include "ZrPaintUtilities.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -146,6 +148,28 @@ private slots:
         QCOMPARE(a.options.rectBrush.style(), Qt::NoBrush);
         QCOMPARE(a.options.rectBrush.color(), QColor(255, 255, 255, 220));
         QVERIFY(!a.options.equationOptions.useStandardFont);
+    }
+
+    void fontDefaultsAreBounded()
+    {
+        // A font default no font has (a 200,000-character family) gives the
+        // built-in font, not a record of that size in every annotation.
+        const QString huge(200000, QLatin1Char('F'));
+        QSettings settings;
+        settings.setValue(QStringLiteral("Default Annotation Font/Font"), QFont(huge, 20));
+        settings.setValue(QStringLiteral("Default Equation Options/Font"), QFont(huge, 20));
+        ZrAnnotation a;
+        a.loadDefaults(ZrOptionsAnnotation());
+        QCOMPARE(a.font.family(), defaultFont().family());
+        a.setPlainText(QStringLiteral("x"));
+        QVERIFY2(a.text.size() < 2000, qPrintable(QString::number(a.text.size())));
+        ZrEOptions equation;
+        equation.load(QStringLiteral("Default Equation Options"));
+        QCOMPARE(equation.Font.family(), QStringLiteral("Times New Roman"));
+        // An ordinary default is taken.
+        settings.setValue(QStringLiteral("Default Annotation Font/Font"), QFont("Serif", 20));
+        a.loadDefaults(ZrOptionsAnnotation());
+        QCOMPARE(a.font.family(), QStringLiteral("Serif"));
     }
 
     void optionsSettings()
