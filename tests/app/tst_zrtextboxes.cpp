@@ -671,6 +671,55 @@ private slots:
         window->collection->setModified(false);
     }
 
+    /// The page's picture of a sentence in an automatic box is that of the
+    /// same sentence in a text box where the user marked the maths words
+    /// with the Equation button (« » in the row).
+    void anAutoBoxDrawsAsTheUsersOwnMarks_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("colon") << QStringLiteral("Exercise «2»: Solve");
+        QTest::newRow("commas") << QStringLiteral("Find «f(2)», «f(3) »and «f(4)».");
+        QTest::newRow("full stop") << QStringLiteral("Simplify «5*6*11/6».");
+    }
+    void anAutoBoxDrawsAsTheUsersOwnMarks()
+    {
+        QFETCH(QString, marked);
+        QString plain = marked;
+        plain.remove(QChar(0x00AB)).remove(QChar(0x00BB));
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 100));
+        QTest::keyClicks(editorText(*window), plain);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *automatic = lastTextBox(g.page());
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 300));
+        QPushButton *equation = textEditor(*window)->ui->Equation;
+        for (const QString &piece : marked.split(QChar(0x00AB))) {
+            const QStringList parts = piece.split(QChar(0x00BB));
+            if (parts.size() == 2) {
+                QTest::mouseClick(equation, Qt::LeftButton);
+                QTest::keyClicks(editorText(*window), parts.at(0));
+                QTest::mouseClick(equation, Qt::LeftButton);
+            }
+            QTest::keyClicks(editorText(*window), parts.last());
+        }
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *byHand = lastTextBox(g.page());
+        QVERIFY(automatic && byHand && automatic != byHand);
+        QCOMPARE(drawnRuns(byHand), marked);
+        g.click(QPoint(900, 650));
+        const QImage page = window->collection->grab().toImage();
+        const auto picture = [&](ZrFigText *box) {
+            return page.copy(QRect(
+                g.toWidget(box->points.mappedPoint(0)), g.toWidget(box->points.mappedPoint(2))));
+        };
+        QVERIFY(picture(byHand).width() > 40 && picture(byHand).height() > 10);
+        QCOMPARE(picture(automatic), picture(byHand));
+        QCOMPARE(drawnRuns(automatic), marked);
+        window->collection->setModified(false);
+    }
+
     /// A worksheet of such sentences in automatic boxes is saved, reopened
     /// with the same runs, saved again as the same bytes, and its SVG
     /// export writes the punctuation as text.
