@@ -11,6 +11,7 @@ packages=(
   fonts-urw-base35 fontconfig adwaita-icon-theme
   xvfb xauth
   mathomatic
+  wamerican wbritish
   texlive-latex-base libreoffice-math
 )
 

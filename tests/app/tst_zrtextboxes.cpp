@@ -12,6 +12,7 @@
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 #include "ZrTextEditor.h"
+#include "ZrZoomCombo.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -31,6 +32,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
+#include <QXmlStreamReader>
 
 #include <cmath>
 #include <map>
@@ -177,6 +179,39 @@ QString dataPicture()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+}
+
+/// The box's runs as the page draws them, paragraphs one a line: the
+/// texts of its equation runs between « and », the text runs as they are.
+QString drawnRuns(ZrFigText *box)
+{
+    QStringList lines;
+    for (const auto &paragraph : box->richText.paragraphs) {
+        QString line;
+        for (const auto &run : paragraph->runs)
+            line += run->isEquation() ? QChar(0x00AB) + run->text() + QChar(0x00BB) : run->text();
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+/// The texts of the SVG's text elements in their order, without spaces.
+QString svgTexts(const QByteArray &svg)
+{
+    QString texts;
+    QXmlStreamReader reader(svg);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == QLatin1String("text"))
+            ++depth;
+        else if (reader.isEndElement() && reader.name() == QLatin1String("text"))
+            --depth;
+        else if (depth > 0 && reader.isCharacters())
+            texts += reader.text();
+    }
+    texts.remove(QLatin1Char(' '));
+    return texts;
 }
 
 } // namespace
@@ -538,6 +573,381 @@ private slots:
         window = reopened(std::move(window), folder.filePath(QStringLiteral("near.zrd")));
         QVERIFY(window);
         QVERIFY(upright(lastTextBox(page(*window))));
+    }
+
+    /// Sentences typed into an Auto Text/Equation box, with "Use Commas for
+    /// Column Vectors" on or switched off on the toolbar while typing (the
+    /// typing goes on in the box): punctuation that ends a word is drawn as
+    /// text after the maths word, ordinary words as text, pairs and the
+    /// codes as maths. « » mark the equation runs and their texts; where
+    /// nothing is stacked, the page's painted line is given too.
+    void runningTextInAnAutoBoxIsDrawnAsText_data()
+    {
+        QTest::addColumn<bool>("commas");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("shown");
+        const QString stacked;
+        for (const bool commas : {true, false}) {
+            const char *option = commas ? "commas on" : "commas off";
+            QTest::addRow("values of a function, %s", option)
+                << commas << "Find f(2), f(3) and f(4)."
+                << "Find «f(2)», «f(3) »and «f(4)»."
+                << "Find f(2), f(3) and f(4).";
+            QTest::addRow("numbers, %s", option) << commas << "divide by 2, 3 or 4"
+                                                 << "divide by «2», «3 »or «4»"
+                                                 << "divide by 2, 3 or 4";
+            QTest::addRow("units, %s", option) << commas << "Sides 3 cm, 4 cm"
+                                               << "Sides «3 cm», «4 cm»"
+                                               << "Sides 3 cm, 4 cm";
+        }
+        QTest::newRow("an equation") << true << "x = 0, and"
+                                     << "«x = 0», and"
+                                     << "x = 0, and";
+        QTest::newRow("a fraction") << true << "pi/2, find"
+                                    << "«pi/2», find" << stacked;
+        QTest::newRow("full stop after a fraction") << true << "5*6*11/6."
+                                                    << "«5*6*11/6»." << stacked;
+        QTest::newRow("heading") << true << "Exercise 2: Solve"
+                                 << "Exercise «2»: Solve"
+                                 << "Exercise 2: Solve";
+        QTest::newRow("question") << true << "Question 10: find x"
+                                  << "Question «10»: find «x»"
+                                  << "Question 10: find x";
+        QTest::newRow("title") << true << "Worksheet 6: Algebra"
+                               << "Worksheet «6»: Algebra"
+                               << "Worksheet 6: Algebra";
+        QTest::newRow("colon after an equation") << true << "x = 2:"
+                                                 << "«x = 2»:"
+                                                 << "x = 2:";
+        QTest::newRow("colon after a point") << true << "A:"
+                                             << "«A»:"
+                                             << "A:";
+        QTest::newRow("colon after capitals") << true << "ON:"
+                                              << "«ON»:"
+                                              << "ON:";
+        QTest::newRow("pair and interval") << true << "(1, 2) and [0, 2pi]."
+                                           << "«(1, 2) »and «[0, 2pi]»." << stacked;
+        QTest::newRow("ordinary words") << true << "six times the sixth term, sixty pixels"
+                                        << "six times the sixth term, sixty pixels"
+                                        << "six times the sixth term, sixty pixels";
+        QTest::newRow("codes") << true << "Delta and 2pi and sin(theta)"
+                               << "«Delta »and «2pi »and «sin(theta)»"
+                               << "Δ and 2π and sin(θ)";
+        QTest::newRow("area") << true << "area 2x+3 units"
+                              << "area «2x+3 »units"
+                              << "area 2x+3 units";
+        QTest::newRow("circle") << true << "x^2 + y^2 = r^2"
+                                << "«x^2 + y^2 = r^2»" << stacked;
+    }
+    void runningTextInAnAutoBoxIsDrawnAsText()
+    {
+        QFETCH(bool, commas);
+        QFETCH(QString, typed);
+        QFETCH(QString, drawn);
+        QFETCH(QString, shown);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        QTest::keyClicks(editorText(*window), typed.left(2));
+        QPushButton *toggle = editor->ui->columnVector;
+        if (toggle->isChecked() != commas)
+            QTest::mouseClick(toggle, Qt::LeftButton);
+        QCOMPARE(toggle->isChecked(), commas);
+        // Typed on with a key focus where the toolbar click left it.
+        for (const QChar c : typed.mid(2))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QCOMPARE(toggle->isChecked(), commas);
+        QCOMPARE(editorText(*window)->toPlainText(), typed);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(box->editData()->equationOptions.DetectColumnVectors, commas);
+        QCOMPARE(drawnRuns(box), drawn);
+        if (!shown.isEmpty())
+            QCOMPARE(paintedLines(*window), QStringList {shown});
+        window->collection->setModified(false);
+    }
+
+    /// The page's picture of a sentence in an automatic box is that of the
+    /// same sentence in a text box where the user marked the maths words
+    /// with the Equation button (« » in the row).
+    void anAutoBoxDrawsAsTheUsersOwnMarks_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("colon") << QStringLiteral("Exercise «2»: Solve");
+        QTest::newRow("commas") << QStringLiteral("Find «f(2)», «f(3) »and «f(4)».");
+        QTest::newRow("full stop") << QStringLiteral("Simplify «5*6*11/6».");
+    }
+    void anAutoBoxDrawsAsTheUsersOwnMarks()
+    {
+        QFETCH(QString, marked);
+        QString plain = marked;
+        plain.remove(QChar(0x00AB)).remove(QChar(0x00BB));
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(100, 100));
+        QTest::keyClicks(editorText(*window), plain);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *automatic = lastTextBox(g.page());
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(100, 300));
+        QPushButton *equation = textEditor(*window)->ui->Equation;
+        for (const QString &piece : marked.split(QChar(0x00AB))) {
+            const QStringList parts = piece.split(QChar(0x00BB));
+            if (parts.size() == 2) {
+                QTest::mouseClick(equation, Qt::LeftButton);
+                QTest::keyClicks(editorText(*window), parts.at(0));
+                QTest::mouseClick(equation, Qt::LeftButton);
+            }
+            QTest::keyClicks(editorText(*window), parts.last());
+        }
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *byHand = lastTextBox(g.page());
+        QVERIFY(automatic && byHand && automatic != byHand);
+        QCOMPARE(drawnRuns(byHand), marked);
+        g.click(QPoint(900, 650));
+        const QImage page = window->collection->grab().toImage();
+        const auto picture = [&](ZrFigText *box) {
+            return page.copy(QRect(
+                g.toWidget(box->points.mappedPoint(0)), g.toWidget(box->points.mappedPoint(2))));
+        };
+        QVERIFY(picture(byHand).width() > 40 && picture(byHand).height() > 10);
+        QCOMPARE(picture(automatic), picture(byHand));
+        QCOMPARE(drawnRuns(automatic), marked);
+        window->collection->setModified(false);
+    }
+
+    /// A worksheet of such sentences in automatic boxes is saved, reopened
+    /// with the same runs, saved again as the same bytes, and its SVG
+    /// export writes the punctuation as text.
+    void aWorksheetOfRunningTextReopensAndExports()
+    {
+        QTemporaryDir folder;
+        const QStringList sentences {QStringLiteral("Exercise 2: Solve"),
+            QStringLiteral("Find f(2), f(3) and f(4)."), QStringLiteral("Sides 3 cm, 4 cm"),
+            QStringLiteral("Six times 5*6*11/6."), QStringLiteral("The angle theta, in degrees?")};
+        const QStringList drawn {QStringLiteral("Exercise «2»: Solve"),
+            QStringLiteral("Find «f(2)», «f(3) »and «f(4)»."),
+            QStringLiteral("Sides «3 cm», «4 cm»"), QStringLiteral("Six times «5*6*11/6»."),
+            QStringLiteral("The angle «theta», in degrees?")};
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        for (int i = 0; i < sentences.size(); ++i) {
+            startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(60, 60 + 90 * i));
+            QTest::keyClicks(editorText(*window), sentences.at(i));
+            QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        }
+        const auto runsOf = [](ZrDraw5 &shown) {
+            QStringList runs;
+            for (ZrFigure *figure : std::as_const(page(shown)->figures.items))
+                if (auto *box = dynamic_cast<ZrFigText *>(figure))
+                    runs << drawnRuns(box);
+            return runs;
+        };
+        QCOMPARE(runsOf(*window), drawn);
+        const QString first = folder.filePath(QStringLiteral("first.zrd"));
+        const QString second = folder.filePath(QStringLiteral("second.zrd"));
+        const QString third = folder.filePath(QStringLiteral("third.zrd"));
+        QVERIFY(window->saveFile(first));
+        reopen(window, first);
+        paintedText(*window);
+        QCOMPARE(runsOf(*window), drawn);
+        QVERIFY(window->saveFile(second));
+        reopen(window, second);
+        QCOMPARE(runsOf(*window), drawn);
+        QVERIFY(window->saveFile(third));
+        QCOMPARE(contents(third), contents(second));
+
+        ZrFakeInteraction::active().fileAnswers << folder.filePath(QStringLiteral("sheet"));
+        action(*window, QStringLiteral("SVG..."))->trigger();
+        const QString texts = svgTexts(contents(folder.filePath(QStringLiteral("sheet.svg"))));
+        for (const char *line :
+            {"Exercise2:Solve", "Findf(2),f(3)andf(4).", "Sides3cm,4cm", "Theangleθ,indegrees?"})
+            QVERIFY2(texts.contains(QString::fromUtf8(line)), qPrintable(texts));
+        window->collection->setModified(false);
+    }
+
+    /// Rich text pasted with Ctrl+V brings its underline and its links in as
+    /// plain text, so only the detector's words and what the user marks
+    /// become equation runs; text pasted into an equation box is equation
+    /// text, and text copied within the editor keeps its marks. The editor
+    /// and the page show the same words.
+    void pastedUnderlineAndLinksStayText_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("drawn");
+        const QString underlinedAndLink = QStringLiteral(
+            "<h1><u>Underlined</u></h1><p>Read <a href=\"http://x.org/n\">the notes</a>.</p>");
+        const QStringList lines {QStringLiteral("Underlined"), QStringLiteral("Read the notes.")};
+        QTest::newRow("automatic box")
+            << QStringLiteral("Auto Text/Equation Box") << underlinedAndLink << lines
+            << QStringLiteral("Underlined\nRead the notes.");
+        QTest::newRow("text box") << QStringLiteral("Text Box") << underlinedAndLink << lines
+                                  << QStringLiteral("Underlined\nRead the notes.");
+        QTest::newRow("equation box")
+            << QStringLiteral("Equation Box") << QStringLiteral("<p>x^2+<u>1</u></p>")
+            << QStringList {QStringLiteral("x^2+1")} << QStringLiteral("«x^2+1»");
+    }
+    void pastedUnderlineAndLinksStayText()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, html);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, drawn);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, tool, QPoint(200, 200));
+        pasteHtml(*window, html);
+        QCOMPARE(editorLines(*window), lines);
+        const bool equationBox = tool == QLatin1String("Equation Box");
+        for (QTextBlock block = editorText(*window)->document()->begin(); block.isValid();
+             block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                QCOMPARE(format.fontUnderline(), equationBox);
+                QVERIFY(!format.isAnchor());
+                QVERIFY(!format.hasProperty(QTextFormat::ForegroundBrush)
+                    || format.foreground().color() != QApplication::palette().link().color());
+            }
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(drawnRuns(box), drawn);
+        if (!equationBox)
+            QCOMPARE(paintedLines(*window), lines);
+        window->collection->setModified(false);
+    }
+
+    /// Text copied within the editor and pasted keeps the equation marks
+    /// the user set.
+    void textCopiedInTheEditorKeepsItsMarks()
+    {
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Text Box"), QPoint(200, 200));
+        QTextEdit *edit = editorText(*window);
+        QTest::keyClicks(edit, QStringLiteral("area "));
+        QTest::mouseClick(textEditor(*window)->ui->Equation, Qt::LeftButton);
+        QTest::keyClicks(edit, QStringLiteral("x^2"));
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("area x^2area x^2"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QCOMPARE(drawnRuns(lastTextBox(g.page())), QStringLiteral("area «x^2»area «x^2»"));
+        window->collection->setModified(false);
+    }
+
+    /// An equation box started with a click on another box's frame or text,
+    /// where press and release snap to different points of it (the side
+    /// and a corner), is placed upright at the click with a frame of its
+    /// own text's size, and can be clicked.
+    void aBoxClickedOnAnotherBoxLandsAtTheClick_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::addColumn<QPoint>("offset");
+        for (const char *zoom : {"90%", "100%", "150%"}) {
+            // From the first box's top-left corner, at its first line.
+            QTest::addRow("%s, left of the left side", zoom) << zoom << QPoint(-1, 8);
+            QTest::addRow("%s, on the left side", zoom) << zoom << QPoint(0, 8);
+            QTest::addRow("%s, on the first letter", zoom) << zoom << QPoint(2, 8);
+            QTest::addRow("%s, above the top side", zoom) << zoom << QPoint(8, -8);
+        }
+    }
+    void aBoxClickedOnAnotherBoxLandsAtTheClick()
+    {
+        QFETCH(QString, zoom);
+        QFETCH(QPoint, offset);
+        auto window = openWindow();
+        QVERIFY(window);
+        const int zoomIndex = window->zoomCombo->findText(zoom);
+        QVERIFY(zoomIndex >= 0);
+        window->zoomCombo->setCurrentIndex(zoomIndex);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Auto Text/Equation Box"), QPoint(30, 300));
+        QTest::keyClicks(editorText(*window), QStringLiteral("Find f(2), f(3) and f(4)."));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *first = lastTextBox(g.page());
+        QVERIFY(first);
+        const QPoint at = g.toWidget(first->points.mappedPoint(0)) + offset;
+        startBox(*window, g, QStringLiteral("Equation Box"), at);
+        QTest::keyClicks(editorText(*window), QStringLiteral("(a+b)^2"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *second = lastTextBox(g.page());
+        QVERIFY(second && second != first);
+        const ZrVector p0 = second->points.mappedPoint(0);
+        const ZrVector top = second->points.mappedPoint(1) - p0;
+        const ZrVector side = second->points.mappedPoint(3) - p0;
+        QString corners;
+        for (int i = 0; i < 4; ++i)
+            corners += QStringLiteral("(%1, %2) ")
+                           .arg(second->points.mappedPoint(i).x)
+                           .arg(second->points.mappedPoint(i).y);
+        // Upright, at the click (or the corner it snapped to), as large as
+        // its text.
+        QVERIFY2(top.x > 0 && std::fabs(top.y) < 1e-9 && side.y > 0 && std::fabs(side.x) < 1e-9,
+            qPrintable(corners));
+        QVERIFY2((g.toWidget(p0) - at).manhattanLength() <= 20, qPrintable(corners));
+        const double scale = second->points.scale;
+        QVERIFY(second->textSize.width > 0 && second->textSize.height > 0);
+        QCOMPARE(top.x, scale * second->textSize.width);
+        QCOMPARE(side.y, scale * second->textSize.height);
+        // With the first box deleted (picked at its end, which the new box
+        // does not cover), a click on the new box's text selects it.
+        g.tool(ToolSelect);
+        g.click(QPoint(900, 600));
+        g.click(g.toWidget(first->points.mappedPoint(2)) - QPoint(4, 4));
+        QCOMPARE(g.page()->firstSelected(), first);
+        g.key(Qt::Key_Delete);
+        QCOMPARE(lastTextBox(g.page()), second);
+        g.click(QPoint(900, 600));
+        g.click(g.toWidget(p0 + GADMath::scaled(top + side, 0.5)));
+        QCOMPARE(g.page()->firstSelected(), second);
+        window->collection->setModified(false);
+    }
+
+    /// After a toolbar control of the text strip is used during an edit,
+    /// typing goes on in the text: a typed space does not use the control
+    /// again.
+    void typingAfterAToolbarControlGoesIntoTheBox_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char *name : {"columnVector", "options", "automaths", "setAsDefault",
+                 "justifyCentre", "degrees", "Bold"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void typingAfterAToolbarControlGoesIntoTheBox()
+    {
+        QFETCH(QString, control);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        QTextEdit *edit = editorText(*window);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        auto *button = textEditor(*window)->findChild<QAbstractButton *>(control);
+        QVERIFY(button);
+        ZrFakeInteraction::active().dialogAnswers
+            << [](QDialog *) { return int(QDialog::Accepted); };
+        QTest::mouseClick(button, Qt::LeftButton);
+        ZrFakeInteraction::active().dialogAnswers.clear();
+        const bool checked = button->isChecked();
+        const QString before = edit->toPlainText();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y);
+        QCOMPARE(edit->toPlainText(), before + QStringLiteral(" y"));
+        QCOMPARE(button->isChecked(), checked);
+        QTest::keyClick(edit, Qt::Key_Escape);
+        window->collection->setModified(false);
     }
 
     /// The wizards of the text toolbar open wide enough for their titles.

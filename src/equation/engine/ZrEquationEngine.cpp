@@ -67,6 +67,14 @@ void addGreekNames(ZrTextTable &table)
 
 } // namespace
 
+bool ZrEquationEngine::isGreekLetterName(const QString &word)
+{
+    for (const auto &name : greekNames)
+        if (word == QLatin1String(name.first))
+            return true;
+    return false;
+}
+
 /// The inputs of a table load other than MinimalSyntax (implicitly shared
 /// copies, so keeping them is cheap; comparing needs no copy).
 struct ZrEquationEngine::LoadedFrom

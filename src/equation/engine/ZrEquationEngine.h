@@ -118,6 +118,9 @@ public:
     /// text with the constant letters replaced by the constants' values,
     /// parsed under the profile with quoted text on; unchanged without a set.
     static QString substituteConstants(const QString &text, ZrConstantSet *constants, int profile);
+    /// Whether the word is the whole name of a Greek letter ("theta",
+    /// "Delta"), as the keyword tables name the letters of their codes.
+    static bool isGreekLetterName(const QString &word);
 
     // ---- OMML export (ZrEOmml.cpp).
     /// The OMML fragment of the tree, prefix "m:" unbound; fontScale (> 0)

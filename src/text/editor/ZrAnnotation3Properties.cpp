@@ -14,7 +14,7 @@
 #include "ZrPaintUtilities.h"
 #include "ZrPenControls.h"
 #include "ZrRichTextTools.h"
-#include "ZrSafeTextDocument.h"
+#include "ZrTextBoxEdit.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -62,9 +62,9 @@ void Ui::ZrAnnotation3Properties::setupUi(QDialog *dialog)
     groupBox_7 = new QGroupBox(dialog);
     groupBox_7->setObjectName(QStringLiteral("groupBox_7"));
     groupBox_7->setMaximumHeight(190);
-    textEdit = new QTextEdit(groupBox_7);
+    // A paste keeps what the annotation draws, as in the editor strip.
+    textEdit = new ZrTextBoxEdit(groupBox_7);
     textEdit->setObjectName(QStringLiteral("textEdit"));
-    textEdit->setDocument(new ZrSafeTextDocument(textEdit));
     textEdit->setFrameShape(QFrame::NoFrame);
     textEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (new QVBoxLayout(groupBox_7))->addWidget(textEdit);

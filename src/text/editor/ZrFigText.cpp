@@ -233,12 +233,17 @@ bool ZrFigText::nextCreationStep()
     }
     if (creationStep == oppositeCornerStep) {
         creationStep = completeStep;
-        if (points.count() >= cornerCount
-            && points.at(0)->position.equals(points.at(2)->position)) {
+        if (points.count() >= cornerCount) {
             const ZrVector p0 = points.at(0)->position;
-            points.editPoint(2)->position = p0 + ZrVector(defaultSide, defaultSide);
-            points.editPoint(1)->position.x = p0.x + defaultSide;
-            points.editPoint(3)->position.y = p0.y + defaultSide;
+            const ZrVector diagonal = points.at(2)->position - p0;
+            // A frame without width or height is a click, wherever its
+            // release snapped (to another box's corner beside the press,
+            // say): the box of a click, at the press.
+            if (ZrVector(diagonal.x, 0.0).isZero() || ZrVector(0.0, diagonal.y).isZero()) {
+                points.editPoint(2)->position = p0 + ZrVector(defaultSide, defaultSide);
+                points.editPoint(1)->position.x = p0.x + defaultSide;
+                points.editPoint(3)->position.y = p0.y + defaultSide;
+            }
         }
         normaliseCorners();
         recompute();

@@ -7,12 +7,21 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace {
+
+/// Marks the rich text of a copy or drag out of this editor, whose
+/// underlines are equation marks.
+const QString ownMarksFormat = QStringLiteral("application/x-zrdraw-equation-marks");
+
+} // namespace
+
 ZrTextBoxEdit::ZrTextBoxEdit(QWidget *parent) : QTextEdit(parent)
 {
     setDocument(new ZrSafeTextDocument(this));
 }
 
-void ZrTextBoxEdit::insertKeptText(QTextCursor &cursor, const QTextDocument &from)
+void ZrTextBoxEdit::insertKeptText(
+    QTextCursor &cursor, const QTextDocument &from, std::optional<bool> equationMark)
 {
     bool first = true;
     // Every block in order, those inside tables and lists included: each is
@@ -33,6 +42,10 @@ void ZrTextBoxEdit::insertKeptText(QTextCursor &cursor, const QTextDocument &fro
                 continue;
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
+            if (format.isAnchor())
+                format.clearForeground();
+            if (equationMark)
+                format.setFontUnderline(*equationMark);
             format.setObjectType(QTextFormat::NoObject);
             format.setAnchor(false);
             format.clearProperty(QTextFormat::AnchorHref);
@@ -51,6 +64,14 @@ void ZrTextBoxEdit::insertKeptText(QTextCursor &cursor, const QTextDocument &fro
     }
 }
 
+QMimeData *ZrTextBoxEdit::createMimeDataFromSelection() const
+{
+    QMimeData *data = QTextEdit::createMimeDataFromSelection();
+    if (data)
+        data->setData(ownMarksFormat, QByteArray());
+    return data;
+}
+
 void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
 {
     if (!source || !acceptRichText() || isReadOnly() || !source->hasHtml()) {
@@ -63,9 +84,13 @@ void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
     pasted.setDefaultFont(document()->defaultFont());
     pasted.setHtml(source->html());
     QTextCursor cursor = textCursor();
+    // Text from elsewhere takes the mark that typing here would give.
+    std::optional<bool> mark;
+    if (!source->hasFormat(ownMarksFormat))
+        mark = cursor.charFormat().fontUnderline();
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    insertKeptText(cursor, pasted);
+    insertKeptText(cursor, pasted, mark);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -272,6 +272,7 @@ void ZrTextEditor::setAsDefault()
     settings.endGroup();
     settings.sync();
     ZrInteraction::instance().beep();
+    ui->textEdit->setFocus();
 }
 
 void ZrTextEditor::slotFontItalic(bool on)
@@ -349,6 +350,8 @@ void ZrTextEditor::decreaseFont()
 void ZrTextEditor::automaths(bool on)
 {
     ui->Equation->setEnabled(!on);
+    // Typing goes on in the text, not into the control just used.
+    ui->textEdit->setFocus();
     emit needUpdate(ui->textEdit->toHtml(), ui->textEdit->toPlainText(),
         on ? EquationModeAuto : EquationModeText, true);
 }
@@ -375,6 +378,7 @@ void ZrTextEditor::editOptions()
     }
     updateToolbar();
     emitUpdate();
+    ui->textEdit->setFocus();
 }
 
 void ZrTextEditor::detectColumnVectors(bool on)
@@ -384,6 +388,7 @@ void ZrTextEditor::detectColumnVectors(bool on)
     equationOptions->DetectColumnVectors = on;
     ui->columnVector->setChecked(equationOptions->DetectColumnVectors);
     emitUpdate();
+    ui->textEdit->setFocus();
 }
 
 void ZrTextEditor::resetText()

@@ -1,6 +1,8 @@
 #include "ZrAutoMaths.h"
 
 #include "ZrEOptions.h"
+#include "ZrEnglishWords.h"
+#include "ZrEquationEngine.h"
 #include "ZrSettingsGroup.h"
 
 #include <QRegularExpression>
@@ -67,6 +69,38 @@ const Replacement tokens[]
 void replaceAll(QString &word, const char *from, const QString &to)
 {
     word.replace(QLatin1String(from), to);
+}
+
+/// Punctuation that ends a word of running text.
+bool isSentencePunctuation(QChar c)
+{
+    return c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char(':')
+        || c == QLatin1Char(';') || c == QLatin1Char('?') || c == QLatin1Char('!');
+}
+
+/// The count of punctuation characters that end the word outside every
+/// bracket (depth is the bracket depth before the word, and after it on
+/// return): "f(2)," ends in 1, "(1," in none, since its comma separates
+/// the pair's items. A word of punctuation alone, or with a double quote,
+/// has none.
+qint32 trailingPunctuation(const QString &word, int &depth)
+{
+    if (word.contains(QLatin1Char('"')))
+        return 0;
+    for (QChar c : word) {
+        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
+            ++depth;
+        else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
+            && depth > 0)
+            --depth;
+    }
+    if (depth > 0)
+        return 0;
+    qint32 count = 0;
+    const qint32 length = qint32(word.size());
+    while (count < length && isSentencePunctuation(word.at(length - 1 - count)))
+        ++count;
+    return count < length ? count : 0;
 }
 
 const QRegularExpression &wordSeparators()
@@ -147,6 +181,13 @@ QString ZrAutoMaths::normalise(const QString &word, const QStringList &keys)
     static const QString x = QStringLiteral("x");
     static const QString a = QStringLiteral("a");
     static const QString to = QStringLiteral("to");
+    // Whole words first. A Greek letter's name is maths ("sigma" is the
+    // summation's keyword, made text below); an English word is text,
+    // whatever codes it holds.
+    if (word != QLatin1String("sigma") && ZrEquationEngine::isGreekLetterName(word))
+        return x;
+    if (ZrEnglishWords::contains(word))
+        return to;
     QString w = word;
     replaceAll(w, "nCr", x);
     replaceAll(w, "nPr", x);
@@ -242,11 +283,17 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
 
     scores.clear();
     scores.reserve(words.size());
+    punctuation.clear();
+    punctuation.reserve(words.size());
+    int depth = 0;
     for (int i = 0; i < words.size(); ++i) {
-        if (words.at(i).isEmpty())
+        const QString &word = words.at(i);
+        const qint32 ending = trailingPunctuation(word, depth);
+        punctuation.append(ending);
+        if (word.isEmpty())
             scores.append(i == 0 ? undecidedScore : scores.at(i - 1));
         else
-            scores.append(wordScore(words.at(i), keys));
+            scores.append(wordScore(ending ? word.chopped(ending) : word, keys));
     }
 
     // Undecided words after maths (or at the start) become maths when the
@@ -274,16 +321,23 @@ QString ZrAutoMaths::convert(const QString &input)
     bool quoted = isText(0);
     if (quoted)
         result += QLatin1Char('"');
-    result += words.first() + QLatin1Char(' ');
-    for (int i = 1; i < words.size(); ++i) {
-        if (quoted && isMaths(i)) {
+    for (int i = 0; i < words.size(); ++i) {
+        if (i > 0 && quoted && isMaths(i)) {
             result += QLatin1Char('"');
             quoted = false;
-        } else if (!quoted && isText(i)) {
+        } else if (i > 0 && !quoted && isText(i)) {
             result += QLatin1Char('"');
             quoted = true;
         }
-        result += words.at(i) + QLatin1Char(' ');
+        const QString &word = words.at(i);
+        const qint32 ending = punctuation.at(i);
+        result += word.left(word.size() - ending);
+        // The punctuation that ends a word is text, whatever the word is.
+        if (ending && !quoted) {
+            result += QLatin1Char('"');
+            quoted = true;
+        }
+        result += word.right(ending) + QLatin1Char(' ');
     }
     result.chop(1);
     if (quoted)
@@ -298,8 +352,11 @@ QList<ZrAERange> ZrAutoMaths::equationRanges(const QString &input)
     qint32 position = 0;
     for (int i = 0; i < words.size(); ++i) {
         const qint32 length = qint32(words.at(i).size());
+        // Punctuation that ends the word is text, and so is the separator
+        // after it.
+        const qint32 ending = punctuation.at(i);
         if (scores.at(i) > 1.0)
-            ranges.append(ZrAERange {position, length + 1});
+            ranges.append(ZrAERange {position, ending ? length - ending : length + 1});
         position += length + 1;
     }
     return ranges;

@@ -22,7 +22,8 @@ struct ZrAERange
 /// ordinary text; a score within 1e-8 of 1 is undecided and settled by its
 /// neighbours. Scores are products of per-character factors of a normalised
 /// copy of the word, in which maths tokens became "x" and English words
-/// that contain them "a" or "to".
+/// that contain them "a" or "to". Words are split at white space; the
+/// punctuation that ends a word is text of its own.
 class ZrAutoMaths
 {
 public:
@@ -46,7 +47,12 @@ public:
     /// The last analysed text, with every "`" replaced by a degree sign.
     QString text;
     QStringList words;
+    /// One score per word, of the word without the punctuation that ends it.
     QVector<double> scores;
+    /// Per word, the count of its last characters that are running text's
+    /// punctuation (",", ".", ":", ";", "?", "!" outside every bracket):
+    /// they are text, set after the word, whatever the word scores.
+    QVector<qint32> punctuation;
 
 private:
     /// The non-empty shortcut keys of "Default Equation Options".

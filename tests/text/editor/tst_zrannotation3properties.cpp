@@ -12,11 +12,14 @@
 #include "ZrTestApp.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -70,6 +73,26 @@ private slots:
         dialog.accept();
         QCOMPARE(annotation.equationMode, EquationModeText);
         QVERIFY(annotation.text.contains(QStringLiteral("abc")));
+    }
+
+    /// Rich text pasted into the annotation's text brings no underline (the
+    /// equation mark) and no link style in.
+    void pastedUnderlineAndLinksStayText()
+    {
+        ZrAnnotation annotation;
+        annotation.equationMode = EquationModeAuto;
+        ZrAnnotation3Properties dialog(&annotation);
+        QTextEdit *edit = dialog.ui->textEdit;
+        auto *mime = new QMimeData;
+        mime->setHtml(QStringLiteral(
+            "<p><u>Underlined</u> and <a href=\"http://x.org/n\">the notes</a></p>"));
+        QApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Underlined and the notes"));
+        for (int i = 0; i < edit->toPlainText().size(); ++i) {
+            QVERIFY(!formatAt(edit, i).fontUnderline());
+            QVERIFY(!formatAt(edit, i).isAnchor());
+        }
     }
 
     void widgetsAndOptions_data()

@@ -2,7 +2,11 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSet>
 #include <QSettings>
+
+#include <random>
 
 Q_DECLARE_METATYPE(QList<ZrAERange>)
 
@@ -17,6 +21,113 @@ QList<ZrAERange> ranges(std::initializer_list<std::pair<int, int>> list)
     for (const auto &[start, length] : list)
         result.append(ZrAERange {start, length});
     return result;
+}
+
+/// The text with every stretch that the ranges cover (adjacent ranges as
+/// one, as the rich text makes one equation run of them) between « and ».
+QString marked(const QString &text, const QList<ZrAERange> &ranges)
+{
+    QVector<bool> maths(text.size(), false);
+    for (const ZrAERange &range : ranges)
+        for (int i = range.start; i < range.start + range.length && i < text.size(); ++i)
+            maths[i] = true;
+    QString result;
+    for (int i = 0; i < text.size(); ++i) {
+        if (maths.at(i) && (i == 0 || !maths.at(i - 1)))
+            result += QChar(0x00AB);
+        result += text.at(i);
+        if (maths.at(i) && (i + 1 == text.size() || !maths.at(i + 1)))
+            result += QChar(0x00BB);
+    }
+    return result;
+}
+
+/// The word lists of the set-up (scripts/setup.sh), or those that
+/// ZR_WORD_LISTS names (separated by ":").
+QStringList wordListFiles()
+{
+    const QString named = qEnvironmentVariable("ZR_WORD_LISTS");
+    const QStringList candidates = named.isEmpty()
+        ? QStringList {QStringLiteral("/usr/share/dict/american-english"),
+            QStringLiteral("/usr/share/dict/british-english")}
+        : named.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList found;
+    for (const QString &file : candidates)
+        if (QFile::exists(file))
+            found << file;
+    return found;
+}
+
+bool allOf(QStringView word, bool (QChar::*test)() const)
+{
+    for (QChar c : word)
+        if (!(c.*test)())
+            return false;
+    return true;
+}
+
+/// The words of the lists that hold letters only: in lower case (with
+/// their capitalised forms, as at the start of a sentence) and capitalised
+/// (names). Capitals alone ("AB") name points and segments and are left out.
+QStringList dictionaryWords(const QStringList &files)
+{
+    QSet<QString> forms;
+    for (const QString &path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        while (!file.atEnd()) {
+            const QString word = QString::fromUtf8(file.readLine()).trimmed();
+            if (word.size() < 2 || !allOf(QStringView(word).mid(1), &QChar::isLower))
+                continue;
+            if (word.at(0).isLower()) {
+                forms.insert(word);
+                forms.insert(word.at(0).toUpper() + word.mid(1));
+            } else if (word.at(0).isUpper()) {
+                forms.insert(word);
+            }
+        }
+    }
+    QStringList sorted(forms.begin(), forms.end());
+    sorted.sort();
+    return sorted;
+}
+
+/// Words of the lists that are maths codes themselves and convert where
+/// they stand alone: the Greek letters' names and the function, unit and
+/// symbol keywords.
+const QStringList &convertingWords()
+{
+    static const QStringList words
+        = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu "
+                         "xi pi rho tau upsilon phi chi psi omega Gamma Delta Theta Lambda Xi Pi "
+                         "Sigma Upsilon Phi Psi Omega arc ch cis cm fa int kg km la log mg mm "
+                         "mod pd prop sin tan xx xxx")
+              .split(QLatin1Char(' '));
+    return words;
+}
+
+/// Words whose score is undecided by design and settled by their
+/// neighbours.
+bool undecidedWord(const QString &word)
+{
+    return word == QLatin1String("element") || word == QLatin1String("subset");
+}
+
+/// The equation text without its quoted stretches, and the quoted text
+/// alone, each without spaces.
+std::pair<QString, QString> unquotedAndQuoted(const QString &converted)
+{
+    QString outside;
+    QString inside;
+    bool quoted = false;
+    for (QChar c : converted) {
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c != QLatin1Char(' '))
+            (quoted ? inside : outside) += c;
+    }
+    return {outside, inside};
 }
 
 } // namespace
@@ -95,6 +206,26 @@ private slots:
             many += QStringLiteral("mac%1%\\frac{numerator%1}{denominator%1}%").arg(i);
         QTest::newRow("the last of 41 shortcuts") << many + QStringLiteral("zq%x^2%") << "zqr"
                                                   << "xr" << base * 1.1 * 0.8;
+        // Whole words: an English word is text whatever codes it holds, a
+        // Greek letter's name maths; "sigma" is the summation and text.
+        QTest::newRow("six") << none << "six"
+                             << "to" << base * 0.64;
+        QTest::newRow("Sixty") << none << "Sixty"
+                               << "to" << base * 0.64;
+        QTest::newRow("With") << none << "With"
+                              << "to" << base * 0.64;
+        QTest::newRow("the name Al") << none << "Al"
+                                     << "to" << base * 0.64;
+        QTest::newRow("the code al") << none << "al"
+                                     << "x" << base * 1.1;
+        QTest::newRow("theta") << none << "theta"
+                               << "x" << base * 1.1;
+        QTest::newRow("Delta") << none << "Delta"
+                               << "x" << base * 1.1;
+        QTest::newRow("sigma") << none << "sigma"
+                               << "a" << base * letterA;
+        QTest::newRow("six in a longer word") << none << "sixpi"
+                                              << "xxx" << base * 1.1 * 1.1 * 1.1;
         QTest::newRow("capital shortcut never matches") << "Zq%x%"
                                                         << "pZq"
                                                         << "pxq" << base * 0.8 * 1.1 * 0.8;
@@ -181,6 +312,201 @@ private slots:
         for (int i = 0; i < actual.size(); ++i) {
             QCOMPARE(actual.at(i).start, expected.at(i).start);
             QCOMPARE(actual.at(i).length, expected.at(i).length);
+        }
+    }
+
+    /// Running text: punctuation that ends a word is text, set after the
+    /// maths word it follows (a pair's or an interval's commas stay in
+    /// their brackets); ordinary words are text, codes standing alone or
+    /// beside maths convert. « » mark what becomes equation runs.
+    void runningText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("drawn");
+        QTest::addColumn<QString>("converted");
+        QTest::newRow("values of a function") << "Find f(2), f(3) and f(4)."
+                                              << "Find «f(2)», «f(3) »and «f(4)»."
+                                              << "\"Find \"f(2)\", \"f(3) \"and \"f(4)\".\"";
+        QTest::newRow("a list of numbers") << "divide by 2, 3 or 4"
+                                           << "divide by «2», «3 »or «4»"
+                                           << "\"divide by \"2\", \"3 \"or \"4";
+        QTest::newRow("an equation") << "x = 0, and"
+                                     << "«x = 0», and"
+                                     << "x = 0\", and\"";
+        QTest::newRow("a fraction") << "pi/2, find"
+                                    << "«pi/2», find"
+                                    << "pi/2\", find\"";
+        QTest::newRow("units") << "Sides 3 cm, 4 cm"
+                               << "Sides «3 cm», «4 cm»"
+                               << "\"Sides \"3 cm\", \"4 cm";
+        QTest::newRow("full stop") << "5*6*11/6."
+                                   << "«5*6*11/6»."
+                                   << "5*6*11/6\".\"";
+        QTest::newRow("a heading") << "Exercise 2: Solve"
+                                   << "Exercise «2»: Solve"
+                                   << "\"Exercise \"2\": Solve\"";
+        QTest::newRow("a question") << "Question 10: find x?"
+                                    << "Question «10»: find «x»?"
+                                    << "\"Question \"10\": find \"x\"?\"";
+        QTest::newRow("a title") << "Worksheet 6: Algebra"
+                                 << "Worksheet «6»: Algebra"
+                                 << "\"Worksheet \"6\": Algebra\"";
+        QTest::newRow("colon after an equation") << "x = 2:"
+                                                 << "«x = 2»:"
+                                                 << "x = 2\":\"";
+        QTest::newRow("colon after capitals") << "ON: Note: two"
+                                              << "«ON»: Note: two"
+                                              << "ON\": Note: two\"";
+        QTest::newRow("semicolon and exclamation") << "x=1; y=2!"
+                                                   << "«x=1»; «y=2»!"
+                                                   << "x=1\"; \"y=2\"!\"";
+        QTest::newRow("pair and interval") << "(1, 2) and [0, 2pi]."
+                                           << "«(1, 2) »and «[0, 2pi]»."
+                                           << "(1, 2) \"and \"[0, 2pi]\".\"";
+        QTest::newRow("triple and pair") << "(1, 2, 3), (4, 5)."
+                                         << "«(1, 2, 3)», «(4, 5)»."
+                                         << "(1, 2, 3)\", \"(4, 5)\".\"";
+        QTest::newRow("words with codes inside") << "six times the sixth term, sixty pixels"
+                                                 << "six times the sixth term, sixty pixels"
+                                                 << "\"six times the sixth term, sixty pixels\"";
+        QTest::newRow("capitalised words") << "With y = 2, Sixty Tom"
+                                           << "With «y = 2», Sixty Tom"
+                                           << "\"With \"y = 2\", Sixty Tom\"";
+        QTest::newRow("codes alone and beside maths")
+            << "Delta and 2pi and sin(theta) and theta"
+            << "«Delta »and «2pi »and «sin(theta) »and «theta»"
+            << "Delta \"and \"2pi \"and \"sin(theta) \"and \"theta";
+        QTest::newRow("area") << "area 2x+3 units"
+                              << "area «2x+3 »units"
+                              << "\"area \"2x+3 \"units\"";
+        QTest::newRow("circle") << "x^2 + y^2 = r^2"
+                                << "«x^2 + y^2 = r^2»"
+                                << "x^2 + y^2 = r^2";
+    }
+
+    void runningText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, drawn);
+        QFETCH(QString, converted);
+        ZrAutoMaths maths;
+        QCOMPARE(marked(text, maths.equationRanges(text)), drawn);
+        QCOMPARE(maths.convert(text), converted);
+    }
+
+    /// Every word of the word lists that holds letters only stays text in
+    /// a sentence, in lower case and capitalised, but for the codes that
+    /// convert (convertingWords), which do.
+    void everyDictionaryWordStaysText()
+    {
+        const QStringList files = wordListFiles();
+        if (files.isEmpty())
+            QFAIL("No word list: scripts/setup.sh installs wamerican and wbritish");
+        const QStringList words = dictionaryWords(files);
+        QVERIFY(words.size() > 50000);
+        const QString sentence = words.join(QLatin1Char(' '));
+        ZrAutoMaths maths;
+        const QList<ZrAERange> ranges = maths.equationRanges(sentence);
+        QVector<bool> covered(sentence.size(), false);
+        for (const ZrAERange &range : ranges)
+            for (int i = range.start; i < range.start + range.length && i < sentence.size(); ++i)
+                covered[i] = true;
+        QStringList wrong;
+        int position = 0;
+        for (const QString &word : words) {
+            const bool converts = convertingWords().contains(word);
+            if (covered.at(position) != converts)
+                wrong << word;
+            position += int(word.size()) + 1;
+        }
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(QStringLiteral("%1 words: %2").arg(wrong.size()).arg(wrong.join(' '))));
+    }
+
+    /// Sentences made of ordinary words of the lists, numbers, small
+    /// formulas and punctuation: the words and the punctuation that ends a
+    /// word stay text, every number and formula is maths, in the ranges and
+    /// in the equation text.
+    void generatedSentencesKeepTheirText()
+    {
+        const QStringList files = wordListFiles();
+        if (files.isEmpty())
+            QFAIL("No word list: scripts/setup.sh installs wamerican and wbritish");
+        QStringList pool;
+        for (const QString &word : dictionaryWords(files))
+            if (word.at(0).isLower() && !convertingWords().contains(word) && !undecidedWord(word))
+                pool << word;
+        const QStringList formulas {QStringLiteral("2x+3"), QStringLiteral("x^2"),
+            QStringLiteral("y=3x-1"), QStringLiteral("sin(theta)"), QStringLiteral("f(2)"),
+            QStringLiteral("3/4"), QStringLiteral("5*6*11/6"), QStringLiteral("(1, 2)"),
+            QStringLiteral("[0, 2pi]"), QStringLiteral("pi/2"), QStringLiteral("x"),
+            QStringLiteral("2pi"), QStringLiteral("a^2+b^2=c^2"), QStringLiteral("sqrt(2)"),
+            QStringLiteral("x=0"), QStringLiteral("(x+1)(x-2)"), QStringLiteral("-4"),
+            QStringLiteral("3.75"), QStringLiteral("theta")};
+        const QString marks = QStringLiteral(",.:;?!");
+        std::mt19937 random(20261225);
+        const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+        ZrAutoMaths maths;
+        for (int sentenceIndex = 0; sentenceIndex < 3000; ++sentenceIndex) {
+            // Each piece: its text, whether it is maths, its punctuation.
+            struct Piece
+            {
+                QString text;
+                bool maths;
+                QString ending;
+            };
+            std::vector<Piece> pieces;
+            const int count = 2 + pick(10);
+            for (int i = 0; i < count; ++i) {
+                Piece piece;
+                const int kind = pick(10);
+                if (kind < 6) {
+                    piece.text = pool.at(pick(int(pool.size())));
+                    piece.maths = false;
+                    if (i == 0)
+                        piece.text[0] = piece.text.at(0).toUpper();
+                } else if (kind < 8) {
+                    piece.text = QString::number(pick(1000));
+                    piece.maths = true;
+                } else {
+                    piece.text = formulas.at(pick(int(formulas.size())));
+                    piece.maths = true;
+                }
+                if (pick(4) == 0)
+                    piece.ending = marks.at(pick(int(marks.size())));
+                pieces.push_back(piece);
+            }
+            QString text;
+            QVector<int> starts;
+            for (const Piece &piece : pieces) {
+                if (!text.isEmpty())
+                    text += QLatin1Char(' ');
+                starts << int(text.size());
+                text += piece.text + piece.ending;
+            }
+            const QList<ZrAERange> ranges = maths.equationRanges(text);
+            QVector<bool> covered(text.size(), false);
+            for (const ZrAERange &range : ranges)
+                for (int i = range.start; i < range.start + range.length && i < text.size(); ++i)
+                    covered[i] = true;
+            QString expectedMaths;
+            QString expectedText;
+            for (std::size_t p = 0; p < pieces.size(); ++p) {
+                const Piece &piece = pieces[p];
+                const int start = starts.at(int(p));
+                for (int i = 0; i < piece.text.size(); ++i)
+                    QVERIFY2(covered.at(start + i) == piece.maths,
+                        qPrintable(text + QStringLiteral(" drawn ") + marked(text, ranges)));
+                for (int i = 0; i < piece.ending.size(); ++i)
+                    QVERIFY2(!covered.at(start + int(piece.text.size()) + i),
+                        qPrintable(text + QStringLiteral(" drawn ") + marked(text, ranges)));
+                (piece.maths ? expectedMaths : expectedText) += piece.text;
+                expectedText += piece.ending;
+            }
+            expectedMaths.remove(QLatin1Char(' '));
+            const auto [outside, inside] = unquotedAndQuoted(maths.convert(text));
+            QCOMPARE(outside, expectedMaths);
+            QCOMPARE(inside, expectedText);
         }
     }
 };
