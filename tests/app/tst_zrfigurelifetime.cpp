@@ -8,6 +8,8 @@
 #include "ZrFigGroup.h"
 #include "ZrFigText.h"
 #include "ZrFigure.h"
+#include "ZrFilmStrip.h"
+#include "ZrGraphicThumbnails.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
@@ -198,7 +200,8 @@ private slots:
                 QStringLiteral("an undone edit on the clipboard")};
         const QStringList commands = {QStringLiteral("Close"), QStringLiteral("Open"),
             QStringLiteral("New"), QStringLiteral("Merge"), QStringLiteral("Merge damaged"),
-            QStringLiteral("Merge garbage"), QStringLiteral("Recent file"), QStringLiteral("Exit")};
+            QStringLiteral("Merge garbage"), QStringLiteral("Recent file"),
+            QStringLiteral("Delete Page"), QStringLiteral("Exit")};
         for (const QString &state : states)
             for (const QString &command : commands)
                 QTest::newRow(qPrintable(state + QStringLiteral(", ") + command))
@@ -313,6 +316,14 @@ private slots:
                 QCOMPARE(window->collection->count(), pages);
                 QCOMPARE(gFigureRegistry.liveCount(), 0);
             }
+        } else if (command == QLatin1String("Delete Page")) {
+            // Through the film strip, as the user does; the page goes at
+            // once.
+            window->filmStrip->thumbs->setSelected(window->collection->currentIndex());
+            fake.answers = {QMessageBox::Yes};
+            window->filmStrip->thumbs->confirmDelete();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(window->collection->count(), 0);
         } else if (command == QLatin1String("Recent file")) {
             QAction *recent = window->recentFileActions[0];
             QCOMPARE(recent->data().toString(), lesson);

@@ -2,6 +2,7 @@
 #include "ZrPageGestures.h"
 #include "ZrProgramTestSupport.h"
 
+#include "GADFactory.h"
 #include "ZrConstantController.h"
 #include "ZrConstantWidget.h"
 #include "ZrDrawTool.h"
@@ -143,7 +144,17 @@ private slots:
         QCOMPARE(page(window)->figures.items.size(), 1);
         action(window, QStringLiteral("Select All"))->trigger();
         action(window, QStringLiteral("Copy"))->trigger();
-        QCOMPARE(window.drawCollection()->clipboard.items.size(), 1);
+        // The copies are the clipboard's, with constants of its own that do
+        // not animate.
+        ZrDrawCollection *document = window.drawCollection();
+        QCOMPARE(document->clipboard.items.size(), 1);
+        QVERIFY(document->clipboardRegistry.holds(document->clipboard.items.first()));
+        ZrFigGraph *copied = graphIn(document->clipboard.items);
+        QVERIFY(copied);
+        QVERIFY(document->clipboardRegistry.holds(copied));
+        QVERIFY(copied->constantSet == &document->clipboardConstants);
+        QVERIFY(copied->graph().constants() == &document->clipboardConstants);
+        QVERIFY(!document->clipboardConstants.animating);
         if (state == QLatin1String("a constant animating"))
             QTest::qWait(ZrConstantSet::intervalForSpeed(page(window)->constants.speed) * 2);
 
@@ -235,6 +246,8 @@ private slots:
             action(window, QStringLiteral("Redo"))->trigger();
         QTest::qWait(20);
         paint(window);
+        // The window made every figure on a page or the clipboard.
+        QCOMPARE(gFigureRegistry.liveCount(), 0);
         window.collection->setModified(false);
     }
 };
