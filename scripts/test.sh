@@ -20,7 +20,7 @@ cmake --build "$build" -j "$jobs"
 bash scripts/check-format.sh
 bash scripts/check-layering.sh
 
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:max_free_fill_size=1048576:free_fill_byte=190"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen

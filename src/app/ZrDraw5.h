@@ -75,6 +75,9 @@ public:
     /// text editor and annotation toolbar, hiding them and the graph
     /// editor: run before a command replaces or closes the document.
     void cleanUp() override;
+    /// Delete Page: ends every edit as Close does (`cleanUp`) before the
+    /// page goes; without pages left the graph bar is hidden.
+    void deleteGraphic(ZrGraphicBase *page) override;
     bool saveFile(QString path) override;
     bool readFile(QString path, ZrGraphicCollection *into, QByteArray &geometry) override;
     int mergeFile(QString path, QByteArray &geometry) override;

@@ -432,22 +432,29 @@ void ZrDraw5::cleanUp()
     hideGraphEditor();
 }
 
+void ZrDraw5::deleteGraphic(ZrGraphicBase *page)
+{
+    if (!page)
+        return;
+    // As before Close: no edit, editor or bar is left on what goes.
+    cleanUp();
+    ZrMainWindow::deleteGraphic(page);
+    // Without a page the graph bar and constants panel act on nothing.
+    if (collection->count() == 0)
+        hideGraphEditor();
+}
+
 int ZrDraw5::mergeFile(QString path, QByteArray &geometryBytes)
 {
-    // What the read registers comes after the mark: a refused file's
-    // figures are released as a refused open's are.
-    const int mark = collection->contentMark();
     auto scratch = std::make_unique<ZrDrawCollection>();
     if (!readFile(path, scratch.get(), geometryBytes)) {
-        // The scratch document does not own the pages it read; it and they
-        // go before the figures they hold.
+        // The scratch document does not own the pages it read: they go, and
+        // the figures they own with them.
         const QVector<ZrGraphicBase *> read = scratch->graphics();
         for (ZrGraphicBase *page : read) {
             scratch->deleteWidget(page);
             delete page;
         }
-        scratch.reset();
-        collection->releaseReadContent(mark);
         return 0;
     }
     QRect window = geometry();

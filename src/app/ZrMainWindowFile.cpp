@@ -97,9 +97,7 @@ bool ZrMainWindow::fileClose()
 {
     if (!maybeSave())
         return false;
-    const int closed = collection->contentMark();
     discardPages();
-    collection->releaseClosedContent(closed);
     filmStrip->selectGraphic(collection->currentGraphic());
     // The closed file is no longer the window's: nothing can be saved over
     // it until the next New or Open.
@@ -130,9 +128,7 @@ void ZrMainWindow::updateDocumentActions()
 void ZrMainWindow::discardPages()
 {
     cleanUp();
-    // What the pages reach is noted before they and their undo go: the
-    // release that follows frees nothing else.
-    collection->noteClosingContent();
+    // Each page frees the figures it owns.
     deleteAllPages();
     // Nothing is left to save: a later command must neither ask about nor
     // write the empty document over the file that was just closed.
@@ -192,15 +188,12 @@ bool ZrMainWindow::openDocument(const QString &path)
     const int majorVersion = gFileMajorVersion;
     const int minorVersion = gFileMinorVersion;
     // Read apart first: only a file read whole replaces the open document.
-    // What the open document made comes before the mark, the read's after.
-    const int mark = collection->contentMark();
     std::unique_ptr<ZrGraphicCollection> read = newScratchDocument();
     QByteArray geometry;
     if (!read || !isReadableDocument(path) || !readFile(path, read.get(), geometry)) {
         if (read)
             qDeleteAll(read->graphics());
         read.reset();
-        collection->releaseReadContent(mark);
         documentFormatVersion = formatVersion;
         currentFormatReading = formatReading;
         gFileMajorVersion = majorVersion;
@@ -209,7 +202,6 @@ bool ZrMainWindow::openDocument(const QString &path)
         return false;
     }
     discardPages();
-    collection->releaseClosedContent(mark);
     const QVector<ZrGraphicBase *> pages = read->graphics();
     const int current = read->currentIndex();
     for (ZrGraphicBase *page : pages) {

@@ -2,6 +2,8 @@
 
 #include "ZrUndoRec.h"
 
+#include <QObject>
+
 #include <memory>
 #include <vector>
 
@@ -12,8 +14,10 @@
 /// before the change), endGroup(), then perform the change. Undo of a group:
 /// beginUndo(), undo() every record nextUndo() hands out, endUndo(); redo
 /// likewise. Recording, undoing and redoing exclude each other.
-/// The begin and end calls answer a Result as int.
-class ZrUndoList
+/// The begin and end calls answer a Result as int. A QObject (with no
+/// signals or slots of its own) so that those who use a list they do not
+/// own hold it guarded.
+class ZrUndoList : public QObject
 {
 public:
     enum Result {

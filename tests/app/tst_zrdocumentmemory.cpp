@@ -13,12 +13,15 @@
 using namespace ZrProgramTest;
 
 namespace {
-/// Figures the registry still holds.
-int heldFigures()
+/// The figures alive: those the window's pages and clipboard own, and any
+/// made apart from them. Pages deleted later than at once go first.
+int heldFigures(ZrDraw5 &window)
 {
-    int held = 0;
-    for (int id = 0; id < gFigureRegistry.size(); ++id)
-        held += gFigureRegistry.figureAt(id) ? 1 : 0;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ZrDrawCollection *document = window.drawCollection();
+    int held = document->clipboardRegistry.liveCount() + gFigureRegistry.liveCount();
+    for (ZrGraphicBase *graphic : document->graphics())
+        held += qobject_cast<ZrDrawWidget *>(graphic)->figureRegistry.liveCount();
     return held;
 }
 
@@ -65,10 +68,10 @@ private slots:
         first->selection.append(first->figures.items.first());
         action(*window, QStringLiteral("Copy"))->trigger();
         QVERIFY(window->openDocument(path));
-        const int afterOneRead = heldFigures();
+        const int afterOneRead = heldFigures(*window);
         for (int i = 0; i < 4; ++i)
             QVERIFY(window->openDocument(path));
-        QCOMPARE(heldFigures(), afterOneRead);
+        QCOMPARE(heldFigures(*window), afterOneRead);
         const QByteArray shown = pageBytes(page(*window));
 
         // A line deleted, refused reads, then undo: the deleted line that
@@ -81,7 +84,7 @@ private slots:
             QVERIFY(!window->openDocument(damaged));
             QCOMPARE(fake.messages.size(), 1);
         }
-        QCOMPARE(heldFigures(), afterOneRead);
+        QCOMPARE(heldFigures(*window), afterOneRead);
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(pageBytes(page(*window)), shown);
 
@@ -93,15 +96,73 @@ private slots:
         page(*window)->updateAll();
         QVERIFY(!window->collection->grab().isNull());
 
-        // Closed, only the clipboard's figures and those they name are left.
-        const int open = heldFigures();
+        // Closed, only the clipboard's copy is left.
         window->collection->setModified(false);
         QVERIFY(window->fileClose());
-        QVERIFY(heldFigures() < open);
-        QCOMPARE(heldFigures(), int(window->drawCollection()->figuresInUse().size()));
+        QCOMPARE(heldFigures(*window), 1);
+        QCOMPARE(window->drawCollection()->clipboardRegistry.liveCount(), 1);
         action(*window, QStringLiteral("New"))->trigger();
         action(*window, QStringLiteral("Paste"))->trigger();
         QCOMPARE(int(page(*window)->figures.items.size()), 1);
+    }
+
+    void copiesAgainAndAgainKeepNoFigures_data()
+    {
+        QTest::addColumn<bool>("reopening");
+        QTest::newRow("copy") << false;
+        QTest::newRow("open, copy, close") << true;
+    }
+
+    /// A document of two statistics graphs and a group (a function graph
+    /// and a line), all selected and copied many times, alone or between
+    /// Open and Close: the figures alive stay as many as after the first
+    /// round, and the last copy still pastes.
+    void copiesAgainAndAgainKeepNoFigures()
+    {
+        QFETCH(bool, reopening);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graphs.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        auto window = start();
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        draw(*window, QStringLiteral("Function Graph"), QPoint(50, 50), QPoint(300, 250));
+        draw(*window, QStringLiteral("Line"), QPoint(350, 50), QPoint(450, 250));
+        action(*window, QStringLiteral("Select All"))->trigger();
+        action(*window, QStringLiteral("Group"))->trigger();
+        for (const int x : {50, 400}) {
+            action(*window, QStringLiteral("Statistics Graph"))->trigger();
+            drag(*window, QPoint(x, 350), QPoint(x + 250, 600));
+        }
+        page(*window)->setTool(ToolSelect);
+        QCOMPARE(page(*window)->figures.items.size(), 3);
+        fake.fileAnswers << path;
+        action(*window, QStringLiteral("Zr Draw File"))->trigger();
+
+        const auto round = [&] {
+            if (reopening)
+                QVERIFY(window->openDocument(path));
+            action(*window, QStringLiteral("Select All"))->trigger();
+            action(*window, QStringLiteral("Copy"))->trigger();
+            QCOMPARE(window->drawCollection()->clipboard.items.size(), 3);
+            if (reopening) {
+                window->collection->setModified(false);
+                QVERIFY(window->fileClose());
+            }
+        };
+        round();
+        const int afterOne = heldFigures(*window);
+        QVERIFY(afterOne >= 3);
+        for (int i = 0; i < 30; ++i)
+            round();
+        QCOMPARE(heldFigures(*window), afterOne);
+
+        if (window->collection->count() == 0)
+            action(*window, QStringLiteral("New"))->trigger();
+        const int before = int(page(*window)->figures.items.size());
+        action(*window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(int(page(*window)->figures.items.size()), before + 3);
+        window->collection->setModified(false);
     }
 };
 

@@ -5,8 +5,11 @@
 #include "ZrAnnotationMiniToolbar.h"
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGroup.h"
 #include "ZrFigText.h"
 #include "ZrFigure.h"
+#include "ZrFilmStrip.h"
+#include "ZrGraphicThumbnails.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
@@ -21,6 +24,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 
+#include <algorithm>
 #include <memory>
 
 using namespace ZrProgramTest;
@@ -55,17 +59,43 @@ void paint(ZrDraw5 &window)
     window.collection->paintView(&painter);
 }
 
-/// Every figure a live document's pages, clipboard and galleries reach is
-/// registered, and so is the figure each editor is bound to: nothing held
-/// was freed.
+/// Whether the registry holds every figure of the list and, through
+/// groups, their children (looked up by address: nothing is read).
+bool ownsAll(const GADFactory &registry, const QVector<ZrFigure *> &figures)
+{
+    for (ZrFigure *figure : figures) {
+        if (!registry.holds(figure))
+            return false;
+        if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
+            if (!ownsAll(registry, group->children))
+                return false;
+    }
+    return true;
+}
+
+/// Every figure a page lists (live, removed, group children) is its
+/// registry's, every clipboard figure the clipboard's, and the figure each
+/// editor is bound to some page's: nothing held was freed.
 bool heldFiguresAreAlive(ZrDraw5 &window)
 {
-    if (!ZrDrawCollection::figuresInUseAreAlive())
+    ZrDrawCollection *document = window.drawCollection();
+    QVector<const GADFactory *> pages;
+    for (ZrGraphicBase *graphic : document->graphics()) {
+        auto *drawPage = qobject_cast<ZrDrawWidget *>(graphic);
+        if (!ownsAll(drawPage->figureRegistry, drawPage->figures.items)
+            || !ownsAll(drawPage->figureRegistry, drawPage->figures.removed))
+            return false;
+        pages.append(&drawPage->figureRegistry);
+    }
+    if (!ownsAll(document->clipboardRegistry, document->clipboard.items))
         return false;
     for (const QObject *owner : {textEditor(window)->equationOptions.owner(),
              annotationToolbar(window)->annotation.owner()}) {
         const auto *figure = qobject_cast<const ZrFigure *>(owner);
-        if (owner && (!figure || gFigureRegistry.figureAt(figure->id) != figure))
+        if (owner
+            && (!figure || std::none_of(pages.cbegin(), pages.cend(), [figure](auto *registry) {
+                   return registry->holds(figure);
+               })))
             return false;
     }
     return true;
@@ -107,8 +137,8 @@ const QPoint lineMiddle(300, 150);
 
 /// Nothing the window still shows or holds reaches a freed figure: Close,
 /// Open, New, Merge, a recent file and Exit end every in-place edit and
-/// unbind the editors first, and the release after them frees only the
-/// closed document's figures that nothing live reaches.
+/// unbind the editors first, and each page that goes frees only the
+/// figures it owns.
 class TestZrFigureLifetime : public QObject
 {
     Q_OBJECT
@@ -170,7 +200,8 @@ private slots:
                 QStringLiteral("an undone edit on the clipboard")};
         const QStringList commands = {QStringLiteral("Close"), QStringLiteral("Open"),
             QStringLiteral("New"), QStringLiteral("Merge"), QStringLiteral("Merge damaged"),
-            QStringLiteral("Merge garbage"), QStringLiteral("Recent file"), QStringLiteral("Exit")};
+            QStringLiteral("Merge garbage"), QStringLiteral("Recent file"),
+            QStringLiteral("Delete Page"), QStringLiteral("Exit")};
         for (const QString &state : states)
             for (const QString &command : commands)
                 QTest::newRow(qPrintable(state + QStringLiteral(", ") + command))
@@ -273,7 +304,6 @@ private slots:
             QCOMPARE(int(g.page()->figures.items.size()), 0);
         } else if (command.startsWith(QLatin1String("Merge"))) {
             const int pages = window->collection->count();
-            const int registered = gFigureRegistry.size();
             fake.fileAnswers << (command == QLatin1String("Merge") ? lesson
                     : command == QLatin1String("Merge damaged")    ? damaged
                                                                    : garbage);
@@ -281,11 +311,19 @@ private slots:
             if (command == QLatin1String("Merge")) {
                 QCOMPARE(window->collection->count(), pages + 1);
             } else {
-                // A refused file adds no page and keeps none of its figures.
+                // A refused file adds no page (its pages, and their figures,
+                // are gone) and makes no figure elsewhere.
                 QCOMPARE(window->collection->count(), pages);
-                for (int id = registered; id < gFigureRegistry.size(); ++id)
-                    QVERIFY(!gFigureRegistry.figureAt(id));
+                QCOMPARE(gFigureRegistry.liveCount(), 0);
             }
+        } else if (command == QLatin1String("Delete Page")) {
+            // Through the film strip, as the user does; the page goes at
+            // once.
+            window->filmStrip->thumbs->setSelected(window->collection->currentIndex());
+            fake.answers = {QMessageBox::Yes};
+            window->filmStrip->thumbs->confirmDelete();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCOMPARE(window->collection->count(), 0);
         } else if (command == QLatin1String("Recent file")) {
             QAction *recent = window->recentFileActions[0];
             QCOMPARE(recent->data().toString(), lesson);
@@ -386,13 +424,13 @@ private slots:
         QTest::keyClick(second->collection, Qt::Key_Delete);
         const QByteArray shown = pageBytes(page(*second));
         draw(*first, QStringLiteral("Line"), lineStart, lineEnd);
-        const QSet<const ZrFigure *> kept = second->drawCollection()->figuresReached();
+        ZrDrawWidget *kept = page(*second);
+        const int keptFigures = kept->figureRegistry.liveCount();
 
         fake.answers = {QMessageBox::No};
         action(*first, QStringLiteral("Close"))->trigger();
         QCOMPARE(first->collection->count(), 0);
-        for (const ZrFigure *figure : kept)
-            QCOMPARE(gFigureRegistry.figureAt(figure->id), figure);
+        QCOMPARE(kept->figureRegistry.liveCount(), keptFigures);
         // The deleted line comes back by undo, and goes again by redo.
         action(*second, QStringLiteral("Undo"))->trigger();
         QCOMPARE(page(*second)->figures.items.size(), 2);

@@ -168,12 +168,13 @@ private slots:
         ZrFigure *readA = page->figures.items.at(0);
         ZrFigure *readB = page->figures.items.at(1);
         QVERIFY(readA != a && readB != b);
-        QCOMPARE(gFigureRegistry.figureAt(readA->id), readA);
+        // The page owns what was read into it.
+        QCOMPARE(page->figureRegistry.figureAt(readA->id), readA);
         QCOMPARE(readB->points.at(0)->attachment().firstFigureId, readA->id);
         QCOMPARE(readB->points.at(0)->attachment().dependentFigureId, readB->id);
         QCOMPARE(readA->dependents.size(), 1);
         QCOMPARE(readA->dependents.at(0).dependentFigureId, readB->id);
-        QCOMPARE(readA->constantSet, &page->constants);
+        QCOMPARE(readA->constantSet.data(), &page->constants);
         QCOMPARE(page->lastPointName, QStringLiteral("C"));
         QCOMPARE(page->grid.size, 700);
         // The thumbnail comes back where one was cached, and only there.
@@ -307,8 +308,8 @@ private slots:
             QCOMPARE(page->grid.type, int(ZrGrid::Square));
             QCOMPARE(page->grid.size, 700);
             QCOMPARE(page->figures.items.at(0)->points.at(0)->position, ZrVector(100, 1000));
-            QCOMPARE(
-                gFigureRegistry.figureAt(page->figures.items.at(0)->id), page->figures.items.at(0));
+            QCOMPARE(page->figureRegistry.figureAt(page->figures.items.at(0)->id),
+                page->figures.items.at(0));
         }
         QVERIFY(ZrFakeInteraction::active().messages.isEmpty());
     }

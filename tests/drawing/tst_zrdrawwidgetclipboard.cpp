@@ -114,7 +114,7 @@ private slots:
         // The copy of c, attached to a figure left behind, is free.
         QCOMPARE(pastedC->points.at(0)->attachment().firstFigureId, -1);
         QCOMPARE(outside->dependents.size(), 0);
-        QCOMPARE(pastedA->constantSet, &f.page.constants);
+        QCOMPARE(pastedA->constantSet.data(), &f.page.constants);
     }
 
     void successivePastesCascadeByOneGridStep()

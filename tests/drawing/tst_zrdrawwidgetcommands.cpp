@@ -581,7 +581,7 @@ private slots:
         ZrFigure *copyA = page.figures.items.at(0);
         ZrFigure *copyB = page.figures.items.at(1);
         QVERIFY(copyA != a && copyB != b);
-        QCOMPARE(copyA->constantSet, &page.constants);
+        QCOMPARE(copyA->constantSet.data(), &page.constants);
         QCOMPARE(copyB->points.at(0)->attachment().firstFigureId, copyA->id);
         QCOMPARE(copyA->dependents.size(), 1);
         QCOMPARE(copyA->dependents.at(0).dependentFigureId, copyB->id);

@@ -100,7 +100,7 @@ private slots:
         b->points.setAttachment(0, onA);
         const ZrVector before = b->points.at(0)->position;
 
-        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem());
+        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem(gFigureRegistry));
         QVERIFY(item);
         QCOMPARE(item->typeCode, int(ToolGalleryUse));
         QVERIFY(near(item->points.at(0)->position, ZrVector(100, 200)));
@@ -130,7 +130,7 @@ private slots:
     {
         Fixture f;
         addLine(f.page, ZrVector(1000, -7000), ZrVector(3001, -2999));
-        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem());
+        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem(gFigureRegistry));
         QVERIFY(item);
         QVERIFY(near(item->points.at(0)->position, ZrVector(1000, -7000)));
         QVERIFY(near(item->points.at(2)->position, ZrVector(3000, -3000)));
@@ -143,7 +143,7 @@ private slots:
     {
         Fixture f;
         addLine(f.page, ZrVector(100, 200), ZrVector(501, 200));
-        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem());
+        auto *item = static_cast<ZrFigGallery *>(f.page.selectionAsGalleryItem(gFigureRegistry));
         QVERIFY(std::isfinite(item->aspect));
         for (const ZrControlPoint &p : item->children.at(0)->points.points)
             QVERIFY(std::isfinite(p.position.x) && std::isfinite(p.position.y));

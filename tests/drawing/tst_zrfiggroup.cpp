@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(copyA->dependents.size(), 1);
         QCOMPARE(copyA->dependents.at(0).dependentFigureId, copyB->id);
         QCOMPARE(a->dependents.size(), 1);
-        QCOMPARE(copyA->constantSet, group->constantSet);
+        QCOMPARE(copyA->constantSet.data(), group->constantSet.data());
         QCOMPARE(storedPoints(copyB), storedPoints(b));
         QCOMPARE(copyB->groupDepth, quint8(1));
 
@@ -289,7 +289,7 @@ private slots:
         placed->copyFromItem(item);
         QCOMPARE(placed->aspect, 2.5);
         QCOMPARE(placed->children.size(), 1);
-        QCOMPARE(placed->children.at(0)->constantSet, nullptr);
+        QCOMPARE(placed->children.at(0)->constantSet.data(), static_cast<ZrConstantSet *>(nullptr));
     }
 
     void hitTestsAndSearches()

@@ -260,8 +260,8 @@ private slots:
         vector.removed.append(makeFigure(1, ZrVector(), ZrVector()));
         ZrConstantSet constants;
         vector.setConstantSet(&constants);
-        QCOMPARE(vector.at(0)->constantSet, &constants);
-        QCOMPARE(vector.removed.at(0)->constantSet, &constants);
+        QCOMPARE(vector.at(0)->constantSet.data(), &constants);
+        QCOMPARE(vector.removed.at(0)->constantSet.data(), &constants);
     }
 
     void damagedBlocks_data()

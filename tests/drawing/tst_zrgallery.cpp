@@ -208,7 +208,13 @@ private slots:
         QVERIFY(!gallery.addFigure(item));
         QVERIFY(!gallery.writeError.isEmpty());
         QCOMPARE(gallery.count(), 1);
-        QCOMPARE(gallery.figures.at(0), item);
+        // A copy of the gallery's own: the item stays the caller's.
+        QVERIFY(gallery.figures.at(0) != item);
+        QVERIFY(gallery.registry.holds(gallery.figures.at(0)));
+        auto *kept = dynamic_cast<ZrFigGallery *>(gallery.figures.at(0));
+        QVERIFY(kept);
+        QCOMPARE(kept->children.size(), static_cast<ZrFigGallery *>(item)->children.size());
+        QCOMPARE(kept->points.point(2), item->points.point(2));
         QCOMPARE(fileBytes(blocker), QByteArray("not a folder"));
 
         // A factory gallery is edited in memory only, and never written.

@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(QString, given);
         QFETCH(QString, stored);
-        ZrGalleryCollection collection(&gFigureRegistry);
+        ZrGalleryCollection collection;
         collection.setFolders(given, given);
         QCOMPARE(collection.factoryFolder, stored);
         QCOMPARE(collection.userFolder, stored);
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(other.open(QIODevice::WriteOnly));
         other.close();
 
-        ZrGalleryCollection collection(&gFigureRegistry);
+        ZrGalleryCollection collection;
         collection.load(factory, user);
         QCOMPARE(collection.count(), 3);
         QCOMPARE(collection.factoryCount, 2);
@@ -116,10 +116,10 @@ private slots:
         QCOMPARE(collection.currentFigureIndex(), 1);
 
         ZrConstantSet constants;
-        ZrFigure *placed = collection.createCurrentFigure(&constants);
+        ZrFigure *placed = collection.createCurrentFigure(&constants, gFigureRegistry);
         QCOMPARE(placed->typeCode, int(ToolGalleryUse));
         QCOMPARE(static_cast<ZrFigGallery *>(placed)->children.size(), 1);
-        QCOMPARE(placed->constantSet, &constants);
+        QCOMPARE(placed->constantSet.data(), &constants);
 
         // Deleting the last item steps back, to -1 once empty.
         QVERIFY(collection.deleteCurrentFigure());
@@ -138,7 +138,7 @@ private slots:
     void anEmptyCollectionPlacesAnEmptyGalleryFigure()
     {
         QTemporaryDir dir;
-        ZrGalleryCollection collection(&gFigureRegistry);
+        ZrGalleryCollection collection;
         collection.load(
             dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("none")));
         QVERIFY(collection.loaded);
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(collection.currentFigureIndex(), -1);
         QCOMPARE(collection.currentGalleryTitle(), QString());
         QCOMPARE(collection.currentFigureDescription(), QString());
-        ZrFigure *placed = collection.createCurrentFigure(nullptr);
+        ZrFigure *placed = collection.createCurrentFigure(nullptr, gFigureRegistry);
         QVERIFY(placed);
         QCOMPARE(placed->typeCode, int(ToolGalleryUse));
         QVERIFY(static_cast<ZrFigGallery *>(placed)->children.isEmpty());
@@ -188,7 +188,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString user = dir.filePath(QStringLiteral("deep/user"));
-        ZrGalleryCollection collection(&gFigureRegistry);
+        ZrGalleryCollection collection;
         collection.load(dir.filePath(QStringLiteral("factory")), user);
         QVERIFY(collection.createGallery(QStringLiteral("Triangles")));
         QCOMPARE(collection.lastCreated, 0);
@@ -221,7 +221,7 @@ private slots:
         QTemporaryDir dir;
         const QString user = dir.filePath(QStringLiteral("user"));
         writeGallery(user + QStringLiteral("/g.gal"), QStringLiteral("G"), 3);
-        ZrGalleryCollection collection(&gFigureRegistry);
+        ZrGalleryCollection collection;
         collection.load(dir.filePath(QStringLiteral("factory")), user);
         collection.currentThumbnails();
         collection.setCurrent(0, 0);

@@ -45,7 +45,7 @@ struct Galleries
     }
     QString userFile() const { return dir.filePath(QStringLiteral("user/m.gal")); }
     QTemporaryDir dir;
-    ZrGalleryCollection collection {&gFigureRegistry};
+    ZrGalleryCollection collection;
 };
 
 bool editorsShown(ZrGallerySelectDlg &dialog)
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(dialog.display->thumbnails.size(), 2);
 
         QTemporaryDir empty;
-        ZrGalleryCollection none(&gFigureRegistry);
+        ZrGalleryCollection none;
         none.load(empty.filePath(QStringLiteral("f")), empty.filePath(QStringLiteral("u")));
         ZrGallerySelectDlg nothing;
         nothing.setCollection(&none);

@@ -6,8 +6,6 @@
 #include "GADFactory.h"
 #include "ZrDrawWidget.h"
 #include "ZrEnvironment.h"
-#include "ZrFigGroup.h"
-#include "ZrGallery.h"
 #include "ZrGlobals.h"
 #include "ZrNumeric.h"
 
@@ -17,136 +15,22 @@
 #include <QSettings>
 #include <QWheelEvent>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double pageUnits = ZrDrawWidget::pageUnits;
 constexpr int ensureVisibleMargin = 50;
 constexpr double scrollStepFactor = 40.0;
-
-/// Every drawing document alive, scratch ones included: a release keeps
-/// what any of them reaches.
-QVector<const ZrDrawCollection *> &liveDocuments()
-{
-    static QVector<const ZrDrawCollection *> documents;
-    return documents;
-}
-
-GADFactory &registryOf(const ZrFigure *figure)
-{
-    return figure->factory ? *figure->factory : gFigureRegistry;
-}
-
-/// Adds the figures of the list and everything they name through a group
-/// or an attachment (ids resolved in each figure's own registry).
-void reachFrom(QSet<const ZrFigure *> &held, const QVector<ZrFigure *> &roots)
-{
-    QVector<const ZrFigure *> toVisit;
-    const auto hold = [&](const ZrFigure *figure) {
-        if (figure && !held.contains(figure)) {
-            held.insert(figure);
-            toVisit.append(figure);
-        }
-    };
-    for (const ZrFigure *figure : roots)
-        hold(figure);
-    while (!toVisit.isEmpty()) {
-        const ZrFigure *figure = toVisit.takeLast();
-        const GADFactory &registry = registryOf(figure);
-        const auto holdNamed = [&](const ZrAttachment &record) {
-            for (const int id : {record.firstFigureId, record.secondFigureId, record.thirdFigureId,
-                     record.dependentFigureId})
-                hold(registry.figureAt(id));
-        };
-        if (const auto *group = dynamic_cast<const ZrFigGroup *>(figure))
-            for (const ZrFigure *child : group->children)
-                hold(child);
-        for (const ZrControlPoint &point : figure->points.points)
-            if (point.hasAttachment())
-                holdNamed(point.attachment());
-        for (const ZrAttachment &record : figure->dependents)
-            holdNamed(record);
-    }
-}
 } // namespace
 
-int ZrDrawCollection::contentMark() const
+void ZrDrawCollection::clearClipboard()
 {
-    return gFigureRegistry.size();
+    clipboard.clear();
+    clipboardRegistry.releaseAll();
 }
 
-void ZrDrawCollection::noteClosingContent()
+ZrDrawCollection::ZrDrawCollection(QWidget *) : galleries(std::make_unique<ZrGalleryCollection>())
 {
-    QSet<const ZrFigure *> pages;
-    for (ZrGraphicBase *graphic : graphics())
-        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic)) {
-            reachFrom(pages, page->figures.items);
-            reachFrom(pages, page->figures.removed);
-        }
-    for (const ZrFigure *figure : std::as_const(pages))
-        if (gFigureRegistry.figureAt(figure->id) == figure)
-            closingIds.insert(figure->id);
-}
-
-void ZrDrawCollection::releaseClosedContent(int mark)
-{
-    const QSet<const ZrFigure *> inUse = figuresInUse();
-    QSet<int> released;
-    for (const int id : std::as_const(closingIds)) {
-        const ZrFigure *figure = gFigureRegistry.figureAt(id);
-        if (id < mark && figure && !inUse.contains(figure))
-            released.insert(id);
-    }
-    closingIds.clear();
-    gFigureRegistry.releaseIds(released);
-    Q_ASSERT(figuresInUseAreAlive());
-}
-
-void ZrDrawCollection::releaseReadContent(int mark)
-{
-    gFigureRegistry.releaseFrom(mark);
-}
-
-QSet<const ZrFigure *> ZrDrawCollection::figuresReached() const
-{
-    QSet<const ZrFigure *> held;
-    for (ZrGraphicBase *graphic : graphics())
-        if (auto *page = qobject_cast<ZrDrawWidget *>(graphic)) {
-            reachFrom(held, page->figures.items);
-            reachFrom(held, page->figures.removed);
-        }
-    reachFrom(held, clipboard.items);
-    reachFrom(held, clipboard.removed);
-    if (galleries)
-        for (ZrGallery *gallery : std::as_const(galleries->galleries)) {
-            QVector<ZrFigure *> items;
-            for (int i = 0; i < gallery->count(); ++i)
-                items.append(gallery->figure(i));
-            reachFrom(held, items);
-        }
-    return held;
-}
-
-QSet<const ZrFigure *> ZrDrawCollection::figuresInUse()
-{
-    QSet<const ZrFigure *> held;
-    for (const ZrDrawCollection *document : std::as_const(liveDocuments()))
-        held.unite(document->figuresReached());
-    return held;
-}
-
-bool ZrDrawCollection::figuresInUseAreAlive()
-{
-    const QSet<const ZrFigure *> held = figuresInUse();
-    return std::all_of(held.cbegin(), held.cend(),
-        [](const ZrFigure *figure) { return registryOf(figure).figureAt(figure->id) == figure; });
-}
-
-ZrDrawCollection::ZrDrawCollection(QWidget *)
-    : galleries(std::make_unique<ZrGalleryCollection>(&gFigureRegistry))
-{
-    liveDocuments().append(this);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     QSettings settings;
@@ -166,7 +50,6 @@ ZrDrawCollection::ZrDrawCollection(QWidget *)
 
 ZrDrawCollection::~ZrDrawCollection()
 {
-    liveDocuments().removeOne(this);
     galleries.reset();
     m_graphToolbar.reset();
     m_constantsPanel.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ZrConstantSet.h"
 #include "ZrDrawTool.h"
 #include "ZrFigureVector.h"
 #include "ZrGalleryCollection.h"
@@ -20,7 +21,8 @@ class ZrSaveCheck;
 /// The open drawing document: its pages, one current, the figure
 /// clipboard they share; relays the pages' signals to the main window,
 /// applies the current style to the current page and zooms or scrolls on
-/// the wheel. The pages are not owned.
+/// the wheel. The pages are not owned (each page owns its figures); the
+/// clipboard's copies are the document's, in a registry of their own.
 class ZrDrawCollection : public ZrGraphicCollection
 {
     Q_OBJECT
@@ -60,32 +62,19 @@ public:
     /// the document's pages (which are not deleted: pages are the window's).
     /// True when a document was read; false, with the document unchanged,
     /// for a refused "ZrD2" file, a stream with no known tag or a damaged
-    /// one. The figures of current pages are made and registered by
-    /// registry (a scratch registry reads a document back apart from the
-    /// program's figures).
-    static bool read(
-        QDataStream &stream, ZrDrawCollection *document, GADFactory &registry = gFigureRegistry);
+    /// one. Each page read owns the figures read into it; the pages of a
+    /// refused read go, and their figures with them.
+    static bool read(QDataStream &stream, ZrDrawCollection *document);
 
-    /// The figure registry's size: figures are registered in order.
-    int contentMark() const override;
-    /// Notes the figures the pages reach (live and removed, with every
-    /// figure those name through groups and attachments): the undo lists
-    /// hold no others of the page's.
-    void noteClosingContent() override;
-    /// Releases the noted figures registered before the mark that no live
-    /// drawing document (this one or another) reaches; nothing else. Ends
-    /// the note.
-    void releaseClosedContent(int mark) override;
-    void releaseReadContent(int mark) override;
-    /// The figures the document's pages, clipboard and galleries reach,
-    /// directly or through a group or an attachment.
-    QSet<const ZrFigure *> figuresReached() const;
-    /// The figures every live drawing document reaches (`figuresReached`).
-    static QSet<const ZrFigure *> figuresInUse();
-    /// Whether every figure a live document reaches is registered in the
-    /// program's registry (a check after a release).
-    static bool figuresInUseAreAlive();
+    /// Empties the clipboard and frees its copies.
+    void clearClipboard();
 
+    /// The constants the clipboard's copies are given: the copied page's
+    /// as they were at the copy, held apart from any page.
+    ZrConstantSet clipboardConstants;
+    /// Owns the clipboard's copies; cleared whenever its content is
+    /// replaced.
+    GADFactory clipboardRegistry;
     ZrFigureVector clipboard;
     /// The galleries, scanned at construction from the folders of the
     /// settings group "Galleries".
@@ -142,10 +131,6 @@ private:
     /// with a warning.
     bool readLegacyPage(QDataStream &stream);
     void markCurrentPage();
-
-    /// Ids of the figures `noteClosingContent` found; ids are never given
-    /// twice, so a stale one finds no figure.
-    QSet<int> closingIds;
 
     /// The panel of the constants a, b, c, d and m; null until the program
     /// installs one.

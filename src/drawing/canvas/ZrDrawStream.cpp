@@ -88,7 +88,7 @@ bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page, ZrSaveCheck *c
     return true;
 }
 
-bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page, GADFactory &registry)
+bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page)
 {
     if (!page || !ZrStreamChecks::isOk(stream))
         return false;
@@ -106,12 +106,11 @@ bool ZrDrawWidget::read(QDataStream &stream, ZrDrawWidget *page, GADFactory &reg
     }
     // A refused embedded block does not stop the page; damage does.
     page->grid.readV5(stream);
-    page->figures.readV5(stream, registry);
+    page->figures.readV5(stream, page->figureRegistry);
     if (!readPageTail(stream, version, page->constants, page->lastPointName, page->m_thumbnail))
         return false;
     page->wireReadFigures(gFileMajorVersion == circleConversionMajor
-            && gFileMinorVersion <= circleConversionLastMinor,
-        registry);
+        && gFileMinorVersion <= circleConversionLastMinor);
     return true;
 }
 
@@ -149,7 +148,7 @@ bool ZrDrawWidget::readD4(QDataStream &stream)
     readLegacyInt16(stream, version);
     if (version >= firstFullD4Version) {
         readLegacyGrid(stream);
-        figures.readV4(stream);
+        figures.readV4(stream, figureRegistry);
         constants.readV4(stream);
         readLegacyString(stream, lastPointName);
     }
@@ -167,7 +166,7 @@ bool ZrDrawWidget::readD3(QDataStream &stream)
     readLegacyInt16(stream, version);
     if (version >= firstFullD3Version) {
         readLegacyGrid(stream);
-        figures.readV3(stream);
+        figures.readV3(stream, figureRegistry);
         constants.readV3(stream);
     }
     wireReadFigures(false);
@@ -187,8 +186,9 @@ void ZrDrawWidget::readLegacyGrid(QDataStream &stream)
     grid.dirty = true;
 }
 
-void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments, GADFactory &registry)
+void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
 {
+    GADFactory &registry = figureRegistry;
     ZrIdRemapTable table;
     table.keepsDirectionKinds = true;
     for (ZrFigure *figure : std::as_const(figures.items)) {
@@ -257,7 +257,7 @@ bool ZrDrawCollection::write(QDataStream &stream, ZrDrawCollection *document, Zr
     return true;
 }
 
-bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document, GADFactory &registry)
+bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document)
 {
     if (!document || !ZrStreamChecks::isOk(stream))
         return false;
@@ -283,7 +283,7 @@ bool ZrDrawCollection::read(QDataStream &stream, ZrDrawCollection *document, GAD
     std::vector<std::unique_ptr<ZrDrawWidget>> read;
     for (qint32 i = 0; i < count && ZrStreamChecks::isOk(stream); ++i) {
         auto page = std::make_unique<ZrDrawWidget>(document);
-        if (!ZrDrawWidget::read(stream, page.get(), registry))
+        if (!ZrDrawWidget::read(stream, page.get()))
             break;
         read.push_back(std::move(page));
     }

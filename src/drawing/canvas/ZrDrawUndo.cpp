@@ -11,9 +11,9 @@ template<typename Visit> void forEachTarget(ZrFigure *figure, const ZrAttachment
     const qint32 ids[] = {a.firstFigureId, a.secondFigureId, a.thirdFigureId};
     for (int slot = 1; slot <= 3; ++slot) {
         const qint32 targetId = ids[slot - 1];
-        if (targetId == -1 || targetId == figure->id)
+        if (targetId == -1 || targetId == figure->id || !figure->factory)
             continue;
-        if (ZrFigure *target = gFigureRegistry.figureAt(targetId))
+        if (ZrFigure *target = figure->factory->figureAt(targetId))
             visit(target, slot);
     }
 }

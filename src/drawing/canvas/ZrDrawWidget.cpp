@@ -77,7 +77,13 @@ ZrDrawWidget::ZrDrawWidget(ZrGraphicCollection *document)
     updatePageRect();
 }
 
-ZrDrawWidget::~ZrDrawWidget() = default;
+ZrDrawWidget::~ZrDrawWidget()
+{
+    // The undo records go before the figures they name, the figures before
+    // the constants and images of the page they use.
+    setUndoList(nullptr);
+    figureRegistry.clear();
+}
 
 void ZrDrawWidget::updatePageRect()
 {
@@ -121,7 +127,7 @@ void ZrDrawWidget::addFigure(ZrFigure *figure)
 
 void ZrDrawWidget::linkAttachments(ZrFigure *figure)
 {
-    figure->registerAttachments(&gFigureRegistry);
+    figure->registerAttachments(figure->factory);
 }
 
 void ZrDrawWidget::finishCreation(bool *accepted, QPoint pos)

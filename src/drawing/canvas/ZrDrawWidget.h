@@ -38,8 +38,10 @@ class ZrUndoRec;
 
 /// One page of a drawing document: paints, selects and keeps the snap
 /// caches of its figures. Page positions are hundredths of a millimetre;
-/// a widget position times scale / zoom is a page position. The figures
-/// are owned by the registry, the page holds pointers in painting order.
+/// a widget position times scale / zoom is a page position. The page owns
+/// its figures through its own registry (`figureRegistry`): live ones,
+/// removed ones kept for undo, group children and what undo records hold;
+/// its lists hold pointers, the figure vector in painting order.
 class ZrDrawWidget : public ZrGraphicBase
 {
     Q_OBJECT
@@ -173,9 +175,8 @@ public:
     /// or the "ZrD4" or "ZrD3" block), wires its figures to the page and
     /// registers their attachments. A wrong tag or version of a current
     /// block marks the stream damaged; false whenever the stream is not Ok.
-    /// The figures of a current block are made and registered by registry.
-    static bool read(
-        QDataStream &stream, ZrDrawWidget *page, GADFactory &registry = gFigureRegistry);
+    /// The figures read are made and registered by the page's registry.
+    static bool read(QDataStream &stream, ZrDrawWidget *page);
     /// The page block after its figures, block version given: constants,
     /// last point name, the thumbnail (from version 6) and the closing tag.
     /// False when the stream is not Ok.
@@ -186,8 +187,8 @@ public:
     bool readD3(QDataStream &stream);
 
     // Creation by tool and rotation of the selection.
-    /// A registered figure for the tool, wired to the document, with the
-    /// page's constants; null for a tool without a figure.
+    /// A figure of the page's registry for the tool, wired to the document,
+    /// with the page's constants; null for a tool without a figure.
     ZrFigure *createFigure(int forTool);
     /// False while a figure is under construction (or the tool makes none).
     bool startCreationAt(GADAttractedPoint at);
@@ -287,10 +288,10 @@ public:
     /// Runs the gallery selection dialog; true when the galleries have a
     /// current item afterwards. False without galleries.
     bool gallerySelect();
-    /// A new gallery figure framed by the selection's rectangle, holding
-    /// copies of the selected figures in per mille of its frame, attached
-    /// among themselves.
-    ZrFigure *selectionAsGalleryItem();
+    /// A new gallery figure of the registry, framed by the selection's
+    /// rectangle, holding copies of the selected figures (of the registry
+    /// too) in per mille of its frame, attached among themselves.
+    ZrFigure *selectionAsGalleryItem(GADFactory &registry);
     /// The document's galleries; null without a drawing document.
     ZrGalleryCollection *galleryCollection() const;
     // ---- In-place editing of text boxes and annotation figures
@@ -483,6 +484,9 @@ public:
     bool restoringStates = false;
     /// The constants when the panel's edit began; null between edits.
     std::unique_ptr<ZrConstantsState> constantsBefore;
+    /// Owns every figure the page made or read; freed with the page, after
+    /// its undo list and before its constants.
+    GADFactory figureRegistry;
 
 signals:
     void toolChanged(ZrDrawTool tool);
@@ -545,7 +549,7 @@ private:
     /// Registers the figures read with fresh ids, gives them the page's
     /// constants and connections, rewrites their attachments to the new
     /// ids and registers them as dependents.
-    void wireReadFigures(bool convertCircleAttachments, GADFactory &registry = gFigureRegistry);
+    void wireReadFigures(bool convertCircleAttachments);
     void updatePageRect();
     void recomputeClickRegion();
     void linkAttachments(ZrFigure *figure);

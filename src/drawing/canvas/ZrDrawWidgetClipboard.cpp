@@ -1,11 +1,14 @@
 // The page's figure clipboard: copy, cut and paste through the document's
-// clipboard vector, and pasting a foreign picture from the system clipboard.
+// clipboard, and pasting a foreign picture from the system clipboard. The
+// clipboard's copies are the document's own (its registry and constants):
+// nothing of the page they came from, so they outlive it.
 #include "ZrDrawWidget.h"
 
 #include "GADFactory.h"
 #include "ZrDrawCollection.h"
 #include "ZrFigBitmap.h"
 #include "ZrIdRemapTable.h"
+#include "ZrUndoConstants.h"
 #include "ZrUndoCreate.h"
 #include "ZrUndoList.h"
 
@@ -23,22 +26,28 @@ ZrFigureVector *documentClipboard(ZrGraphicCollection *document)
     return drawing ? &drawing->clipboard : nullptr;
 }
 
-// Every attachment of the figures becomes a dependent of the registered
-// figures it names.
+// Every attachment of the figures becomes a dependent of the figures it
+// names in their registry.
 void registerAll(const QVector<ZrFigure *> &list)
 {
     for (ZrFigure *figure : list)
         if (figure)
-            figure->registerAttachments(&gFigureRegistry);
+            figure->registerAttachments(figure->factory);
 }
 } // namespace
 
 void ZrDrawWidget::copy()
 {
-    ZrFigureVector *clipboard = documentClipboard(owner());
-    if (!clipboard)
+    auto *document = qobject_cast<ZrDrawCollection *>(owner());
+    if (!document)
         return;
-    clipboard->clear();
+    document->clearClipboard();
+    ZrFigureVector &clipboard = document->clipboard;
+    // The copies keep the constants as they are now; no animation runs on
+    // the clipboard.
+    ZrConstantsState held(constants);
+    held.animating = false;
+    held.applyTo(document->clipboardConstants);
     ZrIdRemapTable table;
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (!figure)
@@ -46,17 +55,18 @@ void ZrDrawWidget::copy()
         // A gallery figure is copied, and from now on kept, as a group.
         if (figure->typeCode == ToolGalleryUse)
             figure->typeCode = FigureGroup;
-        ZrFigure *copy = createFigure(figure->typeCode);
+        ZrFigure *copy
+            = document->clipboardRegistry.create(figure->typeCode, fullLineDefaults ? 1 : 0);
         if (!copy)
             continue;
         copy->copyFrom(figure);
         table.add(figure->id, copy->id);
-        copy->setConstantSet(&constants);
-        clipboard->prepend(copy);
+        copy->setConstantSet(&document->clipboardConstants);
+        clipboard.prepend(copy);
     }
-    for (qsizetype i = clipboard->items.size() - 1; i >= 0; --i)
-        clipboard->items.at(i)->remapIds(&table);
-    registerAll(clipboard->items);
+    for (qsizetype i = clipboard.items.size() - 1; i >= 0; --i)
+        clipboard.items.at(i)->remapIds(&table);
+    registerAll(clipboard.items);
 }
 
 void ZrDrawWidget::cut()
@@ -81,8 +91,8 @@ void ZrDrawWidget::paste()
     if (clipboard && !clipboard->items.isEmpty()) {
         if (document->isCopiedPicture(data))
             pasteClipboardFigures(*clipboard);
-        else
-            clipboard->clear(); // the system clipboard holds something newer
+        else // the system clipboard holds something newer
+            qobject_cast<ZrDrawCollection *>(document)->clearClipboard();
     }
     if ((!clipboard || clipboard->items.isEmpty()) && !image.isNull())
         pastePicture(image);
@@ -133,7 +143,7 @@ void ZrDrawWidget::pasteClipboardFigures(ZrFigureVector &clipboard)
 
 void ZrDrawWidget::pastePicture(const QImage &image)
 {
-    auto *picture = dynamic_cast<ZrFigBitmap *>(gFigureRegistry.create(ToolPicture, 0));
+    auto *picture = dynamic_cast<ZrFigBitmap *>(figureRegistry.create(ToolPicture, 0));
     if (!picture)
         return;
     picture->bitmapData()->image = image;

@@ -190,7 +190,7 @@ void ZrDrawWidget::copyPage(ZrDrawWidget *source)
 {
     if (!source || source == this)
         return;
-    figures.copyFrom(source->figures);
+    figures.copyFrom(source->figures, figureRegistry);
     figures.setConstantSet(&constants);
     // The copies' attachments name the source's figures: rewrite them to
     // the copies and register them there.

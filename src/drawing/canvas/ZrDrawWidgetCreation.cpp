@@ -31,8 +31,8 @@ ZrFigure *ZrDrawWidget::createFigure(int forTool)
 {
     // The gallery-use tool places the galleries' current item.
     ZrGalleryCollection *galleries = forTool == ToolGalleryUse ? galleryCollection() : nullptr;
-    ZrFigure *figure = galleries ? galleries->createCurrentFigure(&constants)
-                                 : gFigureRegistry.create(forTool, fullLineDefaults ? 1 : 0);
+    ZrFigure *figure = galleries ? galleries->createCurrentFigure(&constants, figureRegistry)
+                                 : figureRegistry.create(forTool, fullLineDefaults ? 1 : 0);
     if (!figure)
         return nullptr;
     if (ZrGraphicCollection *document = owner())

@@ -112,7 +112,9 @@ void ZrDrawWidget::dragSelectedControlPoint(
     if (before.kind != ZrAttachmentKind::None && after.kind != ZrAttachmentKind::None
         && (before.kind != after.kind || !std::equal(oldIds, oldIds + 3, newIds))) {
         for (const qint32 targetId : oldIds) {
-            if (ZrFigure *target = targetId == -1 ? nullptr : gFigureRegistry.figureAt(targetId))
+            ZrFigure *target
+                = targetId == -1 || !first->factory ? nullptr : first->factory->figureAt(targetId);
+            if (target)
                 target->removeDependent(first->id, index);
         }
     }
@@ -154,7 +156,8 @@ void ZrDrawWidget::deleteSelection()
         if (!figure)
             continue;
         for (const ZrAttachment &held : std::as_const(figure->dependents)) {
-            ZrFigure *dependent = gFigureRegistry.figureAt(held.dependentFigureId);
+            ZrFigure *dependent
+                = figure->factory ? figure->factory->figureAt(held.dependentFigureId) : nullptr;
             if (dependent && dependent != figure && !freed.contains(dependent))
                 freed.append(dependent);
         }

@@ -46,9 +46,9 @@ ZrGalleryCollection *ZrDrawWidget::galleryCollection() const
     return document ? document->galleries.get() : nullptr;
 }
 
-ZrFigure *ZrDrawWidget::selectionAsGalleryItem()
+ZrFigure *ZrDrawWidget::selectionAsGalleryItem(GADFactory &registry)
 {
-    auto *item = dynamic_cast<ZrFigGallery *>(gFigureRegistry.create(ToolGalleryUse, 0));
+    auto *item = dynamic_cast<ZrFigGallery *>(registry.create(ToolGalleryUse, 0));
     if (!item)
         return nullptr;
     const QRect r = selectionBounds(1);
@@ -64,7 +64,7 @@ ZrFigure *ZrDrawWidget::selectionAsGalleryItem()
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (!figure)
             continue;
-        ZrFigure *copy = createFigure(figure->typeCode);
+        ZrFigure *copy = registry.create(figure->typeCode, fullLineDefaults ? 1 : 0);
         if (!copy)
             continue;
         copy->copyFrom(figure);
@@ -82,7 +82,7 @@ ZrFigure *ZrDrawWidget::selectionAsGalleryItem()
     for (ZrFigure *child : std::as_const(item->children))
         child->remapIds(&table);
     for (ZrFigure *child : std::as_const(item->children))
-        child->registerAttachments(&gFigureRegistry);
+        child->registerAttachments(&registry);
     for (ZrFigure *child : std::as_const(item->children))
         child->recompute();
     return item;
@@ -95,7 +95,9 @@ void ZrDrawWidget::saveToGallery()
         return;
     if (selection.items.isEmpty())
         selectAll();
-    ZrFigure *item = selectionAsGalleryItem();
+    // The item is this call's; the gallery keeps what it writes.
+    GADFactory itemRegistry;
+    ZrFigure *item = selectionAsGalleryItem(itemRegistry);
     if (!item)
         return;
     if (collection->userCount >= 1) {

@@ -80,8 +80,11 @@ void ZrDrawWidget::drawFigures(QPainter *painter, QImage *image)
         }
         figure->setScale(scale());
         figure->paint(painter, 0, 0);
-        if (image)
+        if (image) {
+            // The page's image is the figure's only while it paints into it.
             figure->setRenderMode(GADSnapFigure::NormalRender);
+            figure->setRenderImage(nullptr);
+        }
     }
 }
 

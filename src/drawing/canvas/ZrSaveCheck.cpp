@@ -43,6 +43,14 @@ ZrSaveCheck::Digest ZrSaveCheck::digest(
 
 bool ZrSaveCheck::readsBack(const QByteArray &bytes, int fileMajor, int fileMinor, Refusal *refusal)
 {
+    const bool read = readsBackLayout(bytes, fileMajor, fileMinor, refusal);
+    m_pages.clear();
+    return read;
+}
+
+bool ZrSaveCheck::readsBackLayout(
+    const QByteArray &bytes, int fileMajor, int fileMinor, Refusal *refusal)
+{
     if (m_passed.size() > mostDigestsKept)
         m_passed.clear();
     ZrReadingContext context(zrCurrentFormat, fileMajor, fileMinor);

@@ -4,6 +4,7 @@
 #include "ZrReadingContext.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QSet>
 
 #include <vector>
@@ -26,7 +27,8 @@ public:
     /// Where one page's blocks lie in the bytes written (device positions).
     struct PageLayout
     {
-        const ZrDrawWidget *page = nullptr;
+        /// Null once the page is gone.
+        QPointer<const ZrDrawWidget> page;
         quint8 version = 0;
         qint64 gridStart = 0;
         qint64 gridEnd = 0;
@@ -43,8 +45,9 @@ public:
         /// page's own blocks (grid, constants, thumbnail).
         int page = -1;
         int figure = -1;
-        const ZrDrawWidget *pageRead = nullptr;
-        const ZrFigure *figureRead = nullptr;
+        /// Null once they are gone.
+        QPointer<const ZrDrawWidget> pageRead;
+        QPointer<const ZrFigure> figureRead;
         ZrReadingContext::Refusal cause = ZrReadingContext::Refusal::None;
     };
 
@@ -56,7 +59,8 @@ public:
     /// Whether the reader takes back every block of the last write from
     /// bytes (the bytes that write produced, positions as noted), read as
     /// a file of the given program version. On false, refusal (when given)
-    /// says where and why.
+    /// says where and why. The layout of the write is forgotten after it:
+    /// the check keeps no figure of a page past a save.
     bool readsBack(
         const QByteArray &bytes, int fileMajor, int fileMinor, Refusal *refusal = nullptr);
 
@@ -85,6 +89,7 @@ private:
         }
     };
     static Digest digest(BlockKind kind, const QByteArray &bytes, qint64 start, qint64 end);
+    bool readsBackLayout(const QByteArray &bytes, int fileMajor, int fileMinor, Refusal *refusal);
 
     std::vector<PageLayout> m_pages;
     QSet<Digest> m_passed;

@@ -2,7 +2,6 @@
 
 #include "ZrFigure.h"
 
-#include <algorithm>
 #include <array>
 
 GADFactory gFigureRegistry(1000);
@@ -71,9 +70,9 @@ ZrFigure *GADFactory::create(int typeCode, int option)
 
 ZrFigure *GADFactory::figureAt(int id) const
 {
-    if (id < 0 || id >= size())
+    if (id < firstId || id >= size())
         return nullptr;
-    return figures[size_t(id)].get();
+    return figures[size_t(id - firstId)].get();
 }
 
 int GADFactory::registerFigure(ZrFigure *figure)
@@ -100,34 +99,22 @@ int GADFactory::append(std::unique_ptr<ZrFigure> figure)
 
 void GADFactory::clear()
 {
-    for (std::unique_ptr<ZrFigure> &figure : figures)
+    releaseAll();
+    firstId = 0;
+}
+
+void GADFactory::releaseAll()
+{
+    const int next = size();
+    // A figure's destructor may still look its attachments up here.
+    for (std::unique_ptr<ZrFigure> &figure : figures) {
+        if (figure)
+            ids.remove(figure.get());
         figure.reset();
+    }
     figures.clear();
     ids.clear();
-}
-
-void GADFactory::release(int id)
-{
-    std::unique_ptr<ZrFigure> &figure = figures[size_t(id)];
-    if (!figure)
-        return;
-    ids.remove(figure.get());
-    figure.reset();
-}
-
-void GADFactory::releaseIds(const QSet<int> &releasedIds)
-{
-    QList<int> order = releasedIds.values();
-    std::sort(order.begin(), order.end());
-    for (const int id : std::as_const(order))
-        if (id >= 0 && id < size())
-            release(id);
-}
-
-void GADFactory::releaseFrom(int firstId)
-{
-    for (int id = qMax(firstId, 0); id < size(); ++id)
-        release(id);
+    firstId = next;
 }
 
 int GADFactory::placementStyle(int typeCode)

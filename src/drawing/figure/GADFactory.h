@@ -3,7 +3,6 @@
 #include "GADFigureLookup.h"
 
 #include <QHash>
-#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -14,10 +13,10 @@ class ZrFigure;
 /// The figure factory and registry. `create` makes a figure of a type code
 /// (a `ZrDrawTool` number) from the registration table that each figure
 /// library fills through its registration function, and registers it. The
-/// registry owns every figure it holds; a figure's id is its index here,
-/// and the registry only grows until it is cleared or destroyed. Figures of
-/// a closed or refused document are released: their ids are never given
-/// again, so a stale id finds no figure.
+/// registry owns every figure it holds and frees them when it is cleared or
+/// destroyed: each page, the document's clipboard and each gallery has one
+/// of its own. A figure's id is its index here; `releaseAll` frees every
+/// figure without giving their ids again, so a stale id finds no figure.
 class GADFactory : public GADFigureLookup
 {
 public:
@@ -61,27 +60,35 @@ public:
     /// appended and from then on owned by the registry. Sets the figure's
     /// `factory`. Answers the id (-1 for null).
     int registerFigure(ZrFigure *figure);
-    /// Deletes every figure in index order and empties the registry.
+    /// Deletes every figure in index order and empties the registry; ids
+    /// start again from 0 (a scratch registry's reuse).
     void clear();
-    /// Deletes, in index order, the figures of the ids (ids past the end and
-    /// released ones are skipped).
-    void releaseIds(const QSet<int> &releasedIds);
-    /// Deletes, in index order, the figures of ids from firstId on.
-    void releaseFrom(int firstId);
-    int size() const { return int(figures.size()); }
+    /// Deletes every figure in index order; the next id is the one after
+    /// the last given, so no id is given twice.
+    void releaseAll();
+    /// One past the last id given.
+    int size() const { return firstId + int(figures.size()); }
+    /// The figures held now.
+    int liveCount() const { return int(ids.size()); }
+    /// Whether the registry holds the figure (by address: the figure is not
+    /// read).
+    bool holds(const ZrFigure *figure) const { return ids.contains(figure); }
 
     /// How the page places a new figure of the code with the mouse.
     static int placementStyle(int typeCode);
 
 private:
     int append(std::unique_ptr<ZrFigure> figure);
-    void release(int id);
 
+    /// The id of figures[0]: the ids before it were released by `releaseAll`.
+    int firstId = 0;
     std::vector<std::unique_ptr<ZrFigure>> figures;
     /// Figure to id, so that registering never scans.
     QHash<const ZrFigure *, int> ids;
 };
 
-/// The program-wide registry; room for 1000 figures reserved. Clear it
-/// before the application object goes: figures hold fonts and images.
+/// The registry of figures made apart from any page, clipboard or gallery
+/// (tests, tools that build a figure alone); room for 1000 figures reserved.
+/// The program's documents never use it. Clear it before the application
+/// object goes: figures hold fonts and images.
 extern GADFactory gFigureRegistry;

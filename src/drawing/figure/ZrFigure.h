@@ -5,6 +5,7 @@
 #include "GADLine.h"
 #include "GADSnapFigure.h"
 #include "ZrAnnotation.h"
+#include "ZrConstantSet.h"
 #include "ZrControlPointArray.h"
 #include "ZrEditData.h"
 #include "ZrEquationMode.h"
@@ -31,7 +32,6 @@ class QImage;
 class QKeyEvent;
 class QMouseEvent;
 class QPainter;
-class ZrConstantSet;
 class ZrFigureVector;
 class ZrIdRemapTable;
 class ZrUndoList;
@@ -39,10 +39,10 @@ class ZrUndoList;
 /// Base of every object placed on a drawing page. A figure is defined by
 /// its control points, derives a geometry shape from them and carries a
 /// style record. Every figure is made by the factory and owned by the
-/// figure registry, which gives it its id; figures refer to each other by
-/// id. No operation is abstract: a bare figure (an undo snapshot, the
-/// oldest-generation reader's probe) has no style record and no shape, and
-/// every base operation tolerates that.
+/// registry that made it (its page's, the clipboard's or a gallery's),
+/// which gives it its id; figures refer to each other by id. No operation is abstract: a bare
+/// figure (an undo snapshot, the oldest-generation reader's probe) has no style record and no
+/// shape, and every base operation tolerates that.
 ///
 /// Copy assignment copies figure state through `copyFrom` (never QObject
 /// state: no connections, no registration); undo snapshots rely on it.
@@ -370,7 +370,8 @@ public:
     ZrVector rotationCentre;
     /// 0: 1 degree steps, 1: 15 degree steps.
     quint8 rotationStep = 0;
-    /// The page's flood-fill image; not owned.
+    /// The page's flood-fill image while the page paints into it; not
+    /// owned, null otherwise.
     QImage *fillImage = nullptr;
     /// The pen of the last paint.
     ZrPen pen;
@@ -407,8 +408,9 @@ public:
     /// Snapping level while the figure is placed; 3 keeps the page's.
     int snapLevelLimit = 3;
     bool showControlPoints = true;
-    /// The page's constants; not owned.
-    ZrConstantSet *constantSet = nullptr;
+    /// The constants of the page (or clipboard) that holds the figure; not
+    /// owned, null once they are gone.
+    QPointer<ZrConstantSet> constantSet;
     ZrControlPointArray points;
     /// The family's style record; null only in a bare figure.
     std::unique_ptr<ZrEditData> style;

@@ -10,7 +10,7 @@ class QDataStream;
 class ZrConstantSet;
 
 /// A page's figures (also its selection and the document's clipboard):
-/// pointers into the registry, which owns the figures. Its block holds the
+/// pointers; the registry that made the figures owns them. Its block holds the
 /// live figures, each as its type code and figure record.
 class ZrFigureVector : public ZrObjectVector<ZrFigure>
 {
@@ -38,7 +38,7 @@ public:
     /// version, a count the bytes left cannot hold, an unknown type code,
     /// a damaged record) marks the stream damaged, answers false and
     /// leaves the live list as it was; the figures made so far stay in the
-    /// registry.
+    /// registry, which frees them.
     bool readV5(QDataStream &stream, GADFactory &factory = gFigureRegistry);
     /// Little-endian block with old type codes.
     bool readV4(QDataStream &stream, GADFactory &factory = gFigureRegistry);

@@ -33,9 +33,9 @@ void setUpStream(QDataStream &stream)
 
 // Reads a figure record of the generation being read into a new gallery
 // figure; null when the registry makes none or the record is damaged.
-ZrFigure *readItem(QDataStream &stream)
+ZrFigure *readItem(QDataStream &stream, GADFactory &registry)
 {
-    ZrFigure *item = gFigureRegistry.create(ToolGalleryUse, 0);
+    ZrFigure *item = registry.create(ToolGalleryUse, 0);
     if (!item)
         return nullptr;
     if (item->readV5(stream) || item->readV4(stream) || item->readV3(stream))
@@ -88,6 +88,7 @@ void ZrGallery::read()
     if (path.isEmpty() || loaded)
         return;
     figures.clear();
+    registry.releaseAll();
     descriptions.clear();
     thumbnails.clear();
     QFile file(path);
@@ -120,7 +121,7 @@ void ZrGallery::readFrom(QIODevice *device)
             if (ZrStreamChecks::isOk(stream)
                 && ZrStreamChecks::countFits(stream, n, minRecordBytes)) {
                 for (qint32 i = 0; i < n && ZrStreamChecks::isOk(stream); ++i)
-                    if (ZrFigure *item = readItem(stream))
+                    if (ZrFigure *item = readItem(stream, registry))
                         appendItem(item);
             }
             if (ZrStreamChecks::isOk(stream))
@@ -160,7 +161,7 @@ void ZrGallery::readFrom(QIODevice *device)
                     for (qint32 i = 0; i < n && ZrStreamChecks::isOk(stream); ++i) {
                         qint32 ignored = 0;
                         readLegacyInt32(stream, ignored);
-                        if (ZrFigure *item = readItem(stream))
+                        if (ZrFigure *item = readItem(stream, registry))
                             appendItem(item);
                     }
                     if (ZrStreamChecks::isOk(stream)) {
@@ -291,8 +292,23 @@ bool ZrGallery::addFigure(ZrFigure *figure)
     figures.append(figure);
     thumbnails.append(QImage());
     descriptions.append(QString());
-    if (!writeAndReload())
+    if (!writeAndReload()) {
+        // Not written: the item stays in memory as a copy of the gallery's.
+        ZrFigure *copy = registry.create(figure->typeCode, 0);
+        auto *item = dynamic_cast<ZrFigGallery *>(copy);
+        auto *source = dynamic_cast<const ZrFigGallery *>(figure);
+        if (item && source)
+            item->copyFromItem(source);
+        else if (copy)
+            copy->copyFrom(figure);
+        figures.last() = copy;
+        if (!copy) {
+            figures.removeLast();
+            thumbnails.removeLast();
+            descriptions.removeLast();
+        }
         return false;
+    }
     read();
     return true;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GADFactory.h"
+
 #include <QImage>
 #include <QString>
 #include <QVector>
@@ -12,7 +14,9 @@ class ZrFigure;
 /// of gallery figures (type code 65) with a description and a 100 x 100
 /// thumbnail each. The title is read for listing, the items on first use;
 /// every edit writes the whole file again. Factory galleries are never
-/// written. The registry owns the figures; the gallery never deletes them.
+/// written. The gallery owns the items it reads, in a registry of its own
+/// that a new read frees; a figure appended to `figures` by another stays
+/// its maker's.
 class ZrGallery
 {
 public:
@@ -56,7 +60,8 @@ public:
     void setFigureDescription(int i, const QString &text);
     /// Appends the figure with an empty description and writes the file;
     /// written, the gallery is read again from it. A null figure changes
-    /// nothing (true). False when the file could not be written.
+    /// nothing (true). False when the file could not be written: the
+    /// gallery then keeps a copy of its own. The figure stays the caller's.
     bool addFigure(ZrFigure *figure);
     /// Removes item i (below the count) and writes the file.
     bool removeFigure(int i);
@@ -76,6 +81,8 @@ public:
     QVector<QImage> thumbnails;
     /// Why the last write failed; empty after a successful one.
     QString writeError;
+    /// Owns the items read from the file.
+    GADFactory registry;
 
 private:
     void ensureRead();

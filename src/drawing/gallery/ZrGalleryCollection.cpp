@@ -26,8 +26,7 @@ QStringList galleryFiles(const QString &folder)
 }
 } // namespace
 
-ZrGalleryCollection::ZrGalleryCollection(GADFactory *registry) : registry(registry)
-{ }
+ZrGalleryCollection::ZrGalleryCollection() = default;
 
 ZrGalleryCollection::~ZrGalleryCollection()
 {
@@ -252,14 +251,13 @@ bool ZrGalleryCollection::addFigureToGallery(ZrFigure *figure, int i)
     return false;
 }
 
-ZrFigure *ZrGalleryCollection::createFigure(int g, int f, ZrConstantSet *constants)
+ZrFigure *ZrGalleryCollection::createFigure(
+    int g, int f, ZrConstantSet *constants, GADFactory &registry)
 {
-    if (!registry)
-        return nullptr;
     ZrFigure *item = nullptr;
     if (g >= 0 && g < count() && f >= 0 && f < galleries.at(g)->count())
         item = galleries.at(g)->figure(f);
-    ZrFigure *figure = registry->create(ToolGalleryUse, 0);
+    ZrFigure *figure = registry.create(ToolGalleryUse, 0);
     if (!figure)
         return nullptr;
     auto *gallery = dynamic_cast<ZrFigGallery *>(figure);
@@ -270,7 +268,7 @@ ZrFigure *ZrGalleryCollection::createFigure(int g, int f, ZrConstantSet *constan
     return figure;
 }
 
-ZrFigure *ZrGalleryCollection::createCurrentFigure(ZrConstantSet *constants)
+ZrFigure *ZrGalleryCollection::createCurrentFigure(ZrConstantSet *constants, GADFactory &registry)
 {
-    return createFigure(currentGallery, currentFigure, constants);
+    return createFigure(currentGallery, currentFigure, constants, registry);
 }

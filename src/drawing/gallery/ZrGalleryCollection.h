@@ -16,7 +16,7 @@ class ZrGallery;
 class ZrGalleryCollection
 {
 public:
-    explicit ZrGalleryCollection(GADFactory *registry);
+    ZrGalleryCollection();
     virtual ~ZrGalleryCollection();
     ZrGalleryCollection(const ZrGalleryCollection &) = delete;
     ZrGalleryCollection &operator=(const ZrGalleryCollection &) = delete;
@@ -59,10 +59,11 @@ public:
     /// Adds the figure to gallery i (0 <= i < count), scanning first when
     /// not loaded; false when the gallery could not be written.
     bool addFigureToGallery(ZrFigure *figure, int i);
-    /// A new gallery figure holding item f of gallery g with the
-    /// constants; empty when there is no such item.
-    ZrFigure *createFigure(int g, int f, ZrConstantSet *constants);
-    ZrFigure *createCurrentFigure(ZrConstantSet *constants);
+    /// A new gallery figure of the registry (the page's that places it)
+    /// holding item f of gallery g with the constants; empty when there is
+    /// no such item.
+    ZrFigure *createFigure(int g, int f, ZrConstantSet *constants, GADFactory &registry);
+    ZrFigure *createCurrentFigure(ZrConstantSet *constants, GADFactory &registry);
 
     /// The file name (without folder and suffix) a title gives: the title
     /// without "/", "\" and control characters; empty when nothing usable
@@ -73,7 +74,6 @@ public:
     int currentFigure = -1;
     int currentGallery = -1;
     bool loaded = false;
-    GADFactory *registry = nullptr;
     QString factoryFolder;
     QString userFolder;
     int userCount = 0;

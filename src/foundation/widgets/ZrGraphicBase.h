@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ZrUndoList.h"
+
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -10,7 +13,6 @@
 
 class QPainter;
 class ZrGraphicCollection;
-class ZrUndoList;
 
 /// Base of the three editor widgets (drawing page, graph, statistics graph):
 /// page rectangle, zoom and length scale, modified flag, undo list, the
@@ -57,7 +59,7 @@ public:
 
     /// Makes an undo list that the graphic owns (called once by each editor).
     void createUndoList();
-    ZrUndoList *undoList() const { return m_undoList; }
+    ZrUndoList *undoList() const { return m_undoList.data(); }
     bool ownsUndoList() const { return m_ownedUndoList != nullptr; }
     /// Hands the graphic a list it does not own (left alive by the destructor).
     void setUndoList(ZrUndoList *list);
@@ -129,7 +131,7 @@ protected:
     QRect m_cropRect;
     QRect m_renderRect;
     QImage m_fingerprint;
-    ZrUndoList *m_undoList = nullptr; ///< the list in use, owned or not
+    QPointer<ZrUndoList> m_undoList; ///< the list in use, owned or not
     std::unique_ptr<ZrUndoList> m_ownedUndoList; ///< set by createUndoList
     /// The undo list's groups recorded and newest group when the graphic was
     /// last unmodified.

@@ -43,17 +43,6 @@ public:
     virtual void stringHook(QString text);
     virtual void setZoom(double zoom);
     virtual void setScale(double scale);
-    /// A mark of the content made so far, for the two releases below; 0 for
-    /// content that the graphics own.
-    virtual int contentMark() const { return 0; }
-    /// Notes the content the graphics reach, before they and their undo
-    /// are deleted: the only content the next releaseClosedContent frees.
-    virtual void noteClosingContent() { }
-    /// Frees the noted content made before the mark that nothing open still
-    /// uses: the graphics it belonged to, and their undo, are gone.
-    virtual void releaseClosedContent(int) { }
-    /// Frees the content made from the mark on: a refused read's.
-    virtual void releaseReadContent(int) { }
 
 public slots:
     virtual void changeSelection(ZrGraphicBase *g);

@@ -7,10 +7,12 @@
 #include "ZrOptionFunction4.h"
 #include "ZrTableOfValues.h"
 #include "ZrTangentLine.h"
+#include "ZrUndoList.h"
 #include "ZrVector.h"
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 
 #include <memory>
@@ -24,7 +26,6 @@ class ZrFunction5;
 class ZrGraphWidget;
 class ZrOptionsAnnotation;
 class ZrPointOfInterest;
-class ZrUndoList;
 
 /// Turns the mouse, the keys, the context menus and the property dialogs
 /// of a graph into edits of that graph, each one undo group on its undo
@@ -140,7 +141,8 @@ public:
     static bool isExplicitGraphable(const ZrFunction5 &function);
 
     ZrGraphWidget *graph = nullptr;
-    ZrUndoList *undoList = nullptr;
+    /// The list the tools record on (the page's); not owned, null once gone.
+    QPointer<ZrUndoList> undoList;
     /// The function menu leaves out "Add Blank Annotation".
     bool noBlankAnnotation = false;
     int menuFunction = -1;
@@ -159,7 +161,7 @@ public:
     bool cancelled = false;
     /// The list whose stretch holds the steps of the drag under way; null
     /// before its first step.
-    ZrUndoList *dragList = nullptr;
+    QPointer<ZrUndoList> dragList;
     /// Widget positions are divided by it.
     double zoom = 1.0;
     bool panning = false;

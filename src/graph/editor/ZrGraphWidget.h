@@ -265,7 +265,9 @@ public:
     bool shadeFeasibleRegion();
     void dotFeasibleRegion();
 
-    ZrConstantSet *constantSet = nullptr;
+    /// The constants of the page the graph lies on (or its own); not owned,
+    /// null once they are gone.
+    QPointer<ZrConstantSet> constantSet;
     /// Null unless the widget was built with a list of its own.
     ZrAnnotationList *annotations = nullptr;
     bool ownsAnnotations = false;

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "ZrConstantSet.h"
 #include "ZrPen.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QPointer>
 #include <QString>
 
 class QDataStream;
-class ZrConstantSet;
 
 /// How one function of a graph is shown: its pens, shading brush, the
 /// decorations drawn, mark sizes and two texts. Also the graph's defaults
@@ -58,8 +59,9 @@ public:
     bool showGuideLines = false;
     /// x step between plotted points; may use the constants.
     QString pointStepText;
-    /// The constants the function's programs read; not owned.
-    ZrConstantSet *constants = nullptr;
+    /// The constants the function's programs read; not owned, null once
+    /// they are gone.
+    QPointer<ZrConstantSet> constants;
     bool showVerticalAsymptotes = true;
     bool showHorizontalAsymptotes = false;
     bool showArrows = true;

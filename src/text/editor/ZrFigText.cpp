@@ -3,6 +3,7 @@
 #include "GADLine.h"
 #include "GADMath.h"
 #include "ZrDrawTool.h"
+#include "ZrDrawWidget.h"
 #include "ZrEditDataText.h"
 #include "ZrGlobals.h"
 #include "ZrTextEditor.h"

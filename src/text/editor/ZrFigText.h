@@ -75,8 +75,9 @@ public:
     /// The upright frame's bounds at scale 1 at the last paint.
     QRect editRect;
     GADRectangle uprightFrame;
-    /// Not used beyond being kept.
-    ZrDrawWidget *page = nullptr;
+    /// The page of the last edit; not used beyond being kept, null once the
+    /// page is gone.
+    QPointer<ZrDrawWidget> page;
     ZrAESize textSize {};
     ZrAERichText richText;
     /// The bound editor; not owned.

@@ -37,9 +37,11 @@ ZrFigure *place(ZrFigure *figure, const QVector<ZrVector> &at)
     return figure;
 }
 
+// The page's figures are made in its registry, as the marks it adds are:
+// their attachments name them there.
 ZrFigure *addTriangle(ZrDrawWidget &page, ZrVector a, ZrVector b, ZrVector c)
 {
-    ZrFigure *triangle = place(gFigureRegistry.create(ToolTriangleScalene, 0), {a, b, c});
+    ZrFigure *triangle = place(page.figureRegistry.create(ToolTriangleScalene, 0), {a, b, c});
     page.addFigure(triangle);
     return triangle;
 }
@@ -47,7 +49,7 @@ ZrFigure *addTriangle(ZrDrawWidget &page, ZrVector a, ZrVector b, ZrVector c)
 ZrFigure *addCentreFigure(ZrDrawWidget &page, ZrVector centre)
 {
     auto *figure = new CentreFigure;
-    gFigureRegistry.registerFigure(figure);
+    page.figureRegistry.registerFigure(figure);
     place(figure, {centre, centre + ZrVector(2000, 0)});
     page.addFigure(figure);
     return figure;
@@ -212,7 +214,7 @@ private slots:
         auto *arc = dynamic_cast<ZrTestCompass *>(page.createFigure(ToolArcCompass));
         QVERIFY(arc && !arc->setsCompassRadius);
         QCOMPARE(arc->radius, 3000);
-        QCOMPARE(arc->constantSet, &page.constants);
+        QCOMPARE(arc->constantSet.data(), &page.constants);
     }
 
     void annotationSlotsMakeNothingWithoutTheirFigure()

@@ -224,7 +224,7 @@ void TestZrFigGraph::toolDragMakesOneGraphInOneUndoGroup()
     QCOMPARE(page.undoList()->currentGroup(), groups + 1);
     QCOMPARE(figure->pointCount, 4);
     QCOMPARE(figure->paintRect(), QRect(1000, 1000, 6000, 4000));
-    QCOMPARE(figure->constantSet, &page.constants);
+    QCOMPARE(figure->constantSet.data(), &page.constants);
     QCOMPARE(figure->graph().constants(), &page.constants);
     QVERIFY(!figure->graph().layoutTables);
     QCOMPARE(figure->graph().options.frDivisions, 321);

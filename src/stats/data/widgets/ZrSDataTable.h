@@ -4,6 +4,7 @@
 #include "ZrStatFormulaRunner.h"
 #include "ZrStatTableLink.h"
 #include "ZrUndoEdit.h"
+#include "ZrUndoList.h"
 #include "ZrVector.h"
 
 #include <QCursor>
@@ -11,6 +12,7 @@
 #include <QList>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 
 #include <memory>
@@ -20,7 +22,6 @@ class QDialog;
 class ZrSDataTableHost;
 class ZrStatHeaderView;
 class ZrStatData3;
-class ZrUndoList;
 
 /// The editable grid of a statistics document: 10000 rows, columns A to Z.
 /// Typed, pasted, filled and generated text is committed into the document
@@ -233,7 +234,8 @@ private:
 
     QAction *actions[ActionCount] = {};
     ZrStatData3 *doc = nullptr;
-    ZrUndoList *undo = nullptr;
+    /// The host's list; not owned, null once gone.
+    QPointer<ZrUndoList> undo;
     ZrStatHeaderView *header = nullptr;
     QCursor fillCursor;
     bool freshCell = false;

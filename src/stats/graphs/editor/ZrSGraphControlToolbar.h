@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ZrUndoList.h"
+
 #include <QDialog>
 #include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -9,7 +12,6 @@
 class QPushButton;
 class QRightClickPushButton;
 class ZrStatData3;
-class ZrUndoList;
 
 /// Painting and clearing of data set buttons, shared by the toolbar and
 /// the data sets dialog.
@@ -73,7 +75,8 @@ private:
     std::vector<QPushButton *> dataSets;
     QPushButton *more = nullptr;
     ZrStatData3 *document = nullptr;
-    ZrUndoList *undoList = nullptr;
+    /// The page's list; not owned, null once gone.
+    QPointer<ZrUndoList> undoList;
 };
 
 /// All 24 data set buttons; their dialogs and "Clear" act on the document
@@ -99,5 +102,6 @@ public slots:
 private:
     std::vector<QPushButton *> dataSets;
     ZrStatData3 *document = nullptr;
-    ZrUndoList *undoList = nullptr;
+    /// The page's list; not owned, null once gone.
+    QPointer<ZrUndoList> undoList;
 };

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "ZrSRegionRec.h"
+#include "ZrUndoList.h"
 #include "ZrVector.h"
 
 #include <QObject>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 
 #include <vector>
@@ -14,7 +16,6 @@ class QPainter;
 class ZrStatData3;
 class ZrStatTableLink;
 class ZrStatWidget;
-class ZrUndoList;
 
 /// Mouse editing of a statistics graph: a press on a hit region drags its
 /// data (the receiver of moveData writes the cells), a press elsewhere
@@ -49,7 +50,8 @@ public:
     ZrStatData3 *document = nullptr;
     ZrStatWidget *widget = nullptr;
     ZrStatTableLink *dataTable = nullptr;
-    ZrUndoList *undoList = nullptr;
+    /// The page's list; not owned, null once gone.
+    QPointer<ZrUndoList> undoList;
     bool pressed = false;
     bool dragging = false;
     bool moved = false;
