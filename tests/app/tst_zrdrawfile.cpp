@@ -8,6 +8,7 @@
 #include "ZrEditDataRoundRect.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigBitmap.h"
+#include "ZrFigGroup.h"
 #include "ZrFileSizeLimit.h"
 #include "ZrFilmStrip.h"
 #include "ZrGlobals.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace ZrProgramTest;
@@ -88,6 +90,18 @@ int warningCount()
         count += message.icon == QMessageBox::Warning ? 1 : 0;
     return count;
 }
+/// The levels of groups in each other the figure holds (0 for no group).
+int nestingOf(const ZrFigure *figure)
+{
+    const auto *group = dynamic_cast<const ZrFigGroup *>(figure);
+    if (!group)
+        return 0;
+    int deepest = 0;
+    for (const ZrFigure *child : group->children)
+        deepest = std::max(deepest, nestingOf(child));
+    return deepest + 1;
+}
+
 /// The file opens in a fresh window with no warning and the figures.
 void reopensWithoutWarning(const QString &path, int figures)
 {
@@ -234,31 +248,38 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("damaged");
         QTest::addColumn<int>("figures"); // on the page read, when not damaged
-        QTest::newRow("undamaged") << QStringLiteral("base.zrd") << false << 6;
+        QTest::addColumn<int>("pages"); // read, when not damaged
+        QTest::newRow("undamaged") << QStringLiteral("base.zrd") << false << 6 << 1;
         QTest::newRow("window far off, huge")
-            << QStringLiteral("size-4299-huge-image.zrd") << false << 6;
+            << QStringLiteral("size-4299-huge-image.zrd") << false << 6 << 1;
         QTest::newRow("window width 8 million")
-            << QStringLiteral("flip-1027-huge-image.zrd") << false << 6;
+            << QStringLiteral("flip-1027-huge-image.zrd") << false << 6 << 1;
         QTest::newRow("window at int max")
-            << QStringLiteral("size-4303-rect-overflow.zrd") << false << 6;
-        QTest::newRow("point not a number") << QStringLiteral("count-187-hangs.zrd") << true << 0;
+            << QStringLiteral("size-4303-rect-overflow.zrd") << false << 6 << 1;
+        QTest::newRow("point not a number")
+            << QStringLiteral("count-187-hangs.zrd") << true << 0 << 1;
         // Measured lines, one with INT_MAX decimal places: the number
         // formatting aborted on open.
         QTest::newRow("line decimals int max")
-            << QStringLiteral("measured-line-decimals-abort.zrd") << true << 0;
+            << QStringLiteral("measured-line-decimals-abort.zrd") << true << 0 << 1;
         // Two number lines, the first one's frame corner at a huge x: its
         // frame overflowed inside QRect when laid out, and once that was
         // held, a nudge scaled the figure and Save wrote it 1e303 units off
         // the page. A frame past the coordinate bound is damage, as any
         // point past it is.
         QTest::newRow("number line frame far off")
-            << QStringLiteral("numberline-frame-overflow.zrd") << true << 0;
+            << QStringLiteral("numberline-frame-overflow.zrd") << true << 0 << 1;
+        // An empty page and one of 18 groups, each inside the next: each
+        // level cost 2.6 times the one inside it to lay out and paint.
+        QTest::newRow("groups 18 deep")
+            << QStringLiteral("nested-groups-18.zrd") << false << 1 << 2;
     }
     void hostileDocumentsOpenQuicklyInLittleMemory()
     {
         QFETCH(QString, name);
         QFETCH(bool, damaged);
         QFETCH(int, figures);
+        QFETCH(int, pages);
         constexpr qint64 memoryLimit = 100LL * 1024 * 1024;
         // Processor time, which a busy machine does not stretch.
         constexpr qint64 timeLimitMs = 1000;
@@ -298,12 +319,125 @@ private slots:
             QCOMPARE(window->collection->count(), 1);
             QCOMPARE(pageBytes(page(*window)), pageBefore);
         } else {
-            QCOMPARE(window->collection->count(), 1);
+            QCOMPARE(window->collection->count(), pages);
             QCOMPARE(int(page(*window)->figures.items.size()), figures);
             // A geometry the screen cannot show leaves the window as it was.
             if (name.contains(QLatin1String("-image")) || name.contains(QLatin1String("-rect")))
                 QCOMPARE(window->geometry().size(), windowBefore.size());
         }
+    }
+
+    /// The document of 18 groups, each inside the next, opens and paints
+    /// in the window. Each of its groups stores its corners in page units
+    /// where its frame's per mille belongs, so laid out each level lies five
+    /// times farther than the one around it, the innermost 1.9e15 units off
+    /// the page: Save says so and keeps the file on disk, as it does for
+    /// any point past the reader's bound.
+    void deeplyNestedGroupsOpenAndPaint()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("deep.zrd"));
+        const QString fixture
+            = QFINDTESTDATA(QStringLiteral("data/hostile-documents/nested-groups-18.zrd"));
+        QVERIFY(!fixture.isEmpty());
+        auto window = start();
+        QVERIFY(window->loadFile(fixture));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->repaint();
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), 18);
+        ZrFakeInteraction::active().messages.clear();
+        QVERIFY(!window->saveFile(path));
+        QCOMPARE(warningCount(), 1);
+        const QString text = ZrFakeInteraction::active().messages.at(0).text;
+        QVERIFY2(text.contains(QStringLiteral("Page 2, figure 1")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("a point lies more than a thousand pages")),
+            qPrintable(text));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    /// Groups made with Select All and Group to the deepest the reader
+    /// takes save and open again with the same bytes. One level more cannot
+    /// be saved (the file on disk is kept), and a file holding it opens as
+    /// damaged, the open document kept.
+    void groupsNestedPastTheLimitAreRefused()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("deep.zrd"));
+        auto window = start();
+        window->resize(1000, 750);
+        const auto activate = [&] {
+            window->activateWindow();
+            return QTest::qWaitForWindowActive(window.get());
+        };
+        QVERIFY(activate());
+        // A click off the figures with the Select tool (a press beside the
+        // selected group would take it), a line beside the page's figures,
+        // then Select All and Group.
+        const auto groupAgain = [&](int level) {
+            draw(*window, QStringLiteral("Select"), QPoint(900, 700), QPoint(900, 700));
+            QVERIFY(page(*window)->selection.items.isEmpty());
+            draw(*window, QStringLiteral("Line"), QPoint(20 + 16 * level, 150),
+                QPoint(26 + 16 * level, 210));
+            action(*window, QStringLiteral("Select All"))->trigger();
+            action(*window, QStringLiteral("Group"))->trigger();
+        };
+        draw(*window, QStringLiteral("Line"), QPoint(20, 60), QPoint(26, 300));
+        for (int level = 1; level <= ZrFigGroup::deepestNesting; ++level)
+            groupAgain(level);
+        QCOMPARE(page(*window)->figures.items.size(), 1);
+        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+        // Saved, reopened and saved again, the bytes stay (the first save
+        // holds the ids of the session that drew the figures).
+        QVERIFY(window->saveFile(path));
+        QByteArray saved;
+        for (int round = 0; round < 2; ++round) {
+            reopen(window, path);
+            QVERIFY(activate());
+            QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+            window->repaint();
+            QVERIFY(window->saveFile(path));
+            if (round == 1)
+                QCOMPARE(contents(path), saved);
+            saved = contents(path);
+        }
+
+        groupAgain(ZrFigGroup::deepestNesting + 1);
+        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting + 1);
+        ZrFakeInteraction::active().messages.clear();
+        action(*window, QStringLiteral("Save"))->trigger();
+        QCOMPARE(warningCount(), 1);
+        QVERIFY2(ZrFakeInteraction::active().messages.at(0).text.contains(
+                     QStringLiteral("the file on disk was kept")),
+            qPrintable(ZrFakeInteraction::active().messages.at(0).text));
+        QCOMPARE(contents(path), saved);
+
+        // The same document written as it is, past the save's check.
+        const QString deeper = folder.filePath(QStringLiteral("deeper.zrd"));
+        {
+            QFile file(deeper);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QDataStream out(&file);
+            out.setVersion(QDataStream::Qt_4_8);
+            out << qint32(0) << quint8(5) << quint8(9) << quint8(0) << quint8(0) << QString();
+            QVERIFY(ZrDrawCollection::write(out, window->drawCollection()));
+            out << QByteArray() << QByteArray();
+        }
+        auto other = start();
+        draw(*other, QStringLiteral("Line"), QPoint(50, 50), QPoint(150, 80));
+        const QString kept = folder.filePath(QStringLiteral("kept.zrd"));
+        QVERIFY(other->saveFile(kept));
+        const QByteArray pageBefore = pageBytes(page(*other));
+        ZrFakeInteraction::active().messages.clear();
+        QVERIFY(!other->loadFile(deeper));
+        QCOMPARE(warningCount(), 1);
+        const QString text = ZrFakeInteraction::active().messages.last().text;
+        QVERIFY2(
+            text.contains(QStringLiteral("the file is damaged or incomplete")), qPrintable(text));
+        QCOMPARE(other->collection->count(), 1);
+        QCOMPARE(pageBytes(page(*other)), pageBefore);
+        QCOMPARE(other->currentFile, kept);
     }
 
     // The program's own settings file with every family's defaults, the

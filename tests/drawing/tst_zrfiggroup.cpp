@@ -13,11 +13,14 @@
 #include "ZrTestShapes.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 // Groups the figures in the upright frame r, as the page's group command
@@ -91,6 +94,41 @@ GADAttractedPoint at(double x, double y)
 QByteArray saved(ZrFigure *figure)
 {
     return QByteArray::fromHex(writtenHex([&](QDataStream &s) { figure->save(s); }));
+}
+
+// Groups made as select all, Group makes them again and again: the
+// outermost of depth groups, each holding the one before it and a line.
+ZrFigGroup *nestedGroups(int depth)
+{
+    ZrFigure *inner = makeTestLine(ZrVector(100, 100), ZrVector(900, 500));
+    for (int level = 1; level <= depth; ++level) {
+        ZrTestFigure *line
+            = makeTestLine(ZrVector(100 + 37 * level, 700), ZrVector(800, 900 - 11 * level));
+        inner = makeGroup({inner, line}, QRectF(50, 50, 1000, 1000));
+    }
+    return static_cast<ZrFigGroup *>(inner);
+}
+
+// Every line under the figure, at any depth.
+QVector<ZrTestFigure *> linesUnder(ZrFigure *figure)
+{
+    if (auto *line = dynamic_cast<ZrTestFigure *>(figure))
+        return {line};
+    QVector<ZrTestFigure *> lines;
+    if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
+        for (ZrFigure *child : std::as_const(group->children))
+            lines += linesUnder(child);
+    return lines;
+}
+
+// The page places of the lines' points.
+QVector<ZrVector> pagePlaces(const QVector<ZrTestFigure *> &lines)
+{
+    QVector<ZrVector> places;
+    for (ZrTestFigure *line : lines)
+        for (int i = 0; i < line->points.count(); ++i)
+            places.append(line->points.mappedPoint(i));
+    return places;
 }
 
 // The group's own figure record, without its child list.
@@ -511,6 +549,168 @@ private slots:
         QVERIFY(!result.ok);
         QVERIFY(result.status != QDataStream::Ok);
         QCOMPARE(group->children, QVector<ZrFigure *> {kept});
+    }
+
+    // Each operation on nested groups visits every line a number of times
+    // that does not grow with the depth (it grew 2.6 times a level), and
+    // leaves the lines where the frames put them.
+    void nestedGroupsVisitEachFigureBoundedTimes_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<int>("most"); // visits of any one line
+        for (const char *operation :
+            {"recompute", "updateTransform", "updateTransform(true)", "setScale", "translate",
+                "stretch", "paint", "paint while placed", "copy", "read", "undo snapshot"})
+            QTest::newRow(operation) << QString::fromLatin1(operation) << 4;
+        // Laid out for the picture, painted, and laid out back.
+        QTest::newRow("thumbnail") << QStringLiteral("thumbnail") << 8;
+        // Snapping counts the shapes once, not again at every level.
+        QTest::newRow("snap points") << QStringLiteral("snap points") << 1;
+        QTest::newRow("snap shapes") << QStringLiteral("snap shapes") << 1;
+    }
+    void nestedGroupsVisitEachFigureBoundedTimes()
+    {
+        QFETCH(QString, operation);
+        QFETCH(int, most);
+        gadLevel = 0;
+        QVector<int> visits;
+        for (const int depth : {2, 6, 12}) {
+            ZrFigGroup *top = nestedGroups(depth);
+            const QVector<ZrTestFigure *> lines = linesUnder(top);
+            QCOMPARE(lines.size(), depth + 1);
+            QVector<ZrVector> expected = pagePlaces(lines);
+            for (ZrTestFigure *line : lines)
+                line->recomputeCount = line->shapeCountCalls = 0;
+            QVector<ZrTestFigure *> counted = lines;
+            std::unique_ptr<ZrUndoRec> snapshot;
+            QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+            QPainter painter(&image);
+            if (operation == QLatin1String("recompute")) {
+                top->needsUpdate = true;
+                top->recompute();
+            } else if (operation == QLatin1String("updateTransform")) {
+                top->updateTransform(false);
+            } else if (operation == QLatin1String("updateTransform(true)")) {
+                top->updateTransform(true);
+            } else if (operation == QLatin1String("setScale")) {
+                top->setScale(2.0);
+            } else if (operation == QLatin1String("translate")) {
+                QVERIFY(top->translate(ZrVector(10, -20)));
+                for (ZrVector &place : expected)
+                    place = place + ZrVector(10, -20);
+            } else if (operation == QLatin1String("stretch")) {
+                top->dragControlPoint(2, at(2050, 1050), ZrVector(2050, 1050), true, false);
+                // Twice as wide: every x doubles about the frame's left side.
+                for (ZrVector &place : expected)
+                    place.x = 50 + 2 * (place.x - 50);
+            } else if (operation == QLatin1String("paint")) {
+                top->paint(&painter, false, nullptr);
+            } else if (operation == QLatin1String("paint while placed")) {
+                top->setRenderMode(1);
+                top->paint(&painter, false, nullptr);
+            } else if (operation == QLatin1String("thumbnail")) {
+                auto *item = static_cast<ZrFigGallery *>(gFigureRegistry.create(ToolGalleryUse, 0));
+                item->copyFrom(top);
+                counted = linesUnder(item);
+                for (ZrTestFigure *line : counted)
+                    line->recomputeCount = 0;
+                item->thumbnail();
+                expected = pagePlaces(counted);
+            } else if (operation == QLatin1String("copy")) {
+                auto *copy = static_cast<ZrFigGroup *>(gFigureRegistry.create(FigureGroup, 0));
+                copy->copyFrom(top);
+                copy->needsUpdate = true;
+                copy->recompute();
+                counted = linesUnder(copy);
+            } else if (operation == QLatin1String("read")) {
+                const QByteArray bytes = saved(top);
+                auto *read = static_cast<ZrFigGroup *>(gFigureRegistry.create(FigureGroup, 0));
+                QVERIFY(readBytes(bytes, 5, [&](QDataStream &s) { return read->readV5(s); }).ok);
+                read->needsUpdate = true;
+                read->recompute();
+                counted = linesUnder(read);
+                QCOMPARE(saved(read), bytes);
+            } else if (operation == QLatin1String("undo snapshot")) {
+                snapshot = top->newUndoEdit();
+                top->translate(ZrVector(10, -20));
+                for (ZrTestFigure *line : lines)
+                    line->recomputeCount = 0;
+                snapshot->undo();
+                top->needsUpdate = true;
+                top->recompute();
+            } else if (operation == QLatin1String("snap points")) {
+                std::vector<GADAttractedPoint> candidates;
+                top->collectCharacteristicPoints(&candidates, 0);
+            } else {
+                ZrIntersectionList list;
+                top->addShapeToList(&list, -1);
+                QCOMPARE(list.size(), depth + 1);
+            }
+            int mostVisits = 0;
+            for (ZrTestFigure *line : counted)
+                mostVisits = std::max(mostVisits,
+                    operation.startsWith(QLatin1String("snap")) ? line->shapeCountCalls
+                                                                : line->recomputeCount);
+            visits.append(mostVisits);
+            QCOMPARE(counted.size(), depth + 1);
+            QVERIFY(allNear(pagePlaces(counted), expected));
+            gFigureRegistry.clear();
+        }
+        QVERIFY2(visits.last() <= most && visits.last() == visits.at(1),
+            qPrintable(
+                QStringLiteral("%1 %2 %3").arg(visits.at(0)).arg(visits.at(1)).arg(visits.at(2))));
+    }
+
+    // Groups at most 32 deep read; one level more is damage, in every
+    // generation, and the reading group keeps its children.
+    void groupsPastTheNestingLimitAreDamaged_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("read");
+        for (const int version : {5, 4, 3}) {
+            QTest::addRow("v%d at the limit", version)
+                << version << ZrFigGroup::deepestNesting << true;
+            QTest::addRow("v%d past it", version)
+                << version << ZrFigGroup::deepestNesting + 1 << false;
+        }
+    }
+    void groupsPastTheNestingLimitAreDamaged()
+    {
+        QFETCH(int, version);
+        QFETCH(int, depth);
+        QFETCH(bool, read);
+        QByteArray bytes;
+        if (version == 5) {
+            bytes = saved(nestedGroups(depth));
+        } else {
+            // Each group holds the next; the innermost one a line.
+            const QVector<ZrVector> corners = {ZrVector(0, 30000), ZrVector(1000, 30000),
+                ZrVector(1000, 29000), ZrVector(0, 29000)};
+            const QVector<ZrVector> childPoints = {ZrVector(100, 200), ZrVector(300, 400)};
+            bytes = legacyFigureRecord(version, 12345, childPoints);
+            for (int level = depth; level >= 1; --level) {
+                const QByteArray group = legacyFigureRecord(version, 32700, corners, false);
+                const bool line = level == depth;
+                bytes = version == 4 ? group + le32(1) + le32(line ? 12345 : 32700) + bytes
+                                     : group + QByteArray::fromHex("0100ffff") + le16(1) + le16(6)
+                        + "CZrFig" + bytes;
+            }
+        }
+        auto *group = static_cast<ZrFigGroup *>(gFigureRegistry.create(FigureGroup, 0));
+        ZrTestFigure *kept = makeTestLine(ZrVector(), ZrVector());
+        group->children = {kept};
+        const ZrReadResult result = readBytes(bytes, version, [&](QDataStream &s) {
+            return group->readV5(s) || group->readV4(s) || group->readV3(s);
+        });
+        QCOMPARE(result.ok, read);
+        if (read) {
+            QCOMPARE(result.consumed, qint64(bytes.size()));
+            QCOMPARE(linesUnder(group).size(), version == 5 ? depth + 1 : 1);
+        } else {
+            QCOMPARE(result.status, QDataStream::ReadCorruptData);
+            QCOMPARE(group->children, QVector<ZrFigure *> {kept});
+        }
     }
 
     void groupOperationsReachTheChildren()

@@ -15,6 +15,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 constexpr int cornerCount = 4;
 constexpr double smallestScale = 0.05;
@@ -134,20 +136,52 @@ void ZrFigGroup::convertToFrame(ZrFigure *figure) const
     figure->needsUpdate = true;
 }
 
+GADRectangle ZrFigGroup::childFrame() const
+{
+    return frameOf(
+        points.mappedPoint(0), points.mappedPoint(1), points.mappedPoint(2), points.mappedPoint(3));
+}
+
 void ZrFigGroup::updateTransform(bool flag)
 {
     if (points.count() < cornerCount)
         return;
-    const GADRectangle frame = frameOf(
-        points.mappedPoint(0), points.mappedPoint(1), points.mappedPoint(2), points.mappedPoint(3));
+    placeChildren(flag, false);
+}
+
+void ZrFigGroup::placeChildren(bool flag, bool thenReset)
+{
+    const GADRectangle frame = childFrame();
     for (ZrFigure *child : std::as_const(children)) {
         if (!child)
             continue;
         child->points.setFrame(frame);
         child->needsUpdate = true;
+        if (auto *group = dynamic_cast<ZrFigGroup *>(child)) {
+            group->layOutNested(flag);
+            continue;
+        }
         child->updateTransform(flag);
         child->recompute();
+        if (!thenReset)
+            continue;
+        child->points.setFrame(frame);
+        child->needsUpdate = true;
+        child->updateTransform(false);
+        child->recompute();
     }
+}
+
+void ZrFigGroup::layOutNested(bool flag)
+{
+    ZrFigRectBase::recompute();
+    if (points.count() < cornerCount) {
+        for (ZrFigure *child : std::as_const(children))
+            if (child)
+                child->recompute();
+        return;
+    }
+    placeChildren(flag, flag);
 }
 
 double ZrFigGroup::normalizedScale()
@@ -159,12 +193,49 @@ double ZrFigGroup::normalizedScale()
     return points.scale;
 }
 
+bool ZrFigGroup::paintsOutlineOnly(int mode) const
+{
+    return mode == placingRenderMode
+        && (children.size() > outlineChildLimit || typeCode == ToolTreeDiagram);
+}
+
+void ZrFigGroup::prepareChildForPaint(ZrFigure *child, double scale)
+{
+    auto *group = dynamic_cast<ZrFigGroup *>(child);
+    const bool holdsGroups = group
+        && std::any_of(group->children.cbegin(), group->children.cend(),
+            [](const ZrFigure *inner) { return dynamic_cast<const ZrFigGroup *>(inner); });
+    if (!holdsGroups || group->paintsOutlineOnly(renderMode)) {
+        child->setRenderMode(renderMode);
+        child->setScale(scale);
+        return;
+    }
+    // As setScale, without laying the children out: the group's paint
+    // sets each child's scale, which recomputes it.
+    group->ZrFigure::setRenderMode(renderMode);
+    group->points.scale = scale;
+    group->points.changed = true;
+    group->points.updatePositions();
+    group->needsUpdate = true;
+    group->ZrFigRectBase::recompute();
+    if (group->points.count() < cornerCount)
+        return;
+    const GADRectangle frame = group->childFrame();
+    for (ZrFigure *inner : std::as_const(group->children)) {
+        if (!inner)
+            continue;
+        inner->points.setFrame(frame);
+        inner->needsUpdate = true;
+        if (!dynamic_cast<ZrFigGroup *>(inner))
+            inner->updateTransform(false);
+    }
+}
+
 void ZrFigGroup::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void *context)
 {
     if (!painter)
         return;
-    if (renderMode == placingRenderMode
-        && (children.size() > outlineChildLimit || typeCode == ToolTreeDiagram)) {
+    if (paintsOutlineOnly(renderMode)) {
         QPolygonF outline;
         for (int i = 0; i < cornerCount && i < points.count(); ++i)
             outline << points.point(i);
@@ -176,8 +247,7 @@ void ZrFigGroup::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
     for (ZrFigure *child : std::as_const(children)) {
         if (!child)
             continue;
-        child->setRenderMode(renderMode);
-        child->setScale(normalizedScale());
+        prepareChildForPaint(child, normalizedScale());
         const QBrush brush = child->style ? child->style->brush : QBrush();
         // Children paint as the page paints a figure: the fill first.
         if (renderMode == 0)
@@ -341,7 +411,9 @@ bool ZrFigGroup::offersChildSnaps()
 }
 
 namespace {
-// Gathers each child's candidates in a local vector and appends them.
+// Gathers each child's candidates in a local vector and appends them. A
+// child group only appends its own children's, so it takes the caller's
+// vector.
 template<typename Collect>
 void gatherCandidates(const QVector<ZrFigure *> &children,
     std::vector<GADAttractedPoint> *candidates, Collect collect)
@@ -349,6 +421,10 @@ void gatherCandidates(const QVector<ZrFigure *> &children,
     for (ZrFigure *child : children) {
         if (!child)
             continue;
+        if (dynamic_cast<ZrFigGroup *>(child)) {
+            collect(child, candidates);
+            continue;
+        }
         std::vector<GADAttractedPoint> local;
         local.reserve(candidateCapacity);
         collect(child, &local);
@@ -358,13 +434,17 @@ void gatherCandidates(const QVector<ZrFigure *> &children,
 }
 
 // Gathers each child's records in a local list and moves them to the end of
-// the caller's list.
+// the caller's list; a child group's go to the caller's list directly.
 template<typename Collect>
 void gatherRecords(const QVector<ZrFigure *> &children, ZrIntersectionList *list, Collect collect)
 {
     for (ZrFigure *child : children) {
         if (!child)
             continue;
+        if (dynamic_cast<ZrFigGroup *>(child)) {
+            collect(child, list);
+            continue;
+        }
         ZrIntersectionList local;
         collect(child, &local);
         if (!list)
@@ -383,10 +463,18 @@ void ZrFigGroup::attractPoint(ZrVector pos, std::vector<GADAttractedPoint> *cand
 
 void ZrFigGroup::collectCharacteristicPoints(std::vector<GADAttractedPoint> *candidates, int level)
 {
-    if (!offersChildSnaps())
-        return;
-    gatherCandidates(children, candidates,
-        [&](ZrFigure *child, auto *local) { child->collectCharacteristicPoints(local, level); });
+    if (offersChildSnaps())
+        collectChildPoints(candidates, level);
+}
+
+void ZrFigGroup::collectChildPoints(std::vector<GADAttractedPoint> *candidates, int level)
+{
+    gatherCandidates(children, candidates, [&](ZrFigure *child, auto *local) {
+        if (auto *group = dynamic_cast<ZrFigGroup *>(child))
+            group->collectChildPoints(local, level);
+        else
+            child->collectCharacteristicPoints(local, level);
+    });
 }
 
 void ZrFigGroup::collectIntersections(ZrFigure *other, ZrIntersectionList *list, int level)
@@ -421,10 +509,18 @@ void ZrFigGroup::collectIntersectionsWith(
 
 void ZrFigGroup::addShapeToList(ZrIntersectionList *list, int part)
 {
-    if (!offersChildSnaps())
-        return;
-    gatherRecords(
-        children, list, [&](ZrFigure *child, auto *local) { child->addShapeToList(local, part); });
+    if (offersChildSnaps())
+        addChildShapes(list, part);
+}
+
+void ZrFigGroup::addChildShapes(ZrIntersectionList *list, int part)
+{
+    gatherRecords(children, list, [&](ZrFigure *child, auto *local) {
+        if (auto *group = dynamic_cast<ZrFigGroup *>(child))
+            group->addChildShapes(local, part);
+        else
+            child->addShapeToList(local, part);
+    });
 }
 
 bool ZrFigGroup::translate(ZrVector offset)
@@ -539,11 +635,7 @@ void ZrFigGroup::convertChildren()
 
 void ZrFigGroup::recompute()
 {
-    ZrFigRectBase::recompute();
-    for (ZrFigure *child : std::as_const(children))
-        if (child)
-            child->recompute();
-    updateTransform(false);
+    layOutNested(false);
 }
 
 namespace {

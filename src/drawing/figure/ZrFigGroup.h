@@ -13,6 +13,11 @@ class ZrIdRemapTable;
 /// operation passes on to the children. Children are owned by the registry,
 /// not by the group; while a child, a figure is in no page list and its
 /// `groupDepth` is at least 1.
+///
+/// The walks over the children (layout, paint, snapping) reach a child
+/// group's children directly, so that one call visits every figure under
+/// the group a bounded number of times, however deep groups lie in each
+/// other.
 class ZrFigGroup : public ZrFigRectBase
 {
     Q_OBJECT
@@ -25,12 +30,19 @@ public:
     /// the child pointer list (shared, not copied).
     ZrFigGroup &operator=(const ZrFigGroup &other);
 
+    /// The levels of groups in each other a document may hold, the
+    /// outermost group being level 1: a child list that goes deeper is
+    /// damaged.
+    static constexpr int deepestNesting = 32;
+
     /// The frame of the group's mapped corners goes to every child, which
-    /// then updates and recomputes; the group's own flag stays.
+    /// then updates with the flag and recomputes; a child group lays out
+    /// its own children in the same walk, and the figures under it end
+    /// with the flag false. The group's own flag stays.
     void updateTransform(bool flag) override;
-    /// Each child with its own pen and brush (the given ones are unused);
-    /// a group being placed with more than 20 children, or a tree diagram,
-    /// only as its outline.
+    /// Each child with its own pen and brush (the given ones are unused),
+    /// in the group's render mode and scale; a group being placed with
+    /// more than 20 children, or a tree diagram, only as its outline.
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     void setRenderImage(QImage *image) override;
     bool isClickRegion() const override;
@@ -73,6 +85,9 @@ public:
     /// are fixed are first replaced by free figures (`convertChildren`).
     void dragControlPoint(int index, const GADAttractedPoint &candidate, ZrVector position,
         bool store, bool bySolver) override;
+    /// The frame from the corners, then each child in it
+    /// (`updateTransform(false)`); without a frame the children recompute
+    /// in theirs.
     void recompute() override;
     void setLineColor(const QColor &colour) override;
     void setLineStyle(Qt::PenStyle penStyle) override;
@@ -86,9 +101,10 @@ public:
     /// The group's figure record, the child count, then per child its type
     /// code and record.
     bool save(QDataStream &stream) override;
-    /// A child list whose count the bytes left cannot hold, or a child of a
-    /// type code the registry does not know, marks the stream damaged and
-    /// leaves the children as they were.
+    /// A child list whose count the bytes left cannot hold, a child of a
+    /// type code the registry does not know, or a group past
+    /// `deepestNesting`, marks the stream damaged and leaves the children as
+    /// they were.
     bool readV5(QDataStream &stream) override;
     bool readV4(QDataStream &stream) override;
     bool readV3(QDataStream &stream) override;
@@ -129,4 +145,36 @@ protected:
     bool readChildrenV3(QDataStream &stream);
     /// The snapping level allows the children's shapes and points.
     bool offersChildSnaps();
+
+private:
+    /// The frame the children are in: the group's corners mapped through
+    /// its own frame.
+    GADRectangle childFrame() const;
+    /// What `updateTransform(flag)` and then `recompute` give a child
+    /// group, in one walk: its frame, then its children laid out with the
+    /// flag and then false.
+    void layOutNested(bool flag);
+    /// Each child takes the frame, updates with the flag and recomputes (a
+    /// child group through `layOutNested`); with thenReset, a child that is
+    /// no group then does so again with the flag false.
+    void placeChildren(bool flag, bool thenReset);
+    /// Only the outline is painted in the render mode.
+    bool paintsOutlineOnly(int mode) const;
+    /// Before the child paints: the group's render mode and scale, and the
+    /// child's layout in them. A child group that paints child groups of
+    /// its own gets its own mode, scale and frame, and its children their
+    /// frames: its paint prepares each of them in turn.
+    void prepareChildForPaint(ZrFigure *child, double scale);
+    /// The points and shapes the snapping level allowed this group, from
+    /// every figure under it: a child group's level allows them too, as it
+    /// holds fewer shapes.
+    void collectChildPoints(std::vector<GADAttractedPoint> *candidates, int level);
+    void addChildShapes(ZrIntersectionList *list, int part);
+    /// A group about to be read as this group's child is one level deeper;
+    /// past `deepestNesting` the stream is marked damaged (false).
+    bool nestForReading(ZrFigure *child, QDataStream &stream) const;
+
+    /// While the group is read: the groups it is read in (0 for one read
+    /// on its own, as a page's figure).
+    int readNesting = 0;
 };

@@ -23,6 +23,24 @@ GADFactory *registryOf(const ZrFigure *figure)
     return figure->factory ? figure->factory : &gFigureRegistry;
 }
 
+// A child read takes the group's scale. A child group's own children were
+// laid out in its stored frame as they were read: it rebuilds only its own
+// frame, and a layout of the whole group (a page recomputes what it reads)
+// lays its children out again once.
+void takeScale(ZrFigure *child, double scale)
+{
+    auto *group = dynamic_cast<ZrFigGroup *>(child);
+    if (!group) {
+        child->setScale(scale);
+        return;
+    }
+    group->points.scale = scale;
+    group->points.changed = true;
+    group->points.updatePositions();
+    group->needsUpdate = true;
+    group->ZrFigRectBase::recompute();
+}
+
 void turnOver(ZrFigure *figure)
 {
     for (ZrControlPoint &point : figure->points.points) {
@@ -33,6 +51,20 @@ void turnOver(ZrFigure *figure)
     figure->needsUpdate = true;
 }
 } // namespace
+
+bool ZrFigGroup::nestForReading(ZrFigure *child, QDataStream &stream) const
+{
+    auto *group = dynamic_cast<ZrFigGroup *>(child);
+    if (!group)
+        return true;
+    // This group is at level readNesting + 1 and the child one deeper.
+    if (readNesting + 2 > deepestNesting) {
+        ZrStreamChecks::markDamaged(stream);
+        return false;
+    }
+    group->readNesting = readNesting + 1;
+    return true;
+}
 
 bool ZrFigGroup::save(QDataStream &stream)
 {
@@ -73,9 +105,11 @@ bool ZrFigGroup::readChildrenV5(QDataStream &stream)
             ZrStreamChecks::markDamaged(stream);
             break;
         }
+        if (!nestForReading(child, stream))
+            break;
         if (!child->readV5(stream) && !child->readV4(stream) && !child->readV3(stream))
             break;
-        child->setScale(normalizedScale());
+        takeScale(child, normalizedScale());
         read.append(child);
     }
     if (!ZrStreamChecks::isOk(stream))
@@ -109,7 +143,7 @@ bool ZrFigGroup::readChildrenV4(QDataStream &stream)
             ZrStreamChecks::markDamaged(stream);
             break;
         }
-        if (!child->readV4(stream))
+        if (!nestForReading(child, stream) || !child->readV4(stream))
             break;
         turnOver(child);
         read.append(child);
@@ -130,7 +164,8 @@ bool ZrFigGroup::readV3(QDataStream &stream)
 bool ZrFigGroup::readChildrenV3(QDataStream &stream)
 {
     QVector<ZrFigure *> read;
-    if (!ZrFigureVector::readV3Figures(stream, *registryOf(this), read))
+    const auto nest = [&](ZrFigure *child) { return nestForReading(child, stream); };
+    if (!ZrFigureVector::readV3Figures(stream, *registryOf(this), read, nest))
         return false;
     for (ZrFigure *child : std::as_const(read))
         turnOver(child);

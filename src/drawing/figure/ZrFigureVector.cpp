@@ -164,8 +164,8 @@ bool ZrFigureVector::readV3(QDataStream &stream, GADFactory &factory)
     return true;
 }
 
-bool ZrFigureVector::readV3Figures(
-    QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read)
+bool ZrFigureVector::readV3Figures(QDataStream &stream, GADFactory &factory,
+    QVector<ZrFigure *> &read, const std::function<bool(ZrFigure *)> &admit)
 {
     read.clear();
     qint16 storedCount = 0;
@@ -196,7 +196,7 @@ bool ZrFigureVector::readV3Figures(
             break;
         }
         stream.device()->seek(recordStart);
-        if (!figure->readV3(stream))
+        if ((admit && !admit(figure)) || !figure->readV3(stream))
             break;
         figure->needsUpdate = true;
         figure->typeCode = code;

@@ -4,6 +4,7 @@
 #include "ZrFigure.h"
 #include "ZrObjectVector.h"
 
+#include <functional>
 #include <vector>
 
 class QDataStream;
@@ -64,8 +65,10 @@ public:
     /// codes, not yet recomputed. Damage (a first tag other than 0xFFFF, a
     /// count the bytes left cannot hold, an unknown code, a damaged record)
     /// marks the stream and answers false; the figures made so far stay in
-    /// the registry.
-    static bool readV3Figures(QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read);
+    /// the registry. admit, when given, sees each figure made before it
+    /// reads its record; false stops the read (admit marks the stream).
+    static bool readV3Figures(QDataStream &stream, GADFactory &factory, QVector<ZrFigure *> &read,
+        const std::function<bool(ZrFigure *)> &admit = {});
 
 private:
     static void copyInto(QVector<ZrFigure *> &to, const QVector<ZrFigure *> &from,

@@ -79,6 +79,12 @@ std::unique_ptr<ZrUndoRec> ZrTestFigure::newUndoEdit()
     return std::make_unique<ZrUndoEdit<ZrTestFigure>>(this);
 }
 
+int ZrTestFigure::shapeCount()
+{
+    ++shapeCountCalls;
+    return ZrFigure::shapeCount();
+}
+
 void ZrTestFigure::recompute()
 {
     ++recomputeCount;

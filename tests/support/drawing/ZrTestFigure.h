@@ -53,12 +53,15 @@ public:
     std::unique_ptr<GADBase> newGadShape() override { return line.clone(); }
     void drawFill(QPainter *painter, const ZrPen &pen, const QBrush &brush) override;
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
+    /// One shape, counted in `shapeCountCalls`.
+    int shapeCount() override;
     ZrTestEditData *testData() const { return static_cast<ZrTestEditData *>(style.get()); }
     /// Sets both points and rebuilds the line.
     void place(ZrVector a, ZrVector b);
 
     GADLine line;
     int recomputeCount = 0;
+    int shapeCountCalls = 0;
     QVector<ZrTestDrawCall> calls;
 };
 
