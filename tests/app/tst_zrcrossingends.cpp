@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using namespace ZrProgramTest;
 
@@ -110,6 +111,38 @@ QList<double> path(double from, double to, int moves)
         out << from + (to - from) * i / moves;
     return out;
 }
+
+/// Where two circles meet (none, or two points).
+std::vector<ZrVector> circlesMeet(ZrVector c1, double r1, ZrVector c2, double r2)
+{
+    const ZrVector d = c2 - c1;
+    const double between = GADMath::norm(d);
+    if (between == 0 || between > r1 + r2 || between < std::fabs(r1 - r2))
+        return {};
+    const double along = (between * between + r1 * r1 - r2 * r2) / (2 * between);
+    const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+    const ZrVector u(d.x / between, d.y / between);
+    const ZrVector foot = c1 + ZrVector(u.x * along, u.y * along);
+    return {foot + ZrVector(-u.y * half, u.x * half), foot - ZrVector(-u.y * half, u.x * half)};
+}
+
+/// The crossing reached from `held` as the second circle's centre goes
+/// from `from` to `to` in small steps.
+ZrVector followedCrossing(
+    ZrVector c1, double r1, ZrVector from, ZrVector to, double r2, ZrVector held)
+{
+    ZrVector at = held;
+    const int steps = 4000;
+    for (int k = 1; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const std::vector<ZrVector> now = circlesMeet(
+            c1, r1, ZrVector(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), r2);
+        if (now.empty())
+            return GADMath::missingPoint();
+        at = GADMath::norm(now[0] - at) <= GADMath::norm(now[1] - at) ? now[0] : now[1];
+    }
+    return at;
+}
 } // namespace
 
 /// Ends attached at a crossing keep that crossing in the real window,
@@ -196,6 +229,87 @@ private slots:
             again.dragC({start});
             QCOMPARE(again.fault(), QString());
         }
+    }
+
+    /// A line's end snapped where two circles meet, and one circle moved
+    /// far by its outline: the end follows the crossing it was on, which
+    /// here ends farther from where it was than the other crossing.
+    void anEndWhereTwoCirclesMeetFollowsAFarMove_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::newRow("one move") << 1;
+        QTest::newRow("many moves") << 40;
+    }
+
+    void anEndWhereTwoCirclesMeetFollowsAFarMove()
+    {
+        QFETCH(int, moves);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(300, 300), QPoint(400, 300));
+        g.drag(QPoint(450, 300), QPoint(530, 360));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *first = g.page()->figures.items.at(0);
+        ZrFigure *second = g.page()->figures.items.at(1);
+        const auto centre = [](ZrFigure *f) { return f->points.mappedPoint(0); };
+        const auto radius = [](ZrFigure *f) {
+            return GADMath::norm(f->points.mappedPoint(1) - f->points.mappedPoint(0));
+        };
+        // The line comes to the upper crossing from above, away from both
+        // centres.
+        const std::vector<ZrVector> atStart
+            = circlesMeet(centre(first), radius(first), centre(second), radius(second));
+        QCOMPARE(int(atStart.size()), 2);
+        const ZrVector upper = atStart[0].y < atStart[1].y ? atStart[0] : atStart[1];
+        const ZrVector outward = GADMath::withLength(
+            upper - GADMath::scaled(centre(first) + centre(second), 0.5), 150 * g.unitsPerPixel());
+        g.tool(ToolLine);
+        g.drag(g.toWidget(upper + outward), g.toWidget(upper));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *line = g.page()->figures.items.at(2);
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        // The circle moved is free.
+        QCOMPARE(second->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QCOMPARE(second->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::None));
+        const ZrVector held = line->points.mappedPoint(1);
+        const ZrVector from = centre(second);
+
+        g.tool(ToolSelect);
+        ZrAttachmentTarget scratch;
+        const QPoint grab
+            = g.toWidget(second->shape->project(g.toPage(QPoint(450, 400)), &scratch, true));
+        const QPoint to = grab + QPoint(-150, -150);
+        g.hover(grab + QPoint(1, 1));
+        g.hover(grab);
+        g.press(grab);
+        for (int i = 1; i <= moves; ++i)
+            g.dragTo(grab + (to - grab) * i / moves);
+        g.release(to);
+        QVERIFY(GADMath::norm(centre(second) - from) > 100 * g.unitsPerPixel());
+
+        const ZrVector expected = followedCrossing(
+            centre(first), radius(first), from, centre(second), radius(second), held);
+        QVERIFY(!GADMath::isMissing(expected));
+        const std::vector<ZrVector> now
+            = circlesMeet(centre(first), radius(first), centre(second), radius(second));
+        const ZrVector other
+            = GADMath::norm(now[0] - expected) > GADMath::norm(now[1] - expected) ? now[0] : now[1];
+        QVERIFY2(GADMath::norm(other - held) < GADMath::norm(expected - held),
+            "the crossing followed is the farther one");
+        const ZrVector end = line->points.mappedPoint(1);
+        QVERIFY2(GADMath::norm(end - expected) < 1e-6 * radius(first),
+            qPrintable(QStringLiteral("(%1, %2), followed to (%3, %4)")
+                           .arg(end.x)
+                           .arg(end.y)
+                           .arg(expected.x)
+                           .arg(expected.y)));
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        // Undo gives the end back where it was.
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(GADMath::norm(line->points.mappedPoint(1) - held) < 1e-6 * radius(first));
     }
 };
 
