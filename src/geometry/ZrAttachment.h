@@ -61,6 +61,14 @@ public:
     /// Slot (1, 2 or 3) of the figure id that names a dependents list's owner.
     qint32 mode = 1;
 
+    /// Of an intersection attachment: the held crossing's place in the
+    /// order of `GADCrossings::of` and how many crossings there were, so a
+    /// change of the figures, however large, keeps the same crossing while
+    /// their number stays. -1 while not known (a record read or made
+    /// afresh): the crossing nearest the point is taken. Never stored.
+    qint32 crossingRank = -1;
+    qint32 crossingCount = 0;
+
     /// Figures of the four ids, filled on first lookup; never stored and
     /// never owned.
     ZrFigure *firstFigureCache = nullptr;

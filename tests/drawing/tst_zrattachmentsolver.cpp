@@ -9,6 +9,8 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
+#include <random>
 
 namespace {
 ZrTestFigure *line(ZrVector a, ZrVector b)
@@ -51,6 +53,120 @@ ZrVector pointOf(ZrFigure *figure, int index)
 bool near(ZrVector a, ZrVector b)
 {
     return GADMath::norm(a - b) < 1e-6;
+}
+
+// ---- An oracle for crossings, written apart from the kernel.
+
+/// A line through p and q, or a circle of centre p through q.
+struct Curve
+{
+    bool round = false;
+    ZrVector p;
+    ZrVector q;
+};
+
+Curve blend(const Curve &from, const Curve &to, double t)
+{
+    const auto mix = [t](ZrVector a, ZrVector b) {
+        return ZrVector(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    };
+    return Curve {from.round, mix(from.p, to.p), mix(from.q, to.q)};
+}
+
+/// Where the (infinite) lines and circles meet; empty when they do not.
+std::vector<ZrVector> crossingsOf(const Curve &a, const Curve &b)
+{
+    std::vector<ZrVector> out;
+    if (a.round && b.round) {
+        const double r1 = GADMath::norm(a.q - a.p);
+        const double r2 = GADMath::norm(b.q - b.p);
+        const ZrVector d = b.p - a.p;
+        const double between = GADMath::norm(d);
+        if (between == 0 || between > r1 + r2 || between < std::fabs(r1 - r2))
+            return out;
+        const double along = (between * between + r1 * r1 - r2 * r2) / (2 * between);
+        const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+        const ZrVector u(d.x / between, d.y / between);
+        const ZrVector foot = a.p + ZrVector(u.x * along, u.y * along);
+        out.push_back(foot + ZrVector(-u.y * half, u.x * half));
+        out.push_back(foot - ZrVector(-u.y * half, u.x * half));
+        return out;
+    }
+    if (a.round || b.round) {
+        const Curve &line = a.round ? b : a;
+        const Curve &circle = a.round ? a : b;
+        const ZrVector d = line.q - line.p;
+        const ZrVector f = line.p - circle.p;
+        const double r = GADMath::norm(circle.q - circle.p);
+        const double qa = GADMath::dot(d, d);
+        const double qb = 2 * GADMath::dot(f, d);
+        const double qc = GADMath::dot(f, f) - r * r;
+        const double disc = qb * qb - 4 * qa * qc;
+        if (disc < 0)
+            return out;
+        for (const double sign : {-1.0, 1.0}) {
+            const double s = (-qb + sign * std::sqrt(disc)) / (2 * qa);
+            out.push_back(line.p + ZrVector(d.x * s, d.y * s));
+        }
+        return out;
+    }
+    const ZrVector d1 = a.q - a.p;
+    const ZrVector d2 = b.q - b.p;
+    const double denominator = d1.x * d2.y - d1.y * d2.x;
+    if (std::fabs(denominator) < 1e-3 * GADMath::norm(d1) * GADMath::norm(d2))
+        return out;
+    const ZrVector w = b.p - a.p;
+    const double s = (w.x * d2.y - w.y * d2.x) / denominator;
+    out.push_back(a.p + ZrVector(d1.x * s, d1.y * s));
+    return out;
+}
+
+/// The crossing reached by following `start` in small steps while `moving`
+/// goes from `from` to `to`; none when the crossings vanish or come too
+/// close to tell apart on the way.
+std::optional<ZrVector> followed(
+    const Curve &fixed, const Curve &from, const Curve &to, ZrVector start, double apart)
+{
+    ZrVector at = start;
+    const int steps = 4000;
+    for (int k = 1; k <= steps; ++k) {
+        const std::vector<ZrVector> now = crossingsOf(fixed, blend(from, to, double(k) / steps));
+        if (now.empty())
+            return std::nullopt;
+        if (now.size() == 2 && GADMath::norm(now[0] - now[1]) < apart)
+            return std::nullopt;
+        at = GADMath::norm(now[0] - at) <= GADMath::norm(now.back() - at) ? now[0] : now.back();
+    }
+    return at;
+}
+
+/// Numbers in [0, 1) from a fixed seed, the same under every standard
+/// library.
+class Draws
+{
+public:
+    explicit Draws(quint32 seed) : engine(seed) { }
+    double next() { return double(engine()) / 4294967296.0; }
+    double in(double low, double high) { return low + (high - low) * next(); }
+    ZrVector point(double extent) { return ZrVector(in(-extent, extent), in(-extent, extent)); }
+
+private:
+    std::mt19937 engine;
+};
+
+void placeCurve(ZrFigure *figure, const Curve &curve)
+{
+    if (auto *round = dynamic_cast<ZrTestCircle *>(figure))
+        round->place(curve.p, GADMath::norm(curve.q - curve.p));
+    else
+        static_cast<ZrTestFigure *>(figure)->place(curve.p, curve.q);
+}
+
+ZrFigure *figureFor(const Curve &curve)
+{
+    if (curve.round)
+        return circle(curve.p, GADMath::norm(curve.q - curve.p));
+    return line(curve.p, curve.q);
 }
 } // namespace
 
@@ -229,6 +345,94 @@ private slots:
         QCOMPARE(pointOf(d, 1), ZrVector(600, 0));
         QCOMPARE(d->points.at(1)->attachment().kind, 0);
         QVERIFY(b->dependents.isEmpty());
+    }
+
+    /// A point held at a crossing keeps that crossing however far its
+    /// figures go in one change: the end of one change equals the end of
+    /// the same change made in many small steps, and both equal the crossing
+    /// followed continuously by the oracle.
+    void aCrossingIsFollowedHoweverFarOneStepGoes_data()
+    {
+        QTest::addColumn<bool>("firstRound");
+        QTest::addColumn<bool>("secondRound");
+        QTest::addColumn<bool>("secondMoves");
+        QTest::newRow("line and line") << false << false << true;
+        QTest::newRow("line and circle, the circle moves") << false << true << true;
+        QTest::newRow("line and circle, the line moves") << false << true << false;
+        QTest::newRow("circle and line, the circle moves") << true << false << false;
+        QTest::newRow("circle and circle") << true << true << true;
+    }
+
+    void aCrossingIsFollowedHoweverFarOneStepGoes()
+    {
+        QFETCH(bool, firstRound);
+        QFETCH(bool, secondRound);
+        QFETCH(bool, secondMoves);
+        Draws draws(firstRound * 4 + secondRound * 2 + secondMoves + 7919);
+        const double extent = 3000;
+        int tried = 0;
+        int followedCases = 0;
+        int farFromNearest = 0;
+        while (followedCases < 300 && ++tried < 10000) {
+            const auto drawCurve = [&](bool round) {
+                Curve curve {round, draws.point(extent), ZrVector()};
+                curve.q = round ? curve.p + ZrVector(draws.in(300, 2500), 0) : draws.point(extent);
+                return curve;
+            };
+            const Curve first = drawCurve(firstRound);
+            const Curve second = drawCurve(secondRound);
+            Curve moved = secondMoves ? second : first;
+            // A move, a turn or a resize, each by much of the figure's size.
+            const ZrVector shift = draws.point(extent);
+            moved.p = moved.p + shift;
+            moved.q = moved.round ? moved.p + ZrVector(draws.in(300, 2500), 0)
+                                  : moved.q + shift + draws.point(extent / 2);
+            const Curve &fixed = secondMoves ? first : second;
+            const Curve &start = secondMoves ? second : first;
+            const std::vector<ZrVector> atStart = crossingsOf(fixed, start);
+            if (atStart.empty())
+                continue;
+            const ZrVector held = atStart[size_t(draws.next() * double(atStart.size()))];
+            const std::optional<ZrVector> end = followed(fixed, start, moved, held, 20);
+            if (!end || GADMath::norm(*end) > 1e6)
+                continue;
+            ++followedCases;
+            const std::vector<ZrVector> atEnd = crossingsOf(fixed, moved);
+            if (atEnd.size() == 2
+                && GADMath::norm(atEnd[0] - held) <= GADMath::norm(atEnd[1] - held)
+                    != (GADMath::norm(atEnd[0] - *end) <= GADMath::norm(atEnd[1] - *end)))
+                ++farFromNearest;
+
+            for (const int steps : {1, 64}) {
+                ZrDrawingTestState::reset();
+                gSnapKinds.fill();
+                ZrFigure *f1 = figureFor(first);
+                ZrFigure *f2 = figureFor(second);
+                ZrTestFigure *d = line(held + ZrVector(-400, 700), held);
+                attach(d, 1, ZrAttachmentKind::Intersection, f1, f2);
+                // At rest, as the page is when it rebuilds.
+                d->noteHeldCrossings();
+                ZrFigure *moving = secondMoves ? f2 : f1;
+                for (int k = 1; k <= steps; ++k) {
+                    placeCurve(moving, blend(start, moved, double(k) / steps));
+                    moving->solveAttachments(0);
+                }
+                const ZrVector reached = pointOf(d, 1);
+                QVERIFY2(GADMath::norm(reached - *end) < 1e-6 * (1 + GADMath::norm(*end)),
+                    qPrintable(QStringLiteral("case %1 in %2 steps: (%3, %4), followed to (%5, %6)")
+                                   .arg(tried)
+                                   .arg(steps)
+                                   .arg(reached.x, 0, 'g', 17)
+                                   .arg(reached.y, 0, 'g', 17)
+                                   .arg(end->x, 0, 'g', 17)
+                                   .arg(end->y, 0, 'g', 17)));
+            }
+        }
+        QCOMPARE(followedCases, 300);
+        // The family holds steps where the crossing nearest the old place
+        // is the other one (none for two lines, which meet once).
+        if (firstRound || secondRound)
+            QVERIFY2(farFromNearest >= 10, qPrintable(QString::number(farFromNearest)));
     }
 
     void freedEntriesGoWithoutSkipping()

@@ -199,6 +199,10 @@ void ZrDrawWidget::refreshDependents()
         if (figure)
             figure->updateDependents(0);
     }
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure)
+            figure->noteHeldCrossings();
+    }
     // Solving a solved page again may move followers by another path: the
     // solve runs only while figures are dragged or after an edit (not while
     // a new figure, not yet on the page, is placed).

@@ -4,6 +4,7 @@
 #include "ZrFigure.h"
 
 #include "GADCircle.h"
+#include "GADCrossings.h"
 #include "GADFactory.h"
 #include "GADMath.h"
 
@@ -170,26 +171,27 @@ ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
     GADBase *s2 = listedShape(figureOf(x.f, x.e.secondFigureId), x.e.secondPart, secondList);
     if (!s1 || !s2)
         return x.c;
-    std::vector<GADAttractedPoint> crossings;
-    s1->addExtendedIntersections(s2, &crossings, intersectionLevel);
-    ZrVector best = x.c;
-    double bestDistance = noIntersectionDistance;
-    // Shapes that do not meet may still hand back the missing point.
-    crossings.erase(std::remove_if(crossings.begin(), crossings.end(),
-                        [](const GADAttractedPoint &c) { return GADMath::isMissing(c.position); }),
-        crossings.end());
-    for (const GADAttractedPoint &crossing : crossings) {
-        const double distance = GADMath::norm(crossing.position - x.c);
-        if (distance < bestDistance) {
-            best = crossing.position;
-            bestDistance = distance;
+    const GADCrossings::Crossings crossings = GADCrossings::of(s1, s2, intersectionLevel);
+    if (crossings.points.empty()) {
+        if (x.d->showControlPoints) {
+            own.kind = ZrAttachmentKind::None;
+            own.firstFigureId = -1;
+            *freed = true;
         }
+        return x.c;
     }
-    if (crossings.empty() && x.d->showControlPoints) {
-        own.kind = ZrAttachmentKind::None;
-        own.firstFigureId = -1;
-        *freed = true;
-    }
+    // The crossing held keeps its place in the order whatever the step;
+    // without an order, or when crossings came or went, the one nearest
+    // the point.
+    const int count = int(crossings.points.size());
+    const bool held = crossings.ordered && own.crossingRank >= 0 && own.crossingRank < count
+        && own.crossingCount == count;
+    const int chosen = held ? own.crossingRank : GADCrossings::nearest(crossings.points, x.c);
+    const ZrVector best = crossings.points[size_t(chosen)];
+    if (GADMath::norm(best - x.c) >= noIntersectionDistance)
+        return x.c;
+    own.crossingRank = crossings.ordered ? chosen : -1;
+    own.crossingCount = count;
     return best;
 }
 
@@ -387,6 +389,28 @@ void ZrFigure::solveAttachments(int depth)
         d->refreshCharacteristicPoints();
         d->solveAttachments(depth + 1);
         ++i;
+    }
+}
+
+void ZrFigure::noteHeldCrossings()
+{
+    if (!factory)
+        return;
+    for (int index = 0; index < points.count(); ++index) {
+        ZrAttachment *own = points.at(index)->attachmentRecord.get();
+        if (!own || own->kind != ZrAttachmentKind::Intersection || own->crossingRank >= 0)
+            continue;
+        ZrIntersectionList firstList;
+        ZrIntersectionList secondList;
+        GADBase *s1 = listedShape(figureOf(this, own->firstFigureId), own->firstPart, firstList);
+        GADBase *s2 = listedShape(figureOf(this, own->secondFigureId), own->secondPart, secondList);
+        if (!s1 || !s2)
+            continue;
+        const GADCrossings::Crossings crossings = GADCrossings::of(s1, s2, intersectionLevel);
+        if (!crossings.ordered || crossings.points.empty())
+            continue;
+        own->crossingRank = GADCrossings::nearest(crossings.points, points.mappedPoint(index));
+        own->crossingCount = int(crossings.points.size());
     }
 }
 

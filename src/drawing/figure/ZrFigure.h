@@ -94,6 +94,11 @@ public:
     /// Re-places the points of other figures that depend on this one, and
     /// recurses (depths 0 to 9).
     virtual void solveAttachments(int depth);
+    /// Notes, for each point of this figure held at a crossing whose place
+    /// among the crossings is not known (read, or attached since), which
+    /// crossing it sits at: called while the figures are at rest, so the
+    /// next change follows that crossing however far it goes.
+    void noteHeldCrossings();
     /// The points attached to this figure are where a settled state holds
     /// them (an undo or redo gave the page back, a page was read): a figure
     /// whose paint solves them again when its layout changed lays its

@@ -386,8 +386,6 @@ void ZrFigAngleMark::recompute()
     firstArm.setLength(record->arcRadius);
     secondArm.setLength(record->arcRadius);
 
-    setHandles(record->markStyle);
-
     const double cosine = firstArm.cosAngleTo(secondArm);
     ZrVector b = firstArm + secondArm;
     if (fuzzyEqual(cosine, 1.0, parallelTolerance) || fuzzyEqual(cosine, -1.0, parallelTolerance))
@@ -406,6 +404,8 @@ void ZrFigAngleMark::recompute()
     storePosition(1, v + b1);
     storePosition(2, v + b2);
     rightAngle = record->autoPerp && std::fabs(cosine) <= rightAngleTolerance;
+    // After rightAngle: a right angle shows no label handle.
+    setHandles(record->markStyle);
     angleShape.points = {v + firstArm, v + secondArm, v + b1, v};
     placed = true;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ZrVector.h"
+
+#include <vector>
+
+class GADBase;
+
+/// The crossings of two shapes that an intersection attachment holds one
+/// of, in an order that a continuous change of the shapes keeps while their
+/// number stays the same: two crossings change places in it only where they
+/// meet.
+namespace GADCrossings {
+struct Crossings
+{
+    /// Lines extended; no missing points, none twice.
+    std::vector<ZrVector> points;
+    /// Along the line where either shape is a line (from its p1 to its p2);
+    /// else, for two circles (circular arcs too), the one left of the line
+    /// from the first centre to the second first. Other pairs have no such
+    /// order: false, and the points as the kernel gives them.
+    bool ordered = false;
+};
+
+/// shapeCount as the kernel's generators take it.
+Crossings of(GADBase *first, GADBase *second, int shapeCount);
+/// Index of the point nearest p (the first on equal distances); -1 for none.
+int nearest(const std::vector<ZrVector> &points, ZrVector p);
+} // namespace GADCrossings

@@ -1,0 +1,317 @@
+#include "ZrPageGestures.h"
+#include "ZrProgramTestSupport.h"
+
+#include "GADBase.h"
+#include "GADMath.h"
+#include "ZrDrawTool.h"
+#include "ZrFigure.h"
+#include "ZrTestApp.h"
+#include "ZrTestDrawWindow.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace ZrProgramTest;
+
+namespace {
+constexpr double pi = 3.14159265358979323846;
+
+// The lesson's figures in painting order.
+enum LessonFigure { Circle = 0, Diameter = 1, LineAC = 2, LineBC = 3, Mark = 4 };
+
+/// The angle in a semicircle, as the fixture holds it: where C stands on
+/// the circle and whether B-C and the mark still hold at C.
+struct Lesson
+{
+    explicit Lesson(ZrPageGestures &g) : g(g) { }
+
+    ZrFigure *figure(int which) const { return g.page()->figures.items.at(which); }
+    ZrVector centre() const { return figure(Circle)->points.mappedPoint(0); }
+    double radius() const
+    {
+        return GADMath::norm(figure(Circle)->points.mappedPoint(1) - centre());
+    }
+    /// The point of the circle at degrees anticlockwise from B, on screen.
+    ZrVector onCircle(double degrees) const
+    {
+        const double a = degrees * pi / 180.0;
+        return centre() + ZrVector(radius() * std::cos(a), -radius() * std::sin(a));
+    }
+    ZrVector c() const { return figure(LineAC)->points.mappedPoint(1); }
+    double degreesOfC() const
+    {
+        const ZrVector d = c() - centre();
+        return std::atan2(-d.y, d.x) * 180.0 / pi;
+    }
+    /// What is wrong with the drawing, or nothing: B-C's end at C, C on the
+    /// circle, the mark at C and between the two lines.
+    QString fault() const
+    {
+        const double unit = g.unitsPerPixel();
+        const ZrVector bcEnd = figure(LineBC)->points.mappedPoint(1);
+        if (GADMath::norm(bcEnd - c()) > 1e-6 * radius())
+            return QStringLiteral("B-C ends at (%1, %2), C is at (%3, %4)")
+                .arg(bcEnd.x)
+                .arg(bcEnd.y)
+                .arg(c().x)
+                .arg(c().y);
+        if (std::fabs(GADMath::norm(c() - centre()) - radius()) > unit)
+            return QStringLiteral("C is off the circle");
+        if (figure(LineBC)->points.at(1)->attachment().kind != ZrAttachmentKind::Intersection)
+            return QStringLiteral("B-C's end is no longer attached");
+        if (g.page()->figures.items.size() != 5 || figure(Mark)->typeCode != 48)
+            return QStringLiteral("the mark is gone");
+        const ZrVector vertex = figure(Mark)->points.mappedPoint(0);
+        if (GADMath::norm(vertex - c()) > 1e-6 * radius())
+            return QStringLiteral("the mark is at (%1, %2)").arg(vertex.x).arg(vertex.y);
+        const ZrVector toA = figure(LineAC)->points.mappedPoint(0) - c();
+        const ZrVector toB = figure(LineBC)->points.mappedPoint(0) - c();
+        const double cosine = GADMath::dot(toA, toB) / (GADMath::norm(toA) * GADMath::norm(toB));
+        if (std::fabs(cosine) > 1e-9)
+            return QStringLiteral("the angle at C has cosine %1").arg(cosine);
+        return QString();
+    }
+
+    /// Selects A-C by its body and drags C along the circle through the
+    /// given angles, one move each, releasing at the last.
+    void dragC(const QList<double> &through)
+    {
+        // Near A the line runs close to the circle: clicks at one place,
+        // each after Escape, pick the figures there in turn.
+        const ZrVector a = figure(LineAC)->points.mappedPoint(0);
+        const QPoint body = g.toWidget(GADMath::scaled(a + c(), 0.5));
+        for (int click = 0; click < 4; ++click) {
+            g.click(body);
+            if (g.page()->selection.items.contains(figure(LineAC)))
+                break;
+            g.key(Qt::Key_Escape);
+        }
+        QCOMPARE(g.page()->selection.items.size(), 1);
+        QCOMPARE(g.page()->selection.items.at(0), figure(LineAC));
+        const QPoint from = g.toWidget(c());
+        g.hover(from + QPoint(1, 1));
+        g.hover(from);
+        g.press(from);
+        for (double degrees : through)
+            g.dragTo(g.toWidget(onCircle(degrees)));
+        g.release(g.toWidget(onCircle(through.last())));
+    }
+
+    ZrPageGestures &g;
+};
+
+/// The angles a drag from `from` to `to` passes, one move each.
+QList<double> path(double from, double to, int moves)
+{
+    QList<double> out;
+    for (int i = 1; i <= moves; ++i)
+        out << from + (to - from) * i / moves;
+    return out;
+}
+
+/// Where two circles meet (none, or two points).
+std::vector<ZrVector> circlesMeet(ZrVector c1, double r1, ZrVector c2, double r2)
+{
+    const ZrVector d = c2 - c1;
+    const double between = GADMath::norm(d);
+    if (between == 0 || between > r1 + r2 || between < std::fabs(r1 - r2))
+        return {};
+    const double along = (between * between + r1 * r1 - r2 * r2) / (2 * between);
+    const double half = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+    const ZrVector u(d.x / between, d.y / between);
+    const ZrVector foot = c1 + ZrVector(u.x * along, u.y * along);
+    return {foot + ZrVector(-u.y * half, u.x * half), foot - ZrVector(-u.y * half, u.x * half)};
+}
+
+/// The crossing reached from `held` as the second circle's centre goes
+/// from `from` to `to` in small steps.
+ZrVector followedCrossing(
+    ZrVector c1, double r1, ZrVector from, ZrVector to, double r2, ZrVector held)
+{
+    ZrVector at = held;
+    const int steps = 4000;
+    for (int k = 1; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const std::vector<ZrVector> now = circlesMeet(
+            c1, r1, ZrVector(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), r2);
+        if (now.empty())
+            return GADMath::missingPoint();
+        at = GADMath::norm(now[0] - at) <= GADMath::norm(now[1] - at) ? now[0] : now[1];
+    }
+    return at;
+}
+} // namespace
+
+/// Ends attached at a crossing keep that crossing in the real window,
+/// however far one drag goes.
+class TestZrCrossingEnds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZrShellTest::reset(); }
+    void cleanup()
+    {
+        ZrProgram::finish();
+        QVERIFY(ZrShellTest::noModalDialog());
+    }
+
+    void theAngleInASemicircleFollowsC_data()
+    {
+        QTest::addColumn<QList<double>>("drags");
+        QTest::addColumn<QList<int>>("moves");
+        // Each drag goes from where C stands to the angle given, in so many
+        // moves of the pointer.
+        QTest::newRow("120, one move") << QList<double> {120} << QList<int> {1};
+        QTest::newRow("150, one move") << QList<double> {150} << QList<int> {1};
+        QTest::newRow("120, many moves") << QList<double> {120} << QList<int> {30};
+        QTest::newRow("150, many moves") << QList<double> {150} << QList<int> {45};
+        QTest::newRow("120 and back, one move each")
+            << QList<double> {120, 60} << QList<int> {1, 1};
+        QTest::newRow("120 in one move, back in many")
+            << QList<double> {120, 60} << QList<int> {1, 20};
+        QTest::newRow("below the diameter, one move") << QList<double> {-60} << QList<int> {1};
+    }
+
+    void theAngleInASemicircleFollowsC()
+    {
+        QFETCH(QList<double>, drags);
+        QFETCH(QList<int>, moves);
+        QTemporaryDir folder;
+        const QString path = QFINDTESTDATA(QStringLiteral("data/lessons/semicircle-before.zrd"));
+        QVERIFY(!path.isEmpty());
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        Lesson lesson(g);
+        QCOMPARE(g.page()->figures.items.size(), 5);
+        QCOMPARE(lesson.fault(), QString());
+        const QByteArray before = pageBytes(g.page());
+        const double start = lesson.degreesOfC();
+        QVERIFY(std::fabs(start - 60) < 1);
+
+        g.tool(ToolSelect);
+        double at = start;
+        for (int i = 0; i < drags.size(); ++i) {
+            const double to = drags.at(i);
+            lesson.dragC(::path(at, to, moves.at(i)));
+            QVERIFY2(std::fabs(lesson.degreesOfC() - to) < 1,
+                qPrintable(QStringLiteral("C at %1 degrees").arg(lesson.degreesOfC())));
+            QCOMPARE(lesson.fault(), QString());
+            at = to;
+        }
+        window->collection->grab();
+        QCOMPARE(lesson.fault(), QString());
+        const QByteArray dragged = pageBytes(g.page());
+
+        // Undo gives the page back; redo the drag; both survive a reopen.
+        for (int i = 0; i < drags.size(); ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), before);
+        for (int i = 0; i < drags.size(); ++i)
+            action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), dragged);
+        const QString saved = folder.filePath(QStringLiteral("semicircle.zrd"));
+        QVERIFY(window->saveFile(saved));
+        reopen(window, saved);
+        ZrPageGestures reopened(*window);
+        Lesson again(reopened);
+        QCOMPARE(pageBytes(reopened.page()), dragged);
+        QCOMPARE(again.fault(), QString());
+        // Back to where it began in one move, after the reopen too (where
+        // A-C is long enough to be picked apart from the circle).
+        if (std::fabs(again.degreesOfC()) < 125) {
+            reopened.tool(ToolSelect);
+            again.dragC({start});
+            QCOMPARE(again.fault(), QString());
+        }
+    }
+
+    /// A line's end snapped where two circles meet, and one circle moved
+    /// far by its outline: the end follows the crossing it was on, which
+    /// here ends farther from where it was than the other crossing.
+    void anEndWhereTwoCirclesMeetFollowsAFarMove_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::newRow("one move") << 1;
+        QTest::newRow("many moves") << 40;
+    }
+
+    void anEndWhereTwoCirclesMeetFollowsAFarMove()
+    {
+        QFETCH(int, moves);
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(300, 300), QPoint(400, 300));
+        g.drag(QPoint(450, 300), QPoint(530, 360));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *first = g.page()->figures.items.at(0);
+        ZrFigure *second = g.page()->figures.items.at(1);
+        const auto centre = [](ZrFigure *f) { return f->points.mappedPoint(0); };
+        const auto radius = [](ZrFigure *f) {
+            return GADMath::norm(f->points.mappedPoint(1) - f->points.mappedPoint(0));
+        };
+        // The line comes to the upper crossing from above, away from both
+        // centres.
+        const std::vector<ZrVector> atStart
+            = circlesMeet(centre(first), radius(first), centre(second), radius(second));
+        QCOMPARE(int(atStart.size()), 2);
+        const ZrVector upper = atStart[0].y < atStart[1].y ? atStart[0] : atStart[1];
+        const ZrVector outward = GADMath::withLength(
+            upper - GADMath::scaled(centre(first) + centre(second), 0.5), 150 * g.unitsPerPixel());
+        g.tool(ToolLine);
+        g.drag(g.toWidget(upper + outward), g.toWidget(upper));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *line = g.page()->figures.items.at(2);
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        // The circle moved is free.
+        QCOMPARE(second->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        QCOMPARE(second->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::None));
+        const ZrVector held = line->points.mappedPoint(1);
+        const ZrVector from = centre(second);
+
+        g.tool(ToolSelect);
+        ZrAttachmentTarget scratch;
+        const QPoint grab
+            = g.toWidget(second->shape->project(g.toPage(QPoint(450, 400)), &scratch, true));
+        const QPoint to = grab + QPoint(-150, -150);
+        g.hover(grab + QPoint(1, 1));
+        g.hover(grab);
+        g.press(grab);
+        for (int i = 1; i <= moves; ++i)
+            g.dragTo(grab + (to - grab) * i / moves);
+        g.release(to);
+        QVERIFY(GADMath::norm(centre(second) - from) > 100 * g.unitsPerPixel());
+
+        const ZrVector expected = followedCrossing(
+            centre(first), radius(first), from, centre(second), radius(second), held);
+        QVERIFY(!GADMath::isMissing(expected));
+        const std::vector<ZrVector> now
+            = circlesMeet(centre(first), radius(first), centre(second), radius(second));
+        const ZrVector other
+            = GADMath::norm(now[0] - expected) > GADMath::norm(now[1] - expected) ? now[0] : now[1];
+        QVERIFY2(GADMath::norm(other - held) < GADMath::norm(expected - held),
+            "the crossing followed is the farther one");
+        const ZrVector end = line->points.mappedPoint(1);
+        QVERIFY2(GADMath::norm(end - expected) < 1e-6 * radius(first),
+            qPrintable(QStringLiteral("(%1, %2), followed to (%3, %4)")
+                           .arg(end.x)
+                           .arg(end.y)
+                           .arg(expected.x)
+                           .arg(expected.y)));
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        // Undo gives the end back where it was.
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QVERIFY(GADMath::norm(line->points.mappedPoint(1) - held) < 1e-6 * radius(first));
+    }
+};
+
+ZR_TEST_MAIN(TestZrCrossingEnds)
+#include "tst_zrcrossingends.moc"
