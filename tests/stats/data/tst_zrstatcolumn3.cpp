@@ -678,6 +678,71 @@ private slots:
         QVERIFY(relative(column.mean, offset + centre) < 1e-12);
     }
 
+    /// Values beyond the missing-value mark beside a text cell, and values
+    /// whose squares leave the double range: Min and Max are the data's,
+    /// the spread is computed scaled, and what the double cannot hold (the
+    /// variance near its limit) is undefined, never 0.
+    /// References: python3 fractions and math.sqrt (sqrt(2/3)·1e154 =
+    /// 8.16496580927726e153; the variance 2/3·1e308).
+    void extremeValues_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        // Label, then the value; NaN for "Not Available".
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("expected");
+        const double na = std::numeric_limits<double>::quiet_NaN();
+        const QStringList extremes = {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"};
+        QTest::newRow("a text beside values above 1000000000001.2") << QStringList {
+            "5", "abc", "2000000000000", "7"} << extremes << QList<double> {3, 5, 2e12};
+        QTest::newRow("NA before values above the mark")
+            << QStringList {"NA", "1.2e12", "3.4e12", "5.6e12"}
+            << (extremes + QStringList {"\"Median\""}) << QList<double> {3, 1.2e12, 5.6e12, 3.4e12};
+        QTest::newRow("control: a text beside small values")
+            << QStringList {"5", "abc", "20", "7"} << extremes << QList<double> {3, 5, 20};
+        const QStringList spread = {"\"Mean\"   x_", "\"Population SD\"   si\\x",
+            "\"Sample SD\"   s\\x", "\"Variance\"   si2"};
+        QTest::newRow("1e154, 2e154, 3e154")
+            << QStringList {"1e154", "2e154", "3e154"} << spread
+            << QList<double> {2e154, 8.16496580927726e153, 1e154, 6.666666666666667e307};
+        // sqrt(0.26/3)·1e308; the variance is beyond the double range.
+        QTest::newRow("near the double's limit")
+            << QStringList {"1e308", "1.5e308", "1.7e308"} << (spread + QStringList {"\"Median\""})
+            << QList<double> {1.4e308, 2.9439202887759488e307, 3.605551275463989e307, na, 1.5e308};
+        QTest::newRow("control: 1e150 apart")
+            << QStringList {"1e150", "2e150", "3e150"} << spread
+            << QList<double> {2e150, 8.16496580927726e149, 1e150, 6.666666666666667e299};
+    }
+    void extremeValues()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, expected);
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        QStringList names = column->statisticNames(ZrStatColumn3::FullList);
+        names.removeFirst();
+        const QStringList values = column->statisticValues(ZrStatColumn3::FullList);
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const qsizetype at = names.indexOf(labels.at(i));
+            QVERIFY2(at >= 0, qPrintable(labels.at(i)));
+            const QString shown = values.at(at);
+            const QString where = labels.at(i) + QStringLiteral(": ") + shown;
+            if (std::isnan(expected.at(i))) {
+                QCOMPARE(shown, QStringLiteral("Not Available"));
+                continue;
+            }
+            bool read = false;
+            const double value = shown.toDouble(&read);
+            QVERIFY2(read, qPrintable(where));
+            QVERIFY2(std::fabs(value - expected.at(i)) <= 1e-14 * std::fabs(expected.at(i)),
+                qPrintable(where));
+        }
+        // Tiny values keep their spread too (their squares are subnormal).
+        std::unique_ptr<ZrStatColumn3> tiny(makeColumn({"1e-160", "2e-160", "3e-160"}));
+        tiny->calculateBasic();
+        QVERIFY2(std::fabs(tiny->populationSD - 8.16496580927726e-161) <= 1e-14 * 8.2e-161,
+            qPrintable(QString::number(tiny->populationSD, 'g', 17)));
+    }
+
     void spreadOfOrdinaryValuesKeepsItsResults()
     {
         // The one-pass form and the deviations agree where nothing cancels.
@@ -822,7 +887,8 @@ private slots:
     void sortedOrderEqualsInsertion()
     {
         QRandomGenerator random(29);
-        const QStringList pool = {"1", "2", "2", "3", "-1", "10-20", "5-7", "red", "", "0.5"};
+        const QStringList pool
+            = {"1", "2", "2", "3", "-1", "10-20", "5-7", "red", "", "0.5", "2000000000000"};
         for (int round = 0; round < 200; ++round) {
             ZrStatColumn3 column;
             const int size = int(random.bounded(1, 40));
