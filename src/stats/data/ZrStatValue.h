@@ -15,8 +15,8 @@ inline constexpr int zrStatColumnCount = 27;
 /// The number a data cell's text reads as: decimal and scientific notation
 /// ("1e+03", "4.5E-1"), then fractions and the factors pi and e ("3/4", "2e");
 /// zrMissingValue for "-", "--" and a text that reads as no number, such as
-/// an exponent the decimal reader refused or, in a locale whose decimal point
-/// is '.', a thousands separator ("1,500").
+/// an exponent the decimal reader refused or a thousands separator ("1,500"
+/// where the decimal point is '.', "1.500" where it is ',').
 double readCellNumber(const QString &text);
 
 /// Stored column kinds (a column's kind and the user's chosen kind).

@@ -348,6 +348,10 @@ void ZrSDataTable::paste()
     update();
     markModified();
     emit notify();
+    // What did not fit is said once the paste stands (one undo step).
+    const QString leftOut = ZrStatPasteText::leftOutMessage(placement, startRow, startColumn);
+    if (!leftOut.isEmpty())
+        ZrInteraction::information(this, tr("Paste"), leftOut);
 }
 
 void ZrSDataTable::finishFillDrag()
