@@ -626,8 +626,8 @@ private slots:
     }
 
     /// One column's statistics in the table beside a one-column graph:
-    /// Min and Max with a text cell beside values above 1000000000001.2, a
-    /// value equal to the formula language's mark counted as a value, and
+    /// Min and Max with a text cell beside values above 1000000000001.2,
+    /// values equal to the program's marks counted as values, and
     /// the SDs of values near 1e154 computed, never 0.
     /// References: python3 math (sqrt(2/3)·1e154 = 8.16496580927726e153).
     void extremeValuesInTheStatisticsTable_data()
@@ -639,9 +639,10 @@ private slots:
             << QStringList {"5", "abc", "2000000000000", "7"}
             << QStringList {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"}
             << QList<double> {3, 5, 2e12};
-        QTest::newRow("1000000000001.5 is a value")
-            << QStringList {"1000000000001.5", "1", "2", "3"}
-            << QStringList {"n", "\"Max\"   x\\Max"} << QList<double> {4, 1000000000001.5};
+        QTest::newRow("values equal to the program's marks")
+            << QStringList {"1000000000001.5", "1000000000001.2", "1", "2"}
+            << QStringList {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"}
+            << QList<double> {4, 1, 1000000000001.5};
         QTest::newRow("1e154, 2e154, 3e154")
             << QStringList {"1e154", "2e154", "3e154"}
             << QStringList {"\"Population SD\"   si\\x", "\"Sample SD\"   s\\x"}

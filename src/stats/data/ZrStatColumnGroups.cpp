@@ -137,7 +137,7 @@ void ZrStatColumn3::frequenciesForClasses(const ZrStatCellList &classes, ZrStatC
         ZrStatCell copy = given;
         copy.frequency = 0;
         out.append(copy);
-        if (other < 0 && given.value == zrMissingValue && given.upper == zrMissingValue) {
+        if (other < 0 && given.value == zrStatEmptyValue && given.upper == zrStatEmptyValue) {
             ZrStatCell otherEntry;
             otherEntry.text = tr("Other");
             otherEntry.setState(StatStateNormal);

@@ -42,12 +42,6 @@ double midpoint(double a, double b)
     return std::isfinite(middle) ? middle : a / 2 + b / 2;
 }
 
-/// A value to order by: an empty one after every number, however large.
-double orderKey(double value)
-{
-    return value == zrMissingValue ? std::numeric_limits<double>::infinity() : value;
-}
-
 /// Bits of a number (not NaN) that order as unsigned integers like the numbers.
 quint64 orderedBits(double x)
 {
@@ -246,7 +240,8 @@ void ZrStatColumn3::calculateBasic()
         }
         if (!holdsValue && entry.frequency != 0)
             cells[i].frequency = 0;
-        if (entry.isMasked())
+        // An empty cell (its frequency now 0) adds nothing.
+        if (entry.isMasked() || !holdsValue)
             continue;
         const double x = entry.value;
         const double f = cells.at(i).frequency;
@@ -414,14 +409,15 @@ void ZrStatColumn3::buildSortedListByInsertion()
             sortedOrder.push_back(i);
             continue;
         }
-        const double v = grouped ? entry.value : orderKey(entry.value);
-        const double u = orderKey(entry.upper);
+        // An empty value is above every number, however large.
+        const double v = entry.value;
+        const double u = entry.upper;
         int j = 0;
         while (j < unmaskedCount) {
             const ZrStatCell &placed = sortedCell(j);
-            const bool passes = grouped ? placed.value < v
-                                        : (orderKey(placed.value) < v || orderKey(placed.upper) < u)
-                    && !placed.text.isEmpty();
+            const bool passes = grouped
+                ? placed.value < v
+                : (placed.value < v || placed.upper < u) && !placed.text.isEmpty();
             if (!passes)
                 break;
             ++j;
@@ -456,7 +452,7 @@ void ZrStatColumn3::sortIfNeeded()
 double ZrStatColumn3::valueAtRank(int k) const
 {
     if (k < 0 || k > n || sortedOrder.empty() || !sortedOrderFits())
-        return zrMissingValue;
+        return zrStatEmptyValue;
     const int last = int(sortedOrder.size()) - 1;
     if (rankTotalsMonotonic && rankTotals.size() == sortedOrder.size()) {
         const auto found = std::upper_bound(rankTotals.begin(), rankTotals.end(), k);
@@ -689,7 +685,7 @@ void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
             if (previousUpper > lo)
                 classOverlaps = true;
             double up = entry.upper;
-            if (up == zrMissingValue)
+            if (up == zrStatEmptyValue)
                 up = i + 1 < classes.size() ? classes.at(i + 1).value : lo + firstWidth;
             entry.value = entry.upper = (up + lo) / 2;
             if (up - lo != firstWidth)

@@ -177,7 +177,7 @@ void replaceRows(ZrStatColumn3 &out, ZrStatCellList &&rows, int limit)
 
 double regressionModelValue(int model, double a, double b, double c, double x)
 {
-    double y = zrMissingValue;
+    double y = zrStatEmptyValue;
     switch (model) {
     case RegressionLinear:
     case RegressionMedianLine:
@@ -202,7 +202,7 @@ double regressionModelValue(int model, double a, double b, double c, double x)
     default:
         break;
     }
-    return std::isfinite(y) ? y : zrMissingValue;
+    return std::isfinite(y) ? y : zrStatEmptyValue;
 }
 
 ZrStatTwoColumnData::ZrStatTwoColumnData() : QObject(nullptr)
@@ -222,7 +222,7 @@ const ZrStatColumn3 *ZrStatTwoColumnData::documentColumn(int column) const
 double ZrStatTwoColumnData::documentValue(int column, int row) const
 {
     const ZrStatColumn3 *source = documentColumn(column);
-    return source ? source->cell(row).value : zrMissingValue;
+    return source ? source->cell(row).value : zrStatEmptyValue;
 }
 
 int ZrStatTwoColumnData::rowsOf(int xColumn, int yColumn) const
@@ -541,12 +541,12 @@ void ZrStatTwoColumnData::medianLine()
 ZrStatCell ZrStatTwoColumnData::predictY(double x, int model) const
 {
     ZrStatCell cell;
-    if (x == zrMissingValue || model < RegressionLinear || model > RegressionReciprocal)
+    if (x == zrStatEmptyValue || model < RegressionLinear || model > RegressionReciprocal)
         return cell;
     if (model == RegressionReciprocal && std::fabs(x) <= nearZero)
         return cell;
     const double y = regressionModelValue(model, lastResult.a, lastResult.b, lastResult.cOrR, x);
-    if (y == zrMissingValue)
+    if (y == zrStatEmptyValue)
         return cell;
     cell = numberCell(y, -1);
     cell.setState(StatStateNormal);
@@ -597,7 +597,7 @@ void ZrStatTwoColumnData::inverseFittedColumn(
         if (yCell.isEmpty() || !documentColumn(xColumn))
             continue;
         const double y = yCell.value;
-        double x = zrMissingValue;
+        double x = zrStatEmptyValue;
         switch (model) {
         case RegressionLinear:
         case RegressionMedianLine:
@@ -632,7 +632,7 @@ void ZrStatTwoColumnData::inverseFittedColumn(
         default:
             break;
         }
-        if (x != zrMissingValue && std::isfinite(x))
+        if (x != zrStatEmptyValue && std::isfinite(x))
             fitted.append(numberCell(x, yCell.row));
     }
     replaceRows(out, std::move(fitted), zrStatRowCount);
@@ -656,7 +656,7 @@ void ZrStatTwoColumnData::residualColumn(int xColumn, int yColumn, int model, Zr
         if (fitted.isEmpty())
             continue;
         const double yValue = y->cell(fitted.row).value;
-        if (yValue != zrMissingValue)
+        if (yValue != zrStatEmptyValue)
             residuals.append(numberCell(yValue - fitted.value, fitted.row));
     }
     replaceRows(out, std::move(residuals), rows);
@@ -679,7 +679,7 @@ void ZrStatTwoColumnData::xResidualColumn(int xColumn, int yColumn, int model, Z
         if (fitted.frequency == 0)
             continue;
         const double xValue = x->cell(fitted.row).value;
-        if (xValue != zrMissingValue)
+        if (xValue != zrStatEmptyValue)
             residuals.append(numberCell(xValue - fitted.value, fitted.row));
     }
     replaceRows(out, std::move(residuals), zrStatRowCount);
@@ -860,7 +860,7 @@ void ZrStatTwoColumnData::deseasonalise(int period, int column, ZrStatColumn3 &o
     std::vector<int> counts(size_t(period), 0);
     for (const ZrStatCell &average : std::as_const(movingAverages.cells)) {
         const double y = source->cell(average.row).value;
-        if (y == zrMissingValue)
+        if (y == zrStatEmptyValue)
             continue;
         offsets[size_t(average.row % period)] += y - average.value;
         ++counts[size_t(average.row % period)];

@@ -127,14 +127,14 @@ bool isMissingMark(const QString &trimmed)
 double readNumber(const QString &trimmed)
 {
     if (trimmed.isEmpty() || isMissingMark(trimmed))
-        return zrMissingValue;
+        return zrStatEmptyValue;
     // A thousands separator would read as a decimal point: the comma of a
     // point locale, and the point of a comma locale ("1.500", which the
     // decimal reader takes as 1.5). Such a text is refused rather than read
     // as another number.
     const bool commaLocale = ZrNumberLocale::current().decimalPoint == u',';
     if (commaLocale && isGrouped(trimmed, u'.', u','))
-        return zrMissingValue;
+        return zrStatEmptyValue;
     double value = 0;
     // A number typed or pasted is a value, also one equal to a mark of the
     // formula language; formula columns, which stored those, run again
@@ -142,15 +142,17 @@ double readNumber(const QString &trimmed)
     if (readDecimal(trimmed, value))
         return value;
     if (holdsExponent(trimmed) || (!commaLocale && isGrouped(trimmed, u',', u'.')))
-        return zrMissingValue;
-    // Fractions and the factors pi and e ("3/4", "2e", "pi").
-    return parseFractionText(trimmed, true);
+        return zrStatEmptyValue;
+    // Fractions and the factors pi and e ("3/4", "2e", "pi"); that reader's
+    // own mark is no value.
+    const double fraction = parseFractionText(trimmed, true);
+    return fraction == zrMissingValue || !std::isfinite(fraction) ? zrStatEmptyValue : fraction;
 }
 
 struct CellReading
 {
-    double value = zrMissingValue;
-    double upper = zrMissingValue;
+    double value = zrStatEmptyValue;
+    double upper = zrStatEmptyValue;
     int kind = StatClassEmpty;
 };
 
@@ -162,7 +164,7 @@ CellReading readCell(const QString &trimmed)
     if (trimmed.isEmpty() || isMissingMark(trimmed))
         return reading;
     const double number = readNumber(trimmed);
-    if (number != zrMissingValue) {
+    if (number != zrStatEmptyValue) {
         reading.value = reading.upper = number;
         reading.kind = StatClassNumber;
         return reading;
@@ -171,8 +173,8 @@ CellReading readCell(const QString &trimmed)
          dash = trimmed.indexOf(u'-', dash + 1)) {
         const double lower = readNumber(trimmed.left(dash));
         const double upper
-            = lower == zrMissingValue ? zrMissingValue : readNumber(trimmed.mid(dash + 1));
-        if (lower != zrMissingValue && upper != zrMissingValue) {
+            = lower == zrStatEmptyValue ? zrStatEmptyValue : readNumber(trimmed.mid(dash + 1));
+        if (lower != zrStatEmptyValue && upper != zrStatEmptyValue) {
             reading.value = lower;
             reading.upper = upper;
             reading.kind = StatClassInterval;
@@ -191,7 +193,7 @@ double readCellNumber(const QString &text)
 
 void ZrStatValue::setFromText(const QString &source)
 {
-    value = upper = zrMissingValue;
+    value = upper = zrStatEmptyValue;
     frequency = 1;
     if (source.isEmpty())
         return;
@@ -207,7 +209,7 @@ void ZrStatValue::updateText()
         return;
     }
     text = formatPlainNumber(value, 8);
-    if (upper != zrMissingValue && upper != value)
+    if (upper != zrStatEmptyValue && upper != value)
         text += QLatin1Char('-') + formatPlainNumber(upper, 8);
 }
 
@@ -216,7 +218,7 @@ void ZrStatValue::setFrequencyText(const QString &source)
     text = source;
     const double number = readCellNumber(source);
     const bool maskedWithoutFlag = state() == StatStateMasked && (stateByte & flagMask) == 0;
-    frequency = number == zrMissingValue || maskedWithoutFlag ? 0 : number;
+    frequency = number == zrStatEmptyValue || maskedWithoutFlag ? 0 : number;
 }
 
 void ZrStatValue::assign(const ZrStatValue &source)

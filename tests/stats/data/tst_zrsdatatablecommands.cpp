@@ -244,6 +244,7 @@ private slots:
         QTest::newRow("the formula language's undefined mark")
             << "1000000000001.5" << en << "1000000000001.5";
         QTest::newRow("its negative") << "-1000000000001.5" << en << "-1000000000001.5";
+        QTest::newRow("the missing-value mark") << "1000000000001.2" << en << "1000000000001.2";
         // Controls that hold today.
         QTest::newRow("2e") << "2e" << en << "5.4365636569180902";
         QTest::newRow("pi") << "pi" << en << "3.1415926535897931";

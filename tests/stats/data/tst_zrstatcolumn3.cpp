@@ -205,10 +205,10 @@ private slots:
         QTest::newRow("negative interval") << "-5--2" << -5.0 << -2.0 << true << "-5--2" << 3;
         QTest::newRow("padded") << " -7 " << -7.0 << -7.0 << false << "-7" << 1;
         QTest::newRow("fraction") << "1/4" << 0.25 << 0.25 << false << "0.25" << 1;
-        QTest::newRow("word") << "red" << zrMissingValue << zrMissingValue << false << "" << 2;
+        QTest::newRow("word") << "red" << zrStatEmptyValue << zrStatEmptyValue << false << "" << 2;
         QTest::newRow("word interval")
-            << "a-b" << zrMissingValue << zrMissingValue << false << "" << 2;
-        QTest::newRow("empty") << "" << zrMissingValue << zrMissingValue << false << "" << -1;
+            << "a-b" << zrStatEmptyValue << zrStatEmptyValue << false << "" << 2;
+        QTest::newRow("empty") << "" << zrStatEmptyValue << zrStatEmptyValue << false << "" << -1;
     }
     void valueFromText()
     {
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(column.rowCount(), 10);
         QCOMPARE(column.cell(5).text, QStringLiteral("5"));
         QCOMPARE(column.cell(6).row, -1);
-        QCOMPARE(column.cell(6).value, zrMissingValue);
+        QCOMPARE(column.cell(6).value, zrStatEmptyValue);
         QCOMPARE(column.rowAt(1), 2);
         QCOMPARE(column.rowAt(8), 8);
     }
@@ -289,7 +289,7 @@ private slots:
     {
         ZrStatColumn3 column;
         column.setCell(3, ZrStatValue());
-        column.setValue(3, zrMissingValue);
+        column.setValue(3, zrStatEmptyValue);
         column.setText(3, QString());
         QVERIFY(column.cellList().isEmpty());
         column.setValue(3, 2.5);
@@ -697,6 +697,9 @@ private slots:
         QTest::newRow("NA before values above the mark")
             << QStringList {"NA", "1.2e12", "3.4e12", "5.6e12"}
             << (extremes + QStringList {"\"Median\""}) << QList<double> {3, 1.2e12, 5.6e12, 3.4e12};
+        QTest::newRow("values equal to the program's marks")
+            << QStringList {"1000000000001.2", "abc", "1000000000001.5", "3", "4"} << extremes
+            << QList<double> {4, 3, 1000000000001.5};
         QTest::newRow("control: a text beside small values")
             << QStringList {"5", "abc", "20", "7"} << extremes << QList<double> {3, 5, 20};
         const QStringList spread = {"\"Mean\"   x_", "\"Population SD\"   si\\x",
@@ -923,11 +926,10 @@ private slots:
     void largeSortedOrderEqualsInsertion()
     {
         // Long columns take the radix path: ties, signed zeros, negatives,
-        // tiny and huge magnitudes (below the missing value, which would
-        // take the insertion path), empty and masked cells.
+        // tiny and huge magnitudes, empty and masked cells.
         QFETCH(bool, grouped);
         const QList<double> pool = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e-300, -1e-300, 1e12, -1e300,
-            -std::numeric_limits<double>::infinity(), 1000.0, zrMissingValue};
+            -std::numeric_limits<double>::infinity(), 1000.0, zrStatEmptyValue};
         QRandomGenerator random(7);
         ZrStatColumn3 column;
         for (int row = 0; row < 3000; ++row) {
@@ -935,7 +937,7 @@ private slots:
                                                     : random.bounded(2000.0) - 1000.0;
             ZrStatCell cell;
             cell.value = cell.upper = x;
-            if (x != zrMissingValue)
+            if (x != zrStatEmptyValue)
                 cell.text = QString::number(x);
             cell.frequency = 1 + double(random.bounded(2));
             if (random.bounded(20) == 0)

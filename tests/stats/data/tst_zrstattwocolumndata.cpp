@@ -433,7 +433,7 @@ private slots:
         QCOMPARE(predicted.text, QStringLiteral("2"));
         QCOMPARE(predicted.frequency, 1.0);
         QVERIFY(fit.predictY(1e-8, RegressionReciprocal).isEmpty());
-        QCOMPARE(fit.predictY(zrMissingValue, RegressionLinear).frequency, 0.0);
+        QCOMPARE(fit.predictY(zrStatEmptyValue, RegressionLinear).frequency, 0.0);
         QVERIFY(fit.predictY(1, 9).isEmpty());
     }
 

@@ -149,8 +149,8 @@ QString ZrSDataGenWizard::badFieldMessage()
     // The generators fill rows 0 .. count - 1 of one column.
     for (const QString &name : {QStringLiteral("numberTrials"), QStringLiteral("numTrials")}) {
         const QLineEdit *count = field(name);
-        const double typed = count ? readCellNumber(count->text()) : zrMissingValue;
-        if (typed != zrMissingValue && typed > zrStatRowCount) {
+        const double typed = count ? readCellNumber(count->text()) : zrStatEmptyValue;
+        if (typed != zrStatEmptyValue && typed > zrStatRowCount) {
             return tr("The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
                 .arg(zrStatRowCount)
                 .arg(formatPlainNumber(typed));
