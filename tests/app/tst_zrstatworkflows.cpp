@@ -5,6 +5,7 @@
 #include "ZrRecordingPaintDevice.h"
 #include "ZrSDataGenToolbar.h"
 #include "ZrSRegionRec.h"
+#include "ZrSStatTable.h"
 #include "ZrTestApp.h"
 
 #include <QCheckBox>
@@ -20,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace ZrProgramTest;
 
@@ -574,6 +577,158 @@ private slots:
         QVERIFY(figure);
         checkCells(figure->document());
         window->collection->setModified(false);
+    }
+
+    /// A column longer than the table pasted with Ctrl+V into A1: the
+    /// first 10000 lines fill the table, a message names the rows kept,
+    /// the limit and the lines left out, the statistics count what was
+    /// pasted, and one undo takes the whole paste back.
+    void aPasteLongerThanTheTableSaysWhatItLeftOut()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        StatWindow w;
+        QStringList lines;
+        for (int i = 1; i <= 10050; ++i)
+            lines << QString::number(i);
+        QGuiApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QWidget *cells = w.table->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 0)).center());
+        fake.messages.clear();
+        QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(fake.messages.first().text,
+            QStringLiteral("Rows 1 to 10000 were pasted (the table holds 10000 rows); the 50 "
+                           "lines below them were left out."));
+        ZrStatColumn3 &a = w.document().columns[0];
+        QCOMPARE(a.cell(9999).text, QStringLiteral("10000"));
+        QStringList names = a.statisticNames(ZrStatColumn3::FullList);
+        names.removeFirst();
+        const QStringList values = a.statisticValues(ZrStatColumn3::FullList);
+        QCOMPARE(values.at(names.indexOf(QStringLiteral("n"))), QStringLiteral("10000"));
+        QCOMPARE(
+            values.at(names.indexOf(QStringLiteral("\"Mean\"   x_"))), QStringLiteral("5000.5"));
+        w.undo();
+        for (int row : {0, 5000, 9999}) {
+            QCOMPARE(w.document().columns[0].cell(row).text, QString());
+            QCOMPARE(w.table->cellText(row, 0), QString());
+        }
+        QCOMPARE(w.document().columns[0].statisticValues(ZrStatColumn3::FullList).at(0),
+            QStringLiteral("0"));
+        w.redo();
+        QCOMPARE(w.document().columns[0].cell(9999).text, QStringLiteral("10000"));
+        // A block that fits says nothing.
+        QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
+        QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(fake.messages.size(), 1);
+    }
+
+    /// A scatter graph's regression rows in the statistics table, for the
+    /// model chosen on the data set's page: the n the fit used, "Not
+    /// Available" for every number of a refused fit with its reason in the
+    /// equation's row, and small coefficients with six significant digits.
+    /// References: python3 fractions (the quadratic's normal equations
+    /// solved exactly).
+    void regressionRowsShowWhatTheFitUsed_data()
+    {
+        QTest::addColumn<QStringList>("xs");
+        QTest::addColumn<QStringList>("ys");
+        QTest::addColumn<QString>("model");
+        // The rows after the heading: n, then the model's values.
+        QTest::addColumn<QStringList>("shown");
+        const QString na = QStringLiteral("Not Available");
+        QTest::newRow("power leaves out x = 0")
+            << QStringList {"0", "0", "1", "2", "4"} << QStringList {"5", "7", "3", "6", "12"}
+            << "power" << QStringList {"3", "1", "3", "1", "B = 3*A^1"};
+        QTest::newRow("reciprocal refused for x = 0")
+            << QStringList {"0", "2", "4"} << QStringList {"3", "2", "1.5"} << "reciprocal"
+            << QStringList {"3", na, na, na, "Not Available: x = 0 in 1 of 3 pairs"};
+        QTest::newRow("quadratic with small coefficients")
+            << QStringList {"0", "100", "200", "300", "400", "500", "600", "680"}
+            << QStringList {"4.9", "4.7", "4.6", "4.5", "4.45", "4.5", "4.55", "4.65"}
+            << "quadratic"
+            << QStringList {"8", "4.897171", "-2.0841e-3", "2.52583e-6",
+                   "B = 4.897171 + -2.0841e-3A + 2.52583e-6A^2"};
+        QTest::newRow("control: linear")
+            << QStringList {"1", "2", "3", "4"} << QStringList {"2", "3", "5", "4"} << "linear"
+            << QStringList {"4", "0.8", "1.5", "0.8", "B = 1.5 + 0.8A"};
+    }
+    void regressionRowsShowWhatTheFitUsed()
+    {
+        QFETCH(QStringList, xs);
+        QFETCH(QStringList, ys);
+        QFETCH(QString, model);
+        QFETCH(QStringList, shown);
+        StatWindow w;
+        w.typeColumn(0, xs);
+        w.typeColumn(1, ys);
+        QVERIFY(w.chooseType(StatGraphScatter));
+        w.chooseColumns(1, {0, 1});
+        // A linear fit first on the same graph: none of its numbers may stay.
+        for (const QString &chosen : {QStringLiteral("linear"), model}) {
+            ZrFakeInteraction::active().dialogAnswers << [chosen](QDialog *dialog) {
+                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
+                options->setCurrentPage(options->graphTypePage());
+                options->shownPage()->findChild<QRadioButton *>(chosen)->click();
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
+        }
+        ZrSStatTable *table = w.editor->mainWidget()->rightHandPane()->statTable();
+        const QStringList labels = table->rowLabels();
+        const qsizetype n = labels.indexOf(QStringLiteral("n"));
+        QVERIFY(n >= 0);
+        QStringList values = {table->item(int(n), 0)->text()};
+        for (int row = int(n) + 2; row < int(n) + 1 + int(shown.size()); ++row)
+            values << table->item(row, 0)->text();
+        QCOMPARE(values, shown);
+    }
+
+    /// One column's statistics in the table beside a one-column graph:
+    /// Min and Max with a text cell beside values above 1000000000001.2,
+    /// values equal to the program's marks counted as values, and
+    /// the SDs of values near 1e154 computed, never 0.
+    /// References: python3 math (sqrt(2/3)·1e154 = 8.16496580927726e153).
+    void extremeValuesInTheStatisticsTable_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("a text beside 2000000000000")
+            << QStringList {"5", "abc", "2000000000000", "7"}
+            << QStringList {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"}
+            << QList<double> {3, 5, 2e12};
+        QTest::newRow("values equal to the program's marks")
+            << QStringList {"1000000000001.5", "1000000000001.2", "1", "2"}
+            << QStringList {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"}
+            << QList<double> {4, 1, 1000000000001.5};
+        QTest::newRow("1e154, 2e154, 3e154")
+            << QStringList {"1e154", "2e154", "3e154"}
+            << QStringList {"\"Population SD\"   si\\x", "\"Sample SD\"   s\\x"}
+            << QList<double> {8.16496580927726e153, 1e154};
+    }
+    void extremeValuesInTheStatisticsTable()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, expected);
+        StatWindow w;
+        w.typeColumn(0, cells);
+        QVERIFY(w.chooseType(StatGraphHistogram));
+        w.chooseColumns(1, {0});
+        ZrSStatTable *table = w.editor->mainWidget()->rightHandPane()->statTable();
+        const QStringList rows = table->rowLabels();
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const qsizetype row = rows.indexOf(labels.at(i));
+            QVERIFY2(row >= 0, qPrintable(labels.at(i)));
+            const QString text = table->item(int(row), 0)->text();
+            bool read = false;
+            const double value = text.toDouble(&read);
+            QVERIFY2(read && std::fabs(value - expected.at(i)) <= 1e-14 * std::fabs(expected.at(i)),
+                qPrintable(labels.at(i) + QStringLiteral(": ") + text));
+        }
     }
 
     /// Each graph type with two data sets, chosen with the type button: the

@@ -115,7 +115,7 @@ void ZrStatColumn3::setCellRecord(int row, const ZrStatCell &record)
 
 void ZrStatColumn3::setValue(int row, double number)
 {
-    if (number == zrMissingValue && cell(row).isEmpty())
+    if (number == zrStatEmptyValue && cell(row).isEmpty())
         return;
     ZrStatCell &target = cellFor(row, true);
     target.value = target.upper = number;
@@ -160,7 +160,7 @@ void ZrStatColumn3::frequencyFromText(int row)
         return;
     ZrStatCell &target = cells[i];
     const double number = readCellNumber(target.text);
-    target.frequency = number == zrMissingValue || target.isMasked() ? 0 : number;
+    target.frequency = number == zrStatEmptyValue || target.isMasked() ? 0 : number;
     markChanged();
 }
 

@@ -89,7 +89,10 @@ void ZrStatColumn3::groupedFrequencies(
     double s = std::floor(minimum / width) * width - width / 2;
     if (!autoStart && start <= minimum)
         s = start;
-    appendWidthClasses(out, s, width, [&](double lower) { return maximum > lower; });
+    // A largest value on a limit, as membership judges it, ends the closed
+    // last class rather than starting a class of its own.
+    appendWidthClasses(out, s, width,
+        [&](double lower) { return maximum > lower + limitTolerance(lower, width); });
     if (out.isEmpty())
         return;
     for (const ZrStatCell &entry : std::as_const(cells)) {
@@ -113,7 +116,10 @@ void ZrStatColumn3::autoGroupedFrequencies(int groups, ZrStatCellList &out)
     double s = std::floor((width / 2 + minimum) / width) * width - width / 2;
     if (s < 0 && minimum > 0)
         s = 0;
-    appendWidthClasses(out, s, width, [&](double lower) { return lower <= maximum; });
+    // As there; the first class is made even when the largest value is
+    // the start.
+    appendWidthClasses(out, s, width,
+        [&](double lower) { return lower == s || maximum > lower + limitTolerance(lower, width); });
     if (out.isEmpty())
         return;
     for (const ZrStatCell &entry : std::as_const(cells)) {
@@ -131,7 +137,7 @@ void ZrStatColumn3::frequenciesForClasses(const ZrStatCellList &classes, ZrStatC
         ZrStatCell copy = given;
         copy.frequency = 0;
         out.append(copy);
-        if (other < 0 && given.value == zrMissingValue && given.upper == zrMissingValue) {
+        if (other < 0 && given.value == zrStatEmptyValue && given.upper == zrStatEmptyValue) {
             ZrStatCell otherEntry;
             otherEntry.text = tr("Other");
             otherEntry.setState(StatStateNormal);

@@ -11,6 +11,9 @@
 namespace {
 /// The geometric mean's running product gives up above this.
 constexpr double productLimit = 1e100;
+/// Data whose largest magnitude has a binary exponent within this of 0 is
+/// summed as it is; beyond, its squares could leave the double range.
+constexpr int unscaledExponentLimit = 500;
 /// Spread points of grouped data per step of the step size.
 constexpr double spreadPointsPerStep = 10000.0;
 /// Discrete percentiles at a whole position average two ranks.
@@ -30,6 +33,13 @@ void prefetchText(const QString &text)
 {
     if (const auto *header = const_cast<QString &>(text).data_ptr().d_ptr())
         __builtin_prefetch(header, 1);
+}
+
+/// (a + b) / 2, also where a + b leaves the double range.
+double midpoint(double a, double b)
+{
+    const double middle = (a + b) / 2;
+    return std::isfinite(middle) ? middle : a / 2 + b / 2;
 }
 
 /// Bits of a number (not NaN) that order as unsigned integers like the numbers.
@@ -220,6 +230,7 @@ void ZrStatColumn3::calculateBasic()
     usedCellCount = valueCellCount = 0;
     firstValueIndex = lastValueIndex = -1;
     bool valueFound = false;
+    double largest = 0;
     for (int i = 0; i < cells.size(); ++i) {
         const ZrStatCell &entry = cells.at(i);
         const bool holdsValue = !entry.isEmpty();
@@ -229,7 +240,8 @@ void ZrStatColumn3::calculateBasic()
         }
         if (!holdsValue && entry.frequency != 0)
             cells[i].frequency = 0;
-        if (entry.isMasked())
+        // An empty cell (its frequency now 0) adds nothing.
+        if (entry.isMasked() || !holdsValue)
             continue;
         const double x = entry.value;
         const double f = cells.at(i).frequency;
@@ -253,6 +265,8 @@ void ZrStatColumn3::calculateBasic()
             }
         }
         n = truncatedToInt(double(n) + f);
+        if (holdsValue && f != 0)
+            largest = std::max(largest, std::fabs(x));
         if (f > 0)
             ++usedCellCount;
         if (holdsValue) {
@@ -267,28 +281,48 @@ void ZrStatColumn3::calculateBasic()
         return;
     }
     mean = sum / n;
+    // Values whose squares or sums leave the double range (or fall below
+    // its normal numbers) are taken times a power of two near 1/largest;
+    // other data is taken as it is, scale 1.
+    int exponent = 0;
+    std::frexp(largest, &exponent);
+    const bool scaled = largest > 0 && std::abs(exponent) > unscaledExponentLimit;
+    const double scale = scaled ? std::ldexp(1.0, -exponent) : 1.0;
+    if (scaled) {
+        double scaledSum = 0;
+        for (const ZrStatCell &entry : std::as_const(cells)) {
+            if (!entry.isMasked() && !entry.isEmpty())
+                scaledSum += entry.frequency * (entry.value * scale);
+        }
+        mean = scaledSum / n / scale;
+    }
     // sum of squares / n - mean², taken over the deviations from the mean
     // (the raw sums lose every digit of the spread of large values).
-    ZrCentredSums centred(mean, mean);
+    const double scaledMean = mean * scale;
+    ZrCentredSums centred(scaledMean, scaledMean);
     double deviations = 0;
     for (const ZrStatCell &entry : std::as_const(cells)) {
-        if (entry.isMasked())
+        if (entry.isMasked() || entry.isEmpty())
             continue;
         const double f = entry.frequency;
-        deviations += f * std::fabs(entry.value - mean);
-        centred.addPair(entry.value, entry.value, f);
+        const double x = entry.value * scale;
+        deviations += f * std::fabs(x - scaledMean);
+        centred.addPair(x, x, f);
     }
     centred.weightA = centred.weightB = centred.pairedWeight;
     centred.deviationsA = centred.deviationsB = centred.pairedA;
-    meanAbsDeviation = deviations / n;
+    meanAbsDeviation = deviations / n / scale;
     // Rounding can leave equal values slightly below 0.
-    variance = std::max(0.0, centred.moment(n));
+    const double scaledVariance = std::max(0.0, centred.moment(n));
+    // Beyond the double range the variance is undefined; the SDs are not.
+    variance = scaledVariance / scale / scale;
     // Undefined for data holding 0 or a negative value.
     geometricMean = logDefined ? std::exp((logSum + logCompensation) / n)
                                : std::numeric_limits<double>::quiet_NaN();
-    populationSD = std::sqrt(variance);
+    populationSD = std::sqrt(scaledVariance) / scale;
     // Undefined for one value.
-    sampleSD = n > 1 ? std::sqrt(n * variance / (n - 1)) : std::numeric_limits<double>::quiet_NaN();
+    sampleSD = n > 1 ? std::sqrt(n * scaledVariance / (n - 1)) / scale
+                     : std::numeric_limits<double>::quiet_NaN();
 }
 
 bool ZrStatColumn3::sortedOrderIsPlain() const
@@ -301,8 +335,8 @@ bool ZrStatColumn3::sortedOrderIsPlain() const
             return false;
         if (grouped)
             continue;
-        const bool number = entry.value < zrMissingValue && !entry.text.isEmpty();
-        if (entry.value != entry.upper || !(number || entry.value == zrMissingValue))
+        const bool number = !entry.isEmpty() && !entry.text.isEmpty();
+        if (entry.value != entry.upper || !(number || entry.isEmpty()))
             return false;
     }
     return true;
@@ -333,7 +367,7 @@ void ZrStatColumn3::buildSortedList()
         const ZrStatCell &entry = cells.at(i);
         if (entry.isMasked())
             masked.push_back(i);
-        else if (grouped || entry.value < zrMissingValue)
+        else if (grouped || !entry.isEmpty())
             ordered.emplace_back(entry.value, -i);
         else
             emptyValues.push_back(i);
@@ -375,6 +409,7 @@ void ZrStatColumn3::buildSortedListByInsertion()
             sortedOrder.push_back(i);
             continue;
         }
+        // An empty value is above every number, however large.
         const double v = entry.value;
         const double u = entry.upper;
         int j = 0;
@@ -417,7 +452,7 @@ void ZrStatColumn3::sortIfNeeded()
 double ZrStatColumn3::valueAtRank(int k) const
 {
     if (k < 0 || k > n || sortedOrder.empty() || !sortedOrderFits())
-        return zrMissingValue;
+        return zrStatEmptyValue;
     const int last = int(sortedOrder.size()) - 1;
     if (rankTotalsMonotonic && rankTotals.size() == sortedOrder.size()) {
         const auto found = std::upper_bound(rankTotals.begin(), rankTotals.end(), k);
@@ -593,13 +628,13 @@ void ZrStatColumn3::calculateQuartiles(ZrStatCellList &list)
             else
                 lowerEnd = h;
         } else {
-            median = (valueAtRank(h - 1) + valueAtRank(h)) / 2;
+            median = midpoint(valueAtRank(h - 1), valueAtRank(h));
         }
         const int m = (lowerEnd + 1) / 2;
-        lowerQuartile
-            = (lowerEnd + 1) % 2 == 1 ? valueAtRank(m) : (valueAtRank(m - 1) + valueAtRank(m)) / 2;
+        lowerQuartile = (lowerEnd + 1) % 2 == 1 ? valueAtRank(m)
+                                                : midpoint(valueAtRank(m - 1), valueAtRank(m));
         if (2 * m == n - upperStart)
-            upperQuartile = (valueAtRank(upperStart + m - 1) + valueAtRank(upperStart + m)) / 2;
+            upperQuartile = midpoint(valueAtRank(upperStart + m - 1), valueAtRank(upperStart + m));
         else
             upperQuartile = valueAtRank(upperStart + m);
     }
@@ -650,7 +685,7 @@ void ZrStatColumn3::calculateGrouped(ZrStatCellList &list)
             if (previousUpper > lo)
                 classOverlaps = true;
             double up = entry.upper;
-            if (up == zrMissingValue)
+            if (up == zrStatEmptyValue)
                 up = i + 1 < classes.size() ? classes.at(i + 1).value : lo + firstWidth;
             entry.value = entry.upper = (up + lo) / 2;
             if (up - lo != firstWidth)

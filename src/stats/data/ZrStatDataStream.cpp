@@ -160,7 +160,8 @@ bool ZrStatColumn3::readLegacy(QDataStream &stream, const QString &tag)
             ? formatPlainNumber(value) + QLatin1Char('-') + stored
             : stored;
         cell.setFromText(cell.text);
-        if (cell.text.isEmpty() && value != 0) {
+        // The oldest records keep a missing value as the mark.
+        if (cell.text.isEmpty() && value != 0 && value != zrMissingValue) {
             cell.text = formatPlainNumber(value);
             cell.setFromText(cell.text);
         }

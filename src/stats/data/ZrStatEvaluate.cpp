@@ -102,7 +102,7 @@ ZrStatValue ZrStatEvaluate::Run::execute()
     }
     // An undefined result (beyond the double range too) is a cell that the
     // statistics leave out, not a number.
-    if (isUndefinedNumber(result.value)
+    if ((result.value != missing && isUndefinedNumber(result.value))
         || (result.upper != missing && isUndefinedNumber(result.upper))) {
         result.value = result.upper = missing;
         result.text = ZrStatEvaluate::tr("Undefined");

@@ -16,7 +16,7 @@ class ZrStatData3;
 /// Special values of the column formula language.
 namespace ZrStatFormula {
 /// An empty cell, a failed check, a value that cannot be computed.
-inline constexpr double missing = zrMissingValue;
+inline constexpr double missing = zrStatEmptyValue;
 /// A result that the data table does not store into the cell.
 inline constexpr double notStored = 1000000000001.3;
 /// The value of an omitted optional argument.

@@ -50,7 +50,7 @@ ZrStatSortKey sortKeyOf(const ZrStatColumn3 &source, const ZrStatCell &cell)
     key.row = cell.row;
     if (cell.isMasked())
         key.category = 2;
-    else if (grouped || cell.value < zrMissingValue)
+    else if (grouped || !cell.isEmpty())
         key.category = 0;
     else
         key.category = 1;

@@ -9,8 +9,8 @@
 /// One value-stack entry. Texts are formatted only for the entry returned.
 struct ZrStatEvaluate::Entry
 {
-    double value = zrMissingValue;
-    double upper = zrMissingValue;
+    double value = zrStatEmptyValue;
+    double upper = zrStatEmptyValue;
     double frequency = 0;
     quint8 stateByte = StatStateNormal;
     /// 0..25 columns A-Z, 26 the row-number column, -1 computed,

@@ -84,13 +84,13 @@ void ZrStatTwoColumnData::generateBivariate(double lowX, double highX, double a,
         xColumn.setValue(i, x);
         xColumn.setFrequency(i, 1);
     }
-    std::vector<double> modelValues(size_t(count), zrMissingValue);
+    std::vector<double> modelValues(size_t(count), zrStatEmptyValue);
     for (int i = 0; i < count; ++i) {
         const ZrStatCell xCell = xColumn.cell(i);
         const double y = regressionModelValue(model, a, b, c, xCell.value);
         modelValues[size_t(i)] = y;
         // A row without a model value is no pair.
-        if (y == zrMissingValue)
+        if (y == zrStatEmptyValue)
             continue;
         pairedX.cells.append(xCell);
         yColumn.setValue(i, y);
@@ -112,7 +112,7 @@ void ZrStatTwoColumnData::generateBivariate(double lowX, double highX, double a,
     for (int pass = 0; pass < noisePasses; ++pass) {
         for (int j = 0; j < selected; ++j) {
             const double y = modelValues[size_t(j)];
-            if (y == zrMissingValue)
+            if (y == zrStatEmptyValue)
                 continue;
             pairedY.setValue(j, roundedToStep(y + (source.next() - 0.5) * amplitude, step));
         }

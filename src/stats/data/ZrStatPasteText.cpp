@@ -2,6 +2,8 @@
 
 #include "ZrStatValue.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace ZrStatPasteText {
@@ -60,10 +62,46 @@ Placement place(const QString &text, int startRow, int startColumn)
         widest = std::max(widest, int(line.size()));
         for (int j = 0; j < width; ++j)
             placement.fields.append(Field {startRow + i, startColumn + j, line.at(j)});
+        for (qsizetype j = width; j < line.size(); ++j)
+            placement.fieldsLeftOut += line.at(j).isEmpty() ? 0 : 1;
+    }
+    for (qsizetype i = lines.size() - 1; i >= rowsLeft; --i) {
+        const QStringList &line = lines.at(i);
+        if (std::any_of(
+                line.cbegin(), line.cend(), [](const QString &f) { return !f.isEmpty(); })) {
+            placement.linesLeftOut = int(i - rowsLeft + 1);
+            break;
+        }
     }
     placement.rows = int(std::min<qsizetype>(lines.size(), rowsLeft));
     placement.columns = std::min(widest, columnsLeft);
     return placement;
+}
+
+QString leftOutMessage(const Placement &placement, int startRow, int startColumn)
+{
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("ZrStatPasteText", text); };
+    QStringList parts;
+    if (placement.linesLeftOut > 0) {
+        const QString rows = placement.linesLeftOut == 1
+            ? tr("Rows %1 to %2 were pasted (the table holds %2 rows); the line below them was "
+                 "left out.")
+            : tr("Rows %1 to %2 were pasted (the table holds %2 rows); the %3 lines below them "
+                 "were left out.")
+                  .replace(QLatin1String("%3"), QString::number(placement.linesLeftOut));
+        parts << rows.arg(startRow + 1).arg(zrStatRowCount);
+    }
+    if (placement.fieldsLeftOut > 0) {
+        const QString columns = placement.fieldsLeftOut == 1
+            ? tr("Columns %1 to Z were pasted (the table holds %2 columns, A to Z); the cell right "
+                 "of them was left out.")
+            : tr("Columns %1 to Z were pasted (the table holds %2 columns, A to Z); the %3 cells "
+                 "right of them were left out.")
+                  .replace(QLatin1String("%3"), QString::number(placement.fieldsLeftOut));
+        parts << columns.arg(QChar(u'A' + startColumn)).arg(zrStatLetterColumns);
+    }
+    return parts.join(QLatin1Char('\n'));
 }
 
 } // namespace ZrStatPasteText

@@ -23,6 +23,10 @@ struct Placement
     QList<Field> fields;
     int rows = 0;
     int columns = 0;
+    /// Lines below row 10000, up to the last that holds a field with text.
+    int linesLeftOut = 0;
+    /// Fields with text right of column Z, on the lines placed.
+    int fieldsLeftOut = 0;
 };
 
 /// CR LF and CR become LF; a text whose line ends all come doubled (runs of
@@ -30,5 +34,8 @@ struct Placement
 /// dropped; then lines at LF and fields at TAB, empty ones kept.
 QList<QStringList> split(const QString &text);
 Placement place(const QString &text, int startRow, int startColumn);
+/// What a placement left out, for the user: the rows and columns kept and
+/// the table's limits; empty when nothing with text was left out.
+QString leftOutMessage(const Placement &placement, int startRow, int startColumn);
 
 } // namespace ZrStatPasteText

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,10 @@ constexpr double nearZero = 1e-7;
 /// Quadratic sums that are exactly 0 are replaced by this.
 constexpr double zeroSumStandIn = 1e-14;
 constexpr int movingAverageDecimals = 8;
+/// Coefficients keep this many significant digits.
+constexpr int coefficientDigits = 6;
+/// Six decimals hold six significant digits of a coefficient at least this large.
+constexpr double smallestSixDecimalCoefficient = 0.1;
 
 bool isColumnIndex(int index)
 {
@@ -94,6 +99,70 @@ void fitQuadratic(ZrRegressionResult &result, double n, double sumX, double sumX
     result.sumOfProducts = sumXY;
 }
 
+/// A value and its weight (a whole frequency).
+struct WeightedValue
+{
+    double value;
+    double weight;
+};
+
+/// The median of values with whole positive weights, as a column of those
+/// values and frequencies has it; NaN without any. Sorts the values.
+double weightedMedian(std::vector<WeightedValue> &values)
+{
+    std::sort(values.begin(), values.end(),
+        [](const WeightedValue &p, const WeightedValue &q) { return p.value < q.value; });
+    double total = 0;
+    for (const WeightedValue &entry : values)
+        total += entry.weight;
+    if (total < 1)
+        return std::numeric_limits<double>::quiet_NaN();
+    // The value at 0-based rank k of the values laid out by weight.
+    const auto atRank = [&](double k) {
+        double passed = 0;
+        for (const WeightedValue &entry : values) {
+            passed += entry.weight;
+            if (passed > k)
+                return entry.value;
+        }
+        return values.back().value;
+    };
+    const double half = std::floor(total / 2);
+    if (std::fmod(total, 2) == 1)
+        return atRank(half);
+    const double low = atRank(half - 1);
+    const double high = atRank(half);
+    const double middle = (low + high) / 2;
+    return std::isfinite(middle) ? middle : low / 2 + high / 2;
+}
+
+/// value with digits significant digits in scientific notation, without
+/// trailing zeros: "-2.09938e-3".
+QString formatScientificNumber(double value, int digits)
+{
+    QString text = QString::number(value, 'e', digits - 1);
+    const qsizetype mark = text.indexOf(u'e');
+    QString mantissa = text.left(mark);
+    const int exponent = text.mid(mark + 1).toInt();
+    if (mantissa.contains(u'.')) {
+        stripTrailingChar(mantissa, u'0');
+        stripTrailingChar(mantissa, u'.');
+    }
+    mantissa.replace(u'.', ZrNumberLocale::current().decimalPoint);
+    return mantissa + QLatin1Char('e') + QString::number(exponent);
+}
+
+/// A coefficient with at least six significant digits: six decimals as
+/// plain numbers have them from 0.1 up, scientific notation below.
+QString coefficientText(double value)
+{
+    if (!std::isfinite(value))
+        return ZrStatColumn3::tr("Not Available");
+    if (value == 0 || std::fabs(value) >= smallestSixDecimalCoefficient)
+        return formatPlainNumber(value);
+    return formatScientificNumber(value, coefficientDigits);
+}
+
 /// Replaces the cells of rows below limit by the given ones (in row order).
 void replaceRows(ZrStatColumn3 &out, ZrStatCellList &&rows, int limit)
 {
@@ -108,7 +177,7 @@ void replaceRows(ZrStatColumn3 &out, ZrStatCellList &&rows, int limit)
 
 double regressionModelValue(int model, double a, double b, double c, double x)
 {
-    double y = zrMissingValue;
+    double y = zrStatEmptyValue;
     switch (model) {
     case RegressionLinear:
     case RegressionMedianLine:
@@ -133,7 +202,7 @@ double regressionModelValue(int model, double a, double b, double c, double x)
     default:
         break;
     }
-    return std::isfinite(y) ? y : zrMissingValue;
+    return std::isfinite(y) ? y : zrStatEmptyValue;
 }
 
 ZrStatTwoColumnData::ZrStatTwoColumnData() : QObject(nullptr)
@@ -153,7 +222,7 @@ const ZrStatColumn3 *ZrStatTwoColumnData::documentColumn(int column) const
 double ZrStatTwoColumnData::documentValue(int column, int row) const
 {
     const ZrStatColumn3 *source = documentColumn(column);
-    return source ? source->cell(row).value : zrMissingValue;
+    return source ? source->cell(row).value : zrStatEmptyValue;
 }
 
 int ZrStatTwoColumnData::rowsOf(int xColumn, int yColumn) const
@@ -174,6 +243,11 @@ ZrRegressionResult ZrStatTwoColumnData::calculate(int xColumn, int yColumn, int 
     currentResult.model = model;
     currentResult.status = RegressionFitted;
     currentResult.unpaired = false;
+    // A refused fit keeps no numbers of an earlier one.
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    currentResult.a = currentResult.b = currentResult.cOrR = none;
+    currentResult.covariance = currentResult.sumOfProducts = none;
+    currentResult.leftOut = 0;
     xColumnIndex = xColumn;
     yColumnIndex = yColumn;
     currentX = &pairedX;
@@ -339,36 +413,37 @@ void ZrStatTwoColumnData::transformingFit(int model)
     transformedX.clear();
     transformedY.clear();
     bool zeroX = false;
+    // The frequency of the pairs outside the model's domain.
+    double leftOut = 0;
     forEachRow(*currentX, *currentY, INT_MAX,
         [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
             if (!xCell || !yCell)
                 return;
             const double xv = xCell->value;
             const double yv = yCell->value;
+            const bool inDomain = model == RegressionPower ? xv > 0 && yv > 0
+                : model == RegressionExponential           ? yv > 0
+                : model == RegressionLogarithmic           ? xv > 0
+                                                           : xv != 0;
+            if (!inDomain) {
+                zeroX = zeroX || model == RegressionReciprocal;
+                leftOut += std::trunc(xCell->frequency);
+                return;
+            }
             double tx = xv;
             double ty = yv;
             switch (model) {
             case RegressionPower:
-                if (!(xv > 0 && yv > 0))
-                    return;
                 tx = std::log(xv);
                 ty = std::log(yv);
                 break;
             case RegressionExponential:
-                if (!(yv > 0))
-                    return;
                 ty = std::log(yv);
                 break;
             case RegressionLogarithmic:
-                if (!(xv > 0))
-                    return;
                 tx = std::log(xv);
                 break;
             default:
-                if (xv == 0) {
-                    zeroX = true;
-                    return;
-                }
                 tx = 1 / xv;
                 break;
             }
@@ -388,11 +463,13 @@ void ZrStatTwoColumnData::transformingFit(int model)
     transformedY.invalidateStatistics();
     currentX = &transformedX;
     currentY = &transformedY;
+    currentResult.leftOut = truncatedToInt(leftOut);
     if (model == RegressionReciprocal && zeroX) {
         currentResult.status = RegressionZeroX;
         return;
     }
     leastSquaresLine();
+    currentResult.n = currentX->n;
     if (currentResult.status != RegressionFitted && currentResult.status != RegressionUnpairedRows)
         return;
     if (model == RegressionPower || model == RegressionExponential)
@@ -403,64 +480,73 @@ void ZrStatTwoColumnData::medianLine()
 {
     ZrStatColumn3 &x = *currentX;
     ZrStatColumn3 &y = *currentY;
-    ZrStatCellList list;
-    x.calculate(list);
+    x.calculateBasic();
     y.calculateBasic();
     if (x.n != y.n) {
         currentResult.status = RegressionUnequalTotals;
         return;
     }
-    if (x.n < 2) {
-        currentResult.status = x.n == 1 ? RegressionOnePair : RegressionNoPairs;
+    if (x.n < 3) {
+        currentResult.status = x.n == 2 ? RegressionTooFewForMedianLine
+            : x.n == 1                  ? RegressionOnePair
+                                        : RegressionNoPairs;
         return;
     }
-    ZrStatColumn3 &scratch = transformedX;
-    const int third = x.n / 3;
-    const auto yAtSortedEntry = [&](int entry, int scratchRow) {
-        if (entry < 0 || entry >= x.sortedCount())
-            return;
-        const int row = x.cells.at(x.sortedOrder[size_t(entry)]).row;
-        const ZrStatCell yCell = y.cell(row);
-        scratch.setValue(scratchRow, yCell.value);
-        scratch.setFrequency(scratchRow, truncatedToInt(yCell.frequency));
-    };
-    scratch.clear();
-    for (int i = 0; i < third; ++i)
-        yAtSortedEntry(i, i);
-    scratch.calculate(list);
-    const double yLow = scratch.median;
-    scratch.clear();
-    const int used = x.usedCellCount;
-    for (int i = used - 1; i >= used - third; --i)
-        yAtSortedEntry(i, i);
-    scratch.calculate(list);
-    const double yHigh = scratch.median;
-    const double b = (yHigh - yLow) / (x.upperThirdMedian - x.lowerThirdMedian);
-    scratch.clear();
-    forEachRow(x, y, x.rowCount(), [&](int row, const ZrStatCell *xCell, const ZrStatCell *yCell) {
-        const double xFrequency = xCell ? xCell->frequency : 0;
-        const double yFrequency = yCell ? yCell->frequency : 0;
-        if ((xFrequency > 0) != (yFrequency > 0))
-            currentResult.status = RegressionUnpairedRows;
-        if (!xCell || xCell->isEmpty() || !yCell)
-            return;
-        scratch.setValue(row, yCell->value - b * xCell->value);
-        scratch.setFrequency(row, truncatedToInt(yFrequency));
+    // The thirds follow the pairs in order of x, then y, so that the row
+    // order never matters: each outer third takes floor(n/3) of them by
+    // frequency, and pairs of one x that a third's end falls among are
+    // split there, those of smaller y in the lower third.
+    std::vector<WeightedValue> ordered;
+    ordered.reserve(pairPoints.size());
+    std::vector<PairPoint> points;
+    points.reserve(pairPoints.size());
+    for (const PairPoint &pair : pairPoints) {
+        const double f = std::trunc(pair.frequency);
+        if (f > 0)
+            points.push_back({pair.x, pair.y, f});
+    }
+    std::sort(points.begin(), points.end(), [](const PairPoint &p, const PairPoint &q) {
+        return p.x < q.x || (p.x == q.x && p.y < q.y);
     });
-    scratch.calculate(list);
-    currentResult.a = scratch.median;
+    const double third = std::floor(double(x.n) / 3);
+    const auto outerThird = [&](auto first, auto last, double &xMedian, double &yMedian) {
+        std::vector<WeightedValue> xs;
+        std::vector<WeightedValue> ys;
+        double left = third;
+        for (auto it = first; it != last && left > 0; ++it) {
+            const double taken = std::min(it->frequency, left);
+            xs.push_back({it->x, taken});
+            ys.push_back({it->y, taken});
+            left -= taken;
+        }
+        xMedian = weightedMedian(xs);
+        yMedian = weightedMedian(ys);
+    };
+    double xLow = 0;
+    double yLow = 0;
+    double xHigh = 0;
+    double yHigh = 0;
+    outerThird(points.cbegin(), points.cend(), xLow, yLow);
+    outerThird(points.crbegin(), points.crend(), xHigh, yHigh);
+    const double b = (yHigh - yLow) / (xHigh - xLow);
     currentResult.b = b;
+    // Thirds of one x value give no finite slope, and so no intercept.
+    if (!std::isfinite(b))
+        return;
+    for (const PairPoint &pair : points)
+        ordered.push_back({pair.y - b * pair.x, pair.frequency});
+    currentResult.a = weightedMedian(ordered);
 }
 
 ZrStatCell ZrStatTwoColumnData::predictY(double x, int model) const
 {
     ZrStatCell cell;
-    if (x == zrMissingValue || model < RegressionLinear || model > RegressionReciprocal)
+    if (x == zrStatEmptyValue || model < RegressionLinear || model > RegressionReciprocal)
         return cell;
     if (model == RegressionReciprocal && std::fabs(x) <= nearZero)
         return cell;
     const double y = regressionModelValue(model, lastResult.a, lastResult.b, lastResult.cOrR, x);
-    if (y == zrMissingValue)
+    if (y == zrStatEmptyValue)
         return cell;
     cell = numberCell(y, -1);
     cell.setState(StatStateNormal);
@@ -511,7 +597,7 @@ void ZrStatTwoColumnData::inverseFittedColumn(
         if (yCell.isEmpty() || !documentColumn(xColumn))
             continue;
         const double y = yCell.value;
-        double x = zrMissingValue;
+        double x = zrStatEmptyValue;
         switch (model) {
         case RegressionLinear:
         case RegressionMedianLine:
@@ -546,7 +632,7 @@ void ZrStatTwoColumnData::inverseFittedColumn(
         default:
             break;
         }
-        if (x != zrMissingValue && std::isfinite(x))
+        if (x != zrStatEmptyValue && std::isfinite(x))
             fitted.append(numberCell(x, yCell.row));
     }
     replaceRows(out, std::move(fitted), zrStatRowCount);
@@ -570,7 +656,7 @@ void ZrStatTwoColumnData::residualColumn(int xColumn, int yColumn, int model, Zr
         if (fitted.isEmpty())
             continue;
         const double yValue = y->cell(fitted.row).value;
-        if (yValue != zrMissingValue)
+        if (yValue != zrStatEmptyValue)
             residuals.append(numberCell(yValue - fitted.value, fitted.row));
     }
     replaceRows(out, std::move(residuals), rows);
@@ -593,7 +679,7 @@ void ZrStatTwoColumnData::xResidualColumn(int xColumn, int yColumn, int model, Z
         if (fitted.frequency == 0)
             continue;
         const double xValue = x->cell(fitted.row).value;
-        if (xValue != zrMissingValue)
+        if (xValue != zrStatEmptyValue)
             residuals.append(numberCell(xValue - fitted.value, fitted.row));
     }
     replaceRows(out, std::move(residuals), zrStatRowCount);
@@ -652,7 +738,11 @@ QStringList ZrStatTwoColumnData::statisticValues()
     const int model = result.model;
     if (model < RegressionLinear || model > RegressionReciprocal)
         return {};
-    const auto number = [](double value) { return formatPlainNumber(value); };
+    const bool refused
+        = result.status != RegressionFitted && result.status != RegressionUnpairedRows;
+    const auto number = [refused](double value) {
+        return refused ? ZrStatColumn3::tr("Not Available") : coefficientText(value);
+    };
     const ZrStatColumn3 *xSource = documentColumn(xColumnIndex);
     const ZrStatColumn3 *ySource = documentColumn(yColumnIndex);
     const QString xTitle = xSource ? xSource->title(false) : QString();
@@ -695,6 +785,12 @@ QStringList ZrStatTwoColumnData::statisticValues()
                 + QStringLiteral(")");
         break;
     }
+    if (refused) {
+        // The equation's place, after n, the heading and the coefficients,
+        // says why.
+        const int equation = model == RegressionMedianLine ? 4 : 5;
+        values[equation] = refusalText();
+    }
     const int summary = model == RegressionMedianLine ? ZrStatColumn3::MedianSummary
                                                       : ZrStatColumn3::ShortSummary;
     for (int index : {xColumnIndex, yColumnIndex}) {
@@ -702,6 +798,43 @@ QStringList ZrStatTwoColumnData::statisticValues()
             values << document->columns[index].statisticValues(summary);
     }
     return values;
+}
+
+QString ZrStatTwoColumnData::refusalText() const
+{
+    const ZrRegressionResult &result = currentResult;
+    // The pairs a transforming model keeps.
+    const auto domain = [&]() -> QString {
+        switch (result.model) {
+        case RegressionPower:
+            return tr("x > 0 and y > 0");
+        case RegressionExponential:
+            return tr("y > 0");
+        case RegressionLogarithmic:
+            return tr("x > 0");
+        default:
+            return QString();
+        }
+    };
+    const QString unavailable = ZrStatColumn3::tr("Not Available");
+    switch (result.status) {
+    case RegressionZeroX:
+        return tr("%1: x = 0 in %2 of %3 pairs")
+            .arg(unavailable, formatPlainNumber(result.leftOut), formatPlainNumber(result.n));
+    case RegressionNoPairs:
+        return result.leftOut > 0 ? tr("%1: no pairs with %2").arg(unavailable, domain())
+                                  : tr("%1: no pairs").arg(unavailable);
+    case RegressionOnePair:
+        return result.leftOut > 0 ? tr("%1: one pair with %2").arg(unavailable, domain())
+                                  : tr("%1: one pair").arg(unavailable);
+    case RegressionUnequalTotals:
+        return tr("%1: the two columns' totals differ").arg(unavailable);
+    case RegressionTooFewForQuadratic:
+    case RegressionTooFewForMedianLine:
+        return tr("%1: fewer than three pairs").arg(unavailable);
+    default:
+        return QString();
+    }
 }
 
 void ZrStatTwoColumnData::deseasonalise(int period, int column, ZrStatColumn3 &out)
@@ -727,7 +860,7 @@ void ZrStatTwoColumnData::deseasonalise(int period, int column, ZrStatColumn3 &o
     std::vector<int> counts(size_t(period), 0);
     for (const ZrStatCell &average : std::as_const(movingAverages.cells)) {
         const double y = source->cell(average.row).value;
-        if (y == zrMissingValue)
+        if (y == zrStatEmptyValue)
             continue;
         offsets[size_t(average.row % period)] += y - average.value;
         ++counts[size_t(average.row % period)];

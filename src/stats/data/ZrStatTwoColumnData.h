@@ -31,10 +31,14 @@ enum ZrRegressionStatus {
     RegressionNoPairs = 3,
     RegressionUnequalTotals = 4,
     RegressionOnePair = 5,
-    RegressionTooFewForQuadratic = 6
+    RegressionTooFewForQuadratic = 6,
+    /// Median line of fewer than three pairs: no third to take a median of.
+    RegressionTooFewForMedianLine = 7
 };
 
-/// One fit of a regression model.
+/// One fit of a regression model. A fit that is refused (a status other
+/// than RegressionFitted and RegressionUnpairedRows) leaves the coefficients
+/// NaN.
 struct ZrRegressionResult
 {
     int model = RegressionLinear;
@@ -45,7 +49,11 @@ struct ZrRegressionResult
     double cOrR = 0;
     double covariance = 0;
     double sumOfProducts = 0;
+    /// Total frequency of the pairs the fit used.
     int n = 0;
+    /// Total frequency of the gathered pairs the model's domain left out
+    /// (x <= 0, y <= 0 or x = 0, by model).
+    int leftOut = 0;
     /// Some row had a frequency in one column without forming a pair.
     bool unpaired = false;
 };
@@ -71,7 +79,11 @@ public:
     void xResidualColumn(int xColumn, int yColumn, int model, ZrStatColumn3 &out);
 
     QStringList statisticNames() const;
+    /// The values of statisticNames; a refused fit shows "Not Available" for
+    /// every coefficient and its reason in place of the equation.
     QStringList statisticValues();
+    /// Why the current fit was refused; empty when it was made.
+    QString refusalText() const;
 
     /// The column minus its seasonal components of the period (1..10000;
     /// other periods leave out empty).

@@ -88,9 +88,10 @@ bool holdsExponent(const QString &text)
     return false;
 }
 
-/// 1-3 digits, then groups of "," and three digits, then an optional
-/// fraction: "1,500" or "12,345.5".
-bool isCommaGrouped(const QString &text)
+/// 1-3 digits, then groups of the separator and three digits, then an
+/// optional fraction after the decimal point: "1,500" or "12,345.5" with
+/// ',' as the separator, "1.500" or "12.345,5" with '.'.
+bool isGrouped(const QString &text, QChar separator, QChar point)
 {
     qsizetype i = text.startsWith(u'-') || text.startsWith(u'+') ? 1 : 0;
     const qsizetype lead = i;
@@ -99,7 +100,7 @@ bool isCommaGrouped(const QString &text)
     if (i == lead || i - lead > 3)
         return false;
     int groups = 0;
-    while (i + 3 < text.size() && text.at(i) == u',' && isDigit(text.at(i + 1))
+    while (i + 3 < text.size() && text.at(i) == separator && isDigit(text.at(i + 1))
         && isDigit(text.at(i + 2)) && isDigit(text.at(i + 3))) {
         i += 4;
         ++groups;
@@ -108,7 +109,7 @@ bool isCommaGrouped(const QString &text)
     }
     if (groups == 0)
         return false;
-    if (i < text.size() && text.at(i) == u'.') {
+    if (i < text.size() && text.at(i) == point) {
         ++i;
         while (i < text.size() && isDigit(text.at(i)))
             ++i;
@@ -126,25 +127,32 @@ bool isMissingMark(const QString &trimmed)
 double readNumber(const QString &trimmed)
 {
     if (trimmed.isEmpty() || isMissingMark(trimmed))
-        return zrMissingValue;
+        return zrStatEmptyValue;
+    // A thousands separator would read as a decimal point: the comma of a
+    // point locale, and the point of a comma locale ("1.500", which the
+    // decimal reader takes as 1.5). Such a text is refused rather than read
+    // as another number.
+    const bool commaLocale = ZrNumberLocale::current().decimalPoint == u',';
+    if (commaLocale && isGrouped(trimmed, u'.', u','))
+        return zrStatEmptyValue;
     double value = 0;
-    if (readDecimal(trimmed, value)) {
-        // The formula error value that older formula columns stored is no data.
-        return std::fabs(value) == zrNotGivenValue ? zrMissingValue : value;
-    }
-    // A thousands separator of a point locale would read as a decimal
-    // comma: the text is refused rather than read as another number.
-    if (holdsExponent(trimmed)
-        || (ZrNumberLocale::current().decimalPoint != u',' && isCommaGrouped(trimmed)))
-        return zrMissingValue;
-    // Fractions and the factors pi and e ("3/4", "2e", "pi").
-    return parseFractionText(trimmed, true);
+    // A number typed or pasted is a value, also one equal to a mark of the
+    // formula language; formula columns, which stored those, run again
+    // when their document is read.
+    if (readDecimal(trimmed, value))
+        return value;
+    if (holdsExponent(trimmed) || (!commaLocale && isGrouped(trimmed, u',', u'.')))
+        return zrStatEmptyValue;
+    // Fractions and the factors pi and e ("3/4", "2e", "pi"); that reader's
+    // own mark is no value.
+    const double fraction = parseFractionText(trimmed, true);
+    return fraction == zrMissingValue || !std::isfinite(fraction) ? zrStatEmptyValue : fraction;
 }
 
 struct CellReading
 {
-    double value = zrMissingValue;
-    double upper = zrMissingValue;
+    double value = zrStatEmptyValue;
+    double upper = zrStatEmptyValue;
     int kind = StatClassEmpty;
 };
 
@@ -156,7 +164,7 @@ CellReading readCell(const QString &trimmed)
     if (trimmed.isEmpty() || isMissingMark(trimmed))
         return reading;
     const double number = readNumber(trimmed);
-    if (number != zrMissingValue) {
+    if (number != zrStatEmptyValue) {
         reading.value = reading.upper = number;
         reading.kind = StatClassNumber;
         return reading;
@@ -165,8 +173,8 @@ CellReading readCell(const QString &trimmed)
          dash = trimmed.indexOf(u'-', dash + 1)) {
         const double lower = readNumber(trimmed.left(dash));
         const double upper
-            = lower == zrMissingValue ? zrMissingValue : readNumber(trimmed.mid(dash + 1));
-        if (lower != zrMissingValue && upper != zrMissingValue) {
+            = lower == zrStatEmptyValue ? zrStatEmptyValue : readNumber(trimmed.mid(dash + 1));
+        if (lower != zrStatEmptyValue && upper != zrStatEmptyValue) {
             reading.value = lower;
             reading.upper = upper;
             reading.kind = StatClassInterval;
@@ -185,7 +193,7 @@ double readCellNumber(const QString &text)
 
 void ZrStatValue::setFromText(const QString &source)
 {
-    value = upper = zrMissingValue;
+    value = upper = zrStatEmptyValue;
     frequency = 1;
     if (source.isEmpty())
         return;
@@ -201,7 +209,7 @@ void ZrStatValue::updateText()
         return;
     }
     text = formatPlainNumber(value, 8);
-    if (upper != zrMissingValue && upper != value)
+    if (upper != zrStatEmptyValue && upper != value)
         text += QLatin1Char('-') + formatPlainNumber(upper, 8);
 }
 
@@ -210,7 +218,7 @@ void ZrStatValue::setFrequencyText(const QString &source)
     text = source;
     const double number = readCellNumber(source);
     const bool maskedWithoutFlag = state() == StatStateMasked && (stateByte & flagMask) == 0;
-    frequency = number == zrMissingValue || maskedWithoutFlag ? 0 : number;
+    frequency = number == zrStatEmptyValue || maskedWithoutFlag ? 0 : number;
 }
 
 void ZrStatValue::assign(const ZrStatValue &source)

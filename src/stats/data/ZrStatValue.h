@@ -5,6 +5,14 @@
 #include <QList>
 #include <QString>
 
+#include <limits>
+
+/// The value of an empty statistics cell, and the missing value of the
+/// statistics code: no text reads as it, so every number typed, pasted or
+/// read is a value (the program's other marks, 1000000000001.2 among them,
+/// included). Stored documents hold texts, never this.
+inline constexpr double zrStatEmptyValue = std::numeric_limits<double>::infinity();
+
 /// Rows of a statistics column (the data table has this many).
 inline constexpr int zrStatRowCount = 10000;
 /// Columns A to Z are 0 to 25; the row-number column is 26.
@@ -14,9 +22,9 @@ inline constexpr int zrStatColumnCount = 27;
 
 /// The number a data cell's text reads as: decimal and scientific notation
 /// ("1e+03", "4.5E-1"), then fractions and the factors pi and e ("3/4", "2e");
-/// zrMissingValue for "-", "--" and a text that reads as no number, such as
-/// an exponent the decimal reader refused or, in a locale whose decimal point
-/// is '.', a thousands separator ("1,500").
+/// zrStatEmptyValue for "-", "--" and a text that reads as no number, such as
+/// an exponent the decimal reader refused or a thousands separator ("1,500"
+/// where the decimal point is '.', "1.500" where it is ',').
 double readCellNumber(const QString &text);
 
 /// Stored column kinds (a column's kind and the user's chosen kind).
@@ -43,7 +51,7 @@ enum ZrStatCellClass {
 };
 
 /// One statistics value: a number, or a class interval value..upper, with
-/// its text, frequency and state. zrMissingValue in value or upper is empty.
+/// its text, frequency and state. zrStatEmptyValue in value or upper is empty.
 class ZrStatValue
 {
 public:
@@ -51,8 +59,8 @@ public:
     static constexpr quint8 stateMask = 0x7f;
     static constexpr quint8 flagMask = 0x80;
 
-    double value = zrMissingValue;
-    double upper = zrMissingValue;
+    double value = zrStatEmptyValue;
+    double upper = zrStatEmptyValue;
     QString text;
     double frequency = 0;
     /// State in bits 0-6, flag in bit 7.
@@ -65,8 +73,8 @@ public:
         stateByte = quint8((stateByte & flagMask) | (newState & stateMask));
     }
     bool isMasked() const { return state() == StatStateMasked; }
-    bool isEmpty() const { return value == zrMissingValue; }
-    bool isInterval() const { return upper != zrMissingValue && upper != value; }
+    bool isEmpty() const { return value == zrStatEmptyValue; }
+    bool isInterval() const { return upper != zrStatEmptyValue && upper != value; }
 
     /// value, upper and frequency (1) from a text (readCellNumber, or an
     /// interval of two such numbers); the text is not stored.

@@ -197,6 +197,52 @@ private slots:
             QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
     }
 
+    /// A count of values past the table's 10000 rows keeps the dialog open
+    /// and says so, before anything is generated; 10000 is taken.
+    void aCountPastTheRowsIsRefused_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("normal, 10001") << 9 << "numberTrials"
+                                       << "10001" << true;
+        QTest::newRow("exponential, 20000") << 11 << "numberTrials"
+                                            << "20000" << true;
+        QTest::newRow("bivariate, 1e5") << 14 << "numTrials"
+                                        << "1e5" << true;
+        QTest::newRow("time series, 10001") << 15 << "numTrials"
+                                            << "10001" << true;
+        QTest::newRow("control: normal, 10000") << 9 << "numberTrials"
+                                                << "10000" << false;
+    }
+    void aCountPastTheRowsIsRefused()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, field);
+        QFETCH(QString, count);
+        QFETCH(bool, refused);
+        ZrLocaleScope locale("C");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        ZrDataGeneratorDlg dialog(0, -1, 0);
+        pageTree(dialog)->setCurrentRow(row);
+        auto *shown = qobject_cast<ZrSDataGenWizard *>(dialog.shownPage());
+        QVERIFY(shown);
+        QVERIFY(shown->field(field));
+        shown->field(field)->setText(count);
+        dialog.setResult(QDialog::Rejected);
+        dialog.accept();
+        QCOMPARE(dialog.result(), refused ? int(QDialog::Rejected) : int(QDialog::Accepted));
+        QCOMPARE(fake.messages.size(), refused ? 1 : 0);
+        if (refused) {
+            QCOMPARE(fake.messages.first().text,
+                QStringLiteral("The table holds 10000 rows: %1 values would not fit. Ask for at "
+                               "most 10000.")
+                    .arg(count == QLatin1String("1e5") ? QStringLiteral("100000") : count));
+        }
+    }
+
     void typedTextGoesInUnchanged()
     {
         auto normal = page(QStringLiteral("Normal"));

@@ -38,7 +38,7 @@ private slots:
         QTest::addColumn<double>("upper");
         QTest::addColumn<QString>("documentText");
         QTest::addColumn<double>("frequency");
-        const double missing = zrMissingValue;
+        const double missing = zrStatEmptyValue;
         QTest::newRow("data") << -1 << "" << int(StatKindData) << "5" << 5.0 << 5.0 << "5" << 1.0;
         QTest::newRow("label") << -1 << "" << int(StatKindLabel) << "apple" << missing << missing
                                << "apple" << 1.0;

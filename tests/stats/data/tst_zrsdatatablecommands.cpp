@@ -1,5 +1,6 @@
 #include "ZrEnterFormulaDlg.h"
 #include "ZrFakeFormulaEvaluator.h"
+#include "ZrFakeInteraction.h"
 #include "ZrLocaleScope.h"
 #include "ZrSColumnTitleDlg.h"
 #include "ZrTestApp.h"
@@ -89,6 +90,9 @@ private slots:
                                                         << 0 << 0 << "0,0=1 0,1=2 1,0= 1,1=4"
                                                         << "0,0,1,1";
         // A clipboard that doubles every line end: each pair is one.
+        QTest::newRow("fields past the grid dropped")
+            << "1\t2\t3\n4\t5\t6" << 9999 << 24 << "9999,24=1 9999,25=2"
+            << "9999,24,9999,25";
         QTest::newRow("every line end doubled") << "a\n\nb\n\n"
                                                 << 0 << 0 << "0,0=a 1,0=b 2,0=x"
                                                 << "0,0,1,0";
@@ -101,9 +105,6 @@ private slots:
         QTest::newRow("CR LF blank line empties a row") << "a\r\n\r\nb\r\n"
                                                         << 0 << 0 << "0,0=a 1,0= 2,0=b"
                                                         << "0,0,2,0";
-        QTest::newRow("fields past the grid dropped")
-            << "1\t2\t3\n4\t5\t6" << 9999 << 24 << "9999,24=1 9999,25=2"
-            << "9999,24,9999,25";
     }
     void pastePlacesTheBlock()
     {
@@ -141,6 +142,58 @@ private slots:
         QCOMPARE(f.table.cellText(row, column + 1), QString());
     }
 
+    /// A paste that does not fit says, once it stands, which rows and
+    /// columns were kept, the table's limits and how much was left out;
+    /// lines and fields without text lose nothing and say nothing. The paste
+    /// is one undo step all the same.
+    void aPasteThatDoesNotFitSaysWhatWasLeftOut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a line and a field past the grid")
+            << "1\t2\t3\n4\t5\t6" << 9999 << 24
+            << "Rows 10000 to 10000 were pasted (the table holds 10000 rows); the line below them "
+               "was left out.\nColumns Y to Z were pasted (the table holds 26 columns, A to Z); "
+               "the cell right of them was left out.";
+        QTest::newRow("lines up to the last with text")
+            << "1\t2\t3\t4\n4\n5\t6\t\n7\n\n\n"
+            << 9998 << 24
+            << "Rows 9999 to 10000 were pasted (the table holds 10000 rows); the 2 lines below "
+               "them were left out.\nColumns Y to Z were pasted (the table holds 26 columns, A "
+               "to Z); the 2 cells right of them were left out.";
+        QTest::newRow("empty lines and fields past the grid") << "1\t\t\n2\n\t\n\n"
+                                                              << 9998 << 25 << "";
+        QTest::newRow("control: a block that fits") << "1\t2\n3\t4\n" << 9998 << 24 << "";
+    }
+    void aPasteThatDoesNotFitSaysWhatWasLeftOut()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, row);
+        QFETCH(int, column);
+        QFETCH(QString, message);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        ZrTableFixture f;
+        const int groups = f.host.undoList.currentGroup();
+        QGuiApplication::clipboard()->setText(text);
+        f.table.clearSelection();
+        f.table.selectRange(row, column, row, column, 0, true);
+        f.table.paste();
+        if (message.isEmpty()) {
+            QVERIFY(fake.messages.isEmpty());
+        } else {
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+            QCOMPARE(fake.messages.first().text, message);
+        }
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+        QCOMPARE(f.table.cellText(row, column), QStringLiteral("1"));
+        QVERIFY(f.host.undo());
+        QCOMPARE(f.table.cellText(row, column), QString());
+    }
+
     /// Pasted cells as a spreadsheet or statistics package writes them:
     /// decimal and scientific notation read as those numbers, "-" and "--"
     /// are missing values, a text that reads as no number is left out as
@@ -169,10 +222,29 @@ private slots:
         QTest::newRow("1,500 in a comma locale") << "1,500"
                                                  << "de_DE"
                                                  << "1.5";
+        // The mirror: a point that groups thousands in a comma locale.
+        QTest::newRow("1.500 in a comma locale") << "1.500"
+                                                 << "de_DE"
+                                                 << "text";
+        QTest::newRow("1.234.567 in a comma locale") << "1.234.567"
+                                                     << "de_DE"
+                                                     << "text";
+        QTest::newRow("12.345,5 in a comma locale") << "12.345,5"
+                                                    << "de_DE"
+                                                    << "text";
+        QTest::newRow("1.5 in a comma locale") << "1.5"
+                                               << "de_DE"
+                                               << "1.5";
+        QTest::newRow("1.50 in a comma locale") << "1.50"
+                                                << "de_DE"
+                                                << "1.5";
         QTest::newRow("1e3.5") << "1e3.5" << en << "text";
         QTest::newRow("abc") << "abc" << en << "text";
         QTest::newRow("1e400") << "1e400" << en << "text";
-        QTest::newRow("error value of old formula columns") << "1000000000001.5" << en << "text";
+        QTest::newRow("the formula language's undefined mark")
+            << "1000000000001.5" << en << "1000000000001.5";
+        QTest::newRow("its negative") << "-1000000000001.5" << en << "-1000000000001.5";
+        QTest::newRow("the missing-value mark") << "1000000000001.2" << en << "1000000000001.2";
         // Controls that hold today.
         QTest::newRow("2e") << "2e" << en << "5.4365636569180902";
         QTest::newRow("pi") << "pi" << en << "3.1415926535897931";

@@ -205,10 +205,10 @@ private slots:
         QTest::newRow("negative interval") << "-5--2" << -5.0 << -2.0 << true << "-5--2" << 3;
         QTest::newRow("padded") << " -7 " << -7.0 << -7.0 << false << "-7" << 1;
         QTest::newRow("fraction") << "1/4" << 0.25 << 0.25 << false << "0.25" << 1;
-        QTest::newRow("word") << "red" << zrMissingValue << zrMissingValue << false << "" << 2;
+        QTest::newRow("word") << "red" << zrStatEmptyValue << zrStatEmptyValue << false << "" << 2;
         QTest::newRow("word interval")
-            << "a-b" << zrMissingValue << zrMissingValue << false << "" << 2;
-        QTest::newRow("empty") << "" << zrMissingValue << zrMissingValue << false << "" << -1;
+            << "a-b" << zrStatEmptyValue << zrStatEmptyValue << false << "" << 2;
+        QTest::newRow("empty") << "" << zrStatEmptyValue << zrStatEmptyValue << false << "" << -1;
     }
     void valueFromText()
     {
@@ -280,7 +280,7 @@ private slots:
         QCOMPARE(column.rowCount(), 10);
         QCOMPARE(column.cell(5).text, QStringLiteral("5"));
         QCOMPARE(column.cell(6).row, -1);
-        QCOMPARE(column.cell(6).value, zrMissingValue);
+        QCOMPARE(column.cell(6).value, zrStatEmptyValue);
         QCOMPARE(column.rowAt(1), 2);
         QCOMPARE(column.rowAt(8), 8);
     }
@@ -289,7 +289,7 @@ private slots:
     {
         ZrStatColumn3 column;
         column.setCell(3, ZrStatValue());
-        column.setValue(3, zrMissingValue);
+        column.setValue(3, zrStatEmptyValue);
         column.setText(3, QString());
         QVERIFY(column.cellList().isEmpty());
         column.setValue(3, 2.5);
@@ -678,6 +678,74 @@ private slots:
         QVERIFY(relative(column.mean, offset + centre) < 1e-12);
     }
 
+    /// Values beyond the missing-value mark beside a text cell, and values
+    /// whose squares leave the double range: Min and Max are the data's,
+    /// the spread is computed scaled, and what the double cannot hold (the
+    /// variance near its limit) is undefined, never 0.
+    /// References: python3 fractions and math.sqrt (sqrt(2/3)·1e154 =
+    /// 8.16496580927726e153; the variance 2/3·1e308).
+    void extremeValues_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        // Label, then the value; NaN for "Not Available".
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QList<double>>("expected");
+        const double na = std::numeric_limits<double>::quiet_NaN();
+        const QStringList extremes = {"n", "\"Min\"   x\\Min", "\"Max\"   x\\Max"};
+        QTest::newRow("a text beside values above 1000000000001.2") << QStringList {
+            "5", "abc", "2000000000000", "7"} << extremes << QList<double> {3, 5, 2e12};
+        QTest::newRow("NA before values above the mark")
+            << QStringList {"NA", "1.2e12", "3.4e12", "5.6e12"}
+            << (extremes + QStringList {"\"Median\""}) << QList<double> {3, 1.2e12, 5.6e12, 3.4e12};
+        QTest::newRow("values equal to the program's marks")
+            << QStringList {"1000000000001.2", "abc", "1000000000001.5", "3", "4"} << extremes
+            << QList<double> {4, 3, 1000000000001.5};
+        QTest::newRow("control: a text beside small values")
+            << QStringList {"5", "abc", "20", "7"} << extremes << QList<double> {3, 5, 20};
+        const QStringList spread = {"\"Mean\"   x_", "\"Population SD\"   si\\x",
+            "\"Sample SD\"   s\\x", "\"Variance\"   si2"};
+        QTest::newRow("1e154, 2e154, 3e154")
+            << QStringList {"1e154", "2e154", "3e154"} << spread
+            << QList<double> {2e154, 8.16496580927726e153, 1e154, 6.666666666666667e307};
+        // sqrt(0.26/3)·1e308; the variance is beyond the double range.
+        QTest::newRow("near the double's limit")
+            << QStringList {"1e308", "1.5e308", "1.7e308"} << (spread + QStringList {"\"Median\""})
+            << QList<double> {1.4e308, 2.9439202887759488e307, 3.605551275463989e307, na, 1.5e308};
+        QTest::newRow("control: 1e150 apart")
+            << QStringList {"1e150", "2e150", "3e150"} << spread
+            << QList<double> {2e150, 8.16496580927726e149, 1e150, 6.666666666666667e299};
+    }
+    void extremeValues()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, labels);
+        QFETCH(QList<double>, expected);
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        QStringList names = column->statisticNames(ZrStatColumn3::FullList);
+        names.removeFirst();
+        const QStringList values = column->statisticValues(ZrStatColumn3::FullList);
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const qsizetype at = names.indexOf(labels.at(i));
+            QVERIFY2(at >= 0, qPrintable(labels.at(i)));
+            const QString shown = values.at(at);
+            const QString where = labels.at(i) + QStringLiteral(": ") + shown;
+            if (std::isnan(expected.at(i))) {
+                QCOMPARE(shown, QStringLiteral("Not Available"));
+                continue;
+            }
+            bool read = false;
+            const double value = shown.toDouble(&read);
+            QVERIFY2(read, qPrintable(where));
+            QVERIFY2(std::fabs(value - expected.at(i)) <= 1e-14 * std::fabs(expected.at(i)),
+                qPrintable(where));
+        }
+        // Tiny values keep their spread too (their squares are subnormal).
+        std::unique_ptr<ZrStatColumn3> tiny(makeColumn({"1e-160", "2e-160", "3e-160"}));
+        tiny->calculateBasic();
+        QVERIFY2(std::fabs(tiny->populationSD - 8.16496580927726e-161) <= 1e-14 * 8.2e-161,
+            qPrintable(QString::number(tiny->populationSD, 'g', 17)));
+    }
+
     void spreadOfOrdinaryValuesKeepsItsResults()
     {
         // The one-pass form and the deviations agree where nothing cancels.
@@ -822,7 +890,8 @@ private slots:
     void sortedOrderEqualsInsertion()
     {
         QRandomGenerator random(29);
-        const QStringList pool = {"1", "2", "2", "3", "-1", "10-20", "5-7", "red", "", "0.5"};
+        const QStringList pool
+            = {"1", "2", "2", "3", "-1", "10-20", "5-7", "red", "", "0.5", "2000000000000"};
         for (int round = 0; round < 200; ++round) {
             ZrStatColumn3 column;
             const int size = int(random.bounded(1, 40));
@@ -857,11 +926,10 @@ private slots:
     void largeSortedOrderEqualsInsertion()
     {
         // Long columns take the radix path: ties, signed zeros, negatives,
-        // tiny and huge magnitudes (below the missing value, which would
-        // take the insertion path), empty and masked cells.
+        // tiny and huge magnitudes, empty and masked cells.
         QFETCH(bool, grouped);
         const QList<double> pool = {0.0, -0.0, 1.0, -1.0, 2.5, -2.5, 1e-300, -1e-300, 1e12, -1e300,
-            -std::numeric_limits<double>::infinity(), 1000.0, zrMissingValue};
+            -std::numeric_limits<double>::infinity(), 1000.0, zrStatEmptyValue};
         QRandomGenerator random(7);
         ZrStatColumn3 column;
         for (int row = 0; row < 3000; ++row) {
@@ -869,7 +937,7 @@ private slots:
                                                     : random.bounded(2000.0) - 1000.0;
             ZrStatCell cell;
             cell.value = cell.upper = x;
-            if (x != zrMissingValue)
+            if (x != zrStatEmptyValue)
                 cell.text = QString::number(x);
             cell.frequency = 1 + double(random.bounded(2));
             if (random.bounded(20) == 0)

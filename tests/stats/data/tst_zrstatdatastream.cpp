@@ -695,6 +695,25 @@ private slots:
         QCOMPARE(used, 0);
     }
 
+    /// The oldest records keep a missing value as the mark 1000000000001.2
+    /// with no text: it reads as an empty cell, while a stored value with
+    /// no text reads as its number.
+    void oldestColumnKeepsTheMissingMark()
+    {
+        StatLegacy b;
+        b.legacyColumnHeader("", 0, 0);
+        b.i32(0).real(1000000000001.2).i32(1).text("").i32(1).real(2.5).i32(1).text("");
+        b.i32(2).real(1000000000001.2).i32(1).text("1000000000001.2").i32(-1);
+        ZrStatColumn3 column;
+        QCOMPARE(readBytes(b.bytes, [&](QDataStream &in) { column.readLegacy(in, "ZrS"); }),
+            QDataStream::Ok);
+        QVERIFY(column.cell(0).isEmpty());
+        QCOMPARE(column.cell(0).text, QString());
+        QCOMPARE(column.cell(1).value, 2.5);
+        // A text is read as typed.
+        QCOMPARE(column.cell(2).value, 1000000000001.2);
+    }
+
     void indicesFromStreams()
     {
         ZrStatData3 source;

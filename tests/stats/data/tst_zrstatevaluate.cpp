@@ -5,9 +5,11 @@
 #include <cmath>
 
 namespace {
+/// Within 1e-7 of expected, or equal to it (the missing value is infinite).
 bool near(double actual, double expected)
 {
-    return std::fabs(actual - expected) <= 1e-7 * std::max(1.0, std::fabs(expected));
+    return actual == expected
+        || std::fabs(actual - expected) <= 1e-7 * std::max(1.0, std::fabs(expected));
 }
 } // namespace
 

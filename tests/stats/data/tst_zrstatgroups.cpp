@@ -85,6 +85,13 @@ private slots:
             << range(3, 9) << 5.0 << false << 4.0 << "-2.5-2.5:0 2.5-7.5:5 7.5-12.5:2";
         QTest::newRow("masked values not counted")
             << QStringList {"1", "!2", "6"} << 5.0 << true << 0.0 << "-2.5-2.5:1 2.5-7.5:1";
+        // A largest value on a limit ends the closed last class, whichever
+        // way the limit's binary rounding falls (7 x 0.7 is 4.8999999999999995).
+        QTest::newRow("width 0.7, largest value 4.9 on a limit")
+            << QStringList {"0", "0.7", "1.4", "2.1", "2.8", "3.5", "4.2", "4.9"} << 0.7 << false
+            << 0.0 << "0-0.7:1 0.7-1.4:1 1.4-2.1:1 2.1-2.8:1 2.8-3.5:1 3.5-4.2:1 4.2-4.9:2";
+        QTest::newRow("control: width 0.2, largest value 5.2 on a limit")
+            << QStringList {"4.8", "5", "5.2"} << 0.2 << false << 4.8 << "4.8-5:1 5-5.2:2";
     }
     void classesOfAWidth()
     {
@@ -112,6 +119,8 @@ private slots:
             << QStringList {"3", "10", "17"} << 4 << "2.5-7.5:1 7.5-12.5:1 12.5-17.5:1";
         QTest::newRow("start not below 0 for positive data")
             << QStringList {"0.2", "1.7"} << 2 << "0-2:2";
+        QTest::newRow("largest value on a limit")
+            << QStringList {"0", "1", "1.5"} << 3 << "-0.5-0.5:1 0.5-1.5:2";
         QTest::newRow("no groups") << QStringList {"1", "2"} << 0 << "";
     }
     void classesForGroups()

@@ -3,15 +3,75 @@
 #include "ZrTestApp.h"
 #include "ZrUniformSource.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <random>
 
 namespace {
 constexpr int columnA = 0;
 constexpr int columnB = 1;
 
+/// Within the tolerance of expected; NaN only where NaN is expected.
 bool near(double actual, double expected, double tolerance = 1e-9)
 {
+    if (!std::isfinite(expected))
+        return std::isnan(expected) ? std::isnan(actual) : actual == expected;
     return std::fabs(actual - expected) <= tolerance * std::max(1.0, std::fabs(expected));
+}
+
+constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+/// The 31 rows of R's data set `trees`: height (ft) and volume (cu ft).
+const QStringList treeHeights = QStringLiteral(
+    "70,65,63,72,81,83,66,75,80,75,79,76,76,69,75,74,85,86,71,64,78,80,74,72,77,81,82,80,80,80,87")
+                                    .split(QLatin1Char(','));
+const QStringList treeVolumes
+    = QStringLiteral("10.3,10.3,10.2,16.4,18.8,19.7,15.6,18.2,22.6,19.9,24.2,21.0,21.4,21.3,19.1,"
+                     "22.2,33.8,27.4,25.7,24.9,34.5,31.7,36.3,38.3,42.6,55.4,55.7,58.3,51.5,51.0,"
+                     "77.0")
+          .split(QLatin1Char(','));
+
+/// A Mersenne twister's raw outputs, which the standard fixes, drive a
+/// Fisher-Yates shuffle: the same order from every compiler.
+template<typename T> void shuffled(QList<T> &items, std::mt19937 &engine)
+{
+    for (qsizetype i = items.size() - 1; i > 0; --i)
+        items.swapItemsAt(i, qsizetype(engine() % quint32(i + 1)));
+}
+
+/// The median line by its definition, written apart from the program:
+/// the pairs repeated by frequency and sorted by x, then y; the outer
+/// thirds the first and last floor(n/3) of them; b from the thirds'
+/// medians, a the median of y - b·x over every pair (none without a
+/// finite b).
+std::pair<double, double> medianLineOracle(QList<std::pair<double, double>> pairs)
+{
+    std::sort(pairs.begin(), pairs.end());
+    const qsizetype n = pairs.size();
+    const qsizetype k = n / 3;
+    const auto median = [](QList<double> values) {
+        std::sort(values.begin(), values.end());
+        const qsizetype m = values.size();
+        return m % 2 == 1 ? values[m / 2] : (values[m / 2 - 1] + values[m / 2]) / 2;
+    };
+    QList<double> xLow;
+    QList<double> yLow;
+    QList<double> xHigh;
+    QList<double> yHigh;
+    for (qsizetype i = 0; i < k; ++i) {
+        xLow << pairs[i].first;
+        yLow << pairs[i].second;
+        xHigh << pairs[n - 1 - i].first;
+        yHigh << pairs[n - 1 - i].second;
+    }
+    const double b = (median(yHigh) - median(yLow)) / (median(xHigh) - median(xLow));
+    if (!std::isfinite(b))
+        return {std::numeric_limits<double>::quiet_NaN(), b};
+    QList<double> residuals;
+    for (const auto &pair : pairs)
+        residuals << pair.second - b * pair.first;
+    return {median(residuals), b};
 }
 
 /// Hands out a fixed cycle of uniform numbers and counts the calls.
@@ -42,22 +102,26 @@ private slots:
         QTest::newRow("linear") << "A:1,2,3 B:2,4,6" << 0 << 0 << 0.0 << 2.0 << 1.0 << 3;
         QTest::newRow("linear with frequencies")
             << "A:1,2,3 B:3,5*2,7" << 0 << 0 << 1.0 << 2.0 << 1.0 << 4;
-        QTest::newRow("linear one pair") << "A:1 B:2" << 0 << 5 << 0.0 << 0.0 << 0.0 << 1;
-        QTest::newRow("linear no pairs") << "A:1 B:,2" << 0 << 3 << 0.0 << 0.0 << 0.0 << 0;
+        QTest::newRow("linear one pair") << "A:1 B:2" << 0 << 5 << none << none << none << 1;
+        QTest::newRow("linear no pairs") << "A:1 B:,2" << 0 << 3 << none << none << none << 0;
         QTest::newRow("quadratic") << "A:0,1,2,3 B:1,6,17,34" << 1 << 0 << 1.0 << 2.0 << 3.0 << 4;
-        QTest::newRow("quadratic two pairs") << "A:1,2 B:2,4" << 1 << 6 << 0.0 << 0.0 << 0.0 << 2;
+        QTest::newRow("quadratic two pairs")
+            << "A:1,2 B:2,4" << 1 << 6 << none << none << none << 2;
         QTest::newRow("power") << "A:1,2,4 B:3,6,12" << 2 << 0 << 3.0 << 1.0 << 1.0 << 3;
+        // n counts the pairs the fit used.
         QTest::newRow("power leaves out y below 0")
-            << "A:1,2,4,8 B:3,6,12,-1" << 2 << 0 << 3.0 << 1.0 << 1.0 << 4;
+            << "A:1,2,4,8 B:3,6,12,-1" << 2 << 0 << 3.0 << 1.0 << 1.0 << 3;
         QTest::newRow("exponential") << "A:0,1,2 B:2,3.2974425414002564,5.4365636569180902" << 3
                                      << 0 << 2.0 << 0.5 << 1.0 << 3;
         QTest::newRow("logarithmic") << "A:1,2.7182818284590451,7.3890560989306504 B:1,3,5" << 4
                                      << 0 << 1.0 << 2.0 << 1.0 << 3;
         QTest::newRow("median line")
-            << "A:1,2,3,4,5,6,7,8,9 B:3,5,7,9,11,13,15,17,19" << 5 << 0 << 1.0 << 2.0 << 0.0 << 9;
+            << "A:1,2,3,4,5,6,7,8,9 B:3,5,7,9,11,13,15,17,19" << 5 << 0 << 1.0 << 2.0 << none << 9;
+        QTest::newRow("median line two pairs")
+            << "A:1,2 B:3,5" << 5 << 7 << none << none << none << 2;
         QTest::newRow("reciprocal") << "A:1,2,4 B:3,2,1.5" << 6 << 0 << 1.0 << 2.0 << 1.0 << 3;
         QTest::newRow("reciprocal with x 0")
-            << "A:0,2,4 B:3,2,1.5" << 6 << 1 << 0.0 << 0.0 << 0.0 << 3;
+            << "A:0,2,4 B:3,2,1.5" << 6 << 1 << none << none << none << 3;
     }
     void fitsModels()
     {
@@ -166,7 +230,9 @@ private slots:
         }
     }
 
-    void reciprocalKeepsCoefficientsOfTheLastFit()
+    /// A refused fit keeps no coefficients, neither zeros nor those of the
+    /// fit before it, so its predictions are empty.
+    void aRefusedFitKeepsNoCoefficients()
     {
         auto statData = makeStatDocument(QStringLiteral("A:1,2,4 B:3,2,1.5"));
         ZrStatTwoColumnData fit;
@@ -175,10 +241,184 @@ private slots:
         statData->columns[columnA].setText(0, QStringLiteral("0"));
         const ZrRegressionResult zero = fit.calculate(columnA, columnB, RegressionReciprocal);
         QCOMPARE(zero.status, int(RegressionZeroX));
-        QVERIFY(near(zero.a, 1));
+        QVERIFY(std::isnan(zero.a) && std::isnan(zero.b) && std::isnan(zero.cOrR));
+        QVERIFY(fit.predictY(2, RegressionReciprocal).isEmpty());
+        ZrStatColumn3 out;
+        fit.fittedColumn(columnA, columnB, RegressionReciprocal, out);
+        QVERIFY(out.cells.isEmpty());
         statData->columns[columnA].setText(0, QStringLiteral("1"));
         QCOMPARE(
             fit.calculate(columnA, columnB, RegressionReciprocal).status, int(RegressionFitted));
+    }
+
+    /// The median line of R's `trees` (volume against height) in three row
+    /// orders: one line, B = -176.1 + 2.7A, with the pairs taken in order of
+    /// x, then y (tied heights split between thirds by volume). The least
+    /// squares line is the control that held before.
+    /// References: python3 fractions (the median line by its definition)
+    /// and statistics.linear_regression.
+    void medianLineIsOneLineWhateverTheRowOrder_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::newRow("as R lists them") << 0;
+        QTest::newRow("reversed") << 1;
+        QTest::newRow("shuffled") << 2;
+    }
+    void medianLineIsOneLineWhateverTheRowOrder()
+    {
+        QFETCH(int, order);
+        QList<int> rows;
+        for (int i = 0; i < treeHeights.size(); ++i)
+            rows << i;
+        if (order == 1)
+            std::reverse(rows.begin(), rows.end());
+        std::mt19937 engine(7);
+        if (order == 2)
+            shuffled(rows, engine);
+        QStringList heights;
+        QStringList volumes;
+        for (int row : rows) {
+            heights << treeHeights.at(row);
+            volumes << treeVolumes.at(row);
+        }
+        auto statData = makeStatDocument(QStringLiteral("A:") + heights.join(QLatin1Char(','))
+            + QStringLiteral(" B:") + volumes.join(QLatin1Char(',')));
+        ZrStatTwoColumnData fit;
+        fit.setStatData(statData.get());
+        const ZrRegressionResult median = fit.calculate(columnA, columnB, RegressionMedianLine);
+        QCOMPARE(median.status, int(RegressionFitted));
+        QVERIFY2(near(median.a, -176.1, 1e-13), qPrintable(QString::number(median.a, 'g', 17)));
+        QVERIFY2(near(median.b, 2.7, 1e-13), qPrintable(QString::number(median.b, 'g', 17)));
+        QCOMPARE(
+            fit.statisticValues().mid(2, 3), QStringList({"-176.1", "2.7", "B = -176.1 + 2.7A"}));
+        const ZrRegressionResult line = fit.calculate(columnA, columnB, RegressionLinear);
+        QVERIFY(near(line.a, -87.1236135388527, 1e-12));
+        QVERIFY(near(line.b, 1.5433497536945813, 1e-12));
+    }
+
+    /// A generated family of data sets with many tied x values, some pairs
+    /// counted twice or three times: each shuffled five times gives one
+    /// line, the oracle's.
+    void medianLineOverShuffledRows()
+    {
+        std::mt19937 engine(98);
+        for (int set = 0; set < 150; ++set) {
+            const int size = 3 + int(engine() % 28);
+            const int xValues = 1 + int(engine() % 7);
+            QList<std::pair<QString, QString>> cells;
+            QList<std::pair<double, double>> expanded;
+            for (int i = 0; i < size; ++i) {
+                const int x = int(engine() % quint32(xValues));
+                const double y = int(engine() % 41) / 4.0 - 3;
+                const int frequency = set % 3 == 0 ? 1 + int(engine() % 3) : 1;
+                cells << std::pair(QString::number(x), QString::number(y));
+                if (frequency > 1)
+                    cells.last().second += QStringLiteral("*%1").arg(frequency);
+                for (int f = 0; f < frequency; ++f)
+                    expanded << std::pair(double(x), y);
+            }
+            const auto [a, b] = medianLineOracle(expanded);
+            double firstA = 0;
+            double firstB = 0;
+            for (int pass = 0; pass < 5; ++pass) {
+                if (pass > 0)
+                    shuffled(cells, engine);
+                QStringList xs;
+                QStringList ys;
+                for (const auto &cell : std::as_const(cells)) {
+                    xs << cell.first;
+                    // Both cells carry the frequency, as a pair's do.
+                    const QString frequency = cell.second.section(QLatin1Char('*'), 1);
+                    if (!frequency.isEmpty())
+                        xs.last() += QLatin1Char('*') + frequency;
+                    ys << cell.second;
+                }
+                auto statData = makeStatDocument(QStringLiteral("A:") + xs.join(QLatin1Char(','))
+                    + QStringLiteral(" B:") + ys.join(QLatin1Char(',')));
+                ZrStatTwoColumnData fit;
+                fit.setStatData(statData.get());
+                const ZrRegressionResult result
+                    = fit.calculate(columnA, columnB, RegressionMedianLine);
+                const QString where
+                    = QStringLiteral("set %1 pass %2: A:%3 B:%4")
+                          .arg(set)
+                          .arg(pass)
+                          .arg(xs.join(QLatin1Char(',')), ys.join(QLatin1Char(',')));
+                QVERIFY2(near(result.a, a, 1e-12) && near(result.b, b, 1e-12),
+                    qPrintable(where
+                        + QStringLiteral(" gives %1 + %2x, not %3 + %4x")
+                              .arg(result.a)
+                              .arg(result.b)
+                              .arg(a)
+                              .arg(b)));
+                if (pass == 0) {
+                    firstA = result.a;
+                    firstB = result.b;
+                } else {
+                    QVERIFY2((std::isnan(a) || result.a == firstA)
+                            && (std::isnan(b) || result.b == firstB),
+                        qPrintable(where));
+                }
+            }
+        }
+    }
+
+    /// The regression section's texts: the n each fit used, "Not
+    /// Available" for every number of a refused fit with the reason in the
+    /// equation's place, and coefficients with six significant digits.
+    /// References: python3 fractions (the quadratic's normal equations
+    /// solved exactly, x 0..600 and 680), math.log.
+    void fitTextsShowWhatTheFitUsed_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("values");
+        const QString unavailable = QStringLiteral("Not Available");
+        QTest::newRow("power leaves out x = 0")
+            << "A:0,0,1,2,4 B:5,7,3,6,12" << int(RegressionPower)
+            << QStringList {"3", "", "1", "3", "1", "B = 3*A^1"};
+        QTest::newRow("logarithmic leaves out x = 0")
+            << "A:0,1,2.7182818284590451,7.3890560989306504 B:9,1,3,5" << int(RegressionLogarithmic)
+            << QStringList {"3", "", "1", "1", "2", "B = 1 + 2 ln(A)"};
+        QTest::newRow("reciprocal refused for x = 0")
+            << "A:0,2,4 B:3,2,1.5" << int(RegressionReciprocal)
+            << QStringList {"3", "", unavailable, unavailable, unavailable,
+                   "Not Available: x = 0 in 1 of 3 pairs"};
+        QTest::newRow("power without a pair in its domain")
+            << "A:0,-1,-2 B:1,2,3" << int(RegressionPower)
+            << QStringList {"0", "", unavailable, unavailable, unavailable,
+                   "Not Available: no pairs with x > 0 and y > 0"};
+        QTest::newRow("quadratic of two pairs")
+            << "A:1,2 B:2,4" << int(RegressionQuadratic)
+            << QStringList {"2", "", unavailable, unavailable, unavailable,
+                   "Not Available: fewer than three pairs"};
+        QTest::newRow("median line of two pairs") << "A:1,2 B:2,4" << int(RegressionMedianLine)
+                                                  << QStringList {"2", "", unavailable, unavailable,
+                                                         "Not Available: fewer than three pairs"};
+        QTest::newRow("quadratic with small coefficients")
+            << "A:0,100,200,300,400,500,600,680 B:4.9,4.7,4.6,4.5,4.45,4.5,4.55,4.65"
+            << int(RegressionQuadratic)
+            << QStringList {"8", "", "4.897171", "-2.0841e-3", "2.52583e-6",
+                   "B = 4.897171 + -2.0841e-3A + 2.52583e-6A^2"};
+        // Controls that held before.
+        QTest::newRow("linear") << "A:1,2,3,4 B:2,3,5,4" << int(RegressionLinear)
+                                << QStringList {"4", "", "0.8", "1.5", "0.8", "B = 1.5 + 0.8A"};
+        QTest::newRow("power") << "A:1,2,4 B:3,6,12" << int(RegressionPower)
+                               << QStringList {"3", "", "1", "3", "1", "B = 3*A^1"};
+    }
+    void fitTextsShowWhatTheFitUsed()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, model);
+        QFETCH(QStringList, values);
+        auto statData = makeStatDocument(document);
+        ZrStatTwoColumnData fit;
+        fit.setStatData(statData.get());
+        // Another model first: none of its numbers may show.
+        fit.calculate(
+            columnA, columnB, model == RegressionLinear ? RegressionPower : RegressionLinear);
+        fit.calculate(columnA, columnB, model);
+        QCOMPARE(fit.statisticValues().mid(0, values.size()), values);
     }
 
     void predictions()
@@ -193,7 +433,7 @@ private slots:
         QCOMPARE(predicted.text, QStringLiteral("2"));
         QCOMPARE(predicted.frequency, 1.0);
         QVERIFY(fit.predictY(1e-8, RegressionReciprocal).isEmpty());
-        QCOMPARE(fit.predictY(zrMissingValue, RegressionLinear).frequency, 0.0);
+        QCOMPARE(fit.predictY(zrStatEmptyValue, RegressionLinear).frequency, 0.0);
         QVERIFY(fit.predictY(1, 9).isEmpty());
     }
 

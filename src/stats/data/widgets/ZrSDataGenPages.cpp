@@ -234,7 +234,7 @@ QString ZrPageRandExponential::getFormulaString()
 QString ZrPageRandExponential::badFieldMessage()
 {
     return rate() == zrMissingValue ? tr("The Rate Parameter must be a number greater than 0.")
-                                    : QString();
+                                    : ZrSDataGenWizard::badFieldMessage();
 }
 
 ZrPageRandLogNormal::ZrPageRandLogNormal(int column, QWidget *parent)

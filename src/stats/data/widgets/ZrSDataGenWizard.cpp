@@ -1,6 +1,8 @@
 #include "ZrSDataGenWizard.h"
 
+#include "ZrNumberText.h"
 #include "ZrSDataGenFormulas.h"
+#include "ZrStatValue.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -140,6 +142,21 @@ QSlider *ZrSDataGenWizard::addSlider(
     grid->addWidget(rowLabel(this, translated(context, label)), row, 0);
     grid->addWidget(bar, row, 1);
     return bar;
+}
+
+QString ZrSDataGenWizard::badFieldMessage()
+{
+    // The generators fill rows 0 .. count - 1 of one column.
+    for (const QString &name : {QStringLiteral("numberTrials"), QStringLiteral("numTrials")}) {
+        const QLineEdit *count = field(name);
+        const double typed = count ? readCellNumber(count->text()) : zrStatEmptyValue;
+        if (typed != zrStatEmptyValue && typed > zrStatRowCount) {
+            return tr("The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
+                .arg(zrStatRowCount)
+                .arg(formatPlainNumber(typed));
+        }
+    }
+    return QString();
 }
 
 QLineEdit *ZrSDataGenWizard::field(const QString &name) const

@@ -23,8 +23,9 @@ public:
     virtual QString getFormulaString() = 0;
     virtual int getColumn() = 0;
     /// Why the fields give no usable formula (the dialog then stays open
-    /// and shows it); empty when they do.
-    virtual QString badFieldMessage() { return QString(); }
+    /// and shows it); empty when they do. Here: a count of values that the
+    /// table's rows cannot hold.
+    virtual QString badFieldMessage();
 
     /// The line edit of an object name (null when the page has none).
     QLineEdit *field(const QString &name) const;

@@ -176,7 +176,7 @@ void ZrSDataTable::commitCell(int row, int column)
             target.setText(row, text);
         } else if (hasCell) {
             ZrStatCell &cell = target.cellFor(row, true);
-            cell.value = cell.upper = zrMissingValue;
+            cell.value = cell.upper = zrStatEmptyValue;
             cell.text.clear();
         }
         if (hasCell || IsGroupString(text))
@@ -227,7 +227,7 @@ void ZrSDataTable::commitCell(int row, int column)
         if (column + 1 < zrStatLetterColumns
             && doc->columns[column + 1].kind() == StatKindFrequency) {
             const double number = readCellNumber(cellText(row, column + 1));
-            target.setFrequency(row, number == zrMissingValue ? 0 : truncatedToInt(number));
+            target.setFrequency(row, number == zrStatEmptyValue ? 0 : truncatedToInt(number));
             doc->columns[column + 1].setState(row, existing.state());
         } else if (!existing.isEmpty()) {
             target.setFrequency(row, 1);

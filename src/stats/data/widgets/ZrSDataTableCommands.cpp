@@ -348,6 +348,10 @@ void ZrSDataTable::paste()
     update();
     markModified();
     emit notify();
+    // What did not fit is said once the paste stands (one undo step).
+    const QString leftOut = ZrStatPasteText::leftOutMessage(placement, startRow, startColumn);
+    if (!leftOut.isEmpty())
+        ZrInteraction::information(this, tr("Paste"), leftOut);
 }
 
 void ZrSDataTable::finishFillDrag()
@@ -410,7 +414,7 @@ void ZrSDataTable::FillColumn(
             // The cells' own reading; a second cell that reads as no number counts 0.
             number = readCellNumber(first.text);
             const double next = readCellNumber(second);
-            step = (next == zrMissingValue ? 0 : next) - number;
+            step = (next == zrStatEmptyValue ? 0 : next) - number;
             current = formatPlainNumber(number, -1);
             series = Arithmetic;
         } else if (kind == StatClassLabel) {

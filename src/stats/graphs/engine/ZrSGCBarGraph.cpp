@@ -14,7 +14,7 @@ namespace {
 /// The row holds a bar: a value, not masked.
 bool holdsBar(const ZrStatCell &cell, int state)
 {
-    return cell.value != zrMissingValue && state != StatStateMasked;
+    return cell.value != zrStatEmptyValue && state != StatStateMasked;
 }
 
 double barLength(const ZrStatCell &cell, bool frequencyColumn)

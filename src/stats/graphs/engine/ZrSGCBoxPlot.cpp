@@ -18,7 +18,7 @@ constexpr double searchStart = 1e12;
 
 bool holdsValue(const ZrStatCell &cell)
 {
-    return cell.value != zrMissingValue;
+    return cell.value != zrStatEmptyValue;
 }
 } // namespace
 

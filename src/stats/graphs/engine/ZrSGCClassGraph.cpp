@@ -69,7 +69,8 @@ bool ZrSGCClassGraph::isGroupedTable(ZrStatColumn3 &column)
 
 bool ZrSGCClassGraph::isGroupedBar(const ZrStatCell &cell, int state)
 {
-    return cell.value != zrMissingValue && state != StatStateMasked && cell.upper - cell.value > 0;
+    return cell.value != zrStatEmptyValue && state != StatStateMasked
+        && cell.upper - cell.value > 0;
 }
 
 double ZrSGCClassGraph::classWidthOption(

@@ -38,7 +38,7 @@ void ZrSGCCummulativeFrequency::addExtents(
     int dataSet, ZrStatData3 &document, ZrSGraphExtents &extents)
 {
     ZrSGraphExtents gathered;
-    gap = zrMissingValue;
+    gap = zrStatEmptyValue;
     const ZrOptionDataSet set = document.options.dataSets[dataSet];
     if (!countsFirstColumn(set))
         return;
@@ -54,7 +54,7 @@ void ZrSGCCummulativeFrequency::addExtents(
     double previous = 0;
     bool first = true;
     for (const ZrStatCell &entry : std::as_const(workList)) {
-        if (entry.value == zrMissingValue) {
+        if (entry.value == zrStatEmptyValue) {
             first = false;
             continue;
         }
@@ -65,7 +65,7 @@ void ZrSGCCummulativeFrequency::addExtents(
         first = false;
         gathered.valid = true;
     }
-    if (gap == zrMissingValue)
+    if (gap == zrStatEmptyValue)
         gap = 0;
     if (gathered.minX > gap)
         gathered.minX = column.minimum - 2 * gap;
@@ -107,7 +107,7 @@ void ZrSGCCummulativeFrequency::drawAboveAxes(QPainter *painter, int dataSet, Zr
     // The curve: the start always, then each entry, then the arrow's end.
     QPolygonF curve;
     curve.reserve(workList.size() + 2);
-    const bool hasFirst = !workList.isEmpty() && workList.first().value != zrMissingValue;
+    const bool hasFirst = !workList.isEmpty() && workList.first().value != zrStatEmptyValue;
     double startX = 0;
     if (hasFirst) {
         const ZrStatCell &firstEntry = workList.first();
@@ -116,7 +116,7 @@ void ZrSGCCummulativeFrequency::drawAboveAxes(QPainter *painter, int dataSet, Zr
     curve << toPixel(startX, 0);
     double lastTotal = 0;
     for (const ZrStatCell &entry : std::as_const(workList)) {
-        if (entry.value == zrMissingValue)
+        if (entry.value == zrStatEmptyValue)
             continue;
         const double x = entry.isInterval() ? entry.upper : entry.value;
         const QPointF point = toPixel(x, entry.frequency / d);
@@ -151,7 +151,7 @@ void ZrSGCCummulativeFrequency::drawAboveAxes(QPainter *painter, int dataSet, Zr
     const int rows = column.rowCount();
     for (int i = 0; i < rows; ++i) {
         const ZrStatCell cell = column.cell(i);
-        if (cell.value == zrMissingValue || cell.isMasked())
+        if (cell.value == zrStatEmptyValue || cell.isMasked())
             continue;
         const int entry = entryOf(cell.value);
         if (entry < 0)

@@ -17,7 +17,7 @@ public:
     static double heightDivisor(int mode, int n);
 
     /// The smallest difference of consecutive table entries; 0 without one.
-    double gap = zrMissingValue;
+    double gap = zrStatEmptyValue;
     /// The x of the arrow's end: the data set's largest x extent.
     double rightEnd = 0;
 

@@ -9,7 +9,7 @@ namespace {
 /// The cell is drawn: a value, not masked.
 bool takesPart(const ZrStatCell &cell)
 {
-    return cell.value != zrMissingValue && !cell.isMasked();
+    return cell.value != zrStatEmptyValue && !cell.isMasked();
 }
 } // namespace
 

@@ -22,7 +22,7 @@ void ZrSGCHistogram::mergeLargestBar(
     if (horizontal) {
         gathered.minY = gathered.minX;
         gathered.maxY = gathered.maxX;
-        gathered.minX = zrMissingValue;
+        gathered.minX = zrStatEmptyValue;
         gathered.maxX = length;
     } else {
         gathered.maxY = length;

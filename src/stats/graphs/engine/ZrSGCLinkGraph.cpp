@@ -60,7 +60,7 @@ void ZrSGCLinkGraph::drawAboveAxes(QPainter *painter, int dataSet, ZrPlane5 &pla
         const ZrStatCell to = second.cell(row);
         const int fromState = document.cellState(row, set.column1);
         const int toState = document.cellState(row, set.column2);
-        if (from.value == zrMissingValue || to.value == zrMissingValue
+        if (from.value == zrStatEmptyValue || to.value == zrStatEmptyValue
             || fromState == StatStateMasked || toState == StatStateMasked)
             continue;
         const QPointF a = toPixel(from.value, firstSide);

@@ -48,13 +48,13 @@ void ZrSGCResidualsGraph::addExtents(int dataSet, ZrStatData3 &document, ZrSGrap
         own.maxY = residuals.maximum;
         own.valid = x.n > 0;
     }
-    if (own.minX == zrMissingValue)
+    if (own.minX == zrStatEmptyValue)
         own.minX = 0;
-    if (own.minY == zrMissingValue)
+    if (own.minY == zrStatEmptyValue)
         own.minY = 0;
-    if (own.maxX == -zrMissingValue)
+    if (own.maxX == -zrStatEmptyValue)
         own.maxX = 1;
-    if (own.maxY == -zrMissingValue)
+    if (own.maxY == -zrStatEmptyValue)
         own.maxY = 1;
     extents.merge(own);
 }

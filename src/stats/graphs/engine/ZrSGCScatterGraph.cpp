@@ -157,8 +157,8 @@ void ZrSGCLineGraph::addExtents(int dataSet, ZrStatData3 &document, ZrSGraphExte
             last = row;
     }
     own.maxX = last + 1;
-    own.minY = column.minimum == zrMissingValue ? 0 : column.minimum;
-    own.maxY = column.maximum == -zrMissingValue ? 1 : column.maximum;
+    own.minY = column.minimum == zrStatEmptyValue ? 0 : column.minimum;
+    own.maxY = column.maximum == -zrStatEmptyValue ? 1 : column.maximum;
     own.valid = column.n > 0;
     extents.merge(own);
 }

@@ -16,13 +16,13 @@ void ZrSGraphExtents::merge(const ZrSGraphExtents &other)
 
 void ZrSGraphExtents::zeroUnset()
 {
-    if (minX == zrMissingValue)
+    if (minX == zrStatEmptyValue)
         minX = 0;
-    if (maxX == -zrMissingValue)
+    if (maxX == -zrStatEmptyValue)
         maxX = 0;
-    if (minY == zrMissingValue)
+    if (minY == zrStatEmptyValue)
         minY = 0;
-    if (maxY == -zrMissingValue)
+    if (maxY == -zrStatEmptyValue)
         maxY = 0;
 }
 
@@ -50,7 +50,7 @@ void ZrSGraphExtents::addCategory(const ZrStatValue &value)
         categoryMax = std::max(categoryMax, category.upper);
         return;
     }
-    if (value.value == zrMissingValue)
+    if (value.value == zrStatEmptyValue)
         return;
     categories.append(value);
     categoryMin = std::min(categoryMin, value.value);

@@ -15,10 +15,10 @@ struct ZrSGraphExtents
     /// The start value of step.
     static constexpr double unsetStep = 100000000.0;
 
-    double minX = zrMissingValue;
-    double maxX = -zrMissingValue;
-    double minY = zrMissingValue;
-    double maxY = -zrMissingValue;
+    double minX = zrStatEmptyValue;
+    double maxX = -zrStatEmptyValue;
+    double minY = zrStatEmptyValue;
+    double maxY = -zrStatEmptyValue;
     bool valid = false;
     /// Narrowest class width of the histogram-like graphs (merged by
     /// minimum); the bar and column graphs count their data sets in it.
@@ -27,8 +27,8 @@ struct ZrSGraphExtents
     /// running total. Entries are added, sorted and cleared through the
     /// functions below, which keep the lookup index (totals change in place).
     QList<ZrStatValue> categories;
-    double categoryMin = zrMissingValue;
-    double categoryMax = -zrMissingValue;
+    double categoryMin = zrStatEmptyValue;
+    double categoryMax = -zrStatEmptyValue;
 
     /// Every field back to its start value, no categories.
     void reset() { *this = ZrSGraphExtents(); }

@@ -62,7 +62,7 @@ ZrPieItems::ZrPieItems(ZrStatData3 &document, int column) : document(document), 
 bool ZrPieItems::isItem(int row) const
 {
     const double v = document.columns[column].cell(row).value;
-    return v != zrMissingValue && std::isfinite(v)
+    return v != zrStatEmptyValue && std::isfinite(v)
         && document.cellState(row, column) != StatStateMasked;
 }
 

@@ -45,12 +45,12 @@ void sparse(ZrStatDocument &d, int column, const QList<double> &numbers)
 {
     d.values(column, numbers);
     for (int row = 0; row < numbers.size(); ++row) {
-        if (numbers.at(row) == zrMissingValue)
+        if (numbers.at(row) == zrStatEmptyValue)
             d.doc.columns[column].cellFor(row, true).frequency = 0;
     }
 }
 
-constexpr double none = zrMissingValue;
+constexpr double none = zrStatEmptyValue;
 } // namespace
 
 Q_DECLARE_METATYPE(Builder)

@@ -86,7 +86,7 @@ private slots:
     {
         ZrStatDocument d;
         d.values(1, {3, 1, 4, 1, 5, 9, 2, 6, 5, 3});
-        d.doc.columns[1].setValue(4, zrMissingValue);
+        d.doc.columns[1].setValue(4, zrStatEmptyValue);
         d.doc.columns[1].cellFor(4, true).frequency = 0;
         residualSet(d, zrStatRowColumn, 1);
         ZrStatsGraphPlane graph;

@@ -15,7 +15,7 @@
 #include <cmath>
 
 namespace {
-constexpr double none = zrMissingValue;
+constexpr double none = zrStatEmptyValue;
 
 /// Values down a column, the sentinel leaving its row empty.
 void sparse(ZrStatDocument &d, int column, const QList<double> &numbers)

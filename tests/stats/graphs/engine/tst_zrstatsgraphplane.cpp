@@ -331,7 +331,7 @@ private slots:
                                    << QList<double>({0.5}) << 0.8 << 1.0;
         // Only ignored boxes: the maximum was still the start sentinel.
         QTest::newRow("only ignored")
-            << int(StatGraphBoxWhisker) << -zrMissingValue << QList<int>({0}) << true
+            << int(StatGraphBoxWhisker) << -zrStatEmptyValue << QList<int>({0}) << true
             << QList<double>({0.5}) << 0.8 << 1.0;
     }
     void boxPlacement()
@@ -351,8 +351,8 @@ private slots:
         }
         d.dataSet(5, type, 0).spareFlag = false;
         const bool vertical = type == StatGraphBoxWhiskerVertical;
-        ZrSGraphExtents ext = vertical ? extentsWithMaxima(maximum, -zrMissingValue)
-                                       : extentsWithMaxima(-zrMissingValue, maximum);
+        ZrSGraphExtents ext = vertical ? extentsWithMaxima(maximum, -zrStatEmptyValue)
+                                       : extentsWithMaxima(-zrStatEmptyValue, maximum);
         ZrStatsGraphPlane graph;
         graph.setStatData(&d.doc);
         graph.finishExtents(ext);

@@ -9,7 +9,7 @@
 #include <QTest>
 
 namespace {
-constexpr double none = zrMissingValue;
+constexpr double none = zrStatEmptyValue;
 constexpr double height = 0.866025403;
 
 /// Three columns from row 0, the sentinel leaving a row empty.
