@@ -403,7 +403,34 @@ private slots:
             saved = contents(path);
         }
 
+        // One level more is refused by Group, with a word and no step.
+        ZrFakeInteraction::active().messages.clear();
+        const QByteArray before = pageBytes(page(*window));
         groupAgain(ZrFigGroup::deepestNesting + 1);
+        QCOMPARE(warningCount(), 1);
+        QVERIFY2(ZrFakeInteraction::active().messages.at(0).text.contains(
+                     QStringLiteral("nested at most 32 deep")),
+            qPrintable(ZrFakeInteraction::active().messages.at(0).text));
+        QCOMPARE(page(*window)->figures.items.size(), 2);
+        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+        QVERIFY(before != pageBytes(page(*window))); // the line drawn before Group stays
+        // A group past the limit built by hand is refused at Save, and the
+        // file on disk is kept.
+        {
+            ZrDrawWidget *deep = page(*window);
+            auto *outer = static_cast<ZrFigGroup *>(deep->createFigure(FigureGroup));
+            ZrFigure *inner = deep->figures.items.at(0);
+            for (int i = 0; i < 4; ++i)
+                outer->points.editPoint(i)->position = inner->points.at(i)->position;
+            deep->figures.removeItem(inner);
+            outer->convertToFrame(inner);
+            inner->points.setFrame(
+                ZrFigGroup::frameOf(outer->points.at(0)->position, outer->points.at(1)->position,
+                    outer->points.at(2)->position, outer->points.at(3)->position));
+            outer->children.append(inner);
+            outer->recompute();
+            deep->figures.prepend(outer);
+        }
         QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting + 1);
         ZrFakeInteraction::active().messages.clear();
         action(*window, QStringLiteral("Save"))->trigger();
