@@ -5,7 +5,8 @@
 # Usage: scripts/screenshot.sh [picture] [driver]
 # (defaults: build/zrdraw.png; build/test/tests/app/tst_zrprogram, built when missing).
 # ZR_SCREENSHOT_PALETTE=dark takes it on a dark palette; QT_SCALE_FACTOR=2
-# at a scale factor of 2 (give the virtual screen room: ZR_SCREEN=2600x1900).
+# at a scale factor of 2 (give the virtual screen room: ZR_SCREEN=2600x1900);
+# ZR_SCREENSHOT_FILE=document.zrd takes that document instead of the drawing.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 out="${1:-$root/build/zrdraw.png}"

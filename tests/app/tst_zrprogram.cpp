@@ -803,6 +803,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         // The first-run questions would cover the page.
         window->interviewWizard.hide();
+        // ZR_SCREENSHOT_FILE: the picture of that document instead.
+        const QString shown = qEnvironmentVariable("ZR_SCREENSHOT_FILE");
+        if (!shown.isEmpty()) {
+            QVERIFY(window->loadFile(shown));
+            QTest::qWait(300);
+            QVERIFY(window->grab().save(picture));
+            return;
+        }
         draw(*window, QStringLiteral("Line"), QPoint(80, 320), QPoint(330, 120));
         draw(*window, QStringLiteral("Rectangle"), QPoint(330, 120), QPoint(520, 300));
         draw(*window, QStringLiteral("Centre/Radius Circle"), QPoint(650, 200), QPoint(730, 200));
