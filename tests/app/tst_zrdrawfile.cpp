@@ -90,17 +90,6 @@ int warningCount()
         count += message.icon == QMessageBox::Warning ? 1 : 0;
     return count;
 }
-/// The levels of groups in each other the figure holds (0 for no group).
-int nestingOf(const ZrFigure *figure)
-{
-    const auto *group = dynamic_cast<const ZrFigGroup *>(figure);
-    if (!group)
-        return 0;
-    int deepest = 0;
-    for (const ZrFigure *child : group->children)
-        deepest = std::max(deepest, nestingOf(child));
-    return deepest + 1;
-}
 
 /// The file opens in a fresh window with no warning and the figures.
 void reopensWithoutWarning(const QString &path, int figures)
@@ -346,7 +335,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         window->repaint();
         QCOMPARE(page(*window)->figures.items.size(), 1);
-        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), 18);
+        QCOMPARE(ZrFigGroup::nestingOf(page(*window)->figures.items.at(0)), 18);
         ZrFakeInteraction::active().messages.clear();
         QVERIFY(!window->saveFile(path));
         QCOMPARE(warningCount(), 1);
@@ -387,7 +376,8 @@ private slots:
         for (int level = 1; level <= ZrFigGroup::deepestNesting; ++level)
             groupAgain(level);
         QCOMPARE(page(*window)->figures.items.size(), 1);
-        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+        QCOMPARE(
+            ZrFigGroup::nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
         // Saved, reopened and saved again, the bytes stay (the first save
         // holds the ids of the session that drew the figures).
         QVERIFY(window->saveFile(path));
@@ -395,7 +385,8 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             reopen(window, path);
             QVERIFY(activate());
-            QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+            QCOMPARE(ZrFigGroup::nestingOf(page(*window)->figures.items.at(0)),
+                ZrFigGroup::deepestNesting);
             window->repaint();
             QVERIFY(window->saveFile(path));
             if (round == 1)
@@ -412,7 +403,8 @@ private slots:
                      QStringLiteral("nested at most 32 deep")),
             qPrintable(ZrFakeInteraction::active().messages.at(0).text));
         QCOMPARE(page(*window)->figures.items.size(), 2);
-        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
+        QCOMPARE(
+            ZrFigGroup::nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting);
         QVERIFY(before != pageBytes(page(*window))); // the line drawn before Group stays
         // A group past the limit built by hand is refused at Save, and the
         // file on disk is kept.
@@ -431,7 +423,8 @@ private slots:
             outer->recompute();
             deep->figures.prepend(outer);
         }
-        QCOMPARE(nestingOf(page(*window)->figures.items.at(0)), ZrFigGroup::deepestNesting + 1);
+        QCOMPARE(ZrFigGroup::nestingOf(page(*window)->figures.items.at(0)),
+            ZrFigGroup::deepestNesting + 1);
         ZrFakeInteraction::active().messages.clear();
         action(*window, QStringLiteral("Save"))->trigger();
         QCOMPARE(warningCount(), 1);

@@ -57,26 +57,12 @@ void ZrDrawWidget::forgetHover(const ZrFigure *figure)
         hoverFigure2 = nullptr;
 }
 
-namespace {
-/// Levels of groups from the figure down: 0 for a figure that is no group.
-int nestingOf(const ZrFigure *figure)
-{
-    const auto *group = dynamic_cast<const ZrFigGroup *>(figure);
-    if (!group)
-        return 0;
-    int deepest = 0;
-    for (const ZrFigure *child : group->children)
-        deepest = std::max(deepest, nestingOf(child));
-    return deepest + 1;
-}
-} // namespace
-
 void ZrDrawWidget::group()
 {
     // A group deeper than a document holds could not be saved.
     int deepest = 0;
     for (const ZrFigure *member : std::as_const(selection.items))
-        deepest = std::max(deepest, nestingOf(member));
+        deepest = std::max(deepest, ZrFigGroup::nestingOf(member));
     if (deepest + 1 > ZrFigGroup::deepestNesting) {
         ZrInteraction::warning(this, QStringLiteral("Zr Draw"),
             tr("Groups can be nested at most %1 deep: the figures were not grouped.")

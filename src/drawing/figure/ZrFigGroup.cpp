@@ -109,6 +109,17 @@ ZrFigGroup &ZrFigGroup::operator=(const ZrFigGroup &other)
     return *this;
 }
 
+int ZrFigGroup::nestingOf(const ZrFigure *figure)
+{
+    const auto *group = dynamic_cast<const ZrFigGroup *>(figure);
+    if (!group)
+        return 0;
+    int deepest = 0;
+    for (const ZrFigure *child : group->children)
+        deepest = std::max(deepest, nestingOf(child));
+    return deepest + 1;
+}
+
 GADRectangle ZrFigGroup::frameOf(ZrVector c0, ZrVector c1, ZrVector c2, ZrVector c3)
 {
     GADRectangle frame;

@@ -34,6 +34,9 @@ public:
     /// outermost group being level 1: a child list that goes deeper is
     /// damaged.
     static constexpr int deepestNesting = 32;
+    /// The levels of groups from the figure down: 0 for a figure that is
+    /// no group.
+    static int nestingOf(const ZrFigure *figure);
 
     /// The frame of the group's mapped corners goes to every child, which
     /// then updates with the flag and recomputes; a child group lays out
