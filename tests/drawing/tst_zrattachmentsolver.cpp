@@ -398,10 +398,14 @@ private slots:
                 continue;
             ++followedCases;
             const std::vector<ZrVector> atEnd = crossingsOf(fixed, moved);
-            if (atEnd.size() == 2
-                && GADMath::norm(atEnd[0] - held) <= GADMath::norm(atEnd[1] - held)
-                    != (GADMath::norm(atEnd[0] - *end) <= GADMath::norm(atEnd[1] - *end)))
-                ++farFromNearest;
+            if (atEnd.size() == 2) {
+                const bool heldNearFirst
+                    = GADMath::norm(atEnd[0] - held) <= GADMath::norm(atEnd[1] - held);
+                const bool endNearFirst
+                    = GADMath::norm(atEnd[0] - *end) <= GADMath::norm(atEnd[1] - *end);
+                if (heldNearFirst != endNearFirst)
+                    ++farFromNearest;
+            }
 
             for (const int steps : {1, 64}) {
                 ZrDrawingTestState::reset();
