@@ -282,6 +282,12 @@ public:
     virtual void pointsOfInterestNear(
         QPointF pixel, QVector<ZrPointOfInterest> &out, short functionIndex) const;
     bool isNewVerticalAsymptote(double x, double tolerance) const;
+    /// Whether |f| grows without bound as x is approached from a side,
+    /// starting a distance scale away.
+    bool isUnboundedAt(double x, double scale) const;
+    /// A vertical asymptote to refine and check where the curve is off the
+    /// plane between samples first and last.
+    void addPoleCandidateInGap(size_t first, size_t last);
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);

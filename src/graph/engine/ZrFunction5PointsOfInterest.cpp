@@ -103,9 +103,14 @@ void ZrFunction5::findPointsOfInterest()
         case PoiInflection:
             refineInflection(int(i), 0.0);
             break;
-        case PoiVerticalAsymptote:
+        case PoiVerticalAsymptote: {
             refineVerticalAsymptote(int(i));
+            ZrPointOfInterest &found = pointsOfInterest[i];
+            const double scale = found.exact ? 0.0 : found.bracketHigh.x - found.bracketLow.x;
+            if (scale > 0.0 && !isUnboundedAt(found.point.x, scale))
+                found.type = PoiRejected;
             break;
+        }
         default:
             break;
         }
@@ -367,11 +372,64 @@ void ZrFunction5::searchExplicitCurve()
     }
 }
 
+void ZrFunction5::addPoleCandidateInGap(size_t first, size_t last)
+{
+    // Off the plane between first and last: the sample of the largest
+    // value is where a pole can be; the refinement and the check that |f|
+    // grows without bound there decide.
+    const std::vector<ZrSample> &samples = currentSamples->samples;
+    size_t peak = first;
+    double largest = -1.0;
+    for (size_t j = first; j <= last; ++j) {
+        const double y = samples[j].point.y;
+        if (isValue(y) && std::fabs(y) > largest) {
+            largest = std::fabs(y);
+            peak = j;
+        }
+    }
+    const size_t low = peak > first ? peak - 1 : first;
+    const size_t high = peak < last ? peak + 1 : last;
+    const double middle = samples[peak].point.x;
+    if (low == high
+        || !isNewVerticalAsymptote(middle, samples[high].point.x - samples[low].point.x))
+        return;
+    const int i = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
+    if (i >= 0) {
+        pointsOfInterest[size_t(i)].bracketLow = samples[low].point;
+        pointsOfInterest[size_t(i)].bracketHigh = samples[high].point;
+    }
+}
+
+bool ZrFunction5::isUnboundedAt(double x, double scale) const
+{
+    constexpr double growth = 1e6;
+    for (const double side : {-1.0, 1.0}) {
+        const double start = curveValue(x + side * scale);
+        const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
+        double largest = 0.0;
+        for (int k = 1; k <= 200; ++k) {
+            const double at = x + side * std::ldexp(scale, -k);
+            if (at == x)
+                break;
+            const double v = curveValue(at);
+            if (!isValue(v)) {
+                // Past the values the engine holds, after values that grew.
+                if (largest >= 1e3 * reference)
+                    return true;
+                break;
+            }
+            largest = std::max(largest, std::fabs(v));
+            if (largest >= growth * reference)
+                return true;
+        }
+    }
+    return false;
+}
+
 void ZrFunction5::findVerticalAsymptotes()
 {
     const std::vector<ZrSample> &samples = currentSamples->samples;
     const bool shown = options.showVerticalAsymptotes;
-    const double threshold = usesAngleFunctions && unitsPerRadian() > 1.0 ? 1.5 : 5.0;
     constexpr int scanSteps = 500;
     bool inGap = samples.front().outside;
     size_t gapStart = 0;
@@ -398,18 +456,8 @@ void ZrFunction5::findVerticalAsymptotes()
                 }
             }
         } else if (inGap && !s.outside) {
-            const ZrSample &b = samples[gapStart];
-            if (gapStart != 0 && k - gapStart < 25 && std::fabs(b.slope) > threshold && shown) {
-                const double middle = samples[gapStart + (k - gapStart) / 2].point.x;
-                if (std::fabs(middle) >= 0.1 && isNewVerticalAsymptote(middle, 0.1)) {
-                    const int i
-                        = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
-                    if (i >= 0) {
-                        pointsOfInterest[size_t(i)].bracketLow = b.point;
-                        pointsOfInterest[size_t(i)].bracketHigh = s.point;
-                    }
-                }
-            }
+            if (gapStart != 0 && shown)
+                addPoleCandidateInGap(gapStart, k);
             if (samples[k - 1].point.y == zrMissingValue && shown) {
                 // The first x where the value is back.
                 const double from = samples[k - 1].point.x;
@@ -517,8 +565,12 @@ void ZrFunction5::classifyAsymptoteCandidates()
         const double x = candidate.point.x;
         const double a = curveValue(x - 0.00001);
         const double b = curveValue(x + 0.00001);
-        if ((a >= 0) != (b >= 0) || std::fabs(a) > 1000) {
+        // A sign change of 1/f is a pole only where |f| grows without
+        // bound; a jump is none.
+        if (isUnboundedAt(x, 0.001)) {
             candidate.type = PoiVerticalAsymptote;
+        } else if (std::fabs(a - b) > 0.01 * std::max({1.0, std::fabs(a), std::fabs(b)})) {
+            candidate.type = PoiRejected;
         } else {
             candidate.type = PoiHole;
             candidate.point.y = (a + b) / 2;
@@ -659,8 +711,10 @@ void ZrFunction5::refineVerticalAsymptote(int index)
     double lo = found.bracketLow.x;
     double hi = found.bracketHigh.x;
     double m = (lo + hi) / 2;
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < 64; ++step) {
         m = (lo + hi) / 2;
+        if (!(m > lo && m < hi))
+            break;
         const double fl = curveValue(lo), fh = curveValue(hi), fm = curveValue(m);
         const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
         if (sh == sm) {

@@ -57,11 +57,11 @@ private slots:
                                << QStringList {"1@(0,0)", "2@(0,0)", "4@(0,0)"};
         QTest::newRow("oblique asymptote")
             << "y=2x+1+1/x" << true << "-10"
-            << QStringList {"28@(0,1)", "6@(-0.71,-1.83)", "7@(0.71,3.83)"};
+            << QStringList {"26@(0,0)", "28@(0,1)", "6@(-0.71,-1.83)", "7@(0.71,3.83)"};
         QTest::newRow("straight line has none")
             << "y=2x+1" << true << "-10" << QStringList {"1@(0,1)", "2@(-0.5,0)"};
         QTest::newRow("horizontal asymptote inside")
-            << "y=1/x+3" << true << "-10" << QStringList {"2@(-0.33,0)", "27@(0,3)"};
+            << "y=1/x+3" << true << "-10" << QStringList {"26@(0,0)", "2@(-0.33,0)", "27@(0,3)"};
         QTest::newRow("horizontal asymptote outside")
             << "y=1/x+3" << true << "5" << QStringList {"2@(-0.33,0)"};
         QTest::newRow("domain ends")
@@ -137,6 +137,61 @@ private slots:
         QVERIFY(rejected >= 1);
         QCOMPARE(zeros, 0);
         QCOMPARE(asymptotes, 1);
+    }
+
+    void verticalAsymptotes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<QList<double>>("expected");
+        const QStringList wide {"-10", "10", "-10", "10"};
+        const QStringList low {"-10", "10", "-4", "4"};
+        const QStringList turns {"-360", "360", "-4", "4"};
+        const QStringList tall {"-360", "360", "-10", "10"};
+        const int radians = AngleSystemRadians, degrees = AngleSystemDegrees;
+        // Where 1/f is 0 and |f| grows without bound on a side: solved by
+        // hand (poles of tan at odd multiples of 90 degrees).
+        const QList<double> none;
+        QTest::newRow("shifted sine") << "y=2sin(3x-pi/6)+1" << low << radians << none;
+        QTest::newRow("sine of 3x") << "y=2sin(3x)+1" << low << radians << none;
+        QTest::newRow("sine") << "y=sin(x)" << low << radians << none;
+        QTest::newRow("cosine of 5x") << "y=3cos(5x)" << low << radians << none;
+        QTest::newRow("steep line") << "y=50x" << low << radians << none;
+        QTest::newRow("reciprocal") << "y=1/x" << wide << radians << QList<double> {0};
+        QTest::newRow("reciprocal square") << "y=1/x^2" << wide << radians << QList<double> {0};
+        QTest::newRow("two poles")
+            << "y=1/(x-2)+1/(x+3)" << wide << radians << QList<double> {-3, 2};
+        QTest::newRow("square pole off 0") << "y=1/(x-1)^2" << wide << radians << QList<double> {1};
+        QTest::newRow("tangent in degrees")
+            << "y=tan(x)" << turns << degrees << QList<double> {-270, -90, 90, 270};
+        QTest::newRow("tangent in degrees, tall")
+            << "y=tan(x)" << tall << degrees << QList<double> {-270, -90, 90, 270};
+        QTest::newRow("tangent in radians") << "y=tan(x)" << low << radians
+                                            << QList<double> {-2.5 * M_PI, -1.5 * M_PI, -0.5 * M_PI,
+                                                   0.5 * M_PI, 1.5 * M_PI, 2.5 * M_PI};
+    }
+    void verticalAsymptotes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, ranges);
+        QFETCH(int, angles);
+        QFETCH(QList<double>, expected);
+        ZrEnginePlane grid(ranges[0], ranges[1], ranges[2], ranges[3], angles);
+        ZrFunction5 function;
+        function.options.showVerticalAsymptotes = true;
+        grid.compiled(function, text)->recalculate();
+        QList<double> found;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiVerticalAsymptote)
+                found.append(p.point.x);
+        std::sort(found.begin(), found.end());
+        QVERIFY2(found.size() == expected.size(),
+            qPrintable(QString("%1 asymptotes").arg(found.size())));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(
+                std::fabs(found[i] - expected[i]) <= 1e-6 * std::max(1.0, std::fabs(expected[i])),
+                qPrintable(QString::number(found[i], 'g', 17)));
     }
 
     void listIsCapped()
