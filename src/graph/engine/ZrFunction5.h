@@ -288,6 +288,14 @@ public:
     /// A vertical asymptote to refine and check where the curve is off the
     /// plane between samples first and last.
     void addPoleCandidateInGap(size_t first, size_t last);
+    /// The last x with a value between inside (with one) and outside
+    /// (without), bisected on having a value; NaN where a value lies beyond
+    /// it (a single point without one, a hole).
+    double naturalDomainEnd(double inside, double outside) const;
+    /// Whether the value settles as end is approached from inside, a signed
+    /// distance inward away; limit is then the value at end and atZero
+    /// whether the approach runs to 0.
+    bool settlesAtEnd(double end, double inward, double &limit, bool &atZero) const;
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);

@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -232,6 +233,14 @@ void ZrFunction5::searchExplicitCurve()
         const double h = 1e-4 * std::max(1.0, std::fabs(x));
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
     };
+    // The curvature's sign, 0 within the rounding of the values it takes
+    // (a straight stretch); 2 where there is no value.
+    const auto bendingSign = [&f, &curvature](double x) {
+        const double c = curvature(x);
+        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(f(x))) / (h * h);
+        return !isValue(c) ? 2 : std::fabs(c) <= noise ? 0 : c > 0 ? 1 : -1;
+    };
     const bool ownRun = currentSamples->piece == currentPiece;
     for (ZrSample &s : samples)
         setSampleDerivatives(s, ownRun);
@@ -262,7 +271,11 @@ void ZrFunction5::searchExplicitCurve()
             continue;
         const double y = samples[i].point.y;
         if (y == 0) {
-            addZero(samples[i].point.x, int(i));
+            // A stretch of zeros has no zero of its own (gint(x) on [0, 1)).
+            const bool stretch = (i > 0 && hasValue(i - 1) && samples[i - 1].point.y == 0)
+                || (i + 1 < n && hasValue(i + 1) && samples[i + 1].point.y == 0);
+            if (!stretch)
+                addZero(samples[i].point.x, int(i));
             continue;
         }
         if (i == 0 || !hasValue(i - 1) || samples[i - 1].point.y == 0
@@ -278,6 +291,42 @@ void ZrFunction5::searchExplicitCurve()
             = std::max({1.0, std::fabs(samples[i - 1].point.y), std::fabs(samples[i].point.y)});
         if (isValue(fl) && isValue(fh) && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
             addZero(x, int(i));
+    }
+
+    // Ends of the natural domain inside the run: where the value stops or
+    // starts between neighbouring samples. An end where the value settles
+    // is a zero when it settles at 0 and an end point otherwise; one where
+    // the value runs off is left to the asymptotes.
+    for (size_t i = 1; i < n; ++i) {
+        if (hasValue(i - 1) == hasValue(i))
+            continue;
+        const bool start = hasValue(i);
+        const double inside = samples[start ? i : i - 1].point.x;
+        const double end = naturalDomainEnd(inside, samples[start ? i - 1 : i].point.x);
+        double limit = 0.0;
+        bool atZero = false;
+        const int endType = start ? PoiDomainStart : PoiDomainEnd;
+        if (std::isnan(end) || known(PoiDomainStart, end) || known(PoiDomainEnd, end))
+            continue;
+        // Approached from a sample's spacing away: the sample next to the
+        // end can lie on the end's last bits.
+        const double spacing = samples[i].point.x - samples[i - 1].point.x;
+        const double inward = start ? spacing : -spacing;
+        if (!settlesAtEnd(end, inward, limit, atZero)) {
+            // A pole at the end of the values, off the plane from the first
+            // sample on (1/sqrt(x) at 0).
+            if (options.showVerticalAsymptotes && isUnboundedAt(end, spacing)
+                && isNewVerticalAsymptote(end, std::fabs(spacing))) {
+                const int at = addPointOfInterest(ZrVector(end, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            continue;
+        }
+        if (atZero)
+            addZero(end, int(i));
+        else
+            add(ZrVector(end, limit), endType, int(i));
     }
 
     // Extremes: a value above or below both neighbours (corners included);
@@ -319,8 +368,34 @@ void ZrFunction5::searchExplicitCurve()
         if (!hasValue(next))
             continue;
         const double after = samples[next].point.y;
-        if ((y < before && y < after) || (y > before && y > after))
+        if (!((y < before && y < after) || (y > before && y > after)))
+            continue;
+        if (next == i + 1) {
             refineExtreme(samples[i - 1].point.x, samples[next].point.x, int(i));
+            continue;
+        }
+        // A flat extreme: shown by its ends where the curve is continuous
+        // there (the corners of abs(x-2)+abs(x+1)), never inside.
+        const int type = y < before ? PoiMinimum : PoiMaximum;
+        const auto flat = [&f, y](double x) {
+            const double v = f(x);
+            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
+        };
+        for (const bool left : {true, false}) {
+            double in = samples[left ? i : next - 1].point.x;
+            double out = samples[left ? i - 1 : next].point.x;
+            for (int step = 0; step < 200; ++step) {
+                const double m = in + (out - in) / 2;
+                if (m == in || m == out)
+                    break;
+                (flat(m) ? in : out) = m;
+            }
+            const double v = f(out);
+            if (isValue(v) && std::fabs(v - y) <= 1e-9 * std::max(1.0, std::fabs(y))
+                && !known(type, in))
+                add(ZrVector(in, y), type, int(i));
+        }
+        i = next - 1;
     }
     if (n >= 2) {
         for (const size_t first : {size_t(0), n - 2}) {
@@ -360,7 +435,21 @@ void ZrFunction5::searchExplicitCurve()
                 const double x = (a + b) / 2;
                 const double y = f(x);
                 const double s = slope(x);
-                if (isValue(y) && isValue(s)) {
+                // Only where the curvature changes sign beside x and the
+                // curve is continuous: a flat stretch or a jump bends
+                // nowhere.
+                const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
+                const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
+                const int below = bendingSign(x - beside), above = bendingSign(x + beside);
+                const bool bends = below * above == -1;
+                // A jump keeps its height as the step shrinks; a vertical
+                // tangent's (x^(1/3)) shrinks with it.
+                const auto across
+                    = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
+                const double wide = across(jumpStep);
+                const bool continuous = wide <= 1e-3 * std::max(1.0, std::fabs(y))
+                    || across(jumpStep / 1000) < wide / 2;
+                if (isValue(y) && isValue(s) && bends && continuous) {
                     const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
                     if (!known(type, x))
                         add(ZrVector(x, y), type, int(i));
@@ -400,6 +489,54 @@ void ZrFunction5::addPoleCandidateInGap(size_t first, size_t last)
     }
 }
 
+double ZrFunction5::naturalDomainEnd(double inside, double outside) const
+{
+    const auto has = [this](double x) { return isValue(curveValue(x)); };
+    // Down to neighbouring doubles, an end at 0 included (a thousand
+    // halvings of the exponent).
+    double in = inside, out = outside;
+    for (int step = 0; step < 2200; ++step) {
+        const double m = in + (out - in) / 2;
+        if (m == in || m == out)
+            break;
+        (has(m) ? in : out) = m;
+    }
+    const double beyond = in + (outside - in) / 2;
+    if (has(beyond))
+        return std::nan("");
+    return in;
+}
+
+bool ZrFunction5::settlesAtEnd(double end, double inward, double &limit, bool &atZero) const
+{
+    // Halving the distance to the end down to its last bit: a value that
+    // settles moves by little over the last ten halvings; a logarithm's
+    // moves by ten halvings' worth of growth.
+    std::vector<double> approach;
+    for (int k = 0; k <= 1100; ++k) {
+        const double at = end + std::ldexp(inward, -k);
+        if (at == end)
+            break;
+        const double v = curveValue(at);
+        if (!isValue(v))
+            return false;
+        approach.push_back(v);
+    }
+    limit = curveValue(end);
+    if (approach.empty() || !isValue(limit))
+        return false;
+    const double scale = std::max(1.0, std::fabs(approach.front()));
+    constexpr size_t lastHalvings = 10;
+    const double before = approach[approach.size() - std::min(approach.size(), lastHalvings)];
+    if (std::fabs(before - limit) > 1e-3 * scale)
+        return false;
+    // Still shrinking by a factor over the last halvings: its limit is 0;
+    // not where the values reach the smallest doubles, an open end at 0
+    // (x ln x has no value there).
+    atZero = limit == 0 || (4 * std::fabs(limit) <= std::fabs(before) && std::fabs(end) >= DBL_MIN);
+    return true;
+}
+
 bool ZrFunction5::isUnboundedAt(double x, double scale) const
 {
     constexpr double growth = 1e6;
@@ -431,6 +568,16 @@ void ZrFunction5::findVerticalAsymptotes()
     const std::vector<ZrSample> &samples = currentSamples->samples;
     const bool shown = options.showVerticalAsymptotes;
     constexpr int scanSteps = 500;
+    // Where the value stops: the natural domain's end, bisected; NaN where
+    // the value settles there (an end point, as sqrt(4-x^2)+5 at 2).
+    const auto poleAtEnd = [this](double inside, double outside) {
+        const double end = naturalDomainEnd(inside, outside);
+        if (std::isnan(end) || end == inside)
+            return inside;
+        double limit = 0.0;
+        bool atZero = false;
+        return settlesAtEnd(end, inside - end, limit, atZero) ? std::nan("") : end;
+    };
     bool inGap = samples.front().outside;
     size_t gapStart = 0;
     for (size_t k = 1; k < samples.size(); ++k) {
@@ -449,8 +596,10 @@ void ZrFunction5::findVerticalAsymptotes()
                         break;
                     at = x;
                 }
-                if (std::fabs(curveValue(at)) > 3) {
-                    const int i = addPointOfInterest(ZrVector(at, 0.0), PoiVerticalAsymptote, -1);
+                const double pole = poleAtEnd(at, x);
+                if (std::fabs(curveValue(at)) > 3 && !std::isnan(pole)
+                    && isNewVerticalAsymptote(pole, step)) {
+                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
                 }
@@ -466,8 +615,10 @@ void ZrFunction5::findVerticalAsymptotes()
                 for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
                     if (curveValue(x) != zrMissingValue)
                         break;
-                if (std::fabs(curveValue(x)) > 3) {
-                    const int i = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                const double pole = poleAtEnd(x, x - step);
+                if (std::fabs(curveValue(x)) > 3 && !std::isnan(pole)
+                    && isNewVerticalAsymptote(pole, step)) {
+                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
                 }
