@@ -333,6 +333,14 @@ void ZrFunction5::searchExplicitCurve()
     // the slope's sign change in between is bisected. At the run's ends a
     // sign change of the slope between the first or last two samples counts
     // too. An extreme on the axis is a zero as well (a double root).
+    // The function has no value at a hole (sin(x)/x at 0): the slope's
+    // sign change there is no extreme.
+    const auto atHole = [this](double x) {
+        for (const ZrPointOfInterest &p : pointsOfInterest)
+            if (p.type == PoiHole && std::fabs(p.point.x - x) <= 1e-4 * std::max(1.0, std::fabs(x)))
+                return true;
+        return false;
+    };
     const auto refineExtreme = [&](double low, double high, int sampleIndex) {
         const double fLow = f(low), fHigh = f(high);
         double a = low, b = high;
@@ -343,7 +351,7 @@ void ZrFunction5::searchExplicitCurve()
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
-        if (!isValue(y))
+        if (!isValue(y) || atHole(x))
             return;
         int type = PoiRejected;
         if (y <= fLow && y <= fHigh)
@@ -427,12 +435,34 @@ void ZrFunction5::searchExplicitCurve()
             continue;
         const int sign = change > 0 ? 1 : -1;
         if (bendSign != 0 && sign != bendSign) {
-            double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
-            const int sa = signOf(curvature(a)), sb = signOf(curvature(b));
-            if (sa != 2 && sb != 2 && sa != sb
-                && ZrFunction5::bisect(
-                    [&curvature](double x) { return signOf(curvature(x)); }, a, b)) {
-                const double x = (a + b) / 2;
+            const double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
+            const int sa = bendingSign(a), sb = bendingSign(b);
+            if (sa * sb == -1) {
+                // Bisected from each side to where the curvature's sign
+                // stops being that side's; x is the middle of the stretch
+                // between, where the curvature is within its rounding
+                // (x^5-x-1 at 0).
+                // NaN where a midpoint has no value (a pole).
+                const auto edge = [&bendingSign](double from, double to, int sign) {
+                    for (int step = 0; step < 200; ++step) {
+                        const double m = from + (to - from) / 2;
+                        if (m == from || m == to)
+                            break;
+                        const int at = bendingSign(m);
+                        if (at == 2)
+                            return std::nan("");
+                        (at == sign ? from : to) = m;
+                    }
+                    return from;
+                };
+                const double from = edge(a, b, sa), to = edge(b, a, sb);
+                // A short stretch: the sign of the curvature itself is
+                // bisected, to the last bits.
+                double low = a, high = b;
+                const bool sharp = std::fabs(to - from) <= 1e-6 * std::max(1.0, std::fabs(from))
+                    && ZrFunction5::bisect(
+                        [&curvature](double at) { return signOf(curvature(at)); }, low, high);
+                const double x = sharp ? (low + high) / 2 : (from + to) / 2;
                 const double y = f(x);
                 const double s = slope(x);
                 // Only where the curvature changes sign beside x and the
