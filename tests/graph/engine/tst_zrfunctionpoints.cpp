@@ -63,6 +63,116 @@ class TestZrFunctionPoints : public QObject
 private slots:
     void init() { ZrAlgebraBridge::instance().setProgram(ZrAlgebraBridge::systemProgram()); }
 
+    // Where the natural domain ends at a finite x, the end is bisected on
+    // having a value: a zero where the value settles at 0, an end point
+    // where it settles elsewhere, an asymptote where it runs off; the same
+    // on every plane. Ends by hand: 4-x^2 = 0, x^2-4 = 0, |x/3| = 1 with
+    // asin(+-1) = +-pi/2 = +-1.570796 (6 places), x-2 = 0.
+    void naturalDomainEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("points");
+        const QString zero = QString::number(PoiZero), start = QString::number(PoiDomainStart),
+                      end = QString::number(PoiDomainEnd),
+                      pole = QString::number(PoiVerticalAsymptote);
+        QTest::newRow("half circle")
+            << "y=sqrt(4-x^2)"
+            << QStringList {zero + "@(-2.000000,0.000000)", zero + "@(2.000000,0.000000)"};
+        QTest::newRow("outside a circle")
+            << "y=sqrt(x^2-4)"
+            << QStringList {zero + "@(-2.000000,0.000000)", zero + "@(2.000000,0.000000)"};
+        QTest::newRow("root from 0") << "y=sqrt(x)" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("root of a third")
+            << "y=sqrt(x-1/3)" << QStringList {zero + "@(0.333333,0.000000)"};
+        QTest::newRow("raised half circle")
+            << "y=sqrt(4-x^2)+5"
+            << QStringList {start + "@(-2.000000,5.000000)", end + "@(2.000000,5.000000)"};
+        QTest::newRow("arcsine") << "y=asin(x/3)"
+                                 << QStringList {start + "@(-3.000000,-1.570796)",
+                                        end + "@(3.000000,1.570796)",
+                                        zero + "@(0.000000,0.000000)"};
+        QTest::newRow("logarithm runs off")
+            << "y=ln(x-2)"
+            << QStringList {zero + "@(3.000000,0.000000)", pole + "@(2.000000,0.000000)"};
+        QTest::newRow("pole at the ends")
+            << "y=x/sqrt(x^2-4)"
+            << QStringList {pole + "@(-2.000000,0.000000)", pole + "@(2.000000,0.000000)"};
+        QTest::newRow("typed end kept once")
+            << "y=sqrt(x);[-1,5]"
+            << QStringList {zero + "@(0.000000,0.000000)", end + "@(5.000000,2.236068)"};
+        QTest::newRow("hole is no end") << "y=sin(x)/x" << QStringList {};
+    }
+    void naturalDomainEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, points);
+        points.sort();
+        const QList<int> types {PoiZero, PoiDomainStart, PoiDomainEnd, PoiVerticalAsymptote};
+        const QList<QStringList> planes {
+            {"-10", "10"}, {"-5", "5"}, {"-3.3", "7.1"}, {"-7.3", "6.1"}, {"-20", "20"}};
+        for (const QStringList &range : planes) {
+            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            function.options.showVerticalAsymptotes = true;
+            grid.compiled(function, text)->recalculate();
+            QStringList found = listedOfTypes(function, types);
+            if (text == QLatin1String("y=sin(x)/x"))
+                found = found.filter(QRegularExpression(QStringLiteral("^(19|20|26)@")));
+            QVERIFY2(found == points,
+                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
+    // No zero, extreme or inflection at an arbitrary point of a constant
+    // stretch or of a jump: a flat extreme is listed at its ends where the
+    // curve is continuous there; the same on every plane. By hand:
+    // |x-2|+|x+1| = 3 on [-1, 2] and 1-2x, 2x-1 outside; floor is constant
+    // between integers; x^3-3x: f' = 3x^2-3, f'' = 6x.
+    void stepsAndFlats_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("points");
+        const QString zero = QString::number(PoiZero), maximum = QString::number(PoiMaximum),
+                      minimum = QString::number(PoiMinimum),
+                      inflection = QString::number(PoiInflection);
+        QTest::newRow("floor") << "y=gint(x)" << QStringList {};
+        QTest::newRow("floor plus x")
+            << "y=gint(x)+x" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("steps of three")
+            << "y=gint(x/2)*3+x" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("floor of a bump") << "y=abs(gint(x))" << QStringList {};
+        QTest::newRow("flat minimum")
+            << "y=abs(x-2)+abs(x+1)"
+            << QStringList {minimum + "@(-1.000000,3.000000)", minimum + "@(2.000000,3.000000)"};
+        QTest::newRow("flat maximum")
+            << "y=-abs(x-2)-abs(x+1)+5"
+            << QStringList {maximum + "@(-1.000000,2.000000)", maximum + "@(2.000000,2.000000)",
+                   zero + "@(-2.000000,0.000000)", zero + "@(3.000000,0.000000)"};
+        QTest::newRow("cubic control")
+            << "y=x^3-3x"
+            << QStringList {zero + "@(-1.732051,0.000000)", zero + "@(0.000000,0.000000)",
+                   zero + "@(1.732051,0.000000)", maximum + "@(-1.000000,2.000000)",
+                   minimum + "@(1.000000,-2.000000)", inflection + "@(0.000000,0.000000)"};
+    }
+    void stepsAndFlats()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, points);
+        points.sort();
+        const QList<int> types {PoiZero, PoiMaximum, PoiMinimum, PoiInflection,
+            PoiStationaryInflection, PoiTurningCandidate};
+        const QList<QStringList> planes {
+            {"-10", "10"}, {"-5", "5"}, {"-3.3", "7.1"}, {"-7.3", "6.1"}, {"-20", "20"}};
+        for (const QStringList &range : planes) {
+            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            grid.compiled(function, text)->recalculate();
+            const QStringList found = listedOfTypes(function, types);
+            QVERIFY2(found == points,
+                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
     // Every coordinate right to the places its label shows (4 for an
     // inflection, 6 for an extreme), on every plane, and no point at a hole.
     // By hand: x^5-x-1 has f'' = 20x^3, so (0, -1); sin(x)/x has no value at
