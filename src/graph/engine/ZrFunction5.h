@@ -296,6 +296,9 @@ public:
     /// distance inward away; limit is then the value at end and atZero
     /// whether the approach runs to 0.
     bool settlesAtEnd(double end, double inward, double &limit, bool &atZero) const;
+    /// The pole where f changes sign within 1e-4 (relative) of x, bisected
+    /// to its last bits; x where there is no such change (an even pole).
+    double oddPoleNear(double x) const;
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);

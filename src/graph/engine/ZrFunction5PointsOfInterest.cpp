@@ -315,9 +315,11 @@ void ZrFunction5::searchExplicitCurve()
         if (!settlesAtEnd(end, inward, limit, atZero)) {
             // A pole at the end of the values, off the plane from the first
             // sample on (1/sqrt(x) at 0).
+            // Values on both sides of a short gap: a pole inside it.
+            const double pole = oddPoleNear(end);
             if (options.showVerticalAsymptotes && isUnboundedAt(end, spacing)
-                && isNewVerticalAsymptote(end, std::fabs(spacing))) {
-                const int at = addPointOfInterest(ZrVector(end, 0.0), PoiVerticalAsymptote, -1);
+                && isNewVerticalAsymptote(pole, std::fabs(spacing))) {
+                const int at = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                 if (at >= 0)
                     pointsOfInterest[size_t(at)].exact = 1;
             }
@@ -750,6 +752,8 @@ void ZrFunction5::classifyAsymptoteCandidates()
         // bound; a jump is none.
         if (isUnboundedAt(x, 0.001)) {
             candidate.type = PoiVerticalAsymptote;
+            // The zero of 1/f is found to 1e-8 only.
+            candidate.point.x = oddPoleNear(x);
         } else if (std::fabs(a - b) > 0.01 * std::max({1.0, std::fabs(a), std::fabs(b)})) {
             candidate.type = PoiRejected;
         } else {
@@ -757,6 +761,24 @@ void ZrFunction5::classifyAsymptoteCandidates()
             candidate.point.y = (a + b) / 2;
         }
     }
+}
+
+double ZrFunction5::oddPoleNear(double x) const
+{
+    const double reach = 1e-4 * std::max(1.0, std::fabs(x));
+    double low = x - reach, high = x + reach;
+    const int lowSign = signOf(curveValue(low)), highSign = signOf(curveValue(high));
+    if (lowSign == 2 || highSign == 2 || lowSign * highSign != -1)
+        return x;
+    // Where the engine holds no value on the pole's last bits, the middle of
+    // the values' ends.
+    const auto sign = [this](double at) { return signOf(curveValue(at)); };
+    if (ZrFunction5::bisect(sign, low, high))
+        return low + (high - low) / 2;
+    const double gap = low + (high - low) / 2;
+    const double before = naturalDomainEnd(x - reach, gap),
+                 after = naturalDomainEnd(x + reach, gap);
+    return std::isnan(before) || std::isnan(after) ? x : before + (after - before) / 2;
 }
 
 bool ZrFunction5::isNewVerticalAsymptote(double x, double tolerance) const
@@ -911,7 +933,7 @@ void ZrFunction5::refineVerticalAsymptote(int index)
             lo = m;
         }
     }
-    found.point.x = m;
+    found.point.x = oddPoleNear(m);
 }
 
 void ZrFunction5::pointsOfInterestNear(

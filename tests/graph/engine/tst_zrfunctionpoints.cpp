@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -220,6 +221,155 @@ private slots:
             QVERIFY2(found == points,
                 qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
         }
+    }
+
+    // The rule over a family: polynomials with chosen roots and
+    // multiplicities, rational functions with chosen poles, shifted and
+    // scaled sines in both angle units and a tangent in degrees. Each is
+    // compared with a dense scan of its own formula here: every zero, extreme
+    // and asymptote listed satisfies its definition there, and every sign
+    // change, discrete extreme and pole the scan finds is listed.
+    void pointsAgreeWithADenseScan_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angles");
+        // The formula: 0 a polynomial of (root, power) pairs, 1 rational,
+        // 2 a sine, 3 the tangent of x/2.
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QList<double>>("parameters");
+        QTest::addColumn<QList<double>>("poles");
+        const QList<QList<double>> rootSets {{-3, 1}, {-2, 0.5, 3}, {-1.5, 2.5}};
+        const QList<QList<int>> multiplicities {
+            {1, 1, 1}, {1, 2, 1}, {2, 1, 2}, {3, 1, 1}, {1, 3, 2}};
+        for (const QList<double> &roots : rootSets) {
+            for (const QList<int> &powers : multiplicities) {
+                QString text = QStringLiteral("y=0.05");
+                QList<double> parameters;
+                for (int i = 0; i < roots.size(); ++i) {
+                    text += QStringLiteral("*(x-(%1))^%2").arg(roots[i]).arg(powers[i]);
+                    parameters << roots[i] << powers[i];
+                }
+                QTest::newRow(qPrintable(text))
+                    << text << int(AngleSystemRadians) << 0 << parameters << QList<double> {};
+            }
+        }
+        // (x-a)/((x-p)(x-q)) + k, parameters a, p, q, k.
+        for (const QList<double> &r : QList<QList<double>> {
+                 {1, -2, 3, 0}, {0.5, -4, -1, 0.25}, {-3, 2, 2, 0}, {2, -1, 4, -0.5}}) {
+            const QString text = QStringLiteral("y=(x-(%1))/((x-(%2))*(x-(%3)))+(%4)")
+                                     .arg(r[0])
+                                     .arg(r[1])
+                                     .arg(r[2])
+                                     .arg(r[3]);
+            QTest::newRow(qPrintable(text))
+                << text << int(AngleSystemRadians) << 1 << r << QList<double> {r[1], r[2]};
+        }
+        // a sin(b x + c) + d, parameters a, b, c, d.
+        for (const int angles : {int(AngleSystemRadians), int(AngleSystemDegrees)}) {
+            const double shift = angles == AngleSystemRadians ? 0.5 : 30;
+            for (const QList<double> &r : QList<QList<double>> {{1, 1, 0, 0}, {2, 3, -shift, 1},
+                     {1.5, 2, shift, 0.5}, {2, 0.5, shift, -1}, {1, 3, 0, 1}}) {
+                const QString text = QStringLiteral("y=%1sin(%2x+(%3))+(%4)")
+                                         .arg(r[0])
+                                         .arg(r[1])
+                                         .arg(r[2])
+                                         .arg(r[3]);
+                QTest::newRow(qPrintable(text + (angles == AngleSystemRadians ? "" : " deg")))
+                    << text << angles << 2 << r << QList<double> {};
+            }
+        }
+        QTest::newRow("tangent of x/2 in degrees") << "y=tan(x/2)" << int(AngleSystemDegrees) << 3
+                                                   << QList<double> {} << QList<double> {-180, 180};
+    }
+    void pointsAgreeWithADenseScan()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angles);
+        QFETCH(int, family);
+        QFETCH(QList<double>, parameters);
+        QFETCH(QList<double>, poles);
+        const bool degrees = angles == AngleSystemDegrees;
+        const double unit = degrees ? M_PI / 180 : 1.0;
+        // The formula of the text, written here.
+        const auto f = [&parameters, family, unit](double x) {
+            if (family == 1)
+                return (x - parameters[0]) / ((x - parameters[1]) * (x - parameters[2]))
+                    + parameters[3];
+            if (family == 2)
+                return parameters[0] * std::sin((parameters[1] * x + parameters[2]) * unit)
+                    + parameters[3];
+            if (family == 3)
+                return std::tan(x / 2 * unit);
+            double y = 0.05;
+            for (int i = 0; i + 1 < parameters.size(); i += 2)
+                y *= std::pow(x - parameters[i], parameters[i + 1]);
+            return y;
+        };
+        const double low = degrees ? -360 : -10, high = -low;
+        ZrEnginePlane grid(QString::number(low), QString::number(high), QStringLiteral("-5"),
+            QStringLiteral("5"), angles);
+        ZrFunction5 function;
+        function.options.showVerticalAsymptotes = true;
+        grid.compiled(function, text)->recalculate();
+        QList<double> zeros, extremes, asymptotes;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            const double x = p.point.x;
+            if (p.type == PoiZero)
+                zeros << x;
+            else if (p.type == PoiMaximum || p.type == PoiMinimum)
+                extremes << x;
+            else if (p.type == PoiVerticalAsymptote)
+                asymptotes << x;
+            else
+                continue;
+            QVERIFY2(x > low && x < high, qPrintable(QString::number(x)));
+        }
+        constexpr int steps = 40000;
+        const double step = (high - low) / steps;
+        const auto nearPole = [&poles, step](double x) {
+            return std::any_of(poles.begin(), poles.end(),
+                [x, step](double pole) { return std::fabs(x - pole) <= 3 * step; });
+        };
+        const auto listedNear = [step](const QList<double> &listed, double x) {
+            return std::any_of(listed.begin(), listed.end(),
+                [x, step](double at) { return std::fabs(at - x) <= 2 * step; });
+        };
+        const QString where = QStringLiteral(" at %1");
+        // Listed points satisfy their definitions.
+        for (const double x : zeros)
+            QVERIFY2(std::fabs(f(x)) <= 1e-7, qPrintable(where.arg(x, 0, 'g', 17)));
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            if (p.type != PoiMaximum && p.type != PoiMinimum)
+                continue;
+            const double sign = p.type == PoiMaximum ? 1 : -1, y = f(p.point.x);
+            for (const double d : {step / 10, -step / 10})
+                QVERIFY2(sign * (y - f(p.point.x + d)) >= -1e-9 * std::max(1.0, std::fabs(y)),
+                    qPrintable(where.arg(p.point.x, 0, 'g', 17)));
+        }
+        for (const double x : asymptotes)
+            QVERIFY2(std::any_of(poles.begin(), poles.end(),
+                         [x](double pole) {
+                             return std::fabs(x - pole) <= 1e-9 * std::max(1.0, std::fabs(pole));
+                         }),
+                qPrintable(where.arg(x, 0, 'g', 17)));
+        // Every point of the scan is listed: sign changes away from poles,
+        // roots of even multiplicity, discrete extremes and the poles.
+        for (int i = 1; i < steps; ++i) {
+            const double x0 = low + (i - 1) * step, x1 = x0 + step, x2 = x1 + step;
+            const double y0 = f(x0), y1 = f(x1), y2 = f(x2);
+            if (nearPole(x1))
+                continue;
+            if ((y0 < 0) != (y1 < 0) || y1 == 0)
+                QVERIFY2(listedNear(zeros, x1), qPrintable("zero" + where.arg(x1)));
+            if ((y1 > y0 && y1 >= y2) || (y1 < y0 && y1 <= y2))
+                QVERIFY2(listedNear(extremes, x1), qPrintable("extreme" + where.arg(x1)));
+        }
+        if (family == 0)
+            for (int i = 0; i + 1 < parameters.size(); i += 2)
+                QVERIFY2(listedNear(zeros, parameters[i]),
+                    qPrintable("root" + where.arg(parameters[i])));
+        for (const double pole : poles)
+            QVERIFY2(listedNear(asymptotes, pole), qPrintable("pole" + where.arg(pole)));
     }
 
     void pointsOfInterest_data()
