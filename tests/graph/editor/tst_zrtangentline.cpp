@@ -1,4 +1,5 @@
 #include "ZrConstant.h"
+#include "ZrConstantSet.h"
 #include "ZrEnvironment.h"
 #include "ZrGraphFixture.h"
 #include "ZrLegacyBytes.h"
@@ -311,7 +312,21 @@ void TestZrTangentLine::withoutSlope()
     ZrGraphFixture f({function});
     ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
     QVERIFY(line && line->valid);
-    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr), equation);
+    QCOMPARE(line->equation, equation);
+    // A word the program writes is quoted for the equation syntax, so no
+    // constant is read in it; the stored text keeps the bare word.
+    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr),
+        equation == "No tangent" ? QStringLiteral("\"No tangent\"") : equation);
+    ZrConstantSet constants;
+    for (const char letter : {'a', 'd', 'm'})
+        constants.constantForLetter(QLatin1Char(letter))->setValue(7);
+    const QString label = f.graph->tangentLines.labelText(0, &constants);
+    QVERIFY2(
+        label.endsWith(equation.startsWith("y =") ? QString() : QStringLiteral("\"Undefined\"")),
+        qPrintable(label));
+    if (equation == "No tangent")
+        QCOMPARE(
+            f.graph->tangentLines.equationText(0, &constants), QStringLiteral("\"No tangent\""));
     QCOMPARE(line->defined, drawn);
     QCOMPARE(line->hasSegment, drawn);
     const bool vertical = equation.startsWith("x =");
