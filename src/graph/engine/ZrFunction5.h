@@ -32,6 +32,8 @@ enum ZrTextFault : int {
     TextFaultEmptySide = 2,
     /// The round brackets do not pair.
     TextFaultBrackets = 3,
+    /// The typed domain's interval runs downwards: it holds no x.
+    TextFaultEmptyDomain = 4,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be
@@ -446,6 +448,9 @@ public:
     bool valid = false;
     /// Why the typed text is refused (a ZrTextFault); set by compile.
     int textFault = TextFaultNone;
+    /// Whether the last domain parseDomain read was a bare interval written
+    /// downwards (its ends exchanged).
+    bool domainReversed = false;
     bool usesConstants = false;
     bool usesA = false;
     bool usesB = false;

@@ -120,8 +120,9 @@ private slots:
                                      << "0..5 7,7" << true;
         QTest::newRow("mixed domain") << "y=x^2;-2<x\u22643" << int(KindExplicitY) << "x 2 ^"
                                       << "-2..3 7,6" << true;
+        // Written downwards, the interval holds no x: the text is refused.
         QTest::newRow("reordered domain") << "y=x;[3,1]" << int(KindExplicitY) << "x"
-                                          << "1..3 6,6" << true;
+                                          << "1..3 6,6" << false;
         QTest::newRow("end only") << "y=x;x\u22643" << int(KindExplicitY) << "x"
                                   << "-100000..3 1,6" << true;
         QTest::newRow("x of y") << "x=y^2" << int(KindExplicitX) << "x 2 ^"
