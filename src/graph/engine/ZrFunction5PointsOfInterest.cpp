@@ -457,14 +457,17 @@ void ZrFunction5::searchExplicitCurve()
                     }
                     return from;
                 };
-                const double from = edge(a, b, sa), to = edge(b, a, sb);
-                // A short stretch: the sign of the curvature itself is
-                // bisected, to the last bits.
+                // The sign of the curvature itself bisected to the last
+                // bits; kept where the curvature leaves its rounding within
+                // 1e-6 on both sides, else the stretch's middle.
                 double low = a, high = b;
-                const bool sharp = std::fabs(to - from) <= 1e-6 * std::max(1.0, std::fabs(from))
-                    && ZrFunction5::bisect(
-                        [&curvature](double at) { return signOf(curvature(at)); }, low, high);
-                const double x = sharp ? (low + high) / 2 : (from + to) / 2;
+                const bool bisected = ZrFunction5::bisect(
+                    [&curvature](double at) { return signOf(curvature(at)); }, low, high);
+                const double middle = (low + high) / 2;
+                const double near = 1e-6 * std::max(1.0, std::fabs(middle));
+                const bool sharp
+                    = bisected && bendingSign(middle - near) * bendingSign(middle + near) == -1;
+                const double x = sharp ? middle : (edge(a, b, sa) + edge(b, a, sb)) / 2;
                 const double y = f(x);
                 const double s = slope(x);
                 // Only where the curvature changes sign beside x and the
