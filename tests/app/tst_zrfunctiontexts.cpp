@@ -42,6 +42,11 @@ private slots:
             << QString::fromUtf16(u"y=x\u22122") << QString() << QList<double> {-4, -1.5, 1};
         QTest::newRow("negative exponent")
             << "y=(1-x)^-2" << QString() << QList<double> {1.0 / 9, 4, 0.25};
+        // A domain written downwards holds no x; its ends are not turned.
+        QTest::newRow("domain downwards")
+            << "y=x^2;[3,1]"
+            << "Not drawn: the domain holds no x (its first end is above its last)." << none;
+        QTest::newRow("domain upwards") << "y=x^2;[1,3]" << QString() << QList<double> {4, 0.25, 9};
     }
     void quickEntryJudgesTheTypedText()
     {

@@ -952,7 +952,8 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
         ZrTangentLine *line = w.graph().tangentLines.item(0);
         QCOMPARE(line->atText, at);
         QCOMPARE(line->equation, equation);
-        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr), equation);
+        QCOMPARE(w.graph().tangentLines.equationText(0, nullptr),
+            equation == "No tangent" ? QStringLiteral("\"No tangent\"") : equation);
         QVERIFY2(
             line->label.endsWith(QStringLiteral("@(x =") + at + QStringLiteral(") = ") + slope),
             qPrintable(line->label));

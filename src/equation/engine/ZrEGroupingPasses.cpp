@@ -715,3 +715,29 @@ void detectVectorLetters(ZrETokenList &list, const ZrEOptions &options)
 {
     detectVectorLettersAt(list, options, 0);
 }
+
+void foldSignRuns(ZrETokenList &list)
+{
+    for (int i = 0; i + 1 < list.size(); ++i) {
+        if (!isOneOf(list.kindAt(i), {TK_POWER, TK_SLASH, TK_TIMES}))
+            continue;
+        int end = i + 1;
+        bool negative = false;
+        while (isOneOf(list.kindAt(end), {TK_PLUS, TK_MINUS})) {
+            negative = negative != (list.kindAt(end) == TK_MINUS);
+            ++end;
+        }
+        if (end == i + 1 || (end == i + 2 && list.kindAt(i + 1) == TK_MINUS))
+            continue;
+        // The first minus of the run stands for the run's sign.
+        int keep = -1;
+        if (negative)
+            for (int j = i + 1; j < end && keep < 0; ++j)
+                if (list.kindAt(j) == TK_MINUS)
+                    keep = j;
+        for (int j = end - 1; j > i; --j)
+            if (j != keep)
+                list.tokens.removeAt(j);
+        list.dirty = true;
+    }
+}

@@ -18,6 +18,9 @@ class ZrETokenFactory;
 /// or with a bracket after a minus keeps that whole term.
 enum class ZrEReading { Typeset, Evaluation };
 
+/// Evaluated, a run of signs right after "^", "/" or "*" is one sign, as
+/// arithmetic combines them: x^+2 is x^2, x^-+2 is x^-2, x/--2 is x/2.
+void foldSignRuns(ZrETokenList &list);
 /// A modifier takes the letter, Greek letter, digit or digits before it.
 void attachModifiers(ZrETokenList &list, ZrETokenFactory &factory);
 /// number E [-] number reads as number * 10 ^ (exponent).

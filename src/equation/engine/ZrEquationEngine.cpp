@@ -318,6 +318,8 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
         pairBars(list);
     }
     splitAtCharacterKinds(list, factory, splits.others);
+    if (reading == ZrEReading::Evaluation)
+        foldSignRuns(list);
     if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)

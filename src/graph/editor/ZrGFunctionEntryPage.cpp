@@ -361,6 +361,8 @@ QString ZrGFunctionEntryPage::refusalText()
         judgedRefusal = tr("Not drawn: a side of the relation is empty.");
     else if (probe.textFault == TextFaultBrackets)
         judgedRefusal = tr("Not drawn: the brackets do not match.");
+    else if (probe.textFault == TextFaultEmptyDomain)
+        judgedRefusal = tr("Not drawn: the domain holds no x (its first end is above its last).");
     else
         judgedRefusal = tr("Not drawn: this text cannot be graphed.");
     return judgedRefusal;

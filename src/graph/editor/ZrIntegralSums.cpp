@@ -70,6 +70,24 @@ public:
     /// the brackets where the integrand is known to change sign.
     bool integrate(double a, double b, const SignChanges &changes)
     {
+        integrateFrom(a, b, changes);
+        if (defined || evaluations > mostEvaluations)
+            return defined;
+        // Not found as a proper integral: taken again as an improper one,
+        // each end and each single point without a value approached by
+        // pieces that halve towards it.
+        integral = area = 0.0;
+        defined = true;
+        improper = true;
+        const double middle = a + (b - a) / 2;
+        towardsEnd(middle, a);
+        towardsEnd(middle, b);
+        return defined;
+    }
+
+private:
+    void integrateFrom(double a, double b, const SignChanges &changes)
+    {
         integral = area = 0.0;
         double from = a;
         int pieces = 0;
@@ -97,9 +115,9 @@ public:
         }
         if (defined)
             piece(from, b, 0);
-        return defined;
     }
 
+public:
     double integral = 0.0;
     double area = 0.0;
     int evaluations = 0;
@@ -110,6 +128,16 @@ private:
     static constexpr int deepest = 60;
     /// Evaluations before the integral counts as not found.
     static constexpr int mostEvaluations = 400000;
+    /// An improper integral's pieces: halvings of a piece that does not
+    /// settle before it counts as holding a singular point, points without
+    /// a value stepped around, and how close to a singular point the pieces
+    /// go, in units in the last place of the point.
+    static constexpr int singularDepth = 30;
+    static constexpr int mostSingularPoints = 32;
+    static constexpr double nearestUlps = 4096.0;
+    /// Ratio of neighbouring pieces' integrals at which the pieces towards
+    /// a point no longer shrink (1/x: 1).
+    static constexpr double divergentRatio = 0.999;
 
     struct Rule
     {
@@ -212,8 +240,23 @@ private:
         if (!defined || a == b)
             return;
         const Rule r = rule(a, b);
-        if (!r.defined || evaluations > mostEvaluations) {
+        if (evaluations > mostEvaluations) {
             defined = false;
+            return;
+        }
+        if (!r.defined) {
+            // A single node without a value is a point to step around;
+            // more are a range without values.
+            int missing = -1;
+            for (int i = 0; i < nodeCount; ++i)
+                if (r.y[i] == zrMissingValue)
+                    missing = missing == -1 ? i : nodeCount;
+            if (!improper || missing < 0 || missing >= nodeCount) {
+                defined = false;
+                return;
+            }
+            towardsEnd(a, r.x[missing]);
+            towardsEnd(b, r.x[missing]);
             return;
         }
         // Where the integrand changes sign between two nodes the piece is
@@ -248,6 +291,13 @@ private:
             accept(r.kronrod);
             return;
         }
+        if (improper && depth >= singularDepth) {
+            // A piece this small that has not settled holds a singular
+            // point: approached from both sides.
+            towardsEnd(a, middle);
+            towardsEnd(b, middle);
+            return;
+        }
         if (depth >= deepest) {
             // An integrable end singularity settles this far in; a pole does
             // not.
@@ -261,6 +311,80 @@ private:
         piece(middle, b, depth + 1);
     }
 
+    /// The integral from outer to end, where end may be singular: pieces
+    /// halving towards end until their integrals are negligible against
+    /// the total, or, where the next piece would lie within rounding of
+    /// end, until the rest of their geometric series is added. Pieces that
+    /// stop shrinking make the integral undefined (a pole).
+    void towardsEnd(double outer, double end)
+    {
+        if (!defined || outer == end)
+            return;
+        if (++singularPoints > mostSingularPoints) {
+            defined = false;
+            return;
+        }
+        const double width = outer - end;
+        const double nearest = nearestUlps * ulpOf(end);
+        double previous = 0.0, ratio = 0.0, previousRatio = 0.0;
+        int growing = 0;
+        // The rest past the last piece, as the series of the pieces so far
+        // continues; false where they do not shrink steadily.
+        const auto addTail = [&](int k) {
+            if (previous == 0.0)
+                return true;
+            if (k < 4 || !(ratio < divergentRatio)
+                || std::abs(ratio - previousRatio) > 0.01 * ratio)
+                return false;
+            const double tail = ratio / (1 - ratio);
+            integral += previous * tail;
+            area += std::abs(previous) * tail;
+            return true;
+        };
+        for (int k = 0; defined; ++k) {
+            const double from = end + std::ldexp(width, -k);
+            const double to = end + std::ldexp(width, -k - 1);
+            if (to == end || std::abs(to - end) < nearest) {
+                defined = addTail(k);
+                return;
+            }
+            const double integralBefore = integral, areaBefore = area;
+            piece(std::min(from, to), std::max(from, to), 0);
+            if (evaluations > mostEvaluations) {
+                defined = false;
+                return;
+            }
+            if (!defined) {
+                // Values past the function's range this near the point: the
+                // series so far gives the rest.
+                integral = integralBefore;
+                area = areaBefore;
+                defined = k > 0 && addTail(k);
+                return;
+            }
+            const double contribution = integral - integralBefore;
+            if (k > 0) {
+                previousRatio = ratio;
+                ratio = previous != 0.0 ? std::abs(contribution / previous)
+                                        : (contribution == 0.0 ? 0.0 : 2.0);
+                growing = ratio >= divergentRatio ? growing + 1 : 0;
+                if (growing >= 3) {
+                    defined = false;
+                    return;
+                }
+            }
+            previous = contribution;
+            if (k >= 3 && std::abs(contribution) <= 1e-15 * std::abs(integral))
+                return;
+        }
+    }
+
+    static double ulpOf(double x)
+    {
+        const double a = std::abs(x);
+        return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
+    }
+
     void accept(double value)
     {
         integral += value;
@@ -270,6 +394,8 @@ private:
     const ZrFunction5 *f;
     const ZrFunction5 *g;
     bool defined = true;
+    bool improper = false;
+    int singularPoints = 0;
 };
 
 /// The part of [low, high] (low <= high) inside the function's typed

@@ -103,6 +103,27 @@ QString pointTemplate()
         .replace(QLatin1Char(','), ZrLocaleSeparators().listSeparator);
 }
 
+/// x as formatExactNumber writes it, the exact form only where its value
+/// agrees with x to three places beyond the decimals shown, about what the
+/// refinements find points to (an exact form 1e-7 from an extreme is
+/// another number).
+QString pointNumber(double x, int decimals, bool exact)
+{
+    ZrExactNumber value;
+    if (exact && std::fabs(x) > 0.001 && recogniseExactNumber(x, value)) {
+        double exactValue = double(value.numerator) / value.denominator;
+        exactValue *= std::sqrt(double(value.radicand));
+        if (value.hasPi)
+            exactValue *= M_PI;
+        if (value.hasE)
+            exactValue *= M_E;
+        const double tolerance = std::pow(10.0, -(std::max(decimals, 0) + 3));
+        if (std::fabs(exactValue - x) > tolerance * std::max(1.0, std::fabs(x)))
+            exact = false;
+    }
+    return formatExactNumber(x, decimals, exact);
+}
+
 constexpr double degreesPerRadian = 57.29577951;
 constexpr double halfTurn = 3.141592654;
 constexpr double fullTurn = 6.283185307;
@@ -204,18 +225,17 @@ QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem
     QString radiusText;
     switch (rule.form) {
     case FormPoint:
-        return pointTemplate().arg(
-            formatExactNumber(px, d, exact), formatExactNumber(py, d, exact));
+        return pointTemplate().arg(pointNumber(px, d, exact), pointNumber(py, d, exact));
     case FormX:
-        return QStringLiteral("x = %1").arg(formatExactNumber(px, d, exact));
+        return QStringLiteral("x = %1").arg(pointNumber(px, d, exact));
     case FormY:
-        return QStringLiteral("y = %1").arg(formatExactNumber(py, d, exact));
+        return QStringLiteral("y = %1").arg(pointNumber(py, d, exact));
     case FormOblique:
         return QStringLiteral("y = %1x + %2")
-            .arg(formatExactNumber(parameter, d, exact), formatExactNumber(py, d, exact));
+            .arg(pointNumber(parameter, d, exact), pointNumber(py, d, exact));
     case FormComplex:
         return QStringLiteral("%1 + %2i ")
-            .arg(formatExactNumber(px, 8, exact), formatExactNumber(py, 8, exact));
+            .arg(pointNumber(px, 8, exact), pointNumber(py, 8, exact));
     case FormPolar:
         polarTexts(px, py, angleSystem, d, angleText, radiusText);
         return pointTemplate().arg(radiusText, angleText);

@@ -297,13 +297,26 @@ ZrTangentLine *ZrDerivativeList::line(int index) const
     return static_cast<ZrTangentLine *>(items[index]);
 }
 
+namespace {
+/// text with a closing word the program wrote quoted, so that the
+/// equation syntax shows it as a word (no constant, no d of a derivative
+/// read in it); the stored text keeps the bare word.
+QString withWordQuoted(const QString &text, const QString &word)
+{
+    if (!text.endsWith(QStringLiteral(") = ") + word))
+        return text;
+    return text.left(text.size() - word.size()) + QLatin1Char('"') + word + QLatin1Char('"');
+}
+} // namespace
+
 QString ZrDerivativeList::labelText(int index, ZrConstantSet *constants) const
 {
     const ZrTangentLine *item = line(index);
     if (!item)
         return QString();
-    const QString text
-        = ZrEquationEngine::substituteConstants(item->label, constants, displayProfile);
+    const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
+    const QString text = ZrEquationEngine::substituteConstants(
+        withWordQuoted(item->label, undefinedText), constants, displayProfile);
     return item->isProperSecant() ? text : QStringLiteral("d/dx ") + text;
 }
 
@@ -312,7 +325,11 @@ QString ZrDerivativeList::equationText(int index, ZrConstantSet *constants) cons
     const ZrTangentLine *item = line(index);
     if (!item)
         return QString();
-    return ZrEquationEngine::substituteConstants(item->equation, constants, displayProfile);
+    const QString noTangent = QCoreApplication::translate("ZrTangentLine", "No tangent");
+    const QString equation = item->equation == noTangent
+        ? QLatin1Char('"') + noTangent + QLatin1Char('"')
+        : item->equation;
+    return ZrEquationEngine::substituteConstants(equation, constants, displayProfile);
 }
 
 void ZrDerivativeList::snapToLine(ZrVector &p, int index) const

@@ -32,6 +32,8 @@ enum ZrTextFault : int {
     TextFaultEmptySide = 2,
     /// The round brackets do not pair.
     TextFaultBrackets = 3,
+    /// The typed domain's interval runs downwards: it holds no x.
+    TextFaultEmptyDomain = 4,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be
@@ -282,6 +284,23 @@ public:
     virtual void pointsOfInterestNear(
         QPointF pixel, QVector<ZrPointOfInterest> &out, short functionIndex) const;
     bool isNewVerticalAsymptote(double x, double tolerance) const;
+    /// Whether |f| grows without bound as x is approached from a side,
+    /// starting a distance scale away.
+    bool isUnboundedAt(double x, double scale) const;
+    /// A vertical asymptote to refine and check where the curve is off the
+    /// plane between samples first and last.
+    void addPoleCandidateInGap(size_t first, size_t last);
+    /// The last x with a value between inside (with one) and outside
+    /// (without), bisected on having a value; NaN where a value lies beyond
+    /// it (a single point without one, a hole).
+    double naturalDomainEnd(double inside, double outside) const;
+    /// Whether the value settles as end is approached from inside, a signed
+    /// distance inward away; limit is then the value at end and atZero
+    /// whether the approach runs to 0.
+    bool settlesAtEnd(double end, double inward, double &limit, bool &atZero) const;
+    /// The pole where f changes sign within 1e-4 (relative) of x, bisected
+    /// to its last bits; x where there is no such change (an even pole).
+    double oddPoleNear(double x) const;
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);
@@ -429,6 +448,9 @@ public:
     bool valid = false;
     /// Why the typed text is refused (a ZrTextFault); set by compile.
     int textFault = TextFaultNone;
+    /// Whether the last domain parseDomain read was a bare interval written
+    /// downwards (its ends exchanged).
+    bool domainReversed = false;
     bool usesConstants = false;
     bool usesA = false;
     bool usesB = false;

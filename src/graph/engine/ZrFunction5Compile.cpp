@@ -895,7 +895,12 @@ void ZrFunction5::compileSteps(bool &overflowed)
         if (component.type() == ComponentGroup)
             parseDomain(scratch, component.text(), true);
     parseDomain(scratch, components.nthOfType(ComponentDomain, 1).text(), true);
+    // A domain written downwards holds no x: refused, not turned round.
+    const bool emptyDomain = domainReversed && components.countOfType(ComponentDomain) > 0
+        && (components.kind() == KindExplicitY || components.kind() == KindExplicitX);
+    if (emptyDomain && textFault == TextFaultNone)
+        textFault = TextFaultEmptyDomain;
 
     // 10.
-    valid = !unread && currentProgram && !currentProgram->isEmpty();
+    valid = !unread && currentProgram && !currentProgram->isEmpty() && !emptyDomain;
 }

@@ -326,6 +326,7 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     tokenize(evaluationText(text, true), scratch);
     result.variable = rangeVariable(scratch);
     const RangeReader reader(scratch, text, 1.0 / unitsPerRadian(), options.constants);
+    domainReversed = false;
     if (result.variable == 14) {
         result.valid = false;
     } else if (result.variable == 0) {
@@ -333,6 +334,7 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
             std::swap(result.start, result.end);
             std::swap(result.startText, result.endText);
             std::swap(result.lowEndKind, result.highEndKind);
+            domainReversed = true;
         }
     } else {
         reader.readInequality(result, result.variable, false, nullptr);

@@ -321,9 +321,10 @@ struct Extrapolated
 /// the step and extrapolates the quotients to a step of 0 (order is the
 /// factor a round cuts the leading error term by); the estimate whose
 /// neighbours in the table agree best is kept, with that agreement as its
-/// error.
+/// error. No estimate's error is below the rounding of values of the size
+/// valueSize over its step, which grows as the steps shrink.
 template<typename Difference>
-Extrapolated extrapolate(const Difference &difference, double h, bool central)
+Extrapolated extrapolate(const Difference &difference, double h, bool central, double valueSize)
 {
     constexpr int rounds = 10;
     constexpr double shrink = 1.4;
@@ -341,8 +342,10 @@ Extrapolated extrapolate(const Difference &difference, double h, bool central)
         for (int j = 1; j <= i; ++j) {
             table[j][i] = (table[j - 1][i] * factor - table[j - 1][i - 1]) / (factor - 1);
             factor *= order;
-            const double e = std::max(std::fabs(table[j][i] - table[j - 1][i]),
-                std::fabs(table[j][i] - table[j - 1][i - 1]));
+            const double rounding
+                = 2 * std::numeric_limits<double>::epsilon() * valueSize / std::fabs(h);
+            const double e = std::max({std::fabs(table[j][i] - table[j - 1][i]),
+                std::fabs(table[j][i] - table[j - 1][i - 1]), rounding});
             if (e <= best.error) {
                 best.error = e;
                 best.value = table[j][i];
@@ -369,38 +372,45 @@ ZrSlope ZrFunction5::tangentAt(double x) const
     // Relative to the point, so that a point close to a pole stays on its
     // side of it.
     const double scale = x != 0.0 ? std::fabs(x) : 1.0;
-    const auto oneSided = [&](double step, double &d) {
+    // Each quotient carries the rounding error of its two values over its
+    // step: a smooth function whose value is large against the step is
+    // judged against that, never against a fixed threshold.
+    const auto oneSided = [&](double step, double &d, double &noise) {
         const double at = x + step;
         const double v = f(at);
         if (!isValue(v) || at == x)
             return false;
         d = (v - y) / (at - x);
+        noise = 4 * std::numeric_limits<double>::epsilon()
+            * (std::fabs(v) + std::fabs(y) + std::fabs(d) * std::fabs(x)) / std::fabs(at - x);
         return isValue(d);
     };
     constexpr double coarseStep = 1e-6, fineStep = 1e-7;
-    double right[2], left[2];
-    const bool hasRight
-        = oneSided(coarseStep * scale, right[0]) && oneSided(fineStep * scale, right[1]);
-    const bool hasLeft
-        = oneSided(-coarseStep * scale, left[0]) && oneSided(-fineStep * scale, left[1]);
+    double right[2], left[2], rightNoise[2], leftNoise[2];
+    const bool hasRight = oneSided(coarseStep * scale, right[0], rightNoise[0])
+        && oneSided(fineStep * scale, right[1], rightNoise[1]);
+    const bool hasLeft = oneSided(-coarseStep * scale, left[0], leftNoise[0])
+        && oneSided(-fineStep * scale, left[1], leftNoise[1]);
     if (!hasRight && !hasLeft)
         return result;
-    const auto grows = [](const double *d) {
-        return std::fabs(d[1]) > 3 * std::fabs(d[0]) && std::fabs(d[1]) > 1e3;
+    const auto grows = [](const double *d, const double *noise) {
+        return std::fabs(d[1]) - noise[1] > 3 * (std::fabs(d[0]) + noise[0])
+            && std::fabs(d[1]) - noise[1] > 1e3;
     };
     if (hasRight && hasLeft) {
         const bool sameSign = (right[1] > 0) == (left[1] > 0);
-        if (grows(right) && grows(left)) {
+        if (grows(right, rightNoise) && grows(left, leftNoise)) {
             if (sameSign)
                 result.kind = ZrSlope::Vertical;
             return result;
         }
+        const double fineNoise = rightNoise[1] + leftNoise[1];
         const double jump = std::fabs(right[1] - left[1]);
         const double coarseJump = std::fabs(right[0] - left[0]);
         const double size = std::max({1.0, std::fabs(right[1]), std::fabs(left[1])});
-        if (jump > 1e-6 * size && jump > 0.5 * coarseJump)
+        if (jump > 1e-6 * size + 8 * fineNoise && jump > 0.5 * coarseJump)
             return result;
-    } else if (grows(hasRight ? right : left)) {
+    } else if (hasRight ? grows(right, rightNoise) : grows(left, leftNoise)) {
         result.kind = ZrSlope::Vertical;
         return result;
     }
@@ -430,8 +440,8 @@ ZrSlope ZrFunction5::tangentAt(double x) const
     Extrapolated best;
     for (const double unit : {pointScale, 1.0}) {
         for (double h = 0.1 * unit; h >= 1e-5 * unit; h /= 10) {
-            const Extrapolated e
-                = bothSides ? extrapolate(central, h, true) : extrapolate(endward, h, false);
+            const Extrapolated e = bothSides ? extrapolate(central, h, true, std::fabs(y))
+                                             : extrapolate(endward, h, false, std::fabs(y));
             if (e.error < best.error)
                 best = e;
         }

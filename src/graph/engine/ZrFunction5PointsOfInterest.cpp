@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -103,9 +104,14 @@ void ZrFunction5::findPointsOfInterest()
         case PoiInflection:
             refineInflection(int(i), 0.0);
             break;
-        case PoiVerticalAsymptote:
+        case PoiVerticalAsymptote: {
             refineVerticalAsymptote(int(i));
+            ZrPointOfInterest &found = pointsOfInterest[i];
+            const double scale = found.exact ? 0.0 : found.bracketHigh.x - found.bracketLow.x;
+            if (scale > 0.0 && !isUnboundedAt(found.point.x, scale))
+                found.type = PoiRejected;
             break;
+        }
         default:
             break;
         }
@@ -227,6 +233,14 @@ void ZrFunction5::searchExplicitCurve()
         const double h = 1e-4 * std::max(1.0, std::fabs(x));
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
     };
+    // The curvature's sign, 0 within the rounding of the values it takes
+    // (a straight stretch); 2 where there is no value.
+    const auto bendingSign = [&f, &curvature](double x) {
+        const double c = curvature(x);
+        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(f(x))) / (h * h);
+        return !isValue(c) ? 2 : std::fabs(c) <= noise ? 0 : c > 0 ? 1 : -1;
+    };
     const bool ownRun = currentSamples->piece == currentPiece;
     for (ZrSample &s : samples)
         setSampleDerivatives(s, ownRun);
@@ -257,7 +271,11 @@ void ZrFunction5::searchExplicitCurve()
             continue;
         const double y = samples[i].point.y;
         if (y == 0) {
-            addZero(samples[i].point.x, int(i));
+            // A stretch of zeros has no zero of its own (gint(x) on [0, 1)).
+            const bool stretch = (i > 0 && hasValue(i - 1) && samples[i - 1].point.y == 0)
+                || (i + 1 < n && hasValue(i + 1) && samples[i + 1].point.y == 0);
+            if (!stretch)
+                addZero(samples[i].point.x, int(i));
             continue;
         }
         if (i == 0 || !hasValue(i - 1) || samples[i - 1].point.y == 0
@@ -275,10 +293,56 @@ void ZrFunction5::searchExplicitCurve()
             addZero(x, int(i));
     }
 
+    // Ends of the natural domain inside the run: where the value stops or
+    // starts between neighbouring samples. An end where the value settles
+    // is a zero when it settles at 0 and an end point otherwise; one where
+    // the value runs off is left to the asymptotes.
+    for (size_t i = 1; i < n; ++i) {
+        if (hasValue(i - 1) == hasValue(i))
+            continue;
+        const bool start = hasValue(i);
+        const double inside = samples[start ? i : i - 1].point.x;
+        const double end = naturalDomainEnd(inside, samples[start ? i - 1 : i].point.x);
+        double limit = 0.0;
+        bool atZero = false;
+        const int endType = start ? PoiDomainStart : PoiDomainEnd;
+        if (std::isnan(end) || known(PoiDomainStart, end) || known(PoiDomainEnd, end))
+            continue;
+        // Approached from a sample's spacing away: the sample next to the
+        // end can lie on the end's last bits.
+        const double spacing = samples[i].point.x - samples[i - 1].point.x;
+        const double inward = start ? spacing : -spacing;
+        if (!settlesAtEnd(end, inward, limit, atZero)) {
+            // A pole at the end of the values, off the plane from the first
+            // sample on (1/sqrt(x) at 0).
+            // Values on both sides of a short gap: a pole inside it.
+            const double pole = oddPoleNear(end);
+            if (options.showVerticalAsymptotes && isUnboundedAt(end, spacing)
+                && isNewVerticalAsymptote(pole, std::fabs(spacing))) {
+                const int at = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            continue;
+        }
+        if (atZero)
+            addZero(end, int(i));
+        else
+            add(ZrVector(end, limit), endType, int(i));
+    }
+
     // Extremes: a value above or below both neighbours (corners included);
     // the slope's sign change in between is bisected. At the run's ends a
     // sign change of the slope between the first or last two samples counts
     // too. An extreme on the axis is a zero as well (a double root).
+    // The function has no value at a hole (sin(x)/x at 0): the slope's
+    // sign change there is no extreme.
+    const auto atHole = [this](double x) {
+        for (const ZrPointOfInterest &p : pointsOfInterest)
+            if (p.type == PoiHole && std::fabs(p.point.x - x) <= 1e-4 * std::max(1.0, std::fabs(x)))
+                return true;
+        return false;
+    };
     const auto refineExtreme = [&](double low, double high, int sampleIndex) {
         const double fLow = f(low), fHigh = f(high);
         double a = low, b = high;
@@ -289,7 +353,7 @@ void ZrFunction5::searchExplicitCurve()
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
-        if (!isValue(y))
+        if (!isValue(y) || atHole(x))
             return;
         int type = PoiRejected;
         if (y <= fLow && y <= fHigh)
@@ -314,8 +378,34 @@ void ZrFunction5::searchExplicitCurve()
         if (!hasValue(next))
             continue;
         const double after = samples[next].point.y;
-        if ((y < before && y < after) || (y > before && y > after))
+        if (!((y < before && y < after) || (y > before && y > after)))
+            continue;
+        if (next == i + 1) {
             refineExtreme(samples[i - 1].point.x, samples[next].point.x, int(i));
+            continue;
+        }
+        // A flat extreme: shown by its ends where the curve is continuous
+        // there (the corners of abs(x-2)+abs(x+1)), never inside.
+        const int type = y < before ? PoiMinimum : PoiMaximum;
+        const auto flat = [&f, y](double x) {
+            const double v = f(x);
+            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
+        };
+        for (const bool left : {true, false}) {
+            double in = samples[left ? i : next - 1].point.x;
+            double out = samples[left ? i - 1 : next].point.x;
+            for (int step = 0; step < 200; ++step) {
+                const double m = in + (out - in) / 2;
+                if (m == in || m == out)
+                    break;
+                (flat(m) ? in : out) = m;
+            }
+            const double v = f(out);
+            if (isValue(v) && std::fabs(v - y) <= 1e-9 * std::max(1.0, std::fabs(y))
+                && !known(type, in))
+                add(ZrVector(in, y), type, int(i));
+        }
+        i = next - 1;
     }
     if (n >= 2) {
         for (const size_t first : {size_t(0), n - 2}) {
@@ -347,15 +437,54 @@ void ZrFunction5::searchExplicitCurve()
             continue;
         const int sign = change > 0 ? 1 : -1;
         if (bendSign != 0 && sign != bendSign) {
-            double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
-            const int sa = signOf(curvature(a)), sb = signOf(curvature(b));
-            if (sa != 2 && sb != 2 && sa != sb
-                && ZrFunction5::bisect(
-                    [&curvature](double x) { return signOf(curvature(x)); }, a, b)) {
-                const double x = (a + b) / 2;
+            const double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
+            const int sa = bendingSign(a), sb = bendingSign(b);
+            if (sa * sb == -1) {
+                // Bisected from each side to where the curvature's sign
+                // stops being that side's; x is the middle of the stretch
+                // between, where the curvature is within its rounding
+                // (x^5-x-1 at 0).
+                // NaN where a midpoint has no value (a pole).
+                const auto edge = [&bendingSign](double from, double to, int sign) {
+                    for (int step = 0; step < 200; ++step) {
+                        const double m = from + (to - from) / 2;
+                        if (m == from || m == to)
+                            break;
+                        const int at = bendingSign(m);
+                        if (at == 2)
+                            return std::nan("");
+                        (at == sign ? from : to) = m;
+                    }
+                    return from;
+                };
+                // The sign of the curvature itself bisected to the last
+                // bits; kept where the curvature leaves its rounding within
+                // 1e-6 on both sides, else the stretch's middle.
+                double low = a, high = b;
+                const bool bisected = ZrFunction5::bisect(
+                    [&curvature](double at) { return signOf(curvature(at)); }, low, high);
+                const double middle = (low + high) / 2;
+                const double near = 1e-6 * std::max(1.0, std::fabs(middle));
+                const bool sharp
+                    = bisected && bendingSign(middle - near) * bendingSign(middle + near) == -1;
+                const double x = sharp ? middle : (edge(a, b, sa) + edge(b, a, sb)) / 2;
                 const double y = f(x);
                 const double s = slope(x);
-                if (isValue(y) && isValue(s)) {
+                // Only where the curvature changes sign beside x and the
+                // curve is continuous: a flat stretch or a jump bends
+                // nowhere.
+                const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
+                const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
+                const int below = bendingSign(x - beside), above = bendingSign(x + beside);
+                const bool bends = below * above == -1;
+                // A jump keeps its height as the step shrinks; a vertical
+                // tangent's (x^(1/3)) shrinks with it.
+                const auto across
+                    = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
+                const double wide = across(jumpStep);
+                const bool continuous = wide <= 1e-3 * std::max(1.0, std::fabs(y))
+                    || across(jumpStep / 1000) < wide / 2;
+                if (isValue(y) && isValue(s) && bends && continuous) {
                     const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
                     if (!known(type, x))
                         add(ZrVector(x, y), type, int(i));
@@ -367,12 +496,123 @@ void ZrFunction5::searchExplicitCurve()
     }
 }
 
+void ZrFunction5::addPoleCandidateInGap(size_t first, size_t last)
+{
+    // Off the plane between first and last: the sample of the largest
+    // value is where a pole can be; the refinement and the check that |f|
+    // grows without bound there decide.
+    const std::vector<ZrSample> &samples = currentSamples->samples;
+    size_t peak = first;
+    double largest = -1.0;
+    for (size_t j = first; j <= last; ++j) {
+        const double y = samples[j].point.y;
+        if (isValue(y) && std::fabs(y) > largest) {
+            largest = std::fabs(y);
+            peak = j;
+        }
+    }
+    const size_t low = peak > first ? peak - 1 : first;
+    const size_t high = peak < last ? peak + 1 : last;
+    const double middle = samples[peak].point.x;
+    if (low == high
+        || !isNewVerticalAsymptote(middle, samples[high].point.x - samples[low].point.x))
+        return;
+    const int i = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
+    if (i >= 0) {
+        pointsOfInterest[size_t(i)].bracketLow = samples[low].point;
+        pointsOfInterest[size_t(i)].bracketHigh = samples[high].point;
+    }
+}
+
+double ZrFunction5::naturalDomainEnd(double inside, double outside) const
+{
+    const auto has = [this](double x) { return isValue(curveValue(x)); };
+    // Down to neighbouring doubles, an end at 0 included (a thousand
+    // halvings of the exponent).
+    double in = inside, out = outside;
+    for (int step = 0; step < 2200; ++step) {
+        const double m = in + (out - in) / 2;
+        if (m == in || m == out)
+            break;
+        (has(m) ? in : out) = m;
+    }
+    const double beyond = in + (outside - in) / 2;
+    if (has(beyond))
+        return std::nan("");
+    return in;
+}
+
+bool ZrFunction5::settlesAtEnd(double end, double inward, double &limit, bool &atZero) const
+{
+    // Halving the distance to the end down to its last bit: a value that
+    // settles moves by little over the last ten halvings; a logarithm's
+    // moves by ten halvings' worth of growth.
+    std::vector<double> approach;
+    for (int k = 0; k <= 1100; ++k) {
+        const double at = end + std::ldexp(inward, -k);
+        if (at == end)
+            break;
+        const double v = curveValue(at);
+        if (!isValue(v))
+            return false;
+        approach.push_back(v);
+    }
+    limit = curveValue(end);
+    if (approach.empty() || !isValue(limit))
+        return false;
+    const double scale = std::max(1.0, std::fabs(approach.front()));
+    constexpr size_t lastHalvings = 10;
+    const double before = approach[approach.size() - std::min(approach.size(), lastHalvings)];
+    if (std::fabs(before - limit) > 1e-3 * scale)
+        return false;
+    // Still shrinking by a factor over the last halvings: its limit is 0;
+    // not where the values reach the smallest doubles, an open end at 0
+    // (x ln x has no value there).
+    atZero = limit == 0 || (4 * std::fabs(limit) <= std::fabs(before) && std::fabs(end) >= DBL_MIN);
+    return true;
+}
+
+bool ZrFunction5::isUnboundedAt(double x, double scale) const
+{
+    constexpr double growth = 1e6;
+    for (const double side : {-1.0, 1.0}) {
+        const double start = curveValue(x + side * scale);
+        const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
+        double largest = 0.0;
+        for (int k = 1; k <= 200; ++k) {
+            const double at = x + side * std::ldexp(scale, -k);
+            if (at == x)
+                break;
+            const double v = curveValue(at);
+            if (!isValue(v)) {
+                // Past the values the engine holds, after values that grew.
+                if (largest >= 1e3 * reference)
+                    return true;
+                break;
+            }
+            largest = std::max(largest, std::fabs(v));
+            if (largest >= growth * reference)
+                return true;
+        }
+    }
+    return false;
+}
+
 void ZrFunction5::findVerticalAsymptotes()
 {
     const std::vector<ZrSample> &samples = currentSamples->samples;
     const bool shown = options.showVerticalAsymptotes;
-    const double threshold = usesAngleFunctions && unitsPerRadian() > 1.0 ? 1.5 : 5.0;
     constexpr int scanSteps = 500;
+    // Where the value stops: the natural domain's end, bisected; NaN where
+    // the value settles there (an end point, as sqrt(4-x^2)+5 at 2).
+    const auto poleAtEnd = [this](double inside, double outside) {
+        const double end = naturalDomainEnd(inside, outside);
+        if (std::isnan(end) || end == inside)
+            return inside;
+        double limit = 0.0;
+        bool atZero = false;
+        return settlesAtEnd(end, inside - end, limit, atZero) ? std::nan("") : end;
+    };
     bool inGap = samples.front().outside;
     size_t gapStart = 0;
     for (size_t k = 1; k < samples.size(); ++k) {
@@ -391,25 +631,17 @@ void ZrFunction5::findVerticalAsymptotes()
                         break;
                     at = x;
                 }
-                if (std::fabs(curveValue(at)) > 3) {
-                    const int i = addPointOfInterest(ZrVector(at, 0.0), PoiVerticalAsymptote, -1);
+                const double pole = poleAtEnd(at, x);
+                if (std::fabs(curveValue(at)) > 3 && !std::isnan(pole)
+                    && isNewVerticalAsymptote(pole, step)) {
+                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
                 }
             }
         } else if (inGap && !s.outside) {
-            const ZrSample &b = samples[gapStart];
-            if (gapStart != 0 && k - gapStart < 25 && std::fabs(b.slope) > threshold && shown) {
-                const double middle = samples[gapStart + (k - gapStart) / 2].point.x;
-                if (std::fabs(middle) >= 0.1 && isNewVerticalAsymptote(middle, 0.1)) {
-                    const int i
-                        = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
-                    if (i >= 0) {
-                        pointsOfInterest[size_t(i)].bracketLow = b.point;
-                        pointsOfInterest[size_t(i)].bracketHigh = s.point;
-                    }
-                }
-            }
+            if (gapStart != 0 && shown)
+                addPoleCandidateInGap(gapStart, k);
             if (samples[k - 1].point.y == zrMissingValue && shown) {
                 // The first x where the value is back.
                 const double from = samples[k - 1].point.x;
@@ -418,8 +650,10 @@ void ZrFunction5::findVerticalAsymptotes()
                 for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
                     if (curveValue(x) != zrMissingValue)
                         break;
-                if (std::fabs(curveValue(x)) > 3) {
-                    const int i = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                const double pole = poleAtEnd(x, x - step);
+                if (std::fabs(curveValue(x)) > 3 && !std::isnan(pole)
+                    && isNewVerticalAsymptote(pole, step)) {
+                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
                 }
@@ -517,13 +751,37 @@ void ZrFunction5::classifyAsymptoteCandidates()
         const double x = candidate.point.x;
         const double a = curveValue(x - 0.00001);
         const double b = curveValue(x + 0.00001);
-        if ((a >= 0) != (b >= 0) || std::fabs(a) > 1000) {
+        // A sign change of 1/f is a pole only where |f| grows without
+        // bound; a jump is none.
+        if (isUnboundedAt(x, 0.001)) {
             candidate.type = PoiVerticalAsymptote;
+            // The zero of 1/f is found to 1e-8 only.
+            candidate.point.x = oddPoleNear(x);
+        } else if (std::fabs(a - b) > 0.01 * std::max({1.0, std::fabs(a), std::fabs(b)})) {
+            candidate.type = PoiRejected;
         } else {
             candidate.type = PoiHole;
             candidate.point.y = (a + b) / 2;
         }
     }
+}
+
+double ZrFunction5::oddPoleNear(double x) const
+{
+    const double reach = 1e-4 * std::max(1.0, std::fabs(x));
+    double low = x - reach, high = x + reach;
+    const int lowSign = signOf(curveValue(low)), highSign = signOf(curveValue(high));
+    if (lowSign == 2 || highSign == 2 || lowSign * highSign != -1)
+        return x;
+    // Where the engine holds no value on the pole's last bits, the middle of
+    // the values' ends.
+    const auto sign = [this](double at) { return signOf(curveValue(at)); };
+    if (ZrFunction5::bisect(sign, low, high))
+        return low + (high - low) / 2;
+    const double gap = low + (high - low) / 2;
+    const double before = naturalDomainEnd(x - reach, gap),
+                 after = naturalDomainEnd(x + reach, gap);
+    return std::isnan(before) || std::isnan(after) ? x : before + (after - before) / 2;
 }
 
 bool ZrFunction5::isNewVerticalAsymptote(double x, double tolerance) const
@@ -659,8 +917,10 @@ void ZrFunction5::refineVerticalAsymptote(int index)
     double lo = found.bracketLow.x;
     double hi = found.bracketHigh.x;
     double m = (lo + hi) / 2;
-    for (int step = 0; step < 20; ++step) {
+    for (int step = 0; step < 64; ++step) {
         m = (lo + hi) / 2;
+        if (!(m > lo && m < hi))
+            break;
         const double fl = curveValue(lo), fh = curveValue(hi), fm = curveValue(m);
         const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
         if (sh == sm) {
@@ -676,7 +936,7 @@ void ZrFunction5::refineVerticalAsymptote(int index)
             lo = m;
         }
     }
-    found.point.x = m;
+    found.point.x = oddPoleNear(m);
 }
 
 void ZrFunction5::pointsOfInterestNear(

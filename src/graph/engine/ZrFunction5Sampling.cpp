@@ -585,10 +585,10 @@ void ZrFunction5::refineJumps()
             found = true;
             break;
         }
-        if (!found) {
-            before.point = ZrVector(m - o, w);
-            before.valueAtPoint = false;
-        }
+        // Every walk step changes the value by little: the segment is steep,
+        // not broken.
+        if (!found)
+            continue;
         here.jump = here.outside = true;
     }
 }

@@ -103,7 +103,7 @@ private slots:
         QTest::newRow("curve end") << QStringList {"y=sqrt(x)", "y=x/2"} << false << "-10"
                                    << "10"
                                    << QStringList {"1 ( 0 , 0 )", "1 ( 0 , 0 )", "2 ( 0 , 0 )",
-                                          "8 ( 0 , 0 )", "8 ( 4 , 2 )"};
+                                          "2 ( 0 , 0 )", "8 ( 0 , 0 )", "8 ( 4 , 2 )"};
         QTest::newRow("tan x = x")
             << QStringList {"y=tan(x)", "y=x"} << false << "-10"
             << "10"

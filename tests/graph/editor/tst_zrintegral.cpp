@@ -423,6 +423,22 @@ void TestIntegral::exactTexts_data()
                                             << "1"
                                             << "-1"
                                             << "1";
+    // Improper integrals that converge, at an end other than 0, with a
+    // large value, inside the range (on a node or between them), and over
+    // a single point without a value (mpmath quad split at the singular
+    // points, 30 digits; 2sqrt(0.3) + 2sqrt(0.7) by hand).
+    const auto row = [](const char *name, const QString &f, const char *lower, const char *upper,
+                         const char *integral, const char *area) {
+        QTest::newRow(name) << QStringList {f} << lower << upper << integral << area;
+    };
+    row("end singularity at 2", "y=1/sqrt(4-x^2)", "-2", "2", "3.141593", "3.1416");
+    row("large end singularity", "y=100/sqrt(x)", "0", "4", "400", "400");
+    row("singularity on the centre", "y=1/sqrt(abs(x))", "-1", "2", "4.828427", "4.8284");
+    row("singularity between samples", "y=1/sqrt(abs(x-0.3))", "0", "1", "2.768765", "2.7688");
+    row("logarithm over a root", "y=ln(x)/sqrt(x)", "0", "1", "-4", "4");
+    row("cosine over a root", "y=cos(x)/sqrt(x)", "0", "3", "1.406269", "2.5035");
+    row("hole of sin x/x", "y=sin(x)/x", "-10", "10", "3.316695", "5.1175");
+    row("hole off the centre", "y=sin(x-1)/(x-1)", "-9", "11", "3.316695", "5.1175");
     // Controls: smooth integrands away from any pole.
     QTest::newRow("parabola") << QStringList {"y=x^2"} << "0"
                               << "1"

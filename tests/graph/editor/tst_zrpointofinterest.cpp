@@ -75,6 +75,7 @@ private slots:
     void polarAngles_data();
     void polarAngles();
     void hugeAngleReturnsAtOnce();
+    void exactForms_data();
     void exactForms();
     void encodeDecodeRoundTrip();
     void decodeDamage_data();
@@ -238,13 +239,37 @@ void TestPointOfInterest::hugeAngleReturnsAtOnce()
                  .isEmpty());
 }
 
+// An exact form is written only where its value is the point's: the
+// maximum of sin(2x)+cos(x) near -2.1386 (2cos(2x) = sin(x), mpmath
+// findroot at 30 digits: x = -2.13862569972354058, y = 0.369008729828190496)
+// lies 1.8e-7 from -sqrt(779)pi/41 = -2.13862551951012374.
+void TestPointOfInterest::exactForms_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("exactLabel");
+    QTest::addColumn<QString>("plainLabel");
+    QTest::newRow("fractions") << 1.0 / 3.0 << 0.75 << "( (1)/3 , (3)/4 )"
+                               << "( 0.333333 , 0.75 )";
+    QTest::newRow("near a surd times pi")
+        << -2.13862569972354058 << 0.369008729828190496 << "( -2.138626 , 0.369009 )"
+        << "( -2.138626 , 0.369009 )";
+    QTest::newRow("the surd times pi itself")
+        << -std::sqrt(779.0) * M_PI / 41 << 1.0 << "( (-1sr(19)sr(41)pi)/41 , 1 )"
+        << "( -2.138626 , 1 )";
+    QTest::newRow("half pi") << M_PI / 2 << 1.0 << "( (pi)/2 , 1 )"
+                             << "( 1.570796 , 1 )";
+    QTest::newRow("half pi found to 1e-8") << M_PI / 2 + 1e-8 << 1.0 << "( 1.570796 , 1 )"
+                                           << "( 1.570796 , 1 )";
+}
+
 void TestPointOfInterest::exactForms()
 {
-    const ZrPointOfInterest third = pointOf(PoiMaximum, 1.0 / 3.0, 0.75);
-    QCOMPARE(
-        third.labelText(nullptr, AngleSystemRadians, true), QStringLiteral("( (1)/3 , (3)/4 )"));
-    QCOMPARE(
-        third.labelText(nullptr, AngleSystemRadians, false), QStringLiteral("( 0.333333 , 0.75 )"));
+    QFETCH(double, x);
+    QFETCH(double, y);
+    const ZrPointOfInterest point = pointOf(PoiMaximum, x, y);
+    QTEST(point.labelText(nullptr, AngleSystemRadians, true), "exactLabel");
+    QTEST(point.labelText(nullptr, AngleSystemRadians, false), "plainLabel");
 }
 
 void TestPointOfInterest::encodeDecodeRoundTrip()

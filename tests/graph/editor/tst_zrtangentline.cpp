@@ -1,4 +1,5 @@
 #include "ZrConstant.h"
+#include "ZrConstantSet.h"
 #include "ZrEnvironment.h"
 #include "ZrGraphFixture.h"
 #include "ZrLegacyBytes.h"
@@ -13,6 +14,8 @@
 #include <QBuffer>
 #include <QTest>
 
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -89,6 +92,7 @@ private slots:
     void exactTangents();
     void withoutSlope_data();
     void withoutSlope();
+    void largeValuesNearZero();
     void pointAbovePlaneHasNoMarker();
     void undefinedPointDrawsNothing_data();
     void undefinedPointDrawsNothing();
@@ -228,6 +232,14 @@ void TestZrTangentLine::exactTangents_data()
                                        << "0.0001" << 50.0 << "y = 50x+ 0.005";
     QTest::newRow("fast sine") << "y=sin(1000x)"
                                << "0" << 1000.0 << "y = 1000x+ 0";
+    // A value large against the step: the one-sided quotients differ by
+    // the rounding of f there, which is no corner. y = 100 + a^2 - 2a x.
+    QTest::newRow("large value at a tenth") << "y=100-x^2"
+                                            << "0.1" << -0.2 << "y = -0.2x+ 100.01";
+    QTest::newRow("large value at a hundredth") << "y=100-x^2"
+                                                << "0.01" << -0.02 << "y = -0.02x+ 100.0001";
+    QTest::newRow("large value at a twentieth") << "y=100-x^2"
+                                                << "0.05" << -0.1 << "y = -0.1x+ 100.0025";
     // The intercept's sign is that of the number shown (-5.6e-17 here).
     QTest::newRow("third") << "y=x/3"
                            << "1" << 1.0 / 3 << "y = 0.333333x+ 0";
@@ -300,7 +312,21 @@ void TestZrTangentLine::withoutSlope()
     ZrGraphFixture f({function});
     ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
     QVERIFY(line && line->valid);
-    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr), equation);
+    QCOMPARE(line->equation, equation);
+    // A word the program writes is quoted for the equation syntax, so no
+    // constant is read in it; the stored text keeps the bare word.
+    QCOMPARE(f.graph->tangentLines.equationText(0, nullptr),
+        equation == "No tangent" ? QStringLiteral("\"No tangent\"") : equation);
+    ZrConstantSet constants;
+    for (const char letter : {'a', 'd', 'm'})
+        constants.constantForLetter(QLatin1Char(letter))->setValue(7);
+    const QString label = f.graph->tangentLines.labelText(0, &constants);
+    QVERIFY2(
+        label.endsWith(equation.startsWith("y =") ? QString() : QStringLiteral("\"Undefined\"")),
+        qPrintable(label));
+    if (equation == "No tangent")
+        QCOMPARE(
+            f.graph->tangentLines.equationText(0, &constants), QStringLiteral("\"No tangent\""));
     QCOMPARE(line->defined, drawn);
     QCOMPARE(line->hasSegment, drawn);
     const bool vertical = equation.startsWith("x =");
@@ -312,6 +338,44 @@ void TestZrTangentLine::withoutSlope()
         ZrVector p(3, 4);
         line->snapToLine(p);
         QCOMPARE(p, ZrVector(0, 4));
+    }
+}
+
+void TestZrTangentLine::largeValuesNearZero()
+{
+    // Smooth functions whose value is large against the point: each has its
+    // tangent, of the slope the derivative gives (computed here by hand).
+    struct Case
+    {
+        QString text;
+        std::function<double(double)> slope;
+    };
+    QVector<Case> cases;
+    for (const double a : {1e2, 1e4, -3e5, 1e7}) {
+        const QString c = QString::number(a, 'g', 17);
+        cases.append({c + "-x^2", [](double x) { return -2 * x; }});
+        cases.append({c + "+3x^3-x", [](double x) { return 9 * x * x - 1; }});
+        cases.append({c + "+sin(x)", [](double x) { return std::cos(x); }});
+        cases.append({c + "*e^(x/5)", [a](double x) { return a / 5 * std::exp(x / 5); }});
+    }
+    for (const Case &c : std::as_const(cases)) {
+        for (const double x : {-0.07, 0.001, 0.01, 0.05, 0.1, 0.3}) {
+            ZrGraphFixture f({"y=" + c.text});
+            const QString at = QString::number(x, 'g', 17);
+            ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
+            QVERIFY(line && line->valid);
+            QVERIFY2(line->defined && !line->vertical, qPrintable(c.text + " at " + at));
+            const double exact = c.slope(x);
+            // Every digit of the slope shown is right.
+            const QString shown = line->equation.mid(4, line->equation.indexOf(u'x') - 4);
+            const qsizetype point = shown.indexOf(u'.');
+            const int places = point < 0 ? 0 : int(shown.size() - point - 1);
+            bool read = false;
+            const double value = shown.toDouble(&read);
+            QVERIFY2(read, qPrintable(line->equation));
+            QVERIFY2(std::fabs(value - exact) <= 0.5 * std::pow(10.0, -places) + 1e-12,
+                qPrintable(c.text + " at " + at + ": " + line->equation));
+        }
     }
 }
 

@@ -4,8 +4,10 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,6 +34,25 @@ QStringList offered(const ZrFunction5 &function)
     points.sort();
     return points;
 }
+
+/// The listed points of the given types, as "type@(x,y)" with x and y
+/// rounded to 6 decimals (the places a zero's or end's label shows).
+QStringList listedOfTypes(const ZrFunction5 &function, const QList<int> &types)
+{
+    QStringList points;
+    for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+        if (!types.contains(p.type))
+            continue;
+        auto rounded = [](double v) {
+            const double r = std::round(v * 1e6) / 1e6;
+            return QString::number(r == 0.0 ? 0.0 : r, 'f', 6);
+        };
+        points
+            << QStringLiteral("%1@(%2,%3)").arg(p.type).arg(rounded(p.point.x), rounded(p.point.y));
+    }
+    points.sort();
+    return points;
+}
 } // namespace
 
 /// Points of interest by kind, their refinement and hit test, and the
@@ -42,6 +63,314 @@ class TestZrFunctionPoints : public QObject
 
 private slots:
     void init() { ZrAlgebraBridge::instance().setProgram(ZrAlgebraBridge::systemProgram()); }
+
+    // Where the natural domain ends at a finite x, the end is bisected on
+    // having a value: a zero where the value settles at 0, an end point
+    // where it settles elsewhere, an asymptote where it runs off; the same
+    // on every plane. Ends by hand: 4-x^2 = 0, x^2-4 = 0, |x/3| = 1 with
+    // asin(+-1) = +-pi/2 = +-1.570796 (6 places), x-2 = 0.
+    void naturalDomainEnds_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("points");
+        const QString zero = QString::number(PoiZero), start = QString::number(PoiDomainStart),
+                      end = QString::number(PoiDomainEnd),
+                      pole = QString::number(PoiVerticalAsymptote);
+        QTest::newRow("half circle")
+            << "y=sqrt(4-x^2)"
+            << QStringList {zero + "@(-2.000000,0.000000)", zero + "@(2.000000,0.000000)"};
+        QTest::newRow("outside a circle")
+            << "y=sqrt(x^2-4)"
+            << QStringList {zero + "@(-2.000000,0.000000)", zero + "@(2.000000,0.000000)"};
+        QTest::newRow("root from 0") << "y=sqrt(x)" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("root of a third")
+            << "y=sqrt(x-1/3)" << QStringList {zero + "@(0.333333,0.000000)"};
+        QTest::newRow("raised half circle")
+            << "y=sqrt(4-x^2)+5"
+            << QStringList {start + "@(-2.000000,5.000000)", end + "@(2.000000,5.000000)"};
+        QTest::newRow("arcsine") << "y=asin(x/3)"
+                                 << QStringList {start + "@(-3.000000,-1.570796)",
+                                        end + "@(3.000000,1.570796)",
+                                        zero + "@(0.000000,0.000000)"};
+        QTest::newRow("logarithm runs off")
+            << "y=ln(x-2)"
+            << QStringList {zero + "@(3.000000,0.000000)", pole + "@(2.000000,0.000000)"};
+        QTest::newRow("pole at the ends")
+            << "y=x/sqrt(x^2-4)"
+            << QStringList {pole + "@(-2.000000,0.000000)", pole + "@(2.000000,0.000000)"};
+        QTest::newRow("typed end kept once")
+            << "y=sqrt(x);[-1,5]"
+            << QStringList {zero + "@(0.000000,0.000000)", end + "@(5.000000,2.236068)"};
+        QTest::newRow("hole is no end") << "y=sin(x)/x" << QStringList {};
+    }
+    void naturalDomainEnds()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, points);
+        points.sort();
+        const QList<int> types {PoiZero, PoiDomainStart, PoiDomainEnd, PoiVerticalAsymptote};
+        const QList<QStringList> planes {
+            {"-10", "10"}, {"-5", "5"}, {"-3.3", "7.1"}, {"-7.3", "6.1"}, {"-20", "20"}};
+        for (const QStringList &range : planes) {
+            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            function.options.showVerticalAsymptotes = true;
+            grid.compiled(function, text)->recalculate();
+            QStringList found = listedOfTypes(function, types);
+            if (text == QLatin1String("y=sin(x)/x"))
+                found = found.filter(QRegularExpression(QStringLiteral("^(19|20|26)@")));
+            QVERIFY2(found == points,
+                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
+    // No zero, extreme or inflection at an arbitrary point of a constant
+    // stretch or of a jump: a flat extreme is listed at its ends where the
+    // curve is continuous there; the same on every plane. By hand:
+    // |x-2|+|x+1| = 3 on [-1, 2] and 1-2x, 2x-1 outside; floor is constant
+    // between integers; x^3-3x: f' = 3x^2-3, f'' = 6x.
+    void stepsAndFlats_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("points");
+        const QString zero = QString::number(PoiZero), maximum = QString::number(PoiMaximum),
+                      minimum = QString::number(PoiMinimum),
+                      inflection = QString::number(PoiInflection);
+        QTest::newRow("floor") << "y=gint(x)" << QStringList {};
+        QTest::newRow("floor plus x")
+            << "y=gint(x)+x" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("steps of three")
+            << "y=gint(x/2)*3+x" << QStringList {zero + "@(0.000000,0.000000)"};
+        QTest::newRow("floor of a bump") << "y=abs(gint(x))" << QStringList {};
+        QTest::newRow("flat minimum")
+            << "y=abs(x-2)+abs(x+1)"
+            << QStringList {minimum + "@(-1.000000,3.000000)", minimum + "@(2.000000,3.000000)"};
+        QTest::newRow("flat maximum")
+            << "y=-abs(x-2)-abs(x+1)+5"
+            << QStringList {maximum + "@(-1.000000,2.000000)", maximum + "@(2.000000,2.000000)",
+                   zero + "@(-2.000000,0.000000)", zero + "@(3.000000,0.000000)"};
+        QTest::newRow("cubic control")
+            << "y=x^3-3x"
+            << QStringList {zero + "@(-1.732051,0.000000)", zero + "@(0.000000,0.000000)",
+                   zero + "@(1.732051,0.000000)", maximum + "@(-1.000000,2.000000)",
+                   minimum + "@(1.000000,-2.000000)", inflection + "@(0.000000,0.000000)"};
+    }
+    void stepsAndFlats()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, points);
+        points.sort();
+        const QList<int> types {PoiZero, PoiMaximum, PoiMinimum, PoiInflection,
+            PoiStationaryInflection, PoiTurningCandidate};
+        const QList<QStringList> planes {
+            {"-10", "10"}, {"-5", "5"}, {"-3.3", "7.1"}, {"-7.3", "6.1"}, {"-20", "20"}};
+        for (const QStringList &range : planes) {
+            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            grid.compiled(function, text)->recalculate();
+            const QStringList found = listedOfTypes(function, types);
+            QVERIFY2(found == points,
+                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
+    // Every coordinate right to the places its label shows (4 for an
+    // inflection, 6 for an extreme), on every plane, and no point at a hole.
+    // By hand: x^5-x-1 has f'' = 20x^3, so (0, -1); sin(x)/x has no value at
+    // 0. mpmath at 30 digits: e^(-x^2) bends at +-1/sqrt(2) = +-0.70710678,
+    // y = e^(-1/2) = 0.60653066; sin(2x)+cos(x) has 2cos(2x) = sin(x) at
+    // x = -2.13862570, y = 0.36900873.
+    void pointsToTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("places");
+        QTest::addColumn<QStringList>("points");
+        QTest::newRow("flat curvature")
+            << "y=x^5-x-1" << int(PoiInflection) << 4 << QStringList {"(0.0000,-1.0000)"};
+        QTest::newRow("bell") << "y=e^(-x^2)" << int(PoiInflection) << 4
+                              << QStringList {"(-0.7071,0.6065)", "(0.7071,0.6065)"};
+        QTest::newRow("hole is no maximum")
+            << "y=sin(x)/x" << int(PoiMaximum) << 6 << QStringList {};
+        QTest::newRow("maximum beside a surd")
+            << "y=sin(2x)+cos(x)" << int(PoiMaximum) << 6
+            << QStringList {"(-2.138626,0.369009)", "(0.634867,1.760173)"};
+    }
+    void pointsToTheirPlaces()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, type);
+        QFETCH(int, places);
+        QFETCH(QStringList, points);
+        const QList<QStringList> planes {{"-5", "5"}, {"-3", "3"}, {"-2.5", "1"}, {"-10", "10"}};
+        for (const QStringList &range : planes) {
+            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-5"), QStringLiteral("5"));
+            ZrFunction5 function;
+            grid.compiled(function, text)->recalculate();
+            QStringList found;
+            for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+                if (p.type != type || std::fabs(p.point.x) > 2.5)
+                    continue;
+                auto shown = [places](double v) {
+                    const QString t = QString::number(v, 'f', places);
+                    return t.startsWith(QLatin1Char('-')) && t.toDouble() == 0.0 ? t.mid(1) : t;
+                };
+                found << QStringLiteral("(%1,%2)").arg(shown(p.point.x), shown(p.point.y));
+            }
+            found.sort();
+            QVERIFY2(found == points,
+                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
+    // The rule over a family: polynomials with chosen roots and
+    // multiplicities, rational functions with chosen poles, shifted and
+    // scaled sines in both angle units and a tangent in degrees. Each is
+    // compared with a dense scan of its own formula here: every zero, extreme
+    // and asymptote listed satisfies its definition there, and every sign
+    // change, discrete extreme and pole the scan finds is listed.
+    void pointsAgreeWithADenseScan_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angles");
+        // The formula: 0 a polynomial of (root, power) pairs, 1 rational,
+        // 2 a sine, 3 the tangent of x/2.
+        QTest::addColumn<int>("family");
+        QTest::addColumn<QList<double>>("parameters");
+        QTest::addColumn<QList<double>>("poles");
+        const QList<QList<double>> rootSets {{-3, 1}, {-2, 0.5, 3}, {-1.5, 2.5}};
+        const QList<QList<int>> multiplicities {
+            {1, 1, 1}, {1, 2, 1}, {2, 1, 2}, {3, 1, 1}, {1, 3, 2}};
+        for (const QList<double> &roots : rootSets) {
+            for (const QList<int> &powers : multiplicities) {
+                QString text = QStringLiteral("y=0.05");
+                QList<double> parameters;
+                for (int i = 0; i < roots.size(); ++i) {
+                    text += QStringLiteral("*(x-(%1))^%2").arg(roots[i]).arg(powers[i]);
+                    parameters << roots[i] << powers[i];
+                }
+                QTest::newRow(qPrintable(text))
+                    << text << int(AngleSystemRadians) << 0 << parameters << QList<double> {};
+            }
+        }
+        // (x-a)/((x-p)(x-q)) + k, parameters a, p, q, k.
+        for (const QList<double> &r : QList<QList<double>> {
+                 {1, -2, 3, 0}, {0.5, -4, -1, 0.25}, {-3, 2, 2, 0}, {2, -1, 4, -0.5}}) {
+            const QString text = QStringLiteral("y=(x-(%1))/((x-(%2))*(x-(%3)))+(%4)")
+                                     .arg(r[0])
+                                     .arg(r[1])
+                                     .arg(r[2])
+                                     .arg(r[3]);
+            QTest::newRow(qPrintable(text))
+                << text << int(AngleSystemRadians) << 1 << r << QList<double> {r[1], r[2]};
+        }
+        // a sin(b x + c) + d, parameters a, b, c, d.
+        for (const int angles : {int(AngleSystemRadians), int(AngleSystemDegrees)}) {
+            const double shift = angles == AngleSystemRadians ? 0.5 : 30;
+            for (const QList<double> &r : QList<QList<double>> {{1, 1, 0, 0}, {2, 3, -shift, 1},
+                     {1.5, 2, shift, 0.5}, {2, 0.5, shift, -1}, {1, 3, 0, 1}}) {
+                const QString text = QStringLiteral("y=%1sin(%2x+(%3))+(%4)")
+                                         .arg(r[0])
+                                         .arg(r[1])
+                                         .arg(r[2])
+                                         .arg(r[3]);
+                QTest::newRow(qPrintable(text + (angles == AngleSystemRadians ? "" : " deg")))
+                    << text << angles << 2 << r << QList<double> {};
+            }
+        }
+        QTest::newRow("tangent of x/2 in degrees") << "y=tan(x/2)" << int(AngleSystemDegrees) << 3
+                                                   << QList<double> {} << QList<double> {-180, 180};
+    }
+    void pointsAgreeWithADenseScan()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angles);
+        QFETCH(int, family);
+        QFETCH(QList<double>, parameters);
+        QFETCH(QList<double>, poles);
+        const bool degrees = angles == AngleSystemDegrees;
+        const double unit = degrees ? M_PI / 180 : 1.0;
+        // The formula of the text, written here.
+        const auto f = [&parameters, family, unit](double x) {
+            if (family == 1)
+                return (x - parameters[0]) / ((x - parameters[1]) * (x - parameters[2]))
+                    + parameters[3];
+            if (family == 2)
+                return parameters[0] * std::sin((parameters[1] * x + parameters[2]) * unit)
+                    + parameters[3];
+            if (family == 3)
+                return std::tan(x / 2 * unit);
+            double y = 0.05;
+            for (int i = 0; i + 1 < parameters.size(); i += 2)
+                y *= std::pow(x - parameters[i], parameters[i + 1]);
+            return y;
+        };
+        const double low = degrees ? -360 : -10, high = -low;
+        ZrEnginePlane grid(QString::number(low), QString::number(high), QStringLiteral("-5"),
+            QStringLiteral("5"), angles);
+        ZrFunction5 function;
+        function.options.showVerticalAsymptotes = true;
+        grid.compiled(function, text)->recalculate();
+        QList<double> zeros, extremes, asymptotes;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            const double x = p.point.x;
+            if (p.type == PoiZero)
+                zeros << x;
+            else if (p.type == PoiMaximum || p.type == PoiMinimum)
+                extremes << x;
+            else if (p.type == PoiVerticalAsymptote)
+                asymptotes << x;
+            else
+                continue;
+            QVERIFY2(x > low && x < high, qPrintable(QString::number(x)));
+        }
+        constexpr int steps = 40000;
+        const double step = (high - low) / steps;
+        const auto nearPole = [&poles, step](double x) {
+            return std::any_of(poles.begin(), poles.end(),
+                [x, step](double pole) { return std::fabs(x - pole) <= 3 * step; });
+        };
+        const auto listedNear = [step](const QList<double> &listed, double x) {
+            return std::any_of(listed.begin(), listed.end(),
+                [x, step](double at) { return std::fabs(at - x) <= 2 * step; });
+        };
+        const QString where = QStringLiteral(" at %1");
+        // Listed points satisfy their definitions.
+        for (const double x : zeros)
+            QVERIFY2(std::fabs(f(x)) <= 1e-7, qPrintable(where.arg(x, 0, 'g', 17)));
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            if (p.type != PoiMaximum && p.type != PoiMinimum)
+                continue;
+            const double sign = p.type == PoiMaximum ? 1 : -1, y = f(p.point.x);
+            for (const double d : {step / 10, -step / 10})
+                QVERIFY2(sign * (y - f(p.point.x + d)) >= -1e-9 * std::max(1.0, std::fabs(y)),
+                    qPrintable(where.arg(p.point.x, 0, 'g', 17)));
+        }
+        for (const double x : asymptotes)
+            QVERIFY2(std::any_of(poles.begin(), poles.end(),
+                         [x](double pole) {
+                             return std::fabs(x - pole) <= 1e-9 * std::max(1.0, std::fabs(pole));
+                         }),
+                qPrintable(where.arg(x, 0, 'g', 17)));
+        // Every point of the scan is listed: sign changes away from poles,
+        // roots of even multiplicity, discrete extremes and the poles.
+        for (int i = 1; i < steps; ++i) {
+            const double x0 = low + (i - 1) * step, x1 = x0 + step, x2 = x1 + step;
+            const double y0 = f(x0), y1 = f(x1), y2 = f(x2);
+            if (nearPole(x1))
+                continue;
+            if ((y0 < 0) != (y1 < 0) || y1 == 0)
+                QVERIFY2(listedNear(zeros, x1), qPrintable("zero" + where.arg(x1)));
+            if ((y1 > y0 && y1 >= y2) || (y1 < y0 && y1 <= y2))
+                QVERIFY2(listedNear(extremes, x1), qPrintable("extreme" + where.arg(x1)));
+        }
+        if (family == 0)
+            for (int i = 0; i + 1 < parameters.size(); i += 2)
+                QVERIFY2(listedNear(zeros, parameters[i]),
+                    qPrintable("root" + where.arg(parameters[i])));
+        for (const double pole : poles)
+            QVERIFY2(listedNear(asymptotes, pole), qPrintable("pole" + where.arg(pole)));
+    }
 
     void pointsOfInterest_data()
     {
@@ -57,11 +386,11 @@ private slots:
                                << QStringList {"1@(0,0)", "2@(0,0)", "4@(0,0)"};
         QTest::newRow("oblique asymptote")
             << "y=2x+1+1/x" << true << "-10"
-            << QStringList {"28@(0,1)", "6@(-0.71,-1.83)", "7@(0.71,3.83)"};
+            << QStringList {"26@(0,0)", "28@(0,1)", "6@(-0.71,-1.83)", "7@(0.71,3.83)"};
         QTest::newRow("straight line has none")
             << "y=2x+1" << true << "-10" << QStringList {"1@(0,1)", "2@(-0.5,0)"};
         QTest::newRow("horizontal asymptote inside")
-            << "y=1/x+3" << true << "-10" << QStringList {"2@(-0.33,0)", "27@(0,3)"};
+            << "y=1/x+3" << true << "-10" << QStringList {"26@(0,0)", "2@(-0.33,0)", "27@(0,3)"};
         QTest::newRow("horizontal asymptote outside")
             << "y=1/x+3" << true << "5" << QStringList {"2@(-0.33,0)"};
         QTest::newRow("domain ends")
@@ -137,6 +466,61 @@ private slots:
         QVERIFY(rejected >= 1);
         QCOMPARE(zeros, 0);
         QCOMPARE(asymptotes, 1);
+    }
+
+    void verticalAsymptotes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<QList<double>>("expected");
+        const QStringList wide {"-10", "10", "-10", "10"};
+        const QStringList low {"-10", "10", "-4", "4"};
+        const QStringList turns {"-360", "360", "-4", "4"};
+        const QStringList tall {"-360", "360", "-10", "10"};
+        const int radians = AngleSystemRadians, degrees = AngleSystemDegrees;
+        // Where 1/f is 0 and |f| grows without bound on a side: solved by
+        // hand (poles of tan at odd multiples of 90 degrees).
+        const QList<double> none;
+        QTest::newRow("shifted sine") << "y=2sin(3x-pi/6)+1" << low << radians << none;
+        QTest::newRow("sine of 3x") << "y=2sin(3x)+1" << low << radians << none;
+        QTest::newRow("sine") << "y=sin(x)" << low << radians << none;
+        QTest::newRow("cosine of 5x") << "y=3cos(5x)" << low << radians << none;
+        QTest::newRow("steep line") << "y=50x" << low << radians << none;
+        QTest::newRow("reciprocal") << "y=1/x" << wide << radians << QList<double> {0};
+        QTest::newRow("reciprocal square") << "y=1/x^2" << wide << radians << QList<double> {0};
+        QTest::newRow("two poles")
+            << "y=1/(x-2)+1/(x+3)" << wide << radians << QList<double> {-3, 2};
+        QTest::newRow("square pole off 0") << "y=1/(x-1)^2" << wide << radians << QList<double> {1};
+        QTest::newRow("tangent in degrees")
+            << "y=tan(x)" << turns << degrees << QList<double> {-270, -90, 90, 270};
+        QTest::newRow("tangent in degrees, tall")
+            << "y=tan(x)" << tall << degrees << QList<double> {-270, -90, 90, 270};
+        QTest::newRow("tangent in radians") << "y=tan(x)" << low << radians
+                                            << QList<double> {-2.5 * M_PI, -1.5 * M_PI, -0.5 * M_PI,
+                                                   0.5 * M_PI, 1.5 * M_PI, 2.5 * M_PI};
+    }
+    void verticalAsymptotes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, ranges);
+        QFETCH(int, angles);
+        QFETCH(QList<double>, expected);
+        ZrEnginePlane grid(ranges[0], ranges[1], ranges[2], ranges[3], angles);
+        ZrFunction5 function;
+        function.options.showVerticalAsymptotes = true;
+        grid.compiled(function, text)->recalculate();
+        QList<double> found;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiVerticalAsymptote)
+                found.append(p.point.x);
+        std::sort(found.begin(), found.end());
+        QVERIFY2(found.size() == expected.size(),
+            qPrintable(QString("%1 asymptotes").arg(found.size())));
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(
+                std::fabs(found[i] - expected[i]) <= 1e-6 * std::max(1.0, std::fabs(expected[i])),
+                qPrintable(QString::number(found[i], 'g', 17)));
     }
 
     void listIsCapped()

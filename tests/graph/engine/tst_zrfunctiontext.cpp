@@ -120,8 +120,9 @@ private slots:
                                      << "0..5 7,7" << true;
         QTest::newRow("mixed domain") << "y=x^2;-2<x\u22643" << int(KindExplicitY) << "x 2 ^"
                                       << "-2..3 7,6" << true;
+        // Written downwards, the interval holds no x: the text is refused.
         QTest::newRow("reordered domain") << "y=x;[3,1]" << int(KindExplicitY) << "x"
-                                          << "1..3 6,6" << true;
+                                          << "1..3 6,6" << false;
         QTest::newRow("end only") << "y=x;x\u22643" << int(KindExplicitY) << "x"
                                   << "-100000..3 1,6" << true;
         QTest::newRow("x of y") << "x=y^2" << int(KindExplicitX) << "x 2 ^"
@@ -296,6 +297,13 @@ private slots:
         QTest::newRow("minus then minus") << "y=3--x" << 0 << QList<double> {1, 3.5, 6};
         QTest::newRow("minus, space, minus") << "y=x - -2" << 0 << QList<double> {0, 2.5, 5};
         QTest::newRow("minus then plus") << "y=x-+2" << 0 << QList<double> {-4, -1.5, 1};
+        QTest::newRow("plus after a power") << "y=x^+2" << 0 << QList<double> {4, 0.25, 9};
+        QTest::newRow("plus after a quotient") << "y=x/+2" << 0 << QList<double> {-1, 0.25, 1.5};
+        QTest::newRow("two minus after a power") << "y=x^--2" << 0 << QList<double> {4, 0.25, 9};
+        QTest::newRow("minus, plus after a power")
+            << "y=x^-+2" << 0 << QList<double> {0.25, 4, 1.0 / 9};
+        QTest::newRow("plus after a power in a bracket")
+            << "y=(x^+2)" << 0 << QList<double> {4, 0.25, 9};
         QTest::newRow("product of a negative") << "y=2*-x" << 0 << QList<double> {4, -1, -6};
         QTest::newRow("minus sign U+2212")
             << QString::fromUtf16(u"y=x\u22122") << 0 << QList<double> {-4, -1.5, 1};
