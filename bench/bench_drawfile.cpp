@@ -6,7 +6,11 @@
 // window state add little). openOverSave opens and saves the same file in
 // turn; its counter "ratio" (opening's time over saving's) is at most 2:
 // a figure made while reading takes its family's defaults without opening
-// the settings store.
+// the settings store. openOverOpenWithStates opens the file, and side by
+// side opens it and takes every figure's settled state at once (what an
+// open did before the states waited for the first edit): its counters are
+// "ratio" (the open's time over the other's), and the heap the open page
+// holds per figure without the states and with them.
 #include "ZrBenchDocument.h"
 #include "ZrDraw5.h"
 #include "ZrGlobals.h"
@@ -18,7 +22,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <memory>
+#include <utility>
 
 namespace {
 using namespace ZrBenchDocument;
@@ -115,6 +122,54 @@ void readBlock(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void openOverOpenWithStates(benchmark::State &state)
+{
+    const int lines = int(state.range(0));
+    fillWindow(lines);
+    const QString path = folder->filePath(QStringLiteral("states.zrd"));
+    if (!window->saveFile(path))
+        state.SkipWithError("save failed");
+    double open = 0;
+    double withStates = 0;
+    double openBytes = 0;
+    double statesBytes = 0;
+    const auto read = [&](bool takeStates) {
+        auto document = std::make_unique<Document>();
+        QByteArray geometry;
+        const size_t heapBefore = heapInUse();
+        const auto start = Clock::now();
+        if (!window->readFile(path, document.get(), geometry))
+            state.SkipWithError("read failed");
+        if (takeStates)
+            for (ZrGraphicBase *graphic : document->graphics())
+                if (auto *page = qobject_cast<ZrDrawWidget *>(graphic))
+                    page->holdSettledStates();
+        const double elapsed = Clock::now() - start;
+        const double bytes = double(heapInUse() - heapBefore) / lines;
+        state.PauseTiming();
+        document.reset();
+        state.ResumeTiming();
+        return std::pair {elapsed, bytes};
+    };
+    for (auto _ : state) {
+        const auto [openTime, openHeap] = read(false);
+        const auto [statesTime, statesHeap] = read(true);
+        open += openTime;
+        withStates += statesTime;
+        openBytes = openHeap;
+        statesBytes = statesHeap;
+    }
+    state.counters["ratio"] = withStates > 0 ? open / withStates : 0;
+    state.counters["open_bytes_per_figure"] = openBytes;
+    state.counters["states_bytes_per_figure"] = statesBytes;
+}
+
 void openOverSave(benchmark::State &state)
 {
     fillWindow(int(state.range(0)));
@@ -140,6 +195,7 @@ void openOverSave(benchmark::State &state)
 }
 
 BENCHMARK(openOverSave)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(openOverOpenWithStates)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(writeBlock)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFile)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(saveFileAllChanged)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);

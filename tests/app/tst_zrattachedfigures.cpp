@@ -11,6 +11,7 @@
 #include "ZrGlobals.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
+#include "ZrUndoFigureStates.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -806,18 +807,25 @@ private slots:
         window->collection->setModified(false);
     }
 
-    /// Figures attached to a figure, saved and reopened: undo of a move of
-    /// the figure gives its followers back too, as on the page it was saved
-    /// from.
+    /// Figures attached to a figure, saved and reopened: the page holds no
+    /// copy of a figure's state until its first edit, and undo of that edit
+    /// (a move, a nudge, a reflection of the figure) gives its followers
+    /// back too, as on the page it was saved from.
     void undoingAMoveAfterReopeningGivesTheFollowersBack_data()
     {
         QTest::addColumn<QString>("figures");
-        QTest::newRow("two lines end to end") << QStringLiteral("lines");
-        QTest::newRow("a circle and three radii") << QStringLiteral("radii");
+        QTest::addColumn<QString>("edit");
+        for (const char *edit : {"move", "nudge", "reflect"}) {
+            QTest::newRow(qPrintable(QStringLiteral("two lines end to end, %1").arg(edit)))
+                << QStringLiteral("lines") << QString::fromLatin1(edit);
+            QTest::newRow(qPrintable(QStringLiteral("a circle and three radii, %1").arg(edit)))
+                << QStringLiteral("radii") << QString::fromLatin1(edit);
+        }
     }
     void undoingAMoveAfterReopeningGivesTheFollowersBack()
     {
         QFETCH(QString, figures);
+        QFETCH(QString, edit);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("followers.zrd"));
         auto window = start();
@@ -860,7 +868,21 @@ private slots:
         QCOMPARE(int(g->page()->figures.items.size()), count);
         const QByteArray before = pageBytes(g->page());
         g->tool(ToolSelect);
-        g->drag(grab, grab + QPoint(60, 40));
+        (void)window->collection->grab();
+        QVERIFY(g->page()->settledStates);
+        QCOMPARE(g->page()->settledStates->count(), 0);
+        if (edit == QLatin1String("move")) {
+            g->drag(grab, grab + QPoint(60, 40));
+        } else {
+            // No press: the key or the menu command is the first edit.
+            action(*window, QStringLiteral("Select All"))->trigger();
+            QCOMPARE(g->page()->settledStates->count(), 0);
+            if (edit == QLatin1String("nudge"))
+                g->key(Qt::Key_Right);
+            else
+                action(*window, QStringLiteral("Reflect over Vertical"))->trigger();
+        }
+        QCOMPARE(g->page()->settledStates->count(), count);
         const QByteArray moved = pageBytes(g->page());
         QVERIFY(moved != before);
         action(*window, QStringLiteral("Undo"))->trigger();

@@ -230,8 +230,10 @@ void ZrDrawWidget::wireReadFigures(bool convertCircleAttachments)
     // The page as read is settled: the first edit's record then holds the
     // followers it moves with their states from before it, as on a page
     // drawn in the session, and the first paint solves none of them again.
+    // A figure is as read until something changes it: the states are taken
+    // just before the first edit (`holdSettledStates`).
     settledStates = std::make_unique<ZrPageStates>();
-    settledStates->addMissing(figures);
+    statesPending = true;
     if (const ZrUndoList *list = undoList())
         settledGroups = list->recordedGroups();
 }

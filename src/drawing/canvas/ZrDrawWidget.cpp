@@ -218,6 +218,7 @@ void ZrDrawWidget::setScale(double scale)
 
 void ZrDrawWidget::restoreStates(bool backward)
 {
+    holdSettledStates();
     // An edit that ended just now (an in-place text edit) is settled first.
     recordFigureStates();
     appliedStates.clear();
@@ -281,6 +282,7 @@ void ZrDrawWidget::graphEdit()
     ZrGraphFigure *graph = ZrGraphFigure::of(figure);
     if (!graph)
         return;
+    holdSettledStates();
     graph->editGraph(undoList());
     figure->solveAttachments(0);
     rebuildSnapCaches();
@@ -360,6 +362,7 @@ void ZrDrawWidget::constantChanged()
 {
     if (!isCurrentPage)
         return;
+    holdSettledStates();
     // Graphs using the edited constants recalculate and move their
     // attached points before the repaint.
     for (ZrFigure *figure : std::as_const(figures.items))
@@ -372,6 +375,7 @@ void ZrDrawWidget::constantEditStarted()
 {
     // Every page hears the panel; only the page whose constants the edit
     // changes records it.
+    holdSettledStates();
     if (!constantsBefore)
         constantsBefore = std::make_unique<ZrConstantsState>(constants);
 }

@@ -206,6 +206,10 @@ public:
     /// followers included), each before and after, and settles the page;
     /// otherwise only takes in figures the page gained without a record.
     void recordFigureStates();
+    /// Before an edit: a page read from a file holds no states until its
+    /// first edit (`statesPending`), whose figures are settled as they are
+    /// now; they are taken here, once. Otherwise nothing.
+    void holdSettledStates();
     /// Hands `pendingNorth` to every bearing of the page when it is not
     /// zero, then clears it.
     void applyNorth();
@@ -382,6 +386,9 @@ private:
     /// The figures' states at the press of a move, point drag or turn, for
     /// `cancelDrag`.
     void keepPressStates();
+    /// Every figure, the followers the drag's solves moved included, back
+    /// in its state from the press, without solving.
+    void givePressStatesBack();
     void dragStep(QMouseEvent *event, ZrVector pos, int level);
     void finishDrag(QMouseEvent *event, GADAttractedPoint target);
     /// The release of a click (press and release close together).
@@ -476,6 +483,9 @@ public:
     std::unique_ptr<ZrPageStates> settledStates;
     /// The undo list's recorded groups when the page was last settled.
     int settledGroups = 0;
+    /// Set from a file's read until the first edit: every figure is settled
+    /// as it is, and `settledStates` holds none of them yet.
+    bool statesPending = false;
     /// The figure-state records of the running undo or redo, in the order
     /// applied.
     QVector<ZrUndoFigureStates *> appliedStates;

@@ -85,6 +85,7 @@ void ZrDrawWidget::paste()
     if ((!clipboard || clipboard->items.isEmpty()) && image.isNull())
         return;
     clearSelection();
+    holdSettledStates();
     ZrUndoList *list = undoList();
     list->beginGroup();
 

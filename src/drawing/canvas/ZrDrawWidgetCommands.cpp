@@ -72,6 +72,7 @@ void ZrDrawWidget::group()
     auto *made = static_cast<ZrFigGroup *>(createFigure(FigureGroup));
     if (!made)
         return;
+    holdSettledStates();
     made->setScale(scale());
     // The children's own rectangle: clipped to the page, the frame of
     // figures above or left of it would be empty.
@@ -126,6 +127,7 @@ void ZrDrawWidget::unGroup()
         ? dynamic_cast<ZrFigGroup *>(firstSelected())
         : nullptr;
     if (dissolved) {
+        holdSettledStates();
         // The record's own ungroup step dissolves the group, so that its
         // frame is known to the first undo.
         auto record = std::make_unique<ZrUndoUngroup>(&figures, dissolved);
@@ -156,6 +158,7 @@ void ZrDrawWidget::editFigureProperties()
     ZrFigure *figure = firstSelected();
     if (!figure)
         return;
+    holdSettledStates();
     // The snapshot is recorded once the dialog has changed the figure:
     // opening and cancelling leaves the undo list and the modified mark as
     // they were. An editor that records its own steps (the statistics
@@ -238,6 +241,7 @@ void ZrDrawWidget::clearSelectedAttachments()
 {
     // One undo step: each changed figure's snapshot, then the page's
     // figure states (the snapshot alone does not clear a link on redo).
+    holdSettledStates();
     ZrUndoList *list = undoList();
     bool grouped = false;
     for (ZrFigure *figure : std::as_const(selection.items)) {
@@ -294,6 +298,7 @@ void ZrDrawWidget::layoutForward()
 void ZrDrawWidget::arrangeSelection(int how)
 {
     if (!selection.items.isEmpty()) {
+        holdSettledStates();
         auto snapshot = std::make_unique<ZrUndoEdit<ZrFigureVector>>(&figures);
         QVector<ZrFigure *> &order = figures.items;
         // From the last selected to the first, so that the selection keeps
@@ -365,6 +370,7 @@ void ZrDrawWidget::reflectSelection(const GADLine &mirror)
 {
     // A locked figure may not be reflected: it keeps its place and gets no
     // record.
+    holdSettledStates();
     QVector<ZrFigure *> reflected;
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (!figure || (figure->style && figure->style->locked))

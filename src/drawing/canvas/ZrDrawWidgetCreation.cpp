@@ -212,6 +212,7 @@ bool ZrDrawWidget::startCreationAt(GADAttractedPoint at)
 
 void ZrDrawWidget::beginRotation()
 {
+    holdSettledStates();
     // Locked figures keep their place: no ghost, no record at the end.
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (!figure || (figure->style && figure->style->locked))

@@ -81,6 +81,7 @@ void ZrDrawWidget::pushModifyControlPointUndo(int index, GADAttractedPoint newCa
 
 void ZrDrawWidget::moveSelectionBy(ZrVector d)
 {
+    holdSettledStates();
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (figure)
             figure->updateDependents(0);
@@ -95,6 +96,7 @@ void ZrDrawWidget::moveSelectionBy(ZrVector d)
 void ZrDrawWidget::dragSelectedControlPoint(
     int index, const GADAttractedPoint &at, ZrVector pos, bool final)
 {
+    holdSettledStates();
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (figure)
             figure->updateDependents(0);
@@ -145,6 +147,7 @@ void ZrDrawWidget::deleteSelection()
 {
     if (selectionCount() == 0)
         return;
+    holdSettledStates();
     ZrUndoList *list = undoList();
     list->beginGroup();
     const QVector<ZrFigure *> removing = selection.items;

@@ -11,6 +11,7 @@
 
 void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
 {
+    holdSettledStates();
     setKeyboardModifiers(event->modifiers());
     const int key = event->key();
     const bool deleting = key == Qt::Key_Delete || key == Qt::Key_Backspace;

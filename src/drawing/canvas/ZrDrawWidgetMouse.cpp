@@ -85,6 +85,7 @@ int ZrDrawWidget::toolPlacementStyle() const
 
 void ZrDrawWidget::mousePressEvent(QMouseEvent *event)
 {
+    holdSettledStates();
     setKeyboardModifiers(event->modifiers());
     heldPointerPos = event->position();
     heldPointerGlobalPos = event->globalPosition();
@@ -302,11 +303,7 @@ bool ZrDrawWidget::cancelDrag()
     dragging = false;
     snapToSelection = true;
     pressControlPoint = -1;
-    // Every figure the drag moved, its followers included, goes back to the
-    // press; the rebuild's recomputes may derive points by another path.
-    pressStates->restoreOthers({});
-    rebuildCaches();
-    pressStates->restoreOthers({});
+    givePressStatesBack();
     pressStates.reset();
     if (hoverAnnotation.shown)
         hoverAnnotation.setVisible(false);
@@ -339,6 +336,14 @@ void ZrDrawWidget::cancelCreation()
     dropPendingFigure();
     clearSelection();
     dragMode = noDrag;
+}
+
+void ZrDrawWidget::givePressStatesBack()
+{
+    // The rebuild's recomputes may derive points by another path.
+    pressStates->restoreOthers({});
+    rebuildCaches();
+    pressStates->restoreOthers({});
 }
 
 ZrVector ZrDrawWidget::quantisedMove(ZrVector pos)
@@ -562,10 +567,16 @@ void ZrDrawWidget::leftRelease(QMouseEvent *event)
             != pressPointCandidate.position)
         dragRelease = true;
 
+    const bool editDrag = dragMode == MovingSelection || dragMode == DraggingPoint;
     if (dragRelease)
         finishDrag(event, target);
     else
         finishClick(target, event);
+    // A move or point drag that recorded no step leaves the page as the
+    // press found it: the solves of its steps moved followers too.
+    const ZrUndoList *list = undoList();
+    if (editDrag && pressStates && list && list->recordedGroups() == pressGroups)
+        givePressStatesBack();
     pressStates.reset();
 
     leftDown = false;
@@ -773,6 +784,7 @@ void ZrDrawWidget::dropMovingPoint(ZrFigure *polygon)
 
 void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
 {
+    holdSettledStates();
     setKeyboardModifiers(event->modifiers());
     if (event->button() != Qt::LeftButton)
         return;

@@ -406,6 +406,7 @@ void ZrDrawWidget::applyFormatPainter()
     if (!formatPainterOn || selectionCount() != 1)
         return;
     ZrFigure *figure = firstSelected();
+    holdSettledStates();
     if (std::unique_ptr<ZrUndoRec> snapshot = figure->newUndoEdit()) {
         undoList()->beginGroup();
         if (undoList()->push(snapshot.get()))

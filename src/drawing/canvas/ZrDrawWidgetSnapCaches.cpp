@@ -228,14 +228,26 @@ void ZrDrawWidget::recordFigureStates()
     if (!settledStates)
         settledStates = std::make_unique<ZrPageStates>();
     if (list->recordedGroups() == settledGroups) {
-        settledStates->addMissing(figures);
+        if (!statesPending)
+            settledStates->addMissing(figures);
         return;
     }
     auto record = std::make_unique<ZrUndoFigureStates>(&appliedStates);
     record->takeChanges(*settledStates, figures);
+    statesPending = false;
     if (!record->isEmpty() && list->appendToNewestGroup(record.get()))
         record.release();
     settledGroups = list->recordedGroups();
+}
+
+void ZrDrawWidget::holdSettledStates()
+{
+    if (!statesPending)
+        return;
+    statesPending = false;
+    if (!settledStates)
+        settledStates = std::make_unique<ZrPageStates>();
+    settledStates->addMissing(figures);
 }
 
 void ZrDrawWidget::applyNorth()

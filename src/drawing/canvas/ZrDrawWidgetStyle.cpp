@@ -64,6 +64,7 @@ void ZrDrawWidget::applyToSelection(bool fillChanges, const std::function<void(Z
     if (fillChanges)
         figureImageStale = true;
     if (!selection.items.isEmpty()) {
+        holdSettledStates();
         const QVector<ZrFigure *> edited = selection.items;
         const QByteArray before = storedBytes(edited);
         std::vector<std::unique_ptr<ZrUndoRec>> snapshots;

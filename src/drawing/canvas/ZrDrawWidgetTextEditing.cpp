@@ -24,6 +24,7 @@ void ZrDrawWidget::beginTextBoxEdit(ZrFigure *figure, void *context)
     ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
     if (!edited || figure->typeCode != ToolText)
         return;
+    holdSettledStates();
     textEditUndo = figure->newUndoEdit();
     textEditFigure = figure;
     textEditNewBox = figures.indexOf(figure) < 0;
@@ -41,6 +42,7 @@ void ZrDrawWidget::beginAnnotationEdit(ZrFigure *figure, void *context)
     ZrInPlaceEditFigure *edited = ZrInPlaceEditFigure::of(figure);
     if (!edited || figure->typeCode != FigureAnnotation)
         return;
+    holdSettledStates();
     textEditUndo = figure->newUndoEdit();
     textEditFigure = figure;
     textEditing = true;

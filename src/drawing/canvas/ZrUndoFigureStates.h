@@ -51,6 +51,8 @@ public:
     /// Adds the states of figures not yet held, as they are now.
     void addMissing(const ZrFigureVector &figures);
     const ZrFigureState *find(const ZrFigure *figure) const;
+    /// How many figures' states are held.
+    qsizetype count() const { return qsizetype(states.size()); }
     void set(ZrFigure *figure, const ZrFigureState &state);
     /// Gives every figure held, other than those of the records, the state
     /// held for it where it differs.

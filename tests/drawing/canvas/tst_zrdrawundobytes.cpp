@@ -57,52 +57,6 @@ QString difference(const QByteArray &expected, const QByteArray &actual)
         .arg(at);
 }
 
-/// While it lives, every stored position and frame corner on the page
-/// (children of groups too) is rounded to a millionth of a page unit; then they are put back
-/// exactly. Re-solving attachments after every edit, undo and redo moves
-/// derived points by a few units in the last place, which says nothing
-/// about what an undo gave back.
-class RoundedPositions
-{
-public:
-    explicit RoundedPositions(ZrDrawWidget &page)
-    {
-        for (ZrFigure *figure : std::as_const(page.figures.items))
-            keep(figure);
-        for (ZrVector *value : std::as_const(values))
-            *value = ZrVector(std::round(value->x * 1e6) / 1e6, std::round(value->y * 1e6) / 1e6);
-    }
-    ~RoundedPositions()
-    {
-        for (int i = 0; i < values.size(); ++i)
-            *values.at(i) = exact.at(i);
-    }
-    RoundedPositions(const RoundedPositions &) = delete;
-    RoundedPositions &operator=(const RoundedPositions &) = delete;
-
-private:
-    void keep(ZrFigure *figure)
-    {
-        if (!figure)
-            return;
-        for (int i = 0; i < figure->points.count(); ++i)
-            keep(&figure->points.at(i)->position);
-        GADRectangle &frame = figure->points.frame;
-        for (ZrVector *corner : {&frame.corner0, &frame.corner1, &frame.corner2, &frame.corner3})
-            keep(corner);
-        if (auto *group = dynamic_cast<ZrFigGroup *>(figure))
-            for (ZrFigure *child : std::as_const(group->children))
-                keep(child);
-    }
-    void keep(ZrVector *value)
-    {
-        values.append(value);
-        exact.append(*value);
-    }
-    QVector<ZrVector *> values;
-    QVector<ZrVector> exact;
-};
-
 /// A figure's points as text: position, then the attachment's kind,
 /// figure ids, point and target parameter; a group's children follow.
 QString describe(ZrFigure *figure)
@@ -129,13 +83,12 @@ QString describe(ZrFigure *figure)
     return out + QLatin1Char('}');
 }
 
-/// The page's bytes and each live figure's record (positions rounded), with
-/// the figures in painting order, to say which figure differs.
+/// The page's bytes and each live figure's record, exactly, with the
+/// figures in painting order, to say which figure differs.
 struct PageImage
 {
     explicit PageImage(ZrDrawWidget &page) : figures(page.figures.items)
     {
-        const RoundedPositions rounded(page);
         bytes = pageBytes(page);
         for (ZrFigure *figure : std::as_const(figures)) {
             names.append(QStringLiteral("code %1 id %2").arg(figure->typeCode).arg(figure->id));
@@ -712,6 +665,127 @@ private slots:
         }
         const QString failure = stepsGiveEachPageBack(f, edits);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void aDragThatRecordsNothingLeavesThePage_data()
+    {
+        QTest::addColumn<bool>("pointDrag");
+        QTest::newRow("moved and back") << false;
+        QTest::newRow("its end dragged and back") << true;
+    }
+    /// At level 2, a line whose end is attached to another line's end one
+    /// unit in the last place off it (as a solve by another path leaves
+    /// it). The other line dragged away and back to where it was records
+    /// no step and leaves the page as it was, byte for byte, although each
+    /// step of the drag solved the follower: so the undo of the next edit
+    /// gives back the page before that edit.
+    void aDragThatRecordsNothingLeavesThePage()
+    {
+        QFETCH(bool, pointDrag);
+        gadLevel = 2;
+        Fixture f;
+        ZrDrawWidget &page = f.page;
+        ZrPageGestures gestures(page);
+        ZrFigure *target = placedLine(page, {5000, 5000}, {9000, 5000});
+        ZrFigure *follower = drawn(page, ToolLine, {12000, 9000}, {9000, 5000});
+        QVERIFY(follower && follower != target && follower->points.at(1)->hasAttachment());
+        ZrVector &end = follower->points.editPoint(1)->position;
+        end.x = std::nextafter(end.x, 1e9);
+        follower->recompute();
+        // Settled so, as a page read with such an end is.
+        page.settledStates.reset();
+        page.recordFigureStates();
+        const PageImage before(page);
+        ZrUndoList *list = page.undoList();
+        const int groups = list->currentGroup();
+        select(page, target);
+        const QPoint from = pointDrag ? QPoint(5000, 5000) : middleOf(target);
+        gestures.press(from);
+        gestures.move(from + QPoint(1500, 800));
+        gestures.move(from + QPoint(3000, 1600));
+        gestures.move(from);
+        gestures.release(from);
+        page.clearSelection();
+        QCOMPARE(list->currentGroup(), groups);
+        QVERIFY2(difference(before, PageImage(page)).isEmpty(),
+            qPrintable(difference(before, PageImage(page))));
+        drawn(page, ToolRectangle, {20000, 20000}, {25000, 24000});
+        QCOMPARE(list->currentGroup(), groups + 1);
+        const PageImage after(page);
+        page.undo();
+        QVERIFY2(difference(before, PageImage(page)).isEmpty(),
+            qPrintable(difference(before, PageImage(page))));
+        page.redo();
+        QVERIFY2(difference(after, PageImage(page)).isEmpty(),
+            qPrintable(difference(after, PageImage(page))));
+    }
+
+    void theFirstEditAfterReadingUndoesExactly_data()
+    {
+        QTest::addColumn<QString>("edit");
+        for (const char *edit : {"move", "point drag", "nudge", "reflect", "group", "style"})
+            QTest::newRow(edit) << QString::fromLatin1(edit);
+    }
+    /// A page read from a file holds no figure's state until its first
+    /// edit, which takes them before it changes anything: its undo gives
+    /// back the page as read, byte for byte, the follower whose end lay a
+    /// unit in the last place off its target (which the edit's solve puts
+    /// on it) included.
+    void theFirstEditAfterReadingUndoesExactly()
+    {
+        QFETCH(QString, edit);
+        gadLevel = 2;
+        QByteArray file;
+        {
+            Fixture f;
+            placedLine(f.page, {5000, 5000}, {9000, 5000});
+            ZrFigure *follower = drawn(f.page, ToolLine, {12000, 9000}, {9000, 5000});
+            QVERIFY(follower && follower->points.at(1)->hasAttachment());
+            ZrVector &end = follower->points.editPoint(1)->position;
+            end.x = std::nextafter(end.x, 1e9);
+            placedLine(f.page, {20000, 20000}, {24000, 21000});
+            QDataStream out(&file, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_4_8);
+            QVERIFY(ZrDrawCollection::write(out, &f.document));
+        }
+        QDataStream in(file);
+        in.setVersion(QDataStream::Qt_4_8);
+        ReadDocument document;
+        QVERIFY(ZrDrawCollection::read(in, &document));
+        auto *page = qobject_cast<ZrDrawWidget *>(document.graphics().value(0));
+        QVERIFY(page && page->figures.items.size() == 3);
+        QVERIFY(page->settledStates);
+        QCOMPARE(page->settledStates->count(), 0);
+        const PageImage read(*page);
+        ZrFigure *target = page->figures.items.at(0);
+        ZrPageGestures gestures(*page);
+        select(*page, target);
+        if (edit == QLatin1String("move")) {
+            gestures.drag(middleOf(target), middleOf(target) + QPoint(700, 300));
+        } else if (edit == QLatin1String("point drag")) {
+            gestures.drag(QPoint(9000, 5000), QPoint(9600, 5400));
+        } else if (edit == QLatin1String("nudge")) {
+            gestures.key(Qt::Key_Right);
+        } else if (edit == QLatin1String("reflect")) {
+            page->reflectVertical();
+        } else if (edit == QLatin1String("group")) {
+            page->selection.append(page->figures.items.at(2));
+            page->group();
+        } else {
+            gCurrentLineColor = QColor(Qt::red);
+            page->applyLineColor();
+        }
+        page->clearSelection();
+        QCOMPARE(page->undoList()->currentGroup(), 1);
+        QVERIFY(page->settledStates->count() >= page->figures.items.size());
+        const PageImage after(*page);
+        QVERIFY(after.bytes != read.bytes);
+        page->undo();
+        QVERIFY2(difference(read, PageImage(*page)).isEmpty(),
+            qPrintable(difference(read, PageImage(*page))));
+        page->redo();
+        QVERIFY2(difference(after, PageImage(*page)).isEmpty(),
+            qPrintable(difference(after, PageImage(*page))));
     }
 
     void pointDragEndsWhereAttachmentsHold_data()
