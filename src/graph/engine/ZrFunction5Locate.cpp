@@ -386,7 +386,7 @@ ZrSlope ZrFunction5::tangentAt(double x) const
         return isValue(d);
     };
     constexpr double coarseStep = 1e-6, fineStep = 1e-7;
-    double right[2], left[2], rightNoise[2], leftNoise[2];
+    double right[2] = {}, left[2] = {}, rightNoise[2] = {}, leftNoise[2] = {};
     const bool hasRight = oneSided(coarseStep * scale, right[0], rightNoise[0])
         && oneSided(fineStep * scale, right[1], rightNoise[1]);
     const bool hasLeft = oneSided(-coarseStep * scale, left[0], leftNoise[0])
