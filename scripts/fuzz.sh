@@ -34,6 +34,9 @@ waves=$(((${#targets[@]} + jobs - 1) / jobs))
 seconds=$((budget / waves))
 ((seconds > longest)) && seconds=$longest
 ((seconds < 5)) && seconds=5
+# A smaller quarantine of freed blocks than the sanitizer's 256 MB: a long
+# run's resident memory stays well within its share below.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=64"
 # The targets running at once use at most half the memory between them.
 memory_mb=$(($(awk '/^MemTotal:/ { print $2 }' /proc/meminfo) / 1024))
 rss_mb=$((memory_mb / 2 / jobs))
