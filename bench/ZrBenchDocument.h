@@ -6,6 +6,7 @@
 #include "ZrDrawCollection.h"
 #include "ZrDrawWidget.h"
 #include "ZrFigure.h"
+#include "ZrGlobals.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -65,5 +66,18 @@ inline QByteArray written(ZrDrawCollection *document)
     stream.setVersion(QDataStream::Qt_4_8);
     ZrDrawCollection::write(stream, document);
     return bytes;
+}
+
+/// Reads a document block as the file holds it, in the current format.
+inline bool readInto(const QByteArray &bytes, ZrDrawCollection *document)
+{
+    QByteArray data = bytes;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(QDataStream::Qt_4_8);
+    documentFormatVersion = zrCurrentFormat;
+    currentFormatReading = true;
+    return ZrDrawCollection::read(stream, document);
 }
 } // namespace ZrBenchDocument

@@ -38,12 +38,7 @@ void readDocument(benchmark::State &state)
     gFigureRegistry.clear();
     for (auto _ : state) {
         auto document = std::make_unique<Document>();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        stream.setVersion(QDataStream::Qt_4_8);
-        documentFormatVersion = 5;
-        if (!ZrDrawCollection::read(stream, document.get()))
+        if (!readInto(bytes, document.get()))
             state.SkipWithError("read failed");
         state.PauseTiming();
         document.reset();

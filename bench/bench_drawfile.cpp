@@ -107,13 +107,7 @@ void readBlock(benchmark::State &state)
     QByteArray bytes = written(window->drawCollection());
     for (auto _ : state) {
         auto document = std::make_unique<Document>();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        stream.setVersion(QDataStream::Qt_4_8);
-        documentFormatVersion = zrCurrentFormat;
-        currentFormatReading = true;
-        if (!ZrDrawCollection::read(stream, document.get()))
+        if (!readInto(bytes, document.get()))
             state.SkipWithError("read failed");
         state.PauseTiming();
         document.reset();

@@ -113,12 +113,7 @@ void open(benchmark::State &state)
     }
     for (auto _ : state) {
         auto document = std::make_unique<Document>();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream stream(&buffer);
-        stream.setVersion(QDataStream::Qt_4_8);
-        documentFormatVersion = zrCurrentFormat;
-        if (!ZrDrawCollection::read(stream, document.get()))
+        if (!readInto(bytes, document.get()))
             state.SkipWithError("read failed");
         state.PauseTiming();
         document.reset();
