@@ -1,5 +1,7 @@
 #include "ZrGraphLessonWindow.h"
 
+#include "ZrConstantController.h"
+#include "ZrConstantWidget.h"
 #include "ZrDrawTool.h"
 #include "ZrFakeInteraction.h"
 #include "ZrFigGraph.h"
@@ -99,6 +101,7 @@ private slots:
     void aGraphDragOutlivesItsDocument_data();
     void aGraphDragOutlivesItsDocument();
     void paintingLeavesTheGraphsRecord();
+    void everyGraphsConstantsAreShown();
 };
 
 /// Each tool's overlay is one undo step; the graph saved, reopened in a
@@ -508,6 +511,56 @@ void TestZrGraphLesson::paintingLeavesTheGraphsRecord()
     window->resize(1100, 800);
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QCOMPARE(paintChanges(*window), QString());
+    window->collection->setModified(false);
+}
+
+/// The constants panel shows every constant some graph of the page uses,
+/// whichever graph painted last, and the file keeps that.
+void TestZrGraphLesson::everyGraphsConstantsAreShown()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("constants.zrd"));
+    const auto shownRows = [](ZrDraw5 &window) {
+        QString shown;
+        auto *panel
+            = dynamic_cast<ZrConstantController *>(window.drawCollection()->constantsPanel());
+        for (int i = 0; panel && i < ZrConstantSet::constantCount; ++i)
+            if (panel->row(i)->isVisible())
+                shown += QLatin1Char("abcdm"[i]);
+        return shown;
+    };
+    const QPoint first(400, 350);
+    const QPoint second(900, 250);
+    {
+        GraphWindow w({QStringLiteral("y=a*x")});
+        w.g.tool(ToolFunctionGraph);
+        w.g.drag(QPoint(750, 100), QPoint(1050, 400));
+        w.g.tool(ToolSelect);
+        w.g.click(second);
+        w.window->collection->repaint();
+        QCOMPARE(shownRows(*w.window), QStringLiteral("a"));
+        w.type({QStringLiteral("y=b*x^2")});
+        w.g.click(first);
+        w.window->collection->repaint();
+        QCOMPARE(shownRows(*w.window), QStringLiteral("ab"));
+        QVERIFY(w.window->saveFile(path));
+        w.type({QStringLiteral("y=x")});
+        w.window->collection->repaint();
+        QCOMPARE(shownRows(*w.window), QStringLiteral("b"));
+        w.undo();
+        w.window->collection->repaint();
+        QCOMPARE(shownRows(*w.window), QStringLiteral("ab"));
+        w.window->collection->setModified(false);
+    }
+    ZrProgram::finish();
+    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+    window->resize(1100, 800);
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->interviewWizard.hide();
+    ZrPageGestures g(*window);
+    g.click(second);
+    window->collection->repaint();
+    QCOMPARE(shownRows(*window), QStringLiteral("ab"));
     window->collection->setModified(false);
 }
 

@@ -76,6 +76,7 @@ bool ZrDrawWidget::write(QDataStream &stream, ZrDrawWidget *page, ZrSaveCheck *c
     page->figures.write(stream, layout ? &layout->entries : nullptr);
     if (layout)
         layout->tailStart = device->pos();
+    page->markConstantsInUse();
     page->constants.write(stream);
     stream << page->lastPointName;
     const bool hasThumbnail = page->m_thumbnail && !page->m_thumbnail->isNull();

@@ -399,6 +399,17 @@ void ZrDrawWidget::constantEditFinished()
     rebuildSnapCaches();
 }
 
+void ZrDrawWidget::markConstantsInUse()
+{
+    unsigned used = 0;
+    for (ZrFigure *figure : std::as_const(figures.items))
+        if (figure)
+            used |= figure->constantsInUse();
+    for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+        if (ZrConstant *constant = constants.constant(i))
+            constant->setVisible((used >> i) & 1u);
+}
+
 void ZrDrawWidget::constantsRestored()
 {
     for (ZrFigure *figure : std::as_const(figures.items))

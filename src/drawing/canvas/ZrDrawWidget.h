@@ -551,6 +551,8 @@ private:
     /// After an undo or redo of the constants: what uses them recalculates
     /// and the panel shows them.
     void constantsRestored();
+    /// Marks shown exactly the constants some figure of the page uses.
+    void markConstantsInUse();
     /// Clears the hover pointers that point at the figure.
     void forgetHover(const ZrFigure *figure);
     void arrangeSelection(int how);

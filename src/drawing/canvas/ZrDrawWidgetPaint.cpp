@@ -32,6 +32,7 @@ constexpr int thumbnailCropMargin = 2;
 
 void ZrDrawWidget::drawPage(QPainter *painter, QRect)
 {
+    markConstantsInUse();
     if (auto *document = qobject_cast<ZrDrawCollection *>(owner())) {
         const bool oneGraph = selection.items.size() == 1 && selection.items.at(0)
             && selection.items.at(0)->typeCode == ToolFunctionGraph;

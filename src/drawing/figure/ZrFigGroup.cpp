@@ -700,6 +700,13 @@ void ZrFigGroup::setConstantSet(ZrConstantSet *constants)
     setOnChildren(children, [&](ZrFigure *child) { child->setConstantSet(constants); });
 }
 
+unsigned ZrFigGroup::constantsInUse()
+{
+    unsigned used = 0;
+    setOnChildren(children, [&](ZrFigure *child) { used |= child->constantsInUse(); });
+    return used;
+}
+
 void ZrFigGroup::refresh()
 {
     setOnChildren(children, [](ZrFigure *child) { child->refresh(); });

@@ -99,6 +99,7 @@ public:
     void setFillTransparency(int alpha) override;
     void setFillStyle(Qt::BrushStyle brushStyle) override;
     void setConstantSet(ZrConstantSet *constants) override;
+    unsigned constantsInUse() override;
     void refresh() override;
     int shapeCount() override;
     /// The group's figure record, the child count, then per child its type

@@ -239,6 +239,11 @@ bool ZrFigure::setGraphContext(ZrConstantSet *)
     return false;
 }
 
+unsigned ZrFigure::constantsInUse()
+{
+    return 0;
+}
+
 bool ZrFigure::isCircle() const
 {
     return false;

@@ -150,6 +150,9 @@ public:
     virtual void expandVariableList(ZrAnnotation *annotation);
     /// The graph marks which constants it shows; false (none) here.
     virtual bool setGraphContext(ZrConstantSet *constants);
+    /// The constants of the page's set this figure uses, bit i for
+    /// constant i (a, b, c, d, m); none here.
+    virtual unsigned constantsInUse();
     virtual bool isCircle() const;
     /// Updates the shape and passes the update on to dependent figures, to
     /// depth 5.

@@ -155,6 +155,11 @@ bool ZrFigGraph::setGraphContext(ZrConstantSet *constants)
     return graph().updateConstantsInUse(constants);
 }
 
+unsigned ZrFigGraph::constantsInUse()
+{
+    return graph().constantsInUse();
+}
+
 void ZrFigGraph::assignStyleRecord(ZrEditData *to, const ZrEditData *from)
 {
     auto *target = dynamic_cast<ZrEditDataFunction *>(to);

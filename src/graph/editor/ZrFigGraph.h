@@ -39,6 +39,7 @@ public:
     bool hasOwnGrid() const override { return true; }
     /// Shows exactly the constants the graph uses; true when any is shown.
     bool setGraphContext(ZrConstantSet *constants) override;
+    unsigned constantsInUse() override;
     /// The whole graph, then marked.
     void assignStyleRecord(ZrEditData *to, const ZrEditData *from) override;
     std::unique_ptr<ZrEditData> newEditData() override;

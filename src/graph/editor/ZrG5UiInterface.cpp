@@ -256,10 +256,9 @@ void ZrG5UiInterface::_editFunctions(int)
         undoList->push(optionsRecord.release());
         undoList->endGroup();
     }
-    graph->SetAllChange();
     // The constants the new functions use are shown at the next paint of
     // the page, which lays the constants panel out before the graph paints.
-    graph->updateConstantsInUse(graph->constantSet);
+    graph->SetAllChange();
 }
 
 void ZrG5UiInterface::_unallocatedslot()

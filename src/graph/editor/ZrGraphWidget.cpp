@@ -145,18 +145,25 @@ bool ZrGraphWidget::usesConstant(int constantOpcode)
     });
 }
 
-bool ZrGraphWidget::updateConstantsInUse(ZrConstantSet *set)
+unsigned ZrGraphWidget::constantsInUse()
 {
-    bool anyShown = false;
+    unsigned used = 0;
     for (int i = 0; i < ZrConstantSet::constantCount; ++i) {
         const QString letter(QLatin1Char("abcdm"[i]));
-        const bool inUse = usesConstant(OpConstA + i) || tangentLines.usesConstant(letter)
-            || integrals.usesConstant(letter) || markedPoints.usesConstant(letter);
-        if (set && set->constant(i))
-            set->constant(i)->setVisible(inUse);
-        anyShown = anyShown || inUse;
+        if (usesConstant(OpConstA + i) || tangentLines.usesConstant(letter)
+            || integrals.usesConstant(letter) || markedPoints.usesConstant(letter))
+            used |= 1u << i;
     }
-    return anyShown;
+    return used;
+}
+
+bool ZrGraphWidget::updateConstantsInUse(ZrConstantSet *set)
+{
+    const unsigned used = constantsInUse();
+    for (int i = 0; set && i < ZrConstantSet::constantCount; ++i)
+        if (set->constant(i))
+            set->constant(i)->setVisible((used >> i) & 1u);
+    return used != 0;
 }
 
 void ZrGraphWidget::applyPreferences(const ZrOptionGraph4 &prefs)

@@ -118,6 +118,8 @@ public:
     /// Whether a user function uses the constant (OpConstA..OpConstM; any
     /// other opcode: any constant); compiles first when flagged.
     bool usesConstant(int constantOpcode);
+    /// The constants the functions or overlays use, bit i for constant i.
+    unsigned constantsInUse();
     /// Shows exactly the constants in use; true when any is shown.
     bool updateConstantsInUse(ZrConstantSet *set);
     /// Copies only the fields the preferences edit.

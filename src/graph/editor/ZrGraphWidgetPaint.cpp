@@ -161,7 +161,8 @@ void ZrGraphWidget::drawPage(QPainter *painter, QRect rect)
     if (annotations && !skipAnnotations)
         annotations->paint(painter, 1.0);
     pointerAnnotation.paint(painter, scale() != 0.0 ? 1.0 / scale() : 1.0);
-    if (updateConstantsInUse(constantSet))
+    // The page marks the constants any of its figures uses.
+    if (constantsInUse() != 0)
         emit showConstants();
     else
         emit hideConstants();

@@ -91,6 +91,9 @@ private slots:
         fixture.add(QStringLiteral("y=a*x"));
         fixture.draw();
         QCOMPARE(shown.count(), 1);
+        // The page marks the set from all its graphs; the graph answers its own.
+        QCOMPARE(fixture.graph->constantsInUse(), 1u);
+        QVERIFY(fixture.graph->updateConstantsInUse(&fixture.constants));
         QVERIFY(fixture.constants.constant(0)->isVisible());
         QVERIFY(!fixture.constants.constant(1)->isVisible());
     }
