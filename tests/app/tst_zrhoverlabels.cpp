@@ -284,6 +284,29 @@ private slots:
         w.window->collection->repaint();
         QVERIFY(!hover.shown);
     }
+
+    /// A pasted graph with other functions takes the selection: the label
+    /// of the graph under the pointer goes with it.
+    void aPasteLeavesNoOldLabel()
+    {
+        GraphWindow w({QStringLiteral("y=x-3")});
+        w.window->collection->repaint();
+        action(*w.window, QStringLiteral("Copy"))->trigger();
+        w.type({QStringLiteral("y=tan(x)")});
+        w.window->collection->repaint();
+        const QPoint at = w.at(0, 0);
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+
+        action(*w.window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(page(*w.window)->figures.items.size(), 2);
+        QVERIFY(!hover.shown);
+        w.window->collection->repaint();
+        QVERIFY(!hover.shown);
+    }
 };
 
 ZR_TEST_MAIN(TestZrHoverLabels)
