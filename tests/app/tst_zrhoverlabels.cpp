@@ -1,7 +1,12 @@
 #include "ZrGraphLessonWindow.h"
 
+#include "ZrConstantController.h"
+#include "ZrConstantWidget.h"
+#include "ZrGFunctionsPage.h"
 #include "ZrTestApp.h"
 
+#include <QClipboard>
+#include <QLineEdit>
 #include <QTextDocument>
 
 using namespace ZrProgramTest;
@@ -27,6 +32,43 @@ void rightClickMenu(ZrDraw5 &window, QPoint at, const QString &answer)
             type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &event);
     }
+}
+
+/// The ways a user replaces a graph's functions through its properties.
+enum class FunctionsPath {
+    ToolbarQuickEntry,
+    ToolbarFunctionProperties,
+    ToolbarPaste,
+    RightClick,
+};
+
+/// Replaces the functions through the path, the new text one line.
+void replaceFunctions(GraphWindow &w, FunctionsPath path, QPoint pointer, const QString &text)
+{
+    ZrFakeInteraction::active().dialogAnswers << [path, text](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        ZrGFunctionEntryPage *entryPage = properties->quickEntryPage;
+        if (path == FunctionsPath::ToolbarFunctionProperties) {
+            properties->setCurrentPage(properties->functionsPage);
+            entryPage = properties->functionsPage;
+        }
+        QTextEdit *entry = entryPage->functionEntry;
+        entry->selectAll();
+        if (path == FunctionsPath::ToolbarPaste) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(entry, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(entry, text);
+        }
+        properties->accept();
+        return properties->result();
+    };
+    if (path == FunctionsPath::RightClick)
+        rightClickMenu(*w.window, pointer, QStringLiteral("Edit Properties..."));
+    else
+        w.bar->editFunctions->click();
 }
 } // namespace
 
@@ -79,6 +121,191 @@ private slots:
             QCOMPARE(shownText(hover), label);
             QVERIFY(hover.showAnchorMark);
         }
+    }
+
+    /// Whichever dialog path replaces the functions, the label under the
+    /// pointer is the new functions' at once: tan x's (0, 0) becomes the
+    /// new curve's point there, or goes with its dot.
+    void aReplacedFunctionTakesItsLabelAlong_data()
+    {
+        QTest::addColumn<int>("path");
+        QTest::addColumn<QString>("retyped");
+        QTest::addColumn<QString>("label");
+        const std::pair<FunctionsPath, const char *> paths[] = {
+            {FunctionsPath::ToolbarQuickEntry, "toolbar, quick entry"},
+            {FunctionsPath::ToolbarFunctionProperties, "toolbar, function properties"},
+            {FunctionsPath::ToolbarPaste, "toolbar, pasted into the entry"},
+            {FunctionsPath::RightClick, "right click on the label"},
+        };
+        for (const auto &[path, name] : paths) {
+            QTest::addRow("%s, no point there now", name) << int(path) << "y=x^2-2x-3" << QString();
+            QTest::addRow("%s, a point there now", name)
+                << int(path) << "y=x^2"
+                << "y Intercept x Intercept Local Minimum ( 0 , 0 )";
+        }
+    }
+    void aReplacedFunctionTakesItsLabelAlong()
+    {
+        QFETCH(int, path);
+        QFETCH(QString, retyped);
+        QFETCH(QString, label);
+        GraphWindow w({QStringLiteral("y=tan(x)")});
+        w.window->collection->repaint();
+        const QPoint at = w.at(0, 0);
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+
+        replaceFunctions(w, FunctionsPath(path), at, retyped);
+        QCOMPARE(w.graph().functions[0].options.text, retyped);
+        // Without a move of the pointer, and before any paint.
+        QCOMPARE(hover.shown, !label.isEmpty());
+        if (hover.shown) {
+            QCOMPARE(shownText(hover), label);
+            QVERIFY(hover.showAnchorMark);
+        }
+        w.window->collection->repaint();
+        QCOMPARE(hover.shown, !label.isEmpty());
+        // What a move of the pointer there gives.
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        QCOMPARE(hover.shown, !label.isEmpty());
+        if (hover.shown)
+            QCOMPARE(shownText(hover), label);
+    }
+
+    /// A crossing's label and dot go when the new functions no longer
+    /// cross under the pointer: the label is then what a move of the
+    /// pointer there gives.
+    void aCrossingsLabelGoesWithTheCrossing_data()
+    {
+        QTest::addColumn<QStringList>("retyped");
+        QTest::addColumn<QString>("label");
+        // y = x^2 + 2 and y = x + 2 cross at (0, 2) and (1, 3).
+        QTest::newRow("no curve there now") << QStringList {"y=x^2+2", "y=x+2"} << QString();
+        // y = x^2 and y = 2x cross at (0, 0) and (2, 4).
+        QTest::newRow("one curve still passes there") << QStringList {"y=x^2", "y=2x"} << "y=x^(2)";
+    }
+    void aCrossingsLabelGoesWithTheCrossing()
+    {
+        QFETCH(QStringList, retyped);
+        QFETCH(QString, label);
+        GraphWindow w({QStringLiteral("y=x^2"), QStringLiteral("y=x")});
+        w.window->collection->repaint();
+        const QPoint at = w.at(1, 1);
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+        QVERIFY(hover.shown);
+        QVERIFY(hover.showAnchorMark);
+        QCOMPARE(shownText(hover), QStringLiteral("Point of Intersection ( 1 , 1 )"));
+
+        w.type(retyped);
+        QCOMPARE(hover.shown, !label.isEmpty());
+        if (hover.shown)
+            QCOMPARE(shownText(hover), label);
+        // What a move of the pointer there gives.
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        QCOMPARE(hover.shown, !label.isEmpty());
+        if (hover.shown)
+            QCOMPARE(shownText(hover), label);
+    }
+
+    /// A constant typed into the panel moves the curve from under the
+    /// label: the label goes at once.
+    void aConstantEditTakesTheLabelAlong()
+    {
+        GraphWindow w({QStringLiteral("y=tan(x)-a")});
+        ZrDraw5 &window = *w.window;
+        window.collection->repaint();
+        auto *panel
+            = qobject_cast<ZrConstantController *>(window.drawCollection()->constantsPanel());
+        QVERIFY(panel);
+        ZrConstantWidget *a = panel->row(0);
+        QVERIFY(a);
+        QLineEdit *value = a->findChild<QLineEdit *>(QStringLiteral("value"));
+        QVERIFY(value);
+        const auto typeValue = [value](const QString &text) {
+            value->selectAll();
+            QTest::keyClicks(value, text);
+            QTest::keyClick(value, Qt::Key_Return);
+        };
+        typeValue(QStringLiteral("0"));
+        window.collection->repaint();
+        const QPoint at = w.at(0, 0);
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        const ZrAnnotation &hover = page(window)->hoverAnnotation;
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+
+        typeValue(QStringLiteral("1"));
+        QCOMPARE(a->constant()->value(), 1.0);
+        QVERIFY(!hover.shown);
+        window.collection->repaint();
+        QVERIFY(!hover.shown);
+    }
+
+    /// Undo and redo of a functions edit leave no label of the functions
+    /// they replaced.
+    void undoAndRedoLeaveNoOldLabel()
+    {
+        GraphWindow w({QStringLiteral("y=tan(x)")});
+        w.window->collection->repaint();
+        const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+        const auto hoverAt = [&w](double x, double y) {
+            const QPoint at = w.at(x, y);
+            w.g.hover(at + QPoint(1, 1));
+            w.g.hover(at);
+        };
+        w.type({QStringLiteral("y=x-3")});
+        w.window->collection->repaint();
+        hoverAt(0, -3);
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept ( 0 , -3 )"));
+
+        // tan x has no point at (0, -3).
+        w.undo();
+        QCOMPARE(w.graph().functions[0].options.text, QStringLiteral("y=tan(x)"));
+        QVERIFY(!hover.shown);
+        w.window->collection->repaint();
+        QVERIFY(!hover.shown);
+
+        hoverAt(0, 0);
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        // x - 3 has none at (0, 0).
+        w.redo();
+        QCOMPARE(w.graph().functions[0].options.text, QStringLiteral("y=x-3"));
+        QVERIFY(!hover.shown);
+        w.window->collection->repaint();
+        QVERIFY(!hover.shown);
+    }
+
+    /// A pasted graph with other functions takes the selection: the label
+    /// of the graph under the pointer goes with it.
+    void aPasteLeavesNoOldLabel()
+    {
+        GraphWindow w({QStringLiteral("y=x-3")});
+        w.window->collection->repaint();
+        action(*w.window, QStringLiteral("Copy"))->trigger();
+        w.type({QStringLiteral("y=tan(x)")});
+        w.window->collection->repaint();
+        const QPoint at = w.at(0, 0);
+        w.g.hover(at + QPoint(1, 1));
+        w.g.hover(at);
+        const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+        QVERIFY(hover.shown);
+        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+
+        action(*w.window, QStringLiteral("Paste"))->trigger();
+        QCOMPARE(page(*w.window)->figures.items.size(), 2);
+        QVERIFY(!hover.shown);
+        w.window->collection->repaint();
+        QVERIFY(!hover.shown);
     }
 };
 

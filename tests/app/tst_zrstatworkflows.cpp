@@ -1,5 +1,6 @@
 #include "ZrStatTestWindow.h"
 
+#include "ZrEnterFormulaDlg.h"
 #include "ZrOptionDataSet.h"
 #include "ZrPlaneRegions.h"
 #include "ZrRecordingPaintDevice.h"
@@ -622,6 +623,87 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\n3\t4\n"));
         QTest::keyClick(w.table, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(fake.messages.size(), 1);
+    }
+
+    /// A formula typed into the column formula dialog whose count asks for
+    /// more rows than the table holds is refused as a generator's count is:
+    /// the dialog stays open with the reason, and nothing runs until the
+    /// count fits or the dialog is cancelled.
+    void aFormulaCountPastTheRowsIsRefused_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<QString>("asked");
+        // Typed next, once refused; empty: Cancel.
+        QTest::addColumn<QString>("corrected");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a series, corrected") << "inc(1,1,20000)"
+                                             << "20000"
+                                             << "inc(1,1,10000)" << 10000;
+        QTest::newRow("a draw, cancelled") << "randnormal(50,10,100000)"
+                                           << "100000" << QString() << 0;
+        // A1 is 600.
+        QTest::newRow("a count read from the table, corrected") << "inc(1,1,A*20)"
+                                                                << "12000"
+                                                                << "inc(1,1,600)" << 600;
+        QTest::newRow("control: the whole table")
+            << "inc(1,1,10000)" << QString() << QString() << 10000;
+    }
+    void aFormulaCountPastTheRowsIsRefused()
+    {
+        QFETCH(QString, formula);
+        QFETCH(QString, asked);
+        QFETCH(QString, corrected);
+        QFETCH(int, rows);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        StatWindow w;
+        w.type(0, 0, QStringLiteral("600"));
+        int refusedShown = -1;
+        fake.dialogAnswers << [&](QDialog *dialog) {
+            auto *entry = dynamic_cast<ZrEnterFormulaDlg *>(dialog);
+            if (!entry)
+                return int(QDialog::Rejected);
+            auto *buttons = entry->findChild<QDialogButtonBox *>();
+            dialog->setResult(QDialog::Rejected);
+            QTest::keyClicks(entry->formula(), formula);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            if (dialog->result() == QDialog::Accepted)
+                return dialog->result();
+            refusedShown = int(fake.messages.size());
+            if (corrected.isEmpty()) {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                return dialog->result();
+            }
+            entry->formula()->selectAll();
+            QTest::keyClicks(entry->formula(), corrected);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        };
+        QWidget *cells = w.table->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 1)).center());
+        fake.messages.clear();
+        QTest::keyClick(w.table, '=');
+        ZrStatColumn3 &b = w.document().columns[1];
+        if (asked.isEmpty()) {
+            QVERIFY(fake.messages.isEmpty());
+        } else {
+            QCOMPARE(refusedShown, 1);
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+            QCOMPARE(fake.messages.first().text,
+                QStringLiteral("The table holds 10000 rows: %1 values would not fit. Ask for at "
+                               "most 10000.")
+                    .arg(asked));
+        }
+        QCOMPARE(b.rowCount(), rows);
+        if (rows > 0) {
+            // inc(1,1,n) counts 1 to n.
+            QCOMPARE(b.cell(rows - 1).value, double(rows));
+            QCOMPARE(w.table->cellText(rows - 1, 1), QString::number(rows));
+            w.undo();
+            QCOMPARE(w.document().columns[1].rowCount(), 0);
+        }
+        QCOMPARE(w.document().columns[0].cell(0).value, 600.0);
     }
 
     /// A scatter graph's regression rows in the statistics table, for the

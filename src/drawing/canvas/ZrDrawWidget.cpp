@@ -286,6 +286,7 @@ void ZrDrawWidget::graphEdit()
     graph->editGraph(undoList());
     figure->solveAttachments(0);
     rebuildSnapCaches();
+    followHoverLabel();
     updateAll();
 }
 
@@ -368,6 +369,7 @@ void ZrDrawWidget::constantChanged()
     for (ZrFigure *figure : std::as_const(figures.items))
         if (figure)
             figure->refresh();
+    followHoverLabel();
     updateAll();
 }
 

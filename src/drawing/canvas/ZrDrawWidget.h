@@ -319,6 +319,10 @@ public:
 
     /// Shows the annotation the single selected figure offers at point.
     void updateHoverAnnotation(QPoint globalPos, QPoint pos, ZrVector point);
+    /// After an edit that may change what lies under a shown pointer label
+    /// (a property dialog, the graph's functions, the constants): the label
+    /// is made again where the pointer is, or hidden when nothing is there.
+    void followHoverLabel();
     void dragSelectedControlPoint(int index, const GADAttractedPoint &at, ZrVector pos, bool final);
     void moveSelectionBy(ZrVector d);
     void endRotation();

@@ -193,11 +193,7 @@ void ZrDrawWidget::editFigureProperties()
         clearSelection();
     figure->solveAttachments(0);
     rebuildSnapCaches();
-    // A pointer label shows the figure as it was: it is made again where
-    // the pointer is, or hidden where the figure no longer lies. A graph
-    // follows its own label.
-    if (hoverAnnotation.shown && !figure->handlesGraphTool(graphTool))
-        updateHoverAnnotation(lastMoveGlobalPos, lastPoint.toQPoint(), lastPoint);
+    followHoverLabel();
 }
 
 void ZrDrawWidget::copyPage(ZrDrawWidget *source)

@@ -754,6 +754,7 @@ void ZrDrawWidget::rightRelease(QMouseEvent *event)
         && first->handlesGraphTool(graphTool)
         && first->graphDoubleClick(event, undoList(), graphTool, &hoverAnnotation, zoom())) {
         first->solveAttachments(0);
+        followHoverLabel();
         rightDown = false;
         updateAll();
         return;
@@ -832,6 +833,13 @@ void ZrDrawWidget::mouseDoubleClickEvent(QMouseEvent *event)
         setTool(ToolSelect);
     dragMode = noDrag;
     updateAll();
+}
+
+void ZrDrawWidget::followHoverLabel()
+{
+    // A shown label tells of the figure as it was before the edit.
+    if (hoverAnnotation.shown)
+        updateHoverAnnotation(lastMoveGlobalPos, lastPoint.toQPoint(), lastPoint);
 }
 
 void ZrDrawWidget::updateHoverAnnotation(QPoint, QPoint pos, ZrVector point)

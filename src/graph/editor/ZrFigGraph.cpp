@@ -362,27 +362,7 @@ bool ZrFigGraph::graphDoubleClick(
     ZrGraphWidget &g = graph();
     // Dialogs opened from the menus record on the page's list too.
     g.setUndoList(undoList);
-    const bool used = g.ui->rightRelease(event, &g, undoList, annotation, nullptr);
-    followHoverLabel(annotation);
-    return used;
-}
-
-void ZrFigGraph::followHoverLabel(ZrAnnotation *annotation)
-{
-    // A menu command or dialog may have changed the graph under the pointer
-    // label: it is made again where its point stood, or goes when nothing
-    // is there now.
-    if (!annotation || !annotation->shown)
-        return;
-    const ZrVector anchor = annotation->scaledAnchor();
-    if (!(std::abs(anchor.x) < 1e9) || !(std::abs(anchor.y) < 1e9)) {
-        annotation->reset(true);
-        return;
-    }
-    if (createAnnotation(annotation, QPoint(qRound(anchor.x), qRound(anchor.y))))
-        annotation->setVisible(true);
-    else
-        annotation->reset(true);
+    return g.ui->rightRelease(event, &g, undoList, annotation, nullptr);
 }
 
 bool ZrFigGraph::graphKeyEvent(QKeyEvent *event, ZrUndoList *undoList, ZrAnnotation *annotation)

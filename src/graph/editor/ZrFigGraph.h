@@ -130,9 +130,6 @@ private:
     void handOver(int tool, double zoom);
     /// The graph's point-of-interest annotation at the page position.
     ZrAnnotation annotationAt(ZrVector pos, bool *found);
-    /// A shown pointer label made again at its anchor after the graph may
-    /// have changed; hidden when no point is there now.
-    void followHoverLabel(ZrAnnotation *annotation);
 
     /// The graph record's stream form.
     QByteArray storedForm() const;

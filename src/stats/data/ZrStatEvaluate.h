@@ -158,7 +158,7 @@ public:
     ~ZrStatEvaluate() override;
 
     /// Stores the text; rowLimit 10000, clearTargetFirst true,
-    /// secondOutputColumn -1.
+    /// secondOutputColumn -1, rowsAsked 0.
     void setFormula(const QString &text);
     QString formula() const { return formulaText; }
     /// Tokenizes, fills in omitted optional arguments and converts to
@@ -184,6 +184,10 @@ public:
     int rowLimit = ZrStatFormula::rowLimitMaximum;
     bool clearTargetFirst = true;
     int secondOutputColumn = -1;
+    /// The rows the last count argument asked for, truncated but not held
+    /// to the table; 0 when none was met or the count was one of the
+    /// language's special values.
+    double rowsAsked = 0;
 
 private:
     struct Entry;

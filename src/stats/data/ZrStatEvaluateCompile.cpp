@@ -385,6 +385,7 @@ void ZrStatEvaluate::setFormula(const QString &text)
     rowLimit = rowLimitMaximum;
     clearTargetFirst = true;
     secondOutputColumn = -1;
+    rowsAsked = 0;
 }
 
 int ZrStatEvaluate::compile()

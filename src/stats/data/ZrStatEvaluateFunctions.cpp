@@ -108,6 +108,10 @@ void exchangeCells(ZrStatColumn3 &target, int first, int second)
 
 bool ZrStatEvaluate::Run::takeCount(double countValue)
 {
+    // The special values all lie beyond this; an empty cell is infinite.
+    constexpr double specialMagnitude = 1000000000001.0;
+    owner.rowsAsked
+        = std::abs(countValue) < specialMagnitude ? std::max(0.0, std::trunc(countValue)) : 0.0;
     owner.rowLimit = std::clamp(truncatedToInt(countValue), 0, rowLimitMaximum);
     return row < owner.rowLimit;
 }

@@ -1,7 +1,9 @@
 #include "ZrStatFormulaRunner.h"
 
+#include "ZrNumberText.h"
 #include "ZrStatData3.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -121,6 +123,32 @@ bool ZrStatFormulaRunner::runRows(
     }
     target.invalidateStatistics();
     return true;
+}
+
+double ZrStatFormulaRunner::rowsAsked(
+    const ZrStatData3 &document, int column, const QString &formula)
+{
+    if (!isLetterColumn(column) || formula.isEmpty())
+        return 0;
+    ZrStatData3 scratch;
+    scratch = document;
+    // An evaluator of its own: the runner's keeps its random draws and
+    // prepared rows for the run itself.
+    ZrStatEvaluate language;
+    language.setFormula(formula);
+    language.compile();
+    language.evaluate(&scratch, 0, column);
+    return language.rowsAsked;
+}
+
+QString ZrStatFormulaRunner::refusalOfRows(double rows)
+{
+    if (!(rows > zrStatRowCount))
+        return QString();
+    return QCoreApplication::translate("ZrStatFormulaRunner",
+        "The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
+        .arg(zrStatRowCount)
+        .arg(formatPlainNumber(rows));
 }
 
 bool ZrStatFormulaRunner::readsWholeColumn(const QString &formula)

@@ -57,6 +57,14 @@ public:
     /// unless it is notStoredValue; false when nothing ran.
     bool runRows(ZrStatData3 &document, int column, const QString &formula, int first, int last);
 
+    /// The rows the formula's count argument asks for in the column: row 0
+    /// is run on a copy of the document, which whole-column functions write
+    /// into; 0 when no count is met.
+    static double rowsAsked(const ZrStatData3 &document, int column, const QString &formula);
+    /// Why rows asked for are refused before anything runs: the table holds
+    /// fewer; empty when they fit.
+    static QString refusalOfRows(double rows);
+
     /// Whether the formula uses a function whose rows depend on more than
     /// their own row (sorting, tallies, statistics, sequences, fits), so
     /// that it must be run over its whole column.

@@ -1,4 +1,5 @@
 #include "ZrFakeFormulaEvaluator.h"
+#include "ZrLocaleScope.h"
 #include "ZrStatFormulaRunner.h"
 #include "ZrTestApp.h"
 
@@ -134,6 +135,63 @@ private slots:
     {
         QFETCH(QString, formula);
         QTEST(ZrStatFormulaRunner::readsWholeColumn(formula), "whole");
+    }
+
+    /// The rows a count asks for, as the table would run row 0 of the
+    /// formula, and the refusal of more than the table's 10000 rows.
+    void rowsAskedByACount_data()
+    {
+        QTest::addColumn<QString>("formula");
+        QTest::addColumn<double>("rows");
+        QTest::newRow("a series past the table") << "inc(1,1,20000)" << 20000.0;
+        QTest::newRow("a draw") << "randnormal(50,10,100000)" << 100000.0;
+        QTest::newRow("a count read from the table") << "inc(1,1,A*20)" << 20000.0;
+        QTest::newRow("a generator writing a second column")
+            << "bidatagen(1,0,10,1,1,0.1,0,0.9,10001)" << 10001.0;
+        QTest::newRow("the whole table") << "rand(10000)" << 10000.0;
+        QTest::newRow("a fraction past the last row, truncated")
+            << "fibonacci(1,1,10000.9)" << 10000.0;
+        QTest::newRow("an empty cell is no count") << "rand(C)" << 0.0;
+        QTest::newRow("a negative count") << "rand(-5)" << 0.0;
+        QTest::newRow("no count") << "sort(A)" << 0.0;
+        QTest::newRow("no function") << "2*A" << 0.0;
+    }
+    void rowsAskedByACount()
+    {
+        QFETCH(QString, formula);
+        QFETCH(double, rows);
+        ZrLocaleScope locale("C");
+        RunnerFixture f;
+        // A holds 1000, 1001, ... 1049.
+        QCOMPARE(ZrStatFormulaRunner::rowsAsked(f.document, 3, formula), rows);
+        // The document is as it was: nothing ran into it.
+        QCOMPARE(f.document.columns[0].rowCount(), 50);
+        for (int row = 0; row < 50; ++row)
+            QCOMPARE(f.document.columns[0].cell(row).value, 1000.0 + row);
+        QCOMPARE(f.document.columns[1].rowCount(), 0);
+        QCOMPARE(f.document.columns[3].rowCount(), 0);
+        QCOMPARE(f.fake->order, QList<int>());
+        const QString refusal = ZrStatFormulaRunner::refusalOfRows(rows);
+        if (rows > 10000)
+            QCOMPARE(refusal,
+                QStringLiteral("The table holds 10000 rows: %1 values would not fit. Ask for at "
+                               "most 10000.")
+                    .arg(qint64(rows)));
+        else
+            QVERIFY(refusal.isEmpty());
+    }
+
+    /// A run holds the rows to the table, as a formula column read from a
+    /// document or run again after an edit does.
+    void aRunHoldsTheRowsToTheTable()
+    {
+        ZrStatData3 document;
+        ZrStatFormulaRunner runner;
+        const auto run = runner.runColumn(
+            document, 0, QStringLiteral("inc(1,1,20000)"), ZrStatFormulaRunner::RetryUnstored);
+        QCOMPARE(run.rowLimit, 10000);
+        QCOMPARE(document.columns[0].rowCount(), 10000);
+        QCOMPARE(document.columns[0].cell(9999).value, 10000.0);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "ZrEOptions.h"
 #include "ZrEquationEngine.h"
+#include "ZrInteraction.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -62,6 +63,16 @@ ZrEnterFormulaDlg::ZrEnterFormulaDlg(QWidget *parent) : QDialog(parent)
 void ZrEnterFormulaDlg::update()
 {
     QWidget::update();
+}
+
+void ZrEnterFormulaDlg::accept()
+{
+    const QString problem = refusal ? refusal(formulaEdit->text()) : QString();
+    if (!problem.isEmpty()) {
+        ZrInteraction::warning(this, windowTitle(), problem);
+        return;
+    }
+    QDialog::accept();
 }
 
 void ZrEnterFormulaDlg::paintPreview(QPainter *painter)

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
@@ -24,10 +26,15 @@ public:
 
     /// Paints the label and the formula centred on the preview area.
     void paintPreview(QPainter *painter);
+    /// Asked with the formula on OK: a reason it cannot run, shown while the
+    /// dialog stays open, or empty.
+    void setRefusal(std::function<QString(const QString &)> check) { refusal = std::move(check); }
 
 public slots:
     /// Repaints the dialog and with it the preview. Hides QWidget::update().
     void update();
+    /// Closes unless the refusal check gives a reason.
+    void accept() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,4 +45,5 @@ private:
     QWidget *preview = nullptr;
     QCheckBox *formulaBox = nullptr;
     QDialogButtonBox *buttonBox = nullptr;
+    std::function<QString(const QString &)> refusal;
 };

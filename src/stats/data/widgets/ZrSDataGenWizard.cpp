@@ -2,6 +2,7 @@
 
 #include "ZrNumberText.h"
 #include "ZrSDataGenFormulas.h"
+#include "ZrStatFormulaRunner.h"
 #include "ZrStatValue.h"
 
 #include <QComboBox>
@@ -150,11 +151,8 @@ QString ZrSDataGenWizard::badFieldMessage()
     for (const QString &name : {QStringLiteral("numberTrials"), QStringLiteral("numTrials")}) {
         const QLineEdit *count = field(name);
         const double typed = count ? readCellNumber(count->text()) : zrStatEmptyValue;
-        if (typed != zrStatEmptyValue && typed > zrStatRowCount) {
-            return tr("The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
-                .arg(zrStatRowCount)
-                .arg(formatPlainNumber(typed));
-        }
+        if (typed != zrStatEmptyValue && typed > zrStatRowCount)
+            return ZrStatFormulaRunner::refusalOfRows(typed);
     }
     return QString();
 }
