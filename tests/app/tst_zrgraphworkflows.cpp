@@ -731,8 +731,9 @@ void TestZrGraphWorkflows::aRichGraphSavesAndReopens()
 
 /// The integral tool and dialog offer no integral on a parametric curve. An
 /// integral whose function is typed again as one draws nothing and its
-/// label shows the reason, also after a save and a reopen; a second save
-/// keeps the bytes.
+/// label shows the reason; a document saved with the number an earlier
+/// build showed there opens with the reason, and saved again and reopened
+/// it keeps its bytes.
 void TestZrGraphWorkflows::integralsAreRefusedOnParametricCurves()
 {
     const QString ellipse = QStringLiteral("x=3cos(t);y=2sin(t)");
@@ -803,40 +804,53 @@ void TestZrGraphWorkflows::integralsAreRefusedOnParametricCurves()
         shown = shownImage(*w.window);
         QCOMPARE(pixelsWhere(shown, shadeBox.translated(w.at(1.1, 0.2)), isShade), 0);
         drawn = pageBytes(page(*w.window));
+        // As an earlier build saved it: the component's integral in the
+        // label.
+        added[0]->annotation().setParameter(QStringLiteral("$integral"), "0.999999");
         ZrFakeInteraction::active().fileAnswers << path;
         action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
         QVERIFY(!contents(path).isEmpty());
     }
-    ZrProgram::finish();
-    auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
-    window->resize(1100, 800);
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->interviewWizard.hide();
-    QCOMPARE(shownImage(*window), shown);
-    const QList<ZrFigAnnotation *> reopened = pageAnnotations(*window);
-    QCOMPARE(reopened.size(), 1);
-    QCOMPARE(shownText(reopened[0]->annotation()), label);
-    auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
-    QVERIFY(figure);
-    const ZrIntegralFunction *integral = figure->graph().integrals.item(0);
-    QVERIFY(integral);
-    QCOMPARE(integral->functionIndex, 0);
-    QCOMPARE(integral->lowerText, QStringLiteral("0.5"));
-    QCOMPARE(integral->upperText, QStringLiteral("1.5"));
-    QVERIFY(!integral->refusal.isEmpty());
-    QCOMPARE(pageBytes(page(*window)), drawn);
-    const QString again = dir.filePath(QStringLiteral("again.zrd"));
-    ZrFakeInteraction::active().fileAnswers << again;
-    action(*window, QStringLiteral("Zr Draw File"))->trigger();
-    // The same document; the window's own geometry follows its end tag.
+    // The document without the window's own geometry after its end tag.
     QByteArray endTag;
     QDataStream tag(&endTag, QIODevice::WriteOnly);
     tag << QStringLiteral("/ZrDrawCollection/");
-    const QByteArray first = contents(path);
-    const qsizetype end = first.indexOf(endTag);
-    QVERIFY(end > 0);
-    QCOMPARE(contents(again).left(end + endTag.size()), first.left(end + endTag.size()));
-    window->collection->setModified(false);
+    const auto document = [&endTag](const QString &file) {
+        const QByteArray bytes = contents(file);
+        const qsizetype end = bytes.indexOf(endTag);
+        return end < 0 ? QByteArray() : bytes.left(end + endTag.size());
+    };
+    QByteArray stale;
+    QDataStream staleText(&stale, QIODevice::WriteOnly);
+    staleText << QStringLiteral("0.999999");
+    QVERIFY(document(path).contains(stale));
+    const QString again = dir.filePath(QStringLiteral("again.zrd"));
+    const QString third = dir.filePath(QStringLiteral("third.zrd"));
+    for (const QString &file : {path, again}) {
+        ZrProgram::finish();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), file});
+        window->resize(1100, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->interviewWizard.hide();
+        QCOMPARE(shownImage(*window), shown);
+        const QList<ZrFigAnnotation *> reopened = pageAnnotations(*window);
+        QCOMPARE(reopened.size(), 1);
+        QCOMPARE(shownText(reopened[0]->annotation()), label);
+        auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+        QVERIFY(figure);
+        const ZrIntegralFunction *integral = figure->graph().integrals.item(0);
+        QVERIFY(integral);
+        QCOMPARE(integral->functionIndex, 0);
+        QCOMPARE(integral->lowerText, QStringLiteral("0.5"));
+        QCOMPARE(integral->upperText, QStringLiteral("1.5"));
+        QVERIFY(!integral->refusal.isEmpty());
+        QCOMPARE(pageBytes(page(*window)), drawn);
+        ZrFakeInteraction::active().fileAnswers << (file == path ? again : third);
+        action(*window, QStringLiteral("Zr Draw File"))->trigger();
+        window->collection->setModified(false);
+    }
+    QVERIFY(!document(again).contains(stale));
+    QCOMPARE(document(third), document(again));
 }
 
 /// A right click on the empty plane opens the graph's dialog: its Scales
