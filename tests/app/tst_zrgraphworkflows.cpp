@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
@@ -171,6 +172,7 @@ private slots:
     void theFunctionMenuTogglesAreUndone_data();
     void theFunctionMenuTogglesAreUndone();
     void aRichGraphSavesAndReopens();
+    void integralsAreRefusedOnParametricCurves();
     void theGraphDialogSetsTheViewAndAxes();
     void aTableIsSetUpInItsDialog();
     void aPointLabelStaysWhenItsPointIsGone();
@@ -725,6 +727,130 @@ void TestZrGraphWorkflows::aRichGraphSavesAndReopens()
     action(*window, QStringLiteral("Zr Draw File"))->trigger();
     QCOMPARE(contents(again).size(), contents(path).size());
     window->collection->setModified(false);
+}
+
+/// The integral tool and dialog offer no integral on a parametric curve. An
+/// integral whose function is typed again as one draws nothing and its
+/// label shows the reason; a document saved with the number an earlier
+/// build showed there opens with the reason, and saved again and reopened
+/// it keeps its bytes.
+void TestZrGraphWorkflows::integralsAreRefusedOnParametricCurves()
+{
+    const QString ellipse = QStringLiteral("x=3cos(t);y=2sin(t)");
+    const QString reason = QStringLiteral("\"No integral: a parametric curve is not y = f(x).\"");
+    const auto isShade = [](QColor c) { return c.green() > c.red() + 10 && c.green() > c.blue(); };
+    const QRect shadeBox = around(QPoint(), 8);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("refused.zrd"));
+    QByteArray drawn;
+    QImage shown;
+    QString label;
+    {
+        GraphWindow w({ellipse});
+        w.window->collection->repaint();
+        reselect(w);
+        w.use(w.bar->integral);
+        // From the curve's point (3, 0), and from the plane of its only
+        // function: none is made.
+        w.g.drag(w.at(3, 0), w.at(0, 2));
+        w.g.drag(w.at(0.5, 0.5), w.at(2, 0.5));
+        QCOMPARE(w.graph().integrals.count(), 0);
+
+        reselect(w);
+        w.type({QStringLiteral("y=x^2"), ellipse});
+        reselect(w);
+        w.use(w.bar->integral);
+        w.g.drag(w.at(0.5, 0.25), w.at(1.5, 2.25));
+        QCOMPARE(w.graph().integrals.count(), 1);
+        const QPoint inside = w.at(1.2, 0.5);
+        QVERIFY(
+            pixelsWhere(shownImage(*w.window), shadeBox.translated(w.at(1.1, 0.2)), isShade) > 20);
+        // The dialog lists y = x^2 only; it sets the bounds.
+        QStringList first;
+        QStringList second;
+        ZrFakeInteraction::active().dialogAnswers << [&first, &second](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            for (int i = 0; i < properties->firstFunction->count(); ++i)
+                first << properties->firstFunction->itemText(i);
+            for (int i = 0; i < properties->secondFunction->count(); ++i)
+                second << properties->secondFunction->itemText(i);
+            properties->lowBound->setText(QStringLiteral("0.5"));
+            properties->highBound->setText(QStringLiteral("1.5"));
+            properties->accept();
+            return properties->result();
+        };
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, inside, QStringLiteral("Edit Properties..."));
+        QCOMPARE(first, QStringList {"y=x^2"});
+        QCOMPARE(second, (QStringList {"x Axis", "y Axis", "y=x^2"}));
+        reselect(w);
+        rightClickMenu(w, inside, QStringLiteral("Add Annotation"));
+        const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
+        QCOMPARE(added.size(), 1);
+        // 13/12, the integral of x^2 over [0.5, 1.5].
+        QVERIFY2(shownText(added[0]->annotation()).endsWith(QStringLiteral("= 1.083333")),
+            qPrintable(shownText(added[0]->annotation())));
+
+        reselect(w);
+        w.type({ellipse, QStringLiteral("y=x^2")});
+        w.window->collection->repaint();
+        const ZrIntegralFunction *integral = w.graph().integrals.item(0);
+        QVERIFY(integral->polygons.isEmpty());
+        label = shownText(added[0]->annotation());
+        QVERIFY2(label.endsWith(QStringLiteral("= ") + reason), qPrintable(label));
+        shown = shownImage(*w.window);
+        QCOMPARE(pixelsWhere(shown, shadeBox.translated(w.at(1.1, 0.2)), isShade), 0);
+        drawn = pageBytes(page(*w.window));
+        // As an earlier build saved it: the component's integral in the
+        // label.
+        added[0]->annotation().setParameter(QStringLiteral("$integral"), "0.999999");
+        ZrFakeInteraction::active().fileAnswers << path;
+        action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+        QVERIFY(!contents(path).isEmpty());
+    }
+    // The document without the window's own geometry after its end tag.
+    QByteArray endTag;
+    QDataStream tag(&endTag, QIODevice::WriteOnly);
+    tag << QStringLiteral("/ZrDrawCollection/");
+    const auto document = [&endTag](const QString &file) {
+        const QByteArray bytes = contents(file);
+        const qsizetype end = bytes.indexOf(endTag);
+        return end < 0 ? QByteArray() : bytes.left(end + endTag.size());
+    };
+    QByteArray stale;
+    QDataStream staleText(&stale, QIODevice::WriteOnly);
+    staleText << QStringLiteral("0.999999");
+    QVERIFY(document(path).contains(stale));
+    const QString again = dir.filePath(QStringLiteral("again.zrd"));
+    const QString third = dir.filePath(QStringLiteral("third.zrd"));
+    for (const QString &file : {path, again}) {
+        ZrProgram::finish();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), file});
+        window->resize(1100, 800);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->interviewWizard.hide();
+        QCOMPARE(shownImage(*window), shown);
+        const QList<ZrFigAnnotation *> reopened = pageAnnotations(*window);
+        QCOMPARE(reopened.size(), 1);
+        QCOMPARE(shownText(reopened[0]->annotation()), label);
+        auto *figure = dynamic_cast<ZrFigGraph *>(page(*window)->figures.items.value(0));
+        QVERIFY(figure);
+        const ZrIntegralFunction *integral = figure->graph().integrals.item(0);
+        QVERIFY(integral);
+        QCOMPARE(integral->functionIndex, 0);
+        QCOMPARE(integral->lowerText, QStringLiteral("0.5"));
+        QCOMPARE(integral->upperText, QStringLiteral("1.5"));
+        QVERIFY(!integral->refusal.isEmpty());
+        QCOMPARE(pageBytes(page(*window)), drawn);
+        ZrFakeInteraction::active().fileAnswers << (file == path ? again : third);
+        action(*window, QStringLiteral("Zr Draw File"))->trigger();
+        window->collection->setModified(false);
+    }
+    QVERIFY(!document(again).contains(stale));
+    QCOMPARE(document(third), document(again));
 }
 
 /// A right click on the empty plane opens the graph's dialog: its Scales

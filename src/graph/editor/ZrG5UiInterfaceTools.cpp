@@ -147,9 +147,11 @@ bool ZrG5UiInterface::mousePress(
 void ZrG5UiInterface::pressIntegral(ZrGraphWidget *graph, ZrAnnotation *pointerAnnotation)
 {
     newIntegral.detach();
+    // Integrals are taken on y = f(x) only.
     const auto usable = [graph](int i) {
         return i >= 0 && size_t(i) < graph->functions.size()
-            && isExplicitGraphable(graph->functions[size_t(i)]);
+            && isExplicitGraphable(graph->functions[size_t(i)])
+            && ZrIntegralFunction::carriesIntegral(graph->functions[size_t(i)]);
     };
     ZrPointOfInterest point;
     const bool shown = shownPoint(pointerAnnotation, point);
@@ -168,7 +170,7 @@ void ZrG5UiInterface::pressIntegral(ZrGraphWidget *graph, ZrAnnotation *pointerA
             newIntegral.twoFunctions = first && second;
             newIntegral.lowerText = plain(point.point.x);
         }
-    } else if (graph->userFunctionCount() == 1) {
+    } else if (graph->userFunctionCount() == 1 && usable(0)) {
         newIntegral.functionIndex = 0;
         newIntegral.secondFunctionIndex = -1;
         newIntegral.lowerText

@@ -3,6 +3,11 @@
 #include "ZrUndoDelete.h"
 #include "ZrUndoList.h"
 
+QString labelWord(const QString &word)
+{
+    return QLatin1Char('"') + word + QLatin1Char('"');
+}
+
 void ZrGraphOverlay::markValid()
 {
     valid = true;

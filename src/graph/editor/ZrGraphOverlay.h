@@ -14,6 +14,11 @@ class ZrGraphWidget;
 class ZrPlane5;
 class ZrUndoList;
 
+/// A word the program writes into an overlay's label (Undefined, a
+/// reason), quoted so that the label's equation syntax shows it as a word:
+/// no constant and no d of a derivative is read in it.
+QString labelWord(const QString &word);
+
 /// The pointer as the graph's editing hands it to hit tests and drags.
 struct ZrMouseRec
 {

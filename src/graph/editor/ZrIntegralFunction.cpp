@@ -54,6 +54,7 @@ ZrIntegralFunction &ZrIntegralFunction::copyFrom(const ZrIntegralFunction &other
     integralValue = other.integralValue;
     areaValue = other.areaValue;
     undefinedValue = other.undefinedValue;
+    refusal = other.refusal;
     yAxisMode = other.yAxisMode;
     selected = other.selected;
     areaDiffers = other.areaDiffers;
@@ -109,6 +110,31 @@ void ZrIntegralFunction::draw(
             painter->drawPolygon(polygon.constData(), int(polygon.size()), Qt::OddEvenFill);
     }
     painter->restore();
+}
+
+QString ZrIntegralFunction::refusalFor(const ZrFunction5 &function)
+{
+    switch (function.components.kind()) {
+    case KindNone:
+    case KindOther:
+    case KindExplicitY:
+        return QString();
+    case KindParametric:
+        return QCoreApplication::translate(
+            "ZrIntegralFunction", "No integral: a parametric curve is not y = f(x).");
+    case KindPolar:
+    case KindPolarInverse:
+        return QCoreApplication::translate(
+            "ZrIntegralFunction", "No integral: a polar curve is not y = f(x).");
+    default:
+        return QCoreApplication::translate(
+            "ZrIntegralFunction", "No integral: the relation is not y = f(x).");
+    }
+}
+
+bool ZrIntegralFunction::carriesIntegral(const ZrFunction5 &function)
+{
+    return function.components.kind() == KindExplicitY;
 }
 
 bool ZrIntegralFunction::hitTest(ZrMouseRec *pointer, ZrPlane5 *)
@@ -201,12 +227,22 @@ bool ZrIntegralFunction::holdsSliderLetter(const QString &text)
         [](QChar c) { return c == u'a' || c == u'b' || c == u'c' || c == u'd' || c == u'm'; });
 }
 
+QString ZrIntegralList::valueWord(int index) const
+{
+    const ZrIntegralFunction *integral = item(index);
+    if (!integral->refusal.isEmpty())
+        return integral->refusal;
+    if (integral->undefinedValue)
+        return QCoreApplication::translate("ZrIntegralList", "Undefined");
+    return QString();
+}
+
 QString ZrIntegralList::areaText(int index) const
 {
     if (index < 0 || index >= count())
         return QString();
-    if (item(index)->undefinedValue)
-        return QCoreApplication::translate("ZrIntegralList", "Undefined");
+    if (const QString word = valueWord(index); !word.isEmpty())
+        return labelWord(word);
     return formatPlainNumber(item(index)->areaValue, 4);
 }
 
@@ -214,8 +250,8 @@ QString ZrIntegralList::integralText(int index) const
 {
     if (index < 0 || index >= count())
         return QString();
-    if (item(index)->undefinedValue)
-        return QCoreApplication::translate("ZrIntegralList", "Undefined");
+    if (const QString word = valueWord(index); !word.isEmpty())
+        return labelWord(word);
     return formatPlainNumber(item(index)->integralValue, -1);
 }
 
@@ -243,9 +279,9 @@ QString ZrIntegralList::formulaText(int index, ZrConstantSet *constants) const
     if (!integral->firstFunction)
         return QString();
     const int type = integral->renderType;
-    // Returned as it is: the substitution would read its "m" as a constant.
+    // Not substituted: the substitution would read its "m" as a constant.
     if (type >= IntegralTrapezium && type <= IntegralRight)
-        return QCoreApplication::translate("ZrIntegralList", "Sum");
+        return labelWord(QCoreApplication::translate("ZrIntegralList", "Sum"));
     const QString head = QStringLiteral("int(") + integral->lowerLabel
         + ZrLocaleSeparators().listSeparator + integral->upperLabel + QStringLiteral(") ")
         + integral->firstFunction->textWithConstants(constants);

@@ -72,6 +72,13 @@ public:
     void compute(
         const ZrFunction5 *functions, int count, const ZrPlane5 *plane, ZrConstantSet *constants);
 
+    /// Why an integral is not taken on the function: empty for y = f(x) and
+    /// for a text that is not understood, the reason for every other kind of
+    /// curve or relation (parametric, polar, x = f(y), implicit, ...).
+    static QString refusalFor(const ZrFunction5 &function);
+    /// The tools and the dialog offer integrals on y = f(x) only.
+    static bool carriesIntegral(const ZrFunction5 &function);
+
     // Stream blocks (ZrIntegralStream.cpp).
     void write(QDataStream &stream) const;
     /// Versions 2 and 3; see operator>>.
@@ -95,6 +102,10 @@ public:
     /// between the bounds (or no part of them lies in its domain), or it
     /// does not converge there (a pole). Not stored.
     bool undefinedValue = false;
+    /// Why the bound functions carry no integral (a curve that is not
+    /// y = f(x)); empty when they do. Nothing is computed or drawn then.
+    /// Not stored.
+    QString refusal;
     bool areaDiffers = false;
     bool showAreaIfDifferent = true;
     ZrPen pen;
@@ -135,19 +146,26 @@ public:
     /// The other's values, keeping the objects at places both lists hold.
     void assign(const ZrIntegralList &other) { assignItems(other); }
 
-    /// The area with 4 places; empty outside the list.
+    /// The area with 4 places; empty outside the list. A refused or
+    /// undefined integral gives its reason or "Undefined" as a labelWord.
     QString areaText(int index) const;
-    /// The integral with the default precision; empty outside the list.
+    /// The integral with the default precision; empty outside the list;
+    /// a word as areaText.
     QString integralText(int index) const;
     bool showsArea(int index) const;
-    /// "int(a,b) f  dx" (or "Sum" for a sum) with the constants' values; an
-    /// empty label takes its bound text. Empty outside the list or unbound.
+    /// "int(a,b) f  dx" (or "Sum", a labelWord, for a sum) with the
+    /// constants' values; an empty label takes its bound text. Empty outside
+    /// the list or unbound.
     QString formulaText(int index, ZrConstantSet *constants) const;
 
     void write(QDataStream &stream) const;
     void read(QDataStream &stream);
     bool readLegacy(QDataStream &stream);
     bool readLegacyOld(QDataStream &stream);
+
+private:
+    /// The refusal or "Undefined" where the item has no value, else empty.
+    QString valueWord(int index) const;
 };
 
 QDataStream &operator<<(QDataStream &stream, const ZrIntegralFunction &integral);

@@ -201,7 +201,8 @@ void ZrIntegralProperties::fillFunctionLists()
     secondFunction->addItem(tr("y Axis"), yAxisRow);
     for (size_t j = 0; j < graph->functions.size(); ++j) {
         const ZrFunction5 &function = graph->functions[j];
-        if (!ZrOverlayDialogParts::listsFunction(function))
+        if (!ZrOverlayDialogParts::listsFunction(function)
+            || !ZrIntegralFunction::carriesIntegral(function))
             continue;
         firstFunction->addItem(function.options.text, int(j));
         secondFunction->addItem(function.options.text, int(j));

@@ -454,6 +454,7 @@ void ZrIntegralFunction::compute(
     integralValue = 0.0;
     areaValue = 0.0;
     undefinedValue = false;
+    refusal.clear();
     // An exact fill writes every point of its one polygon: the storage of
     // the last one serves again.
     QVector<QPointF> storage;
@@ -463,6 +464,15 @@ void ZrIntegralFunction::compute(
     polygons.reserve(reservedPolygons);
     if (!firstFunction || !plane)
         return;
+    refusal = refusalFor(*firstFunction);
+    if (refusal.isEmpty() && twoFunctions && secondFunction)
+        refusal = refusalFor(*secondFunction);
+    if (!refusal.isEmpty()) {
+        // Neither computed nor drawn: the label gives the reason.
+        finish();
+        valid = true;
+        return;
+    }
 
     const Sampler s {
         firstFunction, twoFunctions ? secondFunction : nullptr, plane, ZrPlanePixels(*plane)};

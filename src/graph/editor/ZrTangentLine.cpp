@@ -305,7 +305,7 @@ QString withWordQuoted(const QString &text, const QString &word)
 {
     if (!text.endsWith(QStringLiteral(") = ") + word))
         return text;
-    return text.left(text.size() - word.size()) + QLatin1Char('"') + word + QLatin1Char('"');
+    return text.left(text.size() - word.size()) + labelWord(word);
 }
 } // namespace
 
@@ -326,9 +326,7 @@ QString ZrDerivativeList::equationText(int index, ZrConstantSet *constants) cons
     if (!item)
         return QString();
     const QString noTangent = QCoreApplication::translate("ZrTangentLine", "No tangent");
-    const QString equation = item->equation == noTangent
-        ? QLatin1Char('"') + noTangent + QLatin1Char('"')
-        : item->equation;
+    const QString equation = item->equation == noTangent ? labelWord(noTangent) : item->equation;
     return ZrEquationEngine::substituteConstants(equation, constants, displayProfile);
 }
 

@@ -1,3 +1,4 @@
+#include "ZrAEParagraph.h"
 #include "ZrAnnotation3Properties.h"
 #include "ZrAnnotationList.h"
 #include "ZrGraphWindow.h"
@@ -5,6 +6,8 @@
 #include "ZrTestApp.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextDocument>
@@ -49,6 +52,23 @@ QString shownText(const ZrAnnotation &annotation)
     return document.toPlainText();
 }
 
+/// The LaTeX of the annotation's equation runs as it is painted, a line
+/// each: what its equation syntax read in the text.
+QString typesetLatex(const ZrAnnotation &annotation)
+{
+    ZrAnnotation painted(annotation);
+    painted.shown = painted.placed = true;
+    QImage image(600, 300, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    painted.paint(&painter, 1.0);
+    QString latex;
+    for (const auto &paragraph : painted.richText.paragraphs)
+        for (const auto &run : paragraph->runs)
+            if (run->isEquation())
+                latex += run->toLaTeX() + QLatin1Char('\n');
+    return latex;
+}
+
 ZrPointOfInterest linkOf(const ZrAnnotation &annotation)
 {
     ZrPointOfInterest point;
@@ -67,6 +87,8 @@ private slots:
     void pointTexts_data();
     void pointTexts();
     void linkFollowsItsFunction();
+    void integralLabelWordsAreText_data();
+    void integralLabelWordsAreText();
     void linkOfDeletedFunctionStays();
     void changedKindLeavesAnnotation();
     void addAnnotationIsOneStep();
@@ -178,6 +200,77 @@ void TestZrGraphAnnotations::linkFollowsItsFunction()
     QVERIFY(std::fabs(root->referencePoint.x - 3) < 1e-6);
     QCOMPARE(root->parameterValue("$point").simplified(), "( 3 , 0 )");
     QVERIFY(root->placed);
+}
+
+/// The words the program writes into an integral's label (Undefined, the
+/// reason of a refusal, Sum) are shown as words, also where the user made
+/// the label an equation: never read as equation input (once U n delta f
+/// i n e d). The label keeps them when its function changes.
+void TestZrGraphAnnotations::integralLabelWordsAreText_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<QString>("word");
+    const QPointF underParabola(2, 1);
+    QTest::newRow("over a pole") << "y=1/x" << int(IntegralExact) << QPointF(0.5, 0.5) << QString()
+                                 << "$integral"
+                                 << "Undefined";
+    QTest::newRow("parametric after a retype")
+        << "y=x^2" << int(IntegralExact) << underParabola << "x=3cos(t);y=2sin(t)"
+        << "$integral"
+        << "No integral: a parametric curve is not y = f(x).";
+    QTest::newRow("relation after a retype")
+        << "y=x^2" << int(IntegralExact) << underParabola << "y^y+y=x^x+x"
+        << "$integral"
+        << "No integral: the relation is not y = f(x).";
+    QTest::newRow("sum") << "y=x^2" << int(IntegralLeft) << underParabola << QString()
+                         << "$equation"
+                         << "Sum";
+    // Control: a number (the integral of x^2 over [-1, 3], exact: 28/3).
+    QTest::newRow("a number") << "y=x^2" << int(IntegralExact) << underParabola << QString()
+                              << "$integral" << QString();
+}
+
+void TestZrGraphAnnotations::integralLabelWordsAreText()
+{
+    QFETCH(QString, function);
+    QFETCH(int, type);
+    QFETCH(QPointF, inside);
+    QFETCH(QString, retyped);
+    QFETCH(QString, parameter);
+    QFETCH(QString, word);
+    ZrGraphWindow w({function});
+    addIntegral(w, "-1", "3");
+    w.graph->integrals.item(0)->renderType = type;
+    w.graph->SetAllChange();
+    w.paint();
+    w.fake().menuAnswers << "Add Annotation";
+    w.rightClick(w.at(inside.x(), inside.y()));
+    QCOMPARE(w.graph->annotations->items.size(), 1);
+    ZrAnnotation *label = w.graph->annotations->items[0];
+    QCOMPARE(linkOf(*label).type, int(PoiIntegral));
+    if (!retyped.isEmpty()) {
+        w.function(0).options.text = retyped;
+        w.graph->SetAllChange();
+        w.paint();
+    }
+    const QString number = QStringLiteral("9.333333");
+    QCOMPARE(label->parameterValue(parameter),
+        word.isEmpty() ? number : QLatin1Char('"') + word + QLatin1Char('"'));
+    // The label typed as an equation (underlined) by the user.
+    QVERIFY(label->text.contains(QStringLiteral("$equation = $integral")));
+    ZrAnnotation equation(*label);
+    equation.text.replace(QStringLiteral("$equation = $integral"),
+        QStringLiteral("<span style=\"text-decoration: underline;\">$equation = $integral</span>"));
+    const QString latex = typesetLatex(equation);
+    QVERIFY2(latex.contains(word.isEmpty() ? QStringLiteral("~=~") + number
+                                           : QStringLiteral("\\text{") + word + QLatin1Char('}')),
+        qPrintable(latex));
+    if (type == IntegralExact)
+        QVERIFY2(latex.startsWith(QStringLiteral("\\int_{-1} ^{3}")), qPrintable(latex));
 }
 
 void TestZrGraphAnnotations::linkOfDeletedFunctionStays()

@@ -6,6 +6,7 @@
 #include "ZrIntegralFunction.h"
 #include "ZrLegacyBytes.h"
 #include "ZrLocaleScope.h"
+#include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrOverlayOptions.h"
 #include "ZrRecordingPaintDevice.h"
@@ -26,8 +27,9 @@ namespace {
 /// Functions typed as text and compiled on one laid-out plane.
 struct IntegralScene
 {
-    explicit IntegralScene(const QStringList &texts, const QString &range = QStringLiteral("10"))
-        : plane(QLatin1Char('-') + range, range, QLatin1Char('-') + range, range)
+    explicit IntegralScene(const QStringList &texts, const QString &range = QStringLiteral("10"),
+        int angleSystem = AngleSystemRadians)
+        : plane(QLatin1Char('-') + range, range, QLatin1Char('-') + range, range, angleSystem)
     {
         functions.resize(size_t(texts.size()), ZrFunction5(&plane.plane));
         for (int i = 0; i < texts.size(); ++i) {
@@ -142,6 +144,9 @@ private slots:
     void sums();
     void exactTexts_data();
     void exactTexts();
+    void refusedKinds_data();
+    void refusedKinds();
+    void refusalFollowsTheKind();
     void hostileInputsStayWithinCaps_data();
     void hostileInputsStayWithinCaps();
     void exactEdgesLieOnTheCurves_data();
@@ -500,8 +505,141 @@ void TestIntegral::exactTexts()
     item.secondFunctionIndex = item.twoFunctions ? 1 : -1;
     scene.compute(item);
     QVERIFY(item.valid);
+    // The word is quoted for the label's equation syntax.
+    const auto shown = [](const QString &text) {
+        return text == QLatin1String("Undefined") ? QLatin1Char('"') + text + '"' : text;
+    };
+    QCOMPARE(list.integralText(0), shown(integral));
+    QCOMPARE(list.areaText(0), shown(area));
+}
+
+/// An integral is taken on y = f(x) only: on a parametric or polar curve,
+/// x = f(y) or an implicit relation it is refused with its reason for every
+/// render type and mode, and nothing is drawn; never a number from one
+/// component of the curve.
+void TestIntegral::refusedKinds_data()
+{
+    QTest::addColumn<QStringList>("functions");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("integral");
+    const QString parametric = QStringLiteral("No integral: a parametric curve is not y = f(x).");
+    const QString polar = QStringLiteral("No integral: a polar curve is not y = f(x).");
+    const QString relation = QStringLiteral("No integral: the relation is not y = f(x).");
+    const auto quoted = [](const QString &word) { return QLatin1Char('"') + word + '"'; };
+    // Once read as the integral of x(t) = 3cos t from 0 to 3.
+    QTest::newRow("parametric ellipse")
+        << QStringList {"x=3cos(t);y=2sin(t)"} << parametric << quoted(parametric);
+    QTest::newRow("polar circle") << QStringList {"r=2"} << polar << quoted(polar);
+    QTest::newRow("polar curve") << QStringList {"r=3sin(2theta)"} << polar << quoted(polar);
+    QTest::newRow("x = f(y)") << QStringList {"x=y^2"} << relation << quoted(relation);
+    // Solved for no variable: drawn from a grid.
+    QTest::newRow("implicit relation")
+        << QStringList {"y^y+y=x^x+x"} << relation << quoted(relation);
+    QTest::newRow("parametric second function")
+        << QStringList {"y=x^2", "x=3cos(t);y=2sin(t)"} << parametric << quoted(parametric);
+    // Controls: y = f(x), alone, as an inequality and between two curves
+    // (integral of x^2 and of x^2 - x over [0, 3], exact: 9 and 4.5).
+    QTest::newRow("y = f(x)") << QStringList {"y=x^2"} << QString() << "9";
+    QTest::newRow("inequality") << QStringList {"y<x^2"} << QString() << "9";
+    QTest::newRow("between two") << QStringList {"y=x^2", "y=x"} << QString() << "4.5";
+}
+
+void TestIntegral::refusedKinds()
+{
+    QFETCH(QStringList, functions);
+    QFETCH(QString, reason);
+    QFETCH(QString, integral);
+    IntegralScene scene(functions);
+    ZrIntegralList list;
+    list.append(integralOf(IntegralExact, "0", "3", "6"));
+    ZrIntegralFunction &item = *list.item(0);
+    item.twoFunctions = functions.size() > 1;
+    item.secondFunctionIndex = item.twoFunctions ? 1 : -1;
+    scene.compute(item);
+    QVERIFY(item.valid);
+    QCOMPARE(item.refusal, reason);
     QCOMPARE(list.integralText(0), integral);
-    QCOMPARE(list.areaText(0), area);
+    QCOMPARE(ZrIntegralFunction::carriesIntegral(scene.functions.back()), reason.isEmpty());
+    if (reason.isEmpty())
+        return;
+    QCOMPARE(list.areaText(0), integral);
+    // The formula is the one asked for; the value is the reason.
+    QVERIFY(list.formulaText(0, &scene.constants).startsWith(QStringLiteral("int(0,3)")));
+    for (const bool yAxis : {false, true}) {
+        for (int type = IntegralExact; type <= IntegralRight; ++type) {
+            item.yAxisMode = yAxis;
+            item.renderType = type;
+            scene.compute(item);
+            QVERIFY(item.valid);
+            QCOMPARE(item.refusal, reason);
+            QVERIFY(item.polygons.isEmpty());
+            QCOMPARE(item.integralValue, 0.0);
+            QCOMPARE(item.areaValue, 0.0);
+            QVERIFY(!list.showsArea(0));
+        }
+    }
+    // The reason goes with a copy, as the undo records exchange it.
+    ZrIntegralFunction copy;
+    copy = item;
+    QCOMPARE(copy.refusal, reason);
+}
+
+/// The rule over families of curves in both angle units and for several
+/// bounds: every parametric ellipse and every polar rose is refused with its
+/// reason, while every y = a cos x + b carries its integral, against the
+/// antiderivative a (sin U - sin L) + b (U - L) (times 180/pi for the sine of
+/// degrees).
+void TestIntegral::refusalFollowsTheKind()
+{
+    const QString parametric = QStringLiteral("No integral: a parametric curve is not y = f(x).");
+    const QString polar = QStringLiteral("No integral: a polar curve is not y = f(x).");
+    const QList<QPair<double, double>> bounds = {{0, 3}, {-2, 1.7}, {1, -1}};
+    for (const int unit : {int(AngleSystemRadians), int(AngleSystemDegrees)}) {
+        const double toRadians = unit == AngleSystemDegrees ? M_PI / 180 : 1.0;
+        QStringList curves;
+        QStringList reasons;
+        for (const char *a : {"3", "0.5"}) {
+            for (const char *c : {"", "+1"}) {
+                curves << QStringLiteral("x=%1cos(t)%2;y=2sin(t)").arg(a, c);
+                reasons << parametric;
+            }
+            curves << QStringLiteral("r=%1sin(3theta)").arg(a);
+            reasons << polar;
+        }
+        for (int i = 0; i < curves.size(); ++i) {
+            IntegralScene scene({curves[i]}, QStringLiteral("10"), unit);
+            for (const auto &[lower, upper] : bounds) {
+                ZrIntegralList list;
+                list.append(
+                    integralOf(IntegralExact, QString::number(lower), QString::number(upper)));
+                scene.compute(*list.item(0));
+                QVERIFY2(list.item(0)->refusal == reasons[i], qPrintable(curves[i]));
+                QVERIFY(list.item(0)->polygons.isEmpty());
+                QCOMPARE(list.integralText(0), QLatin1Char('"') + reasons[i] + '"');
+            }
+        }
+        for (const double a : {1.0, 2.5, -3.0}) {
+            for (const double b : {0.0, 1.5}) {
+                const QString text = QStringLiteral("y=%1cos(x)+%2").arg(a).arg(b);
+                IntegralScene scene({text}, QStringLiteral("10"), unit);
+                for (const auto &[lower, upper] : bounds) {
+                    ZrIntegralList list;
+                    list.append(
+                        integralOf(IntegralExact, QString::number(lower), QString::number(upper)));
+                    scene.compute(*list.item(0));
+                    QVERIFY2(list.item(0)->refusal.isEmpty(), qPrintable(text));
+                    const double exact = a
+                            * (std::sin(upper * toRadians) - std::sin(lower * toRadians))
+                            / toRadians
+                        + b * (upper - lower);
+                    const QString shown = list.integralText(0);
+                    QVERIFY2(shown == formatPlainNumber(exact, -1)
+                            || std::abs(shown.toDouble() - exact) < 1e-9,
+                        qPrintable(text + QLatin1Char(' ') + shown));
+                }
+            }
+        }
+    }
 }
 
 void TestIntegral::hostileInputsStayWithinCaps_data()
@@ -844,7 +982,8 @@ void TestIntegral::formulaText()
     QCOMPARE(list.formulaText(1, &scene.constants), QStringLiteral("int(-1,1)y=x^(2) - [y=x]  dx"));
     // "dx" stays at every call.
     QCOMPARE(list.formulaText(1, &scene.constants), QStringLiteral("int(-1,1)y=x^(2) - [y=x]  dx"));
-    QCOMPARE(list.formulaText(2, &scene.constants), QStringLiteral("Sum"));
+    // A word, quoted for the label's equation syntax.
+    QCOMPARE(list.formulaText(2, &scene.constants), QStringLiteral("\"Sum\""));
     QVERIFY(list.formulaText(3, &scene.constants).isEmpty());
     QVERIFY(list.formulaText(-1, &scene.constants).isEmpty());
     {

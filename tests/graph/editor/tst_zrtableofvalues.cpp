@@ -321,6 +321,15 @@ void TestTableOfValues::entries()
     // The stored values stay as they were.
     QCOMPARE(table.options.decimalPlaces, decimals);
     QCOMPARE(table.rowCount, rows);
+    // A word is painted as one upright word, not read as letters.
+    if (second.contains(QStringLiteral("Undefined"))) {
+        int words = 0;
+        for (const ZrPaintRecord &r : drawn(table))
+            if (r.kind == ZrPaintRecord::Text && r.text == QStringLiteral("Undefined")
+                && !r.font.italic())
+                ++words;
+        QCOMPARE(words, int(second.count(QStringLiteral("Undefined"))));
+    }
 }
 
 void TestTableOfValues::aThirdHeadingGoesWithItsColumn()
