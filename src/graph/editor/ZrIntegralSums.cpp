@@ -473,6 +473,13 @@ void ZrIntegralFunction::compute(
         valid = true;
         return;
     }
+    if (!firstFunction->valid || (twoFunctions && secondFunction && !secondFunction->valid)) {
+        // A text the graph does not draw has no values to sum.
+        undefinedValue = true;
+        finish();
+        valid = true;
+        return;
+    }
 
     const Sampler s {
         firstFunction, twoFunctions ? secondFunction : nullptr, plane, ZrPlanePixels(*plane)};

@@ -488,6 +488,12 @@ void TestIntegral::exactTexts_data()
                                               << "6"
                                               << "Undefined"
                                               << "Undefined";
+    // A text the graph does not draw has no values anywhere.
+    for (const char *text : {"y=x^", "y=sin(", "y=x^2;[3,1]", "y=2x+"})
+        QTest::newRow(text) << QStringList {text} << "0"
+                            << "1"
+                            << "Undefined"
+                            << "Undefined";
 }
 
 void TestIntegral::exactTexts()
