@@ -22,22 +22,6 @@ namespace {
 /// The equation profile the label and equation texts are shown with.
 constexpr int displayProfile = 5;
 
-/// The variable a line's point is given in: x, or the parameter of a
-/// parametric (t) or polar curve (theta, or r where theta is given of r).
-QString parameterName(const ZrFunction5 &function)
-{
-    if (!function.tracedByParameter())
-        return QStringLiteral("x");
-    switch (function.components.kind()) {
-    case KindPolar:
-        return QStringLiteral("\u03B8");
-    case KindPolarInverse:
-        return QStringLiteral("r");
-    default:
-        return QStringLiteral("t");
-    }
-}
-
 QPoint truncatedPoint(ZrVector v)
 {
     return QPoint(truncatedToInt(v.x), truncatedToInt(v.y));
@@ -90,6 +74,20 @@ ZrTangentLine &ZrTangentLine::operator=(const ZrTangentLine &other)
     return *this;
 }
 
+QString ZrTangentLine::variableOf(const ZrFunction5 &function)
+{
+    if (!function.tracedByParameter())
+        return QStringLiteral("x");
+    switch (function.components.kind()) {
+    case KindPolar:
+        return QStringLiteral("\u03B8");
+    case KindPolarInverse:
+        return QStringLiteral("r");
+    default:
+        return QStringLiteral("t");
+    }
+}
+
 bool ZrTangentLine::isProperSecant() const
 {
     return kind == Secant && secondPoint.x != point.x;
@@ -124,7 +122,7 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
     atDisplay = constants ? formatPlainNumber(parameter) : atText;
     const QString text = function->textWithConstants(constants);
     const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
-    const QString variable = parameterName(*function);
+    const QString variable = variableOf(*function);
     QString slopeText;
     auto tangentLabel = [&] {
         return text + QStringLiteral("   @(") + variable + QStringLiteral(" =") + atDisplay

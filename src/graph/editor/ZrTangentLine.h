@@ -54,6 +54,10 @@ public:
     void snapToLine(ZrVector &p) const;
     /// A secant whose two points differ.
     bool isProperSecant() const;
+    /// The variable a line's point is given in on the function: x, or the
+    /// parameter of a parametric (t) or polar curve (theta, or r where
+    /// theta is given of r).
+    static QString variableOf(const ZrFunction5 &function);
 
     /// The current block ("ZrDerivativeFunction", version 3).
     void write(QDataStream &stream) const;
