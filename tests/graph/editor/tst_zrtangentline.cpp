@@ -496,6 +496,13 @@ void TestZrTangentLine::curveTangents_data()
                                      << "y = 1.5x -0.5" << 1.0 << 1.0;
     QTest::newRow("before the cusp") << cusp << false << "-2"
                                      << "y = -3x+ 4" << 4.0 << -8.0;
+    // x = sqrt(t), y = t is y = x^2 for x >= 0: at t = 0 dx/dt runs off and
+    // the tangent is y = 0; before 0 the curve has no point.
+    const QString half = QStringLiteral("x=sqrt(t);y=t");
+    QTest::newRow("where dx/dt runs off") << half << false << "0"
+                                          << "y = 0x+ 0" << 0.0 << 0.0;
+    QTest::newRow("no point") << half << false << "-1"
+                              << "No tangent" << zrMissingValue << zrMissingValue;
 }
 
 void TestZrTangentLine::curveTangents()
