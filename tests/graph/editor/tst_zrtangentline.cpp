@@ -477,6 +477,14 @@ void TestZrTangentLine::curveTangents_data()
     QTest::newRow("polar circle at 60 degrees")
         << circle << true << "60"
         << "y = 0.57735x+ 0.57735" << 0.5 << 0.86602540378443864676;
+    // theta = r, the spiral taken at its r: x = r cos r, y = r sin r.
+    const QString spiral = QStringLiteral("\u03B8=r");
+    QTest::newRow("spiral at r = 1")
+        << spiral << false << "1"
+        << "y = -4.588038x+ 3.320398" << 0.54030230586813972 << 0.84147098480789651;
+    QTest::newRow("spiral at r = 2")
+        << spiral << false << "2"
+        << "y = -0.034458x+ 1.789916" << -0.83229367309428477 << 1.8185948536513634;
     // The cardioid's cusp at the origin and x = t^2, y = t^3 at t = 0: both
     // coordinates stand still, there is no tangent.
     const QString cardioid = QStringLiteral("r=1+cos(\u03B8)");
@@ -524,7 +532,9 @@ void TestZrTangentLine::curveTangents()
     QVERIFY2(std::fabs(line->point.x - x) < near && std::fabs(line->point.y - y) < near,
         qPrintable(
             QString("(%1, %2)").arg(line->point.x, 0, 'g', 17).arg(line->point.y, 0, 'g', 17)));
-    const QString variable = function.startsWith("r=") ? QStringLiteral("\u03B8") : "t";
+    const QString variable = function.startsWith("r=") ? QStringLiteral("\u03B8")
+        : function.contains(u'\u03B8')                 ? QStringLiteral("r")
+                                                       : QStringLiteral("t");
     QString slopeText, interceptText;
     const bool finite = splitEquation(equation, slopeText, interceptText);
     QCOMPARE(line->atDisplay, formatPlainNumber(parseLocaleNumber(at, nullptr)));
