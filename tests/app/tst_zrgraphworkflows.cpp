@@ -185,6 +185,7 @@ private slots:
     void theConstantsPanelFollowsTheGraphDialog();
     void anIncompleteTextDrawsNothing_data();
     void anIncompleteTextDrawsNothing();
+    void aTangentOnAParametricCurveIsTheCurves();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1285,4 +1286,93 @@ void TestZrGraphWorkflows::theImplicitCircleIsClosed()
             qPrintable(QString::number(y)));
         QVERIFY(pixelsWhere(image, around(w.at(4, y), 4), isCurveBlue) > 0);
     }
+}
+
+/// On the ellipse x=3cos(t);y=2sin(t) in degrees the tangent tool touches
+/// the curve's point nearest the pointer with the curve's own slope,
+/// -(2/3)cot t; typed at 3 in the line's dialog it is the tangent at
+/// t = 3 degrees, at 0 the vertical x = 3.
+void TestZrGraphWorkflows::aTangentOnAParametricCurveIsTheCurves()
+{
+    GraphWindow w({QStringLiteral("x=3cos(t);y=2sin(t)")});
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        auto *degrees = properties
+            ? properties->quickEntryPage->findChild<QRadioButton *>(QStringLiteral("Degrees"))
+            : nullptr;
+        if (!degrees)
+            return int(QDialog::Rejected);
+        QTest::mouseClick(degrees, Qt::LeftButton);
+        properties->accept();
+        return properties->result();
+    };
+    w.bar->editFunctions->click();
+    QCOMPARE(w.graph().options.plane.angleSystem, int(AngleSystemDegrees));
+    const double degree = 3.141592653589793 / 180;
+    // The top of the ellipse, where a horizontal line at y = 3 was drawn
+    // before, and its point of 150 degrees.
+    for (const double target : {90.0, 150.0}) {
+        reselect(w);
+        w.use(w.bar->tangentLine);
+        const QPoint click = w.at(3 * std::cos(target * degree), 2 * std::sin(target * degree));
+        w.g.hover(click + QPoint(1, 1));
+        w.g.click(click);
+        const int count = w.graph().tangentLines.count();
+        QVERIFY(count > 0);
+        w.window->collection->repaint();
+        ZrTangentLine *line = w.graph().tangentLines.item(count - 1);
+        QVERIFY(line->onParameter && line->defined && line->hasSegment && !line->vertical);
+        const double t = line->parameter;
+        QVERIFY2(std::fabs(t - target) < 2, qPrintable(line->atText));
+        const ZrVector p = line->point;
+        QVERIFY(std::fabs(p.x * p.x / 9 + p.y * p.y / 4 - 1) < 1e-12);
+        QVERIFY((w.at(p.x, p.y) - click).manhattanLength() <= 4);
+        // Every digit shown is the curve's: slope -(2/3)cot t, intercept
+        // 2/sin t.
+        const double slope = -2.0 / 3 / std::tan(t * degree);
+        const double intercept = 2 / std::sin(t * degree);
+        const QString equation = line->equation;
+        const qsizetype x = equation.indexOf(u'x');
+        QVERIFY2(equation.startsWith("y = ") && x > 4, qPrintable(equation));
+        const QString slopeText = equation.mid(4, x - 4);
+        const QString interceptText = equation.mid(x + 1).remove(u' ').remove(u'+');
+        for (const auto &[shown, exact] :
+            {std::pair {slopeText, slope}, std::pair {interceptText, intercept}}) {
+            const qsizetype point = shown.indexOf(u'.');
+            const int places = point < 0 ? 0 : int(shown.size() - point - 1);
+            QVERIFY2(std::fabs(shown.toDouble() - exact) <= 0.5 * std::pow(10.0, -places) + 1e-12,
+                qPrintable(equation + " at t = " + line->atText));
+        }
+        QVERIFY(line->label.contains(QStringLiteral("@(t =") + line->atText + ")"));
+    }
+
+    // The line at 150 degrees typed at 3, then at 0, in its dialog.
+    ZrTangentLine *line = w.graph().tangentLines.item(1);
+    for (const auto &[at, equation] :
+        {std::pair {QStringLiteral("3"), QStringLiteral("y = -12.720758x+ 38.214645")},
+            std::pair {QStringLiteral("0"), QStringLiteral("x = 3")}}) {
+        const ZrVector marker = line->point;
+        ZrFakeInteraction::active().dialogAnswers << [at = at](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            properties->at->selectAll();
+            QTest::keyClicks(properties->at, at);
+            properties->accept();
+            return properties->result();
+        };
+        reselect(w);
+        w.use(w.bar->select);
+        rightClickMenu(w, w.at(marker.x, marker.y), QStringLiteral("Edit Properties..."));
+        w.window->collection->repaint();
+        QCOMPARE(line->atText, at);
+        QCOMPARE(line->equation, equation);
+        // sympy: (3cos 3, 2sin 3) in degrees; the plane's degree is
+        // 1/57.29577951 radian.
+        const ZrVector touching
+            = at == "3" ? ZrVector(2.9958886042637216214, 0.10467191248588766544) : ZrVector(3, 0);
+        QVERIFY(std::fabs(line->point.x - touching.x) < 1e-9
+            && std::fabs(line->point.y - touching.y) < 1e-9);
+    }
+    QCOMPARE(w.graph().tangentLines.item(1)->vertical, true);
 }

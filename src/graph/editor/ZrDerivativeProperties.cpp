@@ -181,21 +181,26 @@ void ZrDerivativeProperties::storeAsDefault()
     ZrInteraction::instance().beep();
 }
 
-QString ZrDerivativeProperties::previewText(
-    QString function, const QString &at, const QString &delta, bool tangent)
+QString ZrDerivativeProperties::previewText(QString function, const QString &at,
+    const QString &delta, bool tangent, const QString &variable)
 {
     function = ZrDialogPreview::functionBody(function);
+    const QString point = QStringLiteral(" @(") + variable + QStringLiteral(" = ") + at;
     if (tangent)
-        return QStringLiteral("d/dx ") + function + QStringLiteral(" @(x = ") + at
-            + QStringLiteral(")");
-    return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + at
-        + QStringLiteral(" trix = ") + delta + QStringLiteral(")");
+        return QStringLiteral("d/dx ") + function + point + QStringLiteral(")");
+    return QStringLiteral("(tri)/(trix) ") + function + point + QStringLiteral(" tri") + variable
+        + QStringLiteral(" = ") + delta + QStringLiteral(")");
 }
 
 QString ZrDerivativeProperties::currentPreviewText() const
 {
+    const int index = firstFunction->currentData().toInt();
+    const QString variable = graph && firstFunction->currentIndex() >= 0 && index >= 0
+            && size_t(index) < graph->functions.size()
+        ? ZrTangentLine::variableOf(graph->functions[size_t(index)])
+        : QStringLiteral("x");
     return previewText(firstFunction->currentText(), at->text(), delta->text(),
-        tangent->isChecked() && !secant->isChecked());
+        tangent->isChecked() && !secant->isChecked(), variable);
 }
 
 double ZrDerivativeProperties::previewPointSize(QPainter *painter, const QRect &box) const

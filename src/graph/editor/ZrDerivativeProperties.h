@@ -28,9 +28,10 @@ class ZrDerivativeProperties : public QDialog
 public:
     ZrDerivativeProperties(ZrGraphWidget *graph, QWidget *parent = nullptr);
 
-    /// The preview's equation text for a function list text.
-    static QString previewText(
-        QString function, const QString &at, const QString &delta, bool tangent);
+    /// The preview's equation text for a function list text; variable is
+    /// what at and delta are given in (x, or a parametric curve's t).
+    static QString previewText(QString function, const QString &at, const QString &delta,
+        bool tangent, const QString &variable = QStringLiteral("x"));
     /// The preview's font size for the box; 0 when nothing is painted.
     double previewPointSize(QPainter *painter, const QRect &box) const;
 

@@ -194,10 +194,19 @@ void ZrG5UiInterface::pressTangent(ZrGraphWidget *graph, ZrAnnotation *pointerAn
     if ((onFunctionKind(point.type) || point.type == PoiIntersection) && f >= 0
         && size_t(f) < graph->functions.size()
         && isExplicitGraphable(graph->functions[size_t(f)])) {
+        ZrFunction5 &function = graph->functions[size_t(f)];
         newTangentLine.functionIndex = f;
         newTangentLine.atText = plain(point.point.x);
-        newTangentLine.function = &graph->functions[size_t(f)];
+        newTangentLine.function = &function;
         newTangentLine.point = point.point;
+        if (function.tracedByParameter()) {
+            // At the parameter of the curve's point nearest the pointer (or
+            // the point shown).
+            newTangentLine.atText = plain(point.parameter);
+            newTangentLine.placeAtPointer = true;
+            newTangentLine.pointerValue
+                = point.type == PoiFunctionPoint ? pressRec.value : point.point;
+        }
         newTangentLine.recalculate(graph, nullptr);
     }
 }
@@ -247,7 +256,15 @@ bool ZrG5UiInterface::mouseMove(QMouseEvent *event, ZrGraphWidget *graph, ZrUndo
             newTangentLine.detach();
             dragSelection(graph, undoList);
         } else if (newTangentLine.isAttached()) {
-            newTangentLine.deltaText = plain(moveRec.value.x - newTangentLine.point.x);
+            // The secant's second point: at the pointer's x, or at the
+            // parameter of a curve's point nearest it.
+            const int f = newTangentLine.functionIndex;
+            double end = moveRec.value.x;
+            if (f >= 0 && size_t(f) < graph->functions.size()
+                && graph->functions[size_t(f)].tracedByParameter()) {
+                end = graph->functions[size_t(f)].nearestParameter(moveRec.value);
+            }
+            newTangentLine.deltaText = plain(end - newTangentLine.parameter);
             newTangentLine.kind = ZrTangentLine::Secant;
             newTangentLine.recalculate(graph, nullptr);
             tangentPreview = true;

@@ -69,7 +69,23 @@ ZrTangentLine &ZrTangentLine::operator=(const ZrTangentLine &other)
     slope = other.slope;
     intercept = other.intercept;
     kind = other.kind;
+    placeAtPointer = other.placeAtPointer;
+    pointerValue = other.pointerValue;
     return *this;
+}
+
+QString ZrTangentLine::variableOf(const ZrFunction5 &function)
+{
+    if (!function.tracedByParameter())
+        return QStringLiteral("x");
+    switch (function.components.kind()) {
+    case KindPolar:
+        return QStringLiteral("\u03B8");
+    case KindPolarInverse:
+        return QStringLiteral("r");
+    default:
+        return QStringLiteral("t");
+    }
 }
 
 bool ZrTangentLine::isProperSecant() const
@@ -88,22 +104,36 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
     }
     function = &graph->functions[size_t(functionIndex)];
 
-    const double x0 = parseLocaleNumber(atText, constants);
-    const double y0 = function->valueInDomain(x0);
-    point = ZrVector(x0, y0);
+    // A parametric or polar curve is taken at its parameter: the points are
+    // the curve's there, the slope its dy/dx.
+    const bool traced = function->tracedByParameter();
+    onParameter = traced;
+    if (placeAtPointer && traced) {
+        const double t = function->nearestParameter(pointerValue);
+        if (ZrFunction5::isValue(t))
+            atText = formatPlainNumber(t);
+    }
+    placeAtPointer = false;
+    parameter = parseLocaleNumber(atText, constants);
+    point = traced ? function->curvePointAt(parameter)
+                   : ZrVector(parameter, function->valueInDomain(parameter));
+    const double x0 = point.x, y0 = point.y;
     vertical = false;
-    atDisplay = constants ? formatPlainNumber(x0) : atText;
+    atDisplay = constants ? formatPlainNumber(parameter) : atText;
     const QString text = function->textWithConstants(constants);
     const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
+    const QString variable = variableOf(*function);
     QString slopeText;
     auto tangentLabel = [&] {
-        return text + QStringLiteral("   @(x =") + atDisplay + QStringLiteral(") = ") + slopeText;
+        return text + QStringLiteral("   @(") + variable + QStringLiteral(" =") + atDisplay
+            + QStringLiteral(") = ") + slopeText;
     };
     // How far the slope may be off; the shown places follow from it.
     double slopeError = 0.0;
     bool hasTangent = true;
     const auto takeTangent = [&] {
-        const ZrSlope tangent = function->tangentAt(x0);
+        const ZrSlope tangent
+            = traced ? function->curveTangentAt(parameter).slope : function->tangentAt(x0);
         slope = tangent.kind == ZrSlope::Finite ? tangent.value : 0.0;
         slopeError = tangent.error;
         vertical = tangent.kind == ZrSlope::Vertical;
@@ -112,21 +142,31 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
             = tangent.kind == ZrSlope::Finite ? shownNumber(slope, slopeError) : undefinedText;
     };
     if (kind == Secant) {
-        const double x1 = x0 + parseLocaleNumber(deltaText, constants);
-        const double y1 = function->valueInDomain(x1);
-        secondPoint = ZrVector(x1, y1);
-        const double run = x1 - x0;
+        const double step = parseLocaleNumber(deltaText, constants);
+        secondParameter = parameter + step;
+        secondPoint = traced ? function->curvePointAt(secondParameter)
+                             : ZrVector(secondParameter, function->valueInDomain(secondParameter));
+        const double run = secondParameter - parameter;
         if (run == 0) {
             takeTangent();
+        } else if (traced && secondPoint.x == x0) {
+            // Two points of a curve above each other: the vertical line
+            // through them, none where they are one point.
+            vertical = secondPoint.y != y0;
+            hasTangent = vertical;
+            slope = 0.0;
+            slopeText = undefinedText;
         } else {
-            slope = (y1 - y0) / run;
+            slope = (secondPoint.y - y0) / (secondPoint.x - x0);
             slopeText = formatPlainNumber(slope);
         }
-        defined = run == 0 || ZrFunction5::isValue(y1);
+        defined = run == 0
+            || (ZrFunction5::isValue(secondPoint.x) && ZrFunction5::isValue(secondPoint.y));
         deltaDisplay = constants ? formatPlainNumber(run) : deltaText;
         if (run != 0)
-            label = QStringLiteral("(tri)/(trix) ") + text + QStringLiteral("   @(x =") + atDisplay
-                + QStringLiteral("  trix =") + deltaDisplay + QStringLiteral(") = ") + slopeText;
+            label = QStringLiteral("(tri)/(trix) ") + text + QStringLiteral("   @(") + variable
+                + QStringLiteral(" =") + atDisplay + QStringLiteral("  tri") + variable
+                + QStringLiteral(" =") + deltaDisplay + QStringLiteral(") = ") + slopeText;
         else
             label = tangentLabel();
     } else {
@@ -150,7 +190,7 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
     // A function without a value there (a refused text, a point outside
     // its domain) or without a derivative has no tangent to draw.
     defined = defined && hasTangent && function->valid && ZrFunction5::isValue(x0)
-        && ZrFunction5::isValue(y0);
+        && ZrFunction5::isValue(y0) && ZrFunction5::isValue(parameter);
     if (defined)
         clipToPlane(graph->plane);
 }
@@ -251,18 +291,26 @@ bool ZrTangentLine::selectInRect(QRect rect)
 
 void ZrTangentLine::dragTo(ZrMouseRec, ZrMouseRec current, double)
 {
+    if (onParameter) {
+        placeAtPointer = true;
+        pointerValue = current.value;
+        return;
+    }
     point.x = current.value.x;
     atText = formatPlainNumber(point.x);
 }
 
 void ZrTangentLine::moveBy(double dx, double, double)
 {
+    // A parametric or polar curve's points move by their parameter.
+    double &first = onParameter ? parameter : point.x;
+    double &second = onParameter ? secondParameter : secondPoint.x;
     if (kind == Secant && !isShiftDown() && !isControlDown())
-        secondPoint.x += dx;
+        second += dx;
     else
-        point.x += dx;
-    atText = formatPlainNumber(point.x);
-    deltaText = formatPlainNumber(secondPoint.x - point.x);
+        first += dx;
+    atText = formatPlainNumber(first);
+    deltaText = formatPlainNumber(second - first);
 }
 
 bool ZrTangentLine::usesConstant(const QString &name) const

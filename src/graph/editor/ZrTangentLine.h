@@ -40,10 +40,12 @@ public:
     /// The whole infinite line counts; a hit moves the pointer onto it.
     bool hitTest(ZrMouseRec *pointer, ZrPlane5 *plane) override;
     bool selectInRect(QRect rect) override;
-    /// x0 follows the current pointer.
+    /// x0 follows the current pointer; on a parametric or polar curve the
+    /// parameter of the curve's point nearest it.
     void dragTo(ZrMouseRec press, ZrMouseRec current, double extra) override;
     /// A secant moves its second point, or with Shift or Control its first;
-    /// a tangent moves its point. Only dx is used.
+    /// a tangent moves its point. Only dx is used, on a parametric or polar
+    /// curve as a step of the parameter.
     void moveBy(double dx, double dy, double extra) override;
     bool usesConstant(const QString &name) const override;
     ZrVector pointOnOverlay(double x, double y) override;
@@ -52,6 +54,10 @@ public:
     void snapToLine(ZrVector &p) const;
     /// A secant whose two points differ.
     bool isProperSecant() const;
+    /// The variable a line's point is given in on the function: x, or the
+    /// parameter of a parametric (t) or polar curve (theta, or r where
+    /// theta is given of r).
+    static QString variableOf(const ZrFunction5 &function);
 
     /// The current block ("ZrDerivativeFunction", version 3).
     void write(QDataStream &stream) const;
@@ -75,6 +81,19 @@ public:
     /// The tangent is the vertical line x = point.x (the slope is
     /// unbounded there); slope and intercept are 0 then. Not stored.
     bool vertical = false;
+    /// Where the line is taken: x0 (x1 for the second point), or for a
+    /// parametric or polar curve the parameter whose point is touched. Not
+    /// stored.
+    double parameter = 0.0;
+    double secondParameter = 0.0;
+    /// The last recalculation took the line on a parametric or polar curve.
+    /// Not stored.
+    bool onParameter = false;
+    /// The next recalculation takes the line at the parameter of the
+    /// curve's point nearest pointerValue (a drag, the tangent tool on a
+    /// parametric or polar curve). Not stored.
+    bool placeAtPointer = false;
+    ZrVector pointerValue;
     double slope = 0.0;
     double intercept = 0.0;
     QString label;

@@ -46,6 +46,14 @@ struct ZrSlope
     double error = 0.0;
 };
 
+/// A curve's tangent: the touching point in plane coordinates and the
+/// slope dy/dx there.
+struct ZrCurveTangent
+{
+    ZrVector point;
+    ZrSlope slope;
+};
+
 /// One graphed function or relation: the typed text, its classification,
 /// its compiled programs, display options, samples and points of interest.
 /// The work on it is split by responsibility over ZrFunction5*.cpp files.
@@ -216,6 +224,26 @@ public:
     /// (a corner). The slope snaps to a number of at most six decimals only
     /// where the error is far below the sixth (ZrFunction5Locate.cpp).
     ZrSlope tangentAt(double x) const;
+    /// Parametric curves (x and y of t) and polar ones (r of theta, theta
+    /// of r): their points and tangents are taken at a parameter.
+    bool tracedByParameter() const;
+    /// The point of a curve traced by a parameter at t, in plane
+    /// coordinates; zrMissingValue in both where it has none (and for
+    /// other kinds). Leaves piece 0 current for parametric curves.
+    ZrVector curvePointAt(double t);
+    /// The tangent of a curve traced by a parameter at t: dy/dx is the
+    /// quotient of the coordinates' slopes in t, each found as tangentAt
+    /// finds a slope, t taken as known to its rounding and, in degrees or
+    /// grads, the plane's factor's digits; vertical where x stands still
+    /// (its slope within what that and its error leave of 0) or y runs
+    /// off, none
+    /// where both stand still (a cusp), either has a corner or the curve
+    /// has no value.
+    ZrCurveTangent curveTangentAt(double t);
+    /// The parameter of the point of a curve traced by a parameter that lies
+    /// nearest a plane value on the page (from the samples, then between
+    /// the nearest one's neighbours); zrMissingValue where there is none.
+    double nearestParameter(ZrVector value);
     /// tangentAt's slope where it is finite; derivativeAt otherwise.
     double tangentSlopeAt(double x) const;
     /// Forward second difference with the stored steps.
@@ -331,6 +359,8 @@ public:
     /// A parameter near start with the value target, or zrNotGivenValue.
     double solveForValue(double start, double target) const;
     ZrVector polarPoint(double t) const;
+    /// polarPoint with the program's value v at t known.
+    ZrVector polarPointFrom(double t, double v) const;
     ZrVector cartesianPoint(double x) const;
     ZrVector parametricPoint(double t);
     /// A plane value to a pixel of the plane's span, at most 15 pixels past

@@ -213,8 +213,12 @@ ZrVector ZrFunction5::cartesianPoint(double x) const
 
 ZrVector ZrFunction5::polarPoint(double t) const
 {
+    return polarPointFrom(t, curveValue(t));
+}
+
+ZrVector ZrFunction5::polarPointFrom(double t, double v) const
+{
     const double k = 1.0 / unitsPerRadian();
-    const double v = curveValue(t);
     if (components.isValidWithFlag8())
         return ZrVector(t * std::cos(v * k), t * std::sin(v * k));
     return ZrVector(v * std::cos(t * k), v * std::sin(t * k));
@@ -357,11 +361,17 @@ Extrapolated extrapolate(const Difference &difference, double h, bool central, d
     }
     return best;
 }
-} // namespace
 
-ZrSlope ZrFunction5::tangentAt(double x) const
+bool isValue(double v)
 {
-    const auto f = [this](double t) { return valueInDomain(t); };
+    return ZrFunction5::isValue(v);
+}
+
+/// The slope of f at x as tangentAt finds it, before the snap to six
+/// decimals; f gives zrMissingValue (or another non-value) where it has no
+/// value.
+template<typename Value> ZrSlope slopeOf(const Value &f, double x)
+{
     ZrSlope result;
     const double y = f(x);
     if (!isValue(x) || !isValue(y))
@@ -453,13 +463,186 @@ ZrSlope ZrFunction5::tangentAt(double x) const
     result.kind = ZrSlope::Finite;
     result.value = best.value;
     result.error = best.error;
-    // A number of at most six decimals within the error is the slope, where
-    // the error is far below the sixth decimal.
-    const double nearest = std::round(best.value * 1e6) / 1e6;
-    const double off = std::fabs(best.value - nearest);
-    if (best.error <= 5e-9 && (off <= 2 * best.error || off <= 1e-12 * std::fabs(best.value)))
-        result.value = nearest;
     return result;
+}
+
+/// A number of at most six decimals within the error is the slope, where
+/// the error is far below the sixth decimal.
+ZrSlope snappedToSixDecimals(ZrSlope slope)
+{
+    const double nearest = std::round(slope.value * 1e6) / 1e6;
+    const double off = std::fabs(slope.value - nearest);
+    if (slope.kind == ZrSlope::Finite && slope.error <= 5e-9
+        && (off <= 2 * slope.error || off <= 1e-12 * std::fabs(slope.value)))
+        slope.value = nearest;
+    return slope;
+}
+} // namespace
+
+ZrSlope ZrFunction5::tangentAt(double x) const
+{
+    return snappedToSixDecimals(slopeOf([this](double t) { return valueInDomain(t); }, x));
+}
+
+bool ZrFunction5::tracedByParameter() const
+{
+    const int kind = components.kind();
+    return kind == KindParametric || kind == KindPolar || kind == KindPolarInverse;
+}
+
+ZrVector ZrFunction5::curvePointAt(double t)
+{
+    const ZrVector missing(zrMissingValue, zrMissingValue);
+    if (!valid || !isValue(t))
+        return missing;
+    ZrVector p = missing;
+    switch (components.kind()) {
+    case KindParametric:
+        p = parametricPoint(t);
+        break;
+    case KindPolar:
+    case KindPolarInverse: {
+        const double v = curveValue(t);
+        if (isValue(v))
+            p = polarPointFrom(t, v);
+        break;
+    }
+    default:
+        break;
+    }
+    return isValue(p.x) && isValue(p.y) ? p : missing;
+}
+
+ZrCurveTangent ZrFunction5::curveTangentAt(double t)
+{
+    ZrCurveTangent tangent;
+    tangent.point = curvePointAt(t);
+    if (!isValue(tangent.point.x))
+        return tangent;
+    // Each coordinate's slope in t, with the tests and the error of a
+    // y = f(x) tangent; dy/dx is their quotient.
+    const auto coordinate = [this](bool y) {
+        return [this, y](double at) {
+            const ZrVector p = curvePointAt(at);
+            return y ? p.y : p.x;
+        };
+    };
+    const ZrSlope dx = slopeOf(coordinate(false), t);
+    const ZrSlope dy = slopeOf(coordinate(true), t);
+    if (dx.kind == ZrSlope::None || dy.kind == ZrSlope::None)
+        return tangent;
+    if (dx.kind == ZrSlope::Vertical || dy.kind == ZrSlope::Vertical) {
+        // One coordinate runs off: the tangent follows it.
+        if (dx.kind != dy.kind)
+            tangent.slope.kind = dy.kind == ZrSlope::Vertical ? ZrSlope::Vertical : ZrSlope::Finite;
+        return tangent;
+    }
+    // The curve's point of t is known to within near of t: the rounding of
+    // t, and in degrees or grads the plane's factor (ten digits) against
+    // the exact one. A slope is known to within its error and what moving t
+    // that far changes it; where the whole velocity is within what that
+    // move changes it, the curve stands still (a cusp).
+    double relative = 4 * std::numeric_limits<double>::epsilon();
+    if (plane) {
+        const int system = plane->angleSystem();
+        const double exact = system == AngleSystemDegrees ? 180 / zrPi
+            : system == AngleSystemGrads                  ? 200 / zrPi
+                                                          : 1.0;
+        relative += 2 * std::fabs(unitsPerRadian() - exact) / exact;
+    }
+    const double near = relative * std::fabs(t);
+    ZrSlope dxNear[2], dyNear[2];
+    int nearCount = 0;
+    if (near > 0) {
+        for (const int side : {0, 1}) {
+            const double at = side == 0 ? t - near : t + near;
+            dxNear[side] = slopeOf(coordinate(false), at);
+            dyNear[side] = slopeOf(coordinate(true), at);
+            if (dxNear[side].kind != ZrSlope::Finite || dyNear[side].kind != ZrSlope::Finite)
+                break;
+            nearCount = side + 1;
+        }
+        if (nearCount < 2)
+            nearCount = 0;
+    }
+    double xMoves = 0.0, yMoves = 0.0, velocityMoves = 0.0;
+    for (int side = 0; side < nearCount; ++side) {
+        const double ex = dxNear[side].value - dx.value, ey = dyNear[side].value - dy.value;
+        xMoves = std::max(xMoves, std::fabs(ex));
+        yMoves = std::max(yMoves, std::fabs(ey));
+        velocityMoves = std::max(velocityMoves, std::hypot(ex, ey));
+    }
+    const double speed = std::hypot(dx.value, dy.value);
+    if (speed <= std::max(3 * std::hypot(dx.error, dy.error), velocityMoves))
+        return tangent;
+    const bool xStill = std::fabs(dx.value) <= std::max(3 * dx.error, xMoves);
+    const bool yStill = std::fabs(dy.value) <= std::max(3 * dy.error, yMoves);
+    if (xStill) {
+        tangent.slope.kind = ZrSlope::Vertical;
+        return tangent;
+    }
+    ZrSlope slope;
+    slope.kind = ZrSlope::Finite;
+    slope.value = yStill ? 0.0 : dy.value / dx.value;
+    slope.error = (std::max(dy.error, yStill ? std::fabs(dy.value) : 0.0)
+                      + std::fabs(slope.value) * dx.error)
+        / std::fabs(dx.value);
+    for (int side = 0; side < nearCount; ++side) {
+        const double beside = dyNear[side].value / dxNear[side].value;
+        slope.error = std::max(slope.error, std::fabs(beside - slope.value));
+    }
+    tangent.slope = snappedToSixDecimals(slope);
+    return tangent;
+}
+
+double ZrFunction5::nearestParameter(ZrVector value)
+{
+    if (!tracedByParameter() || !planeHasAxes())
+        return zrMissingValue;
+    const ZrVector target = plane->valueToPixel(value);
+    const auto distance = [&](double t) {
+        const ZrVector p = curvePointAt(t);
+        if (!isValue(p.x))
+            return std::numeric_limits<double>::infinity();
+        const ZrVector at = plane->valueToPixel(p);
+        return (at.x - target.x) * (at.x - target.x) + (at.y - target.y) * (at.y - target.y);
+    };
+    // The nearest sample, then the nearest point between its neighbours.
+    double best = std::numeric_limits<double>::infinity();
+    double low = 0.0, high = 0.0, found = zrMissingValue;
+    for (const ZrSampleList &list : sampleLists) {
+        const std::vector<ZrSample> &samples = list.samples;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            const double d = distance(samples[i].parameter);
+            if (d < best) {
+                best = d;
+                found = samples[i].parameter;
+                low = samples[i > 0 ? i - 1 : i].parameter;
+                high = samples[i + 1 < samples.size() ? i + 1 : i].parameter;
+            }
+        }
+    }
+    if (!isValue(found))
+        return zrMissingValue;
+    // Golden section on each side of the sample.
+    for (double end : {low, high}) {
+        double a = std::min(found, end), b = std::max(found, end);
+        constexpr double ratio = 0.6180339887498949;
+        for (int step = 0; step < 60 && b - a > 0; ++step) {
+            const double c = b - ratio * (b - a), d = a + ratio * (b - a);
+            if (distance(c) < distance(d))
+                b = d;
+            else
+                a = c;
+        }
+        const double t = (a + b) / 2;
+        const double d = distance(t);
+        if (d < best) {
+            best = d;
+            found = t;
+        }
+    }
+    return found;
 }
 
 double ZrFunction5::tangentSlopeAt(double x) const

@@ -92,20 +92,35 @@ void TestZrDerivativeProperties::previewText_data()
 {
     QTest::addColumn<QString>("function");
     QTest::addColumn<bool>("tangent");
+    QTest::addColumn<QString>("variable");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("f(x) =") << "f(x) = x^2" << true << "d/dx x^2 @(x = 1)";
-    QTest::newRow("bare") << "x^2" << true << "d/dx x^2 @(x = 1)";
-    QTest::newRow("Y =, secant") << "Y =  x^2+1" << false << "(tri)/(trix) x^2+1 @(x = 1 trix = 2)";
-    QTest::newRow("x = kept") << "x=y^2" << true << "d/dx x=y^2 @(x = 1)";
+    QTest::newRow("f(x) =") << "f(x) = x^2" << true << "x"
+                            << "d/dx x^2 @(x = 1)";
+    QTest::newRow("bare") << "x^2" << true << "x"
+                          << "d/dx x^2 @(x = 1)";
+    QTest::newRow("Y =, secant") << "Y =  x^2+1" << false << "x"
+                                 << "(tri)/(trix) x^2+1 @(x = 1 trix = 2)";
+    QTest::newRow("x = kept") << "x=y^2" << true << "x"
+                              << "d/dx x=y^2 @(x = 1)";
+    // A parametric curve's line is at its parameter.
+    QTest::newRow("parametric") << "x=3cos(t);y=2sin(t)" << true << "t"
+                                << "d/dx x=3cos(t);y=2sin(t) @(t = 1)";
+    QTest::newRow("parametric secant") << "x=3cos(t);y=2sin(t)" << false << "t"
+                                       << "(tri)/(trix) x=3cos(t);y=2sin(t) @(t = 1 trit = 2)";
 }
 
 void TestZrDerivativeProperties::previewText()
 {
     QFETCH(QString, function);
     QFETCH(bool, tangent);
+    QFETCH(QString, variable);
     QFETCH(QString, text);
-    QCOMPARE(ZrDerivativeProperties::previewText(function, "1", "2", tangent), text);
+    QCOMPARE(ZrDerivativeProperties::previewText(function, "1", "2", tangent, variable), text);
+    // The graph's function decides the variable.
+    ZrGraphFixture f({function.contains(';') ? function : QStringLiteral("y=x^2")});
+    f.draw();
+    QCOMPARE(ZrTangentLine::variableOf(f.function(0)), variable);
 }
 
 void TestZrDerivativeProperties::previewFontSize()

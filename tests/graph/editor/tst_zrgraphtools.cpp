@@ -49,6 +49,7 @@ private slots:
     void zoomClickHalvesAboutThePoint();
     void rubberBandSelectsWhatIsInside();
     void tangentToolMakesTangentsAndSecants();
+    void tangentToolTakesACurvesParameter();
     void markedPointToolPlacesSnappedPoints();
     void integralToolStartsAtSnappedPress();
     void draggingAPointIsOneStepPerMove();
@@ -166,6 +167,42 @@ void TestZrGraphTools::tangentToolMakesTangentsAndSecants()
     QCOMPARE(w.graph->tangentLines.count(), 0);
     w.graph->redo();
     QCOMPARE(w.graph->tangentLines.count(), 1);
+}
+
+void TestZrGraphTools::tangentToolTakesACurvesParameter()
+{
+    // On r = 2cos(theta), the circle about (1, 0), a click at its point of
+    // pi/6 takes that theta, the point and the slope -cot(2 theta) there.
+    ZrGraphWindow w({QStringLiteral("r=2cos(\u03B8)")}, "-3", "3", "-3", "3");
+    w.tool(ZrG5UiInterface::TangentTool);
+    const double pi = 3.141592653589793;
+    w.click(w.at(2 * std::cos(pi / 6) * std::cos(pi / 6), 2 * std::cos(pi / 6) * std::sin(pi / 6)));
+    QCOMPARE(w.graph->tangentLines.count(), 1);
+    const ZrTangentLine &tangent = *w.graph->tangentLines.line(0);
+    QVERIFY(tangent.onParameter && tangent.defined);
+    const double theta = parseFractionText(tangent.atText, true);
+    QVERIFY2(std::fabs(theta - pi / 6) < 0.05, qPrintable(tangent.atText));
+    const ZrVector p = tangent.point;
+    QVERIFY(std::fabs((p.x - 1) * (p.x - 1) + p.y * p.y - 1) < 1e-12);
+    QVERIFY(std::fabs(tangent.slope + 1 / std::tan(2 * theta)) < 1e-6);
+
+    // Dragged along the ellipse from (3, 0) to its top, a secant from t = 0
+    // to t = pi/2.
+    ZrGraphWindow e({QStringLiteral("x=3cos(t);y=2sin(t)")}, "-4", "4", "-4", "4");
+    e.tool(ZrG5UiInterface::TangentTool);
+    e.drag(e.at(3, 0), e.at(0, 2));
+    QCOMPARE(e.graph->tangentLines.count(), 1);
+    const ZrTangentLine &secant = *e.graph->tangentLines.line(0);
+    QCOMPARE(secant.kind, int(ZrTangentLine::Secant));
+    const double t0 = parseFractionText(secant.atText, true);
+    const double t1 = t0 + parseFractionText(secant.deltaText, true);
+    QVERIFY2(std::fabs(t0) < 0.05 && std::fabs(t1 - pi / 2) < 0.05,
+        qPrintable(secant.atText + " " + secant.deltaText));
+    for (const ZrVector q : {secant.point, secant.secondPoint})
+        QVERIFY(std::fabs(q.x * q.x / 9 + q.y * q.y / 4 - 1) < 1e-12);
+    QVERIFY(std::fabs(secant.slope
+                - (secant.secondPoint.y - secant.point.y) / (secant.secondPoint.x - secant.point.x))
+        < 1e-12);
 }
 
 void TestZrGraphTools::markedPointToolPlacesSnappedPoints()

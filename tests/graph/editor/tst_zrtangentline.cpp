@@ -57,6 +57,43 @@ QDataStream::Status readBytes(
 
 const QString lineEnd = QStringLiteral("/ZrDerivativeFunction/");
 
+/// A fixture whose plane takes angles in degrees or radians.
+void setDegrees(ZrGraphFixture &f, bool degrees)
+{
+    f.graph->options.plane.angleSystem = degrees ? AngleSystemDegrees : AngleSystemRadians;
+    f.graph->SetAllChange();
+}
+
+/// The slope and intercept texts of an equation "y = mx+ c" or "y = mx -c".
+bool splitEquation(const QString &equation, QString &slope, QString &intercept)
+{
+    const qsizetype x = equation.indexOf(u'x');
+    if (!equation.startsWith("y = ") || x < 0)
+        return false;
+    slope = equation.mid(4, x - 4);
+    intercept = equation.mid(x + 1).remove(u' ').remove(u'+');
+    return true;
+}
+
+/// Whether a shown number is right to every place it shows: within half
+/// its last place (and a little for the reference's own error) of exact.
+bool rightToItsPlaces(const QString &shown, double exact, double referenceError)
+{
+    bool read = false;
+    const double value = shown.toDouble(&read);
+    const qsizetype point = shown.indexOf(u'.');
+    const int places = point < 0 ? 0 : int(shown.size() - point - 1);
+    return read && std::fabs(value - exact) <= 0.5 * std::pow(10.0, -places) + referenceError;
+}
+
+/// Distance of a pixel from the drawn segment's line.
+double offSegment(const ZrTangentLine &line, ZrVector pixel)
+{
+    const ZrVector a = line.segmentStart, b = line.segmentEnd;
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    return std::fabs((b.x - a.x) * (a.y - pixel.y) - (a.x - pixel.x) * (b.y - a.y)) / length;
+}
+
 /// The fields of a line block from the point to the texts, by hand.
 void writeLineFields(QDataStream &out, qint32 index)
 {
@@ -93,6 +130,12 @@ private slots:
     void withoutSlope_data();
     void withoutSlope();
     void largeValuesNearZero();
+    void curveTangents_data();
+    void curveTangents();
+    void curveSecants_data();
+    void curveSecants();
+    void curveTangentsAgreeWithFiniteDifferences();
+    void curveLineMovesAlongTheCurve();
     void pointAbovePlaneHasNoMarker();
     void undefinedPointDrawsNothing_data();
     void undefinedPointDrawsNothing();
@@ -377,6 +420,331 @@ void TestZrTangentLine::largeValuesNearZero()
                 qPrintable(c.text + " at " + at + ": " + line->equation));
         }
     }
+}
+
+void TestZrTangentLine::curveTangents_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    // A parametric or polar curve is touched at its point of the parameter,
+    // dy/dx = (dy/dt)/(dx/dt). References from sympy (exact forms, 20
+    // digits): the ellipse's slope is -(2/3)cot t, its intercept 2/sin t.
+    const QString ellipse = QStringLiteral("x=3cos(t);y=2sin(t)");
+    QTest::newRow("ellipse at 0 degrees") << ellipse << true << "0"
+                                          << "x = 3" << 3.0 << 0.0;
+    QTest::newRow("ellipse at 3 degrees")
+        << ellipse << true << "3"
+        << "y = -12.720758x+ 38.214645" << 2.9958886042637216214 << 0.10467191248588766544;
+    QTest::newRow("ellipse at 90 degrees") << ellipse << true << "90"
+                                           << "y = 0x+ 2" << 0.0 << 2.0;
+    QTest::newRow("ellipse at 150 degrees") << ellipse << true << "150"
+                                            << "y = 1.154701x+ 4" << -2.5980762113533159403 << 1.0;
+    QTest::newRow("ellipse at 180 degrees") << ellipse << true << "180"
+                                            << "x = -3" << -3.0 << 0.0;
+    QTest::newRow("ellipse at 225 degrees")
+        << ellipse << true << "225"
+        << "y = -0.666667x -2.828427" << -2.1213203435596425732 << -1.4142135623730950488;
+    QTest::newRow("ellipse at 0 radians") << ellipse << false << "0"
+                                          << "x = 3" << 3.0 << 0.0;
+    QTest::newRow("ellipse at pi/4 radians")
+        << ellipse << false << "pi/4"
+        << "y = -0.666667x+ 2.828427" << 2.1213203435596425732 << 1.4142135623730950488;
+    QTest::newRow("ellipse at 1 radian")
+        << ellipse << false << "1"
+        << "y = -0.428062x+ 2.37679" << 1.6209069176044191522 << 1.6829419696157930133;
+    QTest::newRow("ellipse at pi/2 radians") << ellipse << false << "pi/2"
+                                             << "y = 0x+ 2" << 0.0 << 2.0;
+    QTest::newRow("ellipse at 2 radians")
+        << ellipse << false << "2"
+        << "y = 0.305105x+ 2.1995" << -1.2484405096414271610 << 1.8185948536513633908;
+    // r = 2cos(theta), the circle through the origin about (1, 0): vertical
+    // at (2, 0) and at the origin, where r is 0 but the curve moves.
+    const QString circle = QStringLiteral("r=2cos(\u03B8)");
+    QTest::newRow("polar circle at 0") << circle << false << "0"
+                                       << "x = 2" << 2.0 << 0.0;
+    QTest::newRow("polar circle at pi/6")
+        << circle << false << "pi/6"
+        << "y = -0.57735x+ 1.732051" << 1.5 << 0.86602540378443864676;
+    QTest::newRow("polar circle at pi/4") << circle << false << "pi/4"
+                                          << "y = 0x+ 1" << 1.0 << 1.0;
+    QTest::newRow("polar circle at pi/2") << circle << false << "pi/2"
+                                          << "x = 0" << 0.0 << 0.0;
+    QTest::newRow("polar circle at 60 degrees")
+        << circle << true << "60"
+        << "y = 0.57735x+ 0.57735" << 0.5 << 0.86602540378443864676;
+    // theta = r, the spiral taken at its r: x = r cos r, y = r sin r.
+    const QString spiral = QStringLiteral("\u03B8=r");
+    QTest::newRow("spiral at r = 1")
+        << spiral << false << "1"
+        << "y = -4.588038x+ 3.320398" << 0.54030230586813972 << 0.84147098480789651;
+    QTest::newRow("spiral at r = 2")
+        << spiral << false << "2"
+        << "y = -0.034458x+ 1.789916" << -0.83229367309428477 << 1.8185948536513634;
+    // The cardioid's cusp at the origin and x = t^2, y = t^3 at t = 0: both
+    // coordinates stand still, there is no tangent.
+    const QString cardioid = QStringLiteral("r=1+cos(\u03B8)");
+    QTest::newRow("cardioid at pi/2") << cardioid << false << "pi/2"
+                                      << "y = 1x+ 1" << 0.0 << 1.0;
+    QTest::newRow("cardioid at 2")
+        << cardioid << false << "2"
+        << "y = 7.015253x+ 2.235383" << -0.24296864697894834432 << 0.53089617917171756971;
+    QTest::newRow("cardioid's cusp") << cardioid << false << "pi"
+                                     << "No tangent" << 0.0 << 0.0;
+    QTest::newRow("cardioid's cusp in degrees") << cardioid << true << "180"
+                                                << "No tangent" << 0.0 << 0.0;
+    const QString cusp = QStringLiteral("x=t^2;y=t^3");
+    QTest::newRow("cusp") << cusp << false << "0"
+                          << "No tangent" << 0.0 << 0.0;
+    QTest::newRow("beside the cusp") << cusp << false << "1"
+                                     << "y = 1.5x -0.5" << 1.0 << 1.0;
+    QTest::newRow("before the cusp") << cusp << false << "-2"
+                                     << "y = -3x+ 4" << 4.0 << -8.0;
+    // x = sqrt(t), y = t is y = x^2 for x >= 0: at t = 0 dx/dt runs off and
+    // the tangent is y = 0; before 0 the curve has no point.
+    const QString half = QStringLiteral("x=sqrt(t);y=t");
+    QTest::newRow("where dx/dt runs off") << half << false << "0"
+                                          << "y = 0x+ 0" << 0.0 << 0.0;
+    QTest::newRow("no point") << half << false << "-1"
+                              << "No tangent" << zrMissingValue << zrMissingValue;
+}
+
+void TestZrTangentLine::curveTangents()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, degrees);
+    QFETCH(QString, at);
+    QFETCH(QString, equation);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    ZrGraphFixture f({function});
+    setDegrees(f, degrees);
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, at, "1");
+    QVERIFY(line && line->valid);
+    QCOMPARE(line->equation, equation);
+    // The marker is the curve's point of the parameter (the plane's degree
+    // is 1/57.29577951 radian, which moves it by up to 1e-9 here).
+    const double near = degrees ? 1e-9 : 1e-12;
+    QVERIFY2(std::fabs(line->point.x - x) < near && std::fabs(line->point.y - y) < near,
+        qPrintable(
+            QString("(%1, %2)").arg(line->point.x, 0, 'g', 17).arg(line->point.y, 0, 'g', 17)));
+    const QString variable = function.startsWith("r=") ? QStringLiteral("\u03B8")
+        : function.contains(u'\u03B8')                 ? QStringLiteral("r")
+                                                       : QStringLiteral("t");
+    QString slopeText, interceptText;
+    const bool finite = splitEquation(equation, slopeText, interceptText);
+    QCOMPARE(line->atDisplay, formatPlainNumber(parseLocaleNumber(at, nullptr)));
+    QVERIFY2(line->label.endsWith("   @(" + variable + " =" + line->atDisplay
+                 + ") = " + (finite ? slopeText : "Undefined")),
+        qPrintable(line->label));
+    QCOMPARE(line->vertical, equation.startsWith("x ="));
+    const bool drawn = equation != "No tangent";
+    QCOMPARE(line->defined, drawn);
+    QCOMPARE(line->hasSegment, drawn);
+    if (!drawn)
+        return;
+    // The line drawn runs through the marker, vertical for x = ...
+    const ZrVector marker = f.graph->plane.valueToPixel(line->point);
+    QVERIFY(line->markerPixel == marker);
+    QVERIFY(offSegment(*line, marker) < 1e-6);
+    if (line->vertical) {
+        QCOMPARE(line->segmentStart.x, line->segmentEnd.x);
+    } else {
+        const ZrVector a = f.graph->plane.pixelToValue(line->segmentStart.toQPointF(), false);
+        const ZrVector b = f.graph->plane.pixelToValue(line->segmentEnd.toQPointF(), false);
+        const double drawnSlope = (b.y - a.y) / (b.x - a.x);
+        QVERIFY2(std::fabs(drawnSlope - slopeText.toDouble()) < 1e-6 * (1 + std::fabs(drawnSlope)),
+            qPrintable(QString::number(drawnSlope, 'g', 17)));
+    }
+}
+
+void TestZrTangentLine::curveSecants_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("delta");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<QString>("label");
+    // Through the curve's points of t and t + delta: (3, 0) and (0, 2); the
+    // points of t = 30 and -30 degrees lie above each other.
+    QTest::newRow("quarter of the ellipse")
+        << "x=3cos(t);y=2sin(t)"
+        << "0"
+        << "90"
+        << "y = -0.666667x+ 2"
+        << "(tri)/(trix) x=3cos(t);y=2sin(t)   @(t =0  trit =90) = -0.666667";
+    QTest::newRow("above each other") << "x=3cos(t);y=2sin(t)"
+                                      << "30"
+                                      << "-60"
+                                      << "x = 2.598076"
+                                      << "(tri)/(trix) x=3cos(t);y=2sin(t)   @(t =30  trit =-60) = "
+                                         "Undefined";
+    QTest::newRow("delta 0 is the tangent") << "x=3cos(t);y=2sin(t)"
+                                            << "150"
+                                            << "0"
+                                            << "y = 1.154701x+ 4"
+                                            << "x=3cos(t);y=2sin(t)   @(t =150) = 1.154701";
+}
+
+void TestZrTangentLine::curveSecants()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, at);
+    QFETCH(QString, delta);
+    QFETCH(QString, equation);
+    QFETCH(QString, label);
+    ZrGraphFixture f({function});
+    setDegrees(f, true);
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Secant, at, delta);
+    QVERIFY(line && line->valid && line->defined && line->hasSegment);
+    QCOMPARE(line->equation, equation);
+    QCOMPARE(line->label, label);
+    // Both markers sit on the ellipse.
+    for (const ZrVector p : {line->point, line->secondPoint})
+        QVERIFY(std::fabs(p.x * p.x / 9 + p.y * p.y / 4 - 1) < 1e-12);
+    const QString quoted = f.graph->tangentLines.labelText(0, nullptr);
+    QVERIFY2(!label.endsWith("Undefined") || quoted.endsWith("\"Undefined\""), qPrintable(quoted));
+}
+
+void TestZrTangentLine::curveTangentsAgreeWithFiniteDifferences()
+{
+    // Ellipses, Lissajous figures and roses in both angle units, each at
+    // parameters spread over a turn: every digit of the slope and the
+    // intercept shown agrees with dy/dx of the formulas, differentiated
+    // here by a five-point difference in radians; vertical lines and
+    // missing tangents only where dx/dt is 0 there.
+    struct Curve
+    {
+        QString text;
+        bool polar;
+        // x and y of the radian parameter and of the radians of the plane's
+        // unit (polar: r of theta).
+        std::function<double(double, double)> x, y;
+    };
+    QVector<Curve> curves;
+    for (const double a : {1.0, 3.0, 7.0}) {
+        for (const double b : {0.5, 4.0}) {
+            curves.append({QString("x=%1cos(t);y=%2sin(t)+1").arg(a).arg(b), false,
+                [a](double s, double) { return a * std::cos(s); },
+                [b](double s, double) { return b * std::sin(s) + 1; }});
+        }
+    }
+    for (const int p : {1, 2, 3}) {
+        for (const int q : {2, 5}) {
+            // The phase is an angle of the plane's unit.
+            curves.append({QString("x=4sin(%1t+0.5);y=3sin(%2t)").arg(p).arg(q), false,
+                [p](double s, double unit) { return 4 * std::sin(p * s + 0.5 * unit); },
+                [q](double s, double) { return 3 * std::sin(q * s); }});
+        }
+    }
+    for (const int k : {2, 3, 5}) {
+        curves.append({QString("r=5cos(%1\u03B8)").arg(k), true,
+            [k](double s, double) { return 5 * std::cos(k * s); }, nullptr});
+    }
+    for (const bool degrees : {false, true}) {
+        const double unit = degrees ? zrPi / 180 : 1.0;
+        for (const Curve &c : std::as_const(curves)) {
+            const auto point = [&c, unit](double s) {
+                if (!c.polar)
+                    return ZrVector(c.x(s, unit), c.y(s, unit));
+                const double r = c.x(s, unit);
+                return ZrVector(r * std::cos(s), r * std::sin(s));
+            };
+            const auto derivative = [&point](double s, bool y) {
+                constexpr double h = 1e-3;
+                const auto at = [&](double u) { return y ? point(u).y : point(u).x; };
+                return (8 * (at(s + h) - at(s - h)) - (at(s + 2 * h) - at(s - 2 * h))) / (12 * h);
+            };
+            ZrGraphFixture f({c.text});
+            setDegrees(f, degrees);
+            f.draw();
+            for (int i = 0; i < 12; ++i) {
+                const double t = degrees ? 7.3 + 29.9 * i : 0.13 + 0.521 * i;
+                const QString at = QString::number(t, 'g', 17);
+                ZrTangentLine line;
+                line.functionIndex = 0;
+                line.atText = at;
+                line.recalculate(f.graph.get(), nullptr);
+                const QString where = c.text + (degrees ? " in degrees" : "") + " at " + at;
+                QVERIFY2(line.valid, qPrintable(where));
+                const double s = t * unit;
+                const ZrVector exactPoint = point(s);
+                // The plane's degree is 1/57.29577951 radian.
+                const double near = degrees ? 1e-8 : 1e-12;
+                QVERIFY2(std::fabs(line.point.x - exactPoint.x) < near
+                        && std::fabs(line.point.y - exactPoint.y) < near,
+                    qPrintable(where));
+                const double dx = derivative(s, false), dy = derivative(s, true);
+                if (std::fabs(dx) < 1e-3) {
+                    QVERIFY2(line.vertical || line.equation == "No tangent"
+                            || std::fabs(line.slope) > 100,
+                        qPrintable(where + ": " + line.equation));
+                    continue;
+                }
+                const double slope = dy / dx;
+                const double intercept = exactPoint.y - slope * exactPoint.x;
+                // The difference's own error, carried through the quotient.
+                const double error = 1e-9 * (1 + std::fabs(slope)) / std::fabs(dx);
+                QString slopeText, interceptText;
+                QVERIFY2(splitEquation(line.equation, slopeText, interceptText),
+                    qPrintable(where + ": " + line.equation));
+                QVERIFY2(rightToItsPlaces(slopeText, slope, error)
+                        && rightToItsPlaces(
+                            interceptText, intercept, error * (1 + std::fabs(exactPoint.x))),
+                    qPrintable(where + ": " + line.equation + " against "
+                        + QString::number(slope, 'g', 12) + ", "
+                        + QString::number(intercept, 'g', 12)));
+                // No fewer than three places where the curve is smooth.
+                QVERIFY2(slopeText.indexOf(u'.') < 0
+                        || slopeText.size() - slopeText.indexOf(u'.') > 3
+                        || std::fabs(slope * 1000 - std::round(slope * 1000)) < 1e-6,
+                    qPrintable(where + ": " + line.equation));
+            }
+        }
+    }
+}
+
+void TestZrTangentLine::curveLineMovesAlongTheCurve()
+{
+    // Dragged, the line takes the parameter of the curve's point nearest
+    // the pointer; the arrow keys step the parameter.
+    ZrGraphFixture f({"x=3cos(t);y=2sin(t)"});
+    ZrTangentLine *line = addLine(f, ZrTangentLine::Tangent, "1", "1");
+    QVERIFY(line && line->onParameter);
+    f.graph->tangentLines.moveItemBy(0, 0.5, 7.0, 0);
+    QCOMPARE(line->atText, QString("1.5"));
+    ZrMouseRec press, current;
+    current.value = ZrVector(0.05, 2.4);
+    f.graph->tangentLines.dragItem(0, press, current, 0);
+    f.graph->SetAllChange();
+    f.draw();
+    // The parameter whose point lies nearest (0.05, 2.4) on the page, by a
+    // dense scan of the ellipse's pixels.
+    const auto pixelDistance = [&f](double t) {
+        const ZrVector at = f.graph->plane.valueToPixel(ZrVector(3 * std::cos(t), 2 * std::sin(t)));
+        const ZrVector to = f.graph->plane.valueToPixel(ZrVector(0.05, 2.4));
+        return std::hypot(at.x - to.x, at.y - to.y);
+    };
+    double nearest = 0;
+    for (double t = 0; t < 2 * zrPi; t += 1e-6) {
+        if (pixelDistance(t) < pixelDistance(nearest))
+            nearest = t;
+    }
+    bool read = false;
+    const double t = line->atText.toDouble(&read);
+    QVERIFY2(read && std::fabs(t - nearest) < 2e-6,
+        qPrintable(line->atText + " against " + QString::number(nearest, 'g', 10)));
+    QVERIFY(std::fabs(line->point.x - 3 * std::cos(t)) < 1e-12);
+    // A y = f(x) line still follows the pointer's x.
+    ZrGraphFixture g({"y=x^2"});
+    ZrTangentLine *plain = addLine(g, ZrTangentLine::Tangent, "1", "1");
+    QVERIFY(plain && !plain->onParameter);
+    g.graph->tangentLines.dragItem(0, press, current, 0);
+    QCOMPARE(plain->atText, QString("0.05"));
 }
 
 void TestZrTangentLine::pointAbovePlaneHasNoMarker()
