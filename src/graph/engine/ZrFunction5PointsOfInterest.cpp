@@ -26,6 +26,80 @@ bool isSentinel(double value)
     return value == zrMissingValue || value == zrNotGivenValue;
 }
 
+/// Narrows [low, high], at whose ends value has the opposite signs of
+/// lowValue and highValue, to neighbouring doubles or to an x where it is 0,
+/// as ZrFunction5::bisect does; the ends' values are left in lowValue and
+/// highValue, and false is returned where a probe has no value. Each step
+/// is false position, the value of an end kept twice in a row halved
+/// (Illinois), and a halving of the bracket follows any two steps that did
+/// not halve it: smooth values take a few steps, others at most about
+/// three times bisection's.
+template<typename Value>
+bool narrowSignChange(
+    const Value &value, double &low, double &high, double &lowValue, double &highValue)
+{
+    if (lowValue == 0) {
+        high = low;
+        highValue = 0;
+        return true;
+    }
+    if (highValue == 0) {
+        low = high;
+        lowValue = 0;
+        return true;
+    }
+    const bool lowPositive = lowValue > 0;
+    // The ends' values false position weighs, halved by Illinois.
+    double lowWeight = lowValue, highWeight = highValue;
+    // -1 the low end was kept by the last step, 1 the high end.
+    int kept = 0;
+    double reference = high - low;
+    int sinceReference = 0;
+    bool halve = false;
+    for (int step = 0; step < 400; ++step) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
+            return true;
+        double m = middle;
+        if (!halve) {
+            const double secant = low + (high - low) * (lowWeight / (lowWeight - highWeight));
+            if (secant > low && secant < high)
+                m = secant;
+        }
+        const double at = value(m);
+        if (!ZrFunction5::isValue(at))
+            return false;
+        if (at == 0) {
+            low = high = m;
+            lowValue = highValue = 0;
+            return true;
+        }
+        if ((at > 0) == lowPositive) {
+            low = m;
+            lowValue = lowWeight = at;
+            if (kept == 1)
+                highWeight /= 2;
+            kept = 1;
+        } else {
+            high = m;
+            highValue = highWeight = at;
+            if (kept == -1)
+                lowWeight /= 2;
+            kept = -1;
+        }
+        if (halve) {
+            halve = false;
+            reference = high - low;
+            sinceReference = 0;
+        } else if (++sinceReference == 2) {
+            halve = high - low > reference / 2;
+            reference = high - low;
+            sinceReference = 0;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int ZrFunction5::addPointOfInterest(ZrVector point, int type, int sampleIndex)
@@ -234,18 +308,29 @@ void ZrFunction5::searchExplicitCurve()
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
     };
     // The curvature's sign, 0 within the rounding of the values it takes
-    // (a straight stretch); 2 where there is no value.
-    const auto bendingSign = [&f, &curvature](double x) {
-        const double c = curvature(x);
+    // (a straight stretch); 2 where there is no value. The curvature is left
+    // in bent.
+    const auto bending = [&f](double x, double &bent) {
         const double h = 1e-4 * std::max(1.0, std::fabs(x));
-        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(f(x))) / (h * h);
-        return !isValue(c) ? 2 : std::fabs(c) <= noise ? 0 : c > 0 ? 1 : -1;
+        const double here = f(x);
+        bent = (f(x + h) - 2 * here + f(x - h)) / (h * h);
+        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(here)) / (h * h);
+        return !isValue(bent) ? 2 : std::fabs(bent) <= noise ? 0 : bent > 0 ? 1 : -1;
+    };
+    const auto bendingSign = [&bending](double x) {
+        double bent = 0.0;
+        return bending(x, bent);
     };
     const bool ownRun = currentSamples->piece == currentPiece;
     for (ZrSample &s : samples)
         setSampleDerivatives(s, ownRun);
     const size_t n = samples.size();
     const auto hasValue = [&samples](size_t i) { return isValue(samples[i].point.y); };
+    // f at sample i, taken from the sweep where it left that value there.
+    const auto sampleValue = [&](size_t i) {
+        const ZrSample &s = samples[i];
+        return s.valueAtPoint && ownRun && inDomain(s.point.x) ? s.point.y : f(s.point.x);
+    };
     const auto known = [this](int type, double x) {
         for (const ZrPointOfInterest &p : pointsOfInterest)
             if (p.type == type && std::fabs(p.point.x - x) <= 1e-9 * std::max(1.0, std::fabs(x)))
@@ -282,15 +367,39 @@ void ZrFunction5::searchExplicitCurve()
             || (samples[i - 1].point.y > 0) == (y > 0))
             continue;
         double low = samples[i - 1].point.x, high = samples[i].point.x;
-        if (!ZrFunction5::bisect([&f](double x) { return signOf(f(x)); }, low, high))
+        double fl = sampleValue(i - 1), fh = sampleValue(i);
+        if (signOf(fl) * signOf(fh) != -1 || !narrowSignChange(f, low, high, fl, fh))
             continue;
-        const double fl = f(low), fh = f(high);
         const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
         // A pole or a jump changes the sign too, with no small value there.
         const double scale
             = std::max({1.0, std::fabs(samples[i - 1].point.y), std::fabs(samples[i].point.y)});
         if (isValue(fl) && isValue(fh) && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
             addZero(x, int(i));
+    }
+
+    // A zero on a run's end: the end sample's value can be the rounding of
+    // 0 with either sign (sin x in degrees at -360), so the sign beyond it
+    // decides; a zero found there is kept where it is on the run.
+    for (const bool first : {true, false}) {
+        if (n < 2)
+            break;
+        const size_t end = first ? 0 : n - 1;
+        const double endValue = sampleValue(end);
+        if (!isValue(endValue) || endValue == 0)
+            continue;
+        const double x = samples[end].point.x;
+        const double beyond = x - (samples[first ? 1 : n - 2].point.x - x);
+        const double beyondValue = f(beyond);
+        double low = first ? beyond : x, high = first ? x : beyond;
+        double fl = first ? beyondValue : endValue, fh = first ? endValue : beyondValue;
+        if (signOf(fl) * signOf(fh) != -1 || !narrowSignChange(f, low, high, fl, fh))
+            continue;
+        const double zero = std::fabs(fl) <= std::fabs(fh) ? low : high;
+        const double scale = std::max({1.0, std::fabs(endValue), std::fabs(beyondValue)});
+        if ((first ? zero >= x : zero <= x)
+            && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
+            addZero(zero, int(end));
     }
 
     // Ends of the natural domain inside the run: where the value stops or
@@ -343,13 +452,15 @@ void ZrFunction5::searchExplicitCurve()
                 return true;
         return false;
     };
-    const auto refineExtreme = [&](double low, double high, int sampleIndex) {
-        const double fLow = f(low), fHigh = f(high);
-        double a = low, b = high;
-        const int sa = signOf(slope(a)), sb = signOf(slope(b));
+    // Between samples lowIndex and highIndex.
+    const auto refineExtreme = [&](size_t lowIndex, size_t highIndex, int sampleIndex) {
+        const double fLow = sampleValue(lowIndex), fHigh = sampleValue(highIndex);
+        double a = samples[lowIndex].point.x, b = samples[highIndex].point.x;
+        double slopeA = slope(a), slopeB = slope(b);
+        const int sa = signOf(slopeA), sb = signOf(slopeB);
         if (sa == 2 || sb == 2 || sa == sb)
             return;
-        if (!ZrFunction5::bisect([&slope](double x) { return signOf(slope(x)); }, a, b))
+        if (!narrowSignChange(slope, a, b, slopeA, slopeB))
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
@@ -380,17 +491,22 @@ void ZrFunction5::searchExplicitCurve()
         const double after = samples[next].point.y;
         if (!((y < before && y < after) || (y > before && y > after)))
             continue;
-        if (next == i + 1) {
-            refineExtreme(samples[i - 1].point.x, samples[next].point.x, int(i));
+        const auto flat = [&f, y](double x) {
+            const double v = f(x);
+            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
+        };
+        // Equal values on both sides of a strict extreme (sin x in degrees
+        // at -270.72 and -269.28) are no flat stretch: the value between
+        // them is another.
+        if (next == i + 1
+            || !flat(samples[i].point.x + (samples[i + 1].point.x - samples[i].point.x) / 2)) {
+            refineExtreme(i - 1, next, int(i));
+            i = next - 1;
             continue;
         }
         // A flat extreme: shown by its ends where the curve is continuous
         // there (the corners of abs(x-2)+abs(x+1)), never inside.
         const int type = y < before ? PoiMinimum : PoiMaximum;
-        const auto flat = [&f, y](double x) {
-            const double v = f(x);
-            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
-        };
         for (const bool left : {true, false}) {
             double in = samples[left ? i : next - 1].point.x;
             double out = samples[left ? i - 1 : next].point.x;
@@ -414,7 +530,7 @@ void ZrFunction5::searchExplicitCurve()
             const double a = samples[first].point.x, b = samples[first + 1].point.x;
             const int sa = signOf(slope(a)), sb = signOf(slope(b));
             if (sa != 2 && sb != 2 && sa != 0 && sb != 0 && sa != sb)
-                refineExtreme(a, b, int(first));
+                refineExtreme(first, first + 1, int(first));
         }
     }
 
@@ -438,7 +554,8 @@ void ZrFunction5::searchExplicitCurve()
         const int sign = change > 0 ? 1 : -1;
         if (bendSign != 0 && sign != bendSign) {
             const double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
-            const int sa = bendingSign(a), sb = bendingSign(b);
+            double bentA = 0.0, bentB = 0.0;
+            const int sa = bending(a, bentA), sb = bending(b, bentB);
             if (sa * sb == -1) {
                 // Bisected from each side to where the curvature's sign
                 // stops being that side's; x is the middle of the stretch
@@ -461,8 +578,7 @@ void ZrFunction5::searchExplicitCurve()
                 // bits; kept where the curvature leaves its rounding within
                 // 1e-6 on both sides, else the stretch's middle.
                 double low = a, high = b;
-                const bool bisected = ZrFunction5::bisect(
-                    [&curvature](double at) { return signOf(curvature(at)); }, low, high);
+                const bool bisected = narrowSignChange(curvature, low, high, bentA, bentB);
                 const double middle = (low + high) / 2;
                 const double near = 1e-6 * std::max(1.0, std::fabs(middle));
                 const bool sharp
@@ -917,23 +1033,32 @@ void ZrFunction5::refineVerticalAsymptote(int index)
     double lo = found.bracketLow.x;
     double hi = found.bracketHigh.x;
     double m = (lo + hi) / 2;
+    // The ends' values, kept as the ends move.
+    double fl = curveValue(lo), fh = curveValue(hi);
     for (int step = 0; step < 64; ++step) {
         m = (lo + hi) / 2;
         if (!(m > lo && m < hi))
             break;
-        const double fl = curveValue(lo), fh = curveValue(hi), fm = curveValue(m);
+        const double fm = curveValue(m);
         const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
+        bool towardsLow = false, towardsHigh = false;
         if (sh == sm) {
-            if (sl == sh) {
-                if (std::fabs(fl) > std::fabs(fh))
-                    hi = m;
-                else
-                    lo = m;
-            } else if (std::fabs(fm) > std::fabs(fh)) {
-                hi = m;
-            }
-        } else if (sl == sm && std::fabs(fl) < std::fabs(fm)) {
+            if (sl == sh)
+                (std::fabs(fl) > std::fabs(fh) ? towardsLow : towardsHigh) = true;
+            else
+                towardsLow = std::fabs(fm) > std::fabs(fh);
+        } else {
+            towardsHigh = sl == sm && std::fabs(fl) < std::fabs(fm);
+        }
+        if (towardsLow) {
+            hi = m;
+            fh = fm;
+        } else if (towardsHigh) {
             lo = m;
+            fl = fm;
+        } else {
+            // Neither end moves: every later step is this one.
+            break;
         }
     }
     found.point.x = oddPoleNear(m);

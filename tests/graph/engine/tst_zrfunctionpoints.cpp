@@ -223,6 +223,59 @@ private slots:
         }
     }
 
+    // Zeros of trigonometric functions in every angle unit are their exact
+    // multiples, on the plane's edges too: each agrees with the reference
+    // to 1e-12 (relative), beyond every place a label shows and within its
+    // exact form's check. By hand: sin is 0 at multiples of a half turn
+    // (180 degrees, 200 grads, pi = 3.141592653589793), tan(x/2) at
+    // multiples of a full turn, 2sin(x-60)+1 where x-60 is -30 or 210
+    // (mod 360).
+    void zerosInAngleUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<double>("edge");
+        QTest::addColumn<QList<double>>("zeros");
+        const int degrees = AngleSystemDegrees;
+        QTest::newRow("sine in degrees")
+            << "y=sin(x)" << degrees << 360.0 << QList<double> {-360, -180, 0, 180, 360};
+        QTest::newRow("tangent of x/2 in degrees")
+            << "y=tan(x/2)" << degrees << 360.0 << QList<double> {-360, 0, 360};
+        QTest::newRow("shifted sine in degrees")
+            << "y=2sin(x-60)+1" << degrees << 360.0 << QList<double> {-330, -90, 30, 270};
+        QTest::newRow("sine in grads") << "y=sin(x)" << int(AngleSystemGrads) << 400.0
+                                       << QList<double> {-400, -200, 0, 200, 400};
+        QTest::newRow("edges inside the turns")
+            << "y=sin(x)" << degrees << 350.0 << QList<double> {-180, 0, 180};
+        const double pi = 3.141592653589793;
+        QTest::newRow("sine in radians")
+            << "y=sin(x)" << int(AngleSystemRadians) << 10.0
+            << QList<double> {-3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi};
+    }
+    void zerosInAngleUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angles);
+        QFETCH(double, edge);
+        QFETCH(QList<double>, zeros);
+        ZrEnginePlane grid(QString::number(-edge), QString::number(edge), QStringLiteral("-5"),
+            QStringLiteral("5"), angles);
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        QList<double> found;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiZero)
+                found << p.point.x;
+        std::sort(found.begin(), found.end());
+        QString listed;
+        for (const double x : found)
+            listed += QString::number(x, 'g', 17) + QLatin1Char(' ');
+        QVERIFY2(found.size() == zeros.size(), qPrintable(listed));
+        for (int i = 0; i < zeros.size(); ++i)
+            QVERIFY2(std::fabs(found[i] - zeros[i]) <= 1e-12 * std::max(1.0, std::fabs(zeros[i])),
+                qPrintable(listed));
+    }
+
     // The rule over a family: polynomials with chosen roots and
     // multiplicities, rational functions with chosen poles, shifted and
     // scaled sines in both angle units and a tangent in degrees. Each is
@@ -322,7 +375,7 @@ private slots:
                 asymptotes << x;
             else
                 continue;
-            QVERIFY2(x > low && x < high, qPrintable(QString::number(x)));
+            QVERIFY2(x >= low && x <= high, qPrintable(QString::number(x)));
         }
         constexpr int steps = 40000;
         const double step = (high - low) / steps;
