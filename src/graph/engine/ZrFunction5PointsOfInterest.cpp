@@ -62,9 +62,15 @@ bool narrowSignChange(
             return true;
         double m = middle;
         if (!halve) {
+            // The weights have opposite signs: within the bracket but for
+            // rounding.
             const double secant = low + (high - low) * (lowWeight / (lowWeight - highWeight));
-            if (secant > low && secant < high)
-                m = secant;
+            // A step into the last bits of an end moves it by those bits
+            // only: a few bits further inside, the sign decides at once.
+            const double least = 4 * DBL_EPSILON * std::fabs(secant) + DBL_MIN;
+            m = secant - low < least ? low + least : high - secant < least ? high - least : secant;
+            if (!(m > low && m < high))
+                m = middle;
         }
         const double at = value(m);
         if (!ZrFunction5::isValue(at))
@@ -74,6 +80,9 @@ bool narrowSignChange(
             lowValue = highValue = 0;
             return true;
         }
+        // Larger than at both ends: no root's values but a pole's, which
+        // halving approaches fastest.
+        const bool poleLike = std::fabs(at) > std::max(std::fabs(lowValue), std::fabs(highValue));
         if ((at > 0) == lowPositive) {
             low = m;
             lowValue = lowWeight = at;
@@ -88,11 +97,11 @@ bool narrowSignChange(
             kept = -1;
         }
         if (halve) {
-            halve = false;
+            halve = poleLike;
             reference = high - low;
             sinceReference = 0;
-        } else if (++sinceReference == 2) {
-            halve = high - low > reference / 2;
+        } else if (poleLike || ++sinceReference == 2) {
+            halve = poleLike || high - low > reference / 2;
             reference = high - low;
             sinceReference = 0;
         }
@@ -351,6 +360,8 @@ void ZrFunction5::searchExplicitCurve()
     };
 
     // Zeros: a sign change between neighbouring values, or a value of 0.
+    // Samples after a sign change across a point without a value (a pole).
+    std::vector<size_t> acrossGaps;
     for (size_t i = 0; i < n; ++i) {
         if (!hasValue(i))
             continue;
@@ -368,8 +379,12 @@ void ZrFunction5::searchExplicitCurve()
             continue;
         double low = samples[i - 1].point.x, high = samples[i].point.x;
         double fl = sampleValue(i - 1), fh = sampleValue(i);
-        if (signOf(fl) * signOf(fh) != -1 || !narrowSignChange(f, low, high, fl, fh))
+        if (signOf(fl) * signOf(fh) != -1)
             continue;
+        if (!narrowSignChange(f, low, high, fl, fh)) {
+            acrossGaps.push_back(i);
+            continue;
+        }
         const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
         // A pole or a jump changes the sign too, with no small value there.
         const double scale
@@ -482,6 +497,9 @@ void ZrFunction5::searchExplicitCurve()
         if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1))
             continue;
         const double before = samples[i - 1].point.y, y = samples[i].point.y;
+        // Inside a flat run: neither above nor below the sample before.
+        if (y == before)
+            continue;
         // A flat run: the neighbour after it decides.
         size_t next = i + 1;
         while (next + 1 < n && hasValue(next) && samples[next].point.y == y)
@@ -535,7 +553,7 @@ void ZrFunction5::searchExplicitCurve()
     }
 
     // Inflections: the chords' slopes turn from rising to falling; the
-    // curvature's sign change in between is bisected and must be there.
+    // curvature's sign change in between is narrowed and must be there.
     const auto chord = [&samples](size_t i) {
         return (samples[i + 1].point.y - samples[i].point.y)
             / (samples[i + 1].point.x - samples[i].point.x);
@@ -552,63 +570,82 @@ void ZrFunction5::searchExplicitCurve()
         if (!(std::fabs(change) > 1e-9 * std::max({1.0, std::fabs(before), std::fabs(after)})))
             continue;
         const int sign = change > 0 ? 1 : -1;
-        if (bendSign != 0 && sign != bendSign) {
-            const double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
-            double bentA = 0.0, bentB = 0.0;
-            const int sa = bending(a, bentA), sb = bending(b, bentB);
-            if (sa * sb == -1) {
-                // Bisected from each side to where the curvature's sign
-                // stops being that side's; x is the middle of the stretch
-                // between, where the curvature is within its rounding
-                // (x^5-x-1 at 0).
-                // NaN where a midpoint has no value (a pole).
-                const auto edge = [&bendingSign](double from, double to, int sign) {
-                    for (int step = 0; step < 200; ++step) {
-                        const double m = from + (to - from) / 2;
-                        if (m == from || m == to)
-                            break;
-                        const int at = bendingSign(m);
-                        if (at == 2)
-                            return std::nan("");
-                        (at == sign ? from : to) = m;
-                    }
-                    return from;
-                };
-                // The sign of the curvature itself bisected to the last
-                // bits; kept where the curvature leaves its rounding within
-                // 1e-6 on both sides, else the stretch's middle.
-                double low = a, high = b;
-                const bool bisected = narrowSignChange(curvature, low, high, bentA, bentB);
-                const double middle = (low + high) / 2;
-                const double near = 1e-6 * std::max(1.0, std::fabs(middle));
-                const bool sharp
-                    = bisected && bendingSign(middle - near) * bendingSign(middle + near) == -1;
-                const double x = sharp ? middle : (edge(a, b, sa) + edge(b, a, sb)) / 2;
-                const double y = f(x);
-                const double s = slope(x);
-                // Only where the curvature changes sign beside x and the
-                // curve is continuous: a flat stretch or a jump bends
-                // nowhere.
-                const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
-                const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
-                const int below = bendingSign(x - beside), above = bendingSign(x + beside);
-                const bool bends = below * above == -1;
-                // A jump keeps its height as the step shrinks; a vertical
-                // tangent's (x^(1/3)) shrinks with it.
-                const auto across
-                    = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
-                const double wide = across(jumpStep);
-                const bool continuous = wide <= 1e-3 * std::max(1.0, std::fabs(y))
-                    || across(jumpStep / 1000) < wide / 2;
-                if (isValue(y) && isValue(s) && bends && continuous) {
-                    const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
-                    if (!known(type, x))
-                        add(ZrVector(x, y), type, int(i));
-                }
-            }
-        }
+        const bool turns = bendSign != 0 && sign != bendSign;
+        const size_t turnFrom = bendFrom;
         bendSign = sign;
         bendFrom = i - 1;
+        if (!turns)
+            continue;
+        // A turn across a pole: the curvature's sign changes where its
+        // differences straddle the pole, and a narrowing meets the pole there.
+        if (std::any_of(acrossGaps.begin(), acrossGaps.end(),
+                [turnFrom, i](size_t gap) { return gap > turnFrom && gap <= i + 1; }))
+            continue;
+        const double a = samples[turnFrom].point.x, b = samples[i + 1].point.x;
+        double bentA = 0.0, bentB = 0.0;
+        const int sa = bending(a, bentA), sb = bending(b, bentB);
+        if (sa * sb != -1)
+            continue;
+        // Bisected from each side to where the curvature's sign stops being
+        // that side's; x is the middle of the stretch between, where the
+        // curvature is within its rounding (x^5-x-1 at 0). NaN where a
+        // midpoint has no value (a pole).
+        const auto edge = [&bendingSign](double from, double to, int sign) {
+            for (int step = 0; step < 200; ++step) {
+                const double m = from + (to - from) / 2;
+                if (m == from || m == to)
+                    break;
+                const int at = bendingSign(m);
+                if (at == 2)
+                    return std::nan("");
+                (at == sign ? from : to) = m;
+            }
+            return from;
+        };
+        // The sign change of the curvature itself narrowed to the last bits
+        // (none where it meets a point without a value); kept where the
+        // curvature leaves its rounding within 1e-6 on both sides, else the
+        // stretch's middle.
+        double low = a, high = b;
+        if (!narrowSignChange(curvature, low, high, bentA, bentB))
+            continue;
+        const double middle = (low + high) / 2;
+        const double near = 1e-6 * std::max(1.0, std::fabs(middle));
+        const bool sharp = bendingSign(middle - near) * bendingSign(middle + near) == -1;
+        // Only where the curvature changes sign beside x and the curve is
+        // continuous: a flat stretch or a jump bends nowhere.
+        const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
+        // A stretch within rounding that reaches beside either way from a
+        // point of it holds its middle's sides too (floor between its
+        // steps): it bends nowhere.
+        if (!sharp && bendingSign(middle) == 0 && bendingSign(middle - beside) == 0
+            && bendingSign(middle + beside) == 0)
+            continue;
+        double x = middle;
+        if (!sharp) {
+            // An edge without a value leaves no x.
+            const double fromA = edge(a, b, sa);
+            const double fromB = std::isnan(fromA) ? fromA : edge(b, a, sb);
+            if (std::isnan(fromB))
+                continue;
+            x = (fromA + fromB) / 2;
+        }
+        const double y = f(x);
+        const double s = slope(x);
+        const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
+        const int below = bendingSign(x - beside), above = bendingSign(x + beside);
+        const bool bends = below * above == -1;
+        // A jump keeps its height as the step shrinks; a vertical
+        // tangent's (x^(1/3)) shrinks with it.
+        const auto across = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
+        const double wide = across(jumpStep);
+        const bool continuous
+            = wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2;
+        if (isValue(y) && isValue(s) && bends && continuous) {
+            const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
+            if (!known(type, x))
+                add(ZrVector(x, y), type, int(i));
+        }
     }
 }
 
@@ -695,8 +732,11 @@ bool ZrFunction5::isUnboundedAt(double x, double scale) const
         const double start = curveValue(x + side * scale);
         const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
         double largest = 0.0;
+        // Halved from scale, as exact as ldexp while it is a normal double.
+        double distance = scale;
         for (int k = 1; k <= 200; ++k) {
-            const double at = x + side * std::ldexp(scale, -k);
+            distance /= 2;
+            const double at = x + side * distance;
             if (at == x)
                 break;
             const double v = curveValue(at);
@@ -747,9 +787,9 @@ void ZrFunction5::findVerticalAsymptotes()
                         break;
                     at = x;
                 }
-                const double pole = poleAtEnd(at, x);
-                if (std::fabs(curveValue(at)) > 3 && !std::isnan(pole)
-                    && isNewVerticalAsymptote(pole, step)) {
+                // The end is bisected only after a large value.
+                const double pole = std::fabs(curveValue(at)) > 3 ? poleAtEnd(at, x) : std::nan("");
+                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
                     const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
@@ -766,9 +806,9 @@ void ZrFunction5::findVerticalAsymptotes()
                 for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
                     if (curveValue(x) != zrMissingValue)
                         break;
-                const double pole = poleAtEnd(x, x - step);
-                if (std::fabs(curveValue(x)) > 3 && !std::isnan(pole)
-                    && isNewVerticalAsymptote(pole, step)) {
+                const double pole
+                    = std::fabs(curveValue(x)) > 3 ? poleAtEnd(x, x - step) : std::nan("");
+                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
                     const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
