@@ -132,15 +132,17 @@ void recalculateInSweeps(benchmark::State &state, SweepCase sweep)
 }
 
 // Budgets: 1.2x the sweeps each case cost before its points were refined
-// to their last bits, 4.0 where the earlier cost listed no point that must
-// be there (the ends of sqrt(4-x^2)).
+// to their last bits (6.3, 5.6, 9.8, 5.4 and 6.9 sweeps then). The floor
+// cost about 9 sweeps then, when it listed false zeros and inflections at
+// its steps; each of its 20 steps is now also told from a pole on both
+// sides (about 130 evaluations a step), so its budget is 26.
 const SweepCase sweepCases[] = {
-    {"2sin(x)+1", "y=2sin(x)+1", false, 0.0},
-    {"floor", "y=gint(x)", false, 0.0},
-    {"polynomial", "y=0.05*(x+3)*(x-1)^2*(x-4)", false, 0.0},
-    {"rational with poles", "y=(x-1)/((x+2)*(x-3))", false, 0.0},
-    {"natural domain ends", "y=sqrt(4-x^2)", false, 0.0},
-    {"tangent in degrees", "y=tan(x)", true, 0.0},
+    {"2sin(x)+1", "y=2sin(x)+1", false, 7.5},
+    {"floor", "y=gint(x)", false, 26.0},
+    {"polynomial", "y=0.05*(x+3)*(x-1)^2*(x-4)", false, 6.7},
+    {"rational with poles", "y=(x-1)/((x+2)*(x-3))", false, 11.7},
+    {"natural domain ends", "y=sqrt(4-x^2)", false, 6.5},
+    {"tangent in degrees", "y=tan(x)", true, 8.2},
 };
 
 /// sampleImplicit against the relation difference at each grid corner once
