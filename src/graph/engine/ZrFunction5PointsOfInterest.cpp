@@ -550,6 +550,30 @@ void ZrFunction5::searchExplicitCurve()
             if (sa != 2 && sb != 2 && sa != 0 && sb != 0 && sa != sb)
                 refineExtreme(first, first + 1, int(first));
         }
+        // An extreme on a run's end sample itself (cos(3x) in degrees at
+        // -360 and 360): the slope there is within its rounding and has
+        // opposite signs a spacing beyond and at the neighbour.
+        for (const bool first : {true, false}) {
+            const size_t end = first ? 0 : n - 1, inside = first ? 1 : n - 2;
+            const double x = samples[end].point.x, y = sampleValue(end);
+            if (!hasValue(inside) || !isValue(y))
+                continue;
+            const double h = 1e-6 * std::max(1.0, std::fabs(x));
+            const double rounding = 16 * DBL_EPSILON * std::max(1.0, std::fabs(y)) / h;
+            if (!(std::fabs(slope(x)) <= rounding))
+                continue;
+            const double beyond = slope(x - (samples[inside].point.x - x));
+            const double within = slope(samples[inside].point.x);
+            const double before = first ? beyond : within, after = first ? within : beyond;
+            if (signOf(before) * signOf(after) != -1)
+                continue;
+            const int type = before > 0 ? PoiMaximum : PoiMinimum;
+            if (!known(type, x)) {
+                add(ZrVector(x, y), type, int(end));
+                if (std::fabs(y) <= 1e-9 * std::max(1.0, std::fabs(sampleValue(inside))))
+                    addZero(x, int(end));
+            }
+        }
     }
 
     // Inflections: the chords' slopes turn from rising to falling; the
