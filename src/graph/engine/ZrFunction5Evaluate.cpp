@@ -965,10 +965,21 @@ constexpr bool kindReadsAngle(int kind)
             && readsAngleUnit(OpSin + kind - FusedPushXUnaryOf));
 }
 
-/// Angle units of the function's plane per radian; 1 without a plane.
+/// Angle units of the function's plane per radian to the double's
+/// precision, not angleUnitFactor's ten digits: with those, tan(x/2) in
+/// degrees is 0 at 359.99999998, not at 360. 1 without a plane.
 double unitsPerRadianOf(const ZrFunction5 &function)
 {
-    return function.plane ? angleUnitFactor(function.plane->angleSystem()) : 1.0;
+    if (!function.plane)
+        return 1.0;
+    switch (function.plane->angleSystem()) {
+    case AngleSystemRadians:
+        return 1.0;
+    case AngleSystemGrads:
+        return 200 / M_PI;
+    default:
+        return 180 / M_PI;
+    }
 }
 
 /// The instructions of shortSecondKinds from f to end on the top.

@@ -26,6 +26,89 @@ bool isSentinel(double value)
     return value == zrMissingValue || value == zrNotGivenValue;
 }
 
+/// Narrows [low, high], at whose ends value has the opposite signs of
+/// lowValue and highValue, to neighbouring doubles or to an x where it is 0,
+/// as ZrFunction5::bisect does; the ends' values are left in lowValue and
+/// highValue, and false is returned where a probe has no value. Each step
+/// is false position, the value of an end kept twice in a row halved
+/// (Illinois), and a halving of the bracket follows any two steps that did
+/// not halve it: smooth values take a few steps, others at most about
+/// three times bisection's.
+template<typename Value>
+bool narrowSignChange(
+    const Value &value, double &low, double &high, double &lowValue, double &highValue)
+{
+    if (lowValue == 0) {
+        high = low;
+        highValue = 0;
+        return true;
+    }
+    if (highValue == 0) {
+        low = high;
+        lowValue = 0;
+        return true;
+    }
+    const bool lowPositive = lowValue > 0;
+    // The ends' values false position weighs, halved by Illinois.
+    double lowWeight = lowValue, highWeight = highValue;
+    // -1 the low end was kept by the last step, 1 the high end.
+    int kept = 0;
+    double reference = high - low;
+    int sinceReference = 0;
+    bool halve = false;
+    for (int step = 0; step < 400; ++step) {
+        const double middle = low + (high - low) / 2;
+        if (middle <= low || middle >= high)
+            return true;
+        double m = middle;
+        if (!halve) {
+            // The weights have opposite signs: within the bracket but for
+            // rounding.
+            const double secant = low + (high - low) * (lowWeight / (lowWeight - highWeight));
+            // A step into the last bits of an end moves it by those bits
+            // only: a few bits further inside, the sign decides at once.
+            const double least = 4 * DBL_EPSILON * std::fabs(secant) + DBL_MIN;
+            m = secant - low < least ? low + least : high - secant < least ? high - least : secant;
+            if (!(m > low && m < high))
+                m = middle;
+        }
+        const double at = value(m);
+        if (!ZrFunction5::isValue(at))
+            return false;
+        if (at == 0) {
+            low = high = m;
+            lowValue = highValue = 0;
+            return true;
+        }
+        // Larger than at both ends: no root's values but a pole's, which
+        // halving approaches fastest.
+        const bool poleLike = std::fabs(at) > std::max(std::fabs(lowValue), std::fabs(highValue));
+        if ((at > 0) == lowPositive) {
+            low = m;
+            lowValue = lowWeight = at;
+            if (kept == 1)
+                highWeight /= 2;
+            kept = 1;
+        } else {
+            high = m;
+            highValue = highWeight = at;
+            if (kept == -1)
+                lowWeight /= 2;
+            kept = -1;
+        }
+        if (halve) {
+            halve = poleLike;
+            reference = high - low;
+            sinceReference = 0;
+        } else if (poleLike || ++sinceReference == 2) {
+            halve = poleLike || high - low > reference / 2;
+            reference = high - low;
+            sinceReference = 0;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int ZrFunction5::addPointOfInterest(ZrVector point, int type, int sampleIndex)
@@ -234,18 +317,29 @@ void ZrFunction5::searchExplicitCurve()
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
     };
     // The curvature's sign, 0 within the rounding of the values it takes
-    // (a straight stretch); 2 where there is no value.
-    const auto bendingSign = [&f, &curvature](double x) {
-        const double c = curvature(x);
+    // (a straight stretch); 2 where there is no value. The curvature is left
+    // in bent.
+    const auto bending = [&f](double x, double &bent) {
         const double h = 1e-4 * std::max(1.0, std::fabs(x));
-        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(f(x))) / (h * h);
-        return !isValue(c) ? 2 : std::fabs(c) <= noise ? 0 : c > 0 ? 1 : -1;
+        const double here = f(x);
+        bent = (f(x + h) - 2 * here + f(x - h)) / (h * h);
+        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(here)) / (h * h);
+        return !isValue(bent) ? 2 : std::fabs(bent) <= noise ? 0 : bent > 0 ? 1 : -1;
+    };
+    const auto bendingSign = [&bending](double x) {
+        double bent = 0.0;
+        return bending(x, bent);
     };
     const bool ownRun = currentSamples->piece == currentPiece;
     for (ZrSample &s : samples)
         setSampleDerivatives(s, ownRun);
     const size_t n = samples.size();
     const auto hasValue = [&samples](size_t i) { return isValue(samples[i].point.y); };
+    // f at sample i, taken from the sweep where it left that value there.
+    const auto sampleValue = [&](size_t i) {
+        const ZrSample &s = samples[i];
+        return s.valueAtPoint && ownRun && inDomain(s.point.x) ? s.point.y : f(s.point.x);
+    };
     const auto known = [this](int type, double x) {
         for (const ZrPointOfInterest &p : pointsOfInterest)
             if (p.type == type && std::fabs(p.point.x - x) <= 1e-9 * std::max(1.0, std::fabs(x)))
@@ -266,6 +360,8 @@ void ZrFunction5::searchExplicitCurve()
     };
 
     // Zeros: a sign change between neighbouring values, or a value of 0.
+    // Samples after a sign change across a point without a value (a pole).
+    std::vector<size_t> acrossGaps;
     for (size_t i = 0; i < n; ++i) {
         if (!hasValue(i))
             continue;
@@ -282,15 +378,43 @@ void ZrFunction5::searchExplicitCurve()
             || (samples[i - 1].point.y > 0) == (y > 0))
             continue;
         double low = samples[i - 1].point.x, high = samples[i].point.x;
-        if (!ZrFunction5::bisect([&f](double x) { return signOf(f(x)); }, low, high))
+        double fl = sampleValue(i - 1), fh = sampleValue(i);
+        if (signOf(fl) * signOf(fh) != -1)
             continue;
-        const double fl = f(low), fh = f(high);
+        if (!narrowSignChange(f, low, high, fl, fh)) {
+            acrossGaps.push_back(i);
+            continue;
+        }
         const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
         // A pole or a jump changes the sign too, with no small value there.
         const double scale
             = std::max({1.0, std::fabs(samples[i - 1].point.y), std::fabs(samples[i].point.y)});
         if (isValue(fl) && isValue(fh) && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
             addZero(x, int(i));
+    }
+
+    // A zero on a run's end: the end sample's value can be the rounding of
+    // 0 with either sign (sin x in degrees at -360), so the sign beyond it
+    // decides; a zero found there is kept where it is on the run.
+    for (const bool first : {true, false}) {
+        if (n < 2)
+            break;
+        const size_t end = first ? 0 : n - 1;
+        const double endValue = sampleValue(end);
+        if (!isValue(endValue) || endValue == 0)
+            continue;
+        const double x = samples[end].point.x;
+        const double beyond = x - (samples[first ? 1 : n - 2].point.x - x);
+        const double beyondValue = f(beyond);
+        double low = first ? beyond : x, high = first ? x : beyond;
+        double fl = first ? beyondValue : endValue, fh = first ? endValue : beyondValue;
+        if (signOf(fl) * signOf(fh) != -1 || !narrowSignChange(f, low, high, fl, fh))
+            continue;
+        const double zero = std::fabs(fl) <= std::fabs(fh) ? low : high;
+        const double scale = std::max({1.0, std::fabs(endValue), std::fabs(beyondValue)});
+        if ((first ? zero >= x : zero <= x)
+            && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
+            addZero(zero, int(end));
     }
 
     // Ends of the natural domain inside the run: where the value stops or
@@ -343,13 +467,15 @@ void ZrFunction5::searchExplicitCurve()
                 return true;
         return false;
     };
-    const auto refineExtreme = [&](double low, double high, int sampleIndex) {
-        const double fLow = f(low), fHigh = f(high);
-        double a = low, b = high;
-        const int sa = signOf(slope(a)), sb = signOf(slope(b));
+    // Between samples lowIndex and highIndex.
+    const auto refineExtreme = [&](size_t lowIndex, size_t highIndex, int sampleIndex) {
+        const double fLow = sampleValue(lowIndex), fHigh = sampleValue(highIndex);
+        double a = samples[lowIndex].point.x, b = samples[highIndex].point.x;
+        double slopeA = slope(a), slopeB = slope(b);
+        const int sa = signOf(slopeA), sb = signOf(slopeB);
         if (sa == 2 || sb == 2 || sa == sb)
             return;
-        if (!ZrFunction5::bisect([&slope](double x) { return signOf(slope(x)); }, a, b))
+        if (!narrowSignChange(slope, a, b, slopeA, slopeB))
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
@@ -371,6 +497,9 @@ void ZrFunction5::searchExplicitCurve()
         if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1))
             continue;
         const double before = samples[i - 1].point.y, y = samples[i].point.y;
+        // Inside a flat run: neither above nor below the sample before.
+        if (y == before)
+            continue;
         // A flat run: the neighbour after it decides.
         size_t next = i + 1;
         while (next + 1 < n && hasValue(next) && samples[next].point.y == y)
@@ -380,17 +509,22 @@ void ZrFunction5::searchExplicitCurve()
         const double after = samples[next].point.y;
         if (!((y < before && y < after) || (y > before && y > after)))
             continue;
-        if (next == i + 1) {
-            refineExtreme(samples[i - 1].point.x, samples[next].point.x, int(i));
+        const auto flat = [&f, y](double x) {
+            const double v = f(x);
+            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
+        };
+        // Equal values on both sides of a strict extreme (sin x in degrees
+        // at -270.72 and -269.28) are no flat stretch: the value between
+        // them is another.
+        if (next == i + 1
+            || !flat(samples[i].point.x + (samples[i + 1].point.x - samples[i].point.x) / 2)) {
+            refineExtreme(i - 1, next, int(i));
+            i = next - 1;
             continue;
         }
         // A flat extreme: shown by its ends where the curve is continuous
         // there (the corners of abs(x-2)+abs(x+1)), never inside.
         const int type = y < before ? PoiMinimum : PoiMaximum;
-        const auto flat = [&f, y](double x) {
-            const double v = f(x);
-            return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
-        };
         for (const bool left : {true, false}) {
             double in = samples[left ? i : next - 1].point.x;
             double out = samples[left ? i - 1 : next].point.x;
@@ -414,12 +548,36 @@ void ZrFunction5::searchExplicitCurve()
             const double a = samples[first].point.x, b = samples[first + 1].point.x;
             const int sa = signOf(slope(a)), sb = signOf(slope(b));
             if (sa != 2 && sb != 2 && sa != 0 && sb != 0 && sa != sb)
-                refineExtreme(a, b, int(first));
+                refineExtreme(first, first + 1, int(first));
+        }
+        // An extreme on a run's end sample itself (cos(3x) in degrees at
+        // -360 and 360): the slope there is within its rounding and has
+        // opposite signs a spacing beyond and at the neighbour.
+        for (const bool first : {true, false}) {
+            const size_t end = first ? 0 : n - 1, inside = first ? 1 : n - 2;
+            const double x = samples[end].point.x, y = sampleValue(end);
+            if (!hasValue(inside) || !isValue(y))
+                continue;
+            const double h = 1e-6 * std::max(1.0, std::fabs(x));
+            const double rounding = 16 * DBL_EPSILON * std::max(1.0, std::fabs(y)) / h;
+            if (!(std::fabs(slope(x)) <= rounding))
+                continue;
+            const double beyond = slope(x - (samples[inside].point.x - x));
+            const double within = slope(samples[inside].point.x);
+            const double before = first ? beyond : within, after = first ? within : beyond;
+            if (signOf(before) * signOf(after) != -1)
+                continue;
+            const int type = before > 0 ? PoiMaximum : PoiMinimum;
+            if (!known(type, x)) {
+                add(ZrVector(x, y), type, int(end));
+                if (std::fabs(y) <= 1e-9 * std::max(1.0, std::fabs(sampleValue(inside))))
+                    addZero(x, int(end));
+            }
         }
     }
 
     // Inflections: the chords' slopes turn from rising to falling; the
-    // curvature's sign change in between is bisected and must be there.
+    // curvature's sign change in between is narrowed and must be there.
     const auto chord = [&samples](size_t i) {
         return (samples[i + 1].point.y - samples[i].point.y)
             / (samples[i + 1].point.x - samples[i].point.x);
@@ -436,63 +594,82 @@ void ZrFunction5::searchExplicitCurve()
         if (!(std::fabs(change) > 1e-9 * std::max({1.0, std::fabs(before), std::fabs(after)})))
             continue;
         const int sign = change > 0 ? 1 : -1;
-        if (bendSign != 0 && sign != bendSign) {
-            const double a = samples[bendFrom].point.x, b = samples[i + 1].point.x;
-            const int sa = bendingSign(a), sb = bendingSign(b);
-            if (sa * sb == -1) {
-                // Bisected from each side to where the curvature's sign
-                // stops being that side's; x is the middle of the stretch
-                // between, where the curvature is within its rounding
-                // (x^5-x-1 at 0).
-                // NaN where a midpoint has no value (a pole).
-                const auto edge = [&bendingSign](double from, double to, int sign) {
-                    for (int step = 0; step < 200; ++step) {
-                        const double m = from + (to - from) / 2;
-                        if (m == from || m == to)
-                            break;
-                        const int at = bendingSign(m);
-                        if (at == 2)
-                            return std::nan("");
-                        (at == sign ? from : to) = m;
-                    }
-                    return from;
-                };
-                // The sign of the curvature itself bisected to the last
-                // bits; kept where the curvature leaves its rounding within
-                // 1e-6 on both sides, else the stretch's middle.
-                double low = a, high = b;
-                const bool bisected = ZrFunction5::bisect(
-                    [&curvature](double at) { return signOf(curvature(at)); }, low, high);
-                const double middle = (low + high) / 2;
-                const double near = 1e-6 * std::max(1.0, std::fabs(middle));
-                const bool sharp
-                    = bisected && bendingSign(middle - near) * bendingSign(middle + near) == -1;
-                const double x = sharp ? middle : (edge(a, b, sa) + edge(b, a, sb)) / 2;
-                const double y = f(x);
-                const double s = slope(x);
-                // Only where the curvature changes sign beside x and the
-                // curve is continuous: a flat stretch or a jump bends
-                // nowhere.
-                const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
-                const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
-                const int below = bendingSign(x - beside), above = bendingSign(x + beside);
-                const bool bends = below * above == -1;
-                // A jump keeps its height as the step shrinks; a vertical
-                // tangent's (x^(1/3)) shrinks with it.
-                const auto across
-                    = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
-                const double wide = across(jumpStep);
-                const bool continuous = wide <= 1e-3 * std::max(1.0, std::fabs(y))
-                    || across(jumpStep / 1000) < wide / 2;
-                if (isValue(y) && isValue(s) && bends && continuous) {
-                    const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
-                    if (!known(type, x))
-                        add(ZrVector(x, y), type, int(i));
-                }
-            }
-        }
+        const bool turns = bendSign != 0 && sign != bendSign;
+        const size_t turnFrom = bendFrom;
         bendSign = sign;
         bendFrom = i - 1;
+        if (!turns)
+            continue;
+        // A turn across a pole: the curvature's sign changes where its
+        // differences straddle the pole, and a narrowing meets the pole there.
+        if (std::any_of(acrossGaps.begin(), acrossGaps.end(),
+                [turnFrom, i](size_t gap) { return gap > turnFrom && gap <= i + 1; }))
+            continue;
+        const double a = samples[turnFrom].point.x, b = samples[i + 1].point.x;
+        double bentA = 0.0, bentB = 0.0;
+        const int sa = bending(a, bentA), sb = bending(b, bentB);
+        if (sa * sb != -1)
+            continue;
+        // Bisected from each side to where the curvature's sign stops being
+        // that side's; x is the middle of the stretch between, where the
+        // curvature is within its rounding (x^5-x-1 at 0). NaN where a
+        // midpoint has no value (a pole).
+        const auto edge = [&bendingSign](double from, double to, int sign) {
+            for (int step = 0; step < 200; ++step) {
+                const double m = from + (to - from) / 2;
+                if (m == from || m == to)
+                    break;
+                const int at = bendingSign(m);
+                if (at == 2)
+                    return std::nan("");
+                (at == sign ? from : to) = m;
+            }
+            return from;
+        };
+        // The sign change of the curvature itself narrowed to the last bits
+        // (none where it meets a point without a value); kept where the
+        // curvature leaves its rounding within 1e-6 on both sides, else the
+        // stretch's middle.
+        double low = a, high = b;
+        if (!narrowSignChange(curvature, low, high, bentA, bentB))
+            continue;
+        const double middle = (low + high) / 2;
+        const double near = 1e-6 * std::max(1.0, std::fabs(middle));
+        const bool sharp = bendingSign(middle - near) * bendingSign(middle + near) == -1;
+        // Only where the curvature changes sign beside x and the curve is
+        // continuous: a flat stretch or a jump bends nowhere.
+        const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
+        // A stretch within rounding that reaches beside either way from a
+        // point of it holds its middle's sides too (floor between its
+        // steps): it bends nowhere.
+        if (!sharp && bendingSign(middle) == 0 && bendingSign(middle - beside) == 0
+            && bendingSign(middle + beside) == 0)
+            continue;
+        double x = middle;
+        if (!sharp) {
+            // An edge without a value leaves no x.
+            const double fromA = edge(a, b, sa);
+            const double fromB = std::isnan(fromA) ? fromA : edge(b, a, sb);
+            if (std::isnan(fromB))
+                continue;
+            x = (fromA + fromB) / 2;
+        }
+        const double y = f(x);
+        const double s = slope(x);
+        const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
+        const int below = bendingSign(x - beside), above = bendingSign(x + beside);
+        const bool bends = below * above == -1;
+        // A jump keeps its height as the step shrinks; a vertical
+        // tangent's (x^(1/3)) shrinks with it.
+        const auto across = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
+        const double wide = across(jumpStep);
+        const bool continuous
+            = wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2;
+        if (isValue(y) && isValue(s) && bends && continuous) {
+            const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
+            if (!known(type, x))
+                add(ZrVector(x, y), type, int(i));
+        }
     }
 }
 
@@ -579,8 +756,11 @@ bool ZrFunction5::isUnboundedAt(double x, double scale) const
         const double start = curveValue(x + side * scale);
         const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
         double largest = 0.0;
+        // Halved from scale, as exact as ldexp while it is a normal double.
+        double distance = scale;
         for (int k = 1; k <= 200; ++k) {
-            const double at = x + side * std::ldexp(scale, -k);
+            distance /= 2;
+            const double at = x + side * distance;
             if (at == x)
                 break;
             const double v = curveValue(at);
@@ -631,9 +811,9 @@ void ZrFunction5::findVerticalAsymptotes()
                         break;
                     at = x;
                 }
-                const double pole = poleAtEnd(at, x);
-                if (std::fabs(curveValue(at)) > 3 && !std::isnan(pole)
-                    && isNewVerticalAsymptote(pole, step)) {
+                // The end is bisected only after a large value.
+                const double pole = std::fabs(curveValue(at)) > 3 ? poleAtEnd(at, x) : std::nan("");
+                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
                     const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
@@ -650,9 +830,9 @@ void ZrFunction5::findVerticalAsymptotes()
                 for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
                     if (curveValue(x) != zrMissingValue)
                         break;
-                const double pole = poleAtEnd(x, x - step);
-                if (std::fabs(curveValue(x)) > 3 && !std::isnan(pole)
-                    && isNewVerticalAsymptote(pole, step)) {
+                const double pole
+                    = std::fabs(curveValue(x)) > 3 ? poleAtEnd(x, x - step) : std::nan("");
+                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
                     const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
                     if (i >= 0)
                         pointsOfInterest[size_t(i)].exact = 1;
@@ -917,23 +1097,32 @@ void ZrFunction5::refineVerticalAsymptote(int index)
     double lo = found.bracketLow.x;
     double hi = found.bracketHigh.x;
     double m = (lo + hi) / 2;
+    // The ends' values, kept as the ends move.
+    double fl = curveValue(lo), fh = curveValue(hi);
     for (int step = 0; step < 64; ++step) {
         m = (lo + hi) / 2;
         if (!(m > lo && m < hi))
             break;
-        const double fl = curveValue(lo), fh = curveValue(hi), fm = curveValue(m);
+        const double fm = curveValue(m);
         const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
+        bool towardsLow = false, towardsHigh = false;
         if (sh == sm) {
-            if (sl == sh) {
-                if (std::fabs(fl) > std::fabs(fh))
-                    hi = m;
-                else
-                    lo = m;
-            } else if (std::fabs(fm) > std::fabs(fh)) {
-                hi = m;
-            }
-        } else if (sl == sm && std::fabs(fl) < std::fabs(fm)) {
+            if (sl == sh)
+                (std::fabs(fl) > std::fabs(fh) ? towardsLow : towardsHigh) = true;
+            else
+                towardsLow = std::fabs(fm) > std::fabs(fh);
+        } else {
+            towardsHigh = sl == sm && std::fabs(fl) < std::fabs(fm);
+        }
+        if (towardsLow) {
+            hi = m;
+            fh = fm;
+        } else if (towardsHigh) {
             lo = m;
+            fl = fm;
+        } else {
+            // Neither end moves: every later step is this one.
+            break;
         }
     }
     found.point.x = oddPoleNear(m);

@@ -456,8 +456,13 @@ private slots:
             AngleSystemDegrees, 9, AngleSystemRadians, AngleSystemRadians};
         for (int system : systems) {
             plane.options.angleSystem = system;
+            // Radians per unit to the double's precision; any other stored
+            // system reads as degrees.
+            const double radiansPerUnit = system == AngleSystemRadians ? 1.0
+                : system == AngleSystemGrads                           ? M_PI / 200
+                                                                       : M_PI / 180;
             const double expected = ZrFunction5::evaluateProgram(
-                program, 2.0, zrNotGivenValue, 1.0 / angleUnitFactor(system), nullptr);
+                program, 2.0, zrNotGivenValue, radiansPerUnit, nullptr);
             QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);
             ZrFunction5::evaluateProgram(program, 2.0, zrNotGivenValue, 1.0 / 63.0, nullptr);
             QCOMPARE(function.evaluate(2.0, zrNotGivenValue).y, expected);

@@ -223,6 +223,78 @@ private slots:
         }
     }
 
+    // Zeros and extremes of trigonometric functions in every angle unit are
+    // their exact multiples, on the plane's edges too: each zero agrees with
+    // the reference to 1e-12 (relative), beyond every place a label shows
+    // and within its exact form's check, each extreme to the 6 places its
+    // label shows. By hand: sin is 0 at multiples of a half turn (180
+    // degrees, 200 grads, pi = 3.141592653589793), tan(x/2) at multiples of
+    // a full turn, 2sin(x-60)+1 where x-60 is -30 or 210 (mod 360); cos(3x)
+    // is 1 at multiples of 120 and -1 halfway between, 1/cos(x) is 1 at
+    // multiples of 360 and -1 at 180 more.
+    void pointsInAngleUnits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angles");
+        QTest::addColumn<double>("edge");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<double>>("points");
+        const int degrees = AngleSystemDegrees, zero = PoiZero, maximum = PoiMaximum,
+                  minimum = PoiMinimum;
+        QTest::newRow("sine in degrees")
+            << "y=sin(x)" << degrees << 360.0 << zero << QList<double> {-360, -180, 0, 180, 360};
+        QTest::newRow("tangent of x/2 in degrees")
+            << "y=tan(x/2)" << degrees << 360.0 << zero << QList<double> {-360, 0, 360};
+        QTest::newRow("shifted sine in degrees")
+            << "y=2sin(x-60)+1" << degrees << 360.0 << zero << QList<double> {-330, -90, 30, 270};
+        QTest::newRow("sine in grads") << "y=sin(x)" << int(AngleSystemGrads) << 400.0 << zero
+                                       << QList<double> {-400, -200, 0, 200, 400};
+        QTest::newRow("edges inside the turns")
+            << "y=sin(x)" << degrees << 350.0 << zero << QList<double> {-180, 0, 180};
+        const double pi = 3.141592653589793;
+        QTest::newRow("sine in radians")
+            << "y=sin(x)" << int(AngleSystemRadians) << 10.0 << zero
+            << QList<double> {-3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi};
+        QTest::newRow("maxima of cos(3x) in degrees")
+            << "y=cos(3x)" << degrees << 360.0 << maximum
+            << QList<double> {-360, -240, -120, 0, 120, 240, 360};
+        QTest::newRow("minima of cos(3x) in degrees")
+            << "y=cos(3x)" << degrees << 360.0 << minimum
+            << QList<double> {-300, -180, -60, 60, 180, 300};
+        QTest::newRow("minima of a secant in degrees")
+            << "y=1/cos(x)" << degrees << 360.0 << minimum << QList<double> {-360, 0, 360};
+        QTest::newRow("maxima of a secant in degrees")
+            << "y=1/cos(x)" << degrees << 360.0 << maximum << QList<double> {-180, 180};
+        QTest::newRow("maxima inside the edges") << "y=cos(3x)" << degrees << 350.0 << maximum
+                                                 << QList<double> {-240, -120, 0, 120, 240};
+    }
+    void pointsInAngleUnits()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angles);
+        QFETCH(double, edge);
+        QFETCH(int, type);
+        QFETCH(QList<double>, points);
+        ZrEnginePlane grid(QString::number(-edge), QString::number(edge), QStringLiteral("-4"),
+            QStringLiteral("4"), angles);
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        QList<double> found;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == type)
+                found << p.point.x;
+        std::sort(found.begin(), found.end());
+        QString listed;
+        for (const double x : found)
+            listed += QString::number(x, 'g', 17) + QLatin1Char(' ');
+        QVERIFY2(found.size() == points.size(), qPrintable(listed));
+        for (int i = 0; i < points.size(); ++i) {
+            const double tolerance
+                = type == PoiZero ? 1e-12 * std::max(1.0, std::fabs(points[i])) : 5e-7;
+            QVERIFY2(std::fabs(found[i] - points[i]) < tolerance, qPrintable(listed));
+        }
+    }
+
     // The rule over a family: polynomials with chosen roots and
     // multiplicities, rational functions with chosen poles, shifted and
     // scaled sines in both angle units and a tangent in degrees. Each is
@@ -322,7 +394,7 @@ private slots:
                 asymptotes << x;
             else
                 continue;
-            QVERIFY2(x > low && x < high, qPrintable(QString::number(x)));
+            QVERIFY2(x >= low && x <= high, qPrintable(QString::number(x)));
         }
         constexpr int steps = 40000;
         const double step = (high - low) / steps;
