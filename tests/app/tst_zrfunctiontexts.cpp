@@ -19,6 +19,69 @@ class TestZrFunctionTexts : public QObject
 private slots:
     void init() { ZrTestApp::clearSettings(); }
 
+    /// The preview shows the text as it is graphed: a negative exponent as
+    /// the power, a number in E notation as the number, the sign after "/"
+    /// as arithmetic reads it; each looks as the text written out does, and
+    /// not as the misreading would.
+    void previewShowsWhatIsGraphed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sameAs");
+        QTest::addColumn<QString>("notAs");
+        QTest::newRow("negative exponent") << "y=x^-1"
+                                           << "y=x^(-1)"
+                                           << "y=x-1";
+        QTest::newRow("negative exponent of x squared") << "y=e^-x^2"
+                                                        << "y=e^(-x^2)"
+                                                        << "y=e-x^2";
+        QTest::newRow("sign run after a power") << "y=x^-+2"
+                                                << "y=x^(-2)"
+                                                << "y=x-2";
+        QTest::newRow("plus after a quotient") << "y=x/+2"
+                                               << "y=x/2"
+                                               << "y=x+2";
+        QTest::newRow("E notation") << "y=2e3"
+                                    << "y=2*10^3"
+                                    << "y=2e^3";
+        QTest::newRow("E notation above the plane") << "y=1e308"
+                                                    << "y=1*10^308"
+                                                    << "y=1e^308";
+    }
+    void previewShowsWhatIsGraphed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, notAs);
+        GraphWindow w({QStringLiteral("y=x")});
+        QList<QImage> previews;
+        ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            ZrGQuickEntryPage *page = properties->quickEntryPage;
+            for (const QString &text : {sameAs, notAs, typed}) {
+                page->functionEntry->selectAll();
+                QTest::keyClicks(page->functionEntry, text);
+                const QImage shown = page->grab().toImage();
+                const double ratio = shown.devicePixelRatio();
+                const QRect box = page->previewRect;
+                previews << shown.copy(QRect(box.topLeft() * ratio, box.size() * ratio));
+            }
+            properties->accept();
+            dialog->hide();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        QCOMPARE(previews.size(), 3);
+        QCOMPARE(previews[2], previews[0]);
+        QVERIFY(previews[2] != previews[1]);
+        // The graph draws the typed text.
+        ZrFunction5 &function = w.graph().functions[0];
+        QCOMPARE(function.options.text, typed);
+        QVERIFY(function.valid);
+    }
+
     void quickEntryJudgesTheTypedText_data()
     {
         // Values at x = -2, 0.5 and 3 by exact arithmetic (python3

@@ -391,7 +391,9 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     shown.replace(QChar(0x2212), QLatin1Char('-'));
     shown.replace(QChar(0x2013), QLatin1Char('-'));
     ZrEOptions options(ProfileFunction);
+    // Laid out as the graph reads it, so that x^-1 shows the power it draws.
     ZrEquationEngine engine;
+    engine.readsForEvaluation = true;
     engine.setText(shown, options);
     const ZrEBox measured = engine.size(&painter, options);
     const double scale = ZrDialogPreview::fill
@@ -402,5 +404,5 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     if (!std::isfinite(size))
         size = ZrDialogPreview::largestPoints;
     ZrDialogPreview::paint(
-        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect);
+        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect, true);
 }
