@@ -109,6 +109,17 @@ private slots:
         QTest::newRow("domain downwards")
             << "y=x^2;[3,1]"
             << "Not drawn: the domain holds no x (its first end is above its last)." << none;
+        QTest::newRow("two relations run together")
+            << "y=x^2/9+y^2/4=1x*y=1"
+            << "Not drawn: the relation has more than one relation sign." << none;
+        QTest::newRow("negative exponent of x")
+            << "y=x^-1" << QString() << QList<double> {-0.5, 2, 1.0 / 3};
+        QTest::newRow("E notation") << "y=2e3" << QString() << QList<double> {2000, 2000, 2000};
+        // Above any plane: drawn, nothing to see.
+        QTest::newRow("E notation above the plane")
+            << "y=1e308" << QString() << QList<double> {1e308, 1e308, 1e308};
+        QTest::newRow("E notation beyond a double") << "y=1e309"
+                                                    << "Not drawn: a number is too large." << none;
         QTest::newRow("domain upwards") << "y=x^2;[1,3]" << QString() << QList<double> {4, 0.25, 9};
     }
     void quickEntryJudgesTheTypedText()

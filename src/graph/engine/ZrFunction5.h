@@ -34,6 +34,10 @@ enum ZrTextFault : int {
     TextFaultBrackets = 3,
     /// The typed domain's interval runs downwards: it holds no x.
     TextFaultEmptyDomain = 4,
+    /// A relation has more than one relation sign (y=x+1=2, 0<y<x).
+    TextFaultRelations = 5,
+    /// A number in E notation is beyond the range of a double (1e309).
+    TextFaultNumberRange = 6,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be
@@ -143,8 +147,9 @@ public:
 
     /// The fault of a text's tokens as typed (infix, before any rewrite):
     /// an operator or function short of an operand (a sign may open a side,
-    /// a bracket or an operand), an empty side of a relation or unpaired
-    /// round brackets; TextFaultNone when the text reads.
+    /// a bracket or an operand), an empty side of a relation, unpaired
+    /// round brackets or more than one relation sign; TextFaultNone when
+    /// the text reads.
     static int textFaultOf(const ZrExecArray &typed);
     /// textFaultOf the tokens of a typed text.
     int typedTextFault(const QString &typed);
