@@ -9,6 +9,30 @@
 
 using namespace ZrProgramTest;
 
+namespace {
+/// The window as shown, nothing selected.
+QImage shownImage(ZrDraw5 &window)
+{
+    page(window)->clearSelection();
+    page(window)->updateAll();
+    QApplication::processEvents();
+    return window.collection->grab().toImage();
+}
+
+/// Whether the square of side 6 around the pixel holds the first
+/// function's blue.
+bool blueAround(const QImage &image, QPoint at)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(at + QPoint(dx, dy));
+            if (c.blue() > 150 && c.red() < 100)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
 /// Function texts as a teacher types them into Quick Entry: a faulty text is
 /// refused where it is typed, with its reason in the preview, and a text
 /// that reads is drawn as arithmetic reads it.
@@ -82,6 +106,27 @@ private slots:
         QVERIFY(function.valid);
     }
 
+    /// A line steeper than the samples can follow is drawn across the plane,
+    /// where it was left out but for an arrow head.
+    void steepLineIsDrawnAcrossThePlane_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("zero");
+        QTest::newRow("through the origin") << "y=999x" << 999.0 << 0.0;
+        QTest::newRow("no sample on the plane") << "y=999x+500" << 999.0 << -500.0 / 999;
+        QTest::newRow("falling") << "y=-2000(x-3)" << -2000.0 << 3.0;
+    }
+    void steepLineIsDrawnAcrossThePlane()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, slope);
+        QFETCH(double, zero);
+        GraphWindow w({text});
+        const QImage image = shownImage(*w.window);
+        for (const double y : {-8.0, -4.0, 0.5, 4.0, 8.0})
+            QVERIFY2(blueAround(image, w.at(zero + y / slope, y)), qPrintable(QString::number(y)));
+    }
     void quickEntryJudgesTheTypedText_data()
     {
         // Values at x = -2, 0.5 and 3 by exact arithmetic (python3

@@ -509,6 +509,17 @@ private:
     QPointF pixelOf(ZrVector value) const;
     /// The polylines of (x, slope) or (x, second derivative).
     void paintDerivative(QPainter *painter, const ZrPen &derivativePen, bool second);
+    /// For y = f(x) and x = f(y) while painting: where the curve leaves the
+    /// value range between a sample on the plane and one beyond the range,
+    /// bisected on the curve to a tenth of a pixel's share of the range;
+    /// false where the curve has no value on the way or the sample beyond
+    /// is no point of it (a jump, a domain end, no value).
+    bool planeEdgeBetween(const ZrSample &onPlane, const ZrSample &beyond, ZrVector &edge) const;
+    /// A point of the curve on the plane between two samples beyond
+    /// opposite ends of the value range (a steep line), found by bisection;
+    /// false where the curve never enters the plane between them (a pole, a
+    /// jump) or has no value on the way.
+    bool planeCrossingBetween(const ZrSample &first, const ZrSample &second, ZrVector &on) const;
     /// The value of a typed number text with the function's constants;
     /// zrMissingValue when it does not read.
     double textValue(const QString &typed);
