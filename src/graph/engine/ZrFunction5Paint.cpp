@@ -243,6 +243,9 @@ void ZrFunction5::paintCurve(
                 broken = false;
             } else if (!asPoints && i > 0
                 && planeCrossingBetween(samples[i - 1], s, crossing.point)) {
+                // A piece of its own: nothing before it joins it.
+                flushRun(painter, pen, count);
+                count = 0;
                 crossing.valid = true;
                 if (planeEdgeBetween(crossing, samples[i - 1], edge))
                     append(pixelOf(edge));
@@ -319,9 +322,9 @@ namespace {
 /// the parameter and the value of a plane point, and the value range.
 struct ExplicitReading
 {
-    bool horizontal;
-    double low;
-    double high;
+    bool horizontal = true;
+    double low = 0.0;
+    double high = 0.0;
 
     double parameterOf(ZrVector point) const { return horizontal ? point.x : point.y; }
     double valueOf(ZrVector point) const { return horizontal ? point.y : point.x; }
@@ -332,17 +335,26 @@ struct ExplicitReading
     /// -1 below the range, 1 above it, 0 in it.
     int sideOf(double value) const { return value > high ? 1 : (value < low ? -1 : 0); }
 };
+
+/// The reading of a function of the kind on the plane; false for the other
+/// kinds and without a laid-out plane.
+bool readingOf(int kind, const ZrPlane5 *plane, ExplicitReading &reading)
+{
+    if ((kind != KindExplicitY && kind != KindExplicitX) || !plane)
+        return false;
+    const bool horizontal = kind == KindExplicitY;
+    reading = {horizontal, horizontal ? plane->yAxis->rangeMin : plane->xMin(),
+        horizontal ? plane->yAxis->rangeMax : plane->xAxis->rangeMax};
+    return true;
+}
 } // namespace
 
 bool ZrFunction5::planeEdgeBetween(
     const ZrSample &onPlane, const ZrSample &beyond, ZrVector &edge) const
 {
-    const int kind = components.kind();
-    if ((kind != KindExplicitY && kind != KindExplicitX) || !planeHasAxes())
+    ExplicitReading reading;
+    if (!readingOf(components.kind(), planeHasAxes() ? plane : nullptr, reading))
         return false;
-    const bool horizontal = kind == KindExplicitY;
-    const ExplicitReading reading {horizontal, horizontal ? plane->yAxis->rangeMin : plane->xMin(),
-        horizontal ? plane->yAxis->rangeMax : plane->xAxis->rangeMax};
     const double beyondValue = reading.valueOf(beyond.point);
     const double beyondAt = reading.parameterOf(beyond.point);
     int outSide = reading.sideOf(beyondValue);
@@ -379,12 +391,9 @@ bool ZrFunction5::planeEdgeBetween(
 bool ZrFunction5::planeCrossingBetween(
     const ZrSample &first, const ZrSample &second, ZrVector &on) const
 {
-    const int kind = components.kind();
-    if ((kind != KindExplicitY && kind != KindExplicitX) || !planeHasAxes())
+    ExplicitReading reading;
+    if (!readingOf(components.kind(), planeHasAxes() ? plane : nullptr, reading))
         return false;
-    const bool horizontal = kind == KindExplicitY;
-    const ExplicitReading reading {horizontal, horizontal ? plane->yAxis->rangeMin : plane->xMin(),
-        horizontal ? plane->yAxis->rangeMax : plane->xAxis->rangeMax};
     const auto beyond = [&](const ZrSample &s) {
         const double at = reading.parameterOf(s.point);
         const double value = reading.valueOf(s.point);
