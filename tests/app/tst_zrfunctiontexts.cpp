@@ -9,6 +9,30 @@
 
 using namespace ZrProgramTest;
 
+namespace {
+/// The window as shown, nothing selected.
+QImage shownImage(ZrDraw5 &window)
+{
+    page(window)->clearSelection();
+    page(window)->updateAll();
+    QApplication::processEvents();
+    return window.collection->grab().toImage();
+}
+
+/// Whether the square of side 6 around the pixel holds the first
+/// function's blue.
+bool blueAround(const QImage &image, QPoint at)
+{
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            const QColor c = image.pixelColor(at + QPoint(dx, dy));
+            if (c.blue() > 150 && c.red() < 100)
+                return true;
+        }
+    return false;
+}
+} // namespace
+
 /// Function texts as a teacher types them into Quick Entry: a faulty text is
 /// refused where it is typed, with its reason in the preview, and a text
 /// that reads is drawn as arithmetic reads it.
@@ -19,6 +43,90 @@ class TestZrFunctionTexts : public QObject
 private slots:
     void init() { ZrTestApp::clearSettings(); }
 
+    /// The preview shows the text as it is graphed: a negative exponent as
+    /// the power, a number in E notation as the number, the sign after "/"
+    /// as arithmetic reads it; each looks as the text written out does, and
+    /// not as the misreading would.
+    void previewShowsWhatIsGraphed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sameAs");
+        QTest::addColumn<QString>("notAs");
+        QTest::newRow("negative exponent") << "y=x^-1"
+                                           << "y=x^(-1)"
+                                           << "y=x-1";
+        QTest::newRow("negative exponent of x squared") << "y=e^-x^2"
+                                                        << "y=e^(-x^2)"
+                                                        << "y=e-x^2";
+        QTest::newRow("sign run after a power") << "y=x^-+2"
+                                                << "y=x^(-2)"
+                                                << "y=x-2";
+        QTest::newRow("plus after a quotient") << "y=x/+2"
+                                               << "y=x/2"
+                                               << "y=x+2";
+        QTest::newRow("E notation") << "y=2e3"
+                                    << "y=2*10^3"
+                                    << "y=2e^3";
+        QTest::newRow("E notation above the plane") << "y=1e308"
+                                                    << "y=1*10^308"
+                                                    << "y=1e^308";
+    }
+    void previewShowsWhatIsGraphed()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, notAs);
+        GraphWindow w({QStringLiteral("y=x")});
+        QList<QImage> previews;
+        ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            ZrGQuickEntryPage *page = properties->quickEntryPage;
+            for (const QString &text : {sameAs, notAs, typed}) {
+                page->functionEntry->selectAll();
+                QTest::keyClicks(page->functionEntry, text);
+                const QImage shown = page->grab().toImage();
+                const double ratio = shown.devicePixelRatio();
+                const QRect box = page->previewRect;
+                previews << shown.copy(QRect(box.topLeft() * ratio, box.size() * ratio));
+            }
+            properties->accept();
+            dialog->hide();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        QCOMPARE(previews.size(), 3);
+        QCOMPARE(previews[2], previews[0]);
+        QVERIFY(previews[2] != previews[1]);
+        // The graph draws the typed text.
+        ZrFunction5 &function = w.graph().functions[0];
+        QCOMPARE(function.options.text, typed);
+        QVERIFY(function.valid);
+    }
+
+    /// A line steeper than the samples can follow is drawn across the plane,
+    /// where it was left out but for an arrow head.
+    void steepLineIsDrawnAcrossThePlane_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("zero");
+        QTest::newRow("through the origin") << "y=999x" << 999.0 << 0.0;
+        QTest::newRow("no sample on the plane") << "y=999x+500" << 999.0 << -500.0 / 999;
+        QTest::newRow("falling") << "y=-2000(x-3)" << -2000.0 << 3.0;
+    }
+    void steepLineIsDrawnAcrossThePlane()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, slope);
+        QFETCH(double, zero);
+        GraphWindow w({text});
+        const QImage image = shownImage(*w.window);
+        for (const double y : {-8.0, -4.0, 0.5, 4.0, 8.0})
+            QVERIFY2(blueAround(image, w.at(zero + y / slope, y)), qPrintable(QString::number(y)));
+    }
     void quickEntryJudgesTheTypedText_data()
     {
         // Values at x = -2, 0.5 and 3 by exact arithmetic (python3
@@ -46,6 +154,17 @@ private slots:
         QTest::newRow("domain downwards")
             << "y=x^2;[3,1]"
             << "Not drawn: the domain holds no x (its first end is above its last)." << none;
+        QTest::newRow("two relations run together")
+            << "y=x^2/9+y^2/4=1x*y=1"
+            << "Not drawn: the relation has more than one relation sign." << none;
+        QTest::newRow("negative exponent of x")
+            << "y=x^-1" << QString() << QList<double> {-0.5, 2, 1.0 / 3};
+        QTest::newRow("E notation") << "y=2e3" << QString() << QList<double> {2000, 2000, 2000};
+        // Above any plane: drawn, nothing to see.
+        QTest::newRow("E notation above the plane")
+            << "y=1e308" << QString() << QList<double> {1e308, 1e308, 1e308};
+        QTest::newRow("E notation beyond a double") << "y=1e309"
+                                                    << "Not drawn: a number is too large." << none;
         QTest::newRow("domain upwards") << "y=x^2;[1,3]" << QString() << QList<double> {4, 0.25, 9};
     }
     void quickEntryJudgesTheTypedText()

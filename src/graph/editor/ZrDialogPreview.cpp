@@ -55,7 +55,7 @@ double pointSize(QPainter *painter, const QString &text, const QRect &box)
     return std::isfinite(size) && size > 0 ? size : 0.0;
 }
 
-void paint(QPainter *painter, const QString &text, double size, const QRect &box)
+void paint(QPainter *painter, const QString &text, double size, const QRect &box, bool asGraphed)
 {
     if (!painter || !(size > 0))
         return;
@@ -69,6 +69,7 @@ void paint(QPainter *painter, const QString &text, double size, const QRect &box
             &options.UnitColor, &options.QuoteColor, &options.VectorColor, &options.MarkColor})
         *colour = forPalette(*colour, palette);
     options.GeneralPen.pen.setColor(forPalette(options.GeneralPen.pen.color(), palette));
+    engine.readsForEvaluation = asGraphed;
     engine.setText(text, options);
     engine.hAnchor = AnchorHCentre;
     engine.vAnchor = AnchorVCentre;

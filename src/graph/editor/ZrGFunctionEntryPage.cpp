@@ -363,6 +363,10 @@ QString ZrGFunctionEntryPage::refusalText()
         judgedRefusal = tr("Not drawn: the brackets do not match.");
     else if (probe.textFault == TextFaultEmptyDomain)
         judgedRefusal = tr("Not drawn: the domain holds no x (its first end is above its last).");
+    else if (probe.textFault == TextFaultRelations)
+        judgedRefusal = tr("Not drawn: the relation has more than one relation sign.");
+    else if (probe.textFault == TextFaultNumberRange)
+        judgedRefusal = tr("Not drawn: a number is too large.");
     else
         judgedRefusal = tr("Not drawn: this text cannot be graphed.");
     return judgedRefusal;
@@ -391,7 +395,9 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     shown.replace(QChar(0x2212), QLatin1Char('-'));
     shown.replace(QChar(0x2013), QLatin1Char('-'));
     ZrEOptions options(ProfileFunction);
+    // Laid out as the graph reads it, so that x^-1 shows the power it draws.
     ZrEquationEngine engine;
+    engine.readsForEvaluation = true;
     engine.setText(shown, options);
     const ZrEBox measured = engine.size(&painter, options);
     const double scale = ZrDialogPreview::fill
@@ -402,5 +408,5 @@ void ZrGFunctionEntryPage::paintPreview(QPainter &painter)
     if (!std::isfinite(size))
         size = ZrDialogPreview::largestPoints;
     ZrDialogPreview::paint(
-        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect);
+        &painter, shown, std::min(size, ZrDialogPreview::largestPoints), previewRect, true);
 }

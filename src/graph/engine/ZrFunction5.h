@@ -34,6 +34,10 @@ enum ZrTextFault : int {
     TextFaultBrackets = 3,
     /// The typed domain's interval runs downwards: it holds no x.
     TextFaultEmptyDomain = 4,
+    /// A relation has more than one relation sign (y=x+1=2, 0<y<x).
+    TextFaultRelations = 5,
+    /// A number in E notation is beyond the range of a double (1e309).
+    TextFaultNumberRange = 6,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be
@@ -151,8 +155,9 @@ public:
 
     /// The fault of a text's tokens as typed (infix, before any rewrite):
     /// an operator or function short of an operand (a sign may open a side,
-    /// a bracket or an operand), an empty side of a relation or unpaired
-    /// round brackets; TextFaultNone when the text reads.
+    /// a bracket or an operand), an empty side of a relation, unpaired
+    /// round brackets or more than one relation sign; TextFaultNone when
+    /// the text reads.
     static int textFaultOf(const ZrExecArray &typed);
     /// textFaultOf the tokens of a typed text.
     int typedTextFault(const QString &typed);
@@ -534,6 +539,17 @@ private:
     QPointF pixelOf(ZrVector value) const;
     /// The polylines of (x, slope) or (x, second derivative).
     void paintDerivative(QPainter *painter, const ZrPen &derivativePen, bool second);
+    /// For y = f(x) and x = f(y) while painting: where the curve leaves the
+    /// value range between a sample on the plane and one beyond the range,
+    /// bisected on the curve to a tenth of a pixel's share of the range;
+    /// false where the curve has no value on the way or the sample beyond
+    /// is no point of it (a jump, a domain end, no value).
+    bool planeEdgeBetween(const ZrSample &onPlane, const ZrSample &beyond, ZrVector &edge) const;
+    /// A point of the curve on the plane between two samples beyond
+    /// opposite ends of the value range (a steep line), found by bisection;
+    /// false where the curve never enters the plane between them (a pole, a
+    /// jump) or has no value on the way.
+    bool planeCrossingBetween(const ZrSample &first, const ZrSample &second, ZrVector &on) const;
     /// The value of a typed number text with the function's constants;
     /// zrMissingValue when it does not read.
     double textValue(const QString &typed);

@@ -5,6 +5,8 @@
 #include "ZrIntStack.h"
 #include "ZrLocaleSeparators.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -178,7 +180,11 @@ int ZrFunction5::textFaultOf(const ZrExecArray &typed)
     }
     if (wantOperand)
         return sideFault();
-    return depth == 0 ? TextFaultNone : TextFaultBrackets;
+    if (depth != 0)
+        return TextFaultBrackets;
+    // The split keeps only the last sign's sides: two relations run together
+    // would be drawn as neither.
+    return typed.comparisonCount() > 1 ? TextFaultRelations : TextFaultNone;
 }
 
 namespace {
@@ -699,6 +705,23 @@ bool ZrFunction5::compileComplexParts(QString relation, bool &overflowed)
     return true;
 }
 
+namespace {
+/// Whether a number typed in E notation (digits, e or E, an optional minus
+/// and digits, read as mantissa * 10 ^ exponent) is beyond a double's range.
+bool eNotationOverflows(const QString &typed)
+{
+    static const QRegularExpression number(
+        QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)[eE](-?\\d+\\.?\\d*)"));
+    for (auto matches = number.globalMatch(typed); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const double mantissa = match.captured(1).toDouble();
+        if (!std::isfinite(mantissa * std::pow(10.0, match.captured(2).toDouble())))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
 int ZrFunction5::typedTextFault(const QString &typed)
 {
     // Spaces only separate tokens.
@@ -709,7 +732,10 @@ int ZrFunction5::typedTextFault(const QString &typed)
     // The scanner gives nothing for a root sign without an operand.
     if (tokens.isEmpty() && !squeezed.isEmpty())
         return TextFaultOperand;
-    return textFaultOf(tokens);
+    const int fault = textFaultOf(tokens);
+    if (fault == TextFaultNone && eNotationOverflows(typed))
+        return TextFaultNumberRange;
+    return fault;
 }
 
 void ZrFunction5::compileSteps(bool &overflowed)

@@ -29,10 +29,19 @@ constexpr double arrowStepDivisor = 70.0;
 constexpr double jumpOffsets[]
     = {0.5, 0.33333333333, 0.66666666666, 0.25, 0.75, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9};
 constexpr double jumpTolerance = 0.001;
+/// Halvings of a sample step that bound the bisections towards the plane.
+constexpr int planeBisections = 64;
+/// A run is taken on to the range edge within this share of the range.
+constexpr double edgeTolerance = 1e-4;
 
 bool isMissingCoordinate(double v)
 {
     return std::fabs(std::fabs(v) - zrMissingValue) <= 1e-8;
+}
+
+bool hasValue(double v)
+{
+    return std::isfinite(v) && !isMissingCoordinate(v) && v != zrNotGivenValue;
 }
 
 /// The function's pen with the drawing alpha and a width in points.
@@ -217,18 +226,41 @@ void ZrFunction5::paintCurve(
         appendPlotPixel(painter, pen, count, pixel, asPoints);
         lastPixel = pixel;
     };
+    // A run of y = f(x) or x = f(y) is drawn on to the plane's edge, and
+    // where the curve crosses the plane between two samples beyond it (a
+    // steep line), the piece on the plane is drawn; both are found on the
+    // curve, so a pole or a jump between the samples draws nothing.
+    ZrVector edge;
     bool broken = samples.front().outside;
     for (size_t i = 0; i < samples.size(); ++i) {
         const ZrSample &s = samples[i];
         if (broken) {
+            ZrSample crossing;
             if (!s.outside && plane->containsValue(s.point.x, s.point.y)) {
+                if (!asPoints && i > 0 && planeEdgeBetween(s, samples[i - 1], edge))
+                    append(pixelOf(edge));
                 append(pixelOf(s.point));
                 broken = false;
+            } else if (!asPoints && i > 0
+                && planeCrossingBetween(samples[i - 1], s, crossing.point)) {
+                // A piece of its own: nothing before it joins it.
+                flushRun(painter, pen, count);
+                count = 0;
+                crossing.valid = true;
+                if (planeEdgeBetween(crossing, samples[i - 1], edge))
+                    append(pixelOf(edge));
+                append(pixelOf(crossing.point));
+                if (planeEdgeBetween(crossing, s, edge))
+                    append(pixelOf(edge));
+                flushRun(painter, pen, count);
+                count = 0;
             }
         } else if (!s.outside) {
             if (s.valid)
                 append(pixelOf(s.point));
         } else if (!s.jump) {
+            if (!asPoints && planeEdgeBetween(samples[i - 1], s, edge))
+                append(pixelOf(edge));
             flushRun(painter, pen, count);
             count = 0;
             broken = true;
@@ -285,6 +317,112 @@ void ZrFunction5::paintCurve(
     paintDomainEnd(domain.highEndKind, options.showHighEnd, visibleEnd, false);
 }
 
+namespace {
+/// How painting reads the samples of y = f(x) (horizontal) or x = f(y):
+/// the parameter and the value of a plane point, and the value range.
+struct ExplicitReading
+{
+    bool horizontal = true;
+    double low = 0.0;
+    double high = 0.0;
+
+    double parameterOf(ZrVector point) const { return horizontal ? point.x : point.y; }
+    double valueOf(ZrVector point) const { return horizontal ? point.y : point.x; }
+    ZrVector pointOf(double parameter, double value) const
+    {
+        return horizontal ? ZrVector(parameter, value) : ZrVector(value, parameter);
+    }
+    /// -1 below the range, 1 above it, 0 in it.
+    int sideOf(double value) const { return value > high ? 1 : (value < low ? -1 : 0); }
+};
+
+/// The reading of a function of the kind on the plane; false for the other
+/// kinds and without a laid-out plane.
+bool readingOf(int kind, const ZrPlane5 *plane, ExplicitReading &reading)
+{
+    if ((kind != KindExplicitY && kind != KindExplicitX) || !plane)
+        return false;
+    const bool horizontal = kind == KindExplicitY;
+    reading = {horizontal, horizontal ? plane->yAxis->rangeMin : plane->xMin(),
+        horizontal ? plane->yAxis->rangeMax : plane->xAxis->rangeMax};
+    return true;
+}
+} // namespace
+
+bool ZrFunction5::planeEdgeBetween(
+    const ZrSample &onPlane, const ZrSample &beyond, ZrVector &edge) const
+{
+    ExplicitReading reading;
+    if (!readingOf(components.kind(), planeHasAxes() ? plane : nullptr, reading))
+        return false;
+    const double beyondValue = reading.valueOf(beyond.point);
+    const double beyondAt = reading.parameterOf(beyond.point);
+    int outSide = reading.sideOf(beyondValue);
+    if (!onPlane.valid || onPlane.outside || !beyond.outside || beyond.jump
+        || !hasValue(beyondValue) || outSide == 0 || beyondAt < domain.start
+        || beyondAt > domain.end)
+        return false;
+    const double start = reading.parameterOf(onPlane.point);
+    double in = start, out = beyondAt;
+    double inValue = reading.valueOf(onPlane.point);
+    const double tolerance = edgeTolerance * (reading.high - reading.low);
+    for (int k = 0; k < planeBisections; ++k) {
+        if (std::fabs(inValue - (outSide > 0 ? reading.high : reading.low)) <= tolerance)
+            break;
+        const double middle = in + (out - in) / 2;
+        if (middle == in || middle == out)
+            break;
+        const double value = curveValue(middle);
+        if (!hasValue(value))
+            return false;
+        const int side = reading.sideOf(value);
+        if (side == 0) {
+            in = middle;
+            inValue = value;
+        } else {
+            out = middle;
+            outSide = side;
+        }
+    }
+    edge = reading.pointOf(in, inValue);
+    return in != start;
+}
+
+bool ZrFunction5::planeCrossingBetween(
+    const ZrSample &first, const ZrSample &second, ZrVector &on) const
+{
+    ExplicitReading reading;
+    if (!readingOf(components.kind(), planeHasAxes() ? plane : nullptr, reading))
+        return false;
+    const auto beyond = [&](const ZrSample &s) {
+        const double at = reading.parameterOf(s.point);
+        const double value = reading.valueOf(s.point);
+        return s.outside && !s.jump && hasValue(value) && reading.sideOf(value) != 0
+            && at >= domain.start && at <= domain.end;
+    };
+    if (!beyond(first) || !beyond(second))
+        return false;
+    const int firstSide = reading.sideOf(reading.valueOf(first.point));
+    if (firstSide == reading.sideOf(reading.valueOf(second.point)))
+        return false;
+    double a = reading.parameterOf(first.point), b = reading.parameterOf(second.point);
+    for (int k = 0; k < planeBisections; ++k) {
+        const double middle = a + (b - a) / 2;
+        if (middle == a || middle == b)
+            return false;
+        const double value = curveValue(middle);
+        if (!hasValue(value))
+            return false;
+        const int side = reading.sideOf(value);
+        if (side == 0) {
+            on = reading.pointOf(middle, value);
+            return true;
+        }
+        (side == firstSide ? a : b) = middle;
+    }
+    return false;
+}
+
 int ZrFunction5::jumpSide(const ZrSample &left, const ZrSample &right) const
 {
     const double middle = (left.point.x + right.point.x) / 2;
@@ -314,13 +452,17 @@ void ZrFunction5::paintBreakArrows(QPainter *painter, int alpha, double penWidth
         return !isMissingCoordinate(s.point.x) && !isMissingCoordinate(s.point.y) && !s.jump
             && domain.start <= s.point.x && s.point.x <= domain.end;
     };
+    // The arrows sit where paintCurve ends the runs: on the plane's edge.
+    ZrVector edge;
     bool broken = samples.front().outside;
     for (size_t i = 1; i < samples.size(); ++i) {
         const ZrSample &s = samples[i];
+        ZrSample crossing;
         if (broken && !s.outside) {
             if (marksBreak(s)) {
                 const ZrSample &next = samples[std::min(i + 1, samples.size() - 1)];
-                paintEndArrow(painter, s.point, next.point, true, alpha, penWidth, scale);
+                const ZrVector end = planeEdgeBetween(s, samples[i - 1], edge) ? edge : s.point;
+                paintEndArrow(painter, end, next.point, true, alpha, penWidth, scale);
             }
             broken = false;
         } else if (!broken && s.outside && !s.jump) {
@@ -328,10 +470,18 @@ void ZrFunction5::paintBreakArrows(QPainter *painter, int alpha, double penWidth
             // the sample after it is no re-entry.
             if (marksBreak(s)) {
                 const ZrSample &inner = samples[i >= 2 ? i - 2 : i - 1];
-                paintEndArrow(
-                    painter, samples[i - 1].point, inner.point, false, alpha, penWidth, scale);
+                const ZrVector end
+                    = planeEdgeBetween(samples[i - 1], s, edge) ? edge : samples[i - 1].point;
+                paintEndArrow(painter, end, inner.point, false, alpha, penWidth, scale);
             }
             broken = true;
+        } else if (broken && marksBreak(s) && marksBreak(samples[i - 1])
+            && planeCrossingBetween(samples[i - 1], s, crossing.point)) {
+            crossing.valid = true;
+            if (planeEdgeBetween(crossing, samples[i - 1], edge))
+                paintEndArrow(painter, edge, crossing.point, true, alpha, penWidth, scale);
+            if (planeEdgeBetween(crossing, s, edge))
+                paintEndArrow(painter, edge, crossing.point, false, alpha, penWidth, scale);
         }
     }
 }

@@ -34,6 +34,21 @@ struct PaintFixture : ZrETreeFixture
     ZrRecordingPaintDevice device;
 };
 
+/// The text laid out and painted in the function profile on a white image,
+/// in the grapher's reading or as an equation draws it.
+QImage drawnText(const QString &text, bool graphed)
+{
+    QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const ZrEOptions options(ProfileFunction);
+    ZrEquationEngine engine;
+    engine.readsForEvaluation = graphed;
+    engine.setText(text, options);
+    engine.paint(&painter, 10, 80, options);
+    return image;
+}
+
 } // namespace
 
 /// Painting per token kind, checked by what reaches the paint device.
@@ -42,6 +57,47 @@ class TestZrEPaint : public QObject
     Q_OBJECT
 
 private slots:
+    /// A function text drawn in the grapher's reading looks as an equation
+    /// draws the text with its exponent bracketed or its E capital, so a
+    /// preview laid out from it shows what is graphed: x^-1 the power, 2e3
+    /// the number. An equation keeps its own syntax (x^-1 an empty
+    /// exponent, 2e3 the constant e cubed), which the last column shows.
+    void graphedReadingDrawsTheBracketedText_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("drawnAs");
+        QTest::addColumn<bool>("equationDiffers");
+        const auto add = [](const char *typed, const char *drawnAs, bool differs) {
+            QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(drawnAs)
+                                 << differs;
+        };
+        add("y=x^-1", "y=x^(-1)", true);
+        add("y=x^-2", "y=x^(-2)", true);
+        add("y=e^-x^2", "y=e^(-x^2)", true);
+        add("y=2(x+1)^-2", "y=2(x+1)^(-2)", true);
+        add("y=x^-+2", "y=x^(-2)", true);
+        add("y=x/+2", "y=x/2", true);
+        add("y=2e3", "y=2E3", true);
+        add("y=1e308", "y=1E308", true);
+        add("y=2.5e-3x", "y=2.5E-3x", true);
+        // The number is one operand: the whole denominator.
+        add("y=x^2/9e1", "y=x^2/(9E1)", true);
+        // No mantissa, a space or a power sign: e is the constant.
+        add("y=e3", "y=e^3", false);
+        add("y=2 e3", "y=2 e^3", false);
+        add("y=2e^3", "y=2e^(3)", false);
+        add("y=2e-x", "y=2e-x", false);
+    }
+    void graphedReadingDrawsTheBracketedText()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, drawnAs);
+        QFETCH(bool, equationDiffers);
+        const QImage graphed = drawnText(typed, true);
+        QCOMPARE(graphed, drawnText(drawnAs, false));
+        QCOMPARE(drawnText(typed, false) != graphed, equationDiffers);
+    }
+
     void negativeNumberStyles_data()
     {
         QTest::addColumn<int>("style");

@@ -10,6 +10,7 @@
 #include <QLineF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -189,6 +190,129 @@ private slots:
         // The range edge is found to a hundredth of a sample step.
         QVERIFY(near(lines.first().points.first(), pixel(first), 3));
         QVERIFY(near(lines.last().points.last(), pixel(last), 3));
+    }
+
+    /// A curve that crosses the plane between two samples beyond its
+    /// opposite edges is drawn from edge to edge on the curve, with an arrow
+    /// at each end: inverse is the curve solved for the other coordinate,
+    /// the reference its drawn points are checked against. The controls
+    /// cross it by a pole or a jump and draw nothing there.
+    void steepCurvesCrossThePlane_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("inverse");
+        QTest::addColumn<int>("polylines");
+        QTest::newRow("a sample on the plane") << "y=999x"
+                                               << "x=y/999" << 1;
+        QTest::newRow("no sample on the plane") << "y=999x+500"
+                                                << "x=(y-500)/999" << 1;
+        QTest::newRow("falling") << "y=-999x"
+                                 << "x=-y/999" << 1;
+        QTest::newRow("x of y") << "x=999y"
+                                << "y=x/999" << 1;
+        QTest::newRow("steep cubic") << "y=1000x^3"
+                                     << "x=sgn(y)*abs(y/1000)^(1/3)" << 1;
+        // Beyond the plane on both sides of the jump: nothing is drawn.
+        QTest::newRow("jump across the plane") << "y=100gint(x)+50"
+                                               << "" << 0;
+        QTest::newRow("sign across the plane") << "y=50sgn(x)"
+                                               << "" << 0;
+    }
+    void steepCurvesCrossThePlane()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, inverse);
+        QFETCH(int, polylines);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        Drawing drawing;
+        paintAll(function, drawing);
+        const QVector<ZrPaintRecord> lines = drawing.of(ZrPaintRecord::Polyline);
+        QCOMPARE(lines.size(), polylines);
+        if (polylines == 0) {
+            QCOMPARE(drawing.of(ZrPaintRecord::Polygon).size(), 0);
+            return;
+        }
+        ZrFunction5 solved;
+        grid.compiled(solved, inverse)->recalculate();
+        const bool horizontal = function.components.kind() == KindExplicitY;
+        const auto valueOf
+            = [&grid](QPointF pixel) { return grid.plane.pixelToValue(pixel, false); };
+        // Every point on the curve to a tenth of a pixel, across the plane.
+        for (const QPointF &pixel : lines[0].points) {
+            const ZrVector at = valueOf(pixel);
+            const ZrVector onCurve = horizontal
+                ? ZrVector(solved.evaluate(at.y, zrNotGivenValue).y, at.y)
+                : ZrVector(at.x, solved.evaluate(at.x, zrNotGivenValue).y);
+            QVERIFY2(near(pixel, grid.plane.valueToPixel(onCurve).toQPointF(), 0.1),
+                qPrintable(QStringLiteral("(%1, %2)").arg(at.x).arg(at.y)));
+        }
+        const double first
+            = horizontal ? valueOf(lines[0].points.first()).y : valueOf(lines[0].points.first()).x;
+        const double last
+            = horizontal ? valueOf(lines[0].points.last()).y : valueOf(lines[0].points.last()).x;
+        QVERIFY2(std::fabs(std::fabs(first) - 10) < 0.01 && std::fabs(std::fabs(last) - 10) < 0.01
+                && first * last < 0,
+            qPrintable(QStringLiteral("%1 to %2").arg(first).arg(last)));
+        // An arrow's tip at each end.
+        const QVector<ZrPaintRecord> heads = drawing.of(ZrPaintRecord::Polygon);
+        QCOMPARE(heads.size(), 2);
+        for (const QPointF &end : {lines[0].points.first(), lines[0].points.last()}) {
+            const bool tipped
+                = std::any_of(heads.begin(), heads.end(), [&end](const ZrPaintRecord &head) {
+                      return std::any_of(head.points.begin(), head.points.end(),
+                          [&end](QPointF corner) { return near(corner, end, 0.5); });
+                  });
+            QVERIFY(tipped);
+        }
+    }
+
+    /// Over a family of steep lines y = m (x - c) and of poles y = k / (x - c)
+    /// across the plane: each line is one polyline from edge to edge on the
+    /// line, and no polyline joins a pole's two branches.
+    void steepLinesAndPolesAcrossThePlane()
+    {
+        ZrEnginePlane grid;
+        const auto valueOf
+            = [&grid](QPointF pixel) { return grid.plane.pixelToValue(pixel, false); };
+        for (const double slope : {-250000.0, -3000.0, 170.0, 999.0, 12345.0, 1e7}) {
+            for (double c = -9.63; c < 9.7; c += 0.887) {
+                const QString text
+                    = QStringLiteral("y=%1(x-(%2))").arg(slope, 0, 'g', 17).arg(c, 0, 'g', 17);
+                ZrFunction5 function;
+                grid.compiled(function, text)->recalculate();
+                Drawing drawing;
+                paintAll(function, drawing);
+                const QVector<ZrPaintRecord> lines = drawing.of(ZrPaintRecord::Polyline);
+                QVERIFY2(lines.size() == 1, qPrintable(text));
+                for (const QPointF &pixel : lines[0].points) {
+                    const ZrVector at = valueOf(pixel);
+                    const QPointF onLine
+                        = grid.plane.valueToPixel(ZrVector(c + at.y / slope, at.y)).toQPointF();
+                    QVERIFY2(near(pixel, onLine, 0.1), qPrintable(text));
+                }
+                const double first = valueOf(lines[0].points.first()).y;
+                const double last = valueOf(lines[0].points.last()).y;
+                QVERIFY2(std::fabs(first + last) < 0.02 && std::fabs(std::fabs(first) - 10) < 0.01,
+                    qPrintable(QStringLiteral("%1: %2 to %3").arg(text).arg(first).arg(last)));
+            }
+        }
+        for (const double k : {-1.0, 0.3, 40.0}) {
+            for (double c = -9.63; c < 9.7; c += 0.887) {
+                const QString text
+                    = QStringLiteral("y=%1/(x-(%2))").arg(k, 0, 'g', 17).arg(c, 0, 'g', 17);
+                ZrFunction5 function;
+                grid.compiled(function, text)->recalculate();
+                Drawing drawing;
+                paintAll(function, drawing);
+                for (const ZrPaintRecord &line : drawing.of(ZrPaintRecord::Polyline)) {
+                    const bool left = valueOf(line.points.first()).x < c;
+                    for (const QPointF &pixel : line.points)
+                        QVERIFY2((valueOf(pixel).x < c) == left, qPrintable(text));
+                }
+            }
+        }
     }
 
     void markPositions_data()

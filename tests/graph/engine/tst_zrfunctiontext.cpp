@@ -1,6 +1,9 @@
 #include "ZrAlgebraBridge.h"
 #include "ZrConstantSet.h"
+#include "ZrEOptions.h"
+#include "ZrEToken.h"
 #include "ZrEnginePlane.h"
+#include "ZrEquationEngine.h"
 #include "ZrFunction5.h"
 #include "ZrLocaleScope.h"
 #include "ZrProgramText.h"
@@ -43,6 +46,91 @@ bool hasAlgebraProgram()
 {
     return !ZrAlgebraBridge::systemProgram().isEmpty();
 }
+
+/// The value at x of an equation tree read as its drawing reads: a sum of
+/// signed terms, each a product of factors (side by side or with a times
+/// sign); a power takes the factor before it; a group is its content, a
+/// fraction its quotient; the sign of a negative number, as of a term,
+/// applies after its powers. Numbers, x, e and pi only; NaN for any other
+/// token.
+struct DrawnValue
+{
+    double x;
+
+    double of(const ZrETokenList &list, int from = 0) const
+    {
+        double sum = 0;
+        int i = from;
+        while (i < list.size()) {
+            double sign = 1;
+            for (; i < list.size() && isSign(list.kindAt(i)); ++i)
+                sign = list.kindAt(i) == TK_MINUS ? -sign : sign;
+            if (i == list.size())
+                return std::nan("");
+            sum += sign * term(list, i);
+        }
+        return sum;
+    }
+
+private:
+    static bool isSign(int kind) { return kind == TK_PLUS || kind == TK_MINUS; }
+
+    /// The product that starts at i; i ends on the sign after it.
+    double term(const ZrETokenList &list, int &i) const
+    {
+        double product = 1;
+        double factorSign = 1;
+        bool afterTimes = true;
+        for (; i < list.size(); ++i) {
+            const int kind = list.kindAt(i);
+            if (kind == TK_SPACE)
+                continue;
+            if (kind == TK_TIMES) {
+                afterTimes = true;
+                continue;
+            }
+            if (isSign(kind)) {
+                if (!afterTimes)
+                    break;
+                factorSign = kind == TK_MINUS ? -factorSign : factorSign;
+                continue;
+            }
+            const ZrEToken *token = list.tokens.at(i);
+            double factor = primary(*token);
+            double numberSign = 1;
+            if (kind == TK_NUMBER && token->text.startsWith(QLatin1Char('-'))) {
+                factor = -factor;
+                numberSign = -1;
+            }
+            for (; list.kindAt(i + 1) == TK_POWER; ++i)
+                factor = std::pow(factor, of(list.tokens.at(i + 1)->children[0]));
+            product *= factorSign * numberSign * factor;
+            factorSign = 1;
+            afterTimes = false;
+        }
+        return product;
+    }
+
+    double primary(const ZrEToken &token) const
+    {
+        switch (token.kind) {
+        case TK_NUMBER:
+            return token.text.toDouble();
+        case TK_LETTER:
+            if (token.text == u"x")
+                return x;
+            return token.text == u"e" ? M_E : std::nan("");
+        case TK_GREEK:
+            return token.text == QString(QChar(0x3C0)) ? M_PI : std::nan("");
+        case TK_GROUP:
+            return of(token.children[0]);
+        case TK_FRACTION:
+            return of(token.children[0]) / of(token.children[1]);
+        default:
+            return std::nan("");
+        }
+    }
+};
 } // namespace
 
 /// The compile entry: components, flags, kind, pieces and domain of typed
@@ -323,6 +411,30 @@ private slots:
         QTest::newRow("power of a function")
             << "y=sin^2(x)+cos^2(x)" << 0 << QList<double> {1, 1, 1};
         QTest::newRow("ellipse") << "x^2/4+y^2/9=1" << 0 << none;
+        // More than one relation sign: the split would keep the last one's
+        // sides only.
+        QTest::newRow("two relations run together")
+            << "y=x^2/9+y^2/4=1x*y=1" << int(TextFaultRelations) << none;
+        QTest::newRow("two equals signs") << "y=x=2" << int(TextFaultRelations) << none;
+        QTest::newRow("double inequality") << "0<y<x" << int(TextFaultRelations) << none;
+        // Negative exponents and numbers in E notation, as the preview
+        // shows them; e^-x^2 by python3 math.exp.
+        QTest::newRow("negative exponent") << "y=x^-1" << 0 << QList<double> {-0.5, 2, 1.0 / 3};
+        QTest::newRow("negative exponent of x squared")
+            << "y=e^-x^2" << 0
+            << QList<double> {0.01831563888873418, 0.7788007830714049, 0.00012340980408667956};
+        QTest::newRow("E notation") << "y=2e3" << 0 << QList<double> {2000, 2000, 2000};
+        QTest::newRow("E notation, negative exponent")
+            << "y=2.5e-3x" << 0 << QList<double> {-0.005, 0.00125, 0.0075};
+        QTest::newRow("E notation in a quotient")
+            << "y=x/2e3" << 0 << QList<double> {-0.001, 0.00025, 0.0015};
+        QTest::newRow("E notation above any plane")
+            << "y=1e308" << 0 << QList<double> {1e308, 1e308, 1e308};
+        QTest::newRow("E notation beyond a double")
+            << "y=1e309" << int(TextFaultNumberRange) << none;
+        QTest::newRow("e cubed") << "y=2e^3" << 0
+                                 << QList<double> {
+                                        40.171073846375336, 40.171073846375336, 40.171073846375336};
     }
     void typedTexts()
     {
@@ -342,6 +454,71 @@ private slots:
             QVERIFY2(std::fabs(y - values[i]) <= 1e-12 * std::max(1.0, std::fabs(values[i])),
                 qPrintable(QStringLiteral("x=%1: %2").arg(xs[i]).arg(y, 0, 'g', 17)));
         }
+    }
+
+    /// Every text draws what its preview shows: over a family of powers
+    /// with signed exponents, products, quotients and numbers in E
+    /// notation, with and without brackets, the graph's value at a few x is
+    /// the value of the tree the preview lays out (the grapher's reading),
+    /// read by DrawnValue as a reader of the drawn formula reads it.
+    void previewedTextsAreGraphed()
+    {
+        const QStringList bases {"x", "(x+1)", "2", "e", "(x-3)", "pi"};
+        const QStringList exponents {
+            "2", "-1", "-2", "+2", "--2", "-+2", "-x", "-x^2", "(-1)", "-(x+1)", "3", "-2e-1"};
+        const QStringList numbers {"3", "2.5", "2e3", "1.5e-2", "4e1", "-7"};
+        const auto forms = [](const QString &power, const QString &number) {
+            QStringList texts {power, number + "*" + power, power + "/" + number,
+                number + "/" + power, "-" + power, "(" + power + ")", number + "-" + power,
+                "x/-" + number, "x*-" + number, power + "*" + power,
+                "(" + number + ")/(" + power + ")"};
+            // "+-" is the plus-minus sign.
+            if (!number.startsWith(QLatin1Char('-')))
+                texts << power + "+" + number;
+            // Side by side where the number cannot run into a digit.
+            if (!power.at(0).isDigit())
+                texts << number + power;
+            return texts;
+        };
+        const double xs[] = {0.7, 1.3, 2.9, 5.5};
+        ZrEOptions previewOptions(ProfileFunction);
+        int compared = 0;
+        for (const QString &base : bases) {
+            for (const QString &exponent : exponents) {
+                for (const QString &number : numbers) {
+                    for (const QString &body : forms(base + "^" + exponent, number)) {
+                        const QString text = "y=" + body;
+                        ZrFunction5 function;
+                        function.options.text = text;
+                        function.compile();
+                        QVERIFY2(function.valid, qPrintable(text));
+                        ZrEquationEngine preview;
+                        preview.readsForEvaluation = true;
+                        preview.setText(text, previewOptions);
+                        const ZrETokenList &tree = preview.root;
+                        QVERIFY2(tree.kindAt(1) == TK_EQUALS, qPrintable(text));
+                        for (const double x : xs) {
+                            const double shown = DrawnValue {x}.of(tree, 2);
+                            const double graphed = function.evaluate(x, zrNotGivenValue).y;
+                            // A negative base's irrational power has no
+                            // value; the evaluator's sentinel for it is
+                            // another matter.
+                            if (!std::isfinite(shown))
+                                continue;
+                            QVERIFY2(std::fabs(graphed - shown)
+                                    <= 1e-12 * std::max(1.0, std::fabs(shown)),
+                                qPrintable(QStringLiteral("%1 at %2: graphed %3, shown %4")
+                                               .arg(text)
+                                               .arg(x)
+                                               .arg(graphed, 0, 'g', 17)
+                                               .arg(shown, 0, 'g', 17)));
+                            ++compared;
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(compared > 10000);
     }
 
     void rootSignBranchesAtFour()
