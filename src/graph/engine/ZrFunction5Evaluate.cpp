@@ -149,8 +149,10 @@ double powerOrFail(double a, double p, bool &failed)
     if (const int denominator = oddDenominator(magnitudeExponent)) {
         const int numerator = roundHalfUp(denominator * magnitudeExponent);
         const double logMagnitude = magnitudeExponent * std::log(magnitudeBase);
-        if (logMagnitude > 20)
+        if (logMagnitude > 20) {
+            failed = true;
             return zrNotGivenValue;
+        }
         double y = std::exp(logMagnitude);
         if (!fuzzyEqual(numerator, 2.0 * roundHalfUp(numerator * 0.5), fuzzyZero))
             y = -y;
@@ -164,6 +166,9 @@ double powerOrFail(double a, double p, bool &failed)
         }
         return y;
     }
+    // No real value: a failure, so that no arithmetic reads the sentinel
+    // as a number (3(x-3)^-x at 0.7 is no 3000000000004.5).
+    failed = true;
     return zrNotGivenValue;
 }
 
@@ -238,7 +243,11 @@ inline double factorial(double v, bool &failed)
 /// denominator, as power() computes it: a negative base has no value.
 inline double positivePower(double a, double p, bool &failed)
 {
-    return a < 0 ? zrNotGivenValue : power(a, p, failed);
+    if (a < 0) {
+        failed = true;
+        return zrNotGivenValue;
+    }
+    return power(a, p, failed);
 }
 
 /// Sets failed and the result.

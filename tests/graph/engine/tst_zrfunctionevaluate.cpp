@@ -1,4 +1,5 @@
 #include "ZrConstantSet.h"
+#include "ZrEnginePlane.h"
 #include "ZrFunction5.h"
 #include "ZrOptionPlane5.h"
 #include "ZrPlane5.h"
@@ -124,9 +125,13 @@ private slots:
         row("two thirds", "(-8)^(2/3)", 0, nan, rad, 4, false, 1e-12);
         row("odd denominator 31", "X^(1/31)", -1, nan, rad, -1, false, 1e-12);
         row("inverse cube root", "(-8)^(-1/3)", 0, nan, rad, -0.5, false, 1e-12);
-        row("even root", "(-1)^0.5", 0, nan, rad, nan, false);
-        row("no odd denominator", "X^(1/33)", -1, nan, rad, nan, false);
-        row("large fraction", "(-3)^(61/3)", 0, nan, rad, nan, false);
+        // A negative base without a real power fails, so arithmetic after
+        // it never reads the sentinel as a number.
+        row("even root", "(-1)^0.5", 0, nan, rad, miss, true);
+        row("no odd denominator", "X^(1/33)", -1, nan, rad, miss, true);
+        row("large fraction", "(-3)^(61/3)", 0, nan, rad, miss, true);
+        row("irrational power of a negative base", "3*(X-3)^(-X)", 0.7, nan, rad, miss, true);
+        row("scaled after it", "1E-12*X^0.5+1", -2, nan, rad, miss, true);
         row("below the large limit", "(-3)^(25/3)", 0, nan, rad, -std::pow(3, 25.0 / 3), false,
             1e-6);
         row("exponent not given", "X^Y", 2, nan, rad, miss, true);
@@ -400,6 +405,70 @@ private slots:
         function.components.recognised = true;
         QCOMPARE(function.satisfiesInequality(ZrVector(x, y), asWritten), satisfied);
         QCOMPARE(function.currentProgram, &function.program2);
+    }
+
+    /// c (x - a)^p + d typed as a function: where x - a < 0 and p is no
+    /// fraction with an odd denominator up to 31 there is no value, however
+    /// the power is scaled and shifted after it; elsewhere the value is the
+    /// real power's, computed here.
+    void aNegativeBaseWithoutARealPowerHasNoValue()
+    {
+        // The odd denominator q of p and its numerator, or q = 0.
+        const auto oddFraction = [](double p, long &numerator) {
+            for (int q = 1; q <= 31; q += 2) {
+                const double n = std::round(p * q);
+                if (std::fabs(p * q - n) < 1e-9) {
+                    numerator = long(n);
+                    return q;
+                }
+            }
+            return 0;
+        };
+        ZrEnginePlane grid;
+        for (const char *power : {"0.5", "-0.7", "1.41", "2.5", "1/3", "-2/3", "0.2", "-x"}) {
+            for (const double a : {-1.0, 2.5}) {
+                for (const double c : {1e-12, 3.0}) {
+                    for (const double d : {0.0, 1.0}) {
+                        const QString text = QStringLiteral("y=%1*(x-(%2))^(%3)+%4")
+                                                 .arg(c)
+                                                 .arg(a)
+                                                 .arg(QLatin1String(power))
+                                                 .arg(d);
+                        ZrFunction5 function;
+                        grid.compiled(function, text);
+                        QVERIFY2(function.valid, qPrintable(text));
+                        for (int k = 0; k <= 22; ++k) {
+                            const double x = -4 + 0.35 * k;
+                            const QString typed = QLatin1String(power);
+                            const double p = typed == QLatin1String("-x") ? -x
+                                : typed.contains(QLatin1Char('/'))
+                                ? typed.section(QLatin1Char('/'), 0, 0).toDouble()
+                                    / typed.section(QLatin1Char('/'), 1).toDouble()
+                                : typed.toDouble();
+                            const double base = x - a;
+                            long numerator = 0;
+                            const bool real = base >= 0 || oddFraction(p, numerator) != 0;
+                            const double y = function.evaluate(x, zrNotGivenValue).y;
+                            const bool none = y == zrMissingValue || y == zrNotGivenValue;
+                            const QString where
+                                = text + QStringLiteral(" at %1: %2").arg(x).arg(y, 0, 'g', 17);
+                            if (!real) {
+                                QVERIFY2(none, qPrintable(where));
+                                continue;
+                            }
+                            double expected = std::pow(std::fabs(base), p);
+                            if (base < 0 && numerator % 2 != 0)
+                                expected = -expected;
+                            expected = c * expected + d;
+                            QVERIFY2(!none
+                                    && std::fabs(y - expected)
+                                        <= 1e-12 * std::max(1.0, std::fabs(expected)),
+                                qPrintable(where));
+                        }
+                    }
+                }
+            }
+        }
     }
 
     void angleUnitFromThePlane_data()
