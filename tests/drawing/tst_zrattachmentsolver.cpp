@@ -794,6 +794,66 @@ private slots:
         QVERIFY2(missedBySearch <= followedCases / 4, qPrintable(QString::number(missedBySearch)));
     }
 
+    /// A line from P through a circle's centre, ended where it meets
+    /// another circle, keeps that crossing however far the other circle
+    /// goes in one move: the same as in many moves and as the oracle's.
+    void aLineThroughACentreKeepsItsCrossing()
+    {
+        Draws draws(4241);
+        const double extent = 3000;
+        int tried = 0;
+        int followedCases = 0;
+        int farFromNearest = 0;
+        while (followedCases < 300 && ++tried < 10000) {
+            const ZrVector centre = draws.point(extent);
+            const ZrVector p = draws.point(extent);
+            const Curve radial {Curve::Line, centre, p};
+            const Curve onto {Curve::Circle, draws.point(extent), ZrVector()};
+            Curve start = onto;
+            start.q = start.p + ZrVector(draws.in(300, 2500), 0);
+            Curve moved = start;
+            moved.p = moved.p + draws.point(extent);
+            moved.q = moved.p + ZrVector(draws.in(300, 2500), 0);
+            const std::optional<std::vector<ZrVector>> atStart = crossingsOf(radial, start);
+            if (!atStart || atStart->empty())
+                continue;
+            const ZrVector held = (*atStart)[size_t(draws.next() * double(atStart->size()))];
+            bool passedAxisEnd = false;
+            const std::optional<ZrVector> end
+                = followed(radial, start, moved, true, held, 20, 4000, &passedAxisEnd);
+            if (!end || GADMath::norm(*end) > 1e6)
+                continue;
+            ++followedCases;
+            if (GADMath::norm(nearestOf(*crossingsOf(radial, moved), held) - *end) > 20)
+                ++farFromNearest;
+            for (const int moves : {1, 64}) {
+                ZrDrawingTestState::reset();
+                gSnapKinds.fill();
+                ZrTestCircle *round = circle(centre, 100);
+                ZrFigure *other = figureFor(start);
+                ZrTestFigure *d = line(p, held);
+                attach(d, 1, ZrAttachmentKind::RadialOnto, round, other);
+                d->noteHeldCrossings();
+                for (int k = 1; k <= moves; ++k) {
+                    placeCurve(other, blend(start, moved, double(k) / moves));
+                    other->solveAttachments(0);
+                }
+                QCOMPARE(pointOf(d, 0), p);
+                const ZrVector reached = pointOf(d, 1);
+                QVERIFY2(GADMath::norm(reached - *end) < 1e-6 * (1 + GADMath::norm(*end)),
+                    qPrintable(QStringLiteral("case %1 in %2 moves: (%3, %4), followed to (%5, %6)")
+                                   .arg(tried)
+                                   .arg(moves)
+                                   .arg(reached.x, 0, 'g', 17)
+                                   .arg(reached.y, 0, 'g', 17)
+                                   .arg(end->x, 0, 'g', 17)
+                                   .arg(end->y, 0, 'g', 17)));
+            }
+        }
+        QCOMPARE(followedCases, 300);
+        QVERIFY2(farFromNearest >= 10, qPrintable(QString::number(farFromNearest)));
+    }
+
     void freedEntriesGoWithoutSkipping()
     {
         ZrTestFigure *f = line(ZrVector(0, 0), ZrVector(1000, 0));
