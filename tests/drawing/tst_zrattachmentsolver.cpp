@@ -1,3 +1,4 @@
+#include "GADBezierCurve.h"
 #include "GADCircle.h"
 #include "GADCrossings.h"
 #include "GADEllipse.h"
@@ -62,15 +63,25 @@ bool near(ZrVector a, ZrVector b)
 
 // ---- An oracle for crossings, written apart from the kernel.
 
-/// A line through p and q; a circle of centre p through q; or an ellipse
-/// of centre p with one semi-axis from p to q and the other `across` long.
+/// A line through p and q; a circle of centre p through q; an ellipse of
+/// centre p with one semi-axis from p to q and the other `across` long; or
+/// a cubic Bezier segment from p to q with controls c1 and c2.
 struct Curve
 {
-    enum Kind { Line, Circle, Ellipse };
+    enum Kind { Line, Circle, Ellipse, Bezier };
     Kind kind = Line;
     ZrVector p;
     ZrVector q;
     double across = 0;
+    ZrVector c1 {};
+    ZrVector c2 {};
+
+    ZrVector bezierAt(double t) const
+    {
+        const double u = 1 - t;
+        return GADMath::scaled(p, u * u * u) + GADMath::scaled(c1, 3 * u * u * t)
+            + GADMath::scaled(c2, 3 * u * t * t) + GADMath::scaled(q, t * t * t);
+    }
 };
 
 Curve blend(const Curve &from, const Curve &to, double t)
@@ -79,7 +90,7 @@ Curve blend(const Curve &from, const Curve &to, double t)
         return ZrVector(a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
     };
     return Curve {from.kind, mix(from.p, to.p), mix(from.q, to.q),
-        from.across + (to.across - from.across) * t};
+        from.across + (to.across - from.across) * t, mix(from.c1, to.c1), mix(from.c2, to.c2)};
 }
 
 /// Where the (infinite) lines and circles meet; empty when they do not.
@@ -225,12 +236,61 @@ std::optional<std::vector<ZrVector>> ovalsMeet(const Oval &first, const Oval &se
     return out;
 }
 
+/// Where a line's segment meets a curve: the changes of side of the line
+/// along the curve, each bisected; none when a crossing lies within
+/// `margin` of the segment's ends or next to the curve's, or where the
+/// two nearly touch.
+std::optional<std::vector<ZrVector>> lineMeetsCurve(
+    const Curve &line, const Curve &curve, double margin)
+{
+    constexpr int samples = 800;
+    constexpr double nearlyTouching = 1.0;
+    const ZrVector d = line.q - line.p;
+    const double length = GADMath::norm(d);
+    const auto side = [&](double t) {
+        const ZrVector w = curve.bezierAt(t) - line.p;
+        return (d.x * w.y - d.y * w.x) / length;
+    };
+    std::vector<double> values(samples + 1);
+    for (int i = 0; i <= samples; ++i)
+        values[size_t(i)] = side(double(i) / samples);
+    std::vector<ZrVector> out;
+    for (int i = 0; i < samples; ++i) {
+        const double here = values[size_t(i)];
+        const double next = values[size_t(i + 1)];
+        if ((here < 0) != (next < 0)) {
+            double low = double(i) / samples;
+            double high = double(i + 1) / samples;
+            for (int k = 0; k < 50; ++k) {
+                const double middle = (low + high) / 2;
+                ((side(middle) < 0) == (here < 0) ? low : high) = middle;
+            }
+            const ZrVector x = curve.bezierAt(low);
+            const double s = GADMath::dot(x - line.p, d) / (length * length);
+            if (low < 0.005 || low > 0.995 || std::fabs(s) * length < margin
+                || std::fabs(s - 1) * length < margin)
+                return std::nullopt;
+            if (s > 0 && s < 1)
+                out.push_back(x);
+        } else if (i > 0 && std::fabs(here) < nearlyTouching
+            && std::fabs(here) <= std::fabs(values[size_t(i - 1)])
+            && std::fabs(here) <= std::fabs(next) && (values[size_t(i - 1)] < 0) == (here < 0)) {
+            return std::nullopt;
+        }
+    }
+    return out;
+}
+
 /// Page units within which the oracle cannot tell two crossings apart, or
 /// a crossing from a segment's end.
 constexpr double ovalsApart = 60;
 
 std::optional<std::vector<ZrVector>> crossingsOf(const Curve &a, const Curve &b)
 {
+    if (a.kind == Curve::Bezier)
+        return lineMeetsCurve(b, a, ovalsApart);
+    if (b.kind == Curve::Bezier)
+        return lineMeetsCurve(a, b, ovalsApart);
     if (a.kind != Curve::Ellipse && b.kind != Curve::Ellipse)
         return linesAndCirclesMeet(a, b);
     if (a.kind == Curve::Line)
@@ -364,8 +424,49 @@ public:
     GADEllipse ellipse;
 };
 
+/// A curve figure: points 0 and 3 its ends, 1 and 2 its controls.
+class TestCurve : public ZrFigure
+{
+public:
+    TestCurve()
+    {
+        pointCount = 4;
+        points.resize(4);
+        familyName = QStringLiteral("Curve");
+        style = std::make_unique<ZrEditData>();
+        shape = &curve;
+    }
+    void recompute() override
+    {
+        if (!needsUpdate || points.count() < 4)
+            return;
+        curve.setSegment(points.mappedPoint(0), points.mappedPoint(3), points.mappedPoint(1),
+            points.mappedPoint(2));
+        curve.update();
+        needsUpdate = false;
+    }
+    std::unique_ptr<GADBase> newGadShape() override { return curve.clone(); }
+    void place(const Curve &at)
+    {
+        points.editPoint(0)->position = at.p;
+        points.editPoint(1)->position = at.c1;
+        points.editPoint(2)->position = at.c2;
+        points.editPoint(3)->position = at.q;
+        needsUpdate = true;
+        recompute();
+    }
+
+    GADBezierCurve curve;
+};
+
 std::unique_ptr<GADBase> shapeFor(const Curve &curve)
 {
+    if (curve.kind == Curve::Bezier) {
+        auto shape = std::make_unique<GADBezierCurve>();
+        shape->setSegment(curve.p, curve.q, curve.c1, curve.c2);
+        shape->update();
+        return shape;
+    }
     if (curve.kind == Curve::Line)
         return std::make_unique<GADLine>(curve.p, curve.q);
     if (curve.kind == Curve::Circle)
@@ -406,6 +507,8 @@ void placeCurve(ZrFigure *figure, const Curve &curve)
 {
     if (auto *oval = dynamic_cast<TestEllipse *>(figure))
         oval->place(curve);
+    else if (auto *bezier = dynamic_cast<TestCurve *>(figure))
+        bezier->place(curve);
     else if (auto *round = dynamic_cast<ZrTestCircle *>(figure))
         round->place(curve.p, GADMath::norm(curve.q - curve.p));
     else
@@ -414,6 +517,12 @@ void placeCurve(ZrFigure *figure, const Curve &curve)
 
 ZrFigure *figureFor(const Curve &curve)
 {
+    if (curve.kind == Curve::Bezier) {
+        auto *figure = new TestCurve;
+        gFigureRegistry.registerFigure(figure);
+        figure->place(curve);
+        return figure;
+    }
     if (curve.kind == Curve::Ellipse) {
         auto *figure = new TestEllipse;
         gFigureRegistry.registerFigure(figure);
@@ -619,6 +728,7 @@ private slots:
         const int line = Curve::Line;
         const int circle = Curve::Circle;
         const int ellipse = Curve::Ellipse;
+        const int bezier = Curve::Bezier;
         QTest::newRow("line and line") << line << line << true << false;
         QTest::newRow("line and circle, the circle moves") << line << circle << true << false;
         QTest::newRow("line and circle, the line moves") << line << circle << false << false;
@@ -632,6 +742,8 @@ private slots:
         QTest::newRow("circle and ellipse, the ellipse moves")
             << circle << ellipse << true << false;
         QTest::newRow("ellipse and ellipse") << ellipse << ellipse << true << false;
+        QTest::newRow("line and curve, the curve moves") << line << bezier << true << false;
+        QTest::newRow("curve and line, the curve moves") << bezier << line << false << false;
         QTest::newRow("ellipse and circle about one centre, the circle moves")
             << ellipse << circle << true << true;
         QTest::newRow("ellipse and circle about one centre, the ellipse moves")
@@ -647,15 +759,18 @@ private slots:
         QFETCH(int, secondKind);
         QFETCH(bool, secondMoves);
         QFETCH(bool, aboutOneCentre);
-        const bool withEllipse = firstKind == Curve::Ellipse || secondKind == Curve::Ellipse;
+        // Ellipses and curves are met by numeric searches, and by the
+        // oracle's scans.
+        const bool withEllipse = firstKind >= Curve::Ellipse || secondKind >= Curve::Ellipse;
+        const bool withCurve = firstKind == Curve::Bezier || secondKind == Curve::Bezier;
         // The first rows' seeds as before the ellipses came.
         const bool firstRound = firstKind == Curve::Circle;
         const bool secondRound = secondKind == Curve::Circle;
         Draws draws(firstRound * 4 + secondRound * 2 + secondMoves + 7919
             + (withEllipse ? 100 * firstKind + 10 * secondKind + 1000 * aboutOneCentre : 0));
         const double extent = 3000;
-        // The scan of two ovals is dearer: fewer, larger steps, crossings
-        // kept farther apart.
+        // The scans are dearer: fewer, larger steps, crossings kept farther
+        // apart.
         const int steps = withEllipse ? 400 : 4000;
         const double apart = withEllipse ? ovalsApart : 20;
         int tried = 0;
@@ -672,6 +787,10 @@ private slots:
                     curve.q = curve.p + ZrVector(draws.in(300, 2500), 0);
                 } else if (kind == Curve::Line) {
                     curve.q = draws.point(extent);
+                } else if (kind == Curve::Bezier) {
+                    curve.q = draws.point(extent);
+                    curve.c1 = draws.point(extent);
+                    curve.c2 = draws.point(extent);
                 } else {
                     const double length = draws.in(300, 2500);
                     const double angle = draws.in(0, 6.283185307179586);
@@ -686,8 +805,24 @@ private slots:
                                            v.y * std::cos(turn) - v.x * std::sin(turn)),
                     scale);
             };
-            const Curve first = drawCurve(firstKind);
+            Curve first = drawCurve(firstKind);
             Curve second = drawCurve(secondKind);
+            // A curve whose controls zigzag across the line, which it then
+            // meets up to three times.
+            if (withCurve) {
+                Curve &curve = first.kind == Curve::Bezier ? first : second;
+                const Curve &line = first.kind == Curve::Bezier ? second : first;
+                const ZrVector along = line.q - line.p;
+                const ZrVector normal = GADMath::unit(ZrVector(-along.y, along.x));
+                const auto across = [&](double s, double side) {
+                    return line.p + GADMath::scaled(along, s)
+                        + GADMath::scaled(normal, side * draws.in(200, 1500));
+                };
+                curve.p = across(0.35, 1);
+                curve.c1 = across(0.45, -1);
+                curve.c2 = across(0.55, 1);
+                curve.q = across(0.65, -1);
+            }
             // About one centre: the second a circle between the ellipse's
             // semi-axes, or the ellipse turned, so that they meet four times.
             const double low = std::min(GADMath::norm(first.q - first.p), first.across);
@@ -704,15 +839,31 @@ private slots:
             }
             Curve moved = secondMoves ? second : first;
             // A move, a turn or a resize, each by much of the figure's size
-            // (about one centre, by less).
-            const ZrVector shift = aboutOneCentre ? draws.point(high / 3) : draws.point(extent);
+            // (about one centre, by less; a line and a curve, mostly along
+            // the line).
+            const ZrVector lineAlong = (first.kind == Curve::Line ? first : second).q
+                - (first.kind == Curve::Line ? first : second).p;
+            ZrVector shift;
+            if (aboutOneCentre)
+                shift = draws.point(high / 3);
+            else if (withCurve)
+                shift = GADMath::scaled(lineAlong, draws.in(-0.25, 0.25))
+                    + GADMath::withLength(ZrVector(-lineAlong.y, lineAlong.x), draws.in(-200, 200));
+            else
+                shift = draws.point(extent);
             const ZrVector axis = moved.q - moved.p;
             moved.p = moved.p + shift;
             if (moved.kind == Curve::Circle) {
                 moved.q = moved.p
                     + ZrVector(aboutOneCentre ? draws.in(low, high) : draws.in(300, 2500), 0);
             } else if (moved.kind == Curve::Line) {
-                moved.q = moved.q + shift + draws.point(extent / 2);
+                moved.q = moved.q + shift + draws.point(withCurve ? extent / 10 : extent / 2);
+            } else if (moved.kind == Curve::Bezier) {
+                // Mostly carried: reshaped much, a curve seldom keeps its
+                // crossings.
+                moved.q = moved.q + shift + draws.point(extent / 10);
+                moved.c1 = moved.c1 + shift + draws.point(extent / 10);
+                moved.c2 = moved.c2 + shift + draws.point(extent / 10);
             } else {
                 const double turn = draws.in(-2, 2);
                 const double scale = aboutOneCentre ? draws.in(0.85, 1.15) : draws.in(0.5, 2);
@@ -723,7 +874,8 @@ private slots:
             const Curve &fixed = secondMoves ? first : second;
             const Curve &start = secondMoves ? second : first;
             const std::optional<std::vector<ZrVector>> atStart = crossingsOf(first, second);
-            if (!atStart || atStart->empty())
+            // A curve met once leaves nothing to choose.
+            if (!atStart || atStart->size() < (withCurve ? 2u : 1u))
                 continue;
             const ZrVector held = (*atStart)[size_t(draws.next() * double(atStart->size()))];
             bool passedAxisEnd = false;
