@@ -380,7 +380,12 @@ public:
     explicit Draws(quint32 seed) : engine(seed) { }
     double next() { return double(engine()) / 4294967296.0; }
     double in(double low, double high) { return low + (high - low) * next(); }
-    ZrVector point(double extent) { return ZrVector(in(-extent, extent), in(-extent, extent)); }
+    /// x drawn first, then y, under every compiler.
+    ZrVector point(double extent)
+    {
+        const double x = in(-extent, extent);
+        return ZrVector(x, in(-extent, extent));
+    }
 
 private:
     std::mt19937 engine;
@@ -832,8 +837,8 @@ private slots:
                 if (second.kind == Curve::Circle) {
                     second.q = second.p + ZrVector(draws.in(low, high), 0);
                 } else {
-                    second.q = second.p
-                        + turned(first.q - first.p, draws.in(0.3, 2.8), draws.in(0.85, 1.15));
+                    const double turn = draws.in(0.3, 2.8);
+                    second.q = second.p + turned(first.q - first.p, turn, draws.in(0.85, 1.15));
                     second.across = first.across * draws.in(0.85, 1.15);
                 }
             }
@@ -844,13 +849,15 @@ private slots:
             const ZrVector lineAlong = (first.kind == Curve::Line ? first : second).q
                 - (first.kind == Curve::Line ? first : second).p;
             ZrVector shift;
-            if (aboutOneCentre)
+            if (aboutOneCentre) {
                 shift = draws.point(high / 3);
-            else if (withCurve)
-                shift = GADMath::scaled(lineAlong, draws.in(-0.25, 0.25))
+            } else if (withCurve) {
+                const double along = draws.in(-0.25, 0.25);
+                shift = GADMath::scaled(lineAlong, along)
                     + GADMath::withLength(ZrVector(-lineAlong.y, lineAlong.x), draws.in(-200, 200));
-            else
+            } else {
                 shift = draws.point(extent);
+            }
             const ZrVector axis = moved.q - moved.p;
             moved.p = moved.p + shift;
             if (moved.kind == Curve::Circle) {
