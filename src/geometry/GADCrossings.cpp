@@ -2,16 +2,19 @@
 
 #include "GADArc.h"
 #include "GADAttractedPoint.h"
+#include "GADBezierCurve.h"
 #include "GADCircle.h"
 #include "GADLine.h"
 #include "GADMath.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 // Page units within which two crossings found are one.
 constexpr double samePointDistance = 1e-3;
+constexpr double fullTurn = 6.28318530717958647692;
 
 // The centre of a circle, or of an arc or ellipse whose two semi-axes
 // agree; null otherwise.
@@ -26,11 +29,85 @@ const ZrVector *roundCentre(const GADBase *shape)
     return &ellipse->centre;
 }
 
+// An ellipse (an arc as its whole ellipse) with both semi-axes and its axis
+// set, or null.
+const GADEllipse *properEllipse(const GADBase *shape)
+{
+    const auto *ellipse = dynamic_cast<const GADEllipse *>(shape);
+    if (!ellipse || !(ellipse->semiAxisA > 0) || !(ellipse->semiAxisB > 0)
+        || GADMath::norm(ellipse->axisDirection) == 0.0)
+        return nullptr;
+    return ellipse;
+}
+
+// The outward normal (not of unit length) of a circle or ellipse at p: the
+// gradient of its equation.
+std::optional<ZrVector> outwardNormal(const GADBase *shape, ZrVector p)
+{
+    if (const auto *circle = dynamic_cast<const GADCircle *>(shape))
+        return p - circle->centre;
+    const GADEllipse *ellipse = properEllipse(shape);
+    if (!ellipse)
+        return std::nullopt;
+    const ZrVector a = GADMath::unit(ellipse->axisDirection);
+    const ZrVector b(a.y, -a.x);
+    const ZrVector d = p - ellipse->centre;
+    const double aa = ellipse->semiAxisA * ellipse->semiAxisA;
+    const double bb = ellipse->semiAxisB * ellipse->semiAxisB;
+    return GADMath::scaled(a, GADMath::dot(d, a) / aa)
+        + GADMath::scaled(b, GADMath::dot(d, b) / bb);
+}
+
+// The angle of p about the ellipse's centre, anticlockwise on screen from
+// its A axis, in [0, 2pi).
+double angleFromAxis(const GADEllipse &ellipse, ZrVector p)
+{
+    const ZrVector a = GADMath::unit(ellipse.axisDirection);
+    const ZrVector d = p - ellipse.centre;
+    const double angle = std::atan2(a.y * d.x - a.x * d.y, GADMath::dot(a, d));
+    return angle < 0 ? angle + fullTurn : angle;
+}
+
 // Sorts the points by key, keeping the kernel's order on equal keys.
 template<typename Key> void sortBy(std::vector<ZrVector> &points, Key key)
 {
     std::stable_sort(
         points.begin(), points.end(), [&](ZrVector a, ZrVector b) { return key(a) < key(b); });
+}
+
+// Two circles or ellipses: first the crossings where the cross product
+// n1.x n2.y - n1.y n2.x of the outward normals is negative (for two circles
+// those left of the line from the first centre to the second), then the
+// others; its sign changes only where the shapes touch. Crossings on the
+// same side (ellipses meet up to four times) follow each other
+// anticlockwise from the A axis of the first shape that is no circle.
+// False where a crossing has no normal.
+bool orderConics(const GADBase *first, const GADBase *second, std::vector<ZrVector> &points)
+{
+    const GADEllipse *reference = properEllipse(first);
+    if (!reference || roundCentre(first))
+        reference = properEllipse(second);
+    struct Keyed
+    {
+        ZrVector point;
+        bool later;
+        double angle;
+    };
+    std::vector<Keyed> keyed;
+    for (ZrVector p : points) {
+        const std::optional<ZrVector> n1 = outwardNormal(first, p);
+        const std::optional<ZrVector> n2 = outwardNormal(second, p);
+        if (!n1 || !n2)
+            return false;
+        const double side = n1->x * n2->y - n1->y * n2->x;
+        keyed.push_back({p, side > 0, reference ? angleFromAxis(*reference, p) : 0.0});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed &a, const Keyed &b) {
+        return a.later != b.later ? b.later : a.angle < b.angle;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i)
+        points[i] = keyed[i].point;
+    return true;
 }
 } // namespace
 
@@ -41,6 +118,11 @@ GADCrossings::Crossings GADCrossings::of(GADBase *first, GADBase *second, int sh
         return out;
     std::vector<GADAttractedPoint> found;
     first->addExtendedIntersections(second, &found, shapeCount);
+    // A circle's search knows no ellipses and a curve has none of its own:
+    // the other shape's finds the same crossings.
+    if (found.empty()
+        && (dynamic_cast<const GADCircle *>(first) || dynamic_cast<const GADBezierCurve *>(first)))
+        second->addExtendedIntersections(first, &found, shapeCount);
     for (const GADAttractedPoint &crossing : found) {
         // Shapes that do not meet may still hand back the missing point;
         // the numeric searches may find one crossing twice.
@@ -61,14 +143,12 @@ GADCrossings::Crossings GADCrossings::of(GADBase *first, GADBase *second, int sh
     }
     const ZrVector *c1 = roundCentre(first);
     const ZrVector *c2 = roundCentre(second);
-    if (c1 && c2 && !(c1->x == c2->x && c1->y == c2->y)) {
-        const ZrVector between = *c2 - *c1;
-        sortBy(out.points, [&](ZrVector p) {
-            const ZrVector d = p - *c1;
-            return between.x * d.y - between.y * d.x;
-        });
-        out.ordered = true;
+    if (c1 && c2) {
+        // Two circles with one centre meet nowhere or everywhere.
+        out.ordered = !(c1->x == c2->x && c1->y == c2->y) && orderConics(first, second, out.points);
+        return out;
     }
+    out.ordered = orderConics(first, second, out.points);
     return out;
 }
 

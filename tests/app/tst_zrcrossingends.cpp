@@ -2,8 +2,11 @@
 #include "ZrProgramTestSupport.h"
 
 #include "GADBase.h"
+#include "GADCircle.h"
+#include "GADEllipse.h"
 #include "GADMath.h"
 #include "ZrDrawTool.h"
+#include "ZrFigGroup.h"
 #include "ZrFigure.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -142,6 +145,78 @@ ZrVector followedCrossing(
         at = GADMath::norm(now[0] - at) <= GADMath::norm(now[1] - at) ? now[0] : now[1];
     }
     return at;
+}
+/// Where a circle meets an ellipse: the changes of side of the ellipse
+/// along the circle, each bisected.
+std::vector<ZrVector> circleMeetsEllipse(ZrVector centre, double radius, const GADEllipse &e)
+{
+    const ZrVector a = GADMath::withLength(e.axisDirection, e.semiAxisA);
+    const ZrVector b = GADMath::withLength(ZrVector(a.y, -a.x), e.semiAxisB);
+    const auto side = [&](double t) {
+        const ZrVector d = centre + ZrVector(radius * std::cos(t), radius * std::sin(t)) - e.centre;
+        const double u = GADMath::dot(d, a) / GADMath::dot(a, a);
+        const double v = GADMath::dot(d, b) / GADMath::dot(b, b);
+        return u * u + v * v - 1;
+    };
+    std::vector<ZrVector> out;
+    const int samples = 1440;
+    const double step = 2 * pi / samples;
+    for (int i = 0; i < samples; ++i) {
+        double low = i * step;
+        double high = low + step;
+        const bool inside = side(low) < 0;
+        if (inside == (side(high) < 0))
+            continue;
+        for (int k = 0; k < 50; ++k) {
+            const double middle = (low + high) / 2;
+            ((side(middle) < 0) == inside ? low : high) = middle;
+        }
+        out.push_back(centre + ZrVector(radius * std::cos(low), radius * std::sin(low)));
+    }
+    return out;
+}
+
+/// The crossing reached from `held` as the circle's centre goes from
+/// `from` to `to` in small steps; missing where the crossings are not two
+/// on the way.
+ZrVector followedOnEllipse(
+    const GADEllipse &e, ZrVector from, ZrVector to, double radius, ZrVector held)
+{
+    ZrVector at = held;
+    const int steps = 1000;
+    for (int k = 1; k <= steps; ++k) {
+        const double t = double(k) / steps;
+        const std::vector<ZrVector> now = circleMeetsEllipse(
+            ZrVector(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t), radius, e);
+        if (now.size() != 2)
+            return GADMath::missingPoint();
+        at = GADMath::norm(now[0] - at) <= GADMath::norm(now[1] - at) ? now[0] : now[1];
+    }
+    return at;
+}
+
+/// The figure whose point 1 is held at a crossing, on the page or in a
+/// group on it.
+ZrFigure *heldAtACrossing(ZrDrawWidget *page)
+{
+    std::vector<ZrFigure *> figures(page->figures.items.begin(), page->figures.items.end());
+    for (size_t i = 0; i < figures.size(); ++i) {
+        if (auto *group = dynamic_cast<ZrFigGroup *>(figures[i]))
+            figures.insert(figures.end(), group->children.begin(), group->children.end());
+        else if (figures[i]->points.count() > 1
+            && figures[i]->points.at(1)->attachment().kind == ZrAttachmentKind::Intersection)
+            return figures[i];
+    }
+    return nullptr;
+}
+
+template<typename Shape> ZrFigure *figureShaped(ZrDrawWidget *page)
+{
+    for (ZrFigure *figure : std::as_const(page->figures.items)) {
+        if (dynamic_cast<const Shape *>(figure->shape))
+            return figure;
+    }
+    return nullptr;
 }
 } // namespace
 
@@ -310,6 +385,153 @@ private slots:
         // Undo gives the end back where it was.
         action(*window, QStringLiteral("Undo"))->trigger();
         QVERIFY(GADMath::norm(line->points.mappedPoint(1) - held) < 1e-6 * radius(first));
+    }
+
+    /// A line's end snapped where a circle meets an ellipse near its end,
+    /// and the circle moved far along the ellipse to its top: the end
+    /// follows its crossing, which ends farther from where it was than the
+    /// other. The same for an end in a group, after the document is
+    /// reopened.
+    void anEndWhereACircleMeetsAnEllipseFollowsAFarMove_data()
+    {
+        QTest::addColumn<bool>("ellipseFirst");
+        QTest::addColumn<bool>("grouped");
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("ellipse drawn first, one move") << true << false << false << 1;
+        QTest::newRow("ellipse drawn first, many moves") << true << false << false << 40;
+        QTest::newRow("circle drawn first, one move") << false << false << false << 1;
+        QTest::newRow("reopened, one move") << true << false << true << 1;
+        QTest::newRow("the line in a group, reopened, one move") << true << true << true << 1;
+    }
+
+    void anEndWhereACircleMeetsAnEllipseFollowsAFarMove()
+    {
+        QFETCH(bool, ellipseFirst);
+        QFETCH(bool, grouped);
+        QFETCH(bool, reopened);
+        QFETCH(int, moves);
+        QTemporaryDir folder;
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        for (int i = 0; i < 2; ++i) {
+            if ((i == 0) == ellipseFirst) {
+                g.tool(ToolEllipseBoundingRect);
+                g.drag(QPoint(200, 200), QPoint(600, 400));
+            } else {
+                g.tool(ToolCircleCentreRadius);
+                g.drag(QPoint(640, 280), QPoint(710, 280));
+            }
+        }
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        // Of the page shown now (a reopen makes a new window).
+        const auto ellipseShape = [&] {
+            return *static_cast<const GADEllipse *>(figureShaped<GADEllipse>(page(*window))->shape);
+        };
+        const auto circleShape = [&] {
+            return *static_cast<const GADCircle *>(figureShaped<GADCircle>(page(*window))->shape);
+        };
+        QVERIFY(figureShaped<GADEllipse>(g.page()) && figureShaped<GADCircle>(g.page()));
+        const std::vector<ZrVector> atStart
+            = circleMeetsEllipse(circleShape().centre, circleShape().radius, ellipseShape());
+        QCOMPARE(int(atStart.size()), 2);
+        const ZrVector upper = atStart[0].y < atStart[1].y ? atStart[0] : atStart[1];
+        const ZrVector outward
+            = GADMath::withLength(upper - ellipseShape().centre, 150 * g.unitsPerPixel());
+        g.tool(ToolLine);
+        g.drag(g.toWidget(upper + outward), g.toWidget(upper));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        QVERIFY(heldAtACrossing(g.page()));
+        const ZrVector held = heldAtACrossing(g.page())->points.mappedPoint(1);
+        QVERIFY(GADMath::norm(held - upper) < g.unitsPerPixel());
+        if (grouped) {
+            // With a short line apart from the rest: the end is a group's
+            // child.
+            g.drag(QPoint(100, 600), QPoint(160, 640));
+            QCOMPARE(g.page()->figures.items.size(), 4);
+            g.tool(ToolSelect);
+            g.page()->clearSelection();
+            g.page()->selection.append(g.page()->figures.items.at(2));
+            g.page()->selection.append(g.page()->figures.items.at(3));
+            window->enableButtons();
+            action(*window, QStringLiteral("Group"))->trigger();
+            QCOMPARE(g.page()->figures.items.size(), 3);
+        }
+        if (reopened) {
+            const QString saved = folder.filePath(QStringLiteral("drawn.zrd"));
+            QVERIFY(window->saveFile(saved));
+            reopen(window, saved);
+        }
+        ZrPageGestures moving(*window);
+        ZrFigure *circle = figureShaped<GADCircle>(moving.page());
+        QVERIFY(heldAtACrossing(moving.page()));
+        QCOMPARE(circle->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::None));
+        const QByteArray before = pageBytes(moving.page());
+        const ZrVector from = circleShape().centre;
+        const double radius = circleShape().radius;
+
+        // By the circle's outline away from the ellipse and the handles, to
+        // the ellipse's top in one move or in many.
+        moving.tool(ToolSelect);
+        const ZrVector rim(radius / 2, radius * std::sqrt(3.0) / 2);
+        const QPoint grab = moving.toWidget(from + rim);
+        const QPoint to = grab + QPoint(-200, -100);
+        moving.hover(grab + QPoint(1, 1));
+        moving.hover(grab);
+        moving.press(grab);
+        for (int i = 1; i <= moves; ++i)
+            moving.dragTo(grab + (to - grab) * i / moves);
+        moving.release(to);
+        QVERIFY(GADMath::norm(circleShape().centre - from) > 100 * moving.unitsPerPixel());
+
+        const ZrVector expected
+            = followedOnEllipse(ellipseShape(), from, circleShape().centre, radius, held);
+        QVERIFY(!GADMath::isMissing(expected));
+        const std::vector<ZrVector> now
+            = circleMeetsEllipse(circleShape().centre, radius, ellipseShape());
+        QCOMPARE(int(now.size()), 2);
+        const ZrVector other
+            = GADMath::norm(now[0] - expected) > GADMath::norm(now[1] - expected) ? now[0] : now[1];
+        QVERIFY2(GADMath::norm(other - held) < GADMath::norm(expected - held),
+            "the crossing followed is the farther one");
+        ZrFigure *line = heldAtACrossing(moving.page());
+        QVERIFY(line);
+        const ZrVector end = line->points.mappedPoint(1);
+        QVERIFY2(GADMath::norm(end - expected) < 0.01 * moving.unitsPerPixel(),
+            qPrintable(QStringLiteral("(%1, %2), followed to (%3, %4)")
+                           .arg(end.x)
+                           .arg(end.y)
+                           .arg(expected.x)
+                           .arg(expected.y)));
+        const QByteArray dragged = pageBytes(moving.page());
+
+        // Undo and redo give the page's bytes back; so does a reopen, after
+        // which the end follows its crossing back in one move.
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(moving.page()), before);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(moving.page()), dragged);
+        const QString saved = folder.filePath(QStringLiteral("dragged.zrd"));
+        QVERIFY(window->saveFile(saved));
+        reopen(window, saved);
+        ZrPageGestures again(*window);
+        QCOMPARE(pageBytes(again.page()), dragged);
+        again.tool(ToolSelect);
+        const QPoint back = again.toWidget(circleShape().centre + rim);
+        again.hover(back + QPoint(1, 1));
+        again.hover(back);
+        again.press(back);
+        again.dragTo(grab);
+        again.release(grab);
+        const ZrVector returned = heldAtACrossing(again.page())->points.mappedPoint(1);
+        QVERIFY2(GADMath::norm(returned - held) < 0.01 * again.unitsPerPixel(),
+            qPrintable(QStringLiteral("(%1, %2), held at (%3, %4)")
+                           .arg(returned.x)
+                           .arg(returned.y)
+                           .arg(held.x)
+                           .arg(held.y)));
     }
 };
 

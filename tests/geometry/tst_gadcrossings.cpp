@@ -1,8 +1,10 @@
 #include "GADArc.h"
+#include "GADBezierCurve.h"
 #include "GADCircle.h"
 #include "GADCrossings.h"
 #include "GADEllipse.h"
 #include "GADLine.h"
+#include "GADMath.h"
 #include "ZrTestApp.h"
 
 #include <QTest>
@@ -21,6 +23,27 @@ Shape line(ZrVector a, ZrVector b)
 Shape circle(ZrVector centre, double radius)
 {
     return std::make_shared<GADCircle>(centre, radius);
+}
+
+// An ellipse with semi-axis a along axis and b across it.
+Shape ellipse(ZrVector centre, double a, double b, ZrVector axis = ZrVector(1, 0))
+{
+    auto shape = std::make_shared<GADEllipse>();
+    shape->centre = centre;
+    shape->semiAxisA = a;
+    shape->semiAxisB = b;
+    shape->axisDirection = axis;
+    shape->update();
+    return shape;
+}
+
+// One cubic segment from a to b with controls c1 and c2.
+Shape curve(ZrVector a, ZrVector c1, ZrVector c2, ZrVector b)
+{
+    auto shape = std::make_shared<GADBezierCurve>();
+    shape->setSegment(a, b, c1, c2);
+    shape->update();
+    return shape;
 }
 
 // A circular arc about centre through the screen angles given in degrees.
@@ -77,6 +100,32 @@ private slots:
                                               << true << QVector<ZrVector> {up, down};
         QTest::newRow("circles apart")
             << circle({0, 0}, 5) << circle({20, 0}, 5) << true << QVector<ZrVector> {};
+        QTest::newRow("line, ellipse") << line({10, 0}, {-10, 0}) << ellipse({0, 0}, 8, 3) << true
+                                       << QVector<ZrVector> {{8, 0}, {-8, 0}};
+        // Circles and ellipses: by the sign of n1 x n2 (the outward normals),
+        // negative first, then anticlockwise on screen from the ellipse's A
+        // axis. The ellipse x^2/64 + y^2/9 = 1 meets x^2 + y^2 = 25 at
+        // (+-sqrt(1024/55), +-sqrt(351/55)).
+        const double x = 4.31487911976475;
+        const double y = 2.5262260749620533;
+        QTest::newRow("ellipse, circle four times")
+            << ellipse({0, 0}, 8, 3) << circle({0, 0}, 5) << true
+            << QVector<ZrVector> {{-x, -y}, {x, y}, {x, -y}, {-x, y}};
+        QTest::newRow("circle, ellipse four times")
+            << circle({0, 0}, 5) << ellipse({0, 0}, 8, 3) << true
+            << QVector<ZrVector> {{x, -y}, {-x, y}, {-x, -y}, {x, y}};
+        // The same ellipse turned a quarter: (+-s, +-s), s = sqrt(576/73).
+        const double s = 2.8089875327071336;
+        QTest::newRow("crossed ellipses")
+            << ellipse({0, 0}, 8, 3) << ellipse({0, 0}, 8, 3, {0, 1}) << true
+            << QVector<ZrVector> {{-s, -s}, {s, s}, {s, -s}, {-s, s}};
+        // Twice near the end of the A axis: the upper one on screen first.
+        const double ex = 6.785548862124004;
+        const double ey = 1.5890589774176727;
+        QTest::newRow("ellipse, circle twice") << ellipse({0, 0}, 8, 3) << circle({8, 0}, 2) << true
+                                               << QVector<ZrVector> {{ex, -ey}, {ex, ey}};
+        QTest::newRow("ellipse turned half a turn, circle twice") << ellipse({0, 0}, 8, 3,
+            {-1, 0}) << circle({8, 0}, 2) << true << QVector<ZrVector> {{ex, -ey}, {ex, ey}};
     }
 
     void orderOfTheCrossings()
@@ -95,21 +144,70 @@ private slots:
         }
     }
 
-    /// An ellipse and a circle may meet four times: no order, and the
-    /// nearest is the one chosen.
+    /// A line orders the crossings of any shape along itself, from its
+    /// first end, whichever of the two it is.
+    void aLineOrdersEveryShapeAlongIt_data()
+    {
+        QTest::addColumn<Shape>("other");
+        QTest::addColumn<int>("count");
+        QTest::newRow("ellipse turned") << ellipse({1, 8}, 9, 4, {3, 1}) << 2;
+        // Crosses y = 10 near t = 0.19, 0.377 and 0.935.
+        QTest::newRow("curve") << curve({0, 30}, {10, -30}, {20, 60}, {30, 0}) << 3;
+    }
+
+    void aLineOrdersEveryShapeAlongIt()
+    {
+        QFETCH(Shape, other);
+        QFETCH(int, count);
+        for (const bool lineFirst : {true, false}) {
+            for (const bool rightwards : {true, false}) {
+                const Shape along
+                    = rightwards ? line({-20, 10}, {40, 10}) : line({40, 10}, {-20, 10});
+                const GADCrossings::Crossings crossings = lineFirst
+                    ? GADCrossings::of(along.get(), other.get(), 2)
+                    : GADCrossings::of(other.get(), along.get(), 2);
+                const QByteArray where = QByteArray(lineFirst ? "line first" : "line second")
+                    + (rightwards ? ", rightwards" : ", leftwards");
+                QVERIFY2(crossings.ordered, where.constData());
+                QVERIFY2(int(crossings.points.size()) == count, where.constData());
+                for (size_t i = 0; i < crossings.points.size(); ++i) {
+                    QVERIFY(std::fabs(crossings.points[i].y - 10) < 1e-3);
+                    if (i > 0) {
+                        const double step = crossings.points[i].x - crossings.points[i - 1].x;
+                        QVERIFY2(rightwards ? step > 0 : step < 0, qPrintable(QString::number(i)));
+                    }
+                }
+            }
+        }
+    }
+
+    /// Curves and polygons with anything but a line, and circles about one
+    /// centre, have no order: the nearest crossing is the one chosen.
+    void otherPairsHaveNoOrder_data()
+    {
+        QTest::addColumn<Shape>("first");
+        QTest::addColumn<Shape>("second");
+        QTest::newRow("circle, curve")
+            << circle({15, 10}, 8) << curve({0, 30}, {10, -30}, {20, 60}, {30, 0});
+        QTest::newRow("ellipse, curve")
+            << ellipse({150, 100}, 120, 50) << curve({0, 0}, {100, 300}, {200, 300}, {300, 0});
+    }
+
     void otherPairsHaveNoOrder()
     {
-        GADEllipse ellipse;
-        ellipse.semiAxisA = 8;
-        ellipse.semiAxisB = 3;
-        ellipse.axisDirection = ZrVector(1, 0);
-        GADCircle round(ZrVector(0, 0), 5);
-        const GADCrossings::Crossings crossings = GADCrossings::of(&ellipse, &round, 2);
+        QFETCH(Shape, first);
+        QFETCH(Shape, second);
+        const GADCrossings::Crossings crossings = GADCrossings::of(first.get(), second.get(), 2);
         QVERIFY(!crossings.ordered);
-        QCOMPARE(int(crossings.points.size()), 4);
-        const int nearest = GADCrossings::nearest(crossings.points, ZrVector(10, 10));
-        QVERIFY(crossings.points[size_t(nearest)].x > 0 && crossings.points[size_t(nearest)].y > 0);
+        QVERIFY(crossings.points.size() >= 2);
+        const ZrVector far(100, 100);
+        const int nearest = GADCrossings::nearest(crossings.points, far);
+        for (ZrVector p : crossings.points)
+            QVERIFY(
+                GADMath::norm(p - far) >= GADMath::norm(crossings.points[size_t(nearest)] - far));
         QCOMPARE(GADCrossings::nearest({}, ZrVector(0, 0)), -1);
+        const Shape round = circle({0, 0}, 5);
+        QVERIFY(!GADCrossings::of(round.get(), circle({0, 0}, 5).get(), 2).ordered);
     }
 };
 

@@ -29,6 +29,16 @@ bool figuresInMotion(int dragMode, bool rotating)
     constexpr int draggingPoint = 2;
     return rotating || dragMode == movingSelection || dragMode == draggingPoint;
 }
+// Each figure notes which crossing its held ends sit at (groups for their
+// children), with the page at rest.
+void noteHeldCrossings(const ZrFigureVector &figures)
+{
+    for (ZrFigure *figure : std::as_const(figures.items)) {
+        if (figure)
+            figure->noteHeldCrossings();
+    }
+}
+
 // The line tools, which are offered common tangents of two circles.
 bool isLineTool(int tool)
 {
@@ -199,10 +209,7 @@ void ZrDrawWidget::refreshDependents()
         if (figure)
             figure->updateDependents(0);
     }
-    for (ZrFigure *figure : std::as_const(figures.items)) {
-        if (figure)
-            figure->noteHeldCrossings();
-    }
+    noteHeldCrossings(figures);
     // Solving a solved page again may move followers by another path: the
     // solve runs only while figures are dragged or after an edit (not while
     // a new figure, not yet on the page, is placed).
@@ -245,6 +252,8 @@ void ZrDrawWidget::holdSettledStates()
     if (!statesPending)
         return;
     statesPending = false;
+    // Nothing may have rebuilt the page since it was read.
+    noteHeldCrossings(figures);
     if (!settledStates)
         settledStates = std::make_unique<ZrPageStates>();
     settledStates->addMissing(figures);

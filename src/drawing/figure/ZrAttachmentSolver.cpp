@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 constexpr int solveDepthLimit = 10;
@@ -163,16 +164,60 @@ GADBase *listedShape(ZrFigure *figure, int part, ZrIntersectionList &list)
     return list.size() == 1 ? list.at(0).shape.get() : nullptr;
 }
 
-ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
+// The line from a circle's centre through p that a RadialOnto point lies
+// on, from the centre; none without a circle.
+std::optional<GADLine> radialLine(ZrFigure *from, const ZrAttachment &a, ZrVector p)
 {
+    const GADCircle *circle = circleOf(figureOf(from, a.firstFigureId));
+    if (!circle)
+        return std::nullopt;
+    return GADLine(circle->lineThroughCentre(p));
+}
+
+// The crossings an Intersection or RadialOnto point chooses among (p the
+// other end of its line); nothing where a figure or shape is missing.
+std::optional<GADCrossings::Crossings> crossingsHeld(
+    ZrFigure *from, const ZrAttachment &a, ZrVector p)
+{
+    if (a.kind == ZrAttachmentKind::RadialOnto) {
+        ZrFigure *second = figureOf(from, a.secondFigureId);
+        ZrFigure *onto = second ? second : figureOf(from, a.firstFigureId);
+        std::optional<GADLine> line = radialLine(from, a, p);
+        if (!line || !onto || !onto->shape)
+            return std::nullopt;
+        return GADCrossings::of(&*line, onto->shape, intersectionLevel);
+    }
     ZrIntersectionList firstList;
     ZrIntersectionList secondList;
-    GADBase *s1 = listedShape(figureOf(x.f, x.e.firstFigureId), x.e.firstPart, firstList);
-    GADBase *s2 = listedShape(figureOf(x.f, x.e.secondFigureId), x.e.secondPart, secondList);
+    GADBase *s1 = listedShape(figureOf(from, a.firstFigureId), a.firstPart, firstList);
+    GADBase *s2 = listedShape(figureOf(from, a.secondFigureId), a.secondPart, secondList);
     if (!s1 || !s2)
+        return std::nullopt;
+    return GADCrossings::of(s1, s2, intersectionLevel);
+}
+
+// The crossing held keeps its place in the order whatever the step;
+// without an order, or when crossings came or went, the one nearest c.
+int chosenCrossing(const GADCrossings::Crossings &crossings, const ZrAttachment &own, ZrVector c)
+{
+    const int count = int(crossings.points.size());
+    const bool held = crossings.ordered && own.crossingRank >= 0 && own.crossingRank < count
+        && own.crossingCount == count;
+    return held ? own.crossingRank : GADCrossings::nearest(crossings.points, c);
+}
+
+void noteCrossing(ZrAttachment &own, const GADCrossings::Crossings &crossings, int chosen)
+{
+    own.crossingRank = crossings.ordered ? chosen : -1;
+    own.crossingCount = int(crossings.points.size());
+}
+
+ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
+{
+    const std::optional<GADCrossings::Crossings> crossings = crossingsHeld(x.f, x.e, x.p);
+    if (!crossings)
         return x.c;
-    const GADCrossings::Crossings crossings = GADCrossings::of(s1, s2, intersectionLevel);
-    if (crossings.points.empty()) {
+    if (crossings->points.empty()) {
         if (x.d->showControlPoints) {
             own.kind = ZrAttachmentKind::None;
             own.firstFigureId = -1;
@@ -180,19 +225,28 @@ ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
         }
         return x.c;
     }
-    // The crossing held keeps its place in the order whatever the step;
-    // without an order, or when crossings came or went, the one nearest
-    // the point.
-    const int count = int(crossings.points.size());
-    const bool held = crossings.ordered && own.crossingRank >= 0 && own.crossingRank < count
-        && own.crossingCount == count;
-    const int chosen = held ? own.crossingRank : GADCrossings::nearest(crossings.points, x.c);
-    const ZrVector best = crossings.points[size_t(chosen)];
+    const int chosen = chosenCrossing(*crossings, own, x.c);
+    const ZrVector best = crossings->points[size_t(chosen)];
     if (GADMath::norm(best - x.c) >= noIntersectionDistance)
         return x.c;
-    own.crossingRank = crossings.ordered ? chosen : -1;
-    own.crossingCount = count;
+    noteCrossing(own, *crossings, chosen);
     return best;
+}
+
+// A line from P through a circle's centre, ended where it meets a figure:
+// the crossing held, as for an intersection; the foot of the point on the
+// line where they do not meet.
+ZrVector radialOntoPoint(const Entry &x, ZrAttachment &own)
+{
+    const std::optional<GADLine> line = radialLine(x.f, x.e, x.p);
+    const std::optional<GADCrossings::Crossings> crossings = crossingsHeld(x.f, x.e, x.p);
+    if (!line || !crossings || !mainLine(x.d))
+        return x.c;
+    if (crossings->points.empty())
+        return line->project(x.c, nullptr, false);
+    const int chosen = chosenCrossing(*crossings, own, x.c);
+    noteCrossing(own, *crossings, chosen);
+    return crossings->points[size_t(chosen)];
 }
 
 // N for entry x; own is the dependent point's own attachment record (or
@@ -331,11 +385,8 @@ ZrVector solvedPosition(const Entry &x, ZrAttachment *own, bool *freed)
         return GADMath::norm(u - x.c) > GADMath::norm(s - x.c) ? s : u;
     }
     case ZrAttachmentKind::RadialOnto: {
-        const GADCircle *circle = circleOf(first);
-        ZrFigure *onto = secondOrFirst;
-        if (!circle || !onto || !onto->shape || !dependentLine)
-            return x.c;
-        return meeting(circle->lineThroughCentre(x.p), onto->shape, x.c);
+        ZrAttachment scratch;
+        return radialOntoPoint(x, own ? *own : scratch);
     }
     default:
         return x.c;
@@ -398,19 +449,17 @@ void ZrFigure::noteHeldCrossings()
         return;
     for (int index = 0; index < points.count(); ++index) {
         ZrAttachment *own = points.at(index)->attachmentRecord.get();
-        if (!own || own->kind != ZrAttachmentKind::Intersection || own->crossingRank >= 0)
+        if (!own
+            || (own->kind != ZrAttachmentKind::Intersection
+                && own->kind != ZrAttachmentKind::RadialOnto)
+            || own->crossingRank >= 0)
             continue;
-        ZrIntersectionList firstList;
-        ZrIntersectionList secondList;
-        GADBase *s1 = listedShape(figureOf(this, own->firstFigureId), own->firstPart, firstList);
-        GADBase *s2 = listedShape(figureOf(this, own->secondFigureId), own->secondPart, secondList);
-        if (!s1 || !s2)
+        const ZrVector c = points.mappedPoint(index);
+        const std::optional<GADCrossings::Crossings> crossings
+            = crossingsHeld(this, *own, otherEnd(this, index, c));
+        if (!crossings || !crossings->ordered || crossings->points.empty())
             continue;
-        const GADCrossings::Crossings crossings = GADCrossings::of(s1, s2, intersectionLevel);
-        if (!crossings.ordered || crossings.points.empty())
-            continue;
-        own->crossingRank = GADCrossings::nearest(crossings.points, points.mappedPoint(index));
-        own->crossingCount = int(crossings.points.size());
+        noteCrossing(*own, *crossings, GADCrossings::nearest(crossings->points, c));
     }
 }
 

@@ -351,6 +351,14 @@ void ZrFigGroup::solveAttachments(int depth)
     }
 }
 
+void ZrFigGroup::noteHeldCrossings()
+{
+    ZrFigure::noteHeldCrossings();
+    for (ZrFigure *child : std::as_const(children))
+        if (child)
+            child->noteHeldCrossings();
+}
+
 void ZrFigGroup::settleLayout()
 {
     for (ZrFigure *child : std::as_const(children))

@@ -57,6 +57,8 @@ public:
     /// rewrites and registers the children's attachments.
     int addToIdMap(GADFactory *registry, ZrIdRemapTable *table, int oldId) override;
     void solveAttachments(int depth) override;
+    /// Its own and each child's, at any depth.
+    void noteHeldCrossings() override;
     /// Each child's.
     void settleLayout() override;
     /// The nearest child (a later one only when strictly nearer); 10000000

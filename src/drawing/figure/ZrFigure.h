@@ -98,7 +98,7 @@ public:
     /// among the crossings is not known (read, or attached since), which
     /// crossing it sits at: called while the figures are at rest, so the
     /// next change follows that crossing however far it goes.
-    void noteHeldCrossings();
+    virtual void noteHeldCrossings();
     /// The points attached to this figure are where a settled state holds
     /// them (an undo or redo gave the page back, a page was read): a figure
     /// whose paint solves them again when its layout changed lays its
