@@ -1,12 +1,15 @@
 #include "ZrGraphLessonWindow.h"
 
+#include "ZrAScalesPage.h"
 #include "ZrConstantController.h"
 #include "ZrConstantWidget.h"
 #include "ZrGFunctionsPage.h"
 #include "ZrTestApp.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTextDocument>
 
 using namespace ZrProgramTest;
@@ -70,6 +73,58 @@ void replaceFunctions(GraphWindow &w, FunctionsPath path, QPoint pointer, const 
     else
         w.bar->editFunctions->click();
 }
+/// A label at (0, 0) of a curve through it with its intercepts; which
+/// further kinds it names is pointerLabelNamesEveryKindThere's subject.
+bool isLabelOfTheOrigin(const QString &text)
+{
+    return text.startsWith(QLatin1String("y Intercept x Intercept "))
+        && text.endsWith(QLatin1String("( 0 , 0 )"));
+}
+
+/// Sets the graph's units and its plane through the functions dialog:
+/// radians, exact values shown or not, and the plane -range..range both
+/// ways (the default plane when range is empty).
+void setPlane(GraphWindow &w, bool exact, const QString &range)
+{
+    ZrFakeInteraction::active().dialogAnswers << [exact, range](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        QWidget *entry = properties->quickEntryPage;
+        QTest::mouseClick(
+            entry->findChild<QRadioButton *>(QStringLiteral("Radians")), Qt::LeftButton);
+        auto *exactBox = entry->findChild<QCheckBox *>();
+        for (QCheckBox *box : entry->findChildren<QCheckBox *>())
+            if (box->text() == QLatin1String("Find Exact Values"))
+                exactBox = box;
+        if (exactBox && exactBox->isChecked() != exact)
+            exactBox->click();
+        if (!range.isEmpty()) {
+            properties->setCurrentPage(properties->scalesPage);
+            for (const char *name : {"xMin", "xMax", "yMin", "yMax"}) {
+                auto *field = properties->scalesPage->findChild<QLineEdit *>(QLatin1String(name));
+                field->selectAll();
+                QTest::keyClicks(field,
+                    QLatin1String(name).endsWith(QLatin1String("Min")) ? QLatin1Char('-') + range
+                                                                       : range);
+            }
+        }
+        properties->accept();
+        return properties->result();
+    };
+    w.bar->editFunctions->click();
+    w.window->collection->repaint();
+}
+
+/// The label shown with the pointer on the plane point.
+QString labelAt(GraphWindow &w, double x, double y)
+{
+    const QPoint at = w.at(x, y);
+    w.g.hover(at + QPoint(1, 1));
+    w.g.hover(at);
+    const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
+    return hover.shown ? shownText(hover) : QString();
+}
 } // namespace
 
 /// The pointer label of a figure follows an edit of the figure at once,
@@ -80,6 +135,103 @@ class TestZrHoverLabels : public QObject
 
 private slots:
     void init() { ZrTestApp::clearSettings(); }
+
+    /// The pointer's label at a point names every kind of point at that
+    /// place, and none of a point beside it that the pointer also covers
+    /// (x^3-3x's extremes two pixels from (0, 0) on a wide plane).
+    void pointerLabelNamesEveryKindThere_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("label");
+        const QString origin
+            = QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )");
+        QTest::newRow("tan x") << "y=tan(x)" << QString() << 0.0 << 0.0 << origin;
+        QTest::newRow("sin x") << "y=sin(x)" << QString() << 0.0 << 0.0 << origin;
+        QTest::newRow("x^3-3x") << "y=x^3-3x" << QString() << 0.0 << 0.0 << origin;
+        QTest::newRow("x^2, a double root") << "y=x^2" << QString() << 0.0 << 0.0
+                                            << "y Intercept x Intercept Local Minimum ( 0 , 0 )";
+        QTest::newRow("x/(x^2+1)") << "y=x/(x^2+1)" << QString() << 0.0 << 0.0 << origin;
+        // The maximum and the minimum lie within three pixels of (0, 0).
+        QTest::newRow("x^3-3x on -200..200, the extremes beside") << "y=x^3-3x"
+                                                                  << "200" << 0.0 << 0.0 << origin;
+        QTest::newRow("control: x^3-3x at its maximum")
+            << "y=x^3-3x" << QString() << -1.0 << 2.0 << "Local Maximum ( -1 , 2 )";
+    }
+    void pointerLabelNamesEveryKindThere()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, range);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        GraphWindow w({text});
+        setPlane(w, true, range);
+        QTEST(labelAt(w, x, y), "label");
+        w.window->close();
+    }
+
+    /// Over curves and plane sizes, the label at each point the curve lists
+    /// names exactly the kinds listed at the place it shows (the curves'
+    /// distinct points lie at least 0.25 apart, so a place within 0.001 of
+    /// the shown coordinates is that place).
+    void pointerLabelsAgreeWithThePointList()
+    {
+        // The kinds written as points that the curves list.
+        const std::pair<int, const char *> kinds[]
+            = {{1, "y Intercept"}, {2, "x Intercept"}, {4, "Point of Horizontal Inflection"},
+                {6, "Local Maximum"}, {7, "Local Minimum"}, {12, "Point of Inflection"}};
+        const auto kindName = [&kinds](int type) {
+            for (const auto &[code, name] : kinds)
+                if (code == type)
+                    return QString::fromLatin1(name);
+            return QString();
+        };
+        for (const char *text : {"y=x^3-3x", "y=tan(x)", "y=sin(x)", "y=x^2", "y=x/(x^2+1)"}) {
+            for (const int range : {10, 100, 200, 1000}) {
+                GraphWindow w({QString::fromLatin1(text)});
+                setPlane(w, false, QString::number(range));
+                const std::vector<ZrPointOfInterest> listed
+                    = w.graph().functions[0].pointsOfInterest;
+                int hovered = 0;
+                for (const ZrPointOfInterest &point : listed) {
+                    if (kindName(point.type).isEmpty() || std::fabs(point.point.x) > 12
+                        || std::fabs(point.point.y) > 0.9 * range)
+                        continue;
+                    const QString label = labelAt(w, point.point.x, point.point.y);
+                    const QString where = QStringLiteral("%1 on %2: %3 at (%4, %5): \"%6\"")
+                                              .arg(QLatin1String(text))
+                                              .arg(range)
+                                              .arg(point.type)
+                                              .arg(point.point.x)
+                                              .arg(point.point.y)
+                                              .arg(label);
+                    const qsizetype open = label.lastIndexOf(QLatin1String("( "));
+                    QVERIFY2(open > 0 && label.endsWith(QLatin1String(" )")), qPrintable(where));
+                    const QStringList shown
+                        = label.mid(open + 2, label.size() - open - 4).split(QLatin1String(" , "));
+                    QVERIFY2(shown.size() == 2, qPrintable(where));
+                    const double shownX = shown[0].toDouble(), shownY = shown[1].toDouble();
+                    QStringList there;
+                    for (const ZrPointOfInterest &other : listed)
+                        if (!kindName(other.type).isEmpty()
+                            && std::fabs(other.point.x - shownX) <= 0.001
+                            && std::fabs(other.point.y - shownY) <= 0.001)
+                            there << kindName(other.type);
+                    QVERIFY2(!there.isEmpty(), qPrintable(where));
+                    const QString named = label.left(open);
+                    for (const auto &[code, name] : kinds)
+                        QVERIFY2(named.contains(QLatin1String(name))
+                                == there.contains(QLatin1String(name)),
+                            qPrintable(where + QStringLiteral(" ") + QLatin1String(name)));
+                    ++hovered;
+                }
+                QVERIFY2(hovered > 0, text);
+                w.window->close();
+            }
+        }
+    }
 
     void aGraphsLabelFollowsAnEdit_data()
     {
@@ -156,7 +308,7 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
 
         replaceFunctions(w, FunctionsPath(path), at, retyped);
         QCOMPARE(w.graph().functions[0].options.text, retyped);
@@ -240,7 +392,7 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
 
         typeValue(QStringLiteral("1"));
         QCOMPARE(a->constant()->value(), 1.0);
@@ -276,7 +428,7 @@ private slots:
 
         hoverAt(0, 0);
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
         // x - 3 has none at (0, 0).
         w.redo();
         QCOMPARE(w.graph().functions[0].options.text, QStringLiteral("y=x-3"));
@@ -299,7 +451,7 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
 
         action(*w.window, QStringLiteral("Paste"))->trigger();
         QCOMPARE(page(*w.window)->figures.items.size(), 2);

@@ -1,5 +1,6 @@
 #include "ZrStatTestWindow.h"
 
+#include "ZrDataGeneratorDlg.h"
 #include "ZrEnterFormulaDlg.h"
 #include "ZrOptionDataSet.h"
 #include "ZrPlaneRegions.h"
@@ -704,6 +705,85 @@ private slots:
             QCOMPARE(w.document().columns[1].rowCount(), 0);
         }
         QCOMPARE(w.document().columns[0].cell(0).value, 600.0);
+    }
+
+    /// A count typed with an exponent on a generator page fills the rows the
+    /// check passed, in the column chosen; one past the table is refused
+    /// with the dialog open and nothing run, and Cancel leaves the table.
+    void aGeneratorsTypedCountFillsTheRowsChecked_data()
+    {
+        QTest::addColumn<int>("pageRow");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("reused");
+        // Rows of the list: 10 Uniform, 9 Normal, 14 Bivariate, 16 Dice.
+        QTest::newRow("uniform, 1e3") << 10 << "numberTrials"
+                                      << "1e3" << 1000 << "rand(1000)";
+        QTest::newRow("uniform, 1E3") << 10 << "numberTrials"
+                                      << "1E3" << 1000 << "rand(1000)";
+        QTest::newRow("normal, 2.5e2") << 9 << "numberTrials"
+                                       << "2.5e2" << 250 << "randnormal(50,10,250)";
+        QTest::newRow("bivariate, 2.5e2")
+            << 14 << "numTrials"
+            << "2.5e2" << 250 << "bidatagen(2,0,10,1,1,0.1,0,0.9,250)";
+        QTest::newRow("dice, 1e5, refused") << 16 << "numberTrials"
+                                            << "1e5" << 0 << QString();
+        QTest::newRow("control: uniform, 1000") << 10 << "numberTrials"
+                                                << "1000" << 1000 << "rand(1000)";
+    }
+    void aGeneratorsTypedCountFillsTheRowsChecked()
+    {
+        QFETCH(int, pageRow);
+        QFETCH(QString, field);
+        QFETCH(QString, count);
+        QFETCH(int, rows);
+        QFETCH(QString, reused);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        StatWindow w;
+        QWidget *cells = w.table->viewport();
+        QTest::mouseClick(cells, Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 1)).center());
+        int shownAtRefusal = -1;
+        fake.dialogAnswers << [&](QDialog *dialog) {
+            dialog->findChild<QListWidget *>(QStringLiteral("tree"))->setCurrentRow(pageRow);
+            auto *generators = qobject_cast<ZrDataGeneratorDlg *>(dialog);
+            auto *edit
+                = generators ? generators->shownPage()->findChild<QLineEdit *>(field) : nullptr;
+            if (!edit)
+                return int(QDialog::Rejected);
+            edit->selectAll();
+            QTest::keyClicks(edit, count);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            dialog->setResult(QDialog::Rejected);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            if (dialog->result() != QDialog::Accepted) {
+                shownAtRefusal = int(fake.messages.size());
+                buttons->button(QDialogButtonBox::Cancel)->click();
+            }
+            return dialog->result();
+        };
+        fake.messages.clear();
+        QTest::mouseClick(w.editor->mainWidget()->dataPane()->toolbar()->findChild<QPushButton *>(
+                              QStringLiteral("generatePDF")),
+            Qt::LeftButton);
+        QVERIFY(fake.dialogAnswers.isEmpty());
+        const ZrStatColumn3 &b = w.document().columns[1];
+        QCOMPARE(b.rowCount(), rows);
+        QCOMPARE(w.document().columns[0].rowCount(), 0);
+        if (reused.isEmpty()) {
+            QCOMPARE(shownAtRefusal, 1);
+            QCOMPARE(fake.messages.first().text,
+                QStringLiteral("The table holds 10000 rows: 100000 values would not fit. Ask for "
+                               "at most 10000."));
+            return;
+        }
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(w.table->lastFormulaText(), reused);
+        QVERIFY(!b.cell(rows - 1).isEmpty());
+        QVERIFY(b.cell(rows).isEmpty());
+        w.undo();
+        QCOMPARE(w.document().columns[1].rowCount(), 0);
     }
 
     /// A scatter graph's regression rows in the statistics table, for the

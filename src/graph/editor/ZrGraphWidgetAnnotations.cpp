@@ -204,7 +204,11 @@ bool ZrGraphWidget::createPointAnnotation(ZrAnnotation &out, QPoint pixel, ZrVec
             out.addParameter(QStringLiteral("$slope"), formatPlainNumber(first.parameter, -1));
             anchorType = ZrOptionsAnnotation::AnchorGapLine;
         } else {
+            // Every kind at the place the label shows; a point beside it
+            // under the pointer is another place.
             for (const ZrPointOfInterest &point : std::as_const(nearbyPoints)) {
+                if (!point.sharesPlaceWith(first, &options.poi))
+                    continue;
                 const QString name = point.kindName(&options.poi, false);
                 if (!text.contains(name))
                     text += name + QLatin1Char('\n');

@@ -97,6 +97,16 @@ LabelRule labelRule(int type)
 /// The most places a record's field gives.
 constexpr int maxPlaces = 10;
 
+/// The places a kind's numbers are written with. The oblique asymptote
+/// takes two places fewer, never fewer than none; places read from a
+/// stream are kept within the settings' range.
+int shownPlaces(const LabelRule &rule, const ZrOptionPOI *options)
+{
+    return options && rule.field
+        ? std::max(0, std::clamp(options->*rule.field, 0, maxPlaces) + rule.fieldOffset)
+        : rule.places;
+}
+
 QString pointTemplate()
 {
     return QStringLiteral("( %1 , %2 )")
@@ -214,11 +224,7 @@ QString ZrPointOfInterest::kindName(const ZrOptionPOI *, bool onPlane) const
 QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const
 {
     const LabelRule rule = labelRule(type);
-    // The oblique asymptote takes two places fewer, never fewer than none;
-    // places read from a stream are kept within the settings' range.
-    const int d = options && rule.field
-        ? std::max(0, std::clamp(options->*rule.field, 0, maxPlaces) + rule.fieldOffset)
-        : rule.places;
+    const int d = shownPlaces(rule, options);
     const double px = point.x;
     const double py = point.y;
     QString angleText;
@@ -253,6 +259,19 @@ QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem
         break;
     }
     return QStringLiteral("(?\?,?\?)");
+}
+
+bool ZrPointOfInterest::sharesPlaceWith(
+    const ZrPointOfInterest &other, const ZrOptionPOI *options) const
+{
+    const LabelRule rule = labelRule(type);
+    const LabelRule otherRule = labelRule(other.type);
+    if (rule.form != FormPoint || otherRule.form != FormPoint)
+        return true;
+    // One unit of the last place either label shows.
+    const double unit
+        = std::pow(10.0, -std::min(shownPlaces(rule, options), shownPlaces(otherRule, options)));
+    return std::fabs(point.x - other.point.x) <= unit && std::fabs(point.y - other.point.y) <= unit;
 }
 
 QString ZrPointOfInterest::encode() const

@@ -66,6 +66,10 @@ public:
     /// The label by kind, "( x , y )" with the locale's list separator for
     /// a point. Without options each kind uses its own number of places.
     QString labelText(const ZrOptionPOI *options, int angleSystem, bool exact) const;
+    /// Whether the two labels name one place: two kinds written as a point
+    /// agree in both coordinates to the fewer places their labels show;
+    /// other kinds (asymptotes, polar and complex forms) are not compared.
+    bool sharesPlaceWith(const ZrPointOfInterest &other, const ZrOptionPOI *options) const;
     /// The "POI4" property string of px, py, type, fn, fn2, id and
     /// parameter; the pixel is not stored.
     QString encode() const;

@@ -18,6 +18,11 @@ QString sliderFraction(int value);
 QString computedNumber(double value);
 /// The mean 1 / rate of an exponential rate, to the digits a double holds.
 QString meanOfRate(double rate);
+/// A typed count as the formula language reads numbers (digits and the
+/// decimal point), with the value the page's check reads: "1e3" is "1000".
+/// A text already of that form, or one that reads as no number, is kept as
+/// typed.
+QString typedCount(const QString &text);
 /// A default field text with the locale's decimal point ("0.5" is "0,5"
 /// where the decimal point is a comma), so that the formula compiles.
 QString localDefault(const char *text);

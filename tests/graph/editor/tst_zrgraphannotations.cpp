@@ -154,8 +154,8 @@ void TestZrGraphAnnotations::pointTexts_data()
 
     QTest::newRow("intersection") << "crossing" << 3.0 << 5.0 << "Point of Intersection\n( 3 , 5 )";
     QTest::newRow("root") << "" << 2.0 << 0.0 << "x Intercept\n( 2 , 0 )";
-    QTest::newRow("two roots together")
-        << "close roots" << 2.02 << 0.0 << "x Intercept\nLocal Minimum\n( 2 , 0 )";
+    // The minimum (2.02, -0.0004) under the pointer too is another place.
+    QTest::newRow("two roots together") << "close roots" << 2.02 << 0.0 << "x Intercept\n( 2 , 0 )";
     // The functions' texts as the engine writes powers.
     QTest::newRow("function") << "" << 1.0 << -3.0 << "y=x^(2)-4";
     QTest::newRow("1st derivative") << "first" << -3.0 << -6.0 << "1st Derivative of\ny=x^(2)-4";

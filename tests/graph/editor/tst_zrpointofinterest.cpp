@@ -81,6 +81,8 @@ private slots:
     void decodeDamage_data();
     void decodeDamage();
     void byKind();
+    void sharedPlaces_data();
+    void sharedPlaces();
     void optionBlockBytes();
     void optionBlockDamage_data();
     void optionBlockDamage();
@@ -293,6 +295,43 @@ void TestPointOfInterest::encodeDecodeRoundTrip()
     QCOMPARE(read.index, qint16(7));
     QCOMPARE(read.parameter, 0.125);
     QCOMPARE(read.pixel, QPointF());
+}
+
+/// Two point kinds name one place when they agree to one unit of the last
+/// place the coarser label shows (3 for an inflection, 8 for a y intercept,
+/// 6 for an x intercept, 4 for an extreme); asymptotes are lines and are not compared.
+void TestPointOfInterest::sharedPlaces_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("dy");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("intercept and inflection, 0.0009 apart")
+        << int(PoiValueAtZero) << int(PoiInflection) << 0.0009 << 0.0 << true;
+    QTest::newRow("intercept and inflection, 0.0011 apart")
+        << int(PoiValueAtZero) << int(PoiInflection) << 0.0 << -0.0011 << false;
+    QTest::newRow("y and x intercepts, 2e-6 apart")
+        << int(PoiValueAtZero) << int(PoiZero) << 2e-6 << 0.0 << false;
+    QTest::newRow("intercept and minimum, 1e-22 apart")
+        << int(PoiZero) << int(PoiMinimum) << -1e-22 << 1e-44 << true;
+    QTest::newRow("intercept and maximum, 1 apart")
+        << int(PoiValueAtZero) << int(PoiMaximum) << -1.0 << 2.0 << false;
+    QTest::newRow("a vertical asymptote is a line")
+        << int(PoiValueAtZero) << int(PoiVerticalAsymptote) << 0.5 << 3.0 << true;
+}
+
+void TestPointOfInterest::sharedPlaces()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QFETCH(double, dx);
+    QFETCH(double, dy);
+    const ZrOptionPOI options;
+    const ZrPointOfInterest a = pointOf(first, 0.0, 0.0);
+    const ZrPointOfInterest b = pointOf(second, dx, dy);
+    QTEST(a.sharesPlaceWith(b, &options), "shared");
+    QTEST(b.sharesPlaceWith(a, &options), "shared");
 }
 
 void TestPointOfInterest::decodeDamage_data()

@@ -2,6 +2,8 @@
 #include "ZrFakeInteraction.h"
 #include "ZrLocaleScope.h"
 #include "ZrSDataGenPages.h"
+#include "ZrStatData3.h"
+#include "ZrStatFormulaRunner.h"
 #include "ZrTestApp.h"
 
 #include <QApplication>
@@ -42,6 +44,33 @@ PageMaker maker(const QString &name)
 std::unique_ptr<ZrSDataGenWizard> page(const QString &name, int column = -1, int model = 0)
 {
     return std::unique_ptr<ZrSDataGenWizard>(maker(name)(column, model));
+}
+
+/// Every generator page with the name of its count field.
+const std::pair<const char *, const char *> countFields[] = {
+    {"Between", "numberTrials"},
+    {"Bernoulli", "numberTrials"},
+    {"Binomial", "numberTrials"},
+    {"HyperGeometric", "numberTrials"},
+    {"Geometric", "numberTrials"},
+    {"NegBinomial", "numberTrials"},
+    {"Poisson", "numberTrials"},
+    {"Normal", "numberTrials"},
+    {"Uniform", "numberTrials"},
+    {"Exponential", "numberTrials"},
+    {"LogNormal", "numberTrials"},
+    {"ChiSquared", "numberTrials"},
+    {"Dice", "numberTrials"},
+    {"Bivariate", "numTrials"},
+    {"TimeSeries", "numTrials"},
+};
+
+/// The formula's last argument.
+QString lastArgument(const QString &formula, QChar separator)
+{
+    const qsizetype from
+        = std::max(formula.lastIndexOf(separator), formula.indexOf(QLatin1Char('('))) + 1;
+    return formula.mid(from, formula.size() - 1 - from);
 }
 
 QListWidget *pageTree(ZrDataGeneratorDlg &dialog)
@@ -240,6 +269,116 @@ private slots:
                 QStringLiteral("The table holds 10000 rows: %1 values would not fit. Ask for at "
                                "most 10000.")
                     .arg(count == QLatin1String("1e5") ? QStringLiteral("100000") : count));
+        }
+    }
+
+    /// What the count check passes is what the formula runs, on every page:
+    /// the formula language reads no exponent, so a count typed with one
+    /// goes in as the number the check read; the formula then asks for those
+    /// rows and fills them. 1e5 is refused by the check and by the formula.
+    void aTypedCountRunsAsChecked_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("written");
+        // -1: no count the check reads, left to the formula language.
+        QTest::addColumn<double>("asked");
+        QTest::newRow("1e3") << "C"
+                             << "1e3"
+                             << "1000" << 1000.0;
+        QTest::newRow("1E3") << "C"
+                             << "1E3"
+                             << "1000" << 1000.0;
+        QTest::newRow("2.5e2") << "C"
+                               << "2.5e2"
+                               << "250" << 250.0;
+        QTest::newRow("1e+2") << "C"
+                              << "1e+2"
+                              << "100" << 100.0;
+        QTest::newRow("2,5e2, decimal comma") << "de_DE"
+                                              << "2,5e2"
+                                              << "250" << 250.0;
+        QTest::newRow("1e5, past the table") << "C"
+                                             << "1e5"
+                                             << "100000" << 100000.0;
+        QTest::newRow("control: 1000 as typed") << "C"
+                                                << "1000"
+                                                << "1000" << 1000.0;
+        QTest::newRow("control: 12.5 as typed") << "C"
+                                                << "12.5"
+                                                << "12.5" << 12.0;
+        QTest::newRow("control: no number, as typed") << "C"
+                                                      << "abc"
+                                                      << "abc" << -1.0;
+    }
+    void aTypedCountRunsAsChecked()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, count);
+        QFETCH(QString, written);
+        QFETCH(double, asked);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        const QChar separator = locale == QLatin1String("C") ? u',' : u';';
+        const bool refused = asked > 10000;
+        for (const auto &[name, field] : countFields) {
+            auto shown = page(QString::fromLatin1(name));
+            shown->field(QString::fromLatin1(field))->setText(count);
+            const QString formula = shown->getFormulaString();
+            QCOMPARE(lastArgument(formula, separator), written);
+            QCOMPARE(shown->badFieldMessage().isEmpty(), !refused);
+            if (asked < 0)
+                continue;
+            ZrStatData3 document;
+            QCOMPARE(ZrStatFormulaRunner::rowsAsked(document, 0, formula), asked);
+            QCOMPARE(ZrStatFormulaRunner::refusalOfRows(asked), shown->badFieldMessage());
+            if (refused)
+                continue;
+            ZrStatFormulaRunner runner;
+            runner.runColumn(document, 0, formula, ZrStatFormulaRunner::RetryUnstored);
+            QVERIFY2(document.columns[0].rowCount() == int(asked),
+                qPrintable(formula + QStringLiteral(" %1").arg(document.columns[0].rowCount())));
+        }
+    }
+
+    /// Counts typed with an exponent, mantissas and exponents of a family:
+    /// the formula asks for the rows of the count's exact value (computed
+    /// here in integers), and the check refuses exactly those past 10000.
+    void exponentCountsAgreeWithTheirValue()
+    {
+        ZrLocaleScope scope("C");
+        // Mantissa digits with the places after their point.
+        const std::pair<const char *, int> mantissas[]
+            = {{"1", 0}, {"25", 1}, {"12", 0}, {"5", 1}, {"125", 2}, {"9999", 3}, {"10001", 4}};
+        auto uniform = page(QStringLiteral("Uniform"));
+        QLineEdit *field = uniform->field(QStringLiteral("numberTrials"));
+        for (const auto &[digits, places] : mantissas) {
+            QString mantissa = QString::fromLatin1(digits);
+            if (places > 0)
+                mantissa.insert(mantissa.size() - places, QLatin1Char('.'));
+            if (mantissa.startsWith(QLatin1Char('.')))
+                mantissa.prepend(QLatin1Char('0'));
+            for (int exponent = -2; exponent <= 5; ++exponent) {
+                for (const char *mark : {"e", "E", "e+"}) {
+                    if (exponent < 0 && QLatin1String(mark) == QLatin1String("e+"))
+                        continue;
+                    const QString typed
+                        = mantissa + QLatin1String(mark) + QString::number(exponent);
+                    // The value's whole part: digits * 10^(exponent - places).
+                    long long whole = QString::fromLatin1(digits).toLongLong();
+                    for (int k = 0; k < exponent - places; ++k)
+                        whole *= 10;
+                    for (int k = 0; k < places - exponent; ++k)
+                        whole /= 10;
+                    field->setText(typed);
+                    const QString formula = uniform->getFormulaString();
+                    ZrStatData3 document;
+                    QVERIFY2(ZrStatFormulaRunner::rowsAsked(document, 0, formula) == double(whole),
+                        qPrintable(typed + QStringLiteral(" -> ") + formula));
+                    // No value of the family lies between 10000 and 10001.
+                    QVERIFY2(uniform->badFieldMessage().isEmpty() == (whole <= 10000),
+                        qPrintable(typed));
+                }
+            }
         }
     }
 

@@ -81,12 +81,12 @@ ZrSDataGenFieldPage::ZrSDataGenFieldPage(const Form &form, int column, QWidget *
     finishFrame(form.context, form.description);
     for (const char *name : form.formulaOrder)
         formulaOrder << QString::fromLatin1(name);
-    formulaOrder << QStringLiteral("numberTrials");
 }
 
 QString ZrSDataGenFieldPage::getFormulaString()
 {
-    return ZrSDataGenFormulas::call(function, fieldTexts(formulaOrder));
+    return ZrSDataGenFormulas::call(
+        function, fieldTexts(formulaOrder) << countArgument(QStringLiteral("numberTrials")));
 }
 
 int ZrSDataGenFieldPage::getColumn()
@@ -228,7 +228,7 @@ QString ZrPageRandExponential::getFormulaString()
     if (typed == zrMissingValue)
         return QString();
     return ZrSDataGenFormulas::call(QStringLiteral("randexponential("),
-        {ZrSDataGenFormulas::meanOfRate(typed), field(QStringLiteral("numberTrials"))->text()});
+        {ZrSDataGenFormulas::meanOfRate(typed), countArgument(QStringLiteral("numberTrials"))});
 }
 
 QString ZrPageRandExponential::badFieldMessage()
@@ -285,7 +285,7 @@ QString ZrPageRandDice::getFormulaString()
     for (int die = 1; die <= diceCount; ++die)
         arguments << ZrSDataGenFormulas::diceFaces(
             combo(QStringLiteral("die_%1").arg(die))->currentText());
-    arguments << fieldTexts({QStringLiteral("numberTrials")});
+    arguments << countArgument(QStringLiteral("numberTrials"));
     return ZrSDataGenFormulas::call(QStringLiteral("diceroll("), arguments);
 }
 
@@ -332,7 +332,7 @@ QString ZrPageRandBivariate::getFormulaString()
     arguments << fieldTexts({QStringLiteral("low"), QStringLiteral("high"), QStringLiteral("a"),
         QStringLiteral("b"), QStringLiteral("c")});
     arguments << modelCode(regression);
-    arguments << fieldTexts({QStringLiteral("r"), QStringLiteral("numTrials")});
+    arguments << fieldTexts({QStringLiteral("r")}) << countArgument(QStringLiteral("numTrials"));
     return ZrSDataGenFormulas::call(QStringLiteral("bidatagen("), arguments);
 }
 
@@ -384,7 +384,7 @@ QString ZrPageRandTimeSeries::getFormulaString()
     arguments << ZrSDataGenFormulas::sliderFraction(slider(QStringLiteral("noise"))->value());
     arguments << ZrSDataGenFormulas::sliderFraction(slider(QStringLiteral("volatility"))->value());
     arguments << QString::fromLatin1(timeSeriesPlaceholder);
-    arguments << fieldTexts({QStringLiteral("numTrials")});
+    arguments << countArgument(QStringLiteral("numTrials"));
     return ZrSDataGenFormulas::call(QStringLiteral("tsdgen("), arguments);
 }
 

@@ -181,3 +181,9 @@ QStringList ZrSDataGenWizard::fieldTexts(const QStringList &names) const
     }
     return texts;
 }
+
+QString ZrSDataGenWizard::countArgument(const QString &name) const
+{
+    const QLineEdit *edit = field(name);
+    return edit ? ZrSDataGenFormulas::typedCount(edit->text()) : QString();
+}

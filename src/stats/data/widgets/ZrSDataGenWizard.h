@@ -49,6 +49,9 @@ protected:
     QSlider *addSlider(QGridLayout *grid, const char *context, const char *label, const char *name);
     /// The field texts, as typed, in the order given.
     QStringList fieldTexts(const QStringList &names) const;
+    /// The count field's text as the formula takes it: the number the
+    /// check read, in the formula's own number form.
+    QString countArgument(const QString &name) const;
 
     QVBoxLayout *frame = nullptr;
 };
