@@ -207,7 +207,7 @@ double ZrDerivativeProperties::previewPointSize(QPainter *painter, const QRect &
 {
     if (!graph || lineIndex == -1)
         return 0.0;
-    return ZrDialogPreview::pointSize(painter, currentPreviewText(), box);
+    return ZrDialogPreview::pointSize(painter, currentPreviewText(), box, true);
 }
 
 void ZrDerivativeProperties::paintEvent(QPaintEvent *event)
@@ -218,5 +218,7 @@ void ZrDerivativeProperties::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect box = frame->geometry();
-    ZrDialogPreview::paint(&painter, currentPreviewText(), previewPointSize(&painter, box), box);
+    // The function as the graph reads it: x^-1 the power the line touches.
+    ZrDialogPreview::paint(
+        &painter, currentPreviewText(), previewPointSize(&painter, box), box, true);
 }

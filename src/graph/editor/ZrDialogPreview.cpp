@@ -39,12 +39,13 @@ QString functionBody(QString text)
     return text;
 }
 
-double pointSize(QPainter *painter, const QString &text, const QRect &box)
+double pointSize(QPainter *painter, const QString &text, const QRect &box, bool asGraphed)
 {
     if (!painter)
         return 0.0;
     ZrEquationEngine engine;
     ZrEOptions options(ProfileFunction);
+    engine.readsForEvaluation = asGraphed;
     engine.setText(text, options);
     const ZrEBox measured = engine.size(painter, options);
     if (measured.width <= 0 || measured.height <= 0)

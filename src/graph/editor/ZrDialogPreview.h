@@ -26,8 +26,8 @@ QPalette paletteOf(const QPainter *painter);
 /// as it is otherwise.
 QString functionBody(QString text);
 /// The font size that fits the text into the box, at most 30 points; 0 when
-/// the text measures nothing.
-double pointSize(QPainter *painter, const QString &text, const QRect &box);
+/// the text measures nothing. asGraphed measures it as paint lays it out.
+double pointSize(QPainter *painter, const QString &text, const QRect &box, bool asGraphed = false);
 /// Paints the text at the size centred in the box; nothing for size 0.
 /// asGraphed lays it out as the grapher reads it (x^-1 a power), for a
 /// function's own text.

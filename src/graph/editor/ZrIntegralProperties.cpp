@@ -373,7 +373,7 @@ double ZrIntegralProperties::previewPointSize(QPainter *painter, const QRect &bo
 {
     if (!integral())
         return 0.0;
-    return ZrDialogPreview::pointSize(painter, currentPreviewText(), box);
+    return ZrDialogPreview::pointSize(painter, currentPreviewText(), box, true);
 }
 
 void ZrIntegralProperties::paintEvent(QPaintEvent *event)
@@ -383,7 +383,8 @@ void ZrIntegralProperties::paintEvent(QPaintEvent *event)
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRect box = frame->geometry();
+        // The function as the graph reads it: x^-1 the power integrated.
         ZrDialogPreview::paint(
-            &painter, currentPreviewText(), previewPointSize(&painter, box), box);
+            &painter, currentPreviewText(), previewPointSize(&painter, box), box, true);
     }
 }

@@ -538,10 +538,10 @@ ZrCurveTangent ZrFunction5::curveTangentAt(double t)
         return tangent;
     }
     // The curve's point of t is known to within near of t: the rounding of
-    // t, and in degrees or grads the plane's factor (ten digits) against
-    // the exact one. A slope is known to within its error and what moving t
-    // that far changes it; where the whole velocity is within what that
-    // move changes it, the curve stands still (a cusp).
+    // t, and in degrees or grads the plane's factor against the exact one.
+    // A slope is known to within its error and what moving t that far
+    // changes it; where the whole velocity is within what that move changes
+    // it, the curve stands still (a cusp).
     double relative = 4 * std::numeric_limits<double>::epsilon();
     if (plane) {
         const int system = plane->angleSystem();
@@ -574,6 +574,17 @@ ZrCurveTangent ZrFunction5::curveTangentAt(double t)
     }
     const double speed = std::hypot(dx.value, dy.value);
     if (speed <= std::max(3 * std::hypot(dx.error, dy.error), velocityMoves))
+        return tangent;
+    // Where the coordinates cancel (r = 1 + cos t at a cusp) the velocity
+    // left is rounding: against the speed a thousandth of t away, it is none.
+    const double away = 1e-3 * std::max(1.0, std::fabs(t));
+    double speedAway = 0.0;
+    for (const double at : {t - away, t + away}) {
+        const ZrSlope ax = slopeOf(coordinate(false), at), ay = slopeOf(coordinate(true), at);
+        if (ax.kind == ZrSlope::Finite && ay.kind == ZrSlope::Finite)
+            speedAway = std::max(speedAway, std::hypot(ax.value, ay.value));
+    }
+    if (speed <= 1e-9 * speedAway)
         return tangent;
     const bool xStill = std::fabs(dx.value) <= std::max(3 * dx.error, xMoves);
     const bool yStill = std::fabs(dy.value) <= std::max(3 * dy.error, yMoves);

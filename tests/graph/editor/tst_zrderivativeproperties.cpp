@@ -47,6 +47,8 @@ private slots:
     void previewText_data();
     void previewText();
     void previewFontSize();
+    void previewShowsWhatIsGraphed_data();
+    void previewShowsWhatIsGraphed();
     void setAsDefaultWritesTheForm();
     void untouchedOkKeepsWhatTheFormCannotShow();
     void withoutGraphOrLine();
@@ -142,6 +144,50 @@ void TestZrDerivativeProperties::previewFontSize()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.repaint();
+}
+
+void TestZrDerivativeProperties::previewShowsWhatIsGraphed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("graphedAs");
+    QTest::addColumn<QString>("misread");
+    QTest::newRow("negative exponent") << "y=x^-1"
+                                       << "y=x^(-1)"
+                                       << "y=x-1";
+    QTest::newRow("negative power of e") << "y=e^-x^2"
+                                         << "y=e^(-x^2)"
+                                         << "y=e-x^2";
+    QTest::newRow("quotient of a quotient") << "y=x/2/3"
+                                            << "y=(x/2)/3"
+                                            << "y=x/(2/3)";
+}
+
+/// The preview lays the function out as the graph reads it, as the
+/// function pages do.
+void TestZrDerivativeProperties::previewShowsWhatIsGraphed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, graphedAs);
+    QFETCH(QString, misread);
+    const auto preview = [](const QString &function) {
+        ZrGraphFixture f({function});
+        auto *line = new ZrTangentLine;
+        line->functionIndex = 0;
+        line->atText = "3";
+        f.graph->tangentLines.append(line);
+        f.graph->selectedTangentLine = 0;
+        f.draw();
+        ZrDerivativeProperties dialog(f.graph.get());
+        dialog.firstFunction->setCurrentIndex(0);
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return QImage();
+        return dialog.grab(dialog.frame->geometry()).toImage();
+    };
+    const QImage shown = preview(typed);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, preview(graphedAs));
+    QVERIFY(shown != preview(misread));
 }
 
 void TestZrDerivativeProperties::setAsDefaultWritesTheForm()

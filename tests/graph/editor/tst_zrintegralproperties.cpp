@@ -78,6 +78,8 @@ private slots:
     void previewText_data();
     void previewText();
     void previewFontAtMost30Points();
+    void previewShowsWhatIsGraphed_data();
+    void previewShowsWhatIsGraphed();
     void setAsDefaultStoresTheFormNotTheIntegral();
     void withoutAnIntegralNothingIsWritten();
 };
@@ -256,6 +258,49 @@ void TestZrIntegralProperties::previewFontAtMost30Points()
     // A long text shrinks it further.
     dialog.highBound->setText(QString(60, QLatin1Char('9')));
     QVERIFY(dialog.previewPointSize(&painter, QRect(0, 0, 60, 20)) < tight);
+}
+
+void TestZrIntegralProperties::previewShowsWhatIsGraphed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("graphedAs");
+    QTest::addColumn<QString>("misread");
+    QTest::newRow("negative exponent") << "y=x^-1"
+                                       << "y=x^(-1)"
+                                       << "y=x-1";
+    QTest::newRow("negative power of e") << "y=e^-x^2"
+                                         << "y=e^(-x^2)"
+                                         << "y=e-x^2";
+    QTest::newRow("quotient of a quotient") << "y=x/2/3"
+                                            << "y=(x/2)/3"
+                                            << "y=x/(2/3)";
+}
+
+/// The preview lays the function out as the graph reads it, as the
+/// function pages do.
+void TestZrIntegralProperties::previewShowsWhatIsGraphed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, graphedAs);
+    QFETCH(QString, misread);
+    const auto preview = [](const QString &function) {
+        ZrGraphFixture f({function});
+        auto *integral = new ZrIntegralFunction(f.graph->options.integral);
+        integral->functionIndex = 0;
+        integral->secondFunctionIndex = -1;
+        f.graph->integrals.append(integral);
+        f.graph->selectedIntegral = 0;
+        f.draw();
+        ZrIntegralProperties dialog(f.graph.get());
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog))
+            return QImage();
+        return dialog.grab(dialog.frame->geometry()).toImage();
+    };
+    const QImage shown = preview(typed);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, preview(graphedAs));
+    QVERIFY(shown != preview(misread));
 }
 
 void TestZrIntegralProperties::setAsDefaultStoresTheFormNotTheIntegral()
