@@ -44,9 +44,9 @@ private slots:
     void init() { ZrTestApp::clearSettings(); }
 
     /// The preview shows the text as it is graphed: a negative exponent as
-    /// the power, a number in E notation as the number, the sign after "/"
-    /// as arithmetic reads it; each looks as the text written out does, and
-    /// not as the misreading would.
+    /// the power, 2e3 as 2e cubed, the sign after "/" as arithmetic reads
+    /// it; each looks as the text written out does, and not as the
+    /// misreading would.
     void previewShowsWhatIsGraphed_data()
     {
         QTest::addColumn<QString>("typed");
@@ -64,12 +64,13 @@ private slots:
         QTest::newRow("plus after a quotient") << "y=x/+2"
                                                << "y=x/2"
                                                << "y=x+2";
-        QTest::newRow("E notation") << "y=2e3"
-                                    << "y=2*10^3"
-                                    << "y=2e^3";
-        QTest::newRow("E notation above the plane") << "y=1e308"
-                                                    << "y=1*10^308"
-                                                    << "y=1e^308";
+        // A lower-case e after a number is the constant with its power.
+        QTest::newRow("2e3 is 2e cubed") << "y=2e3"
+                                         << "y=2e^3"
+                                         << "y=2*10^3";
+        QTest::newRow("1e308 is e to the 308th") << "y=1e308"
+                                                 << "y=1e^308"
+                                                 << "y=1*10^308";
     }
     void previewShowsWhatIsGraphed()
     {
@@ -159,12 +160,15 @@ private slots:
             << "Not drawn: the relation has more than one relation sign." << none;
         QTest::newRow("negative exponent of x")
             << "y=x^-1" << QString() << QList<double> {-0.5, 2, 1.0 / 3};
-        QTest::newRow("E notation") << "y=2e3" << QString() << QList<double> {2000, 2000, 2000};
-        // Above any plane: drawn, nothing to see.
-        QTest::newRow("E notation above the plane")
-            << "y=1e308" << QString() << QList<double> {1e308, 1e308, 1e308};
-        QTest::newRow("E notation beyond a double") << "y=1e309"
-                                                    << "Not drawn: a number is too large." << none;
+        // A lower-case e after a number is the constant, the digits after
+        // it its power: 2e^3 and e^308 by python3 math.exp. e^308 is above
+        // any plane: drawn, nothing to see.
+        const double twoECubed = 40.171073846375336;
+        const double e308 = 5.790291477135095e+133;
+        QTest::newRow("2e3 is 2e cubed")
+            << "y=2e3" << QString() << QList<double> {twoECubed, twoECubed, twoECubed};
+        QTest::newRow("1e308 above the plane")
+            << "y=1e308" << QString() << QList<double> {e308, e308, e308};
         QTest::newRow("domain upwards") << "y=x^2;[1,3]" << QString() << QList<double> {4, 0.25, 9};
     }
     void quickEntryJudgesTheTypedText()

@@ -48,13 +48,12 @@ void attachModifiersAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
                     attachModifiersAt(child, factory, depth + 1);
 }
 
-void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, bool evaluated, int depth)
+void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
 {
     for (int e = list.size() - 2; e >= 1; --e) {
         ZrEToken *letter = list.tokens.at(e);
-        const bool mark = letter->text == QLatin1String("E")
-            || (evaluated && letter->text == QLatin1String("e"));
-        if (letter->kind != TK_LETTER || !mark || list.kindAt(e - 1) != TK_NUMBER)
+        if (letter->kind != TK_LETTER || letter->text != QLatin1String("E")
+            || list.kindAt(e - 1) != TK_NUMBER)
             continue;
         int exponent = -1;
         if (list.kindAt(e + 1) == TK_NUMBER)
@@ -64,12 +63,6 @@ void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, bool evaluat
         if (exponent < 0)
             continue;
         insertInvisible(list, exponent + 1, TK_CLOSE, factory);
-        if (evaluated) {
-            // One number: a single operand of "/", "^" and the rest.
-            insertInvisible(list, exponent + 2, TK_CLOSE, factory);
-            insertInvisible(list, e - 1, TK_OPEN, factory);
-            ++e;
-        }
         list.insertNew(e + 1, TK_NUMBER, factory)->text = QStringLiteral("10");
         list.insertNew(e + 2, TK_POWER, factory);
         insertInvisible(list, e + 3, TK_OPEN, factory);
@@ -80,7 +73,7 @@ void groupENotationAt(ZrETokenList &list, ZrETokenFactory &factory, bool evaluat
         for (ZrEToken *token : std::as_const(list.tokens))
             for (ZrETokenList &child : token->children)
                 if (!child.isEmpty())
-                    groupENotationAt(child, factory, evaluated, depth + 1);
+                    groupENotationAt(child, factory, depth + 1);
 }
 
 bool isLowercaseLetter(const ZrETokenList &list, int i)
@@ -422,10 +415,9 @@ void attachModifiers(ZrETokenList &list, ZrETokenFactory &factory)
     attachModifiersAt(list, factory, 0);
 }
 
-void groupENotation(ZrETokenList &list, ZrETokenFactory &factory, ZrEReading reading)
+void groupENotation(ZrETokenList &list, ZrETokenFactory &factory)
 {
-    // Function texts are stored lower-case, so the grapher reads 2e3 as 2E3.
-    groupENotationAt(list, factory, reading == ZrEReading::Evaluation, 0);
+    groupENotationAt(list, factory, 0);
 }
 
 void markCombinations(ZrETokenList &list)

@@ -23,10 +23,8 @@ enum class ZrEReading { Typeset, Evaluation };
 void foldSignRuns(ZrETokenList &list);
 /// A modifier takes the letter, Greek letter, digit or digits before it.
 void attachModifiers(ZrETokenList &list, ZrETokenFactory &factory);
-/// number E [-] number reads as number * 10 ^ (exponent); evaluated, a
-/// lower-case e marks it as well and the number is one invisible group.
-void groupENotation(
-    ZrETokenList &list, ZrETokenFactory &factory, ZrEReading reading = ZrEReading::Typeset);
+/// number E [-] number reads as number * 10 ^ (exponent).
+void groupENotation(ZrETokenList &list, ZrETokenFactory &factory);
 /// "C" and "P" between operands become TK_COMB and TK_PERM.
 void markCombinations(ZrETokenList &list);
 /// The exponent or subscript after "^" and "\" is wrapped in an invisible pair.

@@ -323,7 +323,7 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
     if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)
-            groupENotation(list, factory, reading);
+            groupENotation(list, factory);
         if (o.CombPermLetters)
             markCombinations(list);
         bracketScriptArguments(list, factory, reading);

@@ -29,8 +29,8 @@ QString functionBody(QString text);
 /// the text measures nothing. asGraphed measures it as paint lays it out.
 double pointSize(QPainter *painter, const QString &text, const QRect &box, bool asGraphed = false);
 /// Paints the text at the size centred in the box; nothing for size 0.
-/// asGraphed lays it out as the grapher reads it (x^-1 a power, 2e3 a
-/// number), for a function's own text.
+/// asGraphed lays it out as the grapher reads it (x^-1 a power), for a
+/// function's own text.
 void paint(
     QPainter *painter, const QString &text, double size, const QRect &box, bool asGraphed = false);
 } // namespace ZrDialogPreview

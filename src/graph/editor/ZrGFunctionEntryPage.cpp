@@ -365,8 +365,6 @@ QString ZrGFunctionEntryPage::refusalText()
         judgedRefusal = tr("Not drawn: the domain holds no x (its first end is above its last).");
     else if (probe.textFault == TextFaultRelations)
         judgedRefusal = tr("Not drawn: the relation has more than one relation sign.");
-    else if (probe.textFault == TextFaultNumberRange)
-        judgedRefusal = tr("Not drawn: a number is too large.");
     else
         judgedRefusal = tr("Not drawn: this text cannot be graphed.");
     return judgedRefusal;

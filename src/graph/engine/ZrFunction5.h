@@ -36,8 +36,6 @@ enum ZrTextFault : int {
     TextFaultEmptyDomain = 4,
     /// A relation has more than one relation sign (y=x+1=2, 0<y<x).
     TextFaultRelations = 5,
-    /// A number in E notation is beyond the range of a double (1e309).
-    TextFaultNumberRange = 6,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be

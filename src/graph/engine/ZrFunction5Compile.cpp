@@ -5,8 +5,6 @@
 #include "ZrIntStack.h"
 #include "ZrLocaleSeparators.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace {
@@ -705,23 +703,6 @@ bool ZrFunction5::compileComplexParts(QString relation, bool &overflowed)
     return true;
 }
 
-namespace {
-/// Whether a number typed in E notation (digits, e or E, an optional minus
-/// and digits, read as mantissa * 10 ^ exponent) is beyond a double's range.
-bool eNotationOverflows(const QString &typed)
-{
-    static const QRegularExpression number(
-        QStringLiteral("(\\d+\\.?\\d*|\\.\\d+)[eE](-?\\d+\\.?\\d*)"));
-    for (auto matches = number.globalMatch(typed); matches.hasNext();) {
-        const QRegularExpressionMatch match = matches.next();
-        const double mantissa = match.captured(1).toDouble();
-        if (!std::isfinite(mantissa * std::pow(10.0, match.captured(2).toDouble())))
-            return true;
-    }
-    return false;
-}
-} // namespace
-
 int ZrFunction5::typedTextFault(const QString &typed)
 {
     // Spaces only separate tokens.
@@ -732,10 +713,7 @@ int ZrFunction5::typedTextFault(const QString &typed)
     // The scanner gives nothing for a root sign without an operand.
     if (tokens.isEmpty() && !squeezed.isEmpty())
         return TextFaultOperand;
-    const int fault = textFaultOf(tokens);
-    if (fault == TextFaultNone && eNotationOverflows(typed))
-        return TextFaultNumberRange;
-    return fault;
+    return textFaultOf(tokens);
 }
 
 void ZrFunction5::compileSteps(bool &overflowed)

@@ -88,10 +88,10 @@ private slots:
         row("3root(x)/2", "(((((x)^((1)/(3))))/(2)))");
         row("x/2/2", "(((((x)/(2)))/(2)))");
         row("-2^2", "-1*2^(2)");
-        // Function texts are stored lower-case: 2e3 is E notation.
-        row("2e3", "(2*10^(3))");
-        row("1.5e-4x", "(1.5*10^(-4))*x");
-        row("x/2e3", "(((x)/(2*10^(3))))");
+        // A lower-case e is the constant, the digits after it its power.
+        row("2e3", "2*e^(3)");
+        row("1.5e-4x", "1.5*e-4*x");
+        row("x/2e3", "(((x)/(2*e^(3))))");
         row("e3", "e^(3)");
         row("2e^3", "2*e^(3)");
         row("x/-2^2", "(((x)/(-1*2^(2))))");

@@ -58,10 +58,10 @@ class TestZrEPaint : public QObject
 
 private slots:
     /// A function text drawn in the grapher's reading looks as an equation
-    /// draws the text with its exponent bracketed or its E capital, so a
-    /// preview laid out from it shows what is graphed: x^-1 the power, 2e3
-    /// the number. An equation keeps its own syntax (x^-1 an empty
-    /// exponent, 2e3 the constant e cubed), which the last column shows.
+    /// draws the text with its exponent bracketed, so a preview laid out
+    /// from it shows what is graphed: x^-1 the power. An equation keeps its
+    /// own syntax (x^-1 an empty exponent), which the last column shows; a
+    /// lower-case e is the constant in both.
     void graphedReadingDrawsTheBracketedText_data()
     {
         QTest::addColumn<QString>("typed");
@@ -77,12 +77,11 @@ private slots:
         add("y=2(x+1)^-2", "y=2(x+1)^(-2)", true);
         add("y=x^-+2", "y=x^(-2)", true);
         add("y=x/+2", "y=x/2", true);
-        add("y=2e3", "y=2E3", true);
-        add("y=1e308", "y=1E308", true);
-        add("y=2.5e-3x", "y=2.5E-3x", true);
-        // The number is one operand: the whole denominator.
-        add("y=x^2/9e1", "y=x^2/(9E1)", true);
-        // No mantissa, a space or a power sign: e is the constant.
+        // The digits after e are its power, after a number as well.
+        add("y=2e3", "y=2e^3", false);
+        add("y=1e308", "y=1e^308", false);
+        add("y=2.5e-3x", "y=2.5e-3x", false);
+        add("y=x^2/9e1", "y=x^2/9e^1", false);
         add("y=e3", "y=e^3", false);
         add("y=2 e3", "y=2 e^3", false);
         add("y=2e^3", "y=2e^(3)", false);

@@ -34,6 +34,9 @@ private slots:
             << "[1,2)" << true << true << 0 << 1.0 << 2.0 << "1 2" << closed << open;
         QTest::newRow("angle brackets")
             << "<0,pi>" << true << true << 0 << 0.0 << M_PI << "0 3.141593" << none << none;
+        // A lower-case e is the constant: 2e1 is 2e (python3 2*math.e).
+        QTest::newRow("e after a number") << "[0,2e1]" << true << true << 0 << 0.0
+                                          << 5.43656365691809 << "0 5.436564" << closed << closed;
         QTest::newRow("reordered")
             << "[3,1)" << true << true << 0 << 1.0 << 3.0 << "1 3" << open << closed;
         QTest::newRow("kept downwards")

@@ -417,24 +417,31 @@ private slots:
             << "y=x^2/9+y^2/4=1x*y=1" << int(TextFaultRelations) << none;
         QTest::newRow("two equals signs") << "y=x=2" << int(TextFaultRelations) << none;
         QTest::newRow("double inequality") << "0<y<x" << int(TextFaultRelations) << none;
-        // Negative exponents and numbers in E notation, as the preview
-        // shows them; e^-x^2 by python3 math.exp.
+        // Negative exponents, and a lower-case e after a number as the
+        // constant with the digits after it its power, as the preview shows
+        // them; by python3 math.exp.
         QTest::newRow("negative exponent") << "y=x^-1" << 0 << QList<double> {-0.5, 2, 1.0 / 3};
         QTest::newRow("negative exponent of x squared")
             << "y=e^-x^2" << 0
             << QList<double> {0.01831563888873418, 0.7788007830714049, 0.00012340980408667956};
-        QTest::newRow("E notation") << "y=2e3" << 0 << QList<double> {2000, 2000, 2000};
-        QTest::newRow("E notation, negative exponent")
-            << "y=2.5e-3x" << 0 << QList<double> {-0.005, 0.00125, 0.0075};
-        QTest::newRow("E notation in a quotient")
-            << "y=x/2e3" << 0 << QList<double> {-0.001, 0.00025, 0.0015};
-        QTest::newRow("E notation above any plane")
-            << "y=1e308" << 0 << QList<double> {1e308, 1e308, 1e308};
-        QTest::newRow("E notation beyond a double")
-            << "y=1e309" << int(TextFaultNumberRange) << none;
-        QTest::newRow("e cubed") << "y=2e^3" << 0
-                                 << QList<double> {
-                                        40.171073846375336, 40.171073846375336, 40.171073846375336};
+        const double twoECubed = 40.171073846375336;
+        QTest::newRow("2e3 is 2e cubed")
+            << "y=2e3" << 0 << QList<double> {twoECubed, twoECubed, twoECubed};
+        QTest::newRow("2e^3") << "y=2e^3" << 0 << QList<double> {twoECubed, twoECubed, twoECubed};
+        QTest::newRow("2.5e-3x is a difference")
+            << "y=2.5e-3x" << 0
+            << QList<double> {12.795704571147613, 5.2957045711476125, -2.2042954288523875};
+        QTest::newRow("2e-x is a difference")
+            << "y=2e-x" << 0
+            << QList<double> {7.43656365691809, 4.93656365691809, 2.43656365691809};
+        QTest::newRow("2e cubed as a denominator")
+            << "y=x/2e3" << 0
+            << QList<double> {-0.049787068367863944, 0.012446767091965986, 0.07468060255179591};
+        // e^308 and e^309 are doubles above any plane: drawn, nothing to see.
+        const double e308 = 5.790291477135095e+133;
+        const double e309 = 1.5739644103777611e+134;
+        QTest::newRow("1e308") << "y=1e308" << 0 << QList<double> {e308, e308, e308};
+        QTest::newRow("1e309") << "y=1e309" << 0 << QList<double> {e309, e309, e309};
     }
     void typedTexts()
     {
@@ -457,16 +464,17 @@ private slots:
     }
 
     /// Every text draws what its preview shows: over a family of powers
-    /// with signed exponents, products, quotients and numbers in E
-    /// notation, with and without brackets, the graph's value at a few x is
-    /// the value of the tree the preview lays out (the grapher's reading),
-    /// read by DrawnValue as a reader of the drawn formula reads it.
+    /// with signed exponents, products, quotients and numbers run into a
+    /// lower-case e and digits (2e3 is 2e cubed, 1.5e-2 is 1.5e minus 2),
+    /// with and without brackets, the graph's value at a few x is the value
+    /// of the tree the preview lays out (the grapher's reading), read by
+    /// DrawnValue as a reader of the drawn formula reads it.
     void previewedTextsAreGraphed()
     {
         const QStringList bases {"x", "(x+1)", "2", "e", "(x-3)", "pi"};
         const QStringList exponents {
             "2", "-1", "-2", "+2", "--2", "-+2", "-x", "-x^2", "(-1)", "-(x+1)", "3", "-2e-1"};
-        const QStringList numbers {"3", "2.5", "2e3", "1.5e-2", "4e1", "-7"};
+        const QStringList numbers {"3", "2.5", "2e3", "1.5e-2", "4e1", "e3", "-7"};
         const auto forms = [](const QString &power, const QString &number) {
             QStringList texts {power, number + "*" + power, power + "/" + number,
                 number + "/" + power, "-" + power, "(" + power + ")", number + "-" + power,

@@ -391,11 +391,6 @@ inline std::vector<Text> schoolTexts()
         {"y=2/x", "2/x"},
         {"y=x/2", "x/2"},
         {"y=sqrt(x)*2", "sqrt(x)*2"},
-        // Numbers in E notation, one operand each.
-        {"y=2e3x", "2e3*x"},
-        {"y=x/2e3", "x/2e3"},
-        {"y=1.5e-2x^2", "1.5e-2*x^2"},
-        {"y=x^-2e-1", "sign(x)*abs(x)^(-2e-1)"},
     };
     std::vector<Text> texts;
     for (const auto &pair : pairs)
