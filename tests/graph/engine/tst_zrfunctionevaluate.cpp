@@ -427,10 +427,11 @@ private slots:
         ZrEnginePlane grid;
         for (const char *power : {"0.5", "-0.7", "1.41", "2.5", "1/3", "-2/3", "0.2", "-x"}) {
             for (const double a : {-1.0, 2.5}) {
-                for (const double c : {1e-12, 3.0}) {
+                for (const double c : {1e-6, 3.0}) {
                     for (const double d : {0.0, 1.0}) {
+                        // Function texts have no E notation: c in digits.
                         const QString text = QStringLiteral("y=%1*(x-(%2))^(%3)+%4")
-                                                 .arg(c)
+                                                 .arg(c, 0, 'f', 6)
                                                  .arg(a)
                                                  .arg(QLatin1String(power))
                                                  .arg(d);
