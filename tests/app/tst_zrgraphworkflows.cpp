@@ -87,6 +87,25 @@ void reselect(GraphWindow &w)
     w.window->collection->repaint();
 }
 
+/// "at" typed into the dialog of the tangent line under the pointer, opened
+/// from its menu.
+void typeTangentAt(GraphWindow &w, QPoint where, const QString &at)
+{
+    ZrFakeInteraction::active().dialogAnswers << [at](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->at->selectAll();
+        QTest::keyClicks(properties->at, at);
+        properties->accept();
+        return properties->result();
+    };
+    reselect(w);
+    w.use(w.bar->select);
+    rightClickMenu(w, where, QStringLiteral("Edit Properties..."));
+    w.window->collection->repaint();
+}
+
 QImage shownImage(ZrDraw5 &window)
 {
     page(window)->clearSelection();
@@ -1063,19 +1082,7 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
         w.g.click(w.at(click.x(), click.y()));
         QCOMPARE(w.graph().tangentLines.count(), 1);
         // x typed into the line's dialog.
-        ZrFakeInteraction::active().dialogAnswers << [at](QDialog *dialog) {
-            auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
-            if (!properties)
-                return int(QDialog::Rejected);
-            properties->at->selectAll();
-            QTest::keyClicks(properties->at, at);
-            properties->accept();
-            return properties->result();
-        };
-        reselect(w);
-        w.use(w.bar->select);
-        rightClickMenu(w, w.at(click.x(), click.y()), QStringLiteral("Edit Properties..."));
-        w.window->collection->repaint();
+        typeTangentAt(w, w.at(click.x(), click.y()), at);
         ZrTangentLine *line = w.graph().tangentLines.item(0);
         QCOMPARE(line->atText, at);
         QCOMPARE(line->equation, equation);
@@ -1352,19 +1359,7 @@ void TestZrGraphWorkflows::aTangentOnAParametricCurveIsTheCurves()
         {std::pair {QStringLiteral("3"), QStringLiteral("y = -12.720758x+ 38.214645")},
             std::pair {QStringLiteral("0"), QStringLiteral("x = 3")}}) {
         const ZrVector marker = line->point;
-        ZrFakeInteraction::active().dialogAnswers << [at = at](QDialog *dialog) {
-            auto *properties = dynamic_cast<ZrDerivativeProperties *>(dialog);
-            if (!properties)
-                return int(QDialog::Rejected);
-            properties->at->selectAll();
-            QTest::keyClicks(properties->at, at);
-            properties->accept();
-            return properties->result();
-        };
-        reselect(w);
-        w.use(w.bar->select);
-        rightClickMenu(w, w.at(marker.x, marker.y), QStringLiteral("Edit Properties..."));
-        w.window->collection->repaint();
+        typeTangentAt(w, w.at(marker.x, marker.y), at);
         QCOMPARE(line->atText, at);
         QCOMPARE(line->equation, equation);
         // sympy: (3cos 3, 2sin 3) in degrees; the plane's degree is

@@ -2,6 +2,7 @@
 #include "ZrDerivativeProperties.h"
 #include "ZrFakeInteraction.h"
 #include "ZrGraphFixture.h"
+#include "ZrGraphedPreview.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrTestApp.h"
@@ -148,28 +149,14 @@ void TestZrDerivativeProperties::previewFontSize()
 
 void TestZrDerivativeProperties::previewShowsWhatIsGraphed_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("graphedAs");
-    QTest::addColumn<QString>("misread");
-    QTest::newRow("negative exponent") << "y=x^-1"
-                                       << "y=x^(-1)"
-                                       << "y=x-1";
-    QTest::newRow("negative power of e") << "y=e^-x^2"
-                                         << "y=e^(-x^2)"
-                                         << "y=e-x^2";
-    QTest::newRow("quotient of a quotient") << "y=x/2/3"
-                                            << "y=(x/2)/3"
-                                            << "y=x/(2/3)";
+    ZrGraphedPreview::addRows();
 }
 
 /// The preview lays the function out as the graph reads it, as the
 /// function pages do.
 void TestZrDerivativeProperties::previewShowsWhatIsGraphed()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, graphedAs);
-    QFETCH(QString, misread);
-    const auto preview = [](const QString &function) {
+    ZrGraphedPreview::compare([](const QString &function) {
         ZrGraphFixture f({function});
         auto *line = new ZrTangentLine;
         line->functionIndex = 0;
@@ -183,11 +170,7 @@ void TestZrDerivativeProperties::previewShowsWhatIsGraphed()
         if (!QTest::qWaitForWindowExposed(&dialog))
             return QImage();
         return dialog.grab(dialog.frame->geometry()).toImage();
-    };
-    const QImage shown = preview(typed);
-    QVERIFY(!shown.isNull());
-    QCOMPARE(shown, preview(graphedAs));
-    QVERIFY(shown != preview(misread));
+    });
 }
 
 void TestZrDerivativeProperties::setAsDefaultWritesTheForm()

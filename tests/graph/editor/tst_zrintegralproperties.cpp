@@ -1,6 +1,7 @@
 #include "ZrColorButton.h"
 #include "ZrFakeInteraction.h"
 #include "ZrGraphFixture.h"
+#include "ZrGraphedPreview.h"
 #include "ZrIntegralProperties.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
@@ -262,28 +263,14 @@ void TestZrIntegralProperties::previewFontAtMost30Points()
 
 void TestZrIntegralProperties::previewShowsWhatIsGraphed_data()
 {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("graphedAs");
-    QTest::addColumn<QString>("misread");
-    QTest::newRow("negative exponent") << "y=x^-1"
-                                       << "y=x^(-1)"
-                                       << "y=x-1";
-    QTest::newRow("negative power of e") << "y=e^-x^2"
-                                         << "y=e^(-x^2)"
-                                         << "y=e-x^2";
-    QTest::newRow("quotient of a quotient") << "y=x/2/3"
-                                            << "y=(x/2)/3"
-                                            << "y=x/(2/3)";
+    ZrGraphedPreview::addRows();
 }
 
 /// The preview lays the function out as the graph reads it, as the
 /// function pages do.
 void TestZrIntegralProperties::previewShowsWhatIsGraphed()
 {
-    QFETCH(QString, typed);
-    QFETCH(QString, graphedAs);
-    QFETCH(QString, misread);
-    const auto preview = [](const QString &function) {
+    ZrGraphedPreview::compare([](const QString &function) {
         ZrGraphFixture f({function});
         auto *integral = new ZrIntegralFunction(f.graph->options.integral);
         integral->functionIndex = 0;
@@ -296,11 +283,7 @@ void TestZrIntegralProperties::previewShowsWhatIsGraphed()
         if (!QTest::qWaitForWindowExposed(&dialog))
             return QImage();
         return dialog.grab(dialog.frame->geometry()).toImage();
-    };
-    const QImage shown = preview(typed);
-    QVERIFY(!shown.isNull());
-    QCOMPARE(shown, preview(graphedAs));
-    QVERIFY(shown != preview(misread));
+    });
 }
 
 void TestZrIntegralProperties::setAsDefaultStoresTheFormNotTheIntegral()
