@@ -25,6 +25,22 @@ QString shownText(const ZrAnnotation &annotation)
     return document.toPlainText().simplified();
 }
 
+/// The pointer label shows the text, or is hidden for an empty one.
+void compareShown(const ZrAnnotation &hover, const QString &label)
+{
+    QCOMPARE(hover.shown, !label.isEmpty());
+    if (hover.shown)
+        QCOMPARE(shownText(hover), label);
+}
+
+/// After a move of the pointer away and back to at, the label is the text.
+void compareAfterMove(GraphWindow &w, QPoint at, const ZrAnnotation &hover, const QString &label)
+{
+    w.g.hover(at + QPoint(1, 1));
+    w.g.hover(at);
+    compareShown(hover, label);
+}
+
 /// A right click on the page at the point, the menu answered with the text.
 void rightClickMenu(ZrDraw5 &window, QPoint at, const QString &answer)
 {
@@ -321,11 +337,7 @@ private slots:
         w.window->collection->repaint();
         QCOMPARE(hover.shown, !label.isEmpty());
         // What a move of the pointer there gives.
-        w.g.hover(at + QPoint(1, 1));
-        w.g.hover(at);
-        QCOMPARE(hover.shown, !label.isEmpty());
-        if (hover.shown)
-            QCOMPARE(shownText(hover), label);
+        compareAfterMove(w, at, hover, label);
     }
 
     /// A crossing's label and dot go when the new functions no longer
@@ -355,15 +367,9 @@ private slots:
         QCOMPARE(shownText(hover), QStringLiteral("Point of Intersection ( 1 , 1 )"));
 
         w.type(retyped);
-        QCOMPARE(hover.shown, !label.isEmpty());
-        if (hover.shown)
-            QCOMPARE(shownText(hover), label);
+        compareShown(hover, label);
         // What a move of the pointer there gives.
-        w.g.hover(at + QPoint(1, 1));
-        w.g.hover(at);
-        QCOMPARE(hover.shown, !label.isEmpty());
-        if (hover.shown)
-            QCOMPARE(shownText(hover), label);
+        compareAfterMove(w, at, hover, label);
     }
 
     /// A constant typed into the panel moves the curve from under the
