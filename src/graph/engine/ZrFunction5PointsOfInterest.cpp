@@ -430,7 +430,21 @@ void ZrFunction5::searchExplicitCurve()
         double limit = 0.0;
         bool atZero = false;
         const int endType = start ? PoiDomainStart : PoiDomainEnd;
-        if (std::isnan(end) || known(PoiDomainStart, end) || known(PoiDomainEnd, end))
+        if (std::isnan(end)) {
+            // A single sample without a value: a pole on it where |f| grows
+            // without bound (ln|x-2| at 2).
+            const size_t missing = start ? i - 1 : i;
+            const double spacing = samples[i].point.x - samples[i - 1].point.x;
+            const double x = samples[missing].point.x;
+            if (options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)
+                && isUnboundedAt(x, spacing)) {
+                const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            continue;
+        }
+        if (known(PoiDomainStart, end) || known(PoiDomainEnd, end))
             continue;
         // Approached from a sample's spacing away: the sample next to the
         // end can lie on the end's last bits.
@@ -479,6 +493,25 @@ void ZrFunction5::searchExplicitCurve()
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
+        // Without a value there or beyond its samples by more than their
+        // differences, as no smooth extreme between them is: where |f|
+        // grows without bound there, a pole without a sign change (ln|x| at
+        // 0), no extreme.
+        const double sampled = samples[size_t(sampleIndex)].point.y;
+        const double spread = std::max(std::fabs(fLow - sampled), std::fabs(fHigh - sampled));
+        const double spacing = samples[highIndex].point.x - samples[lowIndex].point.x;
+        // Narrowed to the pole's last bits but for the slope step's
+        // rounding.
+        const double closest = 1e-12 * std::max(1.0, std::fabs(x));
+        if ((!isValue(y) || std::fabs(y - sampled) > 2 * spread)
+            && isUnboundedAt(x, spacing, closest)) {
+            if (options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)) {
+                const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            return;
+        }
         if (!isValue(y) || atHole(x))
             return;
         int type = PoiRejected;
@@ -749,19 +782,22 @@ bool ZrFunction5::settlesAtEnd(double end, double inward, double &limit, bool &a
     return true;
 }
 
-bool ZrFunction5::isUnboundedAt(double x, double scale) const
+bool ZrFunction5::isUnboundedAt(double x, double scale, double closest) const
 {
     constexpr double growth = 1e6;
+    constexpr int halvings = 200;
+    double values[halvings];
     for (const double side : {-1.0, 1.0}) {
         const double start = curveValue(x + side * scale);
         const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
         double largest = 0.0;
+        int count = 0;
         // Halved from scale, as exact as ldexp while it is a normal double.
         double distance = scale;
-        for (int k = 1; k <= 200; ++k) {
+        for (int k = 1; k <= halvings; ++k) {
             distance /= 2;
             const double at = x + side * distance;
-            if (at == x)
+            if (at == x || distance < closest)
                 break;
             const double v = curveValue(at);
             if (!isValue(v)) {
@@ -773,7 +809,22 @@ bool ZrFunction5::isUnboundedAt(double x, double scale) const
             largest = std::max(largest, std::fabs(v));
             if (largest >= growth * reference)
                 return true;
+            values[count++] = v;
         }
+        // Moving one way by a like step at every halving to the last bits,
+        // as a logarithm does (ln|x| at 0); a value that settles moves by
+        // less and less.
+        if (count < 24)
+            continue;
+        const double way = values[count - 1] > values[count - 2] ? 1.0 : -1.0;
+        bool oneWay = true;
+        for (int k = 1; k < count && oneWay; ++k)
+            oneWay = way * (values[k] - values[k - 1]) >= 0;
+        const int third = count / 3;
+        const double early = way * (values[third] - values[0]);
+        const double late = way * (values[count - 1] - values[count - 1 - third]);
+        if (oneWay && late > 0 && late >= early / 2)
+            return true;
     }
     return false;
 }

@@ -62,8 +62,6 @@ class TestZrFunctionPoints : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZrAlgebraBridge::instance().setProgram(ZrAlgebraBridge::systemProgram()); }
-
     // Where the natural domain ends at a finite x, the end is bisected on
     // having a value: a zero where the value settles at 0, an end point
     // where it settles elsewhere, an asymptote where it runs off; the same
@@ -306,7 +304,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("angles");
         // The formula: 0 a polynomial of (root, power) pairs, 1 rational,
-        // 2 a sine, 3 the tangent of x/2.
+        // 2 a sine, 3 the tangent of x/2, 4 a logarithm of a distance.
         QTest::addColumn<int>("family");
         QTest::addColumn<QList<double>>("parameters");
         QTest::addColumn<QList<double>>("poles");
@@ -352,6 +350,14 @@ private slots:
         }
         QTest::newRow("tangent of x/2 in degrees") << "y=tan(x/2)" << int(AngleSystemDegrees) << 3
                                                    << QList<double> {} << QList<double> {-180, 180};
+        // a ln|x - p| + b, parameters a, p, b: a pole without a sign change.
+        for (const QList<double> &r :
+            QList<QList<double>> {{1, 0, 0}, {2, 2, -1}, {-1.5, -3, 0.5}, {0.5, 1.5, 2}}) {
+            const QString text
+                = QStringLiteral("y=%1ln(abs(x-(%2)))+(%3)").arg(r[0]).arg(r[1]).arg(r[2]);
+            QTest::newRow(qPrintable(text))
+                << text << int(AngleSystemRadians) << 4 << r << QList<double> {r[1]};
+        }
     }
     void pointsAgreeWithADenseScan()
     {
@@ -372,6 +378,8 @@ private slots:
                     + parameters[3];
             if (family == 3)
                 return std::tan(x / 2 * unit);
+            if (family == 4)
+                return parameters[0] * std::log(std::fabs(x - parameters[1])) + parameters[2];
             double y = 0.05;
             for (int i = 0; i + 1 < parameters.size(); i += 2)
                 y *= std::pow(x - parameters[i], parameters[i + 1]);
@@ -383,13 +391,15 @@ private slots:
         ZrFunction5 function;
         function.options.showVerticalAsymptotes = true;
         grid.compiled(function, text)->recalculate();
-        QList<double> zeros, extremes, asymptotes;
+        QList<double> zeros, extremes, inflections, asymptotes;
         for (const ZrPointOfInterest &p : function.pointsOfInterest) {
             const double x = p.point.x;
             if (p.type == PoiZero)
                 zeros << x;
             else if (p.type == PoiMaximum || p.type == PoiMinimum)
                 extremes << x;
+            else if (p.type == PoiInflection || p.type == PoiStationaryInflection)
+                inflections << x;
             else if (p.type == PoiVerticalAsymptote)
                 asymptotes << x;
             else
@@ -407,7 +417,17 @@ private slots:
                 [x, step](double at) { return std::fabs(at - x) <= 2 * step; });
         };
         const QString where = QStringLiteral(" at %1");
-        // Listed points satisfy their definitions.
+        // The curvature of the formula, by differences a scan step wide.
+        const auto bent = [&f, step](double x) {
+            return (f(x + step) - 2 * f(x) + f(x - step)) / (step * step);
+        };
+        // Listed points satisfy their definitions, and none is at a pole.
+        for (const QList<double> *listed : {&zeros, &extremes, &inflections})
+            for (const double x : *listed)
+                QVERIFY2(!nearPole(x), qPrintable("at a pole" + where.arg(x, 0, 'g', 17)));
+        for (const double x : inflections)
+            QVERIFY2((bent(x - 2 * step) < 0) != (bent(x + 2 * step) < 0),
+                qPrintable("inflection" + where.arg(x, 0, 'g', 17)));
         for (const double x : zeros)
             QVERIFY2(std::fabs(f(x)) <= 1e-7, qPrintable(where.arg(x, 0, 'g', 17)));
         for (const ZrPointOfInterest &p : function.pointsOfInterest) {
@@ -425,7 +445,8 @@ private slots:
                          }),
                 qPrintable(where.arg(x, 0, 'g', 17)));
         // Every point of the scan is listed: sign changes away from poles,
-        // roots of even multiplicity, discrete extremes and the poles.
+        // roots of even multiplicity, discrete extremes, the curvature's
+        // sign changes inside the plane and the poles.
         for (int i = 1; i < steps; ++i) {
             const double x0 = low + (i - 1) * step, x1 = x0 + step, x2 = x1 + step;
             const double y0 = f(x0), y1 = f(x1), y2 = f(x2);
@@ -435,6 +456,8 @@ private slots:
                 QVERIFY2(listedNear(zeros, x1), qPrintable("zero" + where.arg(x1)));
             if ((y1 > y0 && y1 >= y2) || (y1 < y0 && y1 <= y2))
                 QVERIFY2(listedNear(extremes, x1), qPrintable("extreme" + where.arg(x1)));
+            if (!nearPole(x2) && i + 2 < steps && (bent(x1) < 0) != (bent(x2) < 0))
+                QVERIFY2(listedNear(inflections, x1), qPrintable("inflection" + where.arg(x1)));
         }
         if (family == 0)
             for (int i = 0; i + 1 < parameters.size(); i += 2)
@@ -564,6 +587,22 @@ private slots:
         QTest::newRow("two poles")
             << "y=1/(x-2)+1/(x+3)" << wide << radians << QList<double> {-3, 2};
         QTest::newRow("square pole off 0") << "y=1/(x-1)^2" << wide << radians << QList<double> {1};
+        // Poles without a sign change, where the values fall as slowly as a
+        // logarithm's: ln|x| = 2 ln|x|/2 = -(-ln|x|) and 1/|x| at 0.
+        QTest::newRow("logarithm of abs") << "y=ln(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("logarithm of a square")
+            << "y=ln(x^2)" << wide << radians << QList<double> {0};
+        QTest::newRow("negated logarithm")
+            << "y=-ln(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("common logarithm")
+            << "y=log(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("logarithm on a sample")
+            << "y=ln(abs(x-2))" << wide << radians << QList<double> {2};
+        QTest::newRow("logarithm and a line")
+            << "y=ln(abs(x))+x" << wide << radians << QList<double> {0};
+        QTest::newRow("reciprocal of abs") << "y=1/abs(x)" << wide << radians << QList<double> {0};
+        QTest::newRow("root of abs is bounded") << "y=sqrt(abs(x))" << wide << radians << none;
+        QTest::newRow("x ln|x| is bounded") << "y=x*ln(abs(x))" << wide << radians << none;
         QTest::newRow("tangent in degrees")
             << "y=tan(x)" << turns << degrees << QList<double> {-270, -90, 90, 270};
         QTest::newRow("tangent in degrees, tall")
@@ -586,6 +625,12 @@ private slots:
         for (const ZrPointOfInterest &p : function.pointsOfInterest)
             if (p.type == PoiVerticalAsymptote)
                 found.append(p.point.x);
+        // No extreme at a pole.
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiMaximum || p.type == PoiMinimum)
+                for (const double pole : expected)
+                    QVERIFY2(std::fabs(p.point.x - pole) > 1e-3,
+                        qPrintable(QString("extreme at %1").arg(p.point.x, 0, 'g', 17)));
         std::sort(found.begin(), found.end());
         QVERIFY2(found.size() == expected.size(),
             qPrintable(QString("%1 asymptotes").arg(found.size())));
