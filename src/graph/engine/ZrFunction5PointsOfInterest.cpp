@@ -33,10 +33,11 @@ bool isSentinel(double value)
 /// is false position, the value of an end kept twice in a row halved
 /// (Illinois), and a halving of the bracket follows any two steps that did
 /// not halve it: smooth values take a few steps, others at most about
-/// three times bisection's.
+/// three times bisection's. A width above 0 stops it once the bracket is
+/// that narrow.
 template<typename Value>
-bool narrowSignChange(
-    const Value &value, double &low, double &high, double &lowValue, double &highValue)
+bool narrowSignChange(const Value &value, double &low, double &high, double &lowValue,
+    double &highValue, double width = 0.0)
 {
     if (lowValue == 0) {
         high = low;
@@ -58,7 +59,7 @@ bool narrowSignChange(
     bool halve = false;
     for (int step = 0; step < 400; ++step) {
         const double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high)
+        if (middle <= low || middle >= high || high - low <= width)
             return true;
         double m = middle;
         if (!halve) {
@@ -312,15 +313,28 @@ void ZrFunction5::searchExplicitCurve()
         const double h = 1e-6 * std::max(1.0, std::fabs(x));
         return (f(x + h) - f(x - h)) / (2 * h);
     };
-    const auto curvature = [&f](double x) {
-        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+    // Curvature steps in proportion to the plane's angle unit near 0: a
+    // function of angles in degrees bends 57 times as slowly.
+    const double unit = unitsPerRadian();
+    const auto curvature = [&f, unit](double x) {
+        const double h = 1e-4 * std::max(unit, std::fabs(x));
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
+    };
+    // The curvature with the error of its step's square removed
+    // (Richardson), from steps ten times as long: a few more places of x
+    // where the curvature changes sign.
+    const auto fineCurvature = [&f, unit](double x) {
+        const double h = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
+        const double here = 2 * f(x);
+        const double near = (f(x + h) - here + f(x - h)) / (h * h);
+        const double far = (f(x + 2 * h) - here + f(x - 2 * h)) / (4 * h * h);
+        return (4 * near - far) / 3;
     };
     // The curvature's sign, 0 within the rounding of the values it takes
     // (a straight stretch); 2 where there is no value. The curvature is left
     // in bent.
-    const auto bending = [&f](double x, double &bent) {
-        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+    const auto bending = [&f, unit](double x, double &bent) {
+        const double h = 1e-4 * std::max(unit, std::fabs(x));
         const double here = f(x);
         bent = (f(x + h) - 2 * here + f(x - h)) / (h * h);
         const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(here)) / (h * h);
@@ -663,8 +677,10 @@ void ZrFunction5::searchExplicitCurve()
         // (none where it meets a point without a value); kept where the
         // curvature leaves its rounding within 1e-6 on both sides, else the
         // stretch's middle.
+        // To where the finer curvature takes over.
+        const double coarse = 1e-7 * std::max(unit, std::fabs(a));
         double low = a, high = b;
-        if (!narrowSignChange(curvature, low, high, bentA, bentB))
+        if (!narrowSignChange(curvature, low, high, bentA, bentB, coarse))
             continue;
         const double middle = (low + high) / 2;
         const double near = 1e-6 * std::max(1.0, std::fabs(middle));
@@ -679,7 +695,23 @@ void ZrFunction5::searchExplicitCurve()
             && bendingSign(middle + beside) == 0)
             continue;
         double x = middle;
-        if (!sharp) {
+        if (sharp) {
+            // Narrowed again on the finer curvature, from a bracket about x
+            // widened until its sign differs at the ends.
+            // Its sign decides to about 1e-11 of the scale at best.
+            const double fine = 1e-13 * std::max(unit, std::fabs(x));
+            for (double reach = 4 * coarse; reach < beside; reach *= 8) {
+                double lo = x - reach, hi = x + reach;
+                double cl = fineCurvature(lo), ch = fineCurvature(hi);
+                if (!isValue(cl) || !isValue(ch))
+                    break;
+                if (signOf(cl) * signOf(ch) != -1)
+                    continue;
+                if (narrowSignChange(fineCurvature, lo, hi, cl, ch, fine))
+                    x = (lo + hi) / 2;
+                break;
+            }
+        } else {
             // An edge without a value leaves no x.
             const double fromA = edge(a, b, sa);
             const double fromB = std::isnan(fromA) ? fromA : edge(b, a, sb);

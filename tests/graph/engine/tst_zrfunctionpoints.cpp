@@ -175,39 +175,67 @@ private slots:
     // Every coordinate right to the places its label shows (4 for an
     // inflection, 6 for an extreme), on every plane, and no point at a hole.
     // By hand: x^5-x-1 has f'' = 20x^3, so (0, -1); sin(x)/x has no value at
-    // 0. mpmath at 30 digits: e^(-x^2) bends at +-1/sqrt(2) = +-0.70710678,
+    // 0; tan(2x)+1 bends at multiples of 90 degrees, through y = 1. mpmath
+    // at 30 digits: e^(-x^2) bends at +-1/sqrt(2) = +-0.70710678,
     // y = e^(-1/2) = 0.60653066; sin(2x)+cos(x) has 2cos(2x) = sin(x) at
-    // x = -2.13862570, y = 0.36900873.
+    // x = -2.13862570, y = 0.36900873; e^(-x)sin(3x) bends where
+    // tan(3x) = -3/4, x = (k pi - atan(3/4))/3, values to 1e5.
     void pointsToTheirPlaces_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("places");
+        QTest::addColumn<int>("angles");
+        // Each "xMin xMax"; the points listed within [low, high].
+        QTest::addColumn<QStringList>("planes");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
         QTest::addColumn<QStringList>("points");
+        const QStringList planes {"-5 5", "-3 3", "-2.5 1", "-10 10"};
+        const int radians = AngleSystemRadians;
         QTest::newRow("flat curvature")
-            << "y=x^5-x-1" << int(PoiInflection) << 4 << QStringList {"(0.0000,-1.0000)"};
-        QTest::newRow("bell") << "y=e^(-x^2)" << int(PoiInflection) << 4
-                              << QStringList {"(-0.7071,0.6065)", "(0.7071,0.6065)"};
-        QTest::newRow("hole is no maximum")
-            << "y=sin(x)/x" << int(PoiMaximum) << 6 << QStringList {};
+            << "y=x^5-x-1" << int(PoiInflection) << 4 << radians << planes << -2.5 << 2.5
+            << QStringList {"(0.0000,-1.0000)"};
+        QTest::newRow("bell") << "y=e^(-x^2)" << int(PoiInflection) << 4 << radians << planes
+                              << -2.5 << 2.5 << QStringList {"(-0.7071,0.6065)", "(0.7071,0.6065)"};
+        QTest::newRow("hole is no maximum") << "y=sin(x)/x" << int(PoiMaximum) << 6 << radians
+                                            << planes << -2.5 << 2.5 << QStringList {};
         QTest::newRow("maximum beside a surd")
-            << "y=sin(2x)+cos(x)" << int(PoiMaximum) << 6
+            << "y=sin(2x)+cos(x)" << int(PoiMaximum) << 6 << radians << planes << -2.5 << 2.5
             << QStringList {"(-2.138626,0.369009)", "(0.634867,1.760173)"};
+        QTest::newRow("flat curvature in degrees")
+            << "y=tan(2x)+1" << int(PoiInflection) << 4 << int(AngleSystemDegrees)
+            << QStringList {"-360 360", "-200 170", "-120 120"} << -100.0 << 100.0
+            << QStringList {"(-90.0000,1.0000)", "(0.0000,1.0000)", "(90.0000,1.0000)"};
+        QTest::newRow("damped sine")
+            << "y=e^(-x)*sin(3x)" << int(PoiInflection) << 4 << radians
+            << QStringList {"-20 20", "-12 6"} << -11.0 << 4.5
+            << QStringList {"(-10.6865,-26256.0117)", "(-9.6393,9213.7546)", "(-8.5921,-3233.2890)",
+                   "(-7.5449,1134.6251)", "(-6.4977,-398.1624)", "(-5.4505,139.7231)",
+                   "(-4.4033,-49.0316)", "(-3.3561,17.2062)", "(-2.3089,-6.0380)",
+                   "(-1.2617,2.1188)", "(-0.2145,-0.7435)", "(0.8327,0.2609)", "(1.8799,-0.0916)",
+                   "(2.9271,0.0321)", "(3.9743,-0.0113)"};
     }
     void pointsToTheirPlaces()
     {
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(int, places);
+        QFETCH(int, angles);
+        QFETCH(QStringList, planes);
+        QFETCH(double, low);
+        QFETCH(double, high);
         QFETCH(QStringList, points);
-        const QList<QStringList> planes {{"-5", "5"}, {"-3", "3"}, {"-2.5", "1"}, {"-10", "10"}};
-        for (const QStringList &range : planes) {
-            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-5"), QStringLiteral("5"));
+        points.sort();
+        for (const QString &plane : planes) {
+            const QStringList range = plane.split(QLatin1Char(' '));
+            ZrEnginePlane grid(
+                range[0], range[1], QStringLiteral("-5"), QStringLiteral("5"), angles);
             ZrFunction5 function;
             grid.compiled(function, text)->recalculate();
             QStringList found;
             for (const ZrPointOfInterest &p : function.pointsOfInterest) {
-                if (p.type != type || std::fabs(p.point.x) > 2.5)
+                if (p.type != type || p.point.x < low || p.point.x > high)
                     continue;
                 auto shown = [places](double v) {
                     const QString t = QString::number(v, 'f', places);
@@ -216,8 +244,7 @@ private slots:
                 found << QStringLiteral("(%1,%2)").arg(shown(p.point.x), shown(p.point.y));
             }
             found.sort();
-            QVERIFY2(found == points,
-                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+            QVERIFY2(found == points, qPrintable(plane + ": " + found.join(QLatin1Char(' '))));
         }
     }
 
