@@ -695,22 +695,37 @@ void ZrFunction5::searchExplicitCurve()
             && bendingSign(middle + beside) == 0)
             continue;
         double x = middle;
+        // The finer curvature's slope at x and its step; 0 where x was not
+        // narrowed on it.
+        double fineRising = 0.0, fineStep = 0.0;
         if (sharp) {
-            // Narrowed again on the finer curvature, from a bracket about x
-            // widened until its sign differs at the ends.
-            // Its sign decides to about 1e-11 of the scale at best.
-            const double fine = 1e-13 * std::max(unit, std::fabs(x));
+            // Moved to the finer curvature's zero by one secant step across
+            // a bracket about x widened until its sign differs at the ends:
+            // over so short a bracket the curvature is straight to within
+            // its rounding.
             for (double reach = 4 * coarse; reach < beside; reach *= 8) {
-                double lo = x - reach, hi = x + reach;
-                double cl = fineCurvature(lo), ch = fineCurvature(hi);
+                const double lo = x - reach, hi = x + reach;
+                const double cl = fineCurvature(lo), ch = fineCurvature(hi);
                 if (!isValue(cl) || !isValue(ch))
                     break;
                 if (signOf(cl) * signOf(ch) != -1)
                     continue;
-                if (narrowSignChange(fineCurvature, lo, hi, cl, ch, fine))
-                    x = (lo + hi) / 2;
+                const double secant = lo + (hi - lo) * (cl / (cl - ch));
+                // Kept where the curvature is straight there: within its
+                // rounding at the step's end (not so where it is unbounded,
+                // as x^(1/3)'s).
+                if (secant > lo && secant < hi
+                    && std::fabs(fineCurvature(secant))
+                        <= 1e-3 * std::min(std::fabs(cl), std::fabs(ch))) {
+                    x = secant;
+                    fineRising = std::fabs(ch - cl) / (2 * reach);
+                    fineStep = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
+                }
                 break;
             }
+            // Else the coarse sign change to its last bits.
+            if (fineStep == 0 && narrowSignChange(curvature, low, high, bentA, bentB))
+                x = (low + high) / 2;
         } else {
             // An edge without a value leaves no x.
             const double fromA = edge(a, b, sa);
@@ -732,8 +747,24 @@ void ZrFunction5::searchExplicitCurve()
             = wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2;
         if (isValue(y) && isValue(s) && bends && continuous) {
             const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
-            if (!known(type, x))
+            if (!known(type, x)) {
+                const size_t before = pointsOfInterest.size();
                 add(ZrVector(x, y), type, int(i));
+                // x's error: the finer curvature's rounding (each value's
+                // own and that of its position, times its coefficients'
+                // sum) over its slope. Twice that through the slope, and
+                // y's own rounding, within a tenth of the last place shown.
+                const double rounding
+                    = DBL_EPSILON * (std::fabs(y) + std::fabs(x) * std::fabs(s)) * 17 / 3;
+                const double xError
+                    = fineRising > 0 ? rounding / (fineStep * fineStep) / fineRising : 0.0;
+                const double yError = 2 * xError * std::fabs(s) + 4 * DBL_EPSILON * std::fabs(y);
+                if (pointsOfInterest.size() > before && xError > 0) {
+                    const double places = std::floor(std::log10(0.1 / yError));
+                    if (places < 10)
+                        pointsOfInterest.back().valuePlaces = qint8(std::max(0.0, places));
+                }
+            }
         }
     }
 }

@@ -248,6 +248,53 @@ private slots:
         }
     }
 
+    // Where the values are too large for 4 places of y to be right, the
+    // point says how many are: every digit shown agrees with the reference
+    // on every plane, and places are dropped only where the values are
+    // large. mpmath at 40 digits: e^(-x)sin(3x) bends at
+    // x = (k pi - atan(3/4))/3, k = -19 to 4.
+    void placesOfLargeValues()
+    {
+        const double reference[][2] = {{-19.064056291136521, -114173601.4030869},
+            {-18.016858739939923, 40065778.189236007}, {-16.969661188743325, -14059875.156619683},
+            {-15.922463637546728, 4933888.67891351}, {-14.87526608635013, -1731399.2638440737},
+            {-13.828068535153532, 607582.29581700505}, {-12.780870983956934, -213212.66209311967},
+            {-11.733673432760337, 74820.546269713247}, {-10.686475881563739, -26256.011669951148},
+            {-9.6392783303671412, 9213.7545524933652}, {-8.5920807791705434, -3233.2889709501779},
+            {-7.5448832279739457, 1134.6251422379193}, {-6.4976856767773479, -398.16243613390775},
+            {-5.4504881255807502, 139.72308531379728}, {-4.4032905743841524, -49.031598156690406},
+            {-3.3560930231875547, 17.206158970795128}, {-2.308895471990957, -6.0379819883125124},
+            {-1.2616979207943592, 2.1188474750853453}, {-0.21450036959776146, -0.74354554739741231},
+            {0.83269718159883628, 0.26092486012106596}, {1.879894732795434, -0.091563701601738321},
+            {2.9270922839920318, 0.032131516510623571},
+            {3.9742898351886295, -0.011275585578257952}};
+        for (const char *range : {"-20 20", "-19.5 -3", "-13 4.5"}) {
+            const QStringList ends = QString::fromLatin1(range).split(QLatin1Char(' '));
+            ZrEnginePlane grid(ends[0], ends[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            grid.compiled(function, QStringLiteral("y=e^(-x)*sin(3x)"))->recalculate();
+            int compared = 0;
+            for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+                if (p.type != PoiInflection || p.point.x > 4)
+                    continue;
+                const auto *row = std::min_element(std::begin(reference), std::end(reference),
+                    [&p](const double *a, const double *b) {
+                        return std::fabs(a[0] - p.point.x) < std::fabs(b[0] - p.point.x);
+                    });
+                const int places = p.valuePlaces < 0 ? 4 : std::min(4, int(p.valuePlaces));
+                const QString where = QStringLiteral("%1 at %2").arg(range).arg(p.point.x);
+                QCOMPARE(QString::number(p.point.x, 'f', 4), QString::number((*row)[0], 'f', 4));
+                QVERIFY2(QString::number(p.point.y, 'f', places)
+                        == QString::number((*row)[1], 'f', places),
+                    qPrintable(where));
+                // All four places below 1000.
+                QVERIFY2(std::fabs(p.point.y) > 1e3 || places == 4, qPrintable(where));
+                ++compared;
+            }
+            QVERIFY2(compared >= 8, range);
+        }
+    }
+
     // Zeros and extremes of trigonometric functions in every angle unit are
     // their exact multiples, on the plane's edges too: each zero agrees with
     // the reference to 1e-12 (relative), beyond every place a label shows
