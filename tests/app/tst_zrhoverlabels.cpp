@@ -156,7 +156,9 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        // tan x bends at 0: tan'' = 2 tan x sec^2 x changes sign there.
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         replaceFunctions(w, FunctionsPath(path), at, retyped);
         QCOMPARE(w.graph().functions[0].options.text, retyped);
@@ -240,7 +242,8 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         typeValue(QStringLiteral("1"));
         QCOMPARE(a->constant()->value(), 1.0);
@@ -276,7 +279,8 @@ private slots:
 
         hoverAt(0, 0);
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
         // x - 3 has none at (0, 0).
         w.redo();
         QCOMPARE(w.graph().functions[0].options.text, QStringLiteral("y=x-3"));
@@ -299,7 +303,8 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QCOMPARE(shownText(hover), QStringLiteral("y Intercept x Intercept ( 0 , 0 )"));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         action(*w.window, QStringLiteral("Paste"))->trigger();
         QCOMPARE(page(*w.window)->figures.items.size(), 2);
