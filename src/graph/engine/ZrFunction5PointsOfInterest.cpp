@@ -873,6 +873,12 @@ bool ZrFunction5::isUnboundedAt(double x, double scale, double closest) const
             if (largest >= growth * reference)
                 return true;
             values[count++] = v;
+            // Standing still over the last halvings, far inside the start:
+            // a bounded side (a step's), as no pole's values do.
+            constexpr int still = 8;
+            if (k >= 16 && count > still
+                && std::fabs(v - values[count - 1 - still]) <= 64 * DBL_EPSILON * std::fabs(v))
+                break;
         }
         // Moving one way by a like step at every halving to the last bits,
         // as a logarithm does (ln|x| at 0); a value that settles moves by
