@@ -89,14 +89,6 @@ void replaceFunctions(GraphWindow &w, FunctionsPath path, QPoint pointer, const 
     else
         w.bar->editFunctions->click();
 }
-/// A label at (0, 0) of a curve through it with its intercepts; which
-/// further kinds it names is pointerLabelNamesEveryKindThere's subject.
-bool isLabelOfTheOrigin(const QString &text)
-{
-    return text.startsWith(QLatin1String("y Intercept x Intercept "))
-        && text.endsWith(QLatin1String("( 0 , 0 )"));
-}
-
 /// Sets the graph's units and its plane through the functions dialog:
 /// radians, exact values shown or not, and the plane -range..range both
 /// ways (the default plane when range is empty).
@@ -324,7 +316,9 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
+        // tan x bends at 0: tan'' = 2 tan x sec^2 x changes sign there.
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         replaceFunctions(w, FunctionsPath(path), at, retyped);
         QCOMPARE(w.graph().functions[0].options.text, retyped);
@@ -398,7 +392,8 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         typeValue(QStringLiteral("1"));
         QCOMPARE(a->constant()->value(), 1.0);
@@ -434,7 +429,8 @@ private slots:
 
         hoverAt(0, 0);
         QVERIFY(hover.shown);
-        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
         // x - 3 has none at (0, 0).
         w.redo();
         QCOMPARE(w.graph().functions[0].options.text, QStringLiteral("y=x-3"));
@@ -457,7 +453,8 @@ private slots:
         w.g.hover(at);
         const ZrAnnotation &hover = page(*w.window)->hoverAnnotation;
         QVERIFY(hover.shown);
-        QVERIFY(isLabelOfTheOrigin(shownText(hover)));
+        QCOMPARE(shownText(hover),
+            QStringLiteral("y Intercept x Intercept Point of Inflection ( 0 , 0 )"));
 
         action(*w.window, QStringLiteral("Paste"))->trigger();
         QCOMPARE(page(*w.window)->figures.items.size(), 2);

@@ -230,8 +230,10 @@ QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem
     QString angleText;
     QString radiusText;
     switch (rule.form) {
-    case FormPoint:
-        return pointTemplate().arg(pointNumber(px, d, exact), pointNumber(py, d, exact));
+    case FormPoint: {
+        const int dy = valuePlaces >= 0 ? std::min(d, int(valuePlaces)) : d;
+        return pointTemplate().arg(pointNumber(px, d, exact), pointNumber(py, dy, exact));
+    }
     case FormX:
         return QStringLiteral("x = %1").arg(pointNumber(px, d, exact));
     case FormY:

@@ -316,8 +316,9 @@ public:
         QPointF pixel, QVector<ZrPointOfInterest> &out, short functionIndex) const;
     bool isNewVerticalAsymptote(double x, double tolerance) const;
     /// Whether |f| grows without bound as x is approached from a side,
-    /// starting a distance scale away.
-    bool isUnboundedAt(double x, double scale) const;
+    /// starting a distance scale away and halving it down to closest (x's
+    /// own last bits by default).
+    bool isUnboundedAt(double x, double scale, double closest = 0.0) const;
     /// A vertical asymptote to refine and check where the curve is off the
     /// plane between samples first and last.
     void addPoleCandidateInGap(size_t first, size_t last);

@@ -33,10 +33,11 @@ bool isSentinel(double value)
 /// is false position, the value of an end kept twice in a row halved
 /// (Illinois), and a halving of the bracket follows any two steps that did
 /// not halve it: smooth values take a few steps, others at most about
-/// three times bisection's.
+/// three times bisection's. A width above 0 stops it once the bracket is
+/// that narrow.
 template<typename Value>
-bool narrowSignChange(
-    const Value &value, double &low, double &high, double &lowValue, double &highValue)
+bool narrowSignChange(const Value &value, double &low, double &high, double &lowValue,
+    double &highValue, double width = 0.0)
 {
     if (lowValue == 0) {
         high = low;
@@ -58,7 +59,7 @@ bool narrowSignChange(
     bool halve = false;
     for (int step = 0; step < 400; ++step) {
         const double middle = low + (high - low) / 2;
-        if (middle <= low || middle >= high)
+        if (middle <= low || middle >= high || high - low <= width)
             return true;
         double m = middle;
         if (!halve) {
@@ -312,15 +313,28 @@ void ZrFunction5::searchExplicitCurve()
         const double h = 1e-6 * std::max(1.0, std::fabs(x));
         return (f(x + h) - f(x - h)) / (2 * h);
     };
-    const auto curvature = [&f](double x) {
-        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+    // Curvature steps in proportion to the plane's angle unit near 0: a
+    // function of angles in degrees bends 57 times as slowly.
+    const double unit = unitsPerRadian();
+    const auto curvature = [&f, unit](double x) {
+        const double h = 1e-4 * std::max(unit, std::fabs(x));
         return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
+    };
+    // The curvature with the error of its step's square removed
+    // (Richardson), from steps ten times as long: a few more places of x
+    // where the curvature changes sign.
+    const auto fineCurvature = [&f, unit](double x) {
+        const double h = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
+        const double here = 2 * f(x);
+        const double near = (f(x + h) - here + f(x - h)) / (h * h);
+        const double far = (f(x + 2 * h) - here + f(x - 2 * h)) / (4 * h * h);
+        return (4 * near - far) / 3;
     };
     // The curvature's sign, 0 within the rounding of the values it takes
     // (a straight stretch); 2 where there is no value. The curvature is left
     // in bent.
-    const auto bending = [&f](double x, double &bent) {
-        const double h = 1e-4 * std::max(1.0, std::fabs(x));
+    const auto bending = [&f, unit](double x, double &bent) {
+        const double h = 1e-4 * std::max(unit, std::fabs(x));
         const double here = f(x);
         bent = (f(x + h) - 2 * here + f(x - h)) / (h * h);
         const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(here)) / (h * h);
@@ -430,7 +444,21 @@ void ZrFunction5::searchExplicitCurve()
         double limit = 0.0;
         bool atZero = false;
         const int endType = start ? PoiDomainStart : PoiDomainEnd;
-        if (std::isnan(end) || known(PoiDomainStart, end) || known(PoiDomainEnd, end))
+        if (std::isnan(end)) {
+            // A single sample without a value: a pole on it where |f| grows
+            // without bound (ln|x-2| at 2).
+            const size_t missing = start ? i - 1 : i;
+            const double spacing = samples[i].point.x - samples[i - 1].point.x;
+            const double x = samples[missing].point.x;
+            if (options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)
+                && isUnboundedAt(x, spacing)) {
+                const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            continue;
+        }
+        if (known(PoiDomainStart, end) || known(PoiDomainEnd, end))
             continue;
         // Approached from a sample's spacing away: the sample next to the
         // end can lie on the end's last bits.
@@ -479,6 +507,25 @@ void ZrFunction5::searchExplicitCurve()
             return;
         const double x = (a + b) / 2;
         const double y = f(x);
+        // Without a value there or beyond its samples by more than their
+        // differences, as no smooth extreme between them is: where |f|
+        // grows without bound there, a pole without a sign change (ln|x| at
+        // 0), no extreme.
+        const double sampled = samples[size_t(sampleIndex)].point.y;
+        const double spread = std::max(std::fabs(fLow - sampled), std::fabs(fHigh - sampled));
+        const double spacing = samples[highIndex].point.x - samples[lowIndex].point.x;
+        // Narrowed to the pole's last bits but for the slope step's
+        // rounding.
+        const double closest = 1e-12 * std::max(1.0, std::fabs(x));
+        if ((!isValue(y) || std::fabs(y - sampled) > 2 * spread)
+            && isUnboundedAt(x, spacing, closest)) {
+            if (options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)) {
+                const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                if (at >= 0)
+                    pointsOfInterest[size_t(at)].exact = 1;
+            }
+            return;
+        }
         if (!isValue(y) || atHole(x))
             return;
         int type = PoiRejected;
@@ -630,8 +677,10 @@ void ZrFunction5::searchExplicitCurve()
         // (none where it meets a point without a value); kept where the
         // curvature leaves its rounding within 1e-6 on both sides, else the
         // stretch's middle.
+        // To where the finer curvature takes over.
+        const double coarse = 1e-7 * std::max(unit, std::fabs(a));
         double low = a, high = b;
-        if (!narrowSignChange(curvature, low, high, bentA, bentB))
+        if (!narrowSignChange(curvature, low, high, bentA, bentB, coarse))
             continue;
         const double middle = (low + high) / 2;
         const double near = 1e-6 * std::max(1.0, std::fabs(middle));
@@ -646,7 +695,38 @@ void ZrFunction5::searchExplicitCurve()
             && bendingSign(middle + beside) == 0)
             continue;
         double x = middle;
-        if (!sharp) {
+        // The finer curvature's slope at x and its step; 0 where x was not
+        // narrowed on it.
+        double fineRising = 0.0, fineStep = 0.0;
+        if (sharp) {
+            // Moved to the finer curvature's zero by one secant step across
+            // a bracket about x widened until its sign differs at the ends:
+            // over so short a bracket the curvature is straight to within
+            // its rounding.
+            for (double reach = 4 * coarse; reach < beside; reach *= 8) {
+                const double lo = x - reach, hi = x + reach;
+                const double cl = fineCurvature(lo), ch = fineCurvature(hi);
+                if (!isValue(cl) || !isValue(ch))
+                    break;
+                if (signOf(cl) * signOf(ch) != -1)
+                    continue;
+                const double secant = lo + (hi - lo) * (cl / (cl - ch));
+                // Kept where the curvature is straight there: within its
+                // rounding at the step's end (not so where it is unbounded,
+                // as x^(1/3)'s).
+                if (secant > lo && secant < hi
+                    && std::fabs(fineCurvature(secant))
+                        <= 1e-3 * std::min(std::fabs(cl), std::fabs(ch))) {
+                    x = secant;
+                    fineRising = std::fabs(ch - cl) / (2 * reach);
+                    fineStep = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
+                }
+                break;
+            }
+            // Else the coarse sign change to its last bits.
+            if (fineStep == 0 && narrowSignChange(curvature, low, high, bentA, bentB))
+                x = (low + high) / 2;
+        } else {
             // An edge without a value leaves no x.
             const double fromA = edge(a, b, sa);
             const double fromB = std::isnan(fromA) ? fromA : edge(b, a, sb);
@@ -667,8 +747,24 @@ void ZrFunction5::searchExplicitCurve()
             = wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2;
         if (isValue(y) && isValue(s) && bends && continuous) {
             const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
-            if (!known(type, x))
+            if (!known(type, x)) {
+                const size_t before = pointsOfInterest.size();
                 add(ZrVector(x, y), type, int(i));
+                // x's error: the finer curvature's rounding (each value's
+                // own and that of its position, times its coefficients'
+                // sum) over its slope. Twice that through the slope, and
+                // y's own rounding, within a tenth of the last place shown.
+                const double rounding
+                    = DBL_EPSILON * (std::fabs(y) + std::fabs(x) * std::fabs(s)) * 17 / 3;
+                const double xError
+                    = fineRising > 0 ? rounding / (fineStep * fineStep) / fineRising : 0.0;
+                const double yError = 2 * xError * std::fabs(s) + 4 * DBL_EPSILON * std::fabs(y);
+                if (pointsOfInterest.size() > before && xError > 0) {
+                    const double places = std::floor(std::log10(0.1 / yError));
+                    if (places < 10)
+                        pointsOfInterest.back().valuePlaces = qint8(std::max(0.0, places));
+                }
+            }
         }
     }
 }
@@ -749,19 +845,22 @@ bool ZrFunction5::settlesAtEnd(double end, double inward, double &limit, bool &a
     return true;
 }
 
-bool ZrFunction5::isUnboundedAt(double x, double scale) const
+bool ZrFunction5::isUnboundedAt(double x, double scale, double closest) const
 {
     constexpr double growth = 1e6;
+    constexpr int halvings = 200;
+    double values[halvings];
     for (const double side : {-1.0, 1.0}) {
         const double start = curveValue(x + side * scale);
         const double reference = isValue(start) ? std::max(1.0, std::fabs(start)) : 1.0;
         double largest = 0.0;
+        int count = 0;
         // Halved from scale, as exact as ldexp while it is a normal double.
         double distance = scale;
-        for (int k = 1; k <= 200; ++k) {
+        for (int k = 1; k <= halvings; ++k) {
             distance /= 2;
             const double at = x + side * distance;
-            if (at == x)
+            if (at == x || distance < closest)
                 break;
             const double v = curveValue(at);
             if (!isValue(v)) {
@@ -773,7 +872,28 @@ bool ZrFunction5::isUnboundedAt(double x, double scale) const
             largest = std::max(largest, std::fabs(v));
             if (largest >= growth * reference)
                 return true;
+            values[count++] = v;
+            // Standing still over the last halvings, far inside the start:
+            // a bounded side (a step's), as no pole's values do.
+            constexpr int still = 8;
+            if (k >= 16 && count > still
+                && std::fabs(v - values[count - 1 - still]) <= 64 * DBL_EPSILON * std::fabs(v))
+                break;
         }
+        // Moving one way by a like step at every halving to the last bits,
+        // as a logarithm does (ln|x| at 0); a value that settles moves by
+        // less and less.
+        if (count < 24)
+            continue;
+        const double way = values[count - 1] > values[count - 2] ? 1.0 : -1.0;
+        bool oneWay = true;
+        for (int k = 1; k < count && oneWay; ++k)
+            oneWay = way * (values[k] - values[k - 1]) >= 0;
+        const int third = count / 3;
+        const double early = way * (values[third] - values[0]);
+        const double late = way * (values[count - 1] - values[count - 1 - third]);
+        if (oneWay && late > 0 && late >= early / 2)
+            return true;
     }
     return false;
 }

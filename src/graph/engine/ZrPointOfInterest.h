@@ -104,6 +104,9 @@ public:
     quint8 exact = 0;
     /// Set by the graph editor.
     quint8 isEquation = 0;
+    /// The most decimals of y its refinement leaves right; -1 without a
+    /// limit. Not stored.
+    qint8 valuePlaces = -1;
     qint16 boundaryCount = -1;
     /// Oblique asymptotes: the slope; slope fields: the slope at the point.
     double parameter = 0.0;

@@ -77,6 +77,8 @@ private slots:
     void hugeAngleReturnsAtOnce();
     void exactForms_data();
     void exactForms();
+    void valuePlacesLimitY_data();
+    void valuePlacesLimitY();
     void encodeDecodeRoundTrip();
     void decodeDamage_data();
     void decodeDamage();
@@ -272,6 +274,33 @@ void TestPointOfInterest::exactForms()
     const ZrPointOfInterest point = pointOf(PoiMaximum, x, y);
     QTEST(point.labelText(nullptr, AngleSystemRadians, true), "exactLabel");
     QTEST(point.labelText(nullptr, AngleSystemRadians, false), "plainLabel");
+}
+
+// A point's value places cut y's decimals, never x's, and never add any.
+void TestPointOfInterest::valuePlacesLimitY_data()
+{
+    QTest::addColumn<int>("valuePlaces");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("no limit") << -1 << "( 1.1235 , -213212.6621 )";
+    QTest::newRow("two") << 2 << "( 1.1235 , -213212.66 )";
+    QTest::newRow("none") << 0 << "( 1.1235 , -213213 )";
+    QTest::newRow("above the shown") << 6 << "( 1.1235 , -213212.6621 )";
+}
+
+void TestPointOfInterest::valuePlacesLimitY()
+{
+    QFETCH(int, valuePlaces);
+    ZrPointOfInterest point = pointOf(PoiInflection, 1.123456789, -213212.66209312);
+    point.valuePlaces = qint8(valuePlaces);
+    ZrOptionPOI options;
+    options.dpPointOfInflection = 4;
+    QTEST(point.labelText(&options, AngleSystemRadians, false), "label");
+    QTEST(point.labelText(nullptr, AngleSystemRadians, false), "label");
+    // The full value is stored, the places are not.
+    ZrPointOfInterest back;
+    back.decode(point.encode());
+    QCOMPARE(back.point.y, point.point.y);
+    QCOMPARE(int(back.valuePlaces), -1);
 }
 
 void TestPointOfInterest::encodeDecodeRoundTrip()

@@ -62,8 +62,6 @@ class TestZrFunctionPoints : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZrAlgebraBridge::instance().setProgram(ZrAlgebraBridge::systemProgram()); }
-
     // Where the natural domain ends at a finite x, the end is bisected on
     // having a value: a zero where the value settles at 0, an end point
     // where it settles elsewhere, an asymptote where it runs off; the same
@@ -177,39 +175,67 @@ private slots:
     // Every coordinate right to the places its label shows (4 for an
     // inflection, 6 for an extreme), on every plane, and no point at a hole.
     // By hand: x^5-x-1 has f'' = 20x^3, so (0, -1); sin(x)/x has no value at
-    // 0. mpmath at 30 digits: e^(-x^2) bends at +-1/sqrt(2) = +-0.70710678,
+    // 0; tan(2x)+1 bends at multiples of 90 degrees, through y = 1. mpmath
+    // at 30 digits: e^(-x^2) bends at +-1/sqrt(2) = +-0.70710678,
     // y = e^(-1/2) = 0.60653066; sin(2x)+cos(x) has 2cos(2x) = sin(x) at
-    // x = -2.13862570, y = 0.36900873.
+    // x = -2.13862570, y = 0.36900873; e^(-x)sin(3x) bends where
+    // tan(3x) = -3/4, x = (k pi - atan(3/4))/3, values to 1e5.
     void pointsToTheirPlaces_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("places");
+        QTest::addColumn<int>("angles");
+        // Each "xMin xMax"; the points listed within [low, high].
+        QTest::addColumn<QStringList>("planes");
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
         QTest::addColumn<QStringList>("points");
+        const QStringList planes {"-5 5", "-3 3", "-2.5 1", "-10 10"};
+        const int radians = AngleSystemRadians;
         QTest::newRow("flat curvature")
-            << "y=x^5-x-1" << int(PoiInflection) << 4 << QStringList {"(0.0000,-1.0000)"};
-        QTest::newRow("bell") << "y=e^(-x^2)" << int(PoiInflection) << 4
-                              << QStringList {"(-0.7071,0.6065)", "(0.7071,0.6065)"};
-        QTest::newRow("hole is no maximum")
-            << "y=sin(x)/x" << int(PoiMaximum) << 6 << QStringList {};
+            << "y=x^5-x-1" << int(PoiInflection) << 4 << radians << planes << -2.5 << 2.5
+            << QStringList {"(0.0000,-1.0000)"};
+        QTest::newRow("bell") << "y=e^(-x^2)" << int(PoiInflection) << 4 << radians << planes
+                              << -2.5 << 2.5 << QStringList {"(-0.7071,0.6065)", "(0.7071,0.6065)"};
+        QTest::newRow("hole is no maximum") << "y=sin(x)/x" << int(PoiMaximum) << 6 << radians
+                                            << planes << -2.5 << 2.5 << QStringList {};
         QTest::newRow("maximum beside a surd")
-            << "y=sin(2x)+cos(x)" << int(PoiMaximum) << 6
+            << "y=sin(2x)+cos(x)" << int(PoiMaximum) << 6 << radians << planes << -2.5 << 2.5
             << QStringList {"(-2.138626,0.369009)", "(0.634867,1.760173)"};
+        QTest::newRow("flat curvature in degrees")
+            << "y=tan(2x)+1" << int(PoiInflection) << 4 << int(AngleSystemDegrees)
+            << QStringList {"-360 360", "-200 170", "-120 120"} << -100.0 << 100.0
+            << QStringList {"(-90.0000,1.0000)", "(0.0000,1.0000)", "(90.0000,1.0000)"};
+        QTest::newRow("damped sine")
+            << "y=e^(-x)*sin(3x)" << int(PoiInflection) << 4 << radians
+            << QStringList {"-20 20", "-12 6"} << -11.0 << 4.5
+            << QStringList {"(-10.6865,-26256.0117)", "(-9.6393,9213.7546)", "(-8.5921,-3233.2890)",
+                   "(-7.5449,1134.6251)", "(-6.4977,-398.1624)", "(-5.4505,139.7231)",
+                   "(-4.4033,-49.0316)", "(-3.3561,17.2062)", "(-2.3089,-6.0380)",
+                   "(-1.2617,2.1188)", "(-0.2145,-0.7435)", "(0.8327,0.2609)", "(1.8799,-0.0916)",
+                   "(2.9271,0.0321)", "(3.9743,-0.0113)"};
     }
     void pointsToTheirPlaces()
     {
         QFETCH(QString, text);
         QFETCH(int, type);
         QFETCH(int, places);
+        QFETCH(int, angles);
+        QFETCH(QStringList, planes);
+        QFETCH(double, low);
+        QFETCH(double, high);
         QFETCH(QStringList, points);
-        const QList<QStringList> planes {{"-5", "5"}, {"-3", "3"}, {"-2.5", "1"}, {"-10", "10"}};
-        for (const QStringList &range : planes) {
-            ZrEnginePlane grid(range[0], range[1], QStringLiteral("-5"), QStringLiteral("5"));
+        points.sort();
+        for (const QString &plane : planes) {
+            const QStringList range = plane.split(QLatin1Char(' '));
+            ZrEnginePlane grid(
+                range[0], range[1], QStringLiteral("-5"), QStringLiteral("5"), angles);
             ZrFunction5 function;
             grid.compiled(function, text)->recalculate();
             QStringList found;
             for (const ZrPointOfInterest &p : function.pointsOfInterest) {
-                if (p.type != type || std::fabs(p.point.x) > 2.5)
+                if (p.type != type || p.point.x < low || p.point.x > high)
                     continue;
                 auto shown = [places](double v) {
                     const QString t = QString::number(v, 'f', places);
@@ -218,8 +244,54 @@ private slots:
                 found << QStringLiteral("(%1,%2)").arg(shown(p.point.x), shown(p.point.y));
             }
             found.sort();
-            QVERIFY2(found == points,
-                qPrintable(range.join(QLatin1Char(' ')) + ": " + found.join(QLatin1Char(' '))));
+            QVERIFY2(found == points, qPrintable(plane + ": " + found.join(QLatin1Char(' '))));
+        }
+    }
+
+    // Where the values are too large for 4 places of y to be right, the
+    // point says how many are: every digit shown agrees with the reference
+    // on every plane, and places are dropped only where the values are
+    // large. mpmath at 40 digits: e^(-x)sin(3x) bends at
+    // x = (k pi - atan(3/4))/3, k = -19 to 4.
+    void placesOfLargeValues()
+    {
+        const double reference[][2] = {{-19.064056291136521, -114173601.4030869},
+            {-18.016858739939923, 40065778.189236007}, {-16.969661188743325, -14059875.156619683},
+            {-15.922463637546728, 4933888.67891351}, {-14.87526608635013, -1731399.2638440737},
+            {-13.828068535153532, 607582.29581700505}, {-12.780870983956934, -213212.66209311967},
+            {-11.733673432760337, 74820.546269713247}, {-10.686475881563739, -26256.011669951148},
+            {-9.6392783303671412, 9213.7545524933652}, {-8.5920807791705434, -3233.2889709501779},
+            {-7.5448832279739457, 1134.6251422379193}, {-6.4976856767773479, -398.16243613390775},
+            {-5.4504881255807502, 139.72308531379728}, {-4.4032905743841524, -49.031598156690406},
+            {-3.3560930231875547, 17.206158970795128}, {-2.308895471990957, -6.0379819883125124},
+            {-1.2616979207943592, 2.1188474750853453}, {-0.21450036959776146, -0.74354554739741231},
+            {0.83269718159883628, 0.26092486012106596}, {1.879894732795434, -0.091563701601738321},
+            {2.9270922839920318, 0.032131516510623571},
+            {3.9742898351886295, -0.011275585578257952}};
+        for (const char *range : {"-20 20", "-19.5 -3", "-13 4.5"}) {
+            const QStringList ends = QString::fromLatin1(range).split(QLatin1Char(' '));
+            ZrEnginePlane grid(ends[0], ends[1], QStringLiteral("-10"), QStringLiteral("10"));
+            ZrFunction5 function;
+            grid.compiled(function, QStringLiteral("y=e^(-x)*sin(3x)"))->recalculate();
+            int compared = 0;
+            for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+                if (p.type != PoiInflection || p.point.x > 4)
+                    continue;
+                const auto *row = std::min_element(std::begin(reference), std::end(reference),
+                    [&p](const double *a, const double *b) {
+                        return std::fabs(a[0] - p.point.x) < std::fabs(b[0] - p.point.x);
+                    });
+                const int places = p.valuePlaces < 0 ? 4 : std::min(4, int(p.valuePlaces));
+                const QString where = QStringLiteral("%1 at %2").arg(range).arg(p.point.x);
+                QCOMPARE(QString::number(p.point.x, 'f', 4), QString::number((*row)[0], 'f', 4));
+                QVERIFY2(QString::number(p.point.y, 'f', places)
+                        == QString::number((*row)[1], 'f', places),
+                    qPrintable(where));
+                // All four places below 1000.
+                QVERIFY2(std::fabs(p.point.y) > 1e3 || places == 4, qPrintable(where));
+                ++compared;
+            }
+            QVERIFY2(compared >= 8, range);
         }
     }
 
@@ -306,7 +378,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("angles");
         // The formula: 0 a polynomial of (root, power) pairs, 1 rational,
-        // 2 a sine, 3 the tangent of x/2.
+        // 2 a sine, 3 the tangent of x/2, 4 a logarithm of a distance.
         QTest::addColumn<int>("family");
         QTest::addColumn<QList<double>>("parameters");
         QTest::addColumn<QList<double>>("poles");
@@ -352,6 +424,14 @@ private slots:
         }
         QTest::newRow("tangent of x/2 in degrees") << "y=tan(x/2)" << int(AngleSystemDegrees) << 3
                                                    << QList<double> {} << QList<double> {-180, 180};
+        // a ln|x - p| + b, parameters a, p, b: a pole without a sign change.
+        for (const QList<double> &r :
+            QList<QList<double>> {{1, 0, 0}, {2, 2, -1}, {-1.5, -3, 0.5}, {0.5, 1.5, 2}}) {
+            const QString text
+                = QStringLiteral("y=%1ln(abs(x-(%2)))+(%3)").arg(r[0]).arg(r[1]).arg(r[2]);
+            QTest::newRow(qPrintable(text))
+                << text << int(AngleSystemRadians) << 4 << r << QList<double> {r[1]};
+        }
     }
     void pointsAgreeWithADenseScan()
     {
@@ -372,6 +452,8 @@ private slots:
                     + parameters[3];
             if (family == 3)
                 return std::tan(x / 2 * unit);
+            if (family == 4)
+                return parameters[0] * std::log(std::fabs(x - parameters[1])) + parameters[2];
             double y = 0.05;
             for (int i = 0; i + 1 < parameters.size(); i += 2)
                 y *= std::pow(x - parameters[i], parameters[i + 1]);
@@ -383,13 +465,15 @@ private slots:
         ZrFunction5 function;
         function.options.showVerticalAsymptotes = true;
         grid.compiled(function, text)->recalculate();
-        QList<double> zeros, extremes, asymptotes;
+        QList<double> zeros, extremes, inflections, asymptotes;
         for (const ZrPointOfInterest &p : function.pointsOfInterest) {
             const double x = p.point.x;
             if (p.type == PoiZero)
                 zeros << x;
             else if (p.type == PoiMaximum || p.type == PoiMinimum)
                 extremes << x;
+            else if (p.type == PoiInflection || p.type == PoiStationaryInflection)
+                inflections << x;
             else if (p.type == PoiVerticalAsymptote)
                 asymptotes << x;
             else
@@ -407,7 +491,17 @@ private slots:
                 [x, step](double at) { return std::fabs(at - x) <= 2 * step; });
         };
         const QString where = QStringLiteral(" at %1");
-        // Listed points satisfy their definitions.
+        // The curvature of the formula, by differences a scan step wide.
+        const auto bent = [&f, step](double x) {
+            return (f(x + step) - 2 * f(x) + f(x - step)) / (step * step);
+        };
+        // Listed points satisfy their definitions, and none is at a pole.
+        for (const QList<double> *listed : {&zeros, &extremes, &inflections})
+            for (const double x : *listed)
+                QVERIFY2(!nearPole(x), qPrintable("at a pole" + where.arg(x, 0, 'g', 17)));
+        for (const double x : inflections)
+            QVERIFY2((bent(x - 2 * step) < 0) != (bent(x + 2 * step) < 0),
+                qPrintable("inflection" + where.arg(x, 0, 'g', 17)));
         for (const double x : zeros)
             QVERIFY2(std::fabs(f(x)) <= 1e-7, qPrintable(where.arg(x, 0, 'g', 17)));
         for (const ZrPointOfInterest &p : function.pointsOfInterest) {
@@ -425,7 +519,8 @@ private slots:
                          }),
                 qPrintable(where.arg(x, 0, 'g', 17)));
         // Every point of the scan is listed: sign changes away from poles,
-        // roots of even multiplicity, discrete extremes and the poles.
+        // roots of even multiplicity, discrete extremes, the curvature's
+        // sign changes inside the plane and the poles.
         for (int i = 1; i < steps; ++i) {
             const double x0 = low + (i - 1) * step, x1 = x0 + step, x2 = x1 + step;
             const double y0 = f(x0), y1 = f(x1), y2 = f(x2);
@@ -435,6 +530,8 @@ private slots:
                 QVERIFY2(listedNear(zeros, x1), qPrintable("zero" + where.arg(x1)));
             if ((y1 > y0 && y1 >= y2) || (y1 < y0 && y1 <= y2))
                 QVERIFY2(listedNear(extremes, x1), qPrintable("extreme" + where.arg(x1)));
+            if (!nearPole(x2) && i + 2 < steps && (bent(x1) < 0) != (bent(x2) < 0))
+                QVERIFY2(listedNear(inflections, x1), qPrintable("inflection" + where.arg(x1)));
         }
         if (family == 0)
             for (int i = 0; i + 1 < parameters.size(); i += 2)
@@ -564,6 +661,22 @@ private slots:
         QTest::newRow("two poles")
             << "y=1/(x-2)+1/(x+3)" << wide << radians << QList<double> {-3, 2};
         QTest::newRow("square pole off 0") << "y=1/(x-1)^2" << wide << radians << QList<double> {1};
+        // Poles without a sign change, where the values fall as slowly as a
+        // logarithm's: ln|x| = 2 ln|x|/2 = -(-ln|x|) and 1/|x| at 0.
+        QTest::newRow("logarithm of abs") << "y=ln(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("logarithm of a square")
+            << "y=ln(x^2)" << wide << radians << QList<double> {0};
+        QTest::newRow("negated logarithm")
+            << "y=-ln(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("common logarithm")
+            << "y=log(abs(x))" << wide << radians << QList<double> {0};
+        QTest::newRow("logarithm on a sample")
+            << "y=ln(abs(x-2))" << wide << radians << QList<double> {2};
+        QTest::newRow("logarithm and a line")
+            << "y=ln(abs(x))+x" << wide << radians << QList<double> {0};
+        QTest::newRow("reciprocal of abs") << "y=1/abs(x)" << wide << radians << QList<double> {0};
+        QTest::newRow("root of abs is bounded") << "y=sqrt(abs(x))" << wide << radians << none;
+        QTest::newRow("x ln|x| is bounded") << "y=x*ln(abs(x))" << wide << radians << none;
         QTest::newRow("tangent in degrees")
             << "y=tan(x)" << turns << degrees << QList<double> {-270, -90, 90, 270};
         QTest::newRow("tangent in degrees, tall")
@@ -586,6 +699,12 @@ private slots:
         for (const ZrPointOfInterest &p : function.pointsOfInterest)
             if (p.type == PoiVerticalAsymptote)
                 found.append(p.point.x);
+        // No extreme at a pole.
+        for (const ZrPointOfInterest &p : function.pointsOfInterest)
+            if (p.type == PoiMaximum || p.type == PoiMinimum)
+                for (const double pole : expected)
+                    QVERIFY2(std::fabs(p.point.x - pole) > 1e-3,
+                        qPrintable(QString("extreme at %1").arg(p.point.x, 0, 'g', 17)));
         std::sort(found.begin(), found.end());
         QVERIFY2(found.size() == expected.size(),
             qPrintable(QString("%1 asymptotes").arg(found.size())));
