@@ -44,7 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const quint8 plan = data[0];
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), int(size - 1));
     QLocale::setDefault(plan & 1 ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
-    const double radiansPerUnit = 1.0 / angleUnitFactor((plan >> 1) & 3);
+    // The unit as the function's runners take it from a plane of the system:
+    // exact to the double, not the plane's ten-digit factor.
+    const int system = (plan >> 1) & 3;
+    const double radiansPerUnit = system == AngleSystemRadians ? 1.0
+        : system == AngleSystemGrads                           ? 1.0 / (200 / M_PI)
+                                                               : 1.0 / (180 / M_PI);
     const bool yAsX = plan & 8;
 
     static ZrConstantSet constants;
@@ -81,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     // The function's own entry (its runners) on a plane of that unit.
     ZrPlane5 plane;
-    plane.options.angleSystem = (plan >> 1) & 3;
+    plane.options.angleSystem = system;
     function.plane = &plane;
     for (const auto &[program, asWritten] :
         {std::pair(&whole, &wholeAsWritten), std::pair(&piece, &pieceAsWritten)}) {
