@@ -8,6 +8,8 @@
 #include "ZrFigure.h"
 #include "ZrGlobals.h"
 
+#include <benchmark/benchmark.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QDataStream>
@@ -79,5 +81,21 @@ inline bool readInto(const QByteArray &bytes, ZrDrawCollection *document)
     documentFormatVersion = zrCurrentFormat;
     currentFormatReading = true;
     return ZrDrawCollection::read(stream, document);
+}
+
+/// Times reading the block into a fresh document per iteration; freeing it
+/// (and, with clearRegistry, the figures made apart) is not timed.
+inline void timeReads(benchmark::State &state, const QByteArray &bytes, bool clearRegistry)
+{
+    for (auto _ : state) {
+        auto document = std::make_unique<Document>();
+        if (!readInto(bytes, document.get()))
+            state.SkipWithError("read failed");
+        state.PauseTiming();
+        document.reset();
+        if (clearRegistry)
+            gFigureRegistry.clear();
+        state.ResumeTiming();
+    }
 }
 } // namespace ZrBenchDocument

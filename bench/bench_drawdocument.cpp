@@ -36,15 +36,7 @@ void readDocument(benchmark::State &state)
         bytes = written(document.get());
     }
     gFigureRegistry.clear();
-    for (auto _ : state) {
-        auto document = std::make_unique<Document>();
-        if (!readInto(bytes, document.get()))
-            state.SkipWithError("read failed");
-        state.PauseTiming();
-        document.reset();
-        gFigureRegistry.clear();
-        state.ResumeTiming();
-    }
+    timeReads(state, bytes, true);
     state.SetItemsProcessed(state.iterations() * state.range(0) * state.range(1));
     state.counters["lines"] = double(state.range(0) * state.range(1));
 }

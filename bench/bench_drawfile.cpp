@@ -105,14 +105,7 @@ void readBlock(benchmark::State &state)
 {
     fillWindow(int(state.range(0)));
     QByteArray bytes = written(window->drawCollection());
-    for (auto _ : state) {
-        auto document = std::make_unique<Document>();
-        if (!readInto(bytes, document.get()))
-            state.SkipWithError("read failed");
-        state.PauseTiming();
-        document.reset();
-        state.ResumeTiming();
-    }
+    timeReads(state, bytes, false);
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -111,15 +111,7 @@ void open(benchmark::State &state)
         bytes = written(&nested.document);
         figures = nested.figureCount();
     }
-    for (auto _ : state) {
-        auto document = std::make_unique<Document>();
-        if (!readInto(bytes, document.get()))
-            state.SkipWithError("read failed");
-        state.PauseTiming();
-        document.reset();
-        gFigureRegistry.clear();
-        state.ResumeTiming();
-    }
+    timeReads(state, bytes, true);
     count(state, figures);
 }
 
