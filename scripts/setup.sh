@@ -12,7 +12,7 @@ packages=(
   xvfb xauth
   mathomatic
   wamerican wbritish
-  texlive-latex-base libreoffice-math
+  texlive-latex-base libreoffice-math poppler-utils
 )
 
 missing=()

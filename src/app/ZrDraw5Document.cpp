@@ -197,6 +197,9 @@ void ZrDraw5::wirePage(ZrGraphicBase *page)
 void ZrDraw5::addGraphic(ZrGraphicBase *page)
 {
     const QRect window = geometry();
+    // The new page works with the tool the toolbar shows.
+    ZrDrawWidget *before = currentDrawPage();
+    const int chosenTool = before ? before->currentTool() : ToolSelect;
     collection->addGraphic(page);
     // Pages take the document's scale, which sizes their page rectangle.
     collection->setScale(collection->scale());
@@ -208,6 +211,8 @@ void ZrDraw5::addGraphic(ZrGraphicBase *page)
     }
     wirePage(page);
     collection->changeSelection(page);
+    if (auto *drawPage = qobject_cast<ZrDrawWidget *>(page))
+        drawPage->setTool(chosenTool);
     collection->update();
     filmStrip->addGraphic(page);
     if (collection->count() < 2)

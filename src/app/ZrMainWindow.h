@@ -19,6 +19,7 @@
 class QAction;
 class QImage;
 class QMenu;
+class QPrinter;
 class QToolBar;
 class ZrFilmStrip;
 class ZrGraphicCollection;
@@ -297,10 +298,12 @@ public:
     /// What closing decides: ignored with the embedded-object return, else
     /// the answer of the save question.
     bool closeRequested();
-    /// Paints the document widget's picture onto the painter as drawing,
+    /// Paints the page at index onto the painter as drawing, as printed,
     /// fitted and centred in a page of pageSize whose paint rectangle starts
     /// at paperOffset.
-    void paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset);
+    void paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset, int index);
+    /// The indexes of the pages the printer's range asks for, in order.
+    static QList<int> printedPages(const QPrinter &printer, int pageCount, int currentIndex);
 
 protected:
     /// A command reached by a key (a shortcut, a menu's mnemonic), and a

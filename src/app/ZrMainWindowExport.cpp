@@ -187,7 +187,11 @@ void ZrMainWindow::filePrint()
     if (!documentOpen)
         return;
     QPrinter printer(QPrinter::ScreenResolution);
-    if (!ZrInteraction::instance().runPrintDialog(this, &printer, tr("Print Document")))
+    const int pageCount = collection->count();
+    if (!ZrInteraction::instance().runPrintDialog(this, &printer, tr("Print Document"), pageCount))
+        return;
+    const QList<int> pages = printedPages(printer, pageCount, collection->currentIndex());
+    if (pages.isEmpty())
         return;
     QPainter painter;
     if (!painter.begin(&printer))
@@ -195,11 +199,43 @@ void ZrMainWindow::filePrint()
     const QPageLayout layout = printer.pageLayout();
     const QRect pageRect = layout.paintRectPixels(printer.resolution());
     const QRect paperRect = layout.fullRectPixels(printer.resolution());
-    paintPrintedPage(&painter, pageRect.size(), paperRect.topLeft());
+    for (int i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !printer.newPage())
+            break;
+        painter.save();
+        paintPrintedPage(&painter, pageRect.size(), paperRect.topLeft(), pages.at(i));
+        painter.restore();
+    }
     painter.end();
+    // Pages other than the current one were drawn for the printer.
+    collection->update();
 }
 
-void ZrMainWindow::paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF paperOffset)
+QList<int> ZrMainWindow::printedPages(const QPrinter &printer, int pageCount, int currentIndex)
+{
+    QList<int> pages;
+    for (int i = 0; i < pageCount; ++i) {
+        bool printed = false;
+        switch (printer.printRange()) {
+        case QPrinter::AllPages:
+            printed = true;
+            break;
+        case QPrinter::PageRange:
+            printed = printer.pageRanges().contains(i + 1);
+            break;
+        case QPrinter::Selection:
+        case QPrinter::CurrentPage:
+            printed = i == currentIndex;
+            break;
+        }
+        if (printed)
+            pages.append(i);
+    }
+    return pages;
+}
+
+void ZrMainWindow::paintPrintedPage(
+    QPainter *painter, QSizeF pageSize, QPointF paperOffset, int index)
 {
     QWidget *widget = collection;
     if (widget->width() <= 0 || widget->height() <= 0)
@@ -214,7 +250,7 @@ void ZrMainWindow::paintPrintedPage(QPainter *painter, QSizeF pageSize, QPointF 
     // The widget's own paint calls on the printer's painter: rendered as a
     // widget, it would reach the printer as a screen-resolution picture.
     painter->setClipRect(widget->rect(), Qt::IntersectClip);
-    collection->paintView(painter);
+    collection->paintPrinted(painter, index);
 }
 
 void ZrMainWindow::selectPageFromClipboard()

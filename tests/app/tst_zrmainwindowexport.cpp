@@ -244,7 +244,7 @@ private slots:
         startWithDrawing(window);
         ZrRecordingPaintDevice device(page.toSize());
         QPainter painter(&device);
-        window.paintPrintedPage(&painter, page, QPointF(0, 0));
+        window.paintPrintedPage(&painter, page, QPointF(0, 0), window.collection->currentIndex());
         painter.end();
         QVERIFY(!device.records().isEmpty());
         // Drawn, never a picture of the widget.

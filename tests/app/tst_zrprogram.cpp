@@ -761,7 +761,8 @@ private slots:
         ZrRecordingPaintDevice device(QSize(800, 1100));
         {
             QPainter painter(&device);
-            window->paintPrintedPage(&painter, QSizeF(760, 1060), QPointF(20, 20));
+            window->paintPrintedPage(
+                &painter, QSizeF(760, 1060), QPointF(20, 20), window->collection->currentIndex());
         }
         QVERIFY(device.recordsOf(ZrPaintRecord::Image).isEmpty());
         QVERIFY(device.recordsOf(ZrPaintRecord::Pixmap).isEmpty());

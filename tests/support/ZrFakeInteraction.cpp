@@ -48,9 +48,11 @@ QString ZrFakeInteraction::chooseSaveFile(
     return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
-bool ZrFakeInteraction::runPrintDialog(QWidget *, QPrinter *printer, const QString &title)
+bool ZrFakeInteraction::runPrintDialog(
+    QWidget *, QPrinter *printer, const QString &title, int pageCount)
 {
     printRequests.append(title);
+    printPageCounts.append(pageCount);
     return !printAnswers.isEmpty() && printAnswers.takeFirst()(printer);
 }
 
@@ -70,6 +72,7 @@ void ZrFakeInteraction::reset()
     fileFolders.clear();
     printAnswers.clear();
     printRequests.clear();
+    printPageCounts.clear();
     dialogAnswers.clear();
     dialogRequests.clear();
     menuAnswers.clear();

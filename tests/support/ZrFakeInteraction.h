@@ -35,7 +35,8 @@ public:
         const QString &filter, const QString &selectedFilter) override;
     /// Runs the next printAnswers entry on the printer (rejected when none
     /// is left).
-    bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title) override;
+    bool runPrintDialog(
+        QWidget *parent, QPrinter *printer, const QString &title, int pageCount) override;
     /// Runs the next dialogAnswers entry on the dialog (rejected when none
     /// is left) and records the dialog's title.
     int runDialog(QDialog *dialog) override;
@@ -67,6 +68,8 @@ public:
     QList<std::function<bool(QPrinter *)>> printAnswers;
     /// Title of each print dialog.
     QStringList printRequests;
+    /// The page count each print dialog offered.
+    QList<int> printPageCounts;
     QList<std::function<int(QDialog *)>> dialogAnswers;
     QStringList dialogRequests;
     QStringList menuAnswers;

@@ -442,6 +442,10 @@ public:
     qint32 tool = ToolSelect;
     qint32 pressTool = ToolSelect;
     ZrFigure *pendingFigure = nullptr;
+    /// Whether the left press found a figure under construction: the
+    /// release of such a press is a later click of that figure, not its
+    /// first.
+    bool pressFoundPending = false;
     ZrFigure *lastCreated = nullptr;
     QRect dirtyRect;
     ZrVector lastPoint;

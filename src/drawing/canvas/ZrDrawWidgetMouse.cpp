@@ -4,6 +4,7 @@
 
 #include "GADFactory.h"
 #include "GADMath.h"
+#include "ZrCompassFigure.h"
 #include "ZrDrawUndo.h"
 #include "ZrEnvironment.h"
 #include "ZrFigure.h"
@@ -78,7 +79,11 @@ QPoint ZrDrawWidget::pagePosition(QPointF widgetPos) const
 
 int ZrDrawWidget::toolPlacementStyle() const
 {
-    if (tool == ToolCircleCompass && compassOpening == -1)
+    // The first compass circle sets the opening: it is drawn as a two-point
+    // figure, by a drag or by two clicks.
+    const ZrCompassFigure *compass = ZrCompassFigure::of(pendingFigure);
+    if (tool == ToolCircleCompass
+        && (compassOpening == -1 || (compass && compass->setsCompassRadius)))
         return StyleDrag;
     return GADFactory::placementStyle(tool);
 }
@@ -129,6 +134,7 @@ void ZrDrawWidget::leftPress(QMouseEvent *event)
         setFocus();
         dropPendingFigure();
     }
+    pressFoundPending = pendingFigure != nullptr;
     pressTool = tool;
     lastPoint = ZrVector(pressPos);
     dirtyRect.setTopLeft(snappedPoint);
@@ -379,7 +385,9 @@ void ZrDrawWidget::mouseMoveEvent(QMouseEvent *event)
         snap(&candidate, pos, level, nullptr, tool, 1);
         showCoordinates(candidate.position);
         if (dragMode == Creating && pendingFigure) {
-            if (placementStyle == StyleClicks || placementStyle == StylePolygon)
+            // A two-point figure waits here only between its two clicks.
+            if (placementStyle == StyleClicks || placementStyle == StylePolygon
+                || placementStyle == StyleDrag)
                 pendingFigure->placeControlPoint(&candidate);
             pendingFigure->setRenderMode(1);
         }
@@ -690,7 +698,13 @@ void ZrDrawWidget::finishClick(GADAttractedPoint target, QMouseEvent *event)
             selectAt(pressPos);
         applyFormatPainter();
     }
-    if (pendingFigure) {
+    if (dragMode == Creating && placementStyle == StyleDrag && !pressFoundPending) {
+        // The first of two clicks: the figure starts at the click and its
+        // last point follows the pointer to the second click.
+        startCreationAt(pressCandidate);
+        if (pendingFigure)
+            pendingFigure->setRenderMode(1);
+    } else if (pendingFigure) {
         // A click at the creation point abandons the figure.
         dropPendingFigure();
         dragMode = noDrag;

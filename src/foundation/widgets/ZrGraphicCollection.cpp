@@ -319,7 +319,21 @@ void ZrGraphicCollection::paintEvent(QPaintEvent *)
 
 void ZrGraphicCollection::paintView(QPainter *painter)
 {
-    ZrGraphicBase *g = currentGraphic();
+    paintGraphic(painter, currentGraphic());
+}
+
+void ZrGraphicCollection::paintPrinted(QPainter *painter, int index)
+{
+    if (index < 0 || index >= m_graphics.size())
+        return;
+    ZrGraphicBase *g = m_graphics.at(index);
+    // A print holds what the page shows, without the selection's handles.
+    g->setScreenMode(false);
+    paintGraphic(painter, g);
+}
+
+void ZrGraphicCollection::paintGraphic(QPainter *painter, ZrGraphicBase *g)
+{
     QRect r;
     if (g) {
         r = rect();

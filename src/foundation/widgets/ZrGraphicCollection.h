@@ -121,6 +121,9 @@ public:
     /// zoom) through its own paint calls onto the painter, in the painter's
     /// coordinates; the paint event and printing use it.
     void paintView(QPainter *painter);
+    /// Paints the graphic at index as paintView paints the current one, as
+    /// printed: without what only the screen shows (handles, hints).
+    void paintPrinted(QPainter *painter, int index);
 
 signals:
     void uiMovingFocus();
@@ -132,6 +135,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void paintGraphic(QPainter *painter, ZrGraphicBase *g);
     /// Writes an export's bytes through a save file; the cause of a failure
     /// goes to writeFailure().
     bool writeExport(const QString &fileName, const QByteArray &bytes);

@@ -11,6 +11,8 @@
 #include <QPrinter>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 ZrInteraction defaultInteraction;
 ZrInteraction *activeInteraction = nullptr;
@@ -48,10 +50,14 @@ QString ZrInteraction::chooseSaveFile(QWidget *parent, const QString &title, con
     return QFileDialog::getSaveFileName(parent, title, folder, filter, &selected);
 }
 
-bool ZrInteraction::runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title)
+bool ZrInteraction::runPrintDialog(
+    QWidget *parent, QPrinter *printer, const QString &title, int pageCount)
 {
     QPrintDialog dialog(printer, parent);
     dialog.setWindowTitle(title);
+    dialog.setMinMax(1, std::max(pageCount, 1));
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, true);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -35,9 +35,11 @@ public:
     /// chosen path as typed, empty when cancelled.
     virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &folder,
         const QString &filter, const QString &selectedFilter);
-    /// The print dialog for printer; true when accepted, with the printer
-    /// set up as the user chose.
-    virtual bool runPrintDialog(QWidget *parent, QPrinter *printer, const QString &title);
+    /// The print dialog for printer over a document of pageCount pages
+    /// (pages 1 to pageCount, the current page among them); true when
+    /// accepted, with the printer's range and pages set as the user chose.
+    virtual bool runPrintDialog(
+        QWidget *parent, QPrinter *printer, const QString &title, int pageCount);
     /// Runs a modal dialog; returns its result (QDialog::Accepted or Rejected).
     virtual int runDialog(QDialog *dialog);
     /// Runs a popup menu at the global position; returns the action chosen,

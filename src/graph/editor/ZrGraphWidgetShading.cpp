@@ -15,6 +15,23 @@ constexpr double leftMargin = 0.0002;
 constexpr double rightMargin = 0.00014;
 constexpr double bottomMargin = 0.00012;
 constexpr double topMargin = 0.00017;
+
+/// One step of a grid of count steps across an axis's span, equal in the
+/// axis's own distance: a difference on a linear axis, a ratio on a
+/// logarithmic one.
+class AxisStep
+{
+public:
+    AxisStep(const ZrAxis5 &axis, double low, double high, int count)
+        : ratio(axis.isLog && low > 0 && high > 0 ? std::pow(high / low, 1.0 / count) : 0.0),
+          difference((high - low) / count)
+    { }
+    double next(double value) const { return ratio > 0 ? value * ratio : value + difference; }
+
+private:
+    double ratio;
+    double difference;
+};
 } // namespace
 
 bool ZrGraphWidget::runRecalculation(ZrConstantSet *set, bool *axisFlag)
@@ -302,8 +319,10 @@ void ZrGraphWidget::dotGrid(int functionIndex, bool feasible, bool shadeRejected
 
     const double xLow = plane.xMin(), xHigh = plane.xAxis->rangeMax;
     const double yLow = plane.yAxis->rangeMin, yHigh = plane.yAxis->rangeMax;
-    const double dx = (xHigh - xLow) / columns;
-    const double dy = (yHigh - yLow) / rows;
+    // The dots are spaced evenly on the page: a step adds to a value on a
+    // linear axis and multiplies it on a logarithmic one.
+    const AxisStep xStep(*plane.xAxis, xLow, xHigh, columns);
+    const AxisStep yStep(*plane.yAxis, yLow, yHigh, rows);
     ZrRegionOutline outline(functionIndex, ZrRegionOutline::Dots);
     ZrFunction5 *function = nullptr;
     if (!feasible) {
@@ -320,12 +339,12 @@ void ZrGraphWidget::dotGrid(int functionIndex, bool feasible, bool shadeRejected
     auto sweep = [&](int stride) {
         outline.points.clear();
         double x = xLow;
-        for (int column = 0; column <= columns && x < xHigh; ++column, x += dx) {
+        for (int column = 0; column <= columns && x < xHigh; ++column, x = xStep.next(x)) {
             if (column % stride != 0)
                 continue;
             const ZrVector onX = pixels.xPoint(x);
             double y = yLow;
-            for (int row = 0; row <= rows && y < yHigh; ++row, y += dy) {
+            for (int row = 0; row <= rows && y < yHigh; ++row, y = yStep.next(y)) {
                 if (row % stride != 0)
                     continue;
                 bool dot;

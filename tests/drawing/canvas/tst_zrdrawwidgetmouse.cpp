@@ -127,7 +127,13 @@ private slots:
         page.setTool(ToolLine);
         gestures.drag(QPoint(2000, 2000), QPoint(2000 + distance, 2000));
         QCOMPARE(int(page.figures.items.size()), figures);
-        QVERIFY(!page.pendingFigure);
+        // A click is the first of two: the line waits for the second.
+        QCOMPARE(page.pendingFigure != nullptr, figures == 0);
+        if (figures == 0) {
+            gestures.click(QPoint(2500, 2000));
+            QCOMPARE(int(page.figures.items.size()), 1);
+            QVERIFY(!page.pendingFigure);
+        }
     }
 
     void clickOnEmptyPageDeselects()
@@ -413,6 +419,10 @@ private slots:
             if (drop == QLatin1String("escape"))
                 gestures.key(Qt::Key_Escape);
             gestures.release(centre + QPoint(50, 0));
+            // A release this near the press is a first click; a second
+            // click at the creation point abandons the figure.
+            if (drop == QLatin1String("click"))
+                gestures.click(centre);
         }
         QVERIFY(!page.pendingFigure);
         QVERIFY(page.figures.items.isEmpty());

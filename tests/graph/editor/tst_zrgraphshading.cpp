@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -216,6 +217,104 @@ private slots:
         QVERIFY(ys.size() <= rows + 1 && ys.size() > rows / 2);
         // The spacing is square in pixels.
         QVERIFY(std::fabs(w / columns - h / rows) < 1.0);
+    }
+
+    /// The dots of y < c x^p on logarithmic axes cover the side the
+    /// inequality rejects as on linear ones, rows and columns spaced evenly
+    /// on the page.
+    void dotsOnLogarithmicAxesCoverTheirSide_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("c");
+        QTest::addColumn<double>("p");
+        QTest::addColumn<bool>("logX");
+        QTest::addColumn<bool>("logY");
+        QTest::addColumn<QStringList>("ranges");
+        QTest::newRow("log y") << "y<x^2" << 1.0 << 2.0 << false << true
+                               << QStringList {"-10", "10", "0.1", "1000"};
+        QTest::newRow("log x") << "y<0.5x" << 0.5 << 1.0 << true << false
+                               << QStringList {"0.1", "100", "-10", "50"};
+        QTest::newRow("log x and y") << "y<2x^3" << 2.0 << 3.0 << true << true
+                                     << QStringList {"0.1", "100", "0.01", "10000"};
+        QTest::newRow("linear") << "y<x^2" << 1.0 << 2.0 << false << false
+                                << QStringList {"-10", "10", "-5", "100"};
+    }
+    void dotsOnLogarithmicAxesCoverTheirSide()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, c);
+        QFETCH(double, p);
+        QFETCH(bool, logX);
+        QFETCH(bool, logY);
+        QFETCH(QStringList, ranges);
+        ZrGraphFixture fixture({text}, ranges[0], ranges[1], ranges[2], ranges[3], QSize(600, 600));
+        ZrOptionGraph4 &options = fixture.graph->options;
+        options.frAgree = false;
+        options.frSolid = false;
+        options.frDivisions = 40;
+        options.plane.xAxis.logScale = logX;
+        options.plane.yAxis.logScale = logY;
+        fixture.graph->SetAllChange();
+        fixture.draw();
+        const ZrPlane5 &plane = fixture.graph->plane;
+        const std::vector<ZrRegionOutline> &regions = fixture.graph->regionOutlines;
+        QCOMPARE(regions.size(), size_t(1));
+        const std::vector<ZrVector> &dots = regions[0].points;
+        QVERIFY(dots.size() > 20);
+        const auto rejected = [c, p](ZrVector at) { return !(at.y < c * std::pow(at.x, p)); };
+        QSet<double> rowSet, columnSet;
+        // A dot is its grid point's pixel: within half a pixel of it.
+        const auto rejectedNear = [&](QPointF pixel) {
+            for (const QPointF step : {QPointF(0, 0), QPointF(0.5, 0), QPointF(-0.5, 0),
+                     QPointF(0, 0.5), QPointF(0, -0.5)})
+                if (rejected(plane.pixelToValue(pixel + step, false)))
+                    return true;
+            return false;
+        };
+        for (const ZrVector &dot : dots) {
+            QVERIFY(rejectedNear(dot.toQPointF()));
+            rowSet.insert(dot.y);
+            columnSet.insert(dot.x);
+        }
+        // Evenly spaced on the page.
+        for (QSet<double> *set : {&rowSet, &columnSet}) {
+            QList<double> places = set->values();
+            std::sort(places.begin(), places.end());
+            QVERIFY(places.size() > 3);
+            double least = 1e300, most = 0;
+            for (int k = 1; k < places.size(); ++k) {
+                least = std::min(least, places[k] - places[k - 1]);
+                most = std::max(most, places[k] - places[k - 1]);
+            }
+            QVERIFY2(most < 1.5 * least, qPrintable(QStringLiteral("%1 %2").arg(least).arg(most)));
+        }
+        // Every point of the rejected side, a dot spacing from its boundary,
+        // has a dot beside it.
+        const double spacing = std::max(plane.rightPixel() - plane.leftPixel(),
+                                   plane.bottomPixel() - plane.topPixel())
+            / 20;
+        const int samples = 30;
+        for (int i = 1; i < samples; ++i)
+            for (int j = 1; j < samples; ++j) {
+                const QPointF at(
+                    plane.leftPixel() + (plane.rightPixel() - plane.leftPixel()) * i / samples,
+                    plane.topPixel() + (plane.bottomPixel() - plane.topPixel()) * j / samples);
+                bool inside = true;
+                for (const QPointF step : {QPointF(spacing, 0), QPointF(-spacing, 0),
+                         QPointF(0, spacing), QPointF(0, -spacing), QPointF(0, 0)})
+                    inside = inside && at.x() + step.x() > plane.leftPixel()
+                        && at.x() + step.x() < plane.rightPixel()
+                        && at.y() + step.y() > plane.topPixel()
+                        && at.y() + step.y() < plane.bottomPixel()
+                        && rejected(plane.pixelToValue(at + step, false));
+                if (!inside)
+                    continue;
+                const bool near = std::any_of(dots.begin(), dots.end(), [&](const ZrVector &dot) {
+                    return std::hypot(dot.x - at.x(), dot.y - at.y()) < spacing;
+                });
+                const ZrVector value = plane.pixelToValue(at, false);
+                QVERIFY2(near, qPrintable(QStringLiteral("(%1, %2)").arg(value.x).arg(value.y)));
+            }
     }
 
     /// A dot grid that would reach the paint limit, which no record is
