@@ -61,21 +61,25 @@ inline QAction *action(ZrDraw5 &window, const QString &text)
     return nullptr;
 }
 
+/// One mouse event at the point of the document widget.
+inline void sendMouse(
+    ZrDraw5 &window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QWidget *target = window.collection;
+    QMouseEvent event(
+        type, QPointF(at), QPointF(target->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
 /// Press, moves with the button held, release, on the document widget.
 inline void drag(ZrDraw5 &window, QPoint from, QPoint to)
 {
-    QWidget *target = window.collection;
-    const auto send
-        = [target](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons) {
-              QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button,
-                  buttons, Qt::NoModifier);
-              QApplication::sendEvent(target, &event);
-          };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     const int steps = 4;
     for (int i = 1; i <= steps; ++i)
-        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        sendMouse(window, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton,
+            Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 /// Draws with the tool named text from one point to another.

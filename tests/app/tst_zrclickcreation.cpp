@@ -8,22 +8,13 @@
 using namespace ZrProgramTest;
 
 namespace {
-void send(
-    ZrDraw5 &window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QWidget *target = window.collection;
-    QMouseEvent event(
-        type, QPointF(at), QPointF(target->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 /// A click at the point, the pointer moving a pixel while the button is
 /// held, as a hand moves it.
 void click(ZrDraw5 &window, QPoint at)
 {
-    send(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    send(window, QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
-    send(window, QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::LeftButton, Qt::NoButton);
+    sendMouse(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseMove, at + QPoint(1, 0), Qt::NoButton, Qt::LeftButton);
+    sendMouse(window, QEvent::MouseButtonRelease, at + QPoint(1, 0), Qt::LeftButton, Qt::NoButton);
 }
 
 /// The pointer moves from one point to another with no button held.
@@ -31,7 +22,8 @@ void hoverAlong(ZrDraw5 &window, QPoint from, QPoint to)
 {
     const int steps = 4;
     for (int i = 1; i <= steps; ++i)
-        send(window, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::NoButton);
+        sendMouse(
+            window, QEvent::MouseMove, from + (to - from) * i / steps, Qt::NoButton, Qt::NoButton);
 }
 
 /// The control points of the page's figures.

@@ -41,15 +41,6 @@ ZrAnnotationMiniToolbar *annotationToolbar(ZrDraw5 &window)
         window.drawCollection()->annotationToolbar.data());
 }
 
-void sendMouse(
-    ZrDraw5 &window, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QWidget *target = window.collection;
-    QMouseEvent event(
-        type, QPointF(at), QPointF(target->mapToGlobal(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 /// Paints the document through its own paint calls: every figure of the
 /// current page is touched.
 void paint(ZrDraw5 &window)
