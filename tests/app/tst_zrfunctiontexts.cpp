@@ -170,6 +170,32 @@ private slots:
         QTest::newRow("1e308 above the plane")
             << "y=1e308" << QString() << QList<double> {e308, e308, e308};
         QTest::newRow("domain upwards") << "y=x^2;[1,3]" << QString() << QList<double> {4, 0.25, 9};
+        // A word the language does not read is refused by name.
+        const QString sign = QStringLiteral(
+            "Not drawn: \"sign\" is not a function, a variable or a constant here.");
+        QTest::newRow("sign") << "y=sign(x)" << sign << none;
+        QTest::newRow("sign in a product") << "y=2sign(x-1)" << sign << none;
+        QTest::newRow("sgn") << "y=2sgn(x-1)" << QString() << QList<double> {-2, -2, 2};
+        // A plus opening a bracket is the identity.
+        QTest::newRow("plus in a bracket after a product")
+            << "y=3*(+x)" << QString() << QList<double> {-6, 1.5, 9};
+        QTest::newRow("plus in a bracket after a power")
+            << "y=x^(+2)" << QString() << QList<double> {4, 0.25, 9};
+        QTest::newRow("plus in a bracket after a quotient")
+            << "y=1/(+2)" << QString() << QList<double> {0.5, 0.5, 0.5};
+        // Literals to the double's precision (python3 fractions).
+        QTest::newRow("5e-9") << "y=0.000000005x" << QString()
+                              << QList<double> {-1e-8, 2.5e-9, 1.5e-8};
+        QTest::newRow("nine decimals") << "y=0.123456789x" << QString()
+                                       << QList<double> {-0.246913578, 0.0617283945, 0.370370367};
+        QTest::newRow("1e-10") << "y=0.0000000001x" << QString()
+                               << QList<double> {-2e-10, 5e-11, 3e-10};
+        // A symbol after "/" is the denominator (python3 math).
+        QTest::newRow("1 over theta")
+            << QString::fromUtf16(u"r=1/\u03B8") << QString() << QList<double> {-0.5, 2, 1.0 / 3};
+        QTest::newRow("2 over pi")
+            << QString::fromUtf16(u"y=2/\u03C0") << QString()
+            << QList<double> {0.6366197723675814, 0.6366197723675814, 0.6366197723675814};
     }
     void quickEntryJudgesTheTypedText()
     {
@@ -218,9 +244,72 @@ private slots:
         const double xs[] = {-2, 0.5, 3};
         for (int i = 0; i < values.size(); ++i) {
             const double y = function.evaluate(xs[i], zrNotGivenValue).y;
-            QVERIFY2(std::fabs(y - values[i]) <= 1e-12 * std::max(1.0, std::fabs(values[i])),
+            QVERIFY2(std::fabs(y - values[i]) <= 1e-12 * std::fabs(values[i]),
                 qPrintable(QStringLiteral("x=%1: %2").arg(xs[i]).arg(y, 0, 'g', 17)));
         }
+    }
+
+    /// A symbol typed after "/" is previewed under the fraction bar, as the
+    /// code that names it is, and graphed as the quotient: r = 1/θ, not θ.
+    void symbolAfterASlashIsTheDenominator_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("sameAs");
+        QTest::addColumn<QString>("notAs");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        // pi/6 and its quotients by python3 math.
+        QTest::newRow("1 over theta")
+            << QString::fromUtf16(u"r=1/\u03B8") << "r=1/th" << QString::fromUtf16(u"r=1\u03B8")
+            << M_PI / 6 << 1.909859317102744;
+        QTest::newRow("2 over theta")
+            << QString::fromUtf16(u"r=2/\u03B8") << "r=2/theta" << QString::fromUtf16(u"r=2\u03B8")
+            << M_PI / 6 << 3.819718634205488;
+        QTest::newRow("2 over pi") << QString::fromUtf16(u"y=2/\u03C0") << "y=2/pi"
+                                   << QString::fromUtf16(u"y=2\u03C0") << 1.0 << 0.6366197723675814;
+    }
+    void symbolAfterASlashIsTheDenominator()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, sameAs);
+        QFETCH(QString, notAs);
+        GraphWindow w({QStringLiteral("y=x")});
+        QList<QImage> previews;
+        ZrFakeInteraction::active().dialogAnswers << [&](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            ZrGQuickEntryPage *page = properties->quickEntryPage;
+            for (const QString &text : {sameAs, notAs, typed}) {
+                QTextEdit *entry = page->functionEntry;
+                entry->selectAll();
+                // Typed; a symbol no key of the keyboard gives is inserted.
+                for (const QChar c : text) {
+                    if (c.unicode() < 128)
+                        QTest::keyClick(entry, c.toLatin1());
+                    else
+                        entry->insertPlainText(QString(c));
+                }
+                const QImage shown = page->grab().toImage();
+                const double ratio = shown.devicePixelRatio();
+                const QRect box = page->previewRect;
+                previews << shown.copy(QRect(box.topLeft() * ratio, box.size() * ratio));
+            }
+            properties->accept();
+            dialog->hide();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        QCOMPARE(previews.size(), 3);
+        QCOMPARE(previews[2], previews[0]);
+        QVERIFY(previews[2] != previews[1]);
+        ZrFunction5 &function = w.graph().functions[0];
+        QCOMPARE(function.options.text, typed);
+        QVERIFY(function.valid);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QVERIFY(std::fabs(function.evaluate(x, zrNotGivenValue).y - y) <= 1e-12 * y);
     }
 };
 

@@ -1064,6 +1064,11 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation_data()
     QTest::newRow("corner") << "y=abs(x)" << QPointF(-1, 1) << "0"
                             << "No tangent"
                             << "Undefined";
+    // Six significant digits where six places show none: e^-20 and
+    // 21e^-20 by python3 math.
+    QTest::newRow("small slope") << "y=e^x" << QPointF(-1, 0.367879) << "-20"
+                                 << "y = 0.00000000206115x+ 0.0000000432842"
+                                 << "0.00000000206115";
 }
 
 void TestZrGraphWorkflows::aTangentShowsItsExactEquation()

@@ -156,6 +156,26 @@ struct ZrEquationEngine::CharacterSplits
     ZrECharacterKinds others; ///< every other single-character token
 };
 
+namespace {
+/// The Greek letters and the infinity sign, each one token wherever it is
+/// typed, as a Latin letter is: 1/θ has θ as its denominator.
+const ZrECharacterKinds &symbolSplits()
+{
+    static const ZrECharacterKinds kinds = [] {
+        QString symbols;
+        for (char16_t c = 0x0391; c <= 0x03A9; ++c) {
+            if (c != 0x03A2) // no capital final sigma
+                symbols += QChar(c);
+        }
+        for (char16_t c = 0x03B1; c <= 0x03C9; ++c)
+            symbols += QChar(c);
+        symbols += QChar(0x221E);
+        return ZrECharacterKinds({{symbols, TK_GREEK}});
+    }();
+    return kinds;
+}
+} // namespace
+
 ZrEquationEngine::ZrEquationEngine() = default;
 
 ZrEquationEngine::~ZrEquationEngine()
@@ -318,8 +338,10 @@ void ZrEquationEngine::runParsePasses(const ZrEOptions &o)
         pairBars(list);
     }
     splitAtCharacterKinds(list, factory, splits.others);
-    if (reading == ZrEReading::Evaluation)
+    if (reading == ZrEReading::Evaluation) {
+        splitAtCharacterKinds(list, factory, symbolSplits());
         foldSignRuns(list);
+    }
     if (full) {
         attachModifiers(list, factory);
         if (o.ENotation)

@@ -365,6 +365,9 @@ QString ZrGFunctionEntryPage::refusalText()
         judgedRefusal = tr("Not drawn: the domain holds no x (its first end is above its last).");
     else if (probe.textFault == TextFaultRelations)
         judgedRefusal = tr("Not drawn: the relation has more than one relation sign.");
+    else if (probe.textFault == TextFaultWord)
+        judgedRefusal = tr("Not drawn: \"%1\" is not a function, a variable or a constant here.")
+                            .arg(probe.unknownWord);
     else
         judgedRefusal = tr("Not drawn: this text cannot be graphed.");
     return judgedRefusal;

@@ -27,11 +27,14 @@ QPoint truncatedPoint(ZrVector v)
     return QPoint(truncatedToInt(v.x), truncatedToInt(v.y));
 }
 
-/// The value to the most places (at most six) that its error leaves right:
-/// both ends of three errors either side show the same digits.
+/// The value to the most places (at most six, or six significant digits
+/// where six places would show none) that its error leaves right: both
+/// ends of three errors either side show the same digits.
 QString shownNumber(double value, double error)
 {
-    constexpr int mostPlaces = 6;
+    int mostPlaces = 6;
+    if (value != 0 && std::fabs(value) < 0.5e-6)
+        mostPlaces = 5 - int(std::floor(std::log10(std::fabs(value))));
     const double spread = 3 * error;
     for (int places = mostPlaces; places > 0; --places) {
         if (formatPlainNumber(value - spread, places) == formatPlainNumber(value + spread, places))

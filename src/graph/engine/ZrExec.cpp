@@ -1,8 +1,11 @@
 #include "ZrExec.h"
 
+#include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 // Indexed by opcode; opcodes above the table have no text.
@@ -13,6 +16,24 @@ const char *const opcodeTexts[] = {"", "x", "y", "z", "r", "t", "q", "a", "b", "
     "", "sign", "sgn", "!", "", "k", "asec", "acosec", "acot"};
 constexpr int opcodeTextCount = int(sizeof(opcodeTexts) / sizeof(opcodeTexts[0]));
 static_assert(opcodeTextCount == 67, "one text per opcode 0..66");
+
+/// A literal written out in plain decimals (the program's texts know no
+/// exponent notation) with the fewest digits that read back as the same
+/// double, in the locale's decimal point.
+QString literalText(double value)
+{
+    if (!std::isfinite(value))
+        return formatPlainNumber(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    // The longest is the smallest subnormal: "0." and 323 zeros before its 5.
+    char digits[400];
+    const std::to_chars_result written
+        = std::to_chars(digits, digits + sizeof(digits), value, std::chars_format::fixed);
+    QString text = QString::fromLatin1(digits, int(written.ptr - digits));
+    text.replace(QLatin1Char('.'), ZrLocaleSeparators().decimalPoint);
+    return text;
+}
 
 bool isRelation(int opcode)
 {
@@ -30,7 +51,7 @@ QString ZrExec::opcodeText(int opcode)
 QString ZrExec::toString() const
 {
     if (opcode == OpLiteral)
-        return formatPlainNumber(operand, 8);
+        return literalText(operand);
     return opcodeText(opcode);
 }
 

@@ -96,7 +96,8 @@ public:
     ZrExec &operator=(const ZrExec &) = default;
 
     virtual void assign(const ZrExec &other) { *this = other; }
-    /// The instruction's text; a literal's operand with at most 8 decimals.
+    /// The instruction's text; a literal's operand in plain decimals that read back
+    /// as the same double.
     QString toString() const;
     /// The text of an opcode ("" for the opcodes without one and above 66).
     static QString opcodeText(int opcode);

@@ -36,6 +36,9 @@ enum ZrTextFault : int {
     TextFaultEmptyDomain = 4,
     /// A relation has more than one relation sign (y=x+1=2, 0<y<x).
     TextFaultRelations = 5,
+    /// A word is no function, variable or constant of the text (sign(x),
+    /// t in y = f(x)); ZrFunction5::unknownWord names it.
+    TextFaultWord = 6,
 };
 
 /// The tangent of a function at a point: its slope and how far that can be
@@ -159,6 +162,17 @@ public:
     static int textFaultOf(const ZrExecArray &typed);
     /// textFaultOf the tokens of a typed text.
     int typedTextFault(const QString &typed);
+    /// The first word of the typed relations that the language does not
+    /// read: a word is read as the longest function or constant name at each
+    /// place, else as one letter, and each letter must be a slider constant,
+    /// e, p or a variable of the curve (x and y; r and θ on a polar curve, t
+    /// in a pair of relations, z and i in a complex relation). Empty when
+    /// every word reads.
+    static QString unknownWordOf(const QStringList &typed, bool pair);
+    /// Sets TextFaultWord and unknownWord when the typed relations hold a
+    /// word the language does not read and no other fault was found; true
+    /// when it did.
+    bool refuseUnknownWord(const QString &source);
     /// Infix to postfix in place. y is read as x with yAsX, theta always.
     /// False (and an empty program) when the operator stack overflows.
     static bool toPostfix(ZrExecArray &program, bool yAsX);
@@ -482,6 +496,8 @@ public:
     bool valid = false;
     /// Why the typed text is refused (a ZrTextFault); set by compile.
     int textFault = TextFaultNone;
+    /// The word a TextFaultWord names, as typed.
+    QString unknownWord;
     /// Whether the last domain parseDomain read was a bare interval written
     /// downwards (its ends exchanged).
     bool domainReversed = false;

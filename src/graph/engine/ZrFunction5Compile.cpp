@@ -4,6 +4,7 @@
 #include "ZrEquationEngine.h"
 #include "ZrIntStack.h"
 #include "ZrLocaleSeparators.h"
+#include "ZrNumberText.h"
 
 #include <cmath>
 
@@ -401,17 +402,21 @@ void ZrFunction5::expandCis(ZrExecArray &infix)
         const double angle = evaluate(0.0, zrNotGivenValue).y / unitsPerRadian();
         currentProgram = previous;
 
+        // To 8 decimals, so that rounding leaves no trace in the relation
+        // the algebra program solves: cis(pi) is -1, not -1 + 1.2e-16i.
+        const double cosine = roundToDecimals(std::cos(angle), 8);
+        const double sine = roundToDecimals(std::sin(angle), 8);
         ZrExecArray replacement;
         replacement.append(OpOpen);
         replacement.code.insert(
             replacement.code.end(), coefficient.code.begin(), coefficient.code.end());
         replacement.append(OpMultiply);
-        replacement.append(OpLiteral, std::cos(angle));
+        replacement.append(OpLiteral, cosine);
         replacement.append(OpAdd);
         replacement.code.insert(
             replacement.code.end(), coefficient.code.begin(), coefficient.code.end());
         replacement.append(OpMultiply);
-        replacement.append(OpLiteral, std::sin(angle));
+        replacement.append(OpLiteral, sine);
         replacement.append(OpMultiply);
         replacement.append(OpI);
         replacement.append(OpClose);
@@ -716,6 +721,173 @@ int ZrFunction5::typedTextFault(const QString &typed)
     return textFaultOf(tokens);
 }
 
+namespace {
+/// The names of more than one letter that a function text reads, longest
+/// first where one starts another; those marked false are read by the text
+/// reader but have no value in the graph.
+struct WordName
+{
+    const char *name;
+    bool graphed;
+};
+constexpr WordName wordNames[] = {{"arcsin", true}, {"arccos", true}, {"arctan", true},
+    {"normal", true}, {"cosec", true}, {"theta", true}, {"gint", true}, {"sqrt", true},
+    {"cosh", true}, {"sinh", true}, {"tanh", true}, {"asin", true}, {"acos", true}, {"atan", true},
+    {"root", true}, {"sin", true}, {"cos", true}, {"tan", true}, {"abs", true}, {"sgn", true},
+    {"exp", true}, {"log", true}, {"sec", true}, {"cot", true}, {"cis", true}, {"sr", true},
+    {"ln", true}, {"pi", true}, {"th", true}, {"arg", false}, {"phi", false}, {"tri", false},
+    {"int", false}, {"ph", false}};
+
+constexpr char16_t thetaLetter = u'\u03B8';
+
+bool isLatinLetter(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool isSymbolWord(char16_t c)
+{
+    return (c >= 0x0391 && c <= 0x03A9) || (c >= 0x03B1 && c <= 0x03C9) || c == 0x221E;
+}
+
+/// One piece of a word: a name, or a letter (θ for q, th, theta and Θ, p
+/// for pi and Π); an empty letter for a name without a value here.
+struct WordPiece
+{
+    QChar letter;
+    bool readable = true;
+};
+
+/// The pieces of the Latin word that starts at from (lower-case); from ends
+/// after it.
+QList<WordPiece> wordPieces(const QString &text, qsizetype &from)
+{
+    QList<WordPiece> pieces;
+    qsizetype end = from;
+    while (end < text.size() && isLatinLetter(text.at(end)))
+        ++end;
+    const QString word = text.mid(from, end - from).toLower();
+    for (qsizetype at = 0; at < word.size();) {
+        const WordName *found = nullptr;
+        for (const WordName &name : wordNames) {
+            const QLatin1String key(name.name);
+            if (word.mid(at).startsWith(key)
+                && (!found || key.size() > qsizetype(strlen(found->name))))
+                found = &name;
+        }
+        if (!found) {
+            pieces.append({word.at(at), true});
+            ++at;
+            continue;
+        }
+        const QLatin1String key(found->name);
+        WordPiece piece;
+        piece.readable = found->graphed;
+        if (key == QLatin1String("theta") || key == QLatin1String("th"))
+            piece.letter = QChar(thetaLetter);
+        else if (key == QLatin1String("pi"))
+            piece.letter = QLatin1Char('p');
+        pieces.append(piece);
+        at += key.size();
+    }
+    from = end;
+    return pieces;
+}
+} // namespace
+
+QString ZrFunction5::unknownWordOf(const QStringList &typed, bool pair)
+{
+    struct Word
+    {
+        QString text;
+        QList<WordPiece> pieces;
+        bool beforeBracket = false;
+    };
+    QList<Word> words;
+    QString letters;
+    const QString knownLetters = QStringLiteral("abcdefmprtxyzi") + QChar(thetaLetter);
+    for (const QString &text : typed) {
+        for (qsizetype i = 0; i < text.size();) {
+            const QChar c = text.at(i);
+            Word word;
+            if (isLatinLetter(c)) {
+                const qsizetype start = i;
+                word.pieces = wordPieces(text, i);
+                word.text = text.mid(start, i - start);
+            } else if (isSymbolWord(c.unicode())) {
+                ++i;
+                word.text = QString(c);
+                const char16_t lower = c.toLower().unicode();
+                if (lower == thetaLetter)
+                    word.pieces.append({QChar(thetaLetter), true});
+                else if (lower == 0x03C0)
+                    word.pieces.append({QLatin1Char('p'), true});
+                else
+                    word.pieces.append({QChar(), false});
+            } else {
+                ++i;
+                continue;
+            }
+            word.beforeBracket = i < text.size() && text.at(i) == QLatin1Char('(');
+            // The curve's kind comes from the variables standing on their
+            // own (cbrt and floor say nothing of r).
+            if (word.pieces.size() == 1 && !word.pieces.at(0).letter.isNull()) {
+                const QChar letter = word.pieces.at(0).letter;
+                letters += letter == QLatin1Char('q') ? QChar(thetaLetter) : letter;
+            }
+            words.append(word);
+        }
+    }
+    // The curve's own variables, from the letters it holds.
+    QString variables = QStringLiteral("xy");
+    if (letters.contains(QLatin1Char('z')))
+        variables = QStringLiteral("zi");
+    else if (letters.contains(QLatin1Char('r')) || letters.contains(QChar(thetaLetter)))
+        variables = QStringLiteral("r") + QChar(thetaLetter);
+    else if (pair)
+        variables = QStringLiteral("xyt");
+    const QString constants = QStringLiteral("abcdmep");
+    // First a word that no curve reads, then a variable of another curve.
+    for (const QString &taken : {knownLetters, constants + variables}) {
+        for (const Word &word : words) {
+            for (const WordPiece &piece : word.pieces) {
+                if (!piece.readable)
+                    return word.text;
+                if (piece.letter.isNull())
+                    continue;
+                const QChar letter
+                    = piece.letter == QLatin1Char('q') ? QChar(thetaLetter) : piece.letter;
+                // f(x) names the function: f on its own before a bracket.
+                if (letter == QLatin1Char('f')) {
+                    if (word.pieces.size() == 1 && word.beforeBracket)
+                        continue;
+                    return word.text;
+                }
+                if (!taken.contains(letter))
+                    return word.text;
+            }
+        }
+    }
+    return QString();
+}
+
+bool ZrFunction5::refuseUnknownWord(const QString &source)
+{
+    if (textFault != TextFaultNone)
+        return false;
+    QStringList typed {source};
+    // A pair of relations is a parametric curve's.
+    const ZrFunctionComponent second = components.nthOfType(ComponentSecondRelation, 1);
+    const bool pair = second.type() == ComponentSecondRelation;
+    if (pair)
+        typed << second.sourceText();
+    unknownWord = unknownWordOf(typed, pair);
+    if (unknownWord.isEmpty())
+        return false;
+    textFault = TextFaultWord;
+    return true;
+}
+
 void ZrFunction5::compileSteps(bool &overflowed)
 {
     ZrAlgebraBridge &bridge = ZrAlgebraBridge::instance();
@@ -726,6 +898,7 @@ void ZrFunction5::compileSteps(bool &overflowed)
 
     // 1. From scratch.
     textFault = TextFaultNone;
+    unknownWord.clear();
     components.clearFlags();
     branchesExpanded = false;
     usesConstants = usesA = usesB = usesC = usesD = usesM = false;
@@ -766,6 +939,7 @@ void ZrFunction5::compileSteps(bool &overflowed)
     // typed is left unread, so that the rewrites never make it into another
     // function.
     textFault = typedTextFault(source);
+    refuseUnknownWord(source);
     bool unread = textFault != TextFaultNone;
     ZrExecArray infix;
     tokenize(text, infix);

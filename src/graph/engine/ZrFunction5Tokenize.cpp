@@ -195,9 +195,13 @@ bool endsOperandToken(const ZrExecArray &program)
 }
 
 /// Whether a plus sign after the program's last token only repeats the sign
-/// of what follows (x*+2, x++1) and so adds no token.
-bool plusIsOnlySign(const ZrExecArray &program)
+/// of what follows (x*+2, x++1, 3*(+x), y=+x) and so adds no token. One that
+/// opens a side, a bracket or an item is dropped only before an operand, so
+/// that a bare sign there is still refused as one.
+bool plusIsOnlySign(const ZrExecArray &program, bool beforeOperand)
 {
+    if (program.isEmpty())
+        return beforeOperand;
     switch (program.lastOpcode()) {
     case OpMultiply:
     case OpDivide:
@@ -205,7 +209,18 @@ bool plusIsOnlySign(const ZrExecArray &program)
     case OpSubtract:
     case OpPower:
     case OpSign:
-        return !program.isEmpty();
+        return true;
+    case OpOpen:
+    case OpOpen2:
+    case OpEquals:
+    case OpGreater:
+    case OpGreaterEqual:
+    case OpLess:
+    case OpLessEqual:
+    case OpNotEqual:
+    case OpSeparator:
+    case OpComma:
+        return beforeOperand;
     default:
         return false;
     }
@@ -323,8 +338,10 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
     if (!bracketRootSigns(text, sqrtLetter()))
         return;
 
-    const auto appendOperator = [this, &program](const QString &token) {
-        if (token == QLatin1String("+") && plusIsOnlySign(program))
+    const auto appendOperator = [this, &program](const QString &token, int next) {
+        const bool beforeOperand = next == ClassNumber || next == ClassVariable
+            || next == ClassOther || next == ClassOpen || next == ClassMinus;
+        if (token == QLatin1String("+") && plusIsOnlySign(program, beforeOperand))
             return;
         program.append(opcodeOf(token));
     };
@@ -341,7 +358,7 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
         const int k = atEnd ? ClassEnd : classOf(c.unicode());
         if (k == ClassOperator && state == ClassOperator) {
             // Each operator sign is a token of its own.
-            appendOperator(buffer);
+            appendOperator(buffer, k);
             buffer = c;
             continue;
         }
@@ -369,7 +386,7 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
                 program.append(OpMultiply);
             break;
         case ClassOperator:
-            appendOperator(buffer);
+            appendOperator(buffer, k);
             break;
         case ClassOther:
         case ClassComparison:

@@ -286,6 +286,14 @@ void TestZrTangentLine::exactTangents_data()
     // The intercept's sign is that of the number shown (-5.6e-17 here).
     QTest::newRow("third") << "y=x/3"
                            << "1" << 1.0 / 3 << "y = 0.333333x+ 0";
+    // Six significant digits where six places would show none: e^-20 and
+    // 21e^-20 by python3 math (2.061153622438558e-09, 4.328422607120972e-08).
+    QTest::newRow("small slope") << "y=e^x"
+                                 << "-20" << 2.061153622438558e-9
+                                 << "y = 0.00000000206115x+ 0.0000000432842";
+    QTest::newRow("small negative slope")
+        << "y=e^(-x)"
+        << "20" << -2.061153622438558e-9 << "y = -0.00000000206115x+ 0.0000000432842";
 }
 
 void TestZrTangentLine::exactTangents()

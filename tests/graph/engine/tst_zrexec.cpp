@@ -27,7 +27,11 @@ private slots:
         QTest::newRow("literal 2.5") << int(OpLiteral) << 2.5 << "2.5";
         QTest::newRow("literal 3") << int(OpLiteral) << 3.0 << "3";
         QTest::newRow("literal -0") << int(OpLiteral) << -0.0 << "0";
-        QTest::newRow("literal 8 decimals") << int(OpLiteral) << 1.0 / 3.0 << "0.33333333";
+        // As many digits as read back to the same double, never an exponent.
+        QTest::newRow("literal a third") << int(OpLiteral) << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("literal 5e-9") << int(OpLiteral) << 5e-9 << "0.000000005";
+        QTest::newRow("literal 1e-10") << int(OpLiteral) << 1e-10 << "0.0000000001";
+        QTest::newRow("literal 1e21") << int(OpLiteral) << 1e21 << "1000000000000000000000";
         QTest::newRow("literal negative") << int(OpLiteral) << -0.125 << "-0.125";
     }
     void instructionText()

@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <random>
 
 namespace {
 /// The components as "type:text" in order.
@@ -51,8 +54,8 @@ bool hasAlgebraProgram()
 /// signed terms, each a product of factors (side by side or with a times
 /// sign); a power takes the factor before it; a group is its content, a
 /// fraction its quotient; the sign of a negative number, as of a term,
-/// applies after its powers. Numbers, x, e and pi only; NaN for any other
-/// token.
+/// applies after its powers. Numbers, x (and θ as x), e and pi only; NaN
+/// for any other token.
 struct DrawnValue
 {
     double x;
@@ -121,7 +124,12 @@ private:
                 return x;
             return token.text == u"e" ? M_E : std::nan("");
         case TK_GREEK:
-            return token.text == QString(QChar(0x3C0)) ? M_PI : std::nan("");
+            // θ is the polar curve's variable, read as x here.
+            if (token.text == QString(QChar(0x3B8)) || token.text == QString(QChar(0x398)))
+                return x;
+            return token.text == QString(QChar(0x3C0)) || token.text == QString(QChar(0x3A0))
+                ? M_PI
+                : std::nan("");
         case TK_GROUP:
             return of(token.children[0]);
         case TK_FRACTION:
@@ -131,6 +139,48 @@ private:
         }
     }
 };
+/// The text's value at x as arithmetic reads it, the right side of a
+/// relation compiled on its own.
+double graphedAt(const QString &text, double x, int *fault = nullptr)
+{
+    ZrEnginePlane grid;
+    ZrFunction5 function;
+    grid.compiled(function, text);
+    if (fault)
+        *fault = function.textFault;
+    return function.valid ? function.evaluate(x, zrNotGivenValue).y : std::nan("");
+}
+
+bool near(double a, double b)
+{
+    return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
+}
+
+/// The first fraction of the tree, depth first; null when it has none.
+const ZrEToken *firstFraction(const ZrETokenList &list)
+{
+    for (const ZrEToken *token : list.tokens) {
+        if (token->kind == TK_FRACTION)
+            return token;
+        for (const ZrETokenList &child : token->children)
+            if (const ZrEToken *found = firstFraction(child))
+                return found;
+    }
+    return nullptr;
+}
+
+/// A decimal literal of the given significant digits with the decimal point
+/// places from the first digit (negative: zeros after the point first), in
+/// plain digits: 12345 with 2 is "12.345", with -3 "0.00012345", with 7
+/// "1234500".
+QString plainLiteral(const QString &digits, int point)
+{
+    if (point <= 0)
+        return QStringLiteral("0.") + QString(-point, QLatin1Char('0')) + digits;
+    if (point >= digits.size())
+        return digits + QString(point - digits.size(), QLatin1Char('0'));
+    return digits.left(point) + QLatin1Char('.') + digits.mid(point);
+}
 } // namespace
 
 /// The compile entry: components, flags, kind, pieces and domain of typed
@@ -151,7 +201,6 @@ class TestZrFunctionText : public QObject
 
 private slots:
     void init() { bridge.setProgram(ZrAlgebraBridge::systemProgram()); }
-
     void components_data()
     {
         QTest::addColumn<QString>("text");
@@ -218,7 +267,7 @@ private slots:
         QTest::newRow("function notation") << "f(x)=x^2" << int(KindExplicitY) << "x 2 ^"
                                            << "-100000..100000 1,1" << true;
         QTest::newRow("two branches")
-            << "y=\u00B1sqrt(x)" << int(KindExplicitY) << "1 x sqrt * + | -1 x sqrt * +"
+            << "y=\u00B1sqrt(x)" << int(KindExplicitY) << "1 x sqrt * | -1 x sqrt *"
             << "-100000..100000 1,1" << true;
         QTest::newRow("inequality keeps its sign") << "y\u2265x^2" << int(KindExplicitY) << "x 2 ^"
                                                    << "-100000..100000 1,1" << true;
@@ -269,7 +318,7 @@ private slots:
         QTest::newRow("multiplied bracket") << "y=2\u221A(x+5)"
                                             << "2 x 5 + sqrt *";
         QTest::newRow("branches") << "y=\u00B1\u221Ax"
-                                  << "1 x sqrt * + | -1 x sqrt * +";
+                                  << "1 x sqrt * | -1 x sqrt *";
         QTest::newRow("root of a root") << "y=\u221A\u221Ax"
                                         << "x sqrt sqrt";
         QTest::newRow("after a variable") << "y=x\u221Ax"
@@ -324,8 +373,9 @@ private slots:
                                     << "";
         QTest::newRow("parametric second") << "x=2t;y=t^"
                                            << "";
+        // A plus that opens the side adds no token.
         QTest::newRow("leading plus") << "y=+x"
-                                      << "x +";
+                                      << "x";
         QTest::newRow("leading minus") << "y=-x"
                                        << "-1 x *";
         QTest::newRow("negative exponent") << "y=x^-2"
@@ -337,7 +387,7 @@ private slots:
         QTest::newRow("factorial") << "y=x!"
                                    << "x !";
         QTest::newRow("plus-minus") << "y=\u00B1\u221Ax"
-                                    << "1 x sqrt * + | -1 x sqrt * +";
+                                    << "1 x sqrt * | -1 x sqrt *";
         QTest::newRow("parametric") << "x=2t;y=t^2"
                                     << "2 x * | ~x 2 ^";
     }
@@ -393,6 +443,25 @@ private slots:
         QTest::newRow("plus after a power in a bracket")
             << "y=(x^+2)" << 0 << QList<double> {4, 0.25, 9};
         QTest::newRow("product of a negative") << "y=2*-x" << 0 << QList<double> {4, -1, -6};
+        // A plus opening a bracket is the identity.
+        QTest::newRow("plus in a bracket after a product")
+            << "y=3*(+x)" << 0 << QList<double> {-6, 1.5, 9};
+        QTest::newRow("plus in a bracket after a power")
+            << "y=x^(+2)" << 0 << QList<double> {4, 0.25, 9};
+        QTest::newRow("plus in a bracket after a quotient")
+            << "y=1/(+2)" << 0 << QList<double> {0.5, 0.5, 0.5};
+        QTest::newRow("plus in a bracket of a product")
+            << "y=2(+x)" << 0 << QList<double> {-4, 1, 6};
+        QTest::newRow("bare plus in a bracket") << "y=(+)" << int(TextFaultOperand) << none;
+        QTest::newRow("bare plus") << "y=x+(+)" << int(TextFaultOperand) << none;
+        // A symbol after "/" is its denominator; pi/6 by python3 math.
+        QTest::newRow("2 over pi")
+            << QString::fromUtf16(u"y=2/\u03C0") << 0
+            << QList<double> {0.6366197723675814, 0.6366197723675814, 0.6366197723675814};
+        QTest::newRow("1 over theta")
+            << QString::fromUtf16(u"r=1/\u03B8") << 0 << QList<double> {-0.5, 2, 1.0 / 3};
+        QTest::newRow("2 over theta")
+            << QString::fromUtf16(u"r=2/\u03B8") << 0 << QList<double> {-1, 4, 2.0 / 3};
         QTest::newRow("minus sign U+2212")
             << QString::fromUtf16(u"y=x\u22122") << 0 << QList<double> {-4, -1.5, 1};
         QTest::newRow("en dash U+2013")
@@ -527,6 +596,391 @@ private slots:
             }
         }
         QVERIFY(compared > 10000);
+    }
+
+    /// Every literal is read to the double's precision, as strtod reads it,
+    /// and the text the labels show keeps its digits.
+    void literalsKeepTheirDigits_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<QString>("rightSide");
+        QTest::newRow("5e-9") << "y=0.000000005x" << 5e-9 << "0.000000005*x";
+        QTest::newRow("nine decimals") << "y=0.123456789x" << 0.123456789 << "0.123456789*x";
+        QTest::newRow("1e-10") << "y=0.0000000001x" << 1e-10 << "0.0000000001*x";
+        QTest::newRow("seventeen digits")
+            << "y=1.2345678901234567x" << 1.2345678901234567 << "1.2345678901234567*x";
+    }
+    void literalsKeepTheirDigits()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, slope);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QVERIFY(function.valid);
+        QCOMPARE(function.evaluate(1, zrNotGivenValue).y, slope);
+        QCOMPARE(function.evaluate(-3, zrNotGivenValue).y, -3 * slope);
+        QTEST(function.options.rightHandSide, "rightSide");
+    }
+
+    /// Literals of 1 to 17 significant digits, the point anywhere from 25
+    /// places before the first digit to 22 after it, read as the standard
+    /// library reads them: y = c and y = c·x at 1 are c exactly.
+    void literalsReadAsTheStandardLibraryReads()
+    {
+        std::mt19937_64 random(20261226);
+        int compared = 0;
+        for (int significant = 1; significant <= 17; ++significant) {
+            for (int trial = 0; trial < 60; ++trial) {
+                QString digits;
+                for (int i = 0; i < significant; ++i)
+                    digits += QChar(u'0' + char16_t(random() % 10));
+                digits[0] = QChar(u'1' + char16_t(random() % 9));
+                const int point = int(random() % 48) - 25;
+                const QString literal = plainLiteral(digits, point);
+                const double expected = std::strtod(literal.toLatin1().constData(), nullptr);
+                for (const QString &text : {"y=" + literal, "y=" + literal + "x"}) {
+                    const double y = graphedAt(text, 1.0);
+                    QVERIFY2(y == expected,
+                        qPrintable(QStringLiteral("%1: %2, not %3")
+                                       .arg(text)
+                                       .arg(y, 0, 'g', 17)
+                                       .arg(expected, 0, 'g', 17)));
+                    ++compared;
+                }
+            }
+        }
+        QCOMPARE(compared, 17 * 60 * 2);
+    }
+
+    /// A run of signs is read as arithmetic reads it wherever it stands:
+    /// after each operator, opening a bracket after an operator or in an
+    /// implicit product, opening the side, and after a unary minus. The
+    /// reference is computed here from the run's sign and the operands.
+    void signRunsReadAsArithmetic()
+    {
+        struct Operand
+        {
+            QString text;
+            double (*value)(double);
+        };
+        const Operand lefts[] = {{"x", [](double x) { return x; }},
+            {"2", [](double) { return 2.0; }}, {"(x+2)", [](double x) { return x + 2; }}};
+        const Operand rights[] = {{"x", [](double x) { return x; }},
+            {"3", [](double) { return 3.0; }}, {"(x-1)", [](double x) { return x - 1; }}};
+        const QStringList runs {"+", "-", "++", "+-", "-+", "--", "+++", "-+-"};
+        const auto signOf
+            = [](const QString &run) { return run.count(QLatin1Char('-')) % 2 ? -1.0 : 1.0; };
+        const auto apply = [](QChar op, double a, double b) {
+            switch (op.unicode()) {
+            case u'+':
+                return a + b;
+            case u'-':
+                return a - b;
+            case u'*':
+                return a * b;
+            case u'/':
+                return a / b;
+            default:
+                return std::pow(a, b);
+            }
+        };
+        const double xs[] = {0.5, 1.5, 2.25, 3.0};
+        int compared = 0;
+        const auto check
+            = [&](const QString &body, const std::function<double(double)> &reference) {
+                  // "+-" is the plus-minus sign, not a run.
+                  if (body.contains(QLatin1String("+-")))
+                      return;
+                  for (const double x : xs) {
+                      int fault = 0;
+                      const double y = graphedAt("y=" + body, x, &fault);
+                      const double expected = reference(x);
+                      QVERIFY2(fault == TextFaultNone && near(y, expected),
+                          qPrintable(QStringLiteral("y=%1 at %2: %3, not %4 (fault %5)")
+                                         .arg(body)
+                                         .arg(x)
+                                         .arg(y, 0, 'g', 17)
+                                         .arg(expected, 0, 'g', 17)
+                                         .arg(fault)));
+                      ++compared;
+                  }
+              };
+        for (const QString &run : runs) {
+            const double sign = signOf(run);
+            for (const Operand &b : rights) {
+                const auto signedB = [&](double x) { return sign * b.value(x); };
+                // Opening the side, in a bracket, after a unary minus.
+                check(run + b.text, signedB);
+                check("(" + run + b.text + ")", signedB);
+                check("-(" + run + b.text + ")", [&](double x) { return -signedB(x); });
+                check("sin(" + run + b.text + ")", [&](double x) { return std::sin(signedB(x)); });
+                for (const Operand &a : lefts) {
+                    // An implicit product with the bracket.
+                    check(a.text + "(" + run + b.text + ")",
+                        [&](double x) { return a.value(x) * signedB(x); });
+                    for (const QChar op : QStringLiteral("+-*/^")) {
+                        const auto reference
+                            = [&](double x) { return apply(op, a.value(x), signedB(x)); };
+                        check(a.text + op + run + b.text, reference);
+                        check(a.text + op + "(" + run + b.text + ")", reference);
+                        check(a.text + op + "-(" + run + b.text + ")",
+                            [&](double x) { return apply(op, a.value(x), -signedB(x)); });
+                    }
+                }
+            }
+        }
+        QVERIFY(compared > 3000);
+    }
+
+    /// A word that is no function, variable or constant of the text is
+    /// refused by name; the functions, constants and the curve's own
+    /// variables are read.
+    void unknownWordsAreRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("sign") << "y=sign(x)"
+                              << "sign";
+        QTest::newRow("sign in a product") << "y=2sign(x-1)"
+                                           << "sign";
+        QTest::newRow("cosine") << "y=cosine(x)"
+                                << "cosine";
+        QTest::newRow("i outside a complex relation") << "y=ix"
+                                                      << "ix";
+        QTest::newRow("t in y = f(x)") << "y=t*x"
+                                       << "t";
+        QTest::newRow("x on a polar curve") << "r=x"
+                                            << "x";
+        QTest::newRow("s") << "y=2x+s"
+                           << "s";
+        QTest::newRow("x in a complex relation") << "z=x"
+                                                 << "x";
+        QTest::newRow("a Greek letter") << QString::fromUtf16(u"y=1/α") << QString(QChar(0x3B1));
+        QTest::newRow("infinity") << QString::fromUtf16(u"y=x/∞") << QString(QChar(0x221E));
+        QTest::newRow("in the second relation") << "x=2t;y=floor(t)"
+                                                << "floor";
+        QTest::newRow("sgn") << "y=sgn(x)" << QString();
+        QTest::newRow("sin e x") << "y=sine(x)" << QString();
+        QTest::newRow("pi times x") << "y=pix" << QString();
+        QTest::newRow("constants") << "y=ax^2+bx+c-d*m" << QString();
+        QTest::newRow("function notation") << "f(x)=x^2" << QString();
+        QTest::newRow("parametric") << "x=2t;y=t^2" << QString();
+        QTest::newRow("polar") << "r=2theta" << QString();
+        QTest::newRow("polar inverse") << QString::fromUtf16(u"θ=r") << QString();
+        QTest::newRow("polar, its domain") << "r=th;[0,2pi]" << QString();
+        QTest::newRow("complex") << "z=2i" << QString();
+        QTest::newRow("cis") << "z=2cis(pi/2)" << QString();
+        QTest::newRow("slope field") << "y'=x-y" << QString();
+        QTest::newRow("implicit") << "x^2+y^2=4" << QString();
+        QTest::newRow("e and p") << "y=e^x+p" << QString();
+        QTest::newRow("a root") << "y=3root(x-1)" << QString();
+    }
+    void unknownWordsAreRefused()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, word);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QCOMPARE(function.unknownWord, word);
+        QCOMPARE(function.textFault, word.isEmpty() ? int(TextFaultNone) : int(TextFaultWord));
+        QCOMPARE(function.valid, word.isEmpty());
+    }
+
+    /// Over a word list: every function of the language is taken and
+    /// evaluates as the standard library does; every other name of a
+    /// function, in a call, in a product and after an operator, is refused
+    /// by name. (A word made of the language's names and letters is their
+    /// product: sinc is sin(c·x), as sine is sin(e·x).)
+    void onlyTheLanguagesFunctionsAreTaken()
+    {
+        struct Function
+        {
+            const char *name;
+            double (*value)(double);
+        };
+        // normal is the standard normal density, gint the greatest integer.
+        const Function functions[] = {{"sin", [](double x) { return std::sin(x); }},
+            {"cos", [](double x) { return std::cos(x); }},
+            {"tan", [](double x) { return std::tan(x); }},
+            {"asin", [](double x) { return std::asin(x); }},
+            {"acos", [](double x) { return std::acos(x); }},
+            {"atan", [](double x) { return std::atan(x); }},
+            {"arcsin", [](double x) { return std::asin(x); }},
+            {"arccos", [](double x) { return std::acos(x); }},
+            {"arctan", [](double x) { return std::atan(x); }},
+            {"sec", [](double x) { return 1 / std::cos(x); }},
+            {"cosec", [](double x) { return 1 / std::sin(x); }},
+            {"cot", [](double x) { return 1 / std::tan(x); }},
+            {"sinh", [](double x) { return std::sinh(x); }},
+            {"cosh", [](double x) { return std::cosh(x); }},
+            {"tanh", [](double x) { return std::tanh(x); }},
+            {"ln", [](double x) { return std::log(x); }},
+            {"log", [](double x) { return std::log10(x); }},
+            {"exp", [](double x) { return std::exp(x); }},
+            {"abs", [](double x) { return std::fabs(x); }},
+            {"sgn", [](double x) { return x > 0 ? 1.0
+                                       : x < 0  ? -1.0
+                                                : 0.0; }},
+            {"sqrt", [](double x) { return std::sqrt(x); }},
+            {"sr", [](double x) { return std::sqrt(x); }},
+            {"gint", [](double x) { return std::floor(x); }},
+            {"normal", [](double x) { return std::exp(-x * x / 2) / std::sqrt(2 * M_PI); }}};
+        for (const Function &f : functions) {
+            const QString name = QString::fromLatin1(f.name);
+            for (const double x : {0.3, 0.75}) {
+                for (const QString &body : {name + "(x)", "2" + name + "(x)", "x" + name + "(x)"}) {
+                    int fault = 0;
+                    const double y = graphedAt("y=" + body, x, &fault);
+                    const double factor = body.startsWith(QLatin1Char('2')) ? 2
+                        : body.startsWith(QLatin1Char('x'))                 ? x
+                                                                            : 1;
+                    QVERIFY2(fault == TextFaultNone && near(y, factor * f.value(x)),
+                        qPrintable(QStringLiteral("y=%1 at %2: %3").arg(body).arg(x).arg(y)));
+                }
+            }
+        }
+        const QStringList others {"sign", "floor", "ceil", "round", "min", "mod", "arg", "erf",
+            "gamma", "sech", "csc", "coth", "lg", "asinh", "acosh", "atanh", "cbrt", "hypot",
+            "step", "rand", "frac", "trunc", "deg", "rad", "cosine", "tangent", "sqr", "power",
+            "fact", "foo", "int", "phi", "tri", "inf", "sum", "lim", "nu", "sigma"};
+        for (const QString &word : others) {
+            for (const QString &body :
+                {word + "(x)", "2" + word + "(x-1)", "x+" + word + "(x)", "3*" + word + "(2x)"}) {
+                ZrEnginePlane grid;
+                ZrFunction5 function;
+                grid.compiled(function, "y=" + body);
+                QVERIFY2(function.textFault == TextFaultWord && function.unknownWord == word
+                        && !function.valid,
+                    qPrintable(QStringLiteral("y=%1: fault %2, word %3")
+                                   .arg(body)
+                                   .arg(function.textFault)
+                                   .arg(function.unknownWord)));
+            }
+        }
+    }
+
+    /// Every symbol the keys type (θ, π and the other Greek letters, ∞) is
+    /// one token wherever it stands: after each operator, in a bracket and
+    /// in a product, θ and π read as arithmetic reads them, and the
+    /// preview's tree holds the same value. The other symbols are refused
+    /// by name, each the denominator of its fraction in the preview.
+    void symbolsAreOneToken()
+    {
+        const QString theta(QChar(0x3B8)), capitalTheta(QChar(0x398));
+        const QString pi(QChar(0x3C0)), capitalPi(QChar(0x3A0));
+        struct Symbol
+        {
+            QString text;
+            QString relation;
+            bool variable;
+        };
+        const Symbol symbols[] = {{theta, "r=", true}, {capitalTheta, "r=", true},
+            {pi, "y=", false}, {capitalPi, "y=", false}};
+        const auto apply = [](QChar op, double a, double b) {
+            switch (op.unicode()) {
+            case u'+':
+                return a + b;
+            case u'-':
+                return a - b;
+            case u'*':
+                return a * b;
+            case u'/':
+                return a / b;
+            default:
+                return std::pow(a, b);
+            }
+        };
+        const double xs[] = {M_PI / 6, 0.8, 2.5};
+        ZrEOptions previewOptions(ProfileFunction);
+        int compared = 0;
+        for (const Symbol &symbol : symbols) {
+            const auto valueAt = [&](double x) { return symbol.variable ? x : M_PI; };
+            struct Form
+            {
+                QString body;
+                std::function<double(double, double)> value;
+            };
+            QList<Form> forms {{symbol.text, [](double, double s) { return s; }},
+                {"(" + symbol.text + ")", [](double, double s) { return s; }},
+                {"2" + symbol.text, [](double, double s) { return 2 * s; }},
+                {"1/2" + symbol.text, [](double, double s) { return 1 / (2 * s); }},
+                {"3/" + symbol.text + "^2", [](double, double s) { return 3 / (s * s); }},
+                {"1/" + symbol.text + "x", [](double x, double s) { return 1 / (s * x); }},
+                {symbol.text + "/" + symbol.text + symbol.text,
+                    [](double, double s) { return 1 / s; }}};
+            for (const QChar op : QStringLiteral("+-*/^")) {
+                forms.append({"2" + QString(op) + symbol.text,
+                    [=](double, double s) { return apply(op, 2, s); }});
+                forms.append({symbol.text + QString(op) + "3",
+                    [=](double, double s) { return apply(op, s, 3); }});
+                forms.append({"(1" + QString(op) + symbol.text + ")",
+                    [=](double, double s) { return apply(op, 1, s); }});
+                forms.append({"(x+1)" + QString(op) + symbol.text,
+                    [=](double x, double s) { return apply(op, x + 1, s); }});
+            }
+            for (const Form &form : forms) {
+                // On a polar curve x is no variable: θ stands for it there.
+                QString body = form.body;
+                if (symbol.variable)
+                    body.replace(QLatin1Char('x'), symbol.text);
+                const QString text = symbol.relation + body;
+                for (const double x : xs) {
+                    const double expected = form.value(x, valueAt(x));
+                    int fault = 0;
+                    const double graphed = graphedAt(text, x, &fault);
+                    ZrEquationEngine preview;
+                    preview.readsForEvaluation = true;
+                    preview.setText(text, previewOptions);
+                    const double shown = DrawnValue {x}.of(preview.root, 2);
+                    QVERIFY2(
+                        fault == TextFaultNone && near(graphed, expected) && near(shown, expected),
+                        qPrintable(QStringLiteral("%1 at %2: graphed %3, shown %4, not %5")
+                                       .arg(text)
+                                       .arg(x)
+                                       .arg(graphed, 0, 'g', 17)
+                                       .arg(shown, 0, 'g', 17)
+                                       .arg(expected, 0, 'g', 17)));
+                    ++compared;
+                }
+            }
+        }
+        QVERIFY(compared > 250);
+
+        // Every other symbol of the keys: one token under the fraction bar,
+        // and refused by name.
+        QString others;
+        for (char16_t c = 0x3B1; c <= 0x3C9; ++c)
+            others += QChar(c);
+        for (char16_t c = 0x391; c <= 0x3A9; ++c)
+            if (c != 0x3A2)
+                others += QChar(c);
+        others += QChar(0x221E);
+        for (const QChar c : others) {
+            if (QString(c) == theta || QString(c) == capitalTheta || QString(c) == pi
+                || QString(c) == capitalPi)
+                continue;
+            const QString text = "y=1/" + QString(c);
+            ZrEnginePlane grid;
+            ZrFunction5 function;
+            grid.compiled(function, text);
+            QVERIFY2(function.textFault == TextFaultWord && function.unknownWord == QString(c),
+                qPrintable(text));
+            ZrEquationEngine preview;
+            preview.readsForEvaluation = true;
+            preview.setText(text, previewOptions);
+            const ZrEToken *fraction = firstFraction(preview.root);
+            QVERIFY2(fraction, qPrintable(text));
+            const ZrETokenList *inner = &fraction->children[1];
+            while (inner->size() == 1 && inner->kindAt(0) == TK_GROUP)
+                inner = &inner->tokens.at(0)->children[0];
+            const ZrETokenList &denominator = *inner;
+            QVERIFY2(denominator.size() == 1 && denominator.kindAt(0) == TK_GREEK
+                    && denominator.textAt(0) == QString(c),
+                qPrintable(text));
+        }
     }
 
     void rootSignBranchesAtFour()
