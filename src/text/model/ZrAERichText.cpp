@@ -71,8 +71,8 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
     if (!input.isEmpty())
         document.setHtml(input);
     if (autoMaths) {
+        // Lines stay apart: a bracket pair closes within one.
         plainText = document.toPlainText();
-        plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
         QTextCursor cursor(&document);
         QTextCharFormat underline;
         underline.setFontUnderline(true);
