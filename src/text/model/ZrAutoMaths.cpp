@@ -382,6 +382,9 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
     QVector<int> lines(count, 0);
     QVector<qint32> punctuation(count, 0);
     QVector<bool> textWord(count, false);
+    // The score as running text, and the length it was taken over.
+    QVector<double> runningScores(count, undecidedScore);
+    QVector<qsizetype> runningLengths(count, 0);
     {
         qsizetype position = 0;
         int line = 0;
@@ -393,10 +396,12 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
             position += word.size() + 1;
             punctuation[i] = trailingPunctuation(word);
             if (!word.isEmpty()) {
-                const QStringView body = QStringView(word).chopped(punctuation.at(i));
-                const double score
-                    = wordScore(body.chopped(possessiveEnding(body)).toString(), keys);
+                QStringView body = QStringView(word).chopped(punctuation.at(i));
+                body.chop(possessiveEnding(body));
+                const double score = wordScore(body.toString(), keys);
                 textWord[i] = score < 1.0 && !undecided(score);
+                runningScores[i] = score;
+                runningLengths[i] = body.size();
             }
         }
     }
@@ -457,7 +462,8 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
         if (word.isEmpty())
             scores.append(i == 0 ? undecidedScore : scores.at(i - 1));
         else
-            scores.append(wordScore(body.toString(), keys));
+            scores.append(body.size() == runningLengths.at(i) ? runningScores.at(i)
+                                                              : wordScore(body.toString(), keys));
     }
 
     // Undecided words after maths (or at the start) become maths when the
