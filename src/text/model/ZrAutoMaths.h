@@ -48,7 +48,8 @@ public:
     /// "LHS" and "RHS" in lower case.
     static QString lowerSides(QString word);
 
-    /// The last analysed text, with every "`" replaced by a degree sign.
+    /// The last analysed text, with every "`" replaced by a degree sign and
+    /// every line break by a space (a bracket pair closes within a line).
     QString text;
     QStringList words;
     /// One score per word, of the word without the text that ends it.
