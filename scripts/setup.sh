@@ -11,7 +11,7 @@ packages=(
   fonts-urw-base35 fontconfig adwaita-icon-theme
   xvfb xauth
   mathomatic
-  wamerican wbritish
+  wamerican wbritish wamerican-large wbritish-large miscfiles
   texlive-latex-base libreoffice-math poppler-utils
 )
 

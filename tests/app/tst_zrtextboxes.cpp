@@ -120,6 +120,33 @@ void pasteHtml(ZrDraw5 &window, const QString &html)
     QTest::keyClick(editorText(window), Qt::Key_V, Qt::ControlModifier);
 }
 
+/// The clipboard's plain text pasted with Ctrl+V into the editor's text.
+void pastePlain(ZrDraw5 &window, const QString &text)
+{
+    auto *mime = new QMimeData;
+    mime->setText(text);
+    QApplication::clipboard()->setMimeData(mime);
+    QTest::keyClick(editorText(window), Qt::Key_V, Qt::ControlModifier);
+}
+
+/// The editor's runs: family, size, equation mark and script of each.
+QStringList editorFormats(ZrDraw5 &window)
+{
+    QStringList formats;
+    const QTextDocument *document = editorText(window)->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            formats << QStringLiteral("%1 %2 %3 %4: %5")
+                           .arg(format.font().family())
+                           .arg(format.font().pointSizeF())
+                           .arg(format.fontUnderline() ? "maths" : "text")
+                           .arg(int(format.verticalAlignment()))
+                           .arg(it.fragment().text());
+        }
+    return formats;
+}
+
 /// The page's painted texts as lines: runs of one baseline joined from left
 /// to right, top to bottom, each simplified; blank lines left out.
 QStringList paintedLines(ZrDraw5 &window)
@@ -639,6 +666,25 @@ private slots:
                               << "area 2x+3 units";
         QTest::newRow("circle") << true << "x^2 + y^2 = r^2"
                                 << "«x^2 + y^2 = r^2»" << stacked;
+        // An unclosed bracket opens nothing: the later commas stay text.
+        QTest::newRow("a note left open")
+            << true << "Note (see 2, 3 and 4. Then 5, 6"
+            << "Note «(see 2», «3 »and «4». Then «5», «6»" << QString();
+        QTest::newRow("a smiley") << true << "Sad :-( but 5, 6"
+                                  << "Sad «:-( »but «5», «6»" << QString();
+        QTest::newRow("thousands") << true << "1,000 people, 1,234,567 and £2,500,000"
+                                   << "«1»,«000 »people, «1»,«234»,«567 »and «£2»,«500»,«000»"
+                                   << "1,000 people, 1,234,567 and £2,500,000";
+        QTest::newRow("ordinals") << true << "the 4th, 5th and 10th terms, 100th, 1st 2nd 3rd"
+                                  << "the «4»th, «5»th and «10»th terms, «100»th, «1»st «2»nd «3»rd"
+                                  << "the 4th, 5th and 10th terms, 100th, 1st 2nd 3rd";
+        QTest::newRow("times and ratios") << true << "at 3:45 and 10:30, the ratio 2:3"
+                                          << "at «3»:«45 »and «10»:«30», the ratio «2»:«3»"
+                                          << "at 3:45 and 10:30, the ratio 2:3";
+        QTest::newRow("words in every form")
+            << true << "Cauchy's coset, Paula's pipettes, Sixthly Nicky and Wally"
+            << "Cauchy's coset, Paula's pipettes, Sixthly Nicky and Wally"
+            << "Cauchy's coset, Paula's pipettes, Sixthly Nicky and Wally";
     }
     void runningTextInAnAutoBoxIsDrawnAsText()
     {
@@ -680,6 +726,12 @@ private slots:
         QTest::newRow("colon") << QStringLiteral("Exercise «2»: Solve");
         QTest::newRow("commas") << QStringLiteral("Find «f(2)», «f(3) »and «f(4)».");
         QTest::newRow("full stop") << QStringLiteral("Simplify «5*6*11/6».");
+        QTest::newRow("a bracket left open")
+            << QStringLiteral("Note «(see 2», «3 »and «4». Then «5», «6»");
+        QTest::newRow("thousands") << QStringLiteral("«1»,«000 »people and «£2»,«500»,«000»");
+        QTest::newRow("ordinals") << QStringLiteral("the «4»th, «5»th and «10»th terms");
+        QTest::newRow("times") << QStringLiteral("at «3»:«45», the ratio «2»:«3»");
+        QTest::newRow("words") << QStringLiteral("Cauchy's coset and Nicky's pipettes");
     }
     void anAutoBoxDrawsAsTheUsersOwnMarks()
     {
@@ -822,6 +874,116 @@ private slots:
         QCOMPARE(drawnRuns(box), drawn);
         if (!equationBox)
             QCOMPARE(paintedLines(*window), lines);
+        window->collection->setModified(false);
+    }
+
+    /// A paste into an empty box is typed into it: it takes the box's kind
+    /// (plain text pasted into an equation box is maths) and its default
+    /// font, so the editor, the runs and the page's picture are those of the
+    /// same text typed.
+    void aPasteIntoAnEmptyBoxIsTypedIntoIt_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        for (const char *tool : {"Equation Box", "Text Box", "Auto Text/Equation Box"}) {
+            QTest::addRow("%s, plain text", tool) << tool << QString() << "x^2 + 1";
+            QTest::addRow("%s, rich text", tool) << tool << "<p>x^2 + 1</p>"
+                                                 << "x^2 + 1";
+        }
+        QTest::newRow("automatic box, running text")
+            << "Auto Text/Equation Box" << QString() << "Find f(2), the 4th of 1,000 people";
+    }
+    void aPasteIntoAnEmptyBoxIsTypedIntoIt()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, tool, QPoint(100, 100));
+        if (html.isEmpty())
+            pastePlain(*window, text);
+        else
+            pasteHtml(*window, html);
+        const QStringList pastedFormats = editorFormats(*window);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *pasted = lastTextBox(g.page());
+        startBox(*window, g, tool, QPoint(100, 300));
+        QTest::keyClicks(editorText(*window), text);
+        const QStringList typedFormats = editorFormats(*window);
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *typed = lastTextBox(g.page());
+        QVERIFY(pasted && typed && pasted != typed);
+        QCOMPARE(pastedFormats, typedFormats);
+        QVERIFY(!pastedFormats.first().startsWith(QApplication::font().family()));
+        QCOMPARE(drawnRuns(pasted), drawnRuns(typed));
+        if (tool == QLatin1String("Equation Box"))
+            QCOMPARE(drawnRuns(pasted), QStringLiteral("«x^2 + 1»"));
+        g.click(QPoint(900, 650));
+        const QImage page = window->collection->grab().toImage();
+        const auto picture = [&](ZrFigText *box) {
+            return page.copy(QRect(
+                g.toWidget(box->points.mappedPoint(0)), g.toWidget(box->points.mappedPoint(2))));
+        };
+        QVERIFY(picture(typed).width() > 20 && picture(typed).height() > 10);
+        QCOMPARE(picture(pasted), picture(typed));
+        window->collection->setModified(false);
+    }
+
+    /// Pasted sub- and superscripts come in as what they are, in the editor
+    /// and on the page: smaller, below or above the line, never read as
+    /// maths (H2O would be H squared O).
+    void pastedScriptsStayScripts_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<QString>("drawn");
+        QTest::newRow("text box") << "Text Box"
+                                  << "Water H2O, area m2";
+        QTest::newRow("automatic box") << "Auto Text/Equation Box"
+                                       << "Water H2O, area m2";
+        // In an equation box the rest is maths, the scripts are text.
+        QTest::newRow("equation box") << "Equation Box"
+                                      << "«Water H»2«O, area m»2";
+    }
+    void pastedScriptsStayScripts()
+    {
+        QFETCH(QString, tool);
+        QFETCH(QString, drawn);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, tool, QPoint(100, 100));
+        pasteHtml(*window, QStringLiteral("<p>Water H<sub>2</sub>O, area m<sup>2</sup></p>"));
+        const QStringList formats = editorFormats(*window);
+        QCOMPARE(formats.size(), 4);
+        QVERIFY2(formats.at(1).endsWith(QLatin1String(" text 2: 2")), qPrintable(formats.at(1)));
+        QVERIFY2(formats.at(3).endsWith(QLatin1String(" text 1: 2")), qPrintable(formats.at(3)));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(drawnRuns(box), drawn);
+        if (tool == QLatin1String("Equation Box")) {
+            window->collection->setModified(false);
+            return;
+        }
+        // The page draws each script run smaller than the text, the
+        // subscript's baseline below the line's, the superscript's above.
+        QVector<ZrPaintRecord> texts;
+        for (const ZrPaintRecord &record : paintRecords(*window))
+            if (record.kind == ZrPaintRecord::Text && !record.text.trimmed().isEmpty())
+                texts << record;
+        QCOMPARE(texts.size(), 4);
+        const auto baseline
+            = [](const ZrPaintRecord &r) { return r.transform.map(r.position).y(); };
+        QCOMPARE(texts.at(1).text, QStringLiteral("2"));
+        QCOMPARE(texts.at(3).text, QStringLiteral("2"));
+        for (int i : {1, 3})
+            QVERIFY(texts.at(i).font.pointSizeF() < texts.at(0).font.pointSizeF());
+        QVERIFY(baseline(texts.at(1)) > baseline(texts.at(0)) + 1);
+        QVERIFY(baseline(texts.at(3)) < baseline(texts.at(0)) - 1);
+        QCOMPARE(baseline(texts.at(2)), baseline(texts.at(0)));
         window->collection->setModified(false);
     }
 

@@ -20,8 +20,8 @@ ZrTextBoxEdit::ZrTextBoxEdit(QWidget *parent) : QTextEdit(parent)
     setDocument(new ZrSafeTextDocument(this));
 }
 
-void ZrTextBoxEdit::insertKeptText(
-    QTextCursor &cursor, const QTextDocument &from, std::optional<bool> equationMark)
+void ZrTextBoxEdit::insertKeptText(QTextCursor &cursor, const QTextDocument &from,
+    std::optional<bool> equationMark, const QTextCharFormat &base)
 {
     bool first = true;
     // Every block in order, those inside tables and lists included: each is
@@ -37,15 +37,20 @@ void ZrTextBoxEdit::insertKeptText(
         first = false;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            if (!fragment.isValid() || format.isImageFormat())
+            QTextCharFormat format = base;
+            format.merge(fragment.charFormat());
+            if (!fragment.isValid() || fragment.charFormat().isImageFormat())
                 continue;
             QString text = fragment.text();
             text.remove(QChar::ObjectReplacementCharacter);
             if (format.isAnchor())
                 format.clearForeground();
+            // A sub- or superscript stays one, never equation text.
+            const auto align = format.verticalAlignment();
+            const bool script = align == QTextCharFormat::AlignSubScript
+                || align == QTextCharFormat::AlignSuperScript;
             if (equationMark)
-                format.setFontUnderline(*equationMark);
+                format.setFontUnderline(*equationMark && !script);
             format.setObjectType(QTextFormat::NoObject);
             format.setAnchor(false);
             format.clearProperty(QTextFormat::AnchorHref);
@@ -72,8 +77,33 @@ QMimeData *ZrTextBoxEdit::createMimeDataFromSelection() const
     return data;
 }
 
+/// The format typing would give at the cursor: that of the text before it,
+/// taken before the selection goes, so that in an empty box, whose one
+/// selected space holds the box's font and kind, it is the box's.
+QTextCharFormat ZrTextBoxEdit::typingFormat(const QTextCursor &cursor)
+{
+    QTextCharFormat format = cursor.charFormat();
+    format.clearProperty(QTextFormat::ObjectType);
+    return format;
+}
+
 void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
 {
+    if (source && !isReadOnly() && !(acceptRichText() && source->hasHtml()) && source->hasText()) {
+        // Plain text is typed in.
+        QString text = source->text();
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QTextCursor cursor = textCursor();
+        const QTextCharFormat format = typingFormat(cursor);
+        cursor.beginEditBlock();
+        cursor.removeSelectedText();
+        cursor.insertText(text, format);
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
+        return;
+    }
     if (!source || !acceptRichText() || isReadOnly() || !source->hasHtml()) {
         QTextEdit::insertFromMimeData(source);
         return;
@@ -84,13 +114,20 @@ void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
     pasted.setDefaultFont(document()->defaultFont());
     pasted.setHtml(source->html());
     QTextCursor cursor = textCursor();
-    // Text from elsewhere takes the mark that typing here would give.
+    // What the paste does not set it takes from typing here: the font, and
+    // for text from elsewhere the mark.
+    QTextCharFormat typed = typingFormat(cursor);
     std::optional<bool> mark;
-    if (!source->hasFormat(ownMarksFormat))
-        mark = cursor.charFormat().fontUnderline();
+    if (!source->hasFormat(ownMarksFormat)) {
+        mark = typed.fontUnderline();
+    } else {
+        // A copy from here keeps its own marks, the unmarked runs too.
+        typed.clearProperty(QTextFormat::TextUnderlineStyle);
+        typed.clearProperty(QTextFormat::FontUnderline);
+    }
     cursor.beginEditBlock();
     cursor.removeSelectedText();
-    insertKeptText(cursor, pasted, mark);
+    insertKeptText(cursor, pasted, mark, typed);
     cursor.endEditBlock();
     setTextCursor(cursor);
     ensureCursorVisible();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextEdit>
+#include <QTextFormat>
 
 #include <optional>
 
@@ -13,20 +14,24 @@ class QTextDocument;
 /// plain paragraphs, so the editor shows what the page will draw.
 /// Underline marks equation text here: rich text from elsewhere brings no
 /// underline and no link style in, and takes the mark of the place it is
-/// put; text copied from this editor keeps its marks.
+/// put; text copied from this editor keeps its marks. A paste takes what it
+/// does not set (the font, in an empty box the box's kind) from the format
+/// typing would give.
 class ZrTextBoxEdit : public QTextEdit
 {
 public:
     explicit ZrTextBoxEdit(QWidget *parent = nullptr);
 
     /// The blocks of from inserted at the cursor as plain paragraphs of
-    /// their text runs, without pictures, objects, links or frames. Given
-    /// a mark, every run is marked as equation text by it (underlined or
-    /// not), whatever its own underline.
-    static void insertKeptText(
-        QTextCursor &cursor, const QTextDocument &from, std::optional<bool> equationMark);
+    /// their text runs, without pictures, objects, links or frames; what a
+    /// run's format does not set it takes from base. Given a mark, every run
+    /// is marked as equation text by it (underlined or not), whatever its
+    /// own underline.
+    static void insertKeptText(QTextCursor &cursor, const QTextDocument &from,
+        std::optional<bool> equationMark, const QTextCharFormat &base = QTextCharFormat());
 
 protected:
+    static QTextCharFormat typingFormat(const QTextCursor &cursor);
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 };

@@ -6,6 +6,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSettings>
+#include <QTextBlock>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -71,8 +72,8 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
     if (!input.isEmpty())
         document.setHtml(input);
     if (autoMaths) {
+        // Lines stay apart: a bracket pair closes within one.
         plainText = document.toPlainText();
-        plainText.replace(QLatin1Char('\n'), QLatin1Char(' '));
         QTextCursor cursor(&document);
         QTextCharFormat underline;
         underline.setFontUnderline(true);
@@ -80,8 +81,29 @@ bool ZrAERichText::setHtml(const QString &newHtml, const ZrEOptions *options, bo
         // One edit block: outside one, every cursor move lays out the whole
         // paragraph again, which made a long pasted text cost its length
         // squared.
+        // A word holding a sub- or superscript is text, set as the editor
+        // shows it ("H2O" would read H squared O).
+        QVector<bool> scripted(length, false);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const auto align = fragment.charFormat().verticalAlignment();
+                if (align == QTextCharFormat::AlignSubScript
+                    || align == QTextCharFormat::AlignSuperScript)
+                    for (int i = fragment.position();
+                         i < fragment.position() + fragment.length() && i < length; ++i)
+                        scripted[i] = true;
+            }
+        const auto holdsScript = [&](const ZrAERange &range) {
+            for (int i = range.start; i < range.start + range.length && i < length; ++i)
+                if (scripted.at(i))
+                    return true;
+            return false;
+        };
         cursor.beginEditBlock();
         for (const ZrAERange &range : analyser.equationRanges(plainText)) {
+            if (holdsScript(range))
+                continue;
             cursor.setPosition(range.start);
             cursor.setPosition(
                 std::min(range.start + range.length, length), QTextCursor::KeepAnchor);

@@ -35,26 +35,51 @@ void ZrAETextString::setFromSpan(
         font = style.font;
         color = style.color;
         runText = element.inner;
+        const QString align
+            = ZrAEHtml::styleValue(element.attributes, QStringLiteral("vertical-align:")).trimmed();
+        if (align == QLatin1String("sub"))
+            script = Subscript;
+        else if (align == QLatin1String("super"))
+            script = Superscript;
     }
     runText = ZrAEHtml::decodeEntities(ZrAEHtml::withoutTags(runText));
 }
 
+QFont ZrAETextString::drawnFont() const
+{
+    QFont drawn = font;
+    if (script != Normal && font.pointSizeF() > 0)
+        drawn.setPointSizeF(font.pointSizeF() * 2 / 3);
+    return ZrEFonts::deviceFont(drawn);
+}
+
+double ZrAETextString::baselineShift(const QFontMetricsF &metrics) const
+{
+    const double height = metrics.ascent() + metrics.descent();
+    if (script == Subscript)
+        return height / 6;
+    if (script == Superscript)
+        return -height / 2;
+    return 0;
+}
+
 ZrAESize ZrAETextString::measure(QPainter *painter)
 {
-    const QFont deviceFont = ZrEFonts::deviceFont(font);
+    const QFont deviceFont = drawnFont();
     painter->setFont(deviceFont);
     const QFontMetricsF metrics(deviceFont, painter->device());
     const QSizeF extent = metrics.size(Qt::TextExpandTabs, runText, tabWidth);
+    const double shift = baselineShift(metrics);
     size = ZrAESize();
     size.width = int(extent.width());
-    size.height = int(extent.height());
-    size.descent = int(metrics.descent());
+    size.height = int(extent.height() + std::fabs(shift));
+    size.descent = int(metrics.descent() + std::max(shift, 0.0));
     return size;
 }
 
 void ZrAETextString::paint(QPainter *painter, double &x, double baseline)
 {
-    const QFont deviceFont = ZrEFonts::deviceFont(font);
+    const QFont deviceFont = drawnFont();
     painter->setFont(deviceFont);
     painter->setPen(color);
     const QFontMetricsF metrics(deviceFont, painter->device());
@@ -63,7 +88,9 @@ void ZrAETextString::paint(QPainter *painter, double &x, double baseline)
     // drawText clips to the rectangle when the text does not fit: make it at
     // least the font's height (the text is top-aligned, so nothing moves).
     const double height = std::max(drawHeight, std::ceil(metrics.height()) + 1);
-    painter->drawText(QRectF(x, baseline - metrics.ascent(), drawWidth, height), runText, option);
+    const double runBaseline = baseline + baselineShift(metrics);
+    painter->drawText(
+        QRectF(x, runBaseline - metrics.ascent(), drawWidth, height), runText, option);
     x += size.width;
 }
 

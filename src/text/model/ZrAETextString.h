@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QFont>
 
+class QFontMetricsF;
+
 /// Plain text in one font and colour.
 class ZrAETextString : public ZrAEBase
 {
@@ -31,4 +33,15 @@ public:
     ZrAESize size;
     /// Only TabWidth (pixels) is used.
     int tabWidth = 80;
+    /// A sub- or superscript ("vertical-align" of the span) is set as the
+    /// editor sets it: two thirds of the size, its baseline a sixth of its
+    /// height below the line's or half of it above.
+    enum Script { Normal, Subscript, Superscript };
+    Script script = Normal;
+
+private:
+    /// The font drawn: smaller for a script.
+    QFont drawnFont() const;
+    /// How far the run's baseline lies below the line's (above: negative).
+    double baselineShift(const QFontMetricsF &metrics) const;
 };

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -78,29 +79,115 @@ bool isSentencePunctuation(QChar c)
         || c == QLatin1Char(';') || c == QLatin1Char('?') || c == QLatin1Char('!');
 }
 
-/// The count of punctuation characters that end the word outside every
-/// bracket (depth is the bracket depth before the word, and after it on
-/// return): "f(2)," ends in 1, "(1," in none, since its comma separates
-/// the pair's items. A word of punctuation alone, or with a double quote,
-/// has none.
-qint32 trailingPunctuation(const QString &word, int &depth)
+bool isOpeningBracket(QChar c)
+{
+    return c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{');
+}
+
+bool isClosingBracket(QChar c)
+{
+    return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+bool isApostrophe(QChar c)
+{
+    return c == QLatin1Char('\'') || c == QChar(0x2019);
+}
+
+/// The count of punctuation characters that end the word; a word of
+/// punctuation alone, or with a double quote, has none.
+qint32 trailingPunctuation(const QString &word)
 {
     if (word.contains(QLatin1Char('"')))
-        return 0;
-    for (QChar c : word) {
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if ((c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            && depth > 0)
-            --depth;
-    }
-    if (depth > 0)
         return 0;
     qint32 count = 0;
     const qint32 length = qint32(word.size());
     while (count < length && isSentencePunctuation(word.at(length - 1 - count)))
         ++count;
     return count < length ? count : 0;
+}
+
+/// The length of the possessive ending of a word of letters ("Cauchy's",
+/// "students'"): 2, 1, or 0 when it has none. The stem has two letters at
+/// least, so "x's" and "f'" keep their primes.
+qint32 possessiveEnding(QStringView word)
+{
+    const auto letters = [](QStringView stem) {
+        if (stem.size() < 2)
+            return false;
+        for (QChar c : stem)
+            if (!c.isLetter())
+                return false;
+        return true;
+    };
+    const qsizetype n = word.size();
+    if (n > 2 && word.at(n - 1) == QLatin1Char('s') && isApostrophe(word.at(n - 2))
+        && letters(word.first(n - 2)))
+        return 2;
+    if (n > 2 && isApostrophe(word.at(n - 1)) && word.at(n - 2) == QLatin1Char('s')
+        && letters(word.first(n - 1)))
+        return 1;
+    return 0;
+}
+
+/// The stretches inside a word (without the text that ends it) that are
+/// text in maths: the commas of digits grouped in threes ("1,000",
+/// "£2,500,000"), the suffix of an ordinal ("4th", "21st") and a colon
+/// between digits ("3:45", "2:3").
+QList<ZrAERange> numberTextParts(QStringView word)
+{
+    QList<ZrAERange> parts;
+    if (word.contains(QLatin1Char('"')))
+        return parts;
+    const qsizetype n = word.size();
+    const auto digit = [&](qsizetype i) { return i >= 0 && i < n && word.at(i).isDigit(); };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = word.at(i);
+        if (c == QLatin1Char(':') && digit(i - 1) && digit(i + 1)) {
+            parts.append(ZrAERange {qint32(i), 1});
+            continue;
+        }
+        // A number's first group: one to three digits, not after a digit,
+        // a decimal point or a separator, and not a lone 0.
+        if (!digit(i) || digit(i - 1)
+            || (i > 0
+                && (word.at(i - 1) == QLatin1Char('.') || word.at(i - 1) == QLatin1Char(','))))
+            continue;
+        qsizetype end = i;
+        while (digit(end))
+            ++end;
+        const qsizetype first = end - i;
+        if (first > 3 || c == QLatin1Char('0')) {
+            i = end - 1;
+            continue;
+        }
+        // Each further group: a comma and exactly three digits.
+        while (end < n && word.at(end) == QLatin1Char(',') && digit(end + 1) && digit(end + 2)
+            && digit(end + 3) && !digit(end + 4)) {
+            parts.append(ZrAERange {qint32(end), 1});
+            end += 4;
+        }
+        i = end - 1;
+    }
+    // An ordinal: digits, then "st", "nd", "rd" or "th" to the end, the
+    // digits not after a letter.
+    if (n >= 3) {
+        const QStringView suffix = word.last(2);
+        qsizetype start = n - 2;
+        while (
+            start > 0 && (word.at(start - 1).isDigit() || word.at(start - 1) == QLatin1Char(',')))
+            --start;
+        const bool ordinalSuffix = suffix == QLatin1String("st") || suffix == QLatin1String("nd")
+            || suffix == QLatin1String("rd") || suffix == QLatin1String("th");
+        if (ordinalSuffix && digit(n - 3) && (start == 0 || !word.at(start - 1).isLetter()))
+            parts.append(ZrAERange {qint32(n - 2), 2});
+    }
+    return parts;
 }
 
 const QRegularExpression &wordSeparators()
@@ -263,6 +350,14 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
 {
     text = input;
     text.replace(QLatin1Char('`'), QChar(0x00B0));
+    // The lines of a box are separated as words are: a quoted stretch may
+    // run over them.
+    QVector<qsizetype> lineBreaks;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (isLineBreak(text.at(i))) {
+            lineBreaks.append(i);
+            text[i] = QLatin1Char(' ');
+        }
 
     // Quoted stretches stay one word; an unmatched final quote is closed.
     const QStringList pieces = text.split(QLatin1Char('"'));
@@ -280,26 +375,100 @@ void ZrAutoMaths::analyse(const QString &input, const QStringList &keys)
     words = joined.split(wordSeparators(), Qt::KeepEmptyParts);
     for (QString &word : words)
         word.replace(quotedSpace, QLatin1Char(' '));
+    const int count = int(words.size());
+
+    // Each word's line, and its score as running text (without the text
+    // that ends it outside brackets).
+    QVector<int> lines(count, 0);
+    QVector<qint32> punctuation(count, 0);
+    QVector<bool> textWord(count, false);
+    // The score as running text, and the length it was taken over.
+    QVector<double> runningScores(count, undecidedScore);
+    QVector<qsizetype> runningLengths(count, 0);
+    {
+        qsizetype position = 0;
+        int line = 0;
+        for (int i = 0; i < count; ++i) {
+            while (line < lineBreaks.size() && lineBreaks.at(line) < position)
+                ++line;
+            lines[i] = line;
+            const QString &word = words.at(i);
+            position += word.size() + 1;
+            punctuation[i] = trailingPunctuation(word);
+            if (!word.isEmpty()) {
+                QStringView body = QStringView(word).chopped(punctuation.at(i));
+                body.chop(possessiveEnding(body));
+                const double score = wordScore(body.toString(), keys);
+                textWord[i] = score < 1.0 && !undecided(score);
+                runningScores[i] = score;
+                runningLengths[i] = body.size();
+            }
+        }
+    }
+    // Bracket pairs that close within their maths: on one line, with no
+    // word of text from the opening to the closing bracket. Any other
+    // bracket opens and closes nothing.
+    QVector<int> textWordsBefore(count + 1, 0);
+    for (int i = 0; i < count; ++i)
+        textWordsBefore[i + 1] = textWordsBefore.at(i) + (textWord.at(i) ? 1 : 0);
+    QVector<QVector<qint8>> depthSteps(count);
+    {
+        struct Open
+        {
+            int word;
+            qsizetype index;
+        };
+        std::vector<Open> open;
+        for (int i = 0; i < count; ++i) {
+            const QString &word = words.at(i);
+            depthSteps[i].fill(0, word.size());
+            if (i > 0 && lines.at(i) != lines.at(i - 1))
+                open.clear();
+            if (word.contains(QLatin1Char('"')))
+                continue;
+            for (qsizetype k = 0; k < word.size(); ++k) {
+                if (isOpeningBracket(word.at(k))) {
+                    open.push_back(Open {i, k});
+                } else if (isClosingBracket(word.at(k)) && !open.empty()) {
+                    const Open opening = open.back();
+                    open.pop_back();
+                    if (textWordsBefore.at(i + 1) == textWordsBefore.at(opening.word)) {
+                        depthSteps[opening.word][opening.index] = 1;
+                        depthSteps[i][k] = -1;
+                    }
+                }
+            }
+        }
+    }
 
     scores.clear();
-    scores.reserve(words.size());
-    punctuation.clear();
-    punctuation.reserve(words.size());
+    scores.reserve(count);
+    textParts.clear();
+    textParts.reserve(count);
     int depth = 0;
-    for (int i = 0; i < words.size(); ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString &word = words.at(i);
-        const qint32 ending = trailingPunctuation(word, depth);
-        punctuation.append(ending);
+        for (qint8 step : depthSteps.at(i))
+            depth += step;
+        // A comma inside a pair separates its items.
+        qint32 ending = depth > 0 ? 0 : punctuation.at(i);
+        const qint32 possessive = possessiveEnding(QStringView(word).first(word.size() - ending));
+        ending += possessive;
+        const QStringView body = QStringView(word).first(word.size() - ending);
+        QList<ZrAERange> parts = numberTextParts(body);
+        if (ending)
+            parts.append(ZrAERange {qint32(body.size()), ending});
+        textParts.append(parts);
         if (word.isEmpty())
             scores.append(i == 0 ? undecidedScore : scores.at(i - 1));
         else
-            scores.append(wordScore(ending ? word.chopped(ending) : word, keys));
+            scores.append(body.size() == runningLengths.at(i) ? runningScores.at(i)
+                                                              : wordScore(body.toString(), keys));
     }
 
     // Undecided words after maths (or at the start) become maths when the
     // next word is not text.
     double previous = -1.0;
-    const int count = scores.size();
     for (int i = 0; i + 1 < count; ++i) {
         if (undecided(scores[i]) && (previous > 1.0 || previous == -1.0) && scores[i + 1] >= 1.0)
             scores[i] = 2.0;
@@ -329,15 +498,29 @@ QString ZrAutoMaths::convert(const QString &input)
             result += QLatin1Char('"');
             quoted = true;
         }
+        // The word's text parts are text whatever the word is; between
+        // them a word that is not text goes on as maths.
+        const bool wordQuoted = quoted;
         const QString &word = words.at(i);
-        const qint32 ending = punctuation.at(i);
-        result += word.left(word.size() - ending);
-        // The punctuation that ends a word is text, whatever the word is.
-        if (ending && !quoted) {
-            result += QLatin1Char('"');
-            quoted = true;
+        qsizetype at = 0;
+        const auto putMaths = [&](qsizetype end) {
+            if (end > at && quoted && !wordQuoted) {
+                result += QLatin1Char('"');
+                quoted = false;
+            }
+            result += QStringView(word).mid(at, end - at);
+        };
+        for (const ZrAERange &part : textParts.at(i)) {
+            putMaths(part.start);
+            if (!quoted) {
+                result += QLatin1Char('"');
+                quoted = true;
+            }
+            result += QStringView(word).mid(part.start, part.length);
+            at = part.start + part.length;
         }
-        result += word.right(ending) + QLatin1Char(' ');
+        putMaths(word.size());
+        result += QLatin1Char(' ');
     }
     result.chop(1);
     if (quoted)
@@ -352,11 +535,18 @@ QList<ZrAERange> ZrAutoMaths::equationRanges(const QString &input)
     qint32 position = 0;
     for (int i = 0; i < words.size(); ++i) {
         const qint32 length = qint32(words.at(i).size());
-        // Punctuation that ends the word is text, and so is the separator
-        // after it.
-        const qint32 ending = punctuation.at(i);
-        if (scores.at(i) > 1.0)
-            ranges.append(ZrAERange {position, ending ? length - ending : length + 1});
+        if (scores.at(i) > 1.0) {
+            // The maths between the word's text parts; the separator after
+            // the word goes with maths that reaches its end.
+            qint32 at = 0;
+            for (const ZrAERange &part : textParts.at(i)) {
+                if (part.start > at)
+                    ranges.append(ZrAERange {position + at, part.start - at});
+                at = part.start + part.length;
+            }
+            if (at < length || length == 0)
+                ranges.append(ZrAERange {position + at, length - at + 1});
+        }
         position += length + 1;
     }
     return ranges;

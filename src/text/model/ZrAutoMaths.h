@@ -23,7 +23,9 @@ struct ZrAERange
 /// neighbours. Scores are products of per-character factors of a normalised
 /// copy of the word, in which maths tokens became "x" and English words
 /// that contain them "a" or "to". Words are split at white space; the
-/// punctuation that ends a word is text of its own.
+/// punctuation that ends a word, a possessive ending, the commas of a
+/// number grouped in threes, an ordinal's suffix and a colon between
+/// digits are text of their own.
 class ZrAutoMaths
 {
 public:
@@ -32,7 +34,9 @@ public:
     /// The equation text: the ordinary words wrapped in double quotes, which
     /// the equation engine sets as text.
     QString convert(const QString &input);
-    /// One range per maths word, covering the word and the separator after it.
+    /// The maths of each maths word, without the stretches of it that are
+    /// text; a range that reaches the word's end covers the separator after
+    /// it too.
     QList<ZrAERange> equationRanges(const QString &input);
 
     /// The score of one word; the user's shortcuts come from the settings.
@@ -44,15 +48,19 @@ public:
     /// "LHS" and "RHS" in lower case.
     static QString lowerSides(QString word);
 
-    /// The last analysed text, with every "`" replaced by a degree sign.
+    /// The last analysed text, with every "`" replaced by a degree sign and
+    /// every line break by a space (a bracket pair closes within a line).
     QString text;
     QStringList words;
-    /// One score per word, of the word without the punctuation that ends it.
+    /// One score per word, of the word without the text that ends it.
     QVector<double> scores;
-    /// Per word, the count of its last characters that are running text's
-    /// punctuation (",", ".", ":", ";", "?", "!" outside every bracket):
-    /// they are text, set after the word, whatever the word scores.
-    QVector<qint32> punctuation;
+    /// Per word, the stretches of it (from its first character) that are
+    /// text whatever the word scores, in order: running text's punctuation
+    /// that ends it (",", ".", ":", ";", "?", "!" outside every bracket
+    /// pair that closes within its maths), a possessive ending ("'s", "s'"),
+    /// the commas of digits grouped in threes ("1,000"), an ordinal's suffix
+    /// ("4th") and a colon between digits ("3:45").
+    QVector<QList<ZrAERange>> textParts;
 
 private:
     /// The non-empty shortcut keys of "Default Equation Options".

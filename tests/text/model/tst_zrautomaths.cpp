@@ -1,5 +1,6 @@
 #include "ZrAutoMaths.h"
 #include "ZrTestApp.h"
+#include "ZrWordLists.h"
 
 #include <QApplication>
 #include <QFile>
@@ -9,6 +10,8 @@
 #include <random>
 
 Q_DECLARE_METATYPE(QList<ZrAERange>)
+
+using namespace ZrWordLists;
 
 namespace {
 
@@ -40,71 +43,6 @@ QString marked(const QString &text, const QList<ZrAERange> &ranges)
             result += QChar(0x00BB);
     }
     return result;
-}
-
-/// The word lists of the set-up (scripts/setup.sh), or those that
-/// ZR_WORD_LISTS names (separated by ":").
-QStringList wordListFiles()
-{
-    const QString named = qEnvironmentVariable("ZR_WORD_LISTS");
-    const QStringList candidates = named.isEmpty()
-        ? QStringList {QStringLiteral("/usr/share/dict/american-english"),
-            QStringLiteral("/usr/share/dict/british-english")}
-        : named.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-    QStringList found;
-    for (const QString &file : candidates)
-        if (QFile::exists(file))
-            found << file;
-    return found;
-}
-
-bool allOf(QStringView word, bool (QChar::*test)() const)
-{
-    for (QChar c : word)
-        if (!(c.*test)())
-            return false;
-    return true;
-}
-
-/// The words of the lists that hold letters only: in lower case (with
-/// their capitalised forms, as at the start of a sentence) and capitalised
-/// (names). Capitals alone ("AB") name points and segments and are left out.
-QStringList dictionaryWords(const QStringList &files)
-{
-    QSet<QString> forms;
-    for (const QString &path : files) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-            continue;
-        while (!file.atEnd()) {
-            const QString word = QString::fromUtf8(file.readLine()).trimmed();
-            if (word.size() < 2 || !allOf(QStringView(word).mid(1), &QChar::isLower))
-                continue;
-            if (word.at(0).isLower()) {
-                forms.insert(word);
-                forms.insert(word.at(0).toUpper() + word.mid(1));
-            } else if (word.at(0).isUpper()) {
-                forms.insert(word);
-            }
-        }
-    }
-    QStringList sorted(forms.begin(), forms.end());
-    sorted.sort();
-    return sorted;
-}
-
-/// Words of the lists that are maths codes themselves and convert where
-/// they stand alone: the Greek letters' names and the function, unit and
-/// symbol keywords.
-const QStringList &convertingWords()
-{
-    static const QStringList words
-        = QStringLiteral("alpha beta gamma delta epsilon zeta eta theta iota kappa lambda mu nu "
-                         "xi pi rho tau upsilon phi chi psi omega Gamma Delta Theta Lambda Xi Pi "
-                         "Sigma Upsilon Phi Psi Omega arc ch cis cm fa int kg km la log mg mm "
-                         "mod pd prop sin tan xx xxx")
-              .split(QLatin1Char(' '));
-    return words;
 }
 
 /// Words whose score is undecided by design and settled by their
@@ -382,6 +320,57 @@ private slots:
         QTest::newRow("circle") << "x^2 + y^2 = r^2"
                                 << "«x^2 + y^2 = r^2»"
                                 << "x^2 + y^2 = r^2";
+        // A bracket opens a pair only where it closes within its maths.
+        QTest::newRow("a note left open") << "Note (see 2, 3 and 4. Then 5, 6"
+                                          << "Note «(see 2», «3 »and «4». Then «5», «6»"
+                                          << "\"Note \"(see 2\", \"3 \"and \"4\". Then \"5\", \"6";
+        QTest::newRow("a closed note") << "(see 2, 3 and 4) then 5, 6"
+                                       << "«(see 2», «3 »and «4) »then «5», «6»"
+                                       << "(see 2\", \"3 \"and \"4) \"then \"5\", \"6";
+        // Three characters without a lower-case letter score as maths.
+        QTest::newRow("a smiley") << "good :-( then 5, 6"
+                                  << "good «:-( »then «5», «6»"
+                                  << "\"good \":-( \"then \"5\", \"6";
+        QTest::newRow("a pair over two lines") << "(1,\n2) and (3, 4)"
+                                               << "«(1»,\n«2) »and «(3, 4)»"
+                                               << "(1\", \"2) \"and \"(3, 4)";
+        QTest::newRow("open around a pair") << "(1, (2, 3)"
+                                            << "«(1», «(2, 3)»"
+                                            << "(1\", \"(2, 3)";
+        // Numbers as written.
+        QTest::newRow("thousands") << "1,000 people and 1,234,567"
+                                   << "«1»,«000 »people and «1»,«234»,«567»"
+                                   << "1\",\"000 \"people and \"1\",\"234\",\"567";
+        QTest::newRow("pounds") << "£2,500,000."
+                                << "«£2»,«500»,«000»."
+                                << "£2\",\"500\",\"000\".\"";
+        QTest::newRow("a pair of thousands") << "(1,000, 2,000)"
+                                             << "«(1»,«000, 2»,«000)»"
+                                             << "(1\",\"000, 2\",\"000)";
+        QTest::newRow("not grouped in threes") << "1,23 and 0,500"
+                                               << "«1,23 »and «0,500»"
+                                               << "1,23 \"and \"0,500";
+        QTest::newRow("ordinals") << "the 4th, 5th and 10th terms, 100th"
+                                  << "the «4»th, «5»th and «10»th terms, «100»th"
+                                  << "\"the \"4\"th, \"5\"th and \"10\"th terms, \"100\"th\"";
+        QTest::newRow("first to third") << "1st 2nd 3rd 21st"
+                                        << "«1»st «2»nd «3»rd «21»st"
+                                        << "1\"st \"2\"nd \"3\"rd \"21\"st\"";
+        QTest::newRow("times and ratios") << "at 3:45, 10:30 the ratio 2:3"
+                                          << "at «3»:«45», «10»:«30 »the ratio «2»:«3»"
+                                          << "\"at \"3\":\"45\", \"10\":\"30 \"the ratio \"2\":\"3";
+        // Words in every form.
+        QTest::newRow("possessives")
+            << "Cauchy's theorem, Paula's and Ralph's, the students' x"
+            << "Cauchy's theorem, Paula's and Ralph's, the students' «x»"
+            << "\"Cauchy's theorem, Paula's and Ralph's, the students' \"x";
+        QTest::newRow("a code's possessive") << "theta's value"
+                                             << "«theta»'s value"
+                                             << "theta\"'s value\"";
+        QTest::newRow("larger lists and names")
+            << "Sixthly a coset, trinomial modality, pipettes, Nicky and Wally"
+            << "Sixthly a coset, trinomial modality, pipettes, Nicky and Wally"
+            << "\"Sixthly a coset, trinomial modality, pipettes, Nicky and Wally\"";
     }
 
     void runningText()
@@ -394,46 +383,14 @@ private slots:
         QCOMPARE(maths.convert(text), converted);
     }
 
-    /// Every word of the word lists that holds letters only stays text in
-    /// a sentence, in lower case and capitalised, but for the codes that
-    /// convert (convertingWords), which do.
-    void everyDictionaryWordStaysText()
-    {
-        const QStringList files = wordListFiles();
-        if (files.isEmpty())
-            QFAIL("No word list: scripts/setup.sh installs wamerican and wbritish");
-        const QStringList words = dictionaryWords(files);
-        QVERIFY(words.size() > 50000);
-        const QString sentence = words.join(QLatin1Char(' '));
-        ZrAutoMaths maths;
-        const QList<ZrAERange> ranges = maths.equationRanges(sentence);
-        QVector<bool> covered(sentence.size(), false);
-        for (const ZrAERange &range : ranges)
-            for (int i = range.start; i < range.start + range.length && i < sentence.size(); ++i)
-                covered[i] = true;
-        QStringList wrong;
-        int position = 0;
-        for (const QString &word : words) {
-            const bool converts = convertingWords().contains(word);
-            if (covered.at(position) != converts)
-                wrong << word;
-            position += int(word.size()) + 1;
-        }
-        QVERIFY2(wrong.isEmpty(),
-            qPrintable(QStringLiteral("%1 words: %2").arg(wrong.size()).arg(wrong.join(' '))));
-    }
-
     /// Sentences made of ordinary words of the lists, numbers, small
     /// formulas and punctuation: the words and the punctuation that ends a
     /// word stay text, every number and formula is maths, in the ranges and
     /// in the equation text.
     void generatedSentencesKeepTheirText()
     {
-        const QStringList files = wordListFiles();
-        if (files.isEmpty())
-            QFAIL("No word list: scripts/setup.sh installs wamerican and wbritish");
         QStringList pool;
-        for (const QString &word : dictionaryWords(files))
+        for (const QString &word : wordFamilies().base)
             if (word.at(0).isLower() && !convertingWords().contains(word) && !undecidedWord(word))
                 pool << word;
         const QStringList formulas {QStringLiteral("2x+3"), QStringLiteral("x^2"),
@@ -508,6 +465,191 @@ private slots:
             QCOMPARE(outside, expectedMaths);
             QCOMPARE(inside, expectedText);
         }
+    }
+
+    /// Running text a teacher writes, generated: words of every list (some
+    /// possessive), numbers, formulas, bracket pairs closed, nested, left
+    /// open and spread over two lines, smileys, numbers grouped in threes,
+    /// ordinals, times and ratios, each perhaps ending in punctuation. The
+    /// oracle marks each character maths or text: a bracket pair's commas
+    /// are maths only where it closes on its line with nothing but maths in
+    /// it; the commas of grouped digits, an ordinal's suffix, a colon between
+    /// digits and a possessive ending are text.
+    void generatedRunningTextKeepsItsPunctuation()
+    {
+        QStringList pool;
+        for (const QStringList *family : {&wordFamilies().base, &wordFamilies().larger})
+            for (const QString &word : *family)
+                if (word.at(0).isLower() && !convertingWords().contains(word)
+                    && !undecidedWord(word))
+                    pool << word;
+        QVERIFY(pool.size() > 50000);
+        const QStringList formulas {QStringLiteral("2x+3"), QStringLiteral("x^2"),
+            QStringLiteral("y=3x-1"), QStringLiteral("sin(theta)"), QStringLiteral("f(2)"),
+            QStringLiteral("3/4"), QStringLiteral("pi/2"), QStringLiteral("x"),
+            QStringLiteral("2pi"), QStringLiteral("sqrt(2)"), QStringLiteral("(x+1)(x-2)"),
+            QStringLiteral("-4"), QStringLiteral("3.75")};
+        const QStringList items {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("35"),
+            QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("-4"), QStringLiteral("2pi")};
+        const QString marks = QStringLiteral(",.:;?!");
+        const QStringList suffixes {
+            QStringLiteral("th"), QStringLiteral("st"), QStringLiteral("nd"), QStringLiteral("rd")};
+        std::mt19937 random(20261226);
+        const auto pick = [&random](int count) { return int(random() % unsigned(count)); };
+        const auto number = [&](int below) { return QString::number(1 + pick(below - 1)); };
+        const auto item = [&] { return items.at(pick(int(items.size()))); };
+        // Digits grouped in threes: maths digits, text commas.
+        const auto grouped = [&](QString &text, QString &mask) {
+            if (pick(4) == 0) {
+                text += QChar(0x00A3);
+                mask += QLatin1Char('m');
+            }
+            const QString lead = number(1000);
+            text += lead;
+            mask += QString(lead.size(), QLatin1Char('m'));
+            for (int groups = 1 + pick(3); groups > 0; --groups) {
+                text += QLatin1Char(',') + QString::number(pick(1000)).rightJustified(3, '0');
+                mask += QStringLiteral("tmmm");
+            }
+        };
+        ZrAutoMaths maths;
+        QStringList wrong;
+        constexpr int sentences = 3000;
+        for (int sentenceIndex = 0; sentenceIndex < sentences; ++sentenceIndex) {
+            QString text;
+            // Per character: m for maths, t for text, - for a line break.
+            QString mask;
+            const auto add = [&](const QString &piece, QChar kind) {
+                text += piece;
+                mask += QString(piece.size(), kind);
+            };
+            const int count = 2 + pick(12);
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) {
+                    if (pick(8) == 0)
+                        add(QStringLiteral("\n"), QLatin1Char('-'));
+                    else
+                        add(QStringLiteral(" "), 't');
+                }
+                const int kind = pick(20);
+                if (kind < 8) {
+                    QString word = pool.at(pick(int(pool.size())));
+                    if (i == 0)
+                        word[0] = word.at(0).toUpper();
+                    if (pick(5) == 0)
+                        word += word.endsWith(QLatin1Char('s')) ? QStringLiteral("'")
+                                                                : QStringLiteral("'s");
+                    add(word, 't');
+                    // A smiley, maths as any three characters without a
+                    // lower-case letter: its bracket opens nothing.
+                    if (pick(6) == 0) {
+                        add(QStringLiteral(" "), 't');
+                        add(QStringLiteral(":-("), 'm');
+                    }
+                } else if (kind < 10) {
+                    add(number(1000), 'm');
+                } else if (kind < 11) {
+                    add(formulas.at(pick(int(formulas.size()))), 'm');
+                } else if (kind < 12) {
+                    QString piece;
+                    QString pieceMask;
+                    grouped(piece, pieceMask);
+                    if (pick(3) == 0) {
+                        piece += QStringLiteral(".5");
+                        pieceMask += QStringLiteral("mm");
+                    }
+                    text += piece;
+                    mask += pieceMask;
+                } else if (kind < 13) {
+                    // An ordinal: the number, then its suffix as text.
+                    if (pick(4) == 0) {
+                        QString piece;
+                        QString pieceMask;
+                        grouped(piece, pieceMask);
+                        text += piece;
+                        mask += pieceMask;
+                    } else {
+                        add(number(1000), 'm');
+                    }
+                    add(suffixes.at(pick(4)), 't');
+                } else if (kind < 14) {
+                    // A time or a ratio.
+                    add(number(24), 'm');
+                    for (int parts = 1 + pick(2); parts > 0; --parts) {
+                        add(QStringLiteral(":"), 't');
+                        add(pick(2) ? QString::number(pick(60)).rightJustified(2, '0') : number(10),
+                            'm');
+                    }
+                } else if (kind < 16) {
+                    // A pair closed on its line: maths, commas and all.
+                    const int shape = pick(5);
+                    if (shape == 0)
+                        add(QStringLiteral("(%1, %2)").arg(item(), item()), 'm');
+                    else if (shape == 1)
+                        add(QStringLiteral("(%1, %2, %3)").arg(item(), item(), item()), 'm');
+                    else if (shape == 2)
+                        add(QStringLiteral("[%1, %2)").arg(item(), item()), 'm');
+                    else if (shape == 3)
+                        add(QStringLiteral("((%1, %2), %3)").arg(item(), item(), item()), 'm');
+                    else
+                        add(QStringLiteral("{%1, (%2, %3)}").arg(item(), item(), item()), 'm');
+                } else if (kind < 17) {
+                    // A bracket left open: it opens nothing.
+                    add(QStringLiteral("(") + item(), 'm');
+                } else if (kind < 18) {
+                    // Left open around a pair that closes.
+                    add(QStringLiteral("(") + item(), 'm');
+                    add(QStringLiteral(","), 't');
+                    add(QStringLiteral(" "), 't');
+                    add(QStringLiteral("(%1, %2)").arg(item(), item()), 'm');
+                } else {
+                    // A pair spread over two lines closes nothing.
+                    add(QStringLiteral("(") + item(), 'm');
+                    add(QStringLiteral(","), 't');
+                    add(QStringLiteral("\n"), '-');
+                    add(item() + QStringLiteral(")"), 'm');
+                }
+                if (pick(4) == 0)
+                    add(QString(marks.at(pick(int(marks.size())))), 't');
+            }
+            const QList<ZrAERange> ranges = maths.equationRanges(text);
+            QVector<bool> covered(text.size(), false);
+            for (const ZrAERange &range : ranges)
+                for (int i = range.start; i < range.start + range.length && i < text.size(); ++i)
+                    covered[i] = true;
+            QString expected;
+            for (int i = 0; i < text.size(); ++i)
+                expected += mask.at(i) == QLatin1Char('-')
+                    ? text.at(i)
+                    : (mask.at(i) == QLatin1Char('m') ? text.at(i) : QChar(0x00B7));
+            QString drawn;
+            for (int i = 0; i < text.size(); ++i)
+                drawn += mask.at(i) == QLatin1Char('-')
+                    ? text.at(i)
+                    : (covered.at(i) ? text.at(i) : QChar(0x00B7));
+            // The separator after a word is not judged.
+            for (int i = 0; i < text.size(); ++i)
+                if (text.at(i) == QLatin1Char(' '))
+                    expected[i] = drawn[i] = QLatin1Char(' ');
+            if (drawn != expected) {
+                wrong << text + QStringLiteral("\n drawn    ") + drawn
+                        + QStringLiteral("\n expected ") + expected;
+                continue;
+            }
+            QString expectedMaths;
+            QString expectedText;
+            for (int i = 0; i < text.size(); ++i)
+                if (!text.at(i).isSpace())
+                    (mask.at(i) == QLatin1Char('m') ? expectedMaths : expectedText) += text.at(i);
+            const auto [outside, inside] = unquotedAndQuoted(maths.convert(text));
+            if (outside != expectedMaths || inside != expectedText)
+                wrong << text + QStringLiteral("\n converted ") + maths.convert(text);
+        }
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(QStringLiteral("%1 of %2 sentences, the first: %3")
+                           .arg(wrong.size())
+                           .arg(sentences)
+                           .arg(wrong.mid(0, 3).join(QStringLiteral("\n")))));
     }
 };
 
