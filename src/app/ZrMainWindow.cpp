@@ -9,11 +9,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -27,6 +31,20 @@
 namespace {
 const char *const geometryKey = "mainWindowGeometry";
 const char *const stateKey = "mainWindowState";
+
+/// Whether the event is a paste key into a text editor while the clipboard
+/// holds data of no format at all (a desktop clipboard nothing owns), which
+/// the editors' own paste cannot read.
+bool pastesNothingIntoText(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress
+        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+        return false;
+    if (!qobject_cast<QTextEdit *>(watched) && !qobject_cast<QPlainTextEdit *>(watched))
+        return false;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->formats().isEmpty();
+}
 } // namespace
 
 ZrMainWindow::ZrMainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -221,6 +239,10 @@ bool ZrMainWindow::eventFilter(QObject *watched, QEvent *event)
     // Mouse commands cannot come while the page has the pointer; keys and
     // dialogs that open by themselves (an update check's answer) can.
     const QEvent::Type type = event->type();
+    if (pastesNothingIntoText(watched, event)) {
+        event->accept();
+        return true;
+    }
     if (collection
         && (type == QEvent::Shortcut || (type == QEvent::WindowBlocked && watched == this)))
         collection->endHeldGestures();

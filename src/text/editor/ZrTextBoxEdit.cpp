@@ -72,9 +72,21 @@ QMimeData *ZrTextBoxEdit::createMimeDataFromSelection() const
     return data;
 }
 
+bool ZrTextBoxEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    // A clipboard without owner gives data of no format at all, which the
+    // base class's paste cannot read.
+    return source && !source->formats().isEmpty() && !isReadOnly()
+        && QTextEdit::canInsertFromMimeData(source);
+}
+
 void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source || !acceptRichText() || isReadOnly() || !source->hasHtml()) {
+    // A paste or drop of nothing, or of data no box takes (a picture
+    // alone, files), leaves the text as it is.
+    if (!canInsertFromMimeData(source))
+        return;
+    if (!acceptRichText() || !source->hasHtml()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }

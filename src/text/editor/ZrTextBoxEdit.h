@@ -13,7 +13,8 @@ class QTextDocument;
 /// plain paragraphs, so the editor shows what the page will draw.
 /// Underline marks equation text here: rich text from elsewhere brings no
 /// underline and no link style in, and takes the mark of the place it is
-/// put; text copied from this editor keeps its marks.
+/// put; text copied from this editor keeps its marks. A paste of nothing,
+/// or of data without text, changes nothing.
 class ZrTextBoxEdit : public QTextEdit
 {
 public:
@@ -27,6 +28,7 @@ public:
         QTextCursor &cursor, const QTextDocument &from, std::optional<bool> equationMark);
 
 protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;
 };
