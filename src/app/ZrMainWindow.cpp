@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
@@ -32,17 +33,28 @@ namespace {
 const char *const geometryKey = "mainWindowGeometry";
 const char *const stateKey = "mainWindowState";
 
-/// Whether the event is a paste key into a text editor while the clipboard
-/// holds data of no format at all (a desktop clipboard nothing owns), which
-/// the editors' own paste cannot read.
+/// Whether the event pastes into a text editor, by a paste key or by the
+/// middle button on its viewport (the selection, where the desktop has
+/// one), while what it would paste is data of no format at all (a desktop
+/// clipboard nothing owns): the editors' own paste cannot read such data.
 bool pastesNothingIntoText(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::KeyPress
-        || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+    QClipboard::Mode mode = QClipboard::Clipboard;
+    QObject *editor = watched;
+    if (event->type() == QEvent::KeyPress) {
+        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            return false;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
+            return false;
+        mode = QClipboard::Selection;
+        editor = watched->parent();
+    } else {
         return false;
-    if (!qobject_cast<QTextEdit *>(watched) && !qobject_cast<QPlainTextEdit *>(watched))
+    }
+    if (!qobject_cast<QTextEdit *>(editor) && !qobject_cast<QPlainTextEdit *>(editor))
         return false;
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
     return data && data->formats().isEmpty();
 }
 } // namespace

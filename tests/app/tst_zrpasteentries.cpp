@@ -269,6 +269,59 @@ private slots:
         QCOMPARE(paintedText(*window), expected);
     }
 
+    void aMiddleClickWithoutSelectionKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Text Box") << QStringLiteral("Text Box");
+        QTest::newRow("function entry") << QStringLiteral("function entry");
+    }
+    /// Where the desktop has a selection to paste with the middle button
+    /// (X11), a middle click in a text editor while nothing owns the
+    /// selection keeps the text, and the editor still types.
+    void aMiddleClickWithoutSelectionKeepsTheText()
+    {
+        QFETCH(QString, entry);
+        if (!QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("The platform has no selection to paste.");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const auto middleClick = [](QTextEdit *editor) {
+            TypedPaste seen;
+            editor->moveCursor(QTextCursor::End);
+            seen.before = editor->toPlainText();
+            QGuiApplication::clipboard()->clear(QClipboard::Selection);
+            QTest::mouseClick(editor->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+            seen.pasted = editor->toPlainText();
+            editor->moveCursor(QTextCursor::End);
+            QTest::keyClicks(editor, QStringLiteral("!"));
+            seen.typedOn = editor->toPlainText();
+            return seen;
+        };
+        TypedPaste seen;
+        std::unique_ptr<GraphWindow> graphWindow;
+        std::unique_ptr<ZrDraw5> window;
+        if (entry == QLatin1String("function entry")) {
+            graphWindow = std::make_unique<GraphWindow>(QStringList {QStringLiteral("y=x")});
+            fake.dialogAnswers << [&seen, middleClick](QDialog *dialog) {
+                if (auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog))
+                    seen = middleClick(properties->quickEntryPage->functionEntry);
+                return int(QDialog::Rejected);
+            };
+            graphWindow->bar->editFunctions->click();
+        } else {
+            window = openWindow();
+            QVERIFY(window);
+            ZrPageGestures g(*window);
+            action(*window, entry)->trigger();
+            g.click(QPoint(200, 200));
+            QTest::keyClicks(editorText(*window), QStringLiteral("abc"));
+            seen = middleClick(editorText(*window));
+        }
+        QVERIFY(!seen.before.isEmpty());
+        QCOMPARE(seen.pasted, seen.before);
+        QCOMPARE(seen.typedOn, seen.before + QLatin1Char('!'));
+        QCOMPARE(fake.messages.size(), 0);
+    }
+
     void thePageTakesOnlyAPicture_data()
     {
         QTest::addColumn<bool>("byMenu");
