@@ -243,7 +243,7 @@ void ZrDraw5::changeSelection(ZrGraphicBase *page)
     current->pageIndex = now;
     if (auto *drawPage = qobject_cast<ZrDrawWidget *>(current))
         drawPage->setTool(drawPage->currentTool());
-    if (oleMode == OleNone && current->windowRect.isValid())
+    if (oleMode == OleNone && current->windowRect.isValid() && !deletingPage())
         takeWindowSize(current->windowRect.size());
     autoSave();
 }

@@ -9,11 +9,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QSettings>
+#include <QTextEdit>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -27,6 +32,31 @@
 namespace {
 const char *const geometryKey = "mainWindowGeometry";
 const char *const stateKey = "mainWindowState";
+
+/// Whether the event pastes into a text editor, by a paste key or by the
+/// middle button on its viewport (the selection, where the desktop has
+/// one), while what it would paste is data of no format at all (a desktop
+/// clipboard nothing owns): the editors' own paste cannot read such data.
+bool pastesNothingIntoText(QObject *watched, QEvent *event)
+{
+    QClipboard::Mode mode = QClipboard::Clipboard;
+    QObject *editor = watched;
+    if (event->type() == QEvent::KeyPress) {
+        if (!static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste))
+            return false;
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::MiddleButton)
+            return false;
+        mode = QClipboard::Selection;
+        editor = watched->parent();
+    } else {
+        return false;
+    }
+    if (!qobject_cast<QTextEdit *>(editor) && !qobject_cast<QPlainTextEdit *>(editor))
+        return false;
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData(mode);
+    return data && data->formats().isEmpty();
+}
 } // namespace
 
 ZrMainWindow::ZrMainWindow(QWidget *parent, Qt::WindowFlags flags)
@@ -221,6 +251,10 @@ bool ZrMainWindow::eventFilter(QObject *watched, QEvent *event)
     // Mouse commands cannot come while the page has the pointer; keys and
     // dialogs that open by themselves (an update check's answer) can.
     const QEvent::Type type = event->type();
+    if (pastesNothingIntoText(watched, event)) {
+        event->accept();
+        return true;
+    }
     if (collection
         && (type == QEvent::Shortcut || (type == QEvent::WindowBlocked && watched == this)))
         collection->endHeldGestures();

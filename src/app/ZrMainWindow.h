@@ -329,8 +329,12 @@ protected:
     bool isMaximizedOrFullScreen() const;
     /// The window's geometry is stored in the current page.
     void storeGeometryInCurrentPage();
-    /// Keeps the top-left corner, takes the size stored in the current page.
+    /// Keeps the top-left corner, takes the size stored in the current page;
+    /// nothing while a page delete selects the page left in its place.
     void applyCurrentPageSize();
+    /// True while the film strip's delete selects the page that takes the
+    /// deleted one's place: the window keeps its size and place then.
+    bool deletingPage() const;
     /// Saves the file when autoSaveDocument is set.
     void autoSave();
     /// Asks for a file to save; empty when cancelled. The starting folder is

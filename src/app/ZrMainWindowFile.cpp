@@ -4,6 +4,7 @@
 #include "ZrGlobals.h"
 #include "ZrGraphicBase.h"
 #include "ZrGraphicCollection.h"
+#include "ZrGraphicThumbnails.h"
 #include "ZrInteraction.h"
 
 #include <QAction>
@@ -380,8 +381,13 @@ void ZrMainWindow::applyCurrentPageSize()
 {
     const ZrGraphicBase *page = collection->currentGraphic();
     // A page that never stored a size leaves the window as it is.
-    if (page && page->windowRect.isValid())
+    if (page && page->windowRect.isValid() && !deletingPage())
         takeWindowSize(page->windowRect.size());
+}
+
+bool ZrMainWindow::deletingPage() const
+{
+    return filmStrip && filmStrip->thumbs && filmStrip->thumbs->deleting();
 }
 
 void ZrMainWindow::autoSave()

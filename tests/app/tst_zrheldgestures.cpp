@@ -255,6 +255,8 @@ private slots:
 
     void aCommandEndsTheHeldGesture_data();
     void aCommandEndsTheHeldGesture();
+    void aPageKeyDuringTheGestureDoesNothing_data();
+    void aPageKeyDuringTheGestureDoesNothing();
     void aModalDialogEndsTheHeldGesture();
     void aCreationWaitingForClicksIsDropped();
     void cancelledQuestionLeavesTheTextEdit_data();
@@ -375,6 +377,90 @@ void TestZrHeldGestures::aCommandEndsTheHeldGesture()
     QCOMPARE(fake.messages.size(), asked + (lesson.window().collection->isModified() ? 1 : 0));
     if (steps > 0)
         QCOMPARE(lesson.window().collection->count(), 1);
+}
+
+/// The keys that edit the selection (the arrows' nudges, Delete), typed
+/// midway through a held gesture, do nothing: the page, its undo list and
+/// its modified mark end as after the same gesture without the key, the
+/// held point does not jump, and the gesture's steps undo to the page
+/// before it.
+void TestZrHeldGestures::aPageKeyDuringTheGestureDoesNothing_data()
+{
+    QTest::addColumn<int>("gesture");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("steps");
+    const struct
+    {
+        const char *name;
+        Gesture gesture;
+        int steps;
+    } gestures[] = {
+        {"body move", BodyMove, 1},
+        {"point drag", PointDrag, 1},
+        {"turn", Turn, 1},
+        {"line creation", Creation, 1},
+        {"band selection", BandSelection, 0},
+        {"compass", Compass, 1},
+        {"graph marked point", GraphDrag, 4},
+    };
+    const struct
+    {
+        const char *name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {"Left", Qt::Key_Left, Qt::NoModifier},
+        {"Shift+Up", Qt::Key_Up, Qt::ShiftModifier},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+        {"Down", Qt::Key_Down, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+    };
+    for (const auto &gesture : gestures)
+        for (const auto &key : keys)
+            QTest::addRow("%s, %s", gesture.name, key.name)
+                << int(gesture.gesture) << int(key.key) << int(key.modifiers) << gesture.steps;
+}
+
+void TestZrHeldGestures::aPageKeyDuringTheGestureDoesNothing()
+{
+    QFETCH(int, gesture);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, steps);
+    const auto kind = Gesture(gesture);
+    // Press, two moves, the key when asked, two moves, release.
+    const auto run = [&](Lesson &lesson, bool withKey) {
+        lesson.g().hover(lesson.grip);
+        lesson.g().press(lesson.grip);
+        for (int i = 1; i <= 4; ++i) {
+            if (withKey && i == 3)
+                QTest::keyClick(
+                    lesson.window().collection, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            lesson.g().dragTo(lesson.grip + lesson.step * i);
+        }
+        lesson.g().release(lesson.lastPointer());
+    };
+    Outcome without;
+    {
+        Lesson lesson(kind);
+        run(lesson, false);
+        without = Outcome::of(lesson);
+    }
+    ZrFakeInteraction::active().reset();
+    ZrProgram::finish();
+
+    Lesson lesson(kind);
+    ZrDrawWidget *drawPage = lesson.drawPage();
+    const QByteArray before = pageBytes(drawPage);
+    const int groupBefore = drawPage->undoList()->currentGroup();
+    run(lesson, true);
+    const Outcome with = Outcome::of(lesson);
+    QCOMPARE(with, without);
+    QCOMPARE(with.group, groupBefore + steps);
+    for (int i = 0; i < steps; ++i)
+        drawPage->undo();
+    QCOMPARE(pageBytes(drawPage), before);
 }
 
 /// A modal dialog that opens by itself while a line is dragged (as the

@@ -5,6 +5,8 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigStat.h"
 #include "ZrFileSizeLimit.h"
+#include "ZrFilmStrip.h"
+#include "ZrGraphicThumbnails.h"
 #include "ZrStatProperties.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -253,6 +255,63 @@ private slots:
 
     /// The statistics graph editor belongs to the main window: modal over
     /// it and kept above it, and Exit closes it with the main window.
+    void deletingAPageLeavesTheWindowAsItWas_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("deleted");
+        for (int pages = 2; pages <= 3; ++pages)
+            for (int deleted = 0; deleted < pages; ++deleted)
+                QTest::addRow("page %d of %d", deleted + 1, pages) << pages << deleted;
+    }
+    /// Pages added at other window sizes, one of them chosen in the film
+    /// strip, the window moved and resized, then the page deleted with Yes:
+    /// the window keeps its size and place, and the page left in its place
+    /// is shown; switching pages then still restores each page's size.
+    void deletingAPageLeavesTheWindowAsItWas()
+    {
+        QFETCH(int, pages);
+        QFETCH(int, deleted);
+        auto window = start();
+        window->setGeometry(QRect(40, 30, 994, 695));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        for (int i = 1; i < pages; ++i) {
+            window->addGraphicAction->trigger();
+            window->setGeometry(QRect(40, 30, 994 + 60 * i, 695 + 40 * i));
+        }
+        QCOMPARE(window->collection->count(), pages);
+        ZrGraphicThumbnails *thumbs = window->filmStrip->thumbs;
+        const auto choose = [thumbs](int index) {
+            thumbs->selectAt(int(index * thumbs->itemWidth() - thumbs->offset()) + 5);
+        };
+        choose(deleted);
+        QCOMPARE(window->collection->currentIndex(), deleted);
+        const QRect shown(60, 50, 1600, 975);
+        window->setGeometry(shown);
+        QCOMPARE(window->geometry(), shown);
+        ZrGraphicBase *doomed = window->collection->currentGraphic();
+        ZrGraphicBase *left = window->collection->graphics().at(deleted > 0 ? deleted - 1 : 1);
+        ZrFakeInteraction::active().answers << QMessageBox::Yes;
+        thumbs->confirmDelete();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
+        QCOMPARE(window->collection->count(), pages - 1);
+        QVERIFY(!window->collection->graphics().contains(doomed));
+        QCOMPARE(window->collection->currentGraphic(), left);
+        QCOMPARE(window->geometry(), shown);
+        // Leaving the page shown after the delete and coming back gives
+        // the window it was shown in.
+        if (pages > 2) {
+            const int other = window->collection->currentIndex() == 0 ? 1 : 0;
+            choose(other);
+            QCOMPARE(window->collection->currentIndex(), other);
+            window->setGeometry(QRect(60, 50, 900, 650));
+            choose(int(window->collection->graphics().indexOf(left)));
+            QCOMPARE(window->collection->currentGraphic(), left);
+            QCOMPARE(window->geometry(), shown);
+        }
+        window->collection->setModified(false);
+    }
+
     void theStatisticsEditorBelongsToTheMainWindow()
     {
         auto window = startOn(QString());

@@ -1,5 +1,6 @@
-// The page's keyboard: selection keys, Escape, the line-defaults key and
-// forwarding of every other key to the scroll area that shows the page.
+// The page's keyboard: selection keys (none while a gesture is held),
+// Escape, the line-defaults key and forwarding of every other key to the
+// scroll area that shows the page.
 #include "ZrDrawWidget.h"
 
 #include "ZrEnvironment.h"
@@ -17,6 +18,12 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
     const bool deleting = key == Qt::Key_Delete || key == Qt::Key_Backspace;
     const bool selectionKey = deleting || key == Qt::Key_Left || key == Qt::Key_Up
         || key == Qt::Key_Right || key == Qt::Key_Down;
+    // A nudge or a delete while a gesture is held would be undone by its
+    // release and leave a step of its own: such keys do nothing then.
+    if (selectionKey && leftDown && dragging) {
+        event->accept();
+        return;
+    }
     bool used = false;
     ZrFigure *first = firstSelected();
     // A graph the last click selected takes the selection keys as a figure

@@ -7,6 +7,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -90,8 +91,10 @@ void ZrGraphicThumbnails::confirmDelete()
         next = m_graphics.at(1);
 
     update();
-    if (next)
+    if (next) {
+        const QScopedValueRollback<bool> deleting(m_deleting, true);
         emit selectionChanged(next);
+    }
     // Looked up again: the selection signal may have reached code that
     // changes the list.
     const int index = m_graphics.indexOf(g);

@@ -39,6 +39,9 @@ public:
     void selectAt(int x);
     /// Asks before taking the selected picture out of the list.
     void confirmDelete();
+    /// True while a confirmed delete selects the picture that takes the
+    /// deleted one's place.
+    bool deleting() const { return m_deleting; }
 
 signals:
     void selectionChanged(ZrGraphicBase *newWidget);
@@ -67,4 +70,5 @@ private:
     int m_pressX = 0; ///< global x of the last left-button press
     int m_dragDelta = 0;
     QRect m_deleteRect;
+    bool m_deleting = false;
 };

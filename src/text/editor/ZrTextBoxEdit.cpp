@@ -77,6 +77,14 @@ QMimeData *ZrTextBoxEdit::createMimeDataFromSelection() const
     return data;
 }
 
+bool ZrTextBoxEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    // A clipboard without owner gives data of no format at all, which the
+    // base class's paste cannot read.
+    return source && !source->formats().isEmpty() && !isReadOnly()
+        && QTextEdit::canInsertFromMimeData(source);
+}
+
 /// The format typing would give at the cursor: that of the text before it,
 /// taken before the selection goes, so that in an empty box, whose one
 /// selected space holds the box's font and kind, it is the box's.
@@ -89,7 +97,11 @@ QTextCharFormat ZrTextBoxEdit::typingFormat(const QTextCursor &cursor)
 
 void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (source && !isReadOnly() && !(acceptRichText() && source->hasHtml()) && source->hasText()) {
+    // A paste or drop of nothing, or of data no box takes (a picture
+    // alone, files), leaves the text as it is.
+    if (!canInsertFromMimeData(source))
+        return;
+    if (!(acceptRichText() && source->hasHtml()) && source->hasText()) {
         // Plain text is typed in.
         QString text = source->text();
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -104,7 +116,7 @@ void ZrTextBoxEdit::insertFromMimeData(const QMimeData *source)
         ensureCursorVisible();
         return;
     }
-    if (!source || !acceptRichText() || isReadOnly() || !source->hasHtml()) {
+    if (!acceptRichText() || !source->hasHtml()) {
         QTextEdit::insertFromMimeData(source);
         return;
     }

@@ -16,7 +16,8 @@ class QTextDocument;
 /// underline and no link style in, and takes the mark of the place it is
 /// put; text copied from this editor keeps its marks. A paste takes what it
 /// does not set (the font, in an empty box the box's kind) from the format
-/// typing would give.
+/// typing would give; a paste of nothing, or of data without text, changes
+/// nothing.
 class ZrTextBoxEdit : public QTextEdit
 {
 public:
@@ -31,6 +32,7 @@ public:
         std::optional<bool> equationMark, const QTextCharFormat &base = QTextCharFormat());
 
 protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override;
     static QTextCharFormat typingFormat(const QTextCursor &cursor);
     QMimeData *createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData *source) override;

@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
+#include <QDropEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -25,6 +27,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTextEdit>
+
+#include <memory>
 
 using namespace ZrEditorTest;
 
@@ -93,6 +97,51 @@ private slots:
             QVERIFY(!formatAt(edit, i).fontUnderline());
             QVERIFY(!formatAt(edit, i).isAnchor());
         }
+    }
+
+    /// The text area alone, with no window around it: a paste of data of
+    /// no format at all (a desktop clipboard nothing owns), of nothing, or
+    /// of a picture alone keeps the text, and so does a drop of such data;
+    /// the text still types.
+    void aPasteOrDropWithoutTextKeepsTheText_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no format") << QStringLiteral("no format");
+        QTest::newRow("nothing") << QStringLiteral("nothing");
+        QTest::newRow("a picture") << QStringLiteral("a picture");
+    }
+    void aPasteOrDropWithoutTextKeepsTheText()
+    {
+        QFETCH(QString, kind);
+        ZrAnnotation annotation;
+        annotation.equationMode = EquationModeText;
+        annotation.setPlainText(QStringLiteral("Note"));
+        ZrAnnotation3Properties dialog(&annotation);
+        QTextEdit *edit = dialog.ui->textEdit;
+        edit->moveCursor(QTextCursor::End);
+        const auto data = [&kind] {
+            auto *mime = new QMimeData;
+            if (kind == QLatin1String("a picture")) {
+                QImage picture(4, 4, QImage::Format_ARGB32);
+                picture.fill(Qt::blue);
+                mime->setImageData(picture);
+            }
+            return mime;
+        };
+        if (kind == QLatin1String("nothing"))
+            QApplication::clipboard()->clear();
+        else
+            QApplication::clipboard()->setMimeData(data());
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Note"));
+        const std::unique_ptr<QMimeData> dropped(data());
+        QDropEvent drop(
+            QPointF(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &drop);
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Note"));
+        QTest::keyClicks(edit, QStringLiteral("!"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Note!"));
+        QApplication::clipboard()->clear();
     }
 
     void widgetsAndOptions_data()

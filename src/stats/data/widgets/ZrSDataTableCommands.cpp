@@ -317,6 +317,9 @@ void ZrSDataTable::paste()
         return;
     restoreSavedSelection(true);
     const QString text = QGuiApplication::clipboard()->text();
+    // A clipboard without text (empty, or a picture alone) changes nothing.
+    if (text.isEmpty())
+        return;
     const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
     const int startRow = ranges.isEmpty() ? 0 : ranges.first().topRow();
     const int startColumn = ranges.isEmpty() ? 0 : ranges.first().leftColumn();
