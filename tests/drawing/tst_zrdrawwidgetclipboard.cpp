@@ -169,7 +169,8 @@ private slots:
         f.page.figures.append(gallery);
         f.page.selection.append(gallery);
         f.page.copy();
-        QCOMPARE(gallery->typeCode, int(FigureGroup));
+        // The figure on the page stays a gallery figure.
+        QCOMPARE(gallery->typeCode, int(ToolGalleryUse));
         QCOMPARE(f.document.clipboard.items.size(), 1);
         ZrFigure *copy = f.document.clipboard.items.at(0);
         QCOMPARE(copy->typeCode, int(FigureGroup));

@@ -63,6 +63,15 @@ QByteArray legacyString(const QByteArray &text)
     return char(text.size()) + text;
 }
 
+// A gallery item around groups nested `levels` deep.
+ZrFigure *nestedItem(int levels)
+{
+    ZrFigure *inner = makeTestLine(ZrVector(0, 0), ZrVector(1000, 500));
+    for (int i = 0; i < levels; ++i)
+        inner = makeTestGroup({inner}, QRectF(0, 0, 1000, 1000));
+    return makeTestGroup({inner}, QRectF(0, 0, 1000, 1000), ToolGalleryUse);
+}
+
 using Edit = std::function<void(ZrGallery &)>;
 } // namespace
 Q_DECLARE_METATYPE(Edit)
@@ -223,6 +232,78 @@ private slots:
         factory.factory = true;
         QVERIFY(factory.write());
         QVERIFY(!QFile::exists(factory.path));
+    }
+
+    /// A file there that was not read whole is never written again: an
+    /// add, a removal or a move is refused with a cause, and the file and
+    /// the gallery in memory stay as they were.
+    void aGalleryNotReadWholeIsNotWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("items");
+        const QByteArray whole = galleryBytes({galleryItem(), galleryItem()}, {"a", "b"});
+        QTest::newRow("cut in its second item") << whole.left(whole.size() - 50) << 1;
+        QTest::newRow("an item past the nesting limit") << galleryBytes(
+            {galleryItem(), nestedItem(ZrFigGroup::deepestNesting), galleryItem()}, {"a", "b", "c"})
+                                                        << 1;
+        QTest::newRow("another program's file")
+            << QByteArray("\x00\x00\x00\x08\x00Z\x00X\x00Y\x00Z", 12) << 0;
+        QByteArray older;
+        QDataStream stream(&older, QIODevice::WriteOnly);
+        currentStream(stream) << QStringLiteral("ZrD5") << qint16(2) << QStringLiteral("T")
+                              << qint32(0);
+        QTest::newRow("a form older than the reader") << older << 0;
+    }
+    void aGalleryNotReadWholeIsNotWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, items);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("g.gal"));
+        writeBytes(path, bytes);
+        ZrGallery gallery;
+        gallery.readHeader(path, false);
+        QCOMPARE(gallery.count(), 0);
+        QVERIFY(gallery.figure(0) || items == 0);
+        QCOMPARE(gallery.count(), items);
+        QVERIFY(!gallery.readWhole);
+        ZrFigure *added = galleryItem();
+        QVERIFY(!gallery.addFigure(added));
+        QVERIFY(gallery.writeRefused);
+        QVERIFY(gallery.writeError.contains(QStringLiteral("the file on disk was kept")));
+        QCOMPARE(gallery.count(), items);
+        QVERIFY(!gallery.figures.contains(added));
+        QVERIFY(!gallery.write());
+        if (items > 0)
+            QVERIFY(!gallery.removeFigure(0));
+        QCOMPARE(gallery.count(), items);
+        QCOMPARE(fileBytes(path), bytes);
+    }
+
+    /// What the gallery reader would not take back is not written: the
+    /// file keeps every item it had, and the next add still goes in.
+    void anItemThatWouldNotReadBackIsRefused()
+    {
+        QTemporaryDir dir;
+        ZrGallery gallery;
+        gallery.path = dir.filePath(QStringLiteral("g.gal"));
+        gallery.title = QStringLiteral("Deep");
+        QVERIFY(gallery.addFigure(galleryItem()));
+        const QByteArray one = fileBytes(gallery.path);
+        QVERIFY(!gallery.addFigure(nestedItem(ZrFigGroup::deepestNesting)));
+        QVERIFY(gallery.writeRefused);
+        QVERIFY(gallery.writeError.contains(QStringLiteral("the file on disk was kept")));
+        QCOMPARE(gallery.count(), 1);
+        QCOMPARE(fileBytes(gallery.path), one);
+        // As deep as a gallery item holds.
+        QVERIFY(gallery.addFigure(nestedItem(ZrFigGroup::deepestNesting - 1)));
+        QCOMPARE(gallery.count(), 2);
+        ZrGallery read;
+        read.readHeader(gallery.path, false);
+        QVERIFY(read.figure(1));
+        QCOMPARE(read.count(), 2);
+        QVERIFY(read.readWhole);
+        QCOMPARE(ZrFigGroup::nestingOf(read.figure(1)), ZrFigGroup::deepestNesting);
     }
 
     void olderGalleriesAndOtherMagics()

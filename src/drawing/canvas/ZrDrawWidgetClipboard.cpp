@@ -52,14 +52,14 @@ void ZrDrawWidget::copy()
     for (ZrFigure *figure : std::as_const(selection.items)) {
         if (!figure)
             continue;
-        // A gallery figure is copied, and from now on kept, as a group.
-        if (figure->typeCode == ToolGalleryUse)
-            figure->typeCode = FigureGroup;
-        ZrFigure *copy
-            = document->clipboardRegistry.create(figure->typeCode, fullLineDefaults ? 1 : 0);
+        // A gallery figure is copied as a group; the figure on the page
+        // stays as it is.
+        const int code = figure->typeCode == ToolGalleryUse ? FigureGroup : figure->typeCode;
+        ZrFigure *copy = document->clipboardRegistry.create(code, fullLineDefaults ? 1 : 0);
         if (!copy)
             continue;
         copy->copyFrom(figure);
+        copy->typeCode = code;
         table.add(figure->id, copy->id);
         copy->setConstantSet(&document->clipboardConstants);
         clipboard.prepend(copy);

@@ -100,6 +100,14 @@ void ZrDrawWidget::saveToGallery()
     ZrFigure *item = selectionAsGalleryItem(itemRegistry);
     if (!item)
         return;
+    // The item is a group around the selection: one level more than it.
+    if (ZrFigGroup::nestingOf(item) > ZrFigGroup::deepestNesting) {
+        ZrInteraction::warning(this, QStringLiteral("Zr Draw"),
+            tr("A gallery item can hold groups nested at most %1 deep: the figures were not "
+               "saved to the gallery.")
+                .arg(ZrFigGroup::deepestNesting - 1));
+        return;
+    }
     if (collection->userCount >= 1) {
         ZrGalleryAddTo dialog;
         dialog.setCollection(collection);

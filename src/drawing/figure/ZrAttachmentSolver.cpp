@@ -423,9 +423,9 @@ void ZrFigure::solveAttachments(int depth)
         // turned parameter too, or the next solve would turn them back.
         if (entry.kind == ZrAttachmentKind::OnFigure && own && circleOf(this))
             dependents[i].target.parameter = own->target.parameter;
-        if (entry.kind != ZrAttachmentKind::Keep)
-            d->resolveOppositeEnd(index, entry.kind);
         if (!own || own->kind == ZrAttachmentKind::None) {
+            if (entry.kind != ZrAttachmentKind::Keep)
+                d->resolveOppositeEnd(index, entry.kind);
             dependents.remove(i);
             continue;
         }
@@ -433,6 +433,10 @@ void ZrFigure::solveAttachments(int depth)
             n = d->points.frame.toPermille(n);
         d->dragControlPoint(index, GADAttractedPoint(n), n, false, true);
         d->points.editPoint(index)->position = n;
+        // The other end is held by the point where it stands now, not
+        // where it stood before this solve.
+        if (entry.kind != ZrAttachmentKind::Keep)
+            d->resolveOppositeEnd(index, entry.kind);
         d->setCompassLink(index);
         d->applyAttachmentTarget(ZrAttachmentTarget(entry.target));
         d->needsUpdate = true;

@@ -283,6 +283,14 @@ bool ZrFigGroup::isClickRegion() const
     return false;
 }
 
+bool ZrFigGroup::isValid() const
+{
+    for (const ZrFigure *child : children)
+        if (child)
+            child->isValid();
+    return true;
+}
+
 void ZrFigGroup::copyFrom(const ZrFigure *source)
 {
     copyGroupFrom(source, true);

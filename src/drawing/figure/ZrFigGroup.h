@@ -49,6 +49,9 @@ public:
     void draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, void *context) override;
     void setRenderImage(QImage *image) override;
     bool isClickRegion() const override;
+    /// Each child at any depth checks itself (a mark finds its lines); the
+    /// group itself is always valid.
+    bool isValid() const override;
     /// The base state, then new registered copies of the source's children
     /// whose attachments among each other point at the copies.
     void copyFrom(const ZrFigure *source) override;

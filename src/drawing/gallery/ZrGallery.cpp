@@ -5,6 +5,7 @@
 #include "ZrFigGallery.h"
 #include "ZrGlobals.h"
 #include "ZrLegacyArchive.h"
+#include "ZrReadingContext.h"
 #include "ZrSaveFile.h"
 #include "ZrStreamChecks.h"
 
@@ -38,8 +39,11 @@ ZrFigure *readItem(QDataStream &stream, GADFactory &registry)
     ZrFigure *item = registry.create(ToolGalleryUse, 0);
     if (!item)
         return nullptr;
-    if (item->readV5(stream) || item->readV4(stream) || item->readV3(stream))
+    if (item->readV5(stream) || item->readV4(stream) || item->readV3(stream)) {
+        // Marks among the children find their lines.
+        item->isValid();
         return item;
+    }
     if (ZrStreamChecks::isOk(stream))
         ZrStreamChecks::markDamaged(stream);
     return nullptr;
@@ -92,6 +96,8 @@ void ZrGallery::read()
     descriptions.clear();
     thumbnails.clear();
     QFile file(path);
+    // A file there that cannot be read holds what a write would lose.
+    readWhole = !file.exists();
     if (!file.open(QIODevice::ReadOnly))
         return;
     readFrom(&file);
@@ -100,12 +106,15 @@ void ZrGallery::read()
 void ZrGallery::appendItem(ZrFigure *item)
 {
     figures.append(item);
-    auto *gallery = dynamic_cast<ZrFigGallery *>(item);
+    auto *gallery = makesThumbnails ? dynamic_cast<ZrFigGallery *>(item) : nullptr;
     thumbnails.append(gallery ? gallery->thumbnail() : QImage());
 }
 
 void ZrGallery::readFrom(QIODevice *device)
 {
+    // Nothing there is nothing to lose; anything else must be read to its
+    // end.
+    readWhole = device->atEnd();
     QDataStream stream(device);
     setUpStream(stream);
     QString magic;
@@ -143,6 +152,7 @@ void ZrGallery::readFrom(QIODevice *device)
                 if (ZrStreamChecks::isOk(stream))
                     descriptions = read;
             }
+            readWhole = ZrStreamChecks::isOk(stream) && figures.size() == n;
         }
     } else {
         stream.resetStatus();
@@ -175,6 +185,7 @@ void ZrGallery::readFrom(QIODevice *device)
                         readLegacyString(stream, text);
                         descriptions.append(text);
                     }
+                    readWhole = ZrStreamChecks::isOk(stream) && figures.size() == n;
                 }
             }
         }
@@ -193,11 +204,40 @@ void ZrGallery::writeTo(QDataStream &stream) const
         stream << descriptions.value(i);
 }
 
+bool ZrGallery::readsBack(const QByteArray &bytes) const
+{
+    // Read as the gallery would be read, leaving the reading state and
+    // the gallery as they were.
+    const ZrReadingContext context;
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return false;
+    ZrGallery scratch;
+    scratch.makesThumbnails = false;
+    scratch.readFrom(&buffer);
+    return scratch.readWhole && scratch.figures.size() == figures.size();
+}
+
+bool ZrGallery::refusesWrite()
+{
+    if (factory || readWhole)
+        return false;
+    writeError = QStringLiteral(
+        "The gallery file holds an item that cannot be read, so the gallery is not written "
+        "again; the file on disk was kept");
+    writeRefused = true;
+    return true;
+}
+
 bool ZrGallery::write()
 {
     writeError.clear();
+    writeRefused = false;
     if (factory)
         return true;
+    if (refusesWrite())
+        return false;
     if (path.isEmpty()) {
         writeError = QStringLiteral("The gallery has no file");
         return false;
@@ -223,6 +263,14 @@ bool ZrGallery::write()
     if (stream.status() != QDataStream::Ok) {
         file.cancelWriting();
         writeError = QStringLiteral("The gallery could not be written");
+        return false;
+    }
+    if (!readsBack(bytes)) {
+        file.cancelWriting();
+        writeError = QStringLiteral(
+            "An item holds what a gallery cannot keep, so it could not be read back; the file "
+            "on disk was kept");
+        writeRefused = true;
         return false;
     }
     return commitSaveFileBytes(file, bytes, &writeError);
@@ -287,12 +335,21 @@ bool ZrGallery::addFigure(ZrFigure *figure)
     ensureRead();
     if (!figure)
         return true;
+    if (refusesWrite())
+        return false;
     padDescriptions();
     // Thumbnails are made when the file is read again, just below.
     figures.append(figure);
     thumbnails.append(QImage());
     descriptions.append(QString());
     if (!writeAndReload()) {
+        // Refused: the gallery stays as it was.
+        if (writeRefused) {
+            figures.removeLast();
+            thumbnails.removeLast();
+            descriptions.removeLast();
+            return false;
+        }
         // Not written: the item stays in memory as a copy of the gallery's.
         ZrFigure *copy = registry.create(figure->typeCode, 0);
         auto *item = dynamic_cast<ZrFigGallery *>(copy);
@@ -318,6 +375,8 @@ bool ZrGallery::removeFigure(int i)
     ensureRead();
     if (i < 0 || i >= figures.size())
         return true;
+    if (refusesWrite())
+        return false;
     figures.removeAt(i);
     if (i < descriptions.size())
         descriptions.removeAt(i);
@@ -330,6 +389,8 @@ bool ZrGallery::moveFigureUp(int i)
 {
     if (i < 1 || i >= figures.size())
         return true;
+    if (refusesWrite())
+        return false;
     padDescriptions();
     figures.swapItemsAt(i - 1, i);
     descriptions.swapItemsAt(i - 1, i);
@@ -340,6 +401,8 @@ bool ZrGallery::moveFigureDown(int i)
 {
     if (i < 0 || i >= figures.size() - 1)
         return true;
+    if (refusesWrite())
+        return false;
     padDescriptions();
     figures.swapItemsAt(i, i + 1);
     descriptions.swapItemsAt(i, i + 1);

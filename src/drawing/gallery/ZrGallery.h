@@ -27,12 +27,15 @@ public:
 
     /// Reads items, descriptions and thumbnails from the file, once until
     /// `loaded` is cleared. A file that cannot be opened leaves the
-    /// gallery unloaded; any opened file leaves it loaded.
+    /// gallery unloaded; any opened file leaves it loaded. A file there
+    /// that is not read whole clears `readWhole`.
     virtual void read();
     /// Writes the whole file through a temporary file, so that a failed
     /// write leaves the old file whole. A factory gallery is not written
     /// (true). False, with `writeError` set, when the file cannot be
-    /// written; the gallery in memory stays as it is.
+    /// written; the gallery in memory stays as it is. Refused
+    /// (`writeRefused`) when the file was not read whole, or when the
+    /// bytes would not read back with every item: no item is dropped.
     virtual bool write();
     /// Sets path and factory, then reads the title from the file's header.
     virtual void readHeader(const QString &galleryPath, bool isFactory);
@@ -40,7 +43,7 @@ public:
     /// Items, descriptions and thumbnails from an opened device (the
     /// file's whole content). Sets the program-wide format generation of
     /// the form read. Damaged content ends the read; the items read before
-    /// stay.
+    /// stay, and `readWhole` is cleared.
     void readFrom(QIODevice *device);
     /// The whole gallery in the current form.
     void writeTo(QDataStream &stream) const;
@@ -61,7 +64,8 @@ public:
     /// Appends the figure with an empty description and writes the file;
     /// written, the gallery is read again from it. A null figure changes
     /// nothing (true). False when the file could not be written: the
-    /// gallery then keeps a copy of its own. The figure stays the caller's.
+    /// gallery then keeps a copy of its own; when the write was refused it
+    /// stays as it was. The figure stays the caller's.
     bool addFigure(ZrFigure *figure);
     /// Removes item i (below the count) and writes the file.
     bool removeFigure(int i);
@@ -81,14 +85,26 @@ public:
     QVector<QImage> thumbnails;
     /// Why the last write failed; empty after a successful one.
     QString writeError;
+    /// The last write was refused for what it would have lost or could
+    /// not keep, not for the device.
+    bool writeRefused = false;
+    /// The last read took in everything the file holds (true for no file).
+    bool readWhole = true;
     /// Owns the items read from the file.
     GADFactory registry;
 
 private:
     void ensureRead();
+    /// Whether a gallery's reader takes back every item from the bytes.
+    bool readsBack(const QByteArray &bytes) const;
+    /// A gallery not read whole is not written (`writeError` says why).
+    bool refusesWrite();
     /// Descriptions padded with empty texts up to the item count.
     void padDescriptions();
     /// Writes and, written, clears `loaded`.
     bool writeAndReload();
     void appendItem(ZrFigure *item);
+
+    /// Off for a read-back, which needs no pictures.
+    bool makesThumbnails = true;
 };

@@ -146,7 +146,7 @@ bool ZrFigRuler::distanceTest(ZrVector pos, double)
 
 void ZrFigRuler::recompute()
 {
-    segment.set(points.at(0)->position, points.at(1)->position);
+    segment.set(points.mappedPoint(0), points.mappedPoint(1));
     segment.update();
     needsUpdate = false;
 }
@@ -214,8 +214,10 @@ void ZrFigRuler::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, 
     painter->drawPolygon(corners, 4, Qt::OddEvenFill);
 
     record->applyScaleType();
-    const ZrVector storedD = points.at(1)->position - points.at(0)->position;
-    const double length = GADMath::norm(storedD);
+    // In page units: in a group the stored points are per mille of its
+    // frame.
+    const ZrVector pageD = points.mappedPoint(1) - points.mappedPoint(0);
+    const double length = GADMath::norm(pageD);
     if (2 * qint64(record->margin) >= length)
         return;
     // Computed in double: a zero, tiny or negative factor, or a huge
@@ -230,7 +232,7 @@ void ZrFigRuler::draw(QPainter *painter, const ZrPen &pen, const QBrush &brush, 
     tickPen.setWidthPt(tickPenWidth);
     const QPen textPen(record->fontColor);
     const ZrVector tickUnit = withLength(textVec, h / tickUnitDivisor);
-    const double angle = -storedD.angle() * zrShortDegreesPerRadian;
+    const double angle = -pageD.angle() * zrShortDegreesPerRadian;
     const int follows = record->scaleAtTop ? followsOnBaseline : followsHanging;
     const int precedes = record->scaleAtTop ? precedesOnBaseline : precedesHanging;
 
