@@ -11,7 +11,7 @@ using Real = long double;
 using Matrix = Eigen::Matrix<Real, Eigen::Dynamic, Eigen::Dynamic>;
 using Vector = Eigen::Matrix<Real, Eigen::Dynamic, 1>;
 
-constexpr Real workRounding = std::numeric_limits<Real>::epsilon();
+constexpr Real workRounding = std::numeric_limits<Real>::epsilon() / 2;
 /// A double's relative rounding.
 constexpr Real dataRounding = std::numeric_limits<double>::epsilon() / 2;
 /// Safety factor over the first-order error bounds.
@@ -21,12 +21,19 @@ constexpr Real boundFactor = 4;
 /// (0.25, 1947.5), as typed.
 constexpr int exactFractionBits = 10;
 
+/// Below this a shifted value's whole part fits a 64-bit integer.
+constexpr double wholeLimit = 4.0e18;
+
 /// How far the double may lie from the decimal the user typed: not at all
 /// for whole numbers and short binary fractions, else half its last bit.
-Real decimalRounding(double v)
+double decimalRounding(double v)
 {
-    const double shifted = std::ldexp(v, exactFractionBits);
-    return shifted == std::trunc(shifted) ? 0 : dataRounding * std::fabs(v);
+    // Scaling by a power of two is exact.
+    const double shifted = v * double(1 << exactFractionBits);
+    const bool exact = std::fabs(shifted) < wholeLimit
+        ? double(static_cast<long long>(shifted)) == shifted
+        : std::isfinite(v);
+    return exact ? 0 : double(dataRounding) * std::fabs(v);
 }
 
 Real binomial(int n, int k)
@@ -81,50 +88,61 @@ ZrPolynomialFit zrFitPolynomial(const std::vector<ZrWeightedPair> &pairs, int de
         if (pair.weight > 0)
             scale = std::max(scale, std::fabs(pair.x - centre));
     }
-    // Rows of sqrt(w)·t^j against sqrt(w)·(y - shift), t = (x - centre) / scale.
-    Matrix design(rows, terms);
-    Vector values(rows);
-    Vector yRounding(rows);
-    Vector xRounding(rows);
-    int row = 0;
+    // The normal equations in t = (x - centre) / scale, which lies in
+    // [-1, 1], summed in long double: far from x = 0 they keep the digits
+    // the raw sums lose, in one pass over the pairs.
+    std::array<Real, 5> powers {};
+    Vector moments = Vector::Zero(terms);
+    Real ySquares = 0;
+    Real yRounding = 0;
+    Real xRounding = 0;
     for (const ZrWeightedPair &pair : pairs) {
         if (!(pair.weight > 0))
             continue;
-        const Real root = std::sqrt(Real(pair.weight));
+        const Real w = pair.weight;
         const Real t = (pair.x - centre) / scale;
-        Real power = root;
-        for (int j = 0; j < terms; ++j) {
-            design(row, j) = power;
+        const Real y = pair.y - shift;
+        Real power = w;
+        for (int k = 0; k <= 2 * degree; ++k) {
+            powers[size_t(k)] += power;
+            if (k < terms)
+                moments(k) += power * y;
             power *= t;
         }
-        values(row) = root * (pair.y - shift);
-        yRounding(row) = root * decimalRounding(pair.y);
-        xRounding(row) = root * decimalRounding(pair.x) / scale;
-        ++row;
+        ySquares += w * y * y;
+        const Real yRound = decimalRounding(pair.y);
+        const Real xRound = decimalRounding(pair.x) / scale;
+        yRounding += w * yRound * yRound;
+        xRounding += w * xRound * xRound;
     }
-    const Eigen::ColPivHouseholderQR<Matrix> qr(design);
-    Vector gamma = qr.solve(values);
-    const Matrix r
-        = qr.matrixR().topLeftCorner(terms, terms).template triangularView<Eigen::Upper>();
+    Matrix gram(terms, terms);
+    for (int i = 0; i < terms; ++i) {
+        for (int j = 0; j < terms; ++j)
+            gram(i, j) = powers[size_t(i + j)];
+    }
+    const Eigen::ColPivHouseholderQR<Matrix> qr(gram);
+    Vector gamma = qr.solve(moments);
+    const Matrix r = qr.matrixR().template triangularView<Eigen::Upper>();
     const Real largest = std::fabs(r(0, 0));
     // The pivoted diagonal falls; its last entry is about the smallest
     // singular value (taken smaller, as an estimate).
-    const Real smallest = std::fabs(r(terms - 1, terms - 1)) / terms;
+    const Real smallest = std::fabs(r(terms - 1, terms - 1)) / 2;
     if (!(smallest > 0) || !std::isfinite(double(gamma.norm())))
         return fit;
-    const Real condition = largest / smallest;
-    const Real residual = (design * gamma - values).norm();
-    // The QR's rounding (first order, with its growth in the rows) and the
-    // data's: each y and x off by a double's rounding.
-    const Real growth = terms * std::sqrt(Real(rows));
+    // The sums' rounding (their entries at most the weights, as |t| <= 1)
+    // and the small system's, and the data's: each y and x off by its
+    // rounding, through the least-squares solution's 1 / sigma_min.
+    const Real growth = std::sqrt(Real(rows)) + terms;
     const Real arithmetic = growth * workRounding
-        * (condition * gamma.norm() + condition * condition * residual / largest);
+            * (weights * gamma.norm() + std::sqrt(weights * ySquares)) / smallest
+        + terms * workRounding * largest / smallest * gamma.norm();
     // Moving an x moves its fitted value by at most the slope in t times
     // the move in t.
     Real slope = 0;
     for (int j = 1; j < terms; ++j)
         slope += j * std::fabs(gamma(j));
-    const Real dataError = boundFactor * (yRounding.norm() + slope * xRounding.norm()) / smallest;
+    const Real dataError
+        = boundFactor * (std::sqrt(yRounding) + slope * std::sqrt(xRounding)) / std::sqrt(smallest);
     const Real gammaError = arithmetic + dataError;
     gamma(0) += shift;
     // c_i = Σ_j γ_j C(j, i) (-centre)^(j-i) / scale^j.
@@ -154,8 +172,8 @@ void ZrLineRounding::add(double x, double y, double weight)
     weights += weight;
     products += weight * std::fabs(dx * dy);
     squares += weight * dx * dx;
-    const double xRound = double(decimalRounding(x));
-    const double yRound = double(decimalRounding(y));
+    const double xRound = decimalRounding(x);
+    const double yRound = decimalRounding(y);
     xRounding += weight * xRound * xRound;
     yRounding += weight * yRound * yRound;
     largestY = std::max(largestY, std::fabs(y));

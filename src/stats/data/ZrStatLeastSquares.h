@@ -22,9 +22,10 @@ struct ZrPolynomialFit
     std::array<double, 3> errors {};
 };
 
-/// Solves the weighted least-squares problem as an orthogonal (QR)
-/// factorisation of x centred on its mean and scaled to [-1, 1], so that x
-/// far from 0 (calendar years) loses no digits. The pairs need degree + 1
+/// Solves the weighted least-squares problem in x centred on its mean and
+/// scaled to [-1, 1], y less its mean: the normal equations summed in long
+/// double and solved by a pivoted QR, so that x far from 0 (calendar
+/// years) loses no digits. The pairs need degree + 1
 /// distinct x among those of positive weight; others are left out.
 ZrPolynomialFit zrFitPolynomial(const std::vector<ZrWeightedPair> &pairs, int degree);
 
