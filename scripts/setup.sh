@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache clang clang-format libclang-rt-14-dev lld
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-5compat-dev qt6-image-formats-plugins
-  qt6-tools-dev-tools libgl-dev libbenchmark-dev libmuparser-dev libgsl-dev
+  qt6-tools-dev-tools libgl-dev libbenchmark-dev libmuparser-dev libgsl-dev libeigen3-dev
+  libboost-dev
   fonts-liberation2 fonts-crosextra-caladea fonts-dejavu-core fonts-dejavu-extra
   fonts-urw-base35 fontconfig adwaita-icon-theme
   xvfb xauth

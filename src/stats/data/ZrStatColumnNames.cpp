@@ -1,22 +1,11 @@
 #include "ZrStatColumn3.h"
 
 #include "ZrNumberText.h"
-
-#include <cmath>
+#include "ZrStatNumberText.h"
 
 namespace {
-/// Column statistics are shown with this many decimals.
-constexpr int statisticDecimals = 8;
 const QString listKey = QStringLiteral("ZrStatColumn");
 
-/// An undefined statistic (the sample SD of one value, the geometric mean
-/// of data holding 0 or a negative value) shows the undefined text.
-QString statText(double value)
-{
-    if (!std::isfinite(value))
-        return ZrStatColumn3::tr("Not Available");
-    return formatPlainNumber(value, statisticDecimals);
-}
 } // namespace
 
 QStringList ZrStatColumn3::statisticNames(int listType) const
@@ -63,38 +52,41 @@ QStringList ZrStatColumn3::statisticValues(int listType)
         calculatePercentiles(scratch);
     }
     if (listType == ShortSummary) {
-        return {QString(), title(false), statText(mean), statText(minimum), statText(maximum),
-            statText(range), statText(populationSD), statText(sampleSD)};
+        return {QString(), title(false), statisticText(mean), statisticText(minimum),
+            statisticText(maximum), statisticText(range), statisticText(populationSD),
+            statisticText(sampleSD)};
     }
     if (listType == MedianSummary) {
-        return {QString(), title(false), statText(median), statText(minimum), statText(maximum),
-            statText(range), statText(populationSD), statText(sampleSD), statText(iqr),
-            statText(upperQuartile), statText(lowerQuartile)};
+        return {QString(), title(false), statisticText(median), statisticText(minimum),
+            statisticText(maximum), statisticText(range), statisticText(populationSD),
+            statisticText(sampleSD), statisticText(iqr), statisticText(upperQuartile),
+            statisticText(lowerQuartile)};
     }
     QString modeText;
     if (modeCount == 0)
         modeText = tr("No mode");
     else if (modeCount == 1)
-        modeText = statText(mode1);
+        modeText = statisticText(mode1);
     else if (modeCount == 2)
-        modeText = statText(mode1) + QStringLiteral(" & ") + statText(mode2);
+        modeText = statisticText(mode1) + QStringLiteral(" & ") + statisticText(mode2);
     else
         modeText = QStringLiteral("0");
-    const QString geometric = statText(geometricMean);
-    QStringList values = {formatPlainNumber(n), QString(), statText(mean), statText(median),
-        statText(minimum), statText(maximum), statText(range), statText(populationSD),
-        statText(sampleSD), statText(iqr), QString(), modeText, geometric, statText(variance),
-        statText(upperQuartile), statText(lowerQuartile), statText(meanAbsDeviation), statText(sum),
-        statText(sumOfSquares), QString()};
+    const QString geometric = statisticText(geometricMean);
+    QStringList values = {formatPlainNumber(n), QString(), statisticText(mean),
+        statisticText(median), statisticText(minimum), statisticText(maximum), statisticText(range),
+        statisticText(populationSD), statisticText(sampleSD), statisticText(iqr), QString(),
+        modeText, geometric, statisticText(variance), statisticText(upperQuartile),
+        statisticText(lowerQuartile), statisticText(meanAbsDeviation), statisticText(sum),
+        statisticText(sumOfSquares), QString()};
     for (int i = 1; i <= 10; ++i)
-        values.append(statText(percentiles[10 * i]));
+        values.append(statisticText(percentiles[10 * i]));
     values.append(QString());
     for (int k = 1; k <= 9; ++k) {
-        values.append(statText(stanineBounds[k - 1]) + QStringLiteral(" <= x < ")
-            + statText(stanineBounds[k]));
+        values.append(statisticText(stanineBounds[k - 1]) + QStringLiteral(" <= x < ")
+            + statisticText(stanineBounds[k]));
     }
     values.append(QString());
     for (int i = 1; i <= 100; ++i)
-        values.append(statText(percentiles[i]));
+        values.append(statisticText(percentiles[i]));
     return values;
 }

@@ -35,6 +35,32 @@ void prefetchText(const QString &text)
         __builtin_prefetch(header, 1);
 }
 
+/// Neumaier's compensated sum: the total of decimal data keeps every digit
+/// the double holds, whatever the order and count of the terms.
+struct CompensatedSum
+{
+    void add(double term)
+    {
+        const double total = sum + term;
+        compensation
+            += std::fabs(sum) >= std::fabs(term) ? (sum - total) + term : (term - total) + sum;
+        sum = total;
+    }
+    /// f·x·y with the rounding error of each product taken in too.
+    void addProduct(double f, double x, double y)
+    {
+        const double xy = x * y;
+        const double xyError = std::fma(x, y, -xy);
+        const double product = f * xy;
+        add(product);
+        add(std::fma(f, xy, -product) + f * xyError);
+    }
+    double value() const { return sum + compensation; }
+
+    double sum = 0;
+    double compensation = 0;
+};
+
 /// (a + b) / 2, also where a + b leaves the double range.
 double midpoint(double a, double b)
 {
@@ -224,8 +250,9 @@ void ZrStatColumn3::calculateBasic()
     product = 1;
     // The geometric mean as exp(mean of ln x): the running product leaves the
     // double range for ordinary data of a few hundred values.
-    double logSum = 0;
-    double logCompensation = 0;
+    CompensatedSum logSum;
+    CompensatedSum total;
+    CompensatedSum squares;
     bool logDefined = true;
     usedCellCount = valueCellCount = 0;
     firstValueIndex = lastValueIndex = -1;
@@ -245,8 +272,8 @@ void ZrStatColumn3::calculateBasic()
             continue;
         const double x = entry.value;
         const double f = cells.at(i).frequency;
-        sum += f * x;
-        sumOfSquares += f * x * x;
+        total.addProduct(f, x, 1);
+        squares.addProduct(f, x, x);
         if (product != 0) {
             product *= f == 1 ? x : std::pow(x, f);
             if (product > productLimit)
@@ -254,12 +281,8 @@ void ZrStatColumn3::calculateBasic()
         }
         if (f > 0) {
             if (x > 0) {
-                // Neumaier's compensated sum keeps the mean's digits for 10000 rows.
-                const double term = f * std::log(x);
-                const double total = logSum + term;
-                logCompensation += std::fabs(logSum) >= std::fabs(term) ? (logSum - total) + term
-                                                                        : (term - total) + logSum;
-                logSum = total;
+                // Compensated, which keeps the mean's digits for 10000 rows.
+                logSum.add(f * std::log(x));
             } else {
                 logDefined = false;
             }
@@ -276,52 +299,65 @@ void ZrStatColumn3::calculateBasic()
     }
     valueSpan = lastValueIndex - firstValueIndex;
     basicValid = true;
+    sum = total.value();
+    sumOfSquares = squares.value();
     if (n < 1) {
         mean = variance = geometricMean = populationSD = sampleSD = meanAbsDeviation = 0;
         return;
     }
     mean = sum / n;
     // Values whose squares or sums leave the double range (or fall below
-    // its normal numbers) are taken times a power of two near 1/largest;
-    // other data is taken as it is, scale 1.
+    // its normal numbers) are taken times 2^-exponent, near 1/largest;
+    // other data is taken as it is. The power itself may lie beyond the
+    // double range (subnormal data), so values are scaled by their exponent.
     int exponent = 0;
     std::frexp(largest, &exponent);
     const bool scaled = largest > 0 && std::abs(exponent) > unscaledExponentLimit;
-    const double scale = scaled ? std::ldexp(1.0, -exponent) : 1.0;
+    const int shift = scaled ? -exponent : 0;
+    const auto unscaled = [&](double v, int times) { return std::ldexp(v, -shift * times); };
+    // A result past the double's range is undefined, never 0.
+    const auto inRange = [](double result, double scaledResult) {
+        return result == 0 && scaledResult != 0 ? std::numeric_limits<double>::quiet_NaN() : result;
+    };
     if (scaled) {
-        double scaledSum = 0;
+        CompensatedSum scaledSum;
+        CompensatedSum scaledSquares;
         for (const ZrStatCell &entry : std::as_const(cells)) {
-            if (!entry.isMasked() && !entry.isEmpty())
-                scaledSum += entry.frequency * (entry.value * scale);
+            if (!entry.isMasked() && !entry.isEmpty()) {
+                const double x = std::ldexp(entry.value, shift);
+                scaledSum.addProduct(entry.frequency, x, 1);
+                scaledSquares.addProduct(entry.frequency, x, x);
+            }
         }
-        mean = scaledSum / n / scale;
+        mean = unscaled(scaledSum.value() / n, 1);
+        sumOfSquares = inRange(unscaled(scaledSquares.value(), 2), scaledSquares.value());
     }
     // sum of squares / n - mean², taken over the deviations from the mean
     // (the raw sums lose every digit of the spread of large values).
-    const double scaledMean = mean * scale;
+    const double scaledMean = std::ldexp(mean, shift);
     ZrCentredSums centred(scaledMean, scaledMean);
     double deviations = 0;
     for (const ZrStatCell &entry : std::as_const(cells)) {
         if (entry.isMasked() || entry.isEmpty())
             continue;
         const double f = entry.frequency;
-        const double x = entry.value * scale;
+        const double x = std::ldexp(entry.value, shift);
         deviations += f * std::fabs(x - scaledMean);
         centred.addPair(x, x, f);
     }
     centred.weightA = centred.weightB = centred.pairedWeight;
     centred.deviationsA = centred.deviationsB = centred.pairedA;
-    meanAbsDeviation = deviations / n / scale;
+    meanAbsDeviation = unscaled(deviations / n, 1);
     // Rounding can leave equal values slightly below 0.
     const double scaledVariance = std::max(0.0, centred.moment(n));
     // Beyond the double range the variance is undefined; the SDs are not.
-    variance = scaledVariance / scale / scale;
+    variance = inRange(unscaled(scaledVariance, 2), scaledVariance);
     // Undefined for data holding 0 or a negative value.
-    geometricMean = logDefined ? std::exp((logSum + logCompensation) / n)
-                               : std::numeric_limits<double>::quiet_NaN();
-    populationSD = std::sqrt(scaledVariance) / scale;
+    geometricMean
+        = logDefined ? std::exp(logSum.value() / n) : std::numeric_limits<double>::quiet_NaN();
+    populationSD = unscaled(std::sqrt(scaledVariance), 1);
     // Undefined for one value.
-    sampleSD = n > 1 ? std::sqrt(n * scaledVariance / (n - 1)) / scale
+    sampleSD = n > 1 ? unscaled(std::sqrt(n * scaledVariance / (n - 1)), 1)
                      : std::numeric_limits<double>::quiet_NaN();
 }
 

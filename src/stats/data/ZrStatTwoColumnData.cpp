@@ -4,6 +4,7 @@
 #include "ZrNumberText.h"
 #include "ZrStatData3.h"
 #include "ZrStatEvaluate.h"
+#include "ZrStatNumberText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,8 +15,6 @@
 namespace {
 /// Coefficients and arguments within this of 0 count as 0.
 constexpr double nearZero = 1e-7;
-/// Quadratic sums that are exactly 0 are replaced by this.
-constexpr double zeroSumStandIn = 1e-14;
 constexpr int movingAverageDecimals = 8;
 /// Coefficients keep this many significant digits.
 constexpr int coefficientDigits = 6;
@@ -25,11 +24,6 @@ constexpr double smallestSixDecimalCoefficient = 0.1;
 bool isColumnIndex(int index)
 {
     return index >= 0 && index < zrStatColumnCount;
-}
-
-double nonZero(double sum)
-{
-    return sum == 0 ? zeroSumStandIn : sum;
 }
 
 /// A cell of value (and upper) with its text, frequency 1.
@@ -76,29 +70,6 @@ void fitLine(ZrRegressionResult &result, double meanX, double meanY, double vari
     result.sumOfProducts = sumXY;
 }
 
-/// The quadratic's normal equations; sums that are 0 (but Σx²) become
-/// zeroSumStandIn.
-void fitQuadratic(ZrRegressionResult &result, double n, double sumX, double sumX2, double sumY,
-    double sumXY, double sumX3, double sumX4, double sumX2Y)
-{
-    sumX = nonZero(sumX);
-    sumY = nonZero(sumY);
-    sumX3 = nonZero(sumX3);
-    sumX4 = nonZero(sumX4);
-    sumX2Y = nonZero(sumX2Y);
-    const double C = n * sumXY - sumX * sumY;
-    const double E = sumX * sumX2 - sumX3 * n;
-    const double F = sumX2 * n - sumX * sumX;
-    const double G = sumX * sumX3 - sumX2 * sumX2;
-    const double c = (F * (sumX * sumX2Y - sumX2 * sumXY) - G * C)
-        / (G * E - F * (sumX3 * sumX2 - sumX * sumX4));
-    const double b = (c * E + C) / F;
-    result.cOrR = c;
-    result.b = b;
-    result.a = (sumY - sumX * b - sumX2 * c) / n;
-    result.sumOfProducts = sumXY;
-}
-
 /// A value and its weight (a whole frequency).
 struct WeightedValue
 {
@@ -136,31 +107,29 @@ double weightedMedian(std::vector<WeightedValue> &values)
     return std::isfinite(middle) ? middle : low / 2 + high / 2;
 }
 
-/// value with digits significant digits in scientific notation, without
-/// trailing zeros: "-2.09938e-3".
-QString formatScientificNumber(double value, int digits)
-{
-    QString text = QString::number(value, 'e', digits - 1);
-    const qsizetype mark = text.indexOf(u'e');
-    QString mantissa = text.left(mark);
-    const int exponent = text.mid(mark + 1).toInt();
-    if (mantissa.contains(u'.')) {
-        stripTrailingChar(mantissa, u'0');
-        stripTrailingChar(mantissa, u'.');
-    }
-    mantissa.replace(u'.', ZrNumberLocale::current().decimalPoint);
-    return mantissa + QLatin1Char('e') + QString::number(exponent);
-}
-
 /// A coefficient with at least six significant digits: six decimals as
-/// plain numbers have them from 0.1 up, scientific notation below.
-QString coefficientText(double value)
+/// plain numbers have them from 0.1 up, scientific notation below; fewer
+/// where the coefficient's rounding error reaches the last of them.
+QString coefficientText(double value, double error = 0)
 {
     if (!std::isfinite(value))
         return ZrStatColumn3::tr("Not Available");
-    if (value == 0 || std::fabs(value) >= smallestSixDecimalCoefficient)
-        return formatPlainNumber(value);
-    return formatScientificNumber(value, coefficientDigits);
+    // A digit is kept while the error stays below a tenth of half its unit.
+    const auto keeps = [&](int place) { return error <= 0.05 * std::pow(10.0, place); };
+    // Of the form the six significant digits round to: 0.09999999 is 0.1.
+    const bool plain = value == 0 || std::fabs(value) >= smallestSixDecimalCoefficient
+        || formatScientificNumber(std::fabs(value), coefficientDigits) == QLatin1String("1e-1");
+    if (plain) {
+        int decimals = coefficientDigits;
+        while (decimals > 0 && !keeps(-decimals))
+            --decimals;
+        return formatPlainNumber(value, decimals);
+    }
+    const int power = int(std::floor(std::log10(std::fabs(value))));
+    int digits = coefficientDigits;
+    while (digits > 1 && !keeps(power - digits + 1))
+        --digits;
+    return formatScientificNumber(value, digits);
 }
 
 /// Replaces the cells of rows below limit by the given ones (in row order).
@@ -247,6 +216,7 @@ ZrRegressionResult ZrStatTwoColumnData::calculate(int xColumn, int yColumn, int 
     constexpr double none = std::numeric_limits<double>::quiet_NaN();
     currentResult.a = currentResult.b = currentResult.cOrR = none;
     currentResult.covariance = currentResult.sumOfProducts = none;
+    currentResult.aError = currentResult.bError = currentResult.cError = 0;
     currentResult.leftOut = 0;
     xColumnIndex = xColumn;
     yColumnIndex = yColumn;
@@ -292,7 +262,7 @@ void ZrStatTwoColumnData::gatherPairs(int rows, bool intoWorkColumns)
     pairPoints.clear();
     bool unpaired = false;
     forEachRow(*documentColumn(xColumnIndex), *documentColumn(yColumnIndex), rows,
-        [&](int row, const ZrStatCell *x, const ZrStatCell *y) {
+        [&](int, const ZrStatCell *x, const ZrStatCell *y) {
             const double xFrequency = x ? x->frequency : 0;
             const double yFrequency = y ? y->frequency : 0;
             const bool valid = xFrequency != 0 && yFrequency != 0 && !x->isEmpty() && !y->isEmpty()
@@ -315,15 +285,8 @@ void ZrStatTwoColumnData::gatherPairs(int rows, bool intoWorkColumns)
             pairPoints.push_back({xv, yv, f});
             total.n = truncatedToInt(double(total.n) + f);
             total.sumX += f * xv;
-            total.sumXX += f * xv * xv;
             total.sumY += f * yv;
-            total.sumYY += f * yv * yv;
             total.sumXY += xv * yv * f;
-            if (row < zrStatRowCount) {
-                total.sumX3 += f * xv * xv * xv;
-                total.sumX4 += f * xv * xv * xv * xv;
-                total.sumX2Y += f * xv * xv * yv;
-            }
         });
     pairedX.invalidateStatistics();
     pairedY.invalidateStatistics();
@@ -338,6 +301,8 @@ void ZrStatTwoColumnData::lineFromSums()
         currentResult.status = sums.n == 1 ? RegressionOnePair : RegressionNoPairs;
         return;
     }
+    if (refusesModel(pairPoints, 1))
+        return;
     const double n = sums.n;
     const double meanX = sums.sumX / n;
     const double meanY = sums.sumY / n;
@@ -345,10 +310,12 @@ void ZrStatTwoColumnData::lineFromSums()
     ZrCentredSums xx(meanX, meanX);
     ZrCentredSums yy(meanY, meanY);
     ZrCentredSums xy(meanX, meanY);
-    for (const PairPoint &pair : pairPoints) {
-        xx.addPair(pair.x, pair.x, pair.frequency);
-        yy.addPair(pair.y, pair.y, pair.frequency);
-        xy.addPair(pair.x, pair.y, pair.frequency);
+    ZrLineRounding rounding(meanX, meanY);
+    for (const ZrWeightedPair &pair : pairPoints) {
+        xx.addPair(pair.x, pair.x, pair.weight);
+        yy.addPair(pair.y, pair.y, pair.weight);
+        xy.addPair(pair.x, pair.y, pair.weight);
+        rounding.add(pair.x, pair.y, pair.weight);
     }
     for (ZrCentredSums *centred : {&xx, &yy, &xy}) {
         centred->weightA = centred->weightB = centred->pairedWeight;
@@ -357,6 +324,28 @@ void ZrStatTwoColumnData::lineFromSums()
     }
     fitLine(currentResult, meanX, meanY, std::max(0.0, xx.moment(n)), std::max(0.0, yy.moment(n)),
         xy.moment(n), sums.sumXY);
+    boundLine(rounding);
+}
+
+bool ZrStatTwoColumnData::refusesModel(const std::vector<ZrWeightedPair> &pairs, int degree)
+{
+    const int distinct = zrDistinctX(pairs, degree + 1);
+    if (distinct >= degree + 1)
+        return false;
+    currentResult.status = distinct < 2 ? RegressionEqualX : RegressionTooFewDistinctX;
+    return true;
+}
+
+void ZrStatTwoColumnData::boundLine(const ZrLineRounding &rounding)
+{
+    const std::array<double, 2> errors = rounding.errors(currentResult.a, currentResult.b);
+    currentResult.aError = errors[0];
+    currentResult.bError = errors[1];
+    // Within its rounding of 0 a coefficient is 0.
+    if (std::fabs(currentResult.a) <= errors[0])
+        currentResult.a = 0;
+    if (std::fabs(currentResult.b) <= errors[1])
+        currentResult.b = 0;
 }
 
 void ZrStatTwoColumnData::quadraticFromSums()
@@ -365,8 +354,16 @@ void ZrStatTwoColumnData::quadraticFromSums()
         currentResult.status = sums.n > 0 ? RegressionTooFewForQuadratic : RegressionNoPairs;
         return;
     }
-    fitQuadratic(currentResult, sums.n, sums.sumX, sums.sumXX, sums.sumY, sums.sumXY, sums.sumX3,
-        sums.sumX4, sums.sumX2Y);
+    if (refusesModel(pairPoints, 2))
+        return;
+    const ZrPolynomialFit fit = zrFitPolynomial(pairPoints, 2);
+    currentResult.a = fit.coefficients[0];
+    currentResult.b = fit.coefficients[1];
+    currentResult.cOrR = fit.coefficients[2];
+    currentResult.aError = fit.errors[0];
+    currentResult.bError = fit.errors[1];
+    currentResult.cError = fit.errors[2];
+    currentResult.sumOfProducts = sums.sumXY;
 }
 
 void ZrStatTwoColumnData::leastSquaresLine()
@@ -386,6 +383,9 @@ void ZrStatTwoColumnData::leastSquaresLine()
     }
     double sumXY = 0;
     bool unpairedRows = false;
+    bool oneX = true;
+    double firstX = 0;
+    ZrLineRounding rounding(x.mean, y.mean);
     // Σxy / n - mean_y·mean_x over the deviations from the columns' means,
     // each mean counted over its own column's unmasked cells.
     ZrCentredSums xy(x.mean, y.mean);
@@ -399,13 +399,22 @@ void ZrStatTwoColumnData::leastSquaresLine()
         if (xFrequency != 0 && yFrequency != 0) {
             sumXY += xCell->value * yCell->value * xFrequency;
             xy.addPair(xCell->value, yCell->value, xFrequency);
+            rounding.add(xCell->value, yCell->value, xFrequency);
+            if (rounding.count == 1)
+                firstX = xCell->value;
+            oneX = oneX && xCell->value == firstX;
         } else if (xFrequency != 0 || yFrequency != 0) {
             unpairedRows = true;
         }
     });
+    if (oneX) {
+        currentResult.status = RegressionEqualX;
+        return;
+    }
     if (unpairedRows)
         currentResult.status = RegressionUnpairedRows;
     fitLine(currentResult, x.mean, y.mean, x.variance, y.variance, xy.moment(x.n), sumXY);
+    boundLine(rounding);
 }
 
 void ZrStatTwoColumnData::transformingFit(int model)
@@ -472,8 +481,10 @@ void ZrStatTwoColumnData::transformingFit(int model)
     currentResult.n = currentX->n;
     if (currentResult.status != RegressionFitted && currentResult.status != RegressionUnpairedRows)
         return;
-    if (model == RegressionPower || model == RegressionExponential)
+    if (model == RegressionPower || model == RegressionExponential) {
         currentResult.a = std::exp(currentResult.a);
+        currentResult.aError = currentResult.a * std::expm1(currentResult.aError);
+    }
 }
 
 void ZrStatTwoColumnData::medianLine()
@@ -498,14 +509,18 @@ void ZrStatTwoColumnData::medianLine()
     // split there, those of smaller y in the lower third.
     std::vector<WeightedValue> ordered;
     ordered.reserve(pairPoints.size());
-    std::vector<PairPoint> points;
+    std::vector<ZrWeightedPair> points;
     points.reserve(pairPoints.size());
-    for (const PairPoint &pair : pairPoints) {
-        const double f = std::trunc(pair.frequency);
+    for (const ZrWeightedPair &pair : pairPoints) {
+        const double f = std::trunc(pair.weight);
         if (f > 0)
             points.push_back({pair.x, pair.y, f});
     }
-    std::sort(points.begin(), points.end(), [](const PairPoint &p, const PairPoint &q) {
+    if (zrDistinctX(points, 2) < 2) {
+        currentResult.status = RegressionEqualX;
+        return;
+    }
+    std::sort(points.begin(), points.end(), [](const ZrWeightedPair &p, const ZrWeightedPair &q) {
         return p.x < q.x || (p.x == q.x && p.y < q.y);
     });
     const double third = std::floor(double(x.n) / 3);
@@ -514,7 +529,7 @@ void ZrStatTwoColumnData::medianLine()
         std::vector<WeightedValue> ys;
         double left = third;
         for (auto it = first; it != last && left > 0; ++it) {
-            const double taken = std::min(it->frequency, left);
+            const double taken = std::min(it->weight, left);
             xs.push_back({it->x, taken});
             ys.push_back({it->y, taken});
             left -= taken;
@@ -528,13 +543,17 @@ void ZrStatTwoColumnData::medianLine()
     double yHigh = 0;
     outerThird(points.cbegin(), points.cend(), xLow, yLow);
     outerThird(points.crbegin(), points.crend(), xHigh, yHigh);
+    // Thirds of one x value give no finite slope, and so no intercept.
+    if (xHigh == xLow) {
+        currentResult.status = RegressionEqualThirdMedians;
+        return;
+    }
     const double b = (yHigh - yLow) / (xHigh - xLow);
     currentResult.b = b;
-    // Thirds of one x value give no finite slope, and so no intercept.
     if (!std::isfinite(b))
         return;
-    for (const PairPoint &pair : points)
-        ordered.push_back({pair.y - b * pair.x, pair.frequency});
+    for (const ZrWeightedPair &pair : points)
+        ordered.push_back({pair.y - b * pair.x, pair.weight});
     currentResult.a = weightedMedian(ordered);
 }
 
@@ -740,16 +759,16 @@ QStringList ZrStatTwoColumnData::statisticValues()
         return {};
     const bool refused
         = result.status != RegressionFitted && result.status != RegressionUnpairedRows;
-    const auto number = [refused](double value) {
-        return refused ? ZrStatColumn3::tr("Not Available") : coefficientText(value);
+    const auto number = [refused](double value, double error = 0) {
+        return refused ? ZrStatColumn3::tr("Not Available") : coefficientText(value, error);
     };
     const ZrStatColumn3 *xSource = documentColumn(xColumnIndex);
     const ZrStatColumn3 *ySource = documentColumn(yColumnIndex);
     const QString xTitle = xSource ? xSource->title(false) : QString();
     const QString yTitle = ySource ? ySource->title(false) : QString();
-    const QString a = number(result.a);
-    const QString b = number(result.b);
-    const QString r = number(result.cOrR);
+    const QString a = number(result.a, result.aError);
+    const QString b = number(result.b, result.bError);
+    const QString r = number(result.cOrR, model == RegressionQuadratic ? result.cError : 0);
     const QString equals = QStringLiteral(" = ");
     const QString plus = QStringLiteral(" + ");
     QStringList values = {formatPlainNumber(result.n), QString()};
@@ -832,6 +851,12 @@ QString ZrStatTwoColumnData::refusalText() const
     case RegressionTooFewForQuadratic:
     case RegressionTooFewForMedianLine:
         return tr("%1: fewer than three pairs").arg(unavailable);
+    case RegressionEqualX:
+        return tr("%1: every x is equal").arg(unavailable);
+    case RegressionTooFewDistinctX:
+        return tr("%1: fewer than three distinct x").arg(unavailable);
+    case RegressionEqualThirdMedians:
+        return tr("%1: the outer thirds' x medians are equal").arg(unavailable);
     default:
         return QString();
     }

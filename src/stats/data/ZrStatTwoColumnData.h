@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ZrStatColumn3.h"
+#include "ZrStatLeastSquares.h"
 
 #include <QObject>
 #include <QStringList>
@@ -33,7 +34,13 @@ enum ZrRegressionStatus {
     RegressionOnePair = 5,
     RegressionTooFewForQuadratic = 6,
     /// Median line of fewer than three pairs: no third to take a median of.
-    RegressionTooFewForMedianLine = 7
+    RegressionTooFewForMedianLine = 7,
+    /// Every pair has one x: no line through them has a slope.
+    RegressionEqualX = 8,
+    /// The quadratic through pairs of two x values only.
+    RegressionTooFewDistinctX = 9,
+    /// Median line whose outer thirds have one median x: no slope.
+    RegressionEqualThirdMedians = 10
 };
 
 /// One fit of a regression model. A fit that is refused (a status other
@@ -47,6 +54,11 @@ struct ZrRegressionResult
     double b = 0;
     /// c of the quadratic, otherwise r of the (transformed) data.
     double cOrR = 0;
+    /// Bounds on the rounding error of a, b and the quadratic's c (0 where
+    /// none is known); the texts show only the digits they keep right.
+    double aError = 0;
+    double bError = 0;
+    double cError = 0;
     double covariance = 0;
     double sumOfProducts = 0;
     /// Total frequency of the pairs the fit used.
@@ -97,19 +109,13 @@ public:
     ZrRegressionResult currentResult;
 
 private:
-    /// Frequency-weighted sums of the gathered pairs (Σx³, Σx⁴ and Σx²y
-    /// over rows 0..9999).
+    /// Frequency-weighted sums of the gathered pairs.
     struct PairSums
     {
         int n = 0;
         double sumX = 0;
         double sumY = 0;
-        double sumXX = 0;
-        double sumYY = 0;
         double sumXY = 0;
-        double sumX3 = 0;
-        double sumX4 = 0;
-        double sumX2Y = 0;
     };
 
     /// Pairs the document columns' rows; the work columns are filled only
@@ -119,6 +125,11 @@ private:
     void quadraticFromSums();
     /// The line on the current work columns.
     void leastSquaresLine();
+    /// Refuses a polynomial model of the degree whose pairs have every x
+    /// equal or too few distinct ones; true when refused.
+    bool refusesModel(const std::vector<ZrWeightedPair> &pairs, int degree);
+    /// The line's error bounds; a coefficient within its bound of 0 is 0.
+    void boundLine(const ZrLineRounding &rounding);
     void transformingFit(int model);
     void medianLine();
     /// The value of a document column's cell, or the missing value.
@@ -137,13 +148,7 @@ private:
     int xColumnIndex = -1;
     PairSums sums;
     /// The gathered pairs, for the line's second pass over their deviations.
-    struct PairPoint
-    {
-        double x;
-        double y;
-        double frequency;
-    };
-    std::vector<PairPoint> pairPoints;
+    std::vector<ZrWeightedPair> pairPoints;
 };
 
 /// The model's y at x for coefficients a, b and c; the missing value where

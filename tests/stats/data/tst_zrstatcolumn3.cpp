@@ -7,9 +7,12 @@
 #include <QPair>
 #include <QRandomGenerator>
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -31,6 +34,75 @@ ZrStatColumn3 *makeColumn(const QStringList &texts)
             column->setState(row, StatStateMasked);
     }
     return column;
+}
+
+using Rational = boost::multiprecision::cpp_rational;
+using Integer = boost::multiprecision::cpp_int;
+
+Rational powerOfTen(int k)
+{
+    Integer p = 1;
+    for (int i = 0; i < std::abs(k); ++i)
+        p *= 10;
+    return k >= 0 ? Rational(p) : Rational(Rational(1) / p);
+}
+
+/// A shown number ("-2e-9", "579.00408163") read exactly.
+Rational readShown(const QString &text)
+{
+    const qsizetype mark = text.indexOf(u'e');
+    QString mantissa = mark < 0 ? text : text.left(mark);
+    const int exponent = mark < 0 ? 0 : text.mid(mark + 1).toInt();
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    mantissa.remove(u'.');
+    const bool negative = mantissa.startsWith(u'-');
+    std::string digits = mantissa.mid(negative ? 1 : 0).toStdString();
+    // Without leading zeros, which would read as octal.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    const Rational whole = negative ? Rational(-Integer(digits)) : Rational(Integer(digits));
+    return whole * powerOfTen(exponent - decimals);
+}
+
+/// The power of ten of |v|'s first digit.
+int leadingPower(const Rational &v)
+{
+    const Rational magnitude = abs(v);
+    int power = int(numerator(magnitude).str().size()) - int(denominator(magnitude).str().size());
+    while (powerOfTen(power) > magnitude)
+        --power;
+    while (powerOfTen(power + 1) <= magnitude)
+        ++power;
+    return power;
+}
+
+/// The unit of the last place a statistic of the exact value shows: eight
+/// decimals but no more than 14 significant digits; where eight decimals
+/// show none, six significant digits, fewer below the normal doubles.
+Rational shownUnit(const Rational &exact)
+{
+    const int power = leadingPower(exact);
+    const int decimals = std::clamp(13 - power, 0, 8);
+    if (abs(exact) * 2 >= powerOfTen(-decimals))
+        return powerOfTen(-decimals);
+    int digits = 6;
+    const double magnitude = abs(exact).convert_to<double>();
+    if (magnitude < std::numeric_limits<double>::min()) {
+        const double steps = magnitude / std::numeric_limits<double>::denorm_min();
+        digits = std::min(digits, int(std::floor(std::log10(steps))));
+    }
+    return powerOfTen(power - digits + 1);
+}
+
+/// Whether the shown text is the exact value to its places: within half
+/// the last place's unit, and for ties the few last bits of a double.
+bool shownRight(const QString &text, const Rational &exact)
+{
+    if (exact == 0)
+        return text == QLatin1String("0");
+    const Rational off = abs(readShown(text) - exact);
+    const Rational bits = abs(exact) * Rational(1, Integer(1) << 50);
+    return off <= shownUnit(exact) / 2 + bits;
 }
 
 QStringList numbers(int from, int to)
@@ -744,6 +816,151 @@ private slots:
         tiny->calculateBasic();
         QVERIFY2(std::fabs(tiny->populationSD - 8.16496580927726e-161) <= 1e-14 * 8.2e-161,
             qPrintable(QString::number(tiny->populationSD, 'g', 17)));
+    }
+
+    /// Statistics show their digits: significant digits where eight
+    /// decimals show none, compensated sums of decimal data, and "Not
+    /// Available" where a result leaves the double's range.
+    /// References: python3 fractions (exact sums and moments of the decimal
+    /// data), math.sqrt; R's LakeHuron (98 levels, 1875..1972).
+    void statisticsShowTheirDigits_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("expected");
+        const QString mean = QStringLiteral("\"Mean\"   x_");
+        const QString populationSd = QStringLiteral("\"Population SD\"   si\\x");
+        const QString sampleSd = QStringLiteral("\"Sample SD\"   s\\x");
+        const QString variance = QStringLiteral("\"Variance\"   si2");
+        const QString sum = QStringLiteral("\"Sum\"   SIx");
+        const QString squares = QStringLiteral("\"Sum of Squares\"   SIx2");
+        const QString minimum = QStringLiteral("\"Min\"   x\\Min");
+        QTest::newRow("1e-9, 2e-9, 3e-9")
+            << QStringList {"1e-9", "2e-9", "3e-9"}
+            << QStringList {mean, populationSd, sampleSd, variance, sum, squares, minimum}
+            << QStringList {
+                   "2e-9", "8.16497e-10", "1e-9", "6.66667e-19", "0.00000001", "1.4e-17", "1e-9"};
+        QTest::newRow("subnormal values")
+            << QStringList {"1e-310", "2e-310", "3e-310"}
+            << QStringList {mean, populationSd, minimum, variance, squares}
+            << QStringList {"2e-310", "8.16497e-311", "1e-310", "Not Available", "Not Available"};
+        QTest::newRow("below a digit of the subnormals")
+            << QStringList {"5e-324", "5e-324"} << QStringList {mean, minimum}
+            << QStringList {"Not Available", "Not Available"};
+        QTest::newRow("LakeHuron")
+            << QStringLiteral(
+                   "580.38 581.86 580.97 580.80 579.79 580.39 580.42 580.82 581.40 581.32 581.44 "
+                   "581.68 581.17 580.53 580.01 579.91 579.14 579.16 579.55 579.67 578.44 578.24 "
+                   "579.10 579.09 579.35 578.82 579.32 579.01 579.00 579.80 579.83 579.72 579.89 "
+                   "580.01 579.37 578.69 578.19 578.67 579.55 578.92 578.09 579.37 580.13 580.14 "
+                   "579.51 579.24 578.66 578.86 578.05 577.79 576.75 576.75 577.82 578.64 580.58 "
+                   "579.48 577.38 576.90 576.94 576.24 576.84 576.85 576.90 577.79 578.18 577.51 "
+                   "577.23 578.42 579.61 579.05 579.26 579.22 579.38 579.10 577.95 578.12 579.75 "
+                   "580.85 580.41 579.96 579.61 578.76 578.18 577.21 577.13 579.10 578.25 577.91 "
+                   "576.89 575.96 576.80 577.68 578.38 578.52 579.74 579.31 579.89 579.96")
+                   .split(QLatin1Char(' '))
+            << QStringList {squares, sum, mean, variance, populationSd, sampleSd}
+            << QStringList {"32854249.779", "56742.4", "579.00408163", "1.72017722", "1.31155527",
+                   "1.31829853"};
+        QTest::newRow("control: 1, 2, 3, 4")
+            << QStringList {"1", "2", "3", "4"} << QStringList {mean, variance, sum, squares}
+            << QStringList {"2.5", "1.25", "10", "30"};
+    }
+    void statisticsShowTheirDigits()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, expected);
+        std::unique_ptr<ZrStatColumn3> column(makeColumn(cells));
+        QStringList names = column->statisticNames(ZrStatColumn3::FullList);
+        names.removeFirst();
+        const QStringList values = column->statisticValues(ZrStatColumn3::FullList);
+        QStringList shown;
+        for (const QString &label : std::as_const(labels)) {
+            const qsizetype at = names.indexOf(label);
+            shown << (at < 0 ? QStringLiteral("?") : values.at(at));
+        }
+        QCOMPARE(shown, expected);
+    }
+
+    /// Generated columns of decimal data (tenths to thousandths, up to
+    /// 10^4) and of small values (k·10^-e, e from 9 to 300): the sum, the
+    /// sum of squares, the mean and the variance are shown right to every
+    /// place against the exact values of the decimals, computed here in
+    /// rationals; the population SD is bracketed by its square.
+    void statisticsAgainstExactSums()
+    {
+        std::mt19937 engine(2705);
+        const auto pick = [&](int lo, int hi) { return lo + int(engine() % quint32(hi - lo + 1)); };
+        for (int trial = 0; trial < 120; ++trial) {
+            const bool small = trial % 3 == 2;
+            const int count = pick(2, small ? 20 : 400);
+            const int places = pick(1, 3);
+            const int exponent = pick(9, 300);
+            QStringList texts;
+            std::vector<Rational> exact;
+            for (int i = 0; i < count; ++i) {
+                if (small) {
+                    const int k = pick(1, 999);
+                    texts << QStringLiteral("%1e-%2").arg(k).arg(exponent);
+                    exact.push_back(Rational(k) * powerOfTen(-exponent));
+                } else {
+                    const int k = pick(-10000000, 10000000);
+                    const int scale = places == 1 ? 10 : places == 2 ? 100 : 1000;
+                    texts << QStringLiteral("%1%2.%3")
+                                 .arg(k < 0 ? "-" : "")
+                                 .arg(std::abs(k) / scale)
+                                 .arg(std::abs(k) % scale, places, 10, QLatin1Char('0'));
+                    exact.push_back(Rational(k) * powerOfTen(-places));
+                }
+            }
+            std::unique_ptr<ZrStatColumn3> column(makeColumn(texts));
+            QStringList names = column->statisticNames(ZrStatColumn3::FullList);
+            names.removeFirst();
+            const QStringList values = column->statisticValues(ZrStatColumn3::FullList);
+            const auto shown = [&](const char *label) {
+                return values.at(names.indexOf(QString::fromUtf8(label)));
+            };
+            Rational sum = 0;
+            Rational squares = 0;
+            for (const Rational &value : exact) {
+                sum += value;
+                squares += value * value;
+            }
+            const Rational mean = sum / count;
+            const Rational variance = squares / count - mean * mean;
+            const auto check = [&](const char *label, const Rational &value) {
+                const QString text = shown(label);
+                // Past the double's range (no digit held) the statistic is undefined.
+                const Rational tenSteps(10, Integer(1) << 1074);
+                if (value != 0 && abs(value) < tenSteps) {
+                    QVERIFY2(text == QLatin1String("Not Available"), qPrintable(text));
+                    return;
+                }
+                QVERIFY2(shownRight(text, value),
+                    qPrintable(QStringLiteral("trial %1 %2: %3, exact %4")
+                                   .arg(trial)
+                                   .arg(QString::fromUtf8(label), text)
+                                   .arg(value.convert_to<double>(), 0, 'g', 17)));
+            };
+            check("\"Sum\"   SIx", sum);
+            check("\"Mean\"   x_", mean);
+            check("\"Variance\"   si2", variance);
+            check("\"Sum of Squares\"   SIx2", squares);
+            if (QTest::currentTestFailed())
+                return;
+            const QString sd = shown("\"Population SD\"   si\\x");
+            if (variance > 0 && sd != QLatin1String("Not Available")) {
+                // The shown SD within its last place (and the last bits of
+                // a double): (sd ± unit/2)² brackets the variance.
+                const Rational value = readShown(sd);
+                const Rational half
+                    = shownUnit(value) / 2 + abs(value) * Rational(1, Integer(1) << 50);
+                QVERIFY2((value - half) * (value - half) <= variance
+                        && variance <= (value + half) * (value + half),
+                    qPrintable(QStringLiteral("trial %1 SD %2").arg(trial).arg(sd)));
+            }
+        }
     }
 
     void spreadOfOrdinaryValuesKeepsItsResults()

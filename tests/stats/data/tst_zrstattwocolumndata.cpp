@@ -3,6 +3,8 @@
 #include "ZrTestApp.h"
 #include "ZrUniformSource.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,6 +23,93 @@ bool near(double actual, double expected, double tolerance = 1e-9)
 }
 
 constexpr double none = std::numeric_limits<double>::quiet_NaN();
+
+using Rational = boost::multiprecision::cpp_rational;
+using Integer = boost::multiprecision::cpp_int;
+
+/// The double's exact value.
+Rational exactOf(double v)
+{
+    int exponent = 0;
+    const double mantissa = std::frexp(v, &exponent);
+    Rational r(Integer(static_cast<long long>(std::ldexp(mantissa, 53))));
+    exponent -= 53;
+    const Integer power = Integer(1) << std::abs(exponent);
+    return exponent >= 0 ? Rational(r * power) : Rational(r / power);
+}
+
+Rational powerOfTen(int k)
+{
+    Integer p = 1;
+    for (int i = 0; i < std::abs(k); ++i)
+        p *= 10;
+    return k >= 0 ? Rational(p) : Rational(Rational(1) / p);
+}
+
+/// A shown number ("-2.0841e-3", "25.561108") read exactly, with the unit
+/// of its last digit.
+std::pair<Rational, Rational> readShown(const QString &text)
+{
+    const qsizetype mark = text.indexOf(u'e');
+    QString mantissa = mark < 0 ? text : text.left(mark);
+    const int exponent = mark < 0 ? 0 : text.mid(mark + 1).toInt();
+    const qsizetype point = mantissa.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : int(mantissa.size() - point - 1);
+    mantissa.remove(u'.');
+    bool number = false;
+    mantissa.toLongLong(&number);
+    if (!number)
+        return {Rational(0), Rational(-1)};
+    // Without leading zeros, which would read as octal.
+    const bool negative = mantissa.startsWith(u'-');
+    std::string plain = mantissa.mid(negative ? 1 : 0).toStdString();
+    plain.erase(0, std::min(plain.find_first_not_of('0'), plain.size() - 1));
+    const Rational digits = negative ? Rational(-Integer(plain)) : Rational(Integer(plain));
+    const Rational unit = powerOfTen(exponent - decimals);
+    return {digits * unit, unit};
+}
+
+/// The exact weighted least-squares polynomial of the degree, from the
+/// normal equations solved by Gaussian elimination in rationals.
+std::vector<Rational> exactLeastSquares(
+    const std::vector<double> &xs, const std::vector<double> &ys, int degree)
+{
+    const int size = degree + 1;
+    std::vector<std::vector<Rational>> m(size_t(size), std::vector<Rational>(size_t(size + 1)));
+    for (size_t k = 0; k < xs.size(); ++k) {
+        const Rational x = exactOf(xs[k]);
+        const Rational y = exactOf(ys[k]);
+        std::vector<Rational> powers(size_t(2 * size), Rational(1));
+        for (size_t p = 1; p < powers.size(); ++p)
+            powers[p] = powers[p - 1] * x;
+        for (int i = 0; i < size; ++i) {
+            for (int j = 0; j < size; ++j)
+                m[size_t(i)][size_t(j)] += powers[size_t(i + j)];
+            m[size_t(i)][size_t(size)] += powers[size_t(i)] * y;
+        }
+    }
+    for (int c = 0; c < size; ++c) {
+        for (int r = 0; r < size; ++r) {
+            if (r == c)
+                continue;
+            const Rational f = m[size_t(r)][size_t(c)] / m[size_t(c)][size_t(c)];
+            for (int k = c; k <= size; ++k)
+                m[size_t(r)][size_t(k)] -= f * m[size_t(c)][size_t(k)];
+        }
+    }
+    std::vector<Rational> solution;
+    for (int i = 0; i < size; ++i)
+        solution.push_back(m[size_t(i)][size_t(size)] / m[size_t(i)][size_t(i)]);
+    return solution;
+}
+
+QString columnText(const char *letter, const std::vector<double> &values, int decimals)
+{
+    QStringList texts;
+    for (double v : values)
+        texts << QString::number(v, 'f', decimals);
+    return QLatin1String(letter) + QLatin1Char(':') + texts.join(QLatin1Char(','));
+}
 
 /// The 31 rows of R's data set `trees`: height (ft) and volume (cu ft).
 const QStringList treeHeights = QStringLiteral(
@@ -43,8 +132,8 @@ template<typename T> void shuffled(QList<T> &items, std::mt19937 &engine)
 /// The median line by its definition, written apart from the program:
 /// the pairs repeated by frequency and sorted by x, then y; the outer
 /// thirds the first and last floor(n/3) of them; b from the thirds'
-/// medians, a the median of y - b·x over every pair (none without a
-/// finite b).
+/// medians, a the median of y - b·x over every pair (neither without a
+/// finite b: the fit is refused).
 std::pair<double, double> medianLineOracle(QList<std::pair<double, double>> pairs)
 {
     std::sort(pairs.begin(), pairs.end());
@@ -67,7 +156,7 @@ std::pair<double, double> medianLineOracle(QList<std::pair<double, double>> pair
     }
     const double b = (median(yHigh) - median(yLow)) / (median(xHigh) - median(xLow));
     if (!std::isfinite(b))
-        return {std::numeric_limits<double>::quiet_NaN(), b};
+        return {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN()};
     QList<double> residuals;
     for (const auto &pair : pairs)
         residuals << pair.second - b * pair.first;
@@ -419,6 +508,187 @@ private slots:
             columnA, columnB, model == RegressionLinear ? RegressionPower : RegressionLinear);
         fit.calculate(columnA, columnB, model);
         QCOMPARE(fit.statisticValues().mid(0, values.size()), values);
+    }
+
+    /// Fits of data far from x = 0, right to every place shown.
+    /// References: R's lm for longley (Employed against Year, as in the
+    /// issue); python3 fractions (the normal equations solved exactly) for
+    /// longley's line and the Nile's flow against its years 1871..1970.
+    void fitsOverCalendarYears_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("values");
+        const QString longleyYears = QStringLiteral("A:1947,1948,1949,1950,1951,1952,1953,1954,"
+                                                    "1955,1956,1957,1958,1959,1960,1961,1962");
+        const QString employed = QStringLiteral(" B:60.323,61.122,60.171,61.187,63.221,63.639,"
+                                                "64.989,63.761,66.019,67.857,68.169,66.513,68.655,"
+                                                "69.564,69.331,70.551");
+        QStringList nileYears;
+        for (int year = 1871; year <= 1970; ++year)
+            nileYears << QString::number(year);
+        const QString nile = QStringLiteral("A:") + nileYears.join(QLatin1Char(','))
+            + QStringLiteral(
+                " B:1120,1160,963,1210,1160,1160,813,1230,1370,1140,995,935,1110,994,1020,960,"
+                "1180,799,958,1140,1100,1210,1150,1250,1260,1220,1030,1100,774,840,874,694,940,"
+                "833,701,916,692,1020,1050,969,831,726,456,824,702,1120,1100,832,764,821,768,845,"
+                "864,862,698,845,744,796,1040,759,781,865,845,944,984,897,822,1010,771,676,649,"
+                "846,812,742,801,1040,860,874,848,890,744,749,838,1050,918,986,797,923,975,815,"
+                "1020,906,901,1170,912,746,919,718,714,740");
+        QTest::newRow("longley quadratic")
+            << longleyYears + employed << int(RegressionQuadratic)
+            << QStringList {"16", "", "-25614.35225", "25.561108", "-6.35574e-3",
+                   "B = -25614.35225 + 25.561108A + -6.35574e-3A^2"};
+        QTest::newRow("longley line") << longleyYears + employed << int(RegressionLinear)
+                                      << QStringList {"16", "", "0.971329", "-1335.105244",
+                                             "0.716512", "B = -1335.105244 + 0.716512A"};
+        QTest::newRow("Nile quadratic")
+            << nile << int(RegressionQuadratic)
+            << QStringList {"100", "", "281394.061455", "-289.435563", "7.46476e-2",
+                   "B = 281394.061455 + -289.435563A + 7.46476e-2A^2"};
+        QTest::newRow("Nile line") << nile << int(RegressionLinear)
+                                   << QStringList {"100", "", "-0.465327", "6132.173579",
+                                          "-2.714305", "B = 6132.173579 + -2.714305A"};
+    }
+    void fitsOverCalendarYears()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, model);
+        QFETCH(QStringList, values);
+        auto statData = makeStatDocument(document);
+        ZrStatTwoColumnData fit;
+        fit.setStatData(statData.get());
+        fit.calculate(columnA, columnB, model);
+        QCOMPARE(fit.statisticValues().mid(0, values.size()), values);
+    }
+
+    /// A coefficient within the fit's rounding of 0 shows 0; a model that
+    /// cannot be fitted is refused with its reason.
+    /// References: python3 fractions (exact least squares of the data as
+    /// typed).
+    void zerosAndRefusals_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QStringList>("values");
+        const QString unavailable = QStringLiteral("Not Available");
+        const QStringList equalX = {"4", "", unavailable, unavailable, unavailable,
+            QStringLiteral("Not Available: every x is equal")};
+        QTest::newRow("quadratic of a line")
+            << "A:1,2,3,4,5,6 B:0.3,0.5,0.7,0.9,1.1,1.3" << int(RegressionQuadratic)
+            << QStringList {"6", "", "0.1", "0.2", "0", "B = 0.1 + 0.2A + 0A^2"};
+        QTest::newRow("quadratic of y = 0")
+            << "A:1,2,3,4,5,6 B:0,0,0,0,0,0" << int(RegressionQuadratic)
+            << QStringList {"6", "", "0", "0", "0", "B = 0 + 0A + 0A^2"};
+        QTest::newRow("line through 0")
+            << "A:1,2,3,4,5,6 B:0.3,0.6,0.9,1.2,1.5,1.8" << int(RegressionLinear)
+            << QStringList {"6", "", "1", "0", "0.3", "B = 0 + 0.3A"};
+        QTest::newRow("quadratic of a line over years")
+            << "A:2001,2002,2003,2004,2005,2006 B:6005,6008,6011,6014,6017,6020"
+            << int(RegressionQuadratic)
+            << QStringList {"6", "", "2", "3", "0", "B = 2 + 3A + 0A^2"};
+        for (const int model : {RegressionLinear, RegressionQuadratic, RegressionPower,
+                 RegressionExponential, RegressionLogarithmic, RegressionReciprocal}) {
+            QTest::addRow("every x equal, model %d", model)
+                << "A:3,3,3,3 B:1,2,3,5" << model << equalX;
+        }
+        QTest::newRow("every x equal, median line")
+            << "A:3,3,3,3 B:1,2,3,5" << int(RegressionMedianLine)
+            << QStringList {"4", "", unavailable, unavailable, "Not Available: every x is equal"};
+        QTest::newRow("quadratic of two x values")
+            << "A:1,1,2,2*3 B:1,2,3,4" << int(RegressionQuadratic)
+            << QStringList {"6", "", unavailable, unavailable, unavailable,
+                   "Not Available: fewer than three distinct x"};
+        QTest::newRow("median line of equal third medians")
+            << "A:1,5,5,5,5,5,5,5,9 B:1,2,3,4,5,6,7,8,9" << int(RegressionMedianLine)
+            << QStringList {"9", "", unavailable, unavailable,
+                   "Not Available: the outer thirds' x medians are equal"};
+    }
+    void zerosAndRefusals()
+    {
+        QFETCH(QString, document);
+        QFETCH(int, model);
+        QFETCH(QStringList, values);
+        auto statData = makeStatDocument(document);
+        ZrStatTwoColumnData fit;
+        fit.setStatData(statData.get());
+        fit.calculate(columnA, columnB, model);
+        QCOMPARE(fit.statisticValues().mid(0, values.size()), values);
+    }
+
+    /// Lines and quadratics of data generated from exact polynomials with
+    /// small whole noise, x from 0 to 10^4 + 20, against the exact least
+    /// squares of the doubles computed here in rationals: every shown
+    /// digit is right, a coefficient that is exactly 0 shows 0, and the
+    /// error bound holds. Coefficients below 10^6 of offsets up to 2000
+    /// (calendar years) show every place.
+    void fitsAgainstExactLeastSquares()
+    {
+        std::mt19937 engine(20271);
+        const auto pick = [&](int lo, int hi) { return lo + int(engine() % quint32(hi - lo + 1)); };
+        const double offsets[] = {0, 1, 10, 100, 1947, 2000, 5000, 10000};
+        const double steps[] = {1, 0.5, 0.25, 2};
+        int checked = 0;
+        for (int trial = 0; trial < 400; ++trial) {
+            const int degree = 1 + trial % 2;
+            const double offset = offsets[pick(0, 7)];
+            const double step = steps[pick(0, 3)];
+            const int count = pick(degree + 2, 24);
+            const bool noisy = trial % 5 != 0;
+            const double p0 = pick(-50, 50);
+            const double p1 = pick(-20, 20) / 4.0;
+            const double p2 = degree == 2 ? pick(-8, 8) / 16.0 : 0.0;
+            std::vector<double> xs;
+            std::vector<double> ys;
+            for (int i = 0; i < count; ++i) {
+                const double x = offset + step * i;
+                const double noise = noisy ? pick(-3, 3) : 0;
+                xs.push_back(x);
+                ys.push_back(p0 + p1 * x + p2 * x * x + noise);
+            }
+            auto statData = makeStatDocument(
+                columnText("A", xs, 2) + QLatin1Char(' ') + columnText("B", ys, 8));
+            ZrStatTwoColumnData fit;
+            fit.setStatData(statData.get());
+            const int model = degree == 2 ? RegressionQuadratic : RegressionLinear;
+            const ZrRegressionResult result = fit.calculate(columnA, columnB, model);
+            const QStringList shown = fit.statisticValues();
+            const std::vector<Rational> exact = exactLeastSquares(xs, ys, degree);
+            const int first = degree == 2 ? 2 : 3;
+            const double computed[] = {result.a, result.b, result.cOrR};
+            const double errors[] = {result.aError, result.bError, result.cError};
+            for (int i = 0; i <= degree; ++i) {
+                const QString text = shown.at(first + i);
+                const Rational &e = exact[size_t(i)];
+                const QString where
+                    = QStringLiteral("trial %1, coefficient %2: %3, exact %4, computed %5 ± %6")
+                          .arg(trial)
+                          .arg(i)
+                          .arg(text)
+                          .arg(e.convert_to<double>(), 0, 'g', 17)
+                          .arg(computed[i], 0, 'g', 17)
+                          .arg(errors[i], 0, 'g', 3);
+                if (e == 0) {
+                    QVERIFY2(text == QLatin1String("0"), qPrintable(where));
+                    continue;
+                }
+                QVERIFY2(text != QLatin1String("0"), qPrintable(where));
+                const auto [value, unit] = readShown(text);
+                QVERIFY2(unit > 0, qPrintable(where));
+                const Rational off = abs(value - e);
+                QVERIFY2(off * 20 <= unit * 11, qPrintable(where));
+                QVERIFY2(abs(exactOf(computed[i]) - e) <= exactOf(errors[i]), qPrintable(where));
+                if (offset <= 2000 && abs(e) < 1000000) {
+                    // Six decimals, or six significant digits below 0.1.
+                    const qsizetype mark = text.indexOf(u'e');
+                    const Rational full
+                        = powerOfTen(mark < 0 ? -6 : text.mid(mark + 1).toInt() - 5);
+                    QVERIFY2(off * 20 <= full * 11, qPrintable(where));
+                }
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 600);
     }
 
     void predictions()

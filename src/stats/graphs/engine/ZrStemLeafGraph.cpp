@@ -12,7 +12,10 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 namespace {
 constexpr int minimumStems = 1;
@@ -52,46 +55,224 @@ ZrStemUnit unitOfPower(int k, bool half)
     return unit;
 }
 
+/// A number's decimal digits, the shortest that read back as the double:
+/// |v| = digits × 10^exponent.
+struct DecimalDigits
+{
+    bool negative = false;
+    /// Without leading or trailing zeros; empty for 0.
+    std::string digits;
+    int exponent = 0;
+
+    static DecimalDigits of(double v)
+    {
+        DecimalDigits d;
+        if (v == 0 || !std::isfinite(v))
+            return d;
+        d.negative = v < 0;
+        char buffer[64];
+        const auto result = std::to_chars(
+            buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific);
+        const std::string_view text(buffer, size_t(result.ptr - buffer));
+        const size_t mark = text.find('e');
+        for (char c : text.substr(0, mark)) {
+            if (c != '.')
+                d.digits += c;
+        }
+        int power = 0;
+        std::from_chars(
+            text.data() + mark + (text[mark + 1] == '+' ? 2 : 1), text.data() + text.size(), power);
+        d.exponent = power - int(d.digits.size()) + 1;
+        d.normalise();
+        return d;
+    }
+
+    void normalise()
+    {
+        const size_t first = digits.find_first_not_of('0');
+        if (first == std::string::npos) {
+            digits.clear();
+            exponent = 0;
+            negative = false;
+            return;
+        }
+        digits.erase(0, first);
+        while (digits.back() == '0') {
+            digits.pop_back();
+            ++exponent;
+        }
+    }
+
+    /// The place of the first digit.
+    int top() const { return exponent + int(digits.size()) - 1; }
+
+    char digitAt(int place) const
+    {
+        if (digits.empty() || place > top() || place < exponent)
+            return '0';
+        return digits[size_t(top() - place)];
+    }
+
+    /// The digits at the places above place, without leading zeros.
+    std::string digitsAbove(int place) const
+    {
+        if (digits.empty() || top() <= place)
+            return std::string();
+        const size_t count = size_t(top() - place);
+        std::string above = digits.substr(0, std::min(count, digits.size()));
+        above.append(count - above.size(), '0');
+        return above;
+    }
+
+    /// Rounded to the place as floor(v·10^-place + 0.5) would be, exactly.
+    DecimalDigits roundedTo(int place) const
+    {
+        if (digits.empty() || exponent >= place)
+            return *this;
+        DecimalDigits rounded;
+        rounded.negative = negative;
+        rounded.digits = digitsAbove(place - 1);
+        rounded.exponent = place;
+        const char next = digitAt(place - 1);
+        bool rest = false;
+        for (int k = place - 2; k >= exponent && !rest; --k)
+            rest = digitAt(k) != '0';
+        // Ties go up: away from 0 for positive values, towards it for negative ones.
+        if (negative ? next > '5' || (next == '5' && rest) : next >= '5')
+            rounded.digits = increment(rounded.digits);
+        if (rounded.digits.empty())
+            rounded.digits = "0";
+        rounded.normalise();
+        return rounded;
+    }
+
+    double value() const
+    {
+        if (digits.empty())
+            return 0;
+        const std::string text = (negative ? "-" : "") + digits + "e" + std::to_string(exponent);
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        return v;
+    }
+
+    /// A decimal digit string plus 1.
+    static std::string increment(std::string number)
+    {
+        for (size_t i = number.size(); i-- > 0;) {
+            if (number[i] != '9') {
+                ++number[i];
+                return number;
+            }
+            number[i] = '0';
+        }
+        return '1' + number;
+    }
+};
+
+/// A decimal digit string (above 0, no leading zeros) minus 1.
+std::string decrement(std::string number)
+{
+    for (size_t i = number.size(); i-- > 0;) {
+        if (number[i] != '0') {
+            --number[i];
+            break;
+        }
+        number[i] = '9';
+    }
+    const size_t first = number.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : number.substr(first);
+}
+
+/// The stem of the value's digits at the leaf place.
+ZrStemKey keyOf(const DecimalDigits &d, int leafPlace, bool split)
+{
+    ZrStemKey key;
+    key.negative = d.negative;
+    key.prefix = d.digitsAbove(leafPlace);
+    key.upperHalf = split && d.digitAt(leafPlace) >= '5';
+    return key;
+}
+
+/// The stem above key: towards -0 for negative stems, then 0 and upward.
+ZrStemKey nextKey(ZrStemKey key, bool split)
+{
+    if (key.negative) {
+        if (split && key.upperHalf) {
+            key.upperHalf = false;
+        } else if (key.prefix.empty()) {
+            key.negative = false;
+        } else {
+            key.prefix = decrement(key.prefix);
+            key.upperHalf = split;
+        }
+    } else if (split && !key.upperHalf) {
+        key.upperHalf = true;
+    } else {
+        key.prefix = DecimalDigits::increment(key.prefix);
+        key.upperHalf = false;
+    }
+    return key;
+}
+
+/// Negative, 0 or positive as a's stem lies below, at or above b's.
+int compareKeys(const ZrStemKey &a, const ZrStemKey &b)
+{
+    if (a.negative != b.negative)
+        return a.negative ? -1 : 1;
+    int magnitude = 0;
+    if (a.prefix.size() != b.prefix.size())
+        magnitude = a.prefix.size() < b.prefix.size() ? -1 : 1;
+    else if (const int order = a.prefix.compare(b.prefix); order != 0)
+        magnitude = order < 0 ? -1 : 1;
+    else if (a.upperHalf != b.upperHalf)
+        magnitude = a.upperHalf ? 1 : -1;
+    return a.negative ? -magnitude : magnitude;
+}
+
+/// The label of a stem: its digits with the last at the place above the
+/// leaf, the decimal point when the leaf is tenths or below.
+QString labelOf(const ZrStemKey &key, int leafPlace)
+{
+    const QChar point = ZrLocaleSeparators().decimalPoint;
+    std::string digits = key.prefix;
+    QString text;
+    if (leafPlace >= -1) {
+        text = QString::fromStdString(digits.empty() ? std::string("0") : digits);
+        if (leafPlace == -1)
+            text += point;
+    } else {
+        const size_t decimals = size_t(-(leafPlace + 1));
+        if (digits.size() < decimals + 1)
+            digits.insert(0, decimals + 1 - digits.size(), '0');
+        text = QString::fromStdString(digits.substr(0, digits.size() - decimals)) + point
+            + QString::fromStdString(digits.substr(digits.size() - decimals));
+    }
+    return key.negative ? QStringLiteral("-") + text : text;
+}
+
 /// Rounded to the leaf place when rounding is on and the unit at most 10.
 double roundedFor(const ZrStemUnit &unit, double v, const ZrOptionStat3 &options)
 {
-    if (options.stemLeafRoundLeaf && unit.stemUnit <= 10)
-        return roundToDecimals(v, -unit.leafPlace);
+    if (options.stemLeafRoundLeaf && unit.stemUnit <= 10 && std::isfinite(v))
+        return DecimalDigits::of(v).roundedTo(unit.leafPlace).value();
     return v;
 }
 
-/// The stems from lo to hi upward, at most limit: add(value, label prefix)
-/// for each; returns how many.
-template<typename Add> int walkStems(double stemUnit, double lo, double hi, int limit, Add add)
+/// The stems from lo's to hi's upward, at most limit: add(key) for each;
+/// returns how many.
+template<typename Add>
+int walkStems(int leafPlace, bool split, double lo, double hi, int limit, Add add)
 {
+    ZrStemKey key = keyOf(DecimalDigits::of(lo), leafPlace, split);
+    const ZrStemKey last = keyOf(DecimalDigits::of(hi), leafPlace, split);
     int count = 0;
-    const auto take = [&](double value, bool negativeZero) {
-        add(value, negativeZero);
+    while (count < limit) {
+        add(key);
         ++count;
-    };
-    const bool spans = lo < 0 && hi > 0;
-    double q = std::floor(lo / stemUnit);
-    if (lo < 0 && !(lo / stemUnit - q <= 1e-6))
-        q += 1;
-    double k = 0;
-    const auto value = [&] { return (q + k) * stemUnit; };
-    if (spans) {
-        while (value() < 0 && count < limit) {
-            take(value(), false);
-            k += 1;
-        }
-        take(0, true);
-        // The positive zero follows.
-        q = 0;
-        k = 0;
-    }
-    while (value() <= hi + 1e-9 && count < limit) {
-        take(value(), false);
-        k += 1;
-    }
-    if (hi < 0) {
-        const double closing = value();
-        take(closing, std::fabs(closing) < 1e-7);
+        if (compareKeys(key, last) >= 0)
+            break;
+        key = nextKey(key, split);
     }
     return count;
 }
@@ -139,8 +320,9 @@ ZrStemUnit ZrStemLeafGraph::chooseStemUnit(
             const ZrStemUnit unit = unitOfPower(k, half);
             if (!std::isfinite(unit.stemUnit))
                 continue;
-            const int count = walkStems(unit.stemUnit, roundedFor(unit, smallest, options),
-                roundedFor(unit, largest, options), limit + 1, [](double, bool) {});
+            const int count
+                = walkStems(unit.leafPlace, unit.splitStems, roundedFor(unit, smallest, options),
+                    roundedFor(unit, largest, options), limit + 1, [](const ZrStemKey &) {});
             if (count > limit)
                 continue;
             // On a tie the fewer stems, and of equal counts the smaller unit.
@@ -168,67 +350,49 @@ void ZrStemLeafGraph::chooseUnit(const ZrOptionStat3 &options, double lo, double
 
 double ZrStemLeafGraph::roundedValue(double v, const ZrOptionStat3 &options) const
 {
-    if (options.stemLeafRoundLeaf && stemUnit <= 10)
-        return roundToDecimals(v, -leafPlace);
-    return v;
+    ZrStemUnit unit;
+    unit.stemUnit = stemUnit;
+    unit.leafPlace = leafPlace;
+    return roundedFor(unit, v, options);
 }
 
 QString ZrStemLeafGraph::stemLabel(double v, int leafPlace)
 {
-    const QChar point = ZrLocaleSeparators().decimalPoint;
-    QString text = formatPlainNumber(v, leafPlace < 0 ? -leafPlace : 25);
-    if (!text.contains(point))
-        text += point;
-    text += QString(24, QLatin1Char('0'));
-    const int at = int(text.indexOf(point));
-    if (leafPlace < 0)
-        text.truncate(at + 1 + (-leafPlace - 1));
-    else
-        text.truncate(std::max(0, at - (leafPlace + 1)));
-    if (text.isEmpty()) {
-        text = QStringLiteral("0");
-        if (leafPlace == -1)
-            text += point;
-    }
-    return text;
+    return labelOf(keyOf(DecimalDigits::of(v), leafPlace, false), leafPlace);
 }
 
 void ZrStemLeafGraph::buildStems(const ZrOptionStat3 &options, double lo, double hi)
 {
-    stemValues.clear();
+    stemKeys.clear();
     stemLabels.clear();
     stemMarks.clear();
     const int limit = std::clamp(options.stemLeafNumStems, minimumStems, maximumStems) + extraStems;
-    stemCount = walkStems(stemUnit, lo, hi, limit, [&](double value, bool negativeZero) {
-        stemValues.push_back(value);
-        const QString prefix = negativeZero ? QStringLiteral("-") : QString();
-        stemLabels << prefix + stemLabel(std::fabs(value) < 1e-7 ? 0.0 : value, leafPlace);
-        QString mark;
-        if (splitStems) {
-            const bool even = std::fmod(std::floor((value + 1e-8) / stemUnit), 2.0) == 0;
-            mark = even ? options.stemLeafLow : options.stemLeafHigh;
-        }
-        stemMarks << mark;
+    stemCount = walkStems(leafPlace, splitStems, lo, hi, limit, [&](const ZrStemKey &key) {
+        stemKeys.push_back(key);
+        stemLabels << labelOf(key, leafPlace);
+        stemMarks << (splitStems ? (key.upperHalf ? options.stemLeafHigh : options.stemLeafLow)
+                                 : QString());
     });
 }
 
 int ZrStemLeafGraph::stemOf(double v) const
 {
-    for (int k = stemCount - 1; k >= 0; --k) {
-        const double s = stemValues[size_t(k)];
-        if (s >= 0 && v >= s)
-            return k;
-        if (s < 0 && v > s)
-            return std::min(k + 1, stemCount - 1);
-    }
-    return 0;
+    if (stemKeys.empty())
+        return 0;
+    const ZrStemKey key = keyOf(DecimalDigits::of(v), leafPlace, splitStems);
+    const auto found = std::lower_bound(stemKeys.begin(), stemKeys.end(), key,
+        [](const ZrStemKey &stem, const ZrStemKey &k) { return compareKeys(stem, k) < 0; });
+    if (found == stemKeys.end())
+        return int(stemKeys.size()) - 1;
+    return int(found - stemKeys.begin());
 }
 
 QString ZrStemLeafGraph::leafDigitsOf(double v) const
 {
-    QString digits(digitAt(std::fabs(v), leafPlace));
+    const DecimalDigits d = DecimalDigits::of(v);
+    QString digits(QChar(d.digitAt(leafPlace)));
     if (leafDigits == 2)
-        digits += digitAt(std::fabs(v), secondLeafPlace);
+        digits += QChar(d.digitAt(secondLeafPlace));
     return digits;
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 class QFontMetrics;
@@ -26,6 +27,22 @@ struct ZrStemUnit
     bool splitStems = false;
 };
 
+/// A stem as the decimal digits of the values it holds: the digits of |v|
+/// above the leaf place (and, for split stems, whether the leaf digit is 5
+/// or more), with v's sign. "-0" and "0" are two stems.
+struct ZrStemKey
+{
+    bool negative = false;
+    /// Without leading zeros; empty for 0.
+    std::string prefix;
+    bool upperHalf = false;
+
+    bool operator==(const ZrStemKey &other) const
+    {
+        return negative == other.negative && prefix == other.prefix && upperHalf == other.upperHalf;
+    }
+};
+
 /// The stem-and-leaf plot of data set 0's column, back to back with data
 /// set 1's when that has a column: stems in the middle, data set 0's leaves
 /// on the left.
@@ -43,14 +60,16 @@ public:
 
     /// The unit, leaf places and split flag for data from lo to hi.
     void chooseUnit(const ZrOptionStat3 &options, double lo, double hi);
-    /// Rounded to the leaf place when rounding is on and the unit at most 10.
+    /// Rounded to the leaf place when rounding is on and the unit at most
+    /// 10, on v's decimal digits (ties upward).
     double roundedValue(double v, const ZrOptionStat3 &options) const;
     /// The stems from lo to hi upward, with their labels and marks; never
     /// more than the options' stem count + 7.
     void buildStems(const ZrOptionStat3 &options, double lo, double hi);
-    /// The index of the stem that holds v.
+    /// The index of the stem that holds v: the one of v's decimal digits
+    /// (the shortest that read back as v), the nearest end past the stems.
     int stemOf(double v) const;
-    /// The digit (or two) of v at the leaf place.
+    /// The digit (or two) of v's decimal digits at the leaf place.
     QString leafDigitsOf(double v) const;
     /// The text of a leaf in a branch, with the separators its row needs.
     QString leafText(const QString &digits, bool rightBranch, bool rowHasLeaf, bool spaces) const;
@@ -63,7 +82,7 @@ public:
     int secondLeafPlace = 0;
     int leafDigits = 1;
     bool splitStems = false;
-    std::vector<double> stemValues;
+    std::vector<ZrStemKey> stemKeys;
     QStringList stemLabels;
     QStringList stemMarks;
     std::vector<int> leftLeafWidths;

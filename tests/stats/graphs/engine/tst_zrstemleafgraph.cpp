@@ -134,6 +134,20 @@ private slots:
             << "13|45||71";
         QTest::newRow("no spread") << QList<double>({0, 0}) << false << true << en << "0"
                                    << "0 0";
+        // A value with one decimal on a stem of unit 0.1 is that stem's
+        // leaf 0, not the stem below's: beaver1's 36.8, treering's 1.2.
+        QTest::newRow("beaver1's 36.8 on its stem")
+            << QList<double>({36.33, 36.8, 37.53, 36.55}) << false << false << en
+            << "36.3|36.4|36.5|36.6|36.7|36.8|36.9|37.0|37.1|37.2|37.3|37.4|37.5"
+            << "3||5|||0|||||||3";
+        QTest::newRow("treering's 1.2 on its stem")
+            << QList<double>({0.4, 1.2, 1.5, 1.15}) << false << true << en
+            << "0.4|0.5|0.6|0.7|0.8|0.9|1.0|1.1|1.2|1.3|1.4|1.5"
+            << "0|||||||5|0|||0";
+        // Negative values up to 0 keep their "-0" stem.
+        QTest::newRow("negative values up to 0")
+            << QList<double>({-23, -5, 0}) << false << true << en << "-2|-1|-0|0"
+            << "3||5|0";
     }
     void stemsAndLeaves()
     {
@@ -152,6 +166,79 @@ private slots:
         const QPair<QString, QString> plot = plotOf(graph, options, values);
         QCOMPARE(plot.first, stems);
         QCOMPARE(plot.second, leaves);
+    }
+
+    /// Every value of the grid -20.00..20.00 in steps of 0.01 reads back
+    /// from its stem and leaf, for stem units 0.1, 1 (leaves rounded or
+    /// cut) and 0.01 and split stems of 0.5, the stems built over windows
+    /// of about 40 of them. The oracle works on the value's decimal text,
+    /// written from the whole number of hundredths.
+    void everyGridValueReadsBack_data()
+    {
+        QTest::addColumn<int>("power");
+        QTest::addColumn<bool>("split");
+        QTest::addColumn<bool>("round");
+        QTest::newRow("unit 0.1") << -1 << false << false;
+        QTest::newRow("unit 1, leaves cut") << 0 << false << false;
+        QTest::newRow("unit 1, leaves rounded") << 0 << false << true;
+        QTest::newRow("unit 0.01") << -2 << false << false;
+        QTest::newRow("unit 0.5, split") << -1 << true << true;
+    }
+    void everyGridValueReadsBack()
+    {
+        QFETCH(int, power);
+        QFETCH(bool, split);
+        QFETCH(bool, round);
+        ZrOptionStat3 options;
+        stemOptions(options);
+        options.stemLeafNumStems = 100;
+        options.stemLeafRoundLeaf = round;
+        ZrStemLeafGraph graph;
+        graph.stemUnit = (split ? 5 : 1) * std::pow(10.0, power);
+        graph.leafPlace = split ? power : power - 1;
+        graph.leafDigits = 1;
+        graph.splitStems = split;
+        // Leaves of tenths drop the hundredths; a window spans 40 stems.
+        const bool tenthsLeaves = graph.leafPlace == -1;
+        const int window = int(std::lround(40 * graph.stemUnit * 100));
+        int checked = 0;
+        for (int start = -2000 - window / 2; start <= 2000; start += window / 2) {
+            const int from = std::max(start, -2000);
+            const int to = std::min(start + window, 2000);
+            graph.buildStems(options, graph.roundedValue(from / 100.0, options),
+                graph.roundedValue(to / 100.0, options));
+            for (int k = from; k <= to; ++k) {
+                // The expected reading, in hundredths: cut to the leaf (or
+                // rounded, halves upward) when the leaf is tenths.
+                int shown = k;
+                if (tenthsLeaves)
+                    shown = round ? int(std::floor((k + 5) / 10.0)) * 10 : k / 10 * 10;
+                const bool negative = shown < 0 || (shown == 0 && k < 0 && !round);
+                const int magnitude = std::abs(shown);
+                const QString digits = QStringLiteral("%1.%2")
+                                           .arg(magnitude / 100)
+                                           .arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+                const double v = graph.roundedValue(k / 100.0, options);
+                const int stem = graph.stemOf(v);
+                const QString label = graph.stemLabels.at(stem);
+                const QString leaf = graph.leafDigitsOf(v);
+                QString reading = label + leaf;
+                if (graph.leafPlace == -1)
+                    reading += QLatin1Char('0');
+                if (graph.leafPlace == -3)
+                    reading = reading.left(reading.size() - 1);
+                const QString expected = (negative ? QStringLiteral("-") : QString()) + digits;
+                QVERIFY2(reading == expected,
+                    qPrintable(QStringLiteral("%1: stem %2 leaf %3").arg(expected, label, leaf)));
+                if (split) {
+                    const bool upper = (magnitude / 10) % 10 >= 5;
+                    QCOMPARE(graph.stemMarks.at(stem),
+                        upper ? options.stemLeafHigh : options.stemLeafLow);
+                }
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 4001);
     }
 
     /// A unit too small to grow the stem value near 1e15, or a range beyond
@@ -176,7 +263,7 @@ private slots:
         plotOf(graph, options, values);
         QVERIFY(graph.stemCount >= 1);
         QVERIFY(graph.stemCount <= 12 + 7);
-        QCOMPARE(int(graph.stemValues.size()), graph.stemCount);
+        QCOMPARE(int(graph.stemKeys.size()), graph.stemCount);
     }
 
     /// Stems, lines and leaves placed from the font's metrics; regions of
