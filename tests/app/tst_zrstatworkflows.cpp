@@ -786,6 +786,104 @@ private slots:
         QCOMPARE(w.document().columns[1].rowCount(), 0);
     }
 
+    /// Typed data in A, the dice generator opened on it and a count that is
+    /// no whole number of rows typed: OK shows why, naming the text and
+    /// what is allowed, the dialog stays open and no cell changes; each
+    /// further bad count is refused the same way, and a count corrected to
+    /// 20 fills 20 sums of two dice.
+    void aGeneratorCountThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("counts");
+        // Typed next, once all were refused; empty: Cancel.
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("a word, cancelled") << QStringList {"abc"} << QString();
+        QTest::newRow("empty, negative, a word, corrected")
+            << QStringList {"", "-5", "abc"} << "20";
+    }
+    void aGeneratorCountThatIsNoNumberIsRefused()
+    {
+        QFETCH(QStringList, counts);
+        QFETCH(QString, corrected);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        StatWindow w;
+        w.typeColumn(0, marks);
+        QByteArray before;
+        {
+            QDataStream out(&before, QIODevice::WriteOnly);
+            out << w.document();
+        }
+        QTest::mouseClick(w.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 0)).center());
+        QStringList refusals;
+        fake.dialogAnswers << [&](QDialog *dialog) {
+            auto *generators = qobject_cast<ZrDataGeneratorDlg *>(dialog);
+            auto *count = generators
+                ? generators->shownPage()->findChild<QLineEdit *>(QStringLiteral("numberTrials"))
+                : nullptr;
+            if (!count)
+                return int(QDialog::Rejected);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            dialog->setResult(QDialog::Rejected);
+            for (const QString &typed : counts) {
+                count->selectAll();
+                QTest::keyClick(count, Qt::Key_Delete);
+                QTest::keyClicks(count, typed);
+                const qsizetype shown = fake.messages.size();
+                buttons->button(QDialogButtonBox::Ok)->click();
+                if (dialog->result() == QDialog::Accepted || fake.messages.size() != shown + 1)
+                    return dialog->result();
+                refusals << fake.messages.last().text;
+            }
+            if (corrected.isEmpty()) {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                return dialog->result();
+            }
+            count->selectAll();
+            QTest::keyClicks(count, corrected);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        };
+        fake.messages.clear();
+        QTest::mouseClick(w.editor->mainWidget()->dataPane()->toolbar()->findChild<QPushButton *>(
+                              QStringLiteral("generateDiceRolls")),
+            Qt::LeftButton);
+        QVERIFY(fake.dialogAnswers.isEmpty());
+        QStringList expected;
+        for (const QString &typed : counts) {
+            expected << (typed.isEmpty()
+                    ? QStringLiteral("The Number of Trials is empty. Type a whole number from 1 "
+                                     "to 10000.")
+                    : QStringLiteral("The Number of Trials \"%1\" is not a whole number from 1 "
+                                     "to 10000.")
+                          .arg(typed));
+        }
+        QCOMPARE(refusals, expected);
+        QCOMPARE(fake.messages.size(), counts.size());
+        for (const auto &message : fake.messages)
+            QCOMPARE(message.icon, QMessageBox::Warning);
+        const ZrStatColumn3 &a = w.document().columns[0];
+        if (corrected.isEmpty()) {
+            QByteArray after;
+            QDataStream out(&after, QIODevice::WriteOnly);
+            out << w.document();
+            QVERIFY(after == before);
+            for (int row = 0; row < marks.size(); ++row)
+                QCOMPARE(w.table->cellText(row, 0), marks.at(row));
+            QCOMPARE(w.table->cellText(marks.size(), 0), QString());
+            return;
+        }
+        QCOMPARE(a.rowCount(), 20);
+        for (int row = 0; row < 20; ++row) {
+            const double sum = a.cell(row).value;
+            QVERIFY2(
+                sum >= 2 && sum <= 12 && sum == std::floor(sum), qPrintable(QString::number(sum)));
+            QCOMPARE(w.table->cellText(row, 0), QString::number(sum));
+        }
+        w.undo();
+        for (int row = 0; row < marks.size(); ++row)
+            QCOMPARE(w.table->cellText(row, 0), marks.at(row));
+    }
+
     /// A scatter graph's regression rows in the statistics table, for the
     /// model chosen on the data set's page: the n the fit used, "Not
     /// Available" for every number of a refused fit with its reason in the

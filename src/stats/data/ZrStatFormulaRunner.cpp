@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 /// The functions whose rows read the whole column or earlier rows: every
@@ -125,11 +126,11 @@ bool ZrStatFormulaRunner::runRows(
     return true;
 }
 
-double ZrStatFormulaRunner::rowsAsked(
+ZrStatFormulaRunner::CountAsked ZrStatFormulaRunner::countAsked(
     const ZrStatData3 &document, int column, const QString &formula)
 {
     if (!isLetterColumn(column) || formula.isEmpty())
-        return 0;
+        return {};
     ZrStatData3 scratch;
     scratch = document;
     // An evaluator of its own: the runner's keeps its random draws and
@@ -138,7 +139,16 @@ double ZrStatFormulaRunner::rowsAsked(
     language.setFormula(formula);
     language.compile();
     language.evaluate(&scratch, 0, column);
-    return language.rowsAsked;
+    CountAsked asked {false, language.countMet, language.countGiven, language.rowsAsked};
+    for (const ZrStatCode *token = language.tokenEntries() + 1; token->op != StatOpEnd; ++token)
+        asked.named = asked.named || (token->op >= StatOpInc && token->op <= StatOpBiDataGen);
+    return asked;
+}
+
+double ZrStatFormulaRunner::rowsAsked(
+    const ZrStatData3 &document, int column, const QString &formula)
+{
+    return countAsked(document, column, formula).rows;
 }
 
 QString ZrStatFormulaRunner::refusalOfRows(double rows)
@@ -149,6 +159,31 @@ QString ZrStatFormulaRunner::refusalOfRows(double rows)
         "The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
         .arg(zrStatRowCount)
         .arg(formatPlainNumber(rows));
+}
+
+QString ZrStatFormulaRunner::refusalOfCount(
+    const ZrStatData3 &document, int column, const QString &formula)
+{
+    const CountAsked count = countAsked(document, column, formula);
+    if (!count.met && !count.named)
+        return QString();
+    using namespace ZrStatFormula;
+    const double given = count.given;
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("ZrStatFormulaRunner", text); };
+    // An empty cell, a failed check and the other marks are no count.
+    if (!count.met || !std::isfinite(given) || given == notStored || given == notGiven
+        || given == undefined || given == outsideDomain) {
+        return tr("The count of values in %1 is no number. Ask for a whole number from 1 to %2.")
+            .arg(formula, QString::number(zrStatRowCount));
+    }
+    // The count is cut to a whole number as the table runs it.
+    const double rows = std::trunc(given);
+    if (rows < 1) {
+        return tr("%1 asks for %2 values. Ask for a whole number from 1 to %3.")
+            .arg(formula, formatPlainNumber(given), QString::number(zrStatRowCount));
+    }
+    return refusalOfRows(rows);
 }
 
 bool ZrStatFormulaRunner::readsWholeColumn(const QString &formula)

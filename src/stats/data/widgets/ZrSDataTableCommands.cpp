@@ -600,11 +600,10 @@ void ZrSDataTable::enterFormulaAt(int row, int column)
         return;
     ZrEnterFormulaDlg dialog(this);
     dialog.columnLabel()->setText(columnLetter(column) + QStringLiteral(" ="));
-    // Like a generator's count, one past the table's rows is refused
-    // before the formula runs.
+    // Like a generator's count, one that is no number, below one row or
+    // past the table's rows is refused before the formula runs.
     dialog.setRefusal([this, column](const QString &formula) {
-        return ZrStatFormulaRunner::refusalOfRows(
-            ZrStatFormulaRunner::rowsAsked(*doc, column, formula));
+        return ZrStatFormulaRunner::refusalOfCount(*doc, column, formula);
     });
     ZrStatColumn3 &target = doc->columns[column];
     if (target.kind() == StatKindFormula) {
