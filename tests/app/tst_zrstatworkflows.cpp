@@ -991,6 +991,59 @@ private slots:
         }
     }
 
+    /// A visit that typed marks into A is undone on the page, and the
+    /// editor opened again: the statistics beside the grid are those of the
+    /// empty column it shows, at once, with no column clicked; redone, they
+    /// are the marks' again (n 10, mean 156/10 = 15.6).
+    void theEditorShowsTheStatisticsOfItsDataAfterAPageUndo()
+    {
+        StatWindow w;
+        ZrSStatTable *table = w.editor->mainWidget()->rightHandPane()->statTable();
+        const auto visit = [&w] {
+            w.gestures.rightClick(QPoint(300, 250));
+            QVERIFY(w.editor->isVisible());
+            w.editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.editor));
+        };
+        // Each column the table shows, with the values of the data it
+        // stands for.
+        const auto agrees = [&w, table](const QString &n, const QString &mean) {
+            const std::vector<ZrSStatTable::Column> columns = table->plannedColumns();
+            QVERIFY(!columns.empty());
+            QCOMPARE(table->columnCount(), int(columns.size()));
+            const QStringList labels = table->rowLabels();
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const QStringList values = w.document().columns[columns[c].source].statisticValues(
+                    ZrStatColumn3::FullList);
+                for (int row = 0; row < values.size() && row < table->rowCount(); ++row) {
+                    QTableWidgetItem *cell = table->item(row, int(c));
+                    QVERIFY(cell);
+                    QCOMPARE(cell->text(), values.at(row));
+                }
+            }
+            const int column = int(columns.size()) - 1;
+            QCOMPARE(table->item(int(labels.indexOf(QStringLiteral("n"))), column)->text(), n);
+            QCOMPARE(
+                table->item(int(labels.indexOf(QStringLiteral("\"Mean\"   x_"))), column)->text(),
+                mean);
+        };
+        w.typeColumn(0, marks);
+        agrees(QStringLiteral("10"), QStringLiteral("15.6"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        QVERIFY(!w.editor->isVisible());
+        w.undo();
+        QCOMPARE(w.document().columns[0].rowCount(), 0);
+        visit();
+        QCOMPARE(w.table->cellText(0, 0), QString());
+        agrees(QStringLiteral("0"), QStringLiteral("0"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        w.redo();
+        visit();
+        QCOMPARE(w.table->cellText(0, 0), marks.first());
+        agrees(QStringLiteral("10"), QStringLiteral("15.6"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+    }
+
     /// Each graph type with two data sets, chosen with the type button: the
     /// page exported as PNG and SVG and printed to PDF shows it; saved,
     /// reopened in a fresh program and saved again it holds the same page
