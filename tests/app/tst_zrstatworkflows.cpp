@@ -707,6 +707,57 @@ private slots:
         QCOMPARE(w.document().columns[0].cell(0).value, 600.0);
     }
 
+    /// A formula column whose count asks for more rows than the table holds,
+    /// as a document from before such counts were refused keeps it: an edit
+    /// that runs it again fills the table and says once what was left out
+    /// (a further edit, cut the same way, says nothing new, and neither does
+    /// the save's check). Saved and reopened in a fresh program, the read
+    /// says it once and the page is read as it was saved.
+    void aFormulaColumnCutToTheTableSaysWhatItLeftOut()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const QString told = QStringLiteral(
+            "Column B's formula asks for 12000 values: rows 1 to 10000 were filled (the table "
+            "holds 10000 rows); the 2000 values below them were left out.");
+        QByteArray saved;
+        {
+            StatWindow w;
+            ZrStatColumn3 &b = w.document().columns[1];
+            b.setChosenKind(StatKindFormula);
+            b.formula = QStringLiteral("inc(1,1,12000)");
+            fake.messages.clear();
+            w.type(0, 0, QStringLiteral("600"));
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+            QCOMPARE(fake.messages.first().title, QStringLiteral("Column Formula"));
+            QCOMPARE(fake.messages.first().text, told);
+            QCOMPARE(b.rowCount(), 10000);
+            QCOMPARE(w.table->cellText(9999, 1), QStringLiteral("10000"));
+            w.type(1, 0, QStringLiteral("7"));
+            QCOMPARE(fake.messages.size(), 1);
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+            QCOMPARE(fake.messages.size(), 1);
+            saved = pageBytes(page(*w.window));
+        }
+        ZrProgram::finish();
+        fake.messages.clear();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(fake.messages.first().text, told);
+        QCOMPARE(pageBytes(page(*window)), saved);
+        auto *figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
+        QVERIFY(figure);
+        QCOMPARE(figure->document().columns[1].rowCount(), 10000);
+        window->collection->setModified(false);
+    }
+
     /// A count typed with an exponent on a generator page fills the rows the
     /// check passed, in the column chosen; one past the table is refused
     /// with the dialog open and nothing run, and Cancel leaves the table.

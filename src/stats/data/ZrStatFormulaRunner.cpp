@@ -84,6 +84,7 @@ ZrStatFormulaRunner::ColumnRun ZrStatFormulaRunner::runColumn(
     run.ran = true;
     engine->evaluate(&document, 0, column);
     run.rowLimit = std::clamp(engine->rowLimit(), 0, zrStatRowCount);
+    run.rowsAsked = engine->rowsAsked();
     run.cleared = engine->clearTargetFirst();
     run.secondColumn = engine->secondOutputColumn();
     ZrStatColumn3 &target = document.columns[column];
@@ -159,6 +160,25 @@ QString ZrStatFormulaRunner::refusalOfRows(double rows)
         "The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
         .arg(zrStatRowCount)
         .arg(formatPlainNumber(rows));
+}
+
+QString ZrStatFormulaRunner::cutRowsMessage(int column, double rowsAsked)
+{
+    if (!isLetterColumn(column) || !(rowsAsked > zrStatRowCount))
+        return QString();
+    const double leftOut = rowsAsked - zrStatRowCount;
+    const QString letter(QChar(u'A' + column));
+    if (leftOut == 1) {
+        return QCoreApplication::translate("ZrStatFormulaRunner",
+            "Column %1's formula asks for %2 values: rows 1 to %3 were filled (the table holds "
+            "%3 rows); the value below them was left out.")
+            .arg(letter, formatPlainNumber(rowsAsked), QString::number(zrStatRowCount));
+    }
+    return QCoreApplication::translate("ZrStatFormulaRunner",
+        "Column %1's formula asks for %2 values: rows 1 to %3 were filled (the table holds %3 "
+        "rows); the %4 values below them were left out.")
+        .arg(letter, formatPlainNumber(rowsAsked), QString::number(zrStatRowCount),
+            formatPlainNumber(leftOut));
 }
 
 QString ZrStatFormulaRunner::refusalOfCount(

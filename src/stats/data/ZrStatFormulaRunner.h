@@ -38,6 +38,9 @@ public:
         bool cleared = false;
         int secondColumn = -1;
         int rowLimit = 0;
+        /// The rows the count asked for at row 0; past the table's rows
+        /// the run was cut to them.
+        double rowsAsked = 0;
     };
 
     explicit ZrStatFormulaRunner(
@@ -64,6 +67,9 @@ public:
     /// Why rows asked for are refused before anything runs: the table holds
     /// fewer; empty when they fit.
     static QString refusalOfRows(double rows);
+    /// What a run of the column's formula left out when its count asked
+    /// for more rows than the table holds; empty when nothing was.
+    static QString cutRowsMessage(int column, double rowsAsked);
     /// Why the formula's count argument is refused before anything runs,
     /// as row 0 of it evaluates on a copy of the document: no number, fewer
     /// than one row once cut to a whole number, or more rows than the table

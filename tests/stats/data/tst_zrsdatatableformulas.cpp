@@ -341,6 +341,60 @@ private slots:
         QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
     }
 
+    /// Formula columns whose counts ask for more rows than the table holds
+    /// (as a document from before such counts were refused keeps them), run
+    /// again after an edit: the run says once, in one message a line per
+    /// column, what it left out; a run cut the same way again says nothing
+    /// new, one that fits says nothing and makes the next cut news again.
+    void aRunCutToTheTableSaysWhatItLeftOut()
+    {
+        ZrLocaleScope scope("C");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        ZrTableFixture f;
+        const auto formulaColumn = [&f](int column, const char *formula) {
+            f.column(column).setChosenKind(StatKindFormula);
+            f.column(column).formula = QString::fromLatin1(formula);
+        };
+        formulaColumn(1, "inc(1,1,12000)");
+        formulaColumn(2, "inc(2,1,12001)");
+        const auto told = [](char column, const char *asked, const char *leftOut) {
+            return QStringLiteral("Column %1's formula asks for %2 values: rows 1 to 10000 were "
+                                  "filled (the table holds 10000 rows); the %3 values below them "
+                                  "were left out.")
+                .arg(QChar(column))
+                .arg(QString::fromLatin1(asked), QString::fromLatin1(leftOut));
+        };
+        f.type(0, 0, QStringLiteral("5"));
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.last().icon, QMessageBox::Information);
+        QCOMPARE(fake.messages.last().title, QStringLiteral("Column Formula"));
+        QCOMPARE(fake.messages.last().text,
+            told('B', "12000", "2000") + QLatin1Char('\n') + told('C', "12001", "2001"));
+        QCOMPARE(f.column(1).rowCount(), 10000);
+        QCOMPARE(f.column(2).cell(9999).value, 10001.0);
+        QCOMPARE(f.table.cellText(9999, 1), QStringLiteral("10000"));
+        // Another edit: both run again, cut as before.
+        f.type(4, 3, QStringLiteral("1"));
+        QCOMPARE(fake.messages.size(), 1);
+        // B fits, C leaves one value out.
+        formulaColumn(1, "inc(1,1,10000)");
+        formulaColumn(2, "inc(1,1,10001)");
+        f.type(5, 3, QStringLiteral("2"));
+        QCOMPARE(fake.messages.size(), 2);
+        QCOMPARE(fake.messages.last().text,
+            QStringLiteral("Column C's formula asks for 10001 values: rows 1 to 10000 were filled "
+                           "(the table holds 10000 rows); the value below them was left out."));
+        formulaColumn(1, "inc(1,1,12000)");
+        f.table.setFormulasStale(true);
+        f.table.update();
+        QCOMPARE(fake.messages.size(), 3);
+        QCOMPARE(fake.messages.last().text, told('B', "12000", "2000"));
+        // The edit is one undo step still, and undo says nothing.
+        QVERIFY(f.host.undo());
+        QCOMPARE(fake.messages.size(), 3);
+    }
+
     void commandsUndoTheCellsTheyOverwrote_data()
     {
         QTest::addColumn<QString>("command");

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -540,10 +541,31 @@ void ZrSDataTable::runFormulaColumn(
     int column, const QString &formula, ZrStatFormulaRunner::StoreRule rule)
 {
     const ZrStatFormulaRunner::ColumnRun run = runner.runColumn(*doc, column, formula, rule);
+    if (run.ran && isLetterColumn(column)) {
+        const QString cut = ZrStatFormulaRunner::cutRowsMessage(column, run.rowsAsked);
+        const double told = cut.isEmpty() ? 0 : run.rowsAsked;
+        if (told > 0 && (keepsCutRows || toldCut[column] != told) && !cutRows.contains(cut))
+            cutRows << cut;
+        toldCut[column] = told;
+    }
     if (run.cleared)
         emptyColumnItems(column);
     if (isLetterColumn(run.secondColumn))
         emptyColumnItems(run.secondColumn);
+}
+
+QStringList ZrSDataTable::takeCutRows()
+{
+    return std::exchange(cutRows, QStringList());
+}
+
+ZrSDataTable::CutRowsScope::~CutRowsScope()
+{
+    if (--table.cutRowsDepth > 0 || table.keepsCutRows || table.cutRows.isEmpty())
+        return;
+    // As a paste that does not fit: said once the work stands.
+    ZrInteraction::information(
+        &table, tr("Column Formula"), table.takeCutRows().join(QLatin1Char('\n')));
 }
 
 bool ZrSDataTable::evaluateFormulasAfterEdit(int row)
@@ -577,6 +599,7 @@ void ZrSDataTable::update()
 {
     if (!host)
         return;
+    CutRowsScope cutScope(*this);
     bool evaluated = false;
     if (formulasStale && doc) {
         for (int c = 0; c < zrStatLetterColumns; ++c) {
@@ -598,6 +621,7 @@ void ZrSDataTable::enterFormulaAt(int row, int column)
 {
     if (!doc || !isLetterColumn(column))
         return;
+    CutRowsScope cutScope(*this);
     ZrEnterFormulaDlg dialog(this);
     dialog.columnLabel()->setText(columnLetter(column) + QStringLiteral(" ="));
     // Like a generator's count, one that is no number, below one row or
@@ -638,6 +662,7 @@ void ZrSDataTable::applyFormula(int column, const QString &formula, bool remembe
 {
     if (!doc || formula.isEmpty() || !isLetterColumn(column))
         return;
+    CutRowsScope cutScope(*this);
     const int notedColumn = QTableWidget::currentColumn();
     if (remember)
         lastFormula = formula;
