@@ -357,6 +357,13 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
     }
     // What the read sets (the format, the file's version) ends with it.
     ZrReadingContext context;
+    // What the figures read noted (formula columns cut to their table) is
+    // told once the file is read.
+    const auto tellNotes = [&] {
+        if (!context.notes().isEmpty())
+            ZrInteraction::information(
+                this, windowTitleText(), context.notes().join(QLatin1Char('\n')));
+    };
     QDataStream in(source);
     in.setVersion(QDataStream::Qt_4_8);
     qint32 marker = -1;
@@ -372,6 +379,8 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
         const bool read = ZrDrawCollection::read(older, document);
         if (!read && !isRefusedOldestFile(path))
             return refuse(tr("the file is not a drawing or is damaged"));
+        if (read)
+            tellNotes();
         return read;
     }
     quint8 major = 0, minor = 0, patch = 0, target = 0;
@@ -394,6 +403,7 @@ bool ZrDraw5::readFile(QString path, ZrGraphicCollection *into, QByteArray &geom
     // The window geometry is a hint: one that no screen could show is
     // dropped and the window keeps its own.
     geometryBytes = ZrWindowGeometry::checked(geometryRead);
+    tellNotes();
     return true;
 }
 

@@ -42,6 +42,12 @@ ZrReadingContext *ZrReadingContext::current()
     return innermost;
 }
 
+void ZrReadingContext::note(const QString &text)
+{
+    if (innermost && !text.isEmpty() && !innermost->m_notes.contains(text))
+        innermost->m_notes.append(text);
+}
+
 void ZrReadingContext::refuse(Refusal cause)
 {
     if (innermost && innermost->m_refusal == Refusal::None)

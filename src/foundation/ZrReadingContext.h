@@ -2,6 +2,8 @@
 
 #include "ZrGlobals.h"
 
+#include <QStringList>
+
 /// The state the document readers read by, in force for one read: the
 /// stream's format generation (`documentFormatVersion`,
 /// `currentFormatReading`) and the program version in the file's header
@@ -48,6 +50,12 @@ public:
     static void refuse(Refusal cause);
 
     Refusal refusal() const { return m_refusal; }
+    /// Tells the user something about the current context's read once it
+    /// stands (a formula column cut to its table); the reader that shows it
+    /// takes notes(). A text noted before is not noted again; nothing
+    /// outside a read.
+    static void note(const QString &text);
+    const QStringList &notes() const { return m_notes; }
     /// Where the read is, counted from 0: the page and the page's figure
     /// being read; -1 before the first and outside pages.
     int page = -1;
@@ -60,4 +68,5 @@ private:
     int m_major;
     int m_minor;
     Refusal m_refusal = Refusal::None;
+    QStringList m_notes;
 };

@@ -707,6 +707,57 @@ private slots:
         QCOMPARE(w.document().columns[0].cell(0).value, 600.0);
     }
 
+    /// A formula column whose count asks for more rows than the table holds,
+    /// as a document from before such counts were refused keeps it: an edit
+    /// that runs it again fills the table and says once what was left out
+    /// (a further edit, cut the same way, says nothing new, and neither does
+    /// the save's check). Saved and reopened in a fresh program, the read
+    /// says it once and the page is read as it was saved.
+    void aFormulaColumnCutToTheTableSaysWhatItLeftOut()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("cut.zrd"));
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        const QString told = QStringLiteral(
+            "Column B's formula asks for 12000 values: rows 1 to 10000 were filled (the table "
+            "holds 10000 rows); the 2000 values below them were left out.");
+        QByteArray saved;
+        {
+            StatWindow w;
+            ZrStatColumn3 &b = w.document().columns[1];
+            b.setChosenKind(StatKindFormula);
+            b.formula = QStringLiteral("inc(1,1,12000)");
+            fake.messages.clear();
+            w.type(0, 0, QStringLiteral("600"));
+            QCOMPARE(fake.messages.size(), 1);
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+            QCOMPARE(fake.messages.first().title, QStringLiteral("Column Formula"));
+            QCOMPARE(fake.messages.first().text, told);
+            QCOMPARE(b.rowCount(), 10000);
+            QCOMPARE(w.table->cellText(9999, 1), QStringLiteral("10000"));
+            w.type(1, 0, QStringLiteral("7"));
+            QCOMPARE(fake.messages.size(), 1);
+            QTest::keyClick(w.editor, Qt::Key_Escape);
+            fake.fileAnswers << path;
+            action(*w.window, QStringLiteral("Zr Draw File"))->trigger();
+            QCOMPARE(fake.messages.size(), 1);
+            saved = pageBytes(page(*w.window));
+        }
+        ZrProgram::finish();
+        fake.messages.clear();
+        auto window = ZrProgram::start({QStringLiteral("zrdraw"), path});
+        window->resize(1000, 700);
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Information);
+        QCOMPARE(fake.messages.first().text, told);
+        QCOMPARE(pageBytes(page(*window)), saved);
+        auto *figure = dynamic_cast<ZrFigStat *>(page(*window)->figures.items.first());
+        QVERIFY(figure);
+        QCOMPARE(figure->document().columns[1].rowCount(), 10000);
+        window->collection->setModified(false);
+    }
+
     /// A count typed with an exponent on a generator page fills the rows the
     /// check passed, in the column chosen; one past the table is refused
     /// with the dialog open and nothing run, and Cancel leaves the table.
@@ -784,6 +835,104 @@ private slots:
         QVERIFY(b.cell(rows).isEmpty());
         w.undo();
         QCOMPARE(w.document().columns[1].rowCount(), 0);
+    }
+
+    /// Typed data in A, the dice generator opened on it and a count that is
+    /// no whole number of rows typed: OK shows why, naming the text and
+    /// what is allowed, the dialog stays open and no cell changes; each
+    /// further bad count is refused the same way, and a count corrected to
+    /// 20 fills 20 sums of two dice.
+    void aGeneratorCountThatIsNoNumberIsRefused_data()
+    {
+        QTest::addColumn<QStringList>("counts");
+        // Typed next, once all were refused; empty: Cancel.
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("a word, cancelled") << QStringList {"abc"} << QString();
+        QTest::newRow("empty, negative, a word, corrected")
+            << QStringList {"", "-5", "abc"} << "20";
+    }
+    void aGeneratorCountThatIsNoNumberIsRefused()
+    {
+        QFETCH(QStringList, counts);
+        QFETCH(QString, corrected);
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        StatWindow w;
+        w.typeColumn(0, marks);
+        QByteArray before;
+        {
+            QDataStream out(&before, QIODevice::WriteOnly);
+            out << w.document();
+        }
+        QTest::mouseClick(w.table->viewport(), Qt::LeftButton, Qt::NoModifier,
+            w.table->visualItemRect(w.table->ensureItem(0, 0)).center());
+        QStringList refusals;
+        fake.dialogAnswers << [&](QDialog *dialog) {
+            auto *generators = qobject_cast<ZrDataGeneratorDlg *>(dialog);
+            auto *count = generators
+                ? generators->shownPage()->findChild<QLineEdit *>(QStringLiteral("numberTrials"))
+                : nullptr;
+            if (!count)
+                return int(QDialog::Rejected);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            dialog->setResult(QDialog::Rejected);
+            for (const QString &typed : counts) {
+                count->selectAll();
+                QTest::keyClick(count, Qt::Key_Delete);
+                QTest::keyClicks(count, typed);
+                const qsizetype shown = fake.messages.size();
+                buttons->button(QDialogButtonBox::Ok)->click();
+                if (dialog->result() == QDialog::Accepted || fake.messages.size() != shown + 1)
+                    return dialog->result();
+                refusals << fake.messages.last().text;
+            }
+            if (corrected.isEmpty()) {
+                buttons->button(QDialogButtonBox::Cancel)->click();
+                return dialog->result();
+            }
+            count->selectAll();
+            QTest::keyClicks(count, corrected);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return dialog->result();
+        };
+        fake.messages.clear();
+        QTest::mouseClick(w.editor->mainWidget()->dataPane()->toolbar()->findChild<QPushButton *>(
+                              QStringLiteral("generateDiceRolls")),
+            Qt::LeftButton);
+        QVERIFY(fake.dialogAnswers.isEmpty());
+        QStringList expected;
+        for (const QString &typed : counts) {
+            expected << (typed.isEmpty()
+                    ? QStringLiteral("The Number of Trials is empty. Type a whole number from 1 "
+                                     "to 10000.")
+                    : QStringLiteral("The Number of Trials \"%1\" is not a whole number from 1 "
+                                     "to 10000.")
+                          .arg(typed));
+        }
+        QCOMPARE(refusals, expected);
+        QCOMPARE(fake.messages.size(), counts.size());
+        for (const auto &message : fake.messages)
+            QCOMPARE(message.icon, QMessageBox::Warning);
+        const ZrStatColumn3 &a = w.document().columns[0];
+        if (corrected.isEmpty()) {
+            QByteArray after;
+            QDataStream out(&after, QIODevice::WriteOnly);
+            out << w.document();
+            QVERIFY(after == before);
+            for (int row = 0; row < marks.size(); ++row)
+                QCOMPARE(w.table->cellText(row, 0), marks.at(row));
+            QCOMPARE(w.table->cellText(marks.size(), 0), QString());
+            return;
+        }
+        QCOMPARE(a.rowCount(), 20);
+        for (int row = 0; row < 20; ++row) {
+            const double sum = a.cell(row).value;
+            QVERIFY2(
+                sum >= 2 && sum <= 12 && sum == std::floor(sum), qPrintable(QString::number(sum)));
+            QCOMPARE(w.table->cellText(row, 0), QString::number(sum));
+        }
+        w.undo();
+        for (int row = 0; row < marks.size(); ++row)
+            QCOMPARE(w.table->cellText(row, 0), marks.at(row));
     }
 
     /// A scatter graph's regression rows in the statistics table, for the
@@ -891,6 +1040,59 @@ private slots:
             QVERIFY2(read && std::fabs(value - expected.at(i)) <= 1e-14 * std::fabs(expected.at(i)),
                 qPrintable(labels.at(i) + QStringLiteral(": ") + text));
         }
+    }
+
+    /// A visit that typed marks into A is undone on the page, and the
+    /// editor opened again: the statistics beside the grid are those of the
+    /// empty column it shows, at once, with no column clicked; redone, they
+    /// are the marks' again (n 10, mean 156/10 = 15.6).
+    void theEditorShowsTheStatisticsOfItsDataAfterAPageUndo()
+    {
+        StatWindow w;
+        ZrSStatTable *table = w.editor->mainWidget()->rightHandPane()->statTable();
+        const auto visit = [&w] {
+            w.gestures.rightClick(QPoint(300, 250));
+            QVERIFY(w.editor->isVisible());
+            w.editor->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.editor));
+        };
+        // Each column the table shows, with the values of the data it
+        // stands for.
+        const auto agrees = [&w, table](const QString &n, const QString &mean) {
+            const std::vector<ZrSStatTable::Column> columns = table->plannedColumns();
+            QVERIFY(!columns.empty());
+            QCOMPARE(table->columnCount(), int(columns.size()));
+            const QStringList labels = table->rowLabels();
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const QStringList values = w.document().columns[columns[c].source].statisticValues(
+                    ZrStatColumn3::FullList);
+                for (int row = 0; row < values.size() && row < table->rowCount(); ++row) {
+                    QTableWidgetItem *cell = table->item(row, int(c));
+                    QVERIFY(cell);
+                    QCOMPARE(cell->text(), values.at(row));
+                }
+            }
+            const int column = int(columns.size()) - 1;
+            QCOMPARE(table->item(int(labels.indexOf(QStringLiteral("n"))), column)->text(), n);
+            QCOMPARE(
+                table->item(int(labels.indexOf(QStringLiteral("\"Mean\"   x_"))), column)->text(),
+                mean);
+        };
+        w.typeColumn(0, marks);
+        agrees(QStringLiteral("10"), QStringLiteral("15.6"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        QVERIFY(!w.editor->isVisible());
+        w.undo();
+        QCOMPARE(w.document().columns[0].rowCount(), 0);
+        visit();
+        QCOMPARE(w.table->cellText(0, 0), QString());
+        agrees(QStringLiteral("0"), QStringLiteral("0"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
+        w.redo();
+        visit();
+        QCOMPARE(w.table->cellText(0, 0), marks.first());
+        agrees(QStringLiteral("10"), QStringLiteral("15.6"));
+        QTest::keyClick(w.editor, Qt::Key_Escape);
     }
 
     /// Each graph type with two data sets, chosen with the type button: the

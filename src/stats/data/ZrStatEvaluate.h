@@ -158,7 +158,7 @@ public:
     ~ZrStatEvaluate() override;
 
     /// Stores the text; rowLimit 10000, clearTargetFirst true,
-    /// secondOutputColumn -1, rowsAsked 0.
+    /// secondOutputColumn -1, rowsAsked 0, no count met.
     void setFormula(const QString &text);
     QString formula() const { return formulaText; }
     /// Tokenizes, fills in omitted optional arguments and converts to
@@ -188,6 +188,10 @@ public:
     /// to the table; 0 when none was met or the count was one of the
     /// language's special values.
     double rowsAsked = 0;
+    /// Whether a count argument was met, and its last value as evaluated
+    /// (before it is cut to a whole number).
+    bool countMet = false;
+    double countGiven = 0;
 
 private:
     struct Entry;

@@ -386,6 +386,8 @@ void ZrStatEvaluate::setFormula(const QString &text)
     clearTargetFirst = true;
     secondOutputColumn = -1;
     rowsAsked = 0;
+    countMet = false;
+    countGiven = 0;
 }
 
 int ZrStatEvaluate::compile()

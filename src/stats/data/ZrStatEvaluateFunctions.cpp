@@ -112,6 +112,8 @@ bool ZrStatEvaluate::Run::takeCount(double countValue)
     constexpr double specialMagnitude = 1000000000001.0;
     owner.rowsAsked
         = std::abs(countValue) < specialMagnitude ? std::max(0.0, std::trunc(countValue)) : 0.0;
+    owner.countMet = true;
+    owner.countGiven = countValue;
     owner.rowLimit = std::clamp(truncatedToInt(countValue), 0, rowLimitMaximum);
     return row < owner.rowLimit;
 }

@@ -17,6 +17,7 @@ public:
     int rowLimit() const override { return language.rowLimit; }
     bool clearTargetFirst() const override { return language.clearTargetFirst; }
     int secondOutputColumn() const override { return language.secondOutputColumn; }
+    double rowsAsked() const override { return language.rowsAsked; }
 
 private:
     ZrStatEvaluate language;

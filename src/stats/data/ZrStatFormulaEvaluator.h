@@ -25,6 +25,9 @@ public:
     virtual bool clearTargetFirst() const = 0;
     /// A column that receives a second variable, -1 for none.
     virtual int secondOutputColumn() const = 0;
+    /// The rows the formula's count asks for, not held to the table; 0
+    /// when it takes none.
+    virtual double rowsAsked() const { return 0; }
 };
 
 /// The program's evaluator.

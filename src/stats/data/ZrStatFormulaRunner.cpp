@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 /// The functions whose rows read the whole column or earlier rows: every
@@ -83,6 +84,7 @@ ZrStatFormulaRunner::ColumnRun ZrStatFormulaRunner::runColumn(
     run.ran = true;
     engine->evaluate(&document, 0, column);
     run.rowLimit = std::clamp(engine->rowLimit(), 0, zrStatRowCount);
+    run.rowsAsked = engine->rowsAsked();
     run.cleared = engine->clearTargetFirst();
     run.secondColumn = engine->secondOutputColumn();
     ZrStatColumn3 &target = document.columns[column];
@@ -125,11 +127,11 @@ bool ZrStatFormulaRunner::runRows(
     return true;
 }
 
-double ZrStatFormulaRunner::rowsAsked(
+ZrStatFormulaRunner::CountAsked ZrStatFormulaRunner::countAsked(
     const ZrStatData3 &document, int column, const QString &formula)
 {
     if (!isLetterColumn(column) || formula.isEmpty())
-        return 0;
+        return {};
     ZrStatData3 scratch;
     scratch = document;
     // An evaluator of its own: the runner's keeps its random draws and
@@ -138,7 +140,16 @@ double ZrStatFormulaRunner::rowsAsked(
     language.setFormula(formula);
     language.compile();
     language.evaluate(&scratch, 0, column);
-    return language.rowsAsked;
+    CountAsked asked {false, language.countMet, language.countGiven, language.rowsAsked};
+    for (const ZrStatCode *token = language.tokenEntries() + 1; token->op != StatOpEnd; ++token)
+        asked.named = asked.named || (token->op >= StatOpInc && token->op <= StatOpBiDataGen);
+    return asked;
+}
+
+double ZrStatFormulaRunner::rowsAsked(
+    const ZrStatData3 &document, int column, const QString &formula)
+{
+    return countAsked(document, column, formula).rows;
 }
 
 QString ZrStatFormulaRunner::refusalOfRows(double rows)
@@ -149,6 +160,50 @@ QString ZrStatFormulaRunner::refusalOfRows(double rows)
         "The table holds %1 rows: %2 values would not fit. Ask for at most %1.")
         .arg(zrStatRowCount)
         .arg(formatPlainNumber(rows));
+}
+
+QString ZrStatFormulaRunner::cutRowsMessage(int column, double rowsAsked)
+{
+    if (!isLetterColumn(column) || !(rowsAsked > zrStatRowCount))
+        return QString();
+    const double leftOut = rowsAsked - zrStatRowCount;
+    const QString letter(QChar(u'A' + column));
+    if (leftOut == 1) {
+        return QCoreApplication::translate("ZrStatFormulaRunner",
+            "Column %1's formula asks for %2 values: rows 1 to %3 were filled (the table holds "
+            "%3 rows); the value below them was left out.")
+            .arg(letter, formatPlainNumber(rowsAsked), QString::number(zrStatRowCount));
+    }
+    return QCoreApplication::translate("ZrStatFormulaRunner",
+        "Column %1's formula asks for %2 values: rows 1 to %3 were filled (the table holds %3 "
+        "rows); the %4 values below them were left out.")
+        .arg(letter, formatPlainNumber(rowsAsked), QString::number(zrStatRowCount),
+            formatPlainNumber(leftOut));
+}
+
+QString ZrStatFormulaRunner::refusalOfCount(
+    const ZrStatData3 &document, int column, const QString &formula)
+{
+    const CountAsked count = countAsked(document, column, formula);
+    if (!count.met && !count.named)
+        return QString();
+    using namespace ZrStatFormula;
+    const double given = count.given;
+    const auto tr
+        = [](const char *text) { return QCoreApplication::translate("ZrStatFormulaRunner", text); };
+    // An empty cell, a failed check and the other marks are no count.
+    if (!count.met || !std::isfinite(given) || given == notStored || given == notGiven
+        || given == undefined || given == outsideDomain) {
+        return tr("The count of values in %1 is no number. Ask for a whole number from 1 to %2.")
+            .arg(formula, QString::number(zrStatRowCount));
+    }
+    // The count is cut to a whole number as the table runs it.
+    const double rows = std::trunc(given);
+    if (rows < 1) {
+        return tr("%1 asks for %2 values. Ask for a whole number from 1 to %3.")
+            .arg(formula, formatPlainNumber(given), QString::number(zrStatRowCount));
+    }
+    return refusalOfRows(rows);
 }
 
 bool ZrStatFormulaRunner::readsWholeColumn(const QString &formula)

@@ -38,6 +38,9 @@ public:
         bool cleared = false;
         int secondColumn = -1;
         int rowLimit = 0;
+        /// The rows the count asked for at row 0; past the table's rows
+        /// the run was cut to them.
+        double rowsAsked = 0;
     };
 
     explicit ZrStatFormulaRunner(
@@ -64,6 +67,17 @@ public:
     /// Why rows asked for are refused before anything runs: the table holds
     /// fewer; empty when they fit.
     static QString refusalOfRows(double rows);
+    /// What a run of the column's formula left out when its count asked
+    /// for more rows than the table holds; empty when nothing was.
+    static QString cutRowsMessage(int column, double rowsAsked);
+    /// Why the formula's count argument is refused before anything runs,
+    /// as row 0 of it evaluates on a copy of the document: no number, fewer
+    /// than one row once cut to a whole number, or more rows than the table
+    /// holds; a function that takes a count but whose count the formula
+    /// never gives (a word the language does not know ends the formula) is
+    /// refused as no number. Empty when it asks for 1 to 10000 rows or takes
+    /// no count.
+    static QString refusalOfCount(const ZrStatData3 &document, int column, const QString &formula);
 
     /// Whether the formula uses a function whose rows depend on more than
     /// their own row (sorting, tallies, statistics, sequences, fits), so
@@ -71,6 +85,17 @@ public:
     static bool readsWholeColumn(const QString &formula);
 
 private:
+    /// The count argument row 0 of the formula meets, run on a copy.
+    struct CountAsked
+    {
+        /// A function that takes a count is named in the formula.
+        bool named = false;
+        bool met = false;
+        double given = 0;
+        double rows = 0;
+    };
+    static CountAsked countAsked(const ZrStatData3 &document, int column, const QString &formula);
+
     bool load(const QString &formula);
 
     std::unique_ptr<ZrStatFormulaEvaluator> engine;

@@ -283,33 +283,35 @@ private slots:
         QTest::addColumn<QString>("written");
         // -1: no count the check reads, left to the formula language.
         QTest::addColumn<double>("asked");
+        QTest::addColumn<bool>("passes");
         QTest::newRow("1e3") << "C"
                              << "1e3"
-                             << "1000" << 1000.0;
+                             << "1000" << 1000.0 << true;
         QTest::newRow("1E3") << "C"
                              << "1E3"
-                             << "1000" << 1000.0;
+                             << "1000" << 1000.0 << true;
         QTest::newRow("2.5e2") << "C"
                                << "2.5e2"
-                               << "250" << 250.0;
+                               << "250" << 250.0 << true;
         QTest::newRow("1e+2") << "C"
                               << "1e+2"
-                              << "100" << 100.0;
+                              << "100" << 100.0 << true;
         QTest::newRow("2,5e2, decimal comma") << "de_DE"
                                               << "2,5e2"
-                                              << "250" << 250.0;
+                                              << "250" << 250.0 << true;
         QTest::newRow("1e5, past the table") << "C"
                                              << "1e5"
-                                             << "100000" << 100000.0;
+                                             << "100000" << 100000.0 << false;
         QTest::newRow("control: 1000 as typed") << "C"
                                                 << "1000"
-                                                << "1000" << 1000.0;
+                                                << "1000" << 1000.0 << true;
+        // Written as typed, but no whole number: the check refuses it.
         QTest::newRow("control: 12.5 as typed") << "C"
                                                 << "12.5"
-                                                << "12.5" << 12.0;
+                                                << "12.5" << 12.0 << false;
         QTest::newRow("control: no number, as typed") << "C"
                                                       << "abc"
-                                                      << "abc" << -1.0;
+                                                      << "abc" << -1.0 << false;
     }
     void aTypedCountRunsAsChecked()
     {
@@ -317,21 +319,22 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, written);
         QFETCH(double, asked);
+        QFETCH(bool, passes);
         ZrLocaleScope scope(locale.toLatin1().constData());
         const QChar separator = locale == QLatin1String("C") ? u',' : u';';
-        const bool refused = asked > 10000;
         for (const auto &[name, field] : countFields) {
             auto shown = page(QString::fromLatin1(name));
             shown->field(QString::fromLatin1(field))->setText(count);
             const QString formula = shown->getFormulaString();
             QCOMPARE(lastArgument(formula, separator), written);
-            QCOMPARE(shown->badFieldMessage().isEmpty(), !refused);
+            QCOMPARE(shown->badFieldMessage().isEmpty(), passes);
             if (asked < 0)
                 continue;
             ZrStatData3 document;
             QCOMPARE(ZrStatFormulaRunner::rowsAsked(document, 0, formula), asked);
-            QCOMPARE(ZrStatFormulaRunner::refusalOfRows(asked), shown->badFieldMessage());
-            if (refused)
+            if (asked > 10000)
+                QCOMPARE(ZrStatFormulaRunner::refusalOfRows(asked), shown->badFieldMessage());
+            if (!passes)
                 continue;
             ZrStatFormulaRunner runner;
             runner.runColumn(document, 0, formula, ZrStatFormulaRunner::RetryUnstored);
@@ -365,21 +368,86 @@ private slots:
                         = mantissa + QLatin1String(mark) + QString::number(exponent);
                     // The value's whole part: digits * 10^(exponent - places).
                     long long whole = QString::fromLatin1(digits).toLongLong();
+                    bool exact = true;
                     for (int k = 0; k < exponent - places; ++k)
                         whole *= 10;
-                    for (int k = 0; k < places - exponent; ++k)
+                    for (int k = 0; k < places - exponent; ++k) {
+                        exact = exact && whole % 10 == 0;
                         whole /= 10;
+                    }
                     field->setText(typed);
                     const QString formula = uniform->getFormulaString();
                     ZrStatData3 document;
                     QVERIFY2(ZrStatFormulaRunner::rowsAsked(document, 0, formula) == double(whole),
                         qPrintable(typed + QStringLiteral(" -> ") + formula));
-                    // No value of the family lies between 10000 and 10001.
-                    QVERIFY2(uniform->badFieldMessage().isEmpty() == (whole <= 10000),
+                    // No value of the family lies between 10000 and 10001;
+                    // the check passes whole numbers from 1 only.
+                    QVERIFY2(uniform->badFieldMessage().isEmpty()
+                            == (exact && whole >= 1 && whole <= 10000),
                         qPrintable(typed));
                 }
             }
         }
+    }
+
+    /// Counts typed as decimals of a family (signs, places, exponents,
+    /// blanks): the check passes exactly the whole numbers from 1 to 10000,
+    /// judged here from the text's exact value in integers, and what it
+    /// passes asks the formula for those rows.
+    void everyTypedCountIsJudgedByItsValue()
+    {
+        ZrLocaleScope scope("C");
+        const char *const digitsFamily[]
+            = {"0", "1", "5", "25", "125", "9999", "10000", "10001", "100005"};
+        auto uniform = page(QStringLiteral("Uniform"));
+        auto dice = page(QStringLiteral("Dice"));
+        QLineEdit *uniformCount = uniform->field(QStringLiteral("numberTrials"));
+        QLineEdit *diceCount = dice->field(QStringLiteral("numberTrials"));
+        int passed = 0;
+        for (const char *digitText : digitsFamily) {
+            for (int places = 0; places <= 2; ++places) {
+                for (int exponent = -2; exponent <= 4; ++exponent) {
+                    for (const bool negative : {false, true}) {
+                        QString mantissa = QString::fromLatin1(digitText);
+                        while (mantissa.size() <= places)
+                            mantissa.prepend(QLatin1Char('0'));
+                        if (places > 0)
+                            mantissa.insert(mantissa.size() - places, QLatin1Char('.'));
+                        QString typed = (negative ? QStringLiteral("-") : QString()) + mantissa;
+                        if (exponent != -2)
+                            typed += QStringLiteral("e%1").arg(exponent);
+                        // -2 stands for no exponent: the value is digits / 10^places.
+                        const int power = (exponent == -2 ? 0 : exponent) - places;
+                        long long numerator = QString::fromLatin1(digitText).toLongLong();
+                        long long denominator = 1;
+                        for (int k = 0; k < power; ++k)
+                            numerator *= 10;
+                        for (int k = 0; k < -power; ++k)
+                            denominator *= 10;
+                        const bool whole = numerator % denominator == 0;
+                        const long long value = numerator / denominator;
+                        const bool valid = !negative && whole && value >= 1 && value <= 10000;
+                        for (const QString &text : {typed, QStringLiteral("  %1 ").arg(typed)}) {
+                            uniformCount->setText(text);
+                            diceCount->setText(text);
+                            QVERIFY2(uniform->badFieldMessage().isEmpty() == valid,
+                                qPrintable(
+                                    text + QStringLiteral(": ") + uniform->badFieldMessage()));
+                            QCOMPARE(dice->badFieldMessage(), uniform->badFieldMessage());
+                            if (!valid)
+                                continue;
+                            ++passed;
+                            ZrStatData3 document;
+                            const QString formula = uniform->getFormulaString();
+                            QVERIFY2(ZrStatFormulaRunner::rowsAsked(document, 0, formula)
+                                    == double(value),
+                                qPrintable(text + QStringLiteral(" -> ") + formula));
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(passed > 0);
     }
 
     void typedTextGoesInUnchanged()

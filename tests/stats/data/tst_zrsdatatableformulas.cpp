@@ -1,5 +1,6 @@
 #include "ZrDataGeneratorDlg.h"
 #include "ZrEnterFormulaDlg.h"
+#include "ZrFakeInteraction.h"
 #include "ZrLocaleScope.h"
 #include "ZrSDataGenPages.h"
 #include "ZrTestApp.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -35,6 +37,32 @@ void enterFormula(ZrTableFixture &f, int column, const QString &formula)
     f.table.enterFormulaAt(0, column);
     f.table.script = nullptr;
 }
+
+/// The document as it is stored.
+QByteArray documentBytes(const ZrStatData3 &document)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << document;
+    return bytes;
+}
+
+/// Every generator page: its row in the dialog's list, its count field and
+/// that field's name.
+struct GeneratorPage
+{
+    int row;
+    const char *field;
+    const char *label;
+};
+const GeneratorPage generatorPages[] = {{1, "numberTrials", "Number of Trials"},
+    {2, "numberTrials", "Number of Trials"}, {3, "numberTrials", "Number of Trials"},
+    {4, "numberTrials", "Number of Trials"}, {5, "numberTrials", "Number of Trials"},
+    {6, "numberTrials", "Number of Trials"}, {7, "numberTrials", "Number of Trials"},
+    {9, "numberTrials", "Number of Trials"}, {10, "numberTrials", "Number of Trials"},
+    {11, "numberTrials", "Number of Trials"}, {12, "numberTrials", "Number of Trials"},
+    {13, "numberTrials", "Number of Trials"}, {14, "numTrials", "Number of Data Points"},
+    {15, "numTrials", "Number of Data Points"}, {16, "numberTrials", "Number of Trials"}};
 } // namespace
 
 class TestZrSDataTableFormulas : public QObject
@@ -127,6 +155,244 @@ private slots:
         else
             QVERIFY2(filled == count, qPrintable(formula + QStringLiteral(" %1").arg(filled)));
         QCOMPARE(f.table.lastFormulaText(), formula);
+    }
+
+    /// A count typed on any generator page: a whole number from 1 to the
+    /// table's 10000 rows fills that many rows; any other text is refused
+    /// at OK with a message naming the field, the text and what is allowed,
+    /// the dialog stays open, and after Cancel the document has every byte
+    /// it had. The column already holds data (and so does the next, which
+    /// the bivariate page fills with y).
+    void aGeneratorCountIsRunOrRefused_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("count");
+        // 0: refused with the message, <field> standing for the field.
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        const QString empty
+            = QStringLiteral("The <field> is empty. Type a whole number from 1 to 10000.");
+        const auto notWhole = [](const char *typed) {
+            return QStringLiteral("The <field> \"%1\" is not a whole number from 1 to 10000.")
+                .arg(QString::fromUtf8(typed));
+        };
+        QTest::newRow("empty") << "C"
+                               << "" << 0 << empty;
+        QTest::newRow("blanks") << "C"
+                                << "   " << 0 << empty;
+        QTest::newRow("a word") << "C"
+                                << "abc" << 0 << notWhole("abc");
+        QTest::newRow("negative") << "C"
+                                  << "-5" << 0 << notWhole("-5");
+        QTest::newRow("zero") << "C"
+                              << "0" << 0 << notWhole("0");
+        QTest::newRow("a fraction") << "C"
+                                    << "2.5" << 0 << notWhole("2.5");
+        QTest::newRow("a typed fraction") << "C"
+                                          << "1/2" << 0 << notWhole("1/2");
+        QTest::newRow("a comma in a point locale") << "C"
+                                                   << "1,5" << 0 << notWhole("1,5");
+        QTest::newRow("a decimal comma") << "de_DE"
+                                         << "1,5" << 0 << notWhole("1,5");
+        QTest::newRow("past the table") << "C"
+                                        << "10001" << 0
+                                        << "The table holds 10000 rows: 10001 values would not "
+                                           "fit. Ask for at most 10000.";
+        QTest::newRow("one") << "C"
+                             << "1" << 1 << QString();
+        QTest::newRow("an exponent") << "C"
+                                     << "1e3" << 1000 << QString();
+        QTest::newRow("the whole table") << "C"
+                                         << "10000" << 10000 << QString();
+        QTest::newRow("decimal comma, whole") << "de_DE"
+                                              << "7,0" << 7 << QString();
+    }
+    void aGeneratorCountIsRunOrRefused()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, count);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        ZrLocaleScope scope(locale.toLatin1().constData());
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        constexpr int c = 2;
+        for (const GeneratorPage &page : generatorPages) {
+            ZrTableFixture f;
+            f.fill(0, zrNumberTexts(1, 5));
+            f.fill(c, zrNumberTexts(500, 30, -3));
+            f.fill(c + 1, zrNumberTexts(900, 30));
+            f.table.clearSelection();
+            f.table.selectRange(0, c, 0, c, 0, true);
+            const QByteArray before = documentBytes(f.host.document);
+            const int groups = f.host.undoList.currentGroup();
+            fake.reset();
+            int shownAtOk = -1;
+            f.table.script = [&](QDialog &dialog) {
+                auto &generators = dynamic_cast<ZrDataGeneratorDlg &>(dialog);
+                generators.findChild<QListWidget *>(QStringLiteral("tree"))
+                    ->setCurrentRow(page.row);
+                generators.shownPage()
+                    ->findChild<QLineEdit *>(QString::fromLatin1(page.field))
+                    ->setText(count);
+                dialog.setResult(QDialog::Rejected);
+                dialog.accept();
+                shownAtOk = int(fake.messages.size());
+                if (dialog.result() != QDialog::Accepted)
+                    dialog.reject();
+                return dialog.result();
+            };
+            f.table.generatePDF();
+            const QByteArray tag = QByteArray::number(page.row) + ' ' + count.toUtf8();
+            if (rows == 0) {
+                QVERIFY2(shownAtOk == 1, tag.constData());
+                QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+                QCOMPARE(fake.messages.first().text,
+                    QString(message).replace(
+                        QLatin1String("<field>"), QString::fromLatin1(page.label)));
+                QVERIFY2(documentBytes(f.host.document) == before, tag.constData());
+                QCOMPARE(f.host.undoList.currentGroup(), groups);
+                continue;
+            }
+            QVERIFY2(fake.messages.isEmpty(), tag.constData());
+            QVERIFY2(f.column(c).rowCount() == rows,
+                qPrintable(
+                    f.table.lastFormulaText() + QStringLiteral(" %1").arg(f.column(c).rowCount())));
+            QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+            QVERIFY(f.host.undo());
+            QVERIFY2(documentBytes(f.host.document) == before, tag.constData());
+        }
+    }
+
+    /// A formula entered in the column formula dialog whose count argument
+    /// is no number, below one row once cut to a whole number, or past the
+    /// table's rows is refused at OK with the formula and what is allowed;
+    /// the dialog stays open and the document keeps every byte. A count is
+    /// cut to a whole number as the table runs it, so 2.5 runs 2 rows.
+    void aFormulaCountIsRunOrRefused_data()
+    {
+        QTest::addColumn<QString>("formula");
+        // -1: refused with the message.
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("message");
+        const auto noNumber = [](const char *formula) {
+            return QStringLiteral("The count of values in %1 is no number. Ask for a whole number "
+                                  "from 1 to 10000.")
+                .arg(QString::fromUtf8(formula));
+        };
+        const auto below = [](const char *formula, const char *asked) {
+            return QStringLiteral("%1 asks for %2 values. Ask for a whole number from 1 to 10000.")
+                .arg(QString::fromUtf8(formula), QString::fromUtf8(asked));
+        };
+        QTest::newRow("a quoted word") << "rand(\"abc\")" << -1 << noNumber("rand(\"abc\")");
+        QTest::newRow("a word") << "rand(abc)" << -1 << noNumber("rand(abc)");
+        // No argument reads as 0, as the language reads it.
+        QTest::newRow("nothing") << "rand()" << -1 << below("rand()", "0");
+        QTest::newRow("an empty cell") << "rand(B)" << -1 << noNumber("rand(B)");
+        QTest::newRow("undefined") << "rand(1/0)" << -1 << noNumber("rand(1/0)");
+        QTest::newRow("negative") << "rand(-5)" << -1 << below("rand(-5)", "-5");
+        QTest::newRow("zero") << "rand(0)" << -1 << below("rand(0)", "0");
+        QTest::newRow("below one") << "rand(0.5)" << -1 << below("rand(0.5)", "0.5");
+        QTest::newRow("zero from the table")
+            << "randnormal(50,10,A-1)" << -1 << below("randnormal(50,10,A-1)", "0");
+        QTest::newRow("past the table") << "inc(1,1,20000)" << -1
+                                        << "The table holds 10000 rows: 20000 values would not "
+                                           "fit. Ask for at most 10000.";
+        QTest::newRow("a fraction, cut") << "rand(2.5)" << 2 << QString();
+        QTest::newRow("a count from the table") << "inc(1,1,A*3)" << 3 << QString();
+        QTest::newRow("the whole table, cut") << "inc(1,1,10000.9)" << 10000 << QString();
+        QTest::newRow("no count") << "sortcol(A)" << 5 << QString();
+    }
+    void aFormulaCountIsRunOrRefused()
+    {
+        QFETCH(QString, formula);
+        QFETCH(int, rows);
+        QFETCH(QString, message);
+        ZrLocaleScope scope("C");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        constexpr int c = 2;
+        ZrTableFixture f;
+        f.fill(0, zrNumberTexts(1, 5));
+        f.fill(c, zrNumberTexts(500, 30, -3));
+        const QByteArray before = documentBytes(f.host.document);
+        const int groups = f.host.undoList.currentGroup();
+        int shownAtOk = -1;
+        f.table.script = [&](QDialog &dialog) {
+            auto &entry = dynamic_cast<ZrEnterFormulaDlg &>(dialog);
+            entry.formula()->setText(formula);
+            dialog.setResult(QDialog::Rejected);
+            dialog.accept();
+            shownAtOk = int(fake.messages.size());
+            if (dialog.result() != QDialog::Accepted)
+                dialog.reject();
+            return dialog.result();
+        };
+        f.table.enterFormulaAt(0, c);
+        if (rows < 0) {
+            QCOMPARE(shownAtOk, 1);
+            QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+            QCOMPARE(fake.messages.first().text, message);
+            QVERIFY(documentBytes(f.host.document) == before);
+            QCOMPARE(f.host.undoList.currentGroup(), groups);
+            return;
+        }
+        QCOMPARE(shownAtOk, 0);
+        QCOMPARE(f.column(c).rowCount(), rows);
+        QCOMPARE(f.host.undoList.currentGroup(), groups + 1);
+    }
+
+    /// Formula columns whose counts ask for more rows than the table holds
+    /// (as a document from before such counts were refused keeps them), run
+    /// again after an edit: the run says once, in one message a line per
+    /// column, what it left out; a run cut the same way again says nothing
+    /// new, one that fits says nothing and makes the next cut news again.
+    void aRunCutToTheTableSaysWhatItLeftOut()
+    {
+        ZrLocaleScope scope("C");
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.reset();
+        ZrTableFixture f;
+        const auto formulaColumn = [&f](int column, const char *formula) {
+            f.column(column).setChosenKind(StatKindFormula);
+            f.column(column).formula = QString::fromLatin1(formula);
+        };
+        formulaColumn(1, "inc(1,1,12000)");
+        formulaColumn(2, "inc(2,1,12001)");
+        const auto told = [](char column, const char *asked, const char *leftOut) {
+            return QStringLiteral("Column %1's formula asks for %2 values: rows 1 to 10000 were "
+                                  "filled (the table holds 10000 rows); the %3 values below them "
+                                  "were left out.")
+                .arg(QChar(column))
+                .arg(QString::fromLatin1(asked), QString::fromLatin1(leftOut));
+        };
+        f.type(0, 0, QStringLiteral("5"));
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.last().icon, QMessageBox::Information);
+        QCOMPARE(fake.messages.last().title, QStringLiteral("Column Formula"));
+        QCOMPARE(fake.messages.last().text,
+            told('B', "12000", "2000") + QLatin1Char('\n') + told('C', "12001", "2001"));
+        QCOMPARE(f.column(1).rowCount(), 10000);
+        QCOMPARE(f.column(2).cell(9999).value, 10001.0);
+        QCOMPARE(f.table.cellText(9999, 1), QStringLiteral("10000"));
+        // Another edit: both run again, cut as before.
+        f.type(4, 3, QStringLiteral("1"));
+        QCOMPARE(fake.messages.size(), 1);
+        // B fits, C leaves one value out.
+        formulaColumn(1, "inc(1,1,10000)");
+        formulaColumn(2, "inc(1,1,10001)");
+        f.type(5, 3, QStringLiteral("2"));
+        QCOMPARE(fake.messages.size(), 2);
+        QCOMPARE(fake.messages.last().text,
+            QStringLiteral("Column C's formula asks for 10001 values: rows 1 to 10000 were filled "
+                           "(the table holds 10000 rows); the value below them was left out."));
+        formulaColumn(1, "inc(1,1,12000)");
+        f.table.setFormulasStale(true);
+        f.table.update();
+        QCOMPARE(fake.messages.size(), 3);
+        QCOMPARE(fake.messages.last().text, told('B', "12000", "2000"));
+        // The edit is one undo step still, and undo says nothing.
+        QVERIFY(f.host.undo());
+        QCOMPARE(fake.messages.size(), 3);
     }
 
     void commandsUndoTheCellsTheyOverwrote_data()

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 
+#include <vector>
+
 namespace {
 struct RunnerFixture
 {
@@ -179,6 +181,46 @@ private slots:
                     .arg(qint64(rows)));
         else
             QVERIFY(refusal.isEmpty());
+    }
+
+    /// Counts k/4 of a family near 0 and near the table's rows, in a draw
+    /// and in a series: a count is cut toward 0 to a whole number as the
+    /// table runs it (the cut computed here in integers), and refused
+    /// exactly when the cut leaves less than one row or more than 10000.
+    void countsAreJudgedOnceCut()
+    {
+        ZrLocaleScope locale("C");
+        ZrStatData3 document;
+        document.columns[0].setValue(0, 7);
+        std::vector<int> quarters;
+        for (int k = -12; k <= 12; ++k)
+            quarters.push_back(k);
+        for (int k = 4 * 9998; k <= 4 * 10002; ++k)
+            quarters.push_back(k);
+        for (const int k : quarters) {
+            const int rows = k / 4; // toward 0
+            const bool runs = rows >= 1 && rows <= 10000;
+            const QString count = QString::number(k / 4.0, 'f', 2);
+            for (const QString &formula :
+                {QStringLiteral("rand(%1)").arg(count), QStringLiteral("inc(1,1,%1)").arg(count),
+                    QStringLiteral("randbetween(1,6,%1*A/7)").arg(count)}) {
+                const QString refusal = ZrStatFormulaRunner::refusalOfCount(document, 3, formula);
+                QVERIFY2(refusal.isEmpty() == runs,
+                    qPrintable(formula + QStringLiteral(": ") + refusal));
+                if (runs)
+                    QVERIFY2(ZrStatFormulaRunner::rowsAsked(document, 3, formula) == rows,
+                        qPrintable(formula));
+                else if (rows > 10000)
+                    QCOMPARE(refusal, ZrStatFormulaRunner::refusalOfRows(rows));
+                else
+                    QVERIFY2(refusal.startsWith(formula + QStringLiteral(" asks for ")),
+                        qPrintable(refusal));
+            }
+        }
+        // Formulas that take no count are not judged.
+        for (const char *formula : {"sort(A)", "2*A", "zscore(A)"})
+            QVERIFY(ZrStatFormulaRunner::refusalOfCount(document, 3, QString::fromLatin1(formula))
+                        .isEmpty());
     }
 
     /// A run holds the rows to the table, as a formula column read from a

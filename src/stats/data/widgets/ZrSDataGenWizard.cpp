@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 constexpr int frameSpacing = 6;
 constexpr int frameMargin = 11;
@@ -104,7 +106,9 @@ QLineEdit *ZrSDataGenWizard::addField(QGridLayout *grid, const char *context, co
     auto *edit = new QLineEdit(ZrSDataGenFormulas::localDefault(defaultText), this);
     edit->setObjectName(QLatin1String(name));
     edit->setMaximumWidth(widestField);
-    grid->addWidget(rowLabel(this, translated(context, label)), row, 0);
+    QLabel *named = rowLabel(this, translated(context, label));
+    named->setBuddy(edit);
+    grid->addWidget(named, row, 0);
     grid->addWidget(edit, row, 1);
     return edit;
 }
@@ -149,12 +153,30 @@ QString ZrSDataGenWizard::badFieldMessage()
 {
     // The generators fill rows 0 .. count - 1 of one column.
     for (const QString &name : {QStringLiteral("numberTrials"), QStringLiteral("numTrials")}) {
-        const QLineEdit *count = field(name);
-        const double typed = count ? readCellNumber(count->text()) : zrStatEmptyValue;
-        if (typed != zrStatEmptyValue && typed > zrStatRowCount)
-            return ZrStatFormulaRunner::refusalOfRows(typed);
+        if (const QLineEdit *count = field(name))
+            return refusalOfCount(count);
     }
     return QString();
+}
+
+QString ZrSDataGenWizard::refusalOfCount(const QLineEdit *count) const
+{
+    QString name;
+    for (const QLabel *label : findChildren<QLabel *>()) {
+        if (label->buddy() == count)
+            name = label->text();
+    }
+    const QString typed = count->text();
+    if (typed.trimmed().isEmpty()) {
+        return tr("The %1 is empty. Type a whole number from 1 to %2.")
+            .arg(name, QString::number(zrStatRowCount));
+    }
+    const double value = readCellNumber(typed);
+    if (value == zrStatEmptyValue || value < 1 || value != std::floor(value)) {
+        return tr("The %1 \"%2\" is not a whole number from 1 to %3.")
+            .arg(name, typed, QString::number(zrStatRowCount));
+    }
+    return ZrStatFormulaRunner::refusalOfRows(value);
 }
 
 QLineEdit *ZrSDataGenWizard::field(const QString &name) const

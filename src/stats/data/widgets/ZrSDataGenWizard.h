@@ -23,8 +23,8 @@ public:
     virtual QString getFormulaString() = 0;
     virtual int getColumn() = 0;
     /// Why the fields give no usable formula (the dialog then stays open
-    /// and shows it); empty when they do. Here: a count of values that the
-    /// table's rows cannot hold.
+    /// and shows it); empty when they do. Here: a count of values that is
+    /// not a whole number from 1 to the table's rows.
     virtual QString badFieldMessage();
 
     /// The line edit of an object name (null when the page has none).
@@ -52,6 +52,9 @@ protected:
     /// The count field's text as the formula takes it: the number the
     /// check read, in the formula's own number form.
     QString countArgument(const QString &name) const;
+    /// Why the typed count is refused, naming its field and the text;
+    /// empty for a whole number from 1 to the table's rows.
+    QString refusalOfCount(const QLineEdit *count) const;
 
     QVBoxLayout *frame = nullptr;
 };

@@ -16,6 +16,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 const QColor highlightedBackground(50, 255, 0);
@@ -114,6 +115,7 @@ void ZrSDataTable::setStatWidget(ZrSDataTableHost *newHost)
     host = newHost;
     pendingUndo.reset();
     secondPendingUndo.reset();
+    std::fill(std::begin(toldCut), std::end(toldCut), 0.0);
     if (doc && doc->dataTable() == this)
         doc->setDataTable(nullptr);
     doc = nullptr;
@@ -551,6 +553,7 @@ void ZrSDataTable::slotCellChanged(int row, int column)
 {
     if (signalsHeld() || !doc || !isGridRow(row) || !isLetterColumn(column))
         return;
+    CutRowsScope cutScope(*this);
     commitCell(row, column);
     if (cellText(row, column) == textBeforeEdit) {
         pendingUndo.reset();

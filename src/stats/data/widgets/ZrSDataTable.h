@@ -114,6 +114,12 @@ public:
     int lastRowOf(int column) const;
     QFont itemFontValue() const { return itemFont; }
     ZrStatFormulaRunner &formulaRunner() { return runner; }
+    /// A table that runs a read document's formulas keeps what the runs
+    /// left out for takeCutRows instead of telling the user itself.
+    void setKeepsCutRows(bool keep) { keepsCutRows = keep; }
+    /// What formula runs cut to the table since the last call, a line per
+    /// column; then none.
+    QStringList takeCutRows();
 
     /// Applies a formula to a column as the generators, reuse and the quick
     /// commands do: one undo step; remember makes it the reused formula.
@@ -210,6 +216,19 @@ private:
         ZrSDataTable &table;
     };
     class CommandSnapshot;
+    /// Work that may run formula columns: what the runs cut to the table
+    /// is told once, when the outermost scope ends.
+    class CutRowsScope
+    {
+    public:
+        explicit CutRowsScope(ZrSDataTable &table) : table(table) { ++table.cutRowsDepth; }
+        ~CutRowsScope();
+        CutRowsScope(const CutRowsScope &) = delete;
+        CutRowsScope &operator=(const CutRowsScope &) = delete;
+
+    private:
+        ZrSDataTable &table;
+    };
 
     void createActions();
     void setKindOfCurrent(int chosenKind);
@@ -268,4 +287,11 @@ private:
     int bulkDepth = 0;
     /// Nesting of programmatic item writes whose cellChanged is ignored.
     int signalBlockDepth = 0;
+    /// What formula runs cut to the table, not yet told; the rows each
+    /// column's cut was told with (0: none), so that a run cut the same
+    /// way again (after an edit elsewhere) says nothing new.
+    QStringList cutRows;
+    double toldCut[26] = {};
+    bool keepsCutRows = false;
+    int cutRowsDepth = 0;
 };

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -543,10 +544,31 @@ void ZrSDataTable::runFormulaColumn(
     int column, const QString &formula, ZrStatFormulaRunner::StoreRule rule)
 {
     const ZrStatFormulaRunner::ColumnRun run = runner.runColumn(*doc, column, formula, rule);
+    if (run.ran && isLetterColumn(column)) {
+        const QString cut = ZrStatFormulaRunner::cutRowsMessage(column, run.rowsAsked);
+        const double told = cut.isEmpty() ? 0 : run.rowsAsked;
+        if (told > 0 && (keepsCutRows || toldCut[column] != told) && !cutRows.contains(cut))
+            cutRows << cut;
+        toldCut[column] = told;
+    }
     if (run.cleared)
         emptyColumnItems(column);
     if (isLetterColumn(run.secondColumn))
         emptyColumnItems(run.secondColumn);
+}
+
+QStringList ZrSDataTable::takeCutRows()
+{
+    return std::exchange(cutRows, QStringList());
+}
+
+ZrSDataTable::CutRowsScope::~CutRowsScope()
+{
+    if (--table.cutRowsDepth > 0 || table.keepsCutRows || table.cutRows.isEmpty())
+        return;
+    // As a paste that does not fit: said once the work stands.
+    ZrInteraction::information(
+        &table, tr("Column Formula"), table.takeCutRows().join(QLatin1Char('\n')));
 }
 
 bool ZrSDataTable::evaluateFormulasAfterEdit(int row)
@@ -580,6 +602,7 @@ void ZrSDataTable::update()
 {
     if (!host)
         return;
+    CutRowsScope cutScope(*this);
     bool evaluated = false;
     if (formulasStale && doc) {
         for (int c = 0; c < zrStatLetterColumns; ++c) {
@@ -601,13 +624,13 @@ void ZrSDataTable::enterFormulaAt(int row, int column)
 {
     if (!doc || !isLetterColumn(column))
         return;
+    CutRowsScope cutScope(*this);
     ZrEnterFormulaDlg dialog(this);
     dialog.columnLabel()->setText(columnLetter(column) + QStringLiteral(" ="));
-    // Like a generator's count, one past the table's rows is refused
-    // before the formula runs.
+    // Like a generator's count, one that is no number, below one row or
+    // past the table's rows is refused before the formula runs.
     dialog.setRefusal([this, column](const QString &formula) {
-        return ZrStatFormulaRunner::refusalOfRows(
-            ZrStatFormulaRunner::rowsAsked(*doc, column, formula));
+        return ZrStatFormulaRunner::refusalOfCount(*doc, column, formula);
     });
     ZrStatColumn3 &target = doc->columns[column];
     if (target.kind() == StatKindFormula) {
@@ -642,6 +665,7 @@ void ZrSDataTable::applyFormula(int column, const QString &formula, bool remembe
 {
     if (!doc || formula.isEmpty() || !isLetterColumn(column))
         return;
+    CutRowsScope cutScope(*this);
     const int notedColumn = QTableWidget::currentColumn();
     if (remember)
         lastFormula = formula;

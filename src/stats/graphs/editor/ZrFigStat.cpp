@@ -5,6 +5,7 @@
 #include "ZrGlobals.h"
 #include "ZrImageUtilities.h"
 #include "ZrPointOfInterest.h"
+#include "ZrReadingContext.h"
 #include "ZrSDataPane.h"
 #include "ZrSDataTable.h"
 #include "ZrSMainWidget.h"
@@ -268,10 +269,15 @@ void ZrFigStat::refreshFormulas()
     ZrStatTableLink *previous = document().dataTable();
     {
         ZrSDataTable table(nullptr);
+        table.setKeepsCutRows(true);
         table.setStatWidget(widget.get());
         table.setFormulasStale(true);
         table.update();
         table.setStatWidget(nullptr);
+        // A file's reader tells what the runs cut to the table once the
+        // document is read.
+        for (const QString &cut : table.takeCutRows())
+            ZrReadingContext::note(cut);
     }
     document().setDataTable(previous);
 }

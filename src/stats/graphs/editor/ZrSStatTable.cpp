@@ -76,7 +76,14 @@ void ZrSStatTable::setStatWidget(ZrStatWidget *widget)
 {
     document = widget ? widget->statData() : nullptr;
     groupStates.resize(groupCount);
-    buildRows();
+    // The values too: the data may have changed while the editor was
+    // closed (a page undo of its visit), and the cells still hold the last.
+    if (document) {
+        rebuild();
+    } else {
+        clearContents();
+        setColumnCount(0);
+    }
     resizeRowsToContents();
     rowHeader->setSectionResizeMode(QHeaderView::ResizeToContents);
     if (!headerConnected) {

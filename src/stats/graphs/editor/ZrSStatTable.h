@@ -41,7 +41,8 @@ public:
     explicit ZrSStatTable(QWidget *parent = nullptr);
     ~ZrSStatTable() override;
 
-    /// Takes the widget's document (none for null) and builds the rows.
+    /// Takes the widget's document (none for null) and builds the columns,
+    /// rows and values from it.
     void setStatWidget(ZrStatWidget *widget);
     /// 1 or 3: one-column statistics; 2: regression statistics.
     int tableKind() const;
