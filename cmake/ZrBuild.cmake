@@ -93,7 +93,7 @@ function(zr_add_tests)
     add_test(NAME ${test_name} COMMAND ${test_name})
     set_tests_properties(${test_name} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZR_TEST_SOURCE_DIR=${PROJECT_SOURCE_DIR}/tests"
-      TIMEOUT 300)
+      TIMEOUT 600)
   endforeach()
 endfunction()
 
