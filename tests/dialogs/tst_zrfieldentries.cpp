@@ -1,24 +1,46 @@
+#include "GADFactory.h"
 #include "GADMath.h"
+#include "ZrAxis5.h"
+#include "ZrBearingsProperties.h"
+#include "ZrClockProperties.h"
 #include "ZrDrawTool.h"
 #include "ZrDrawingFigures.h"
 #include "ZrDrawingTestState.h"
+#include "ZrEditDataGridDot.h"
 #include "ZrEditDataLine.h"
+#include "ZrEditDataNorm.h"
+#include "ZrEditDataNumberLine.h"
 #include "ZrEditDataRuler.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigBearing.h"
+#include "ZrFigClock.h"
+#include "ZrFigGridDot.h"
 #include "ZrFigLine.h"
+#include "ZrFigNorm.h"
+#include "ZrFigNumberLine.h"
 #include "ZrFigRuler.h"
 #include "ZrFigTriangle.h"
+#include "ZrFigUnitCircle.h"
+#include "ZrGridDotProperties.h"
 #include "ZrInstrumentFigures.h"
 #include "ZrLineProperties.h"
+#include "ZrNormDistProperties.h"
+#include "ZrNumberLineProperties.h"
+#include "ZrNumberText.h"
+#include "ZrNumeric.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrRulerProperties.h"
 #include "ZrShapeFigures.h"
 #include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
 #include "ZrTriangleProperties.h"
+#include "ZrUnitCircleProperties.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -51,21 +73,22 @@ QList<TypedText> typedTexts()
 }
 
 /// One numeric field of one dialog: a figure to edit, the dialog run on it
-/// with the field's text, what the field allows (from its rule), and the
-/// value read back from the figure.
+/// with the field's text, what the field allows (from its rule), and
+/// whether the figure then shows the value.
 struct FieldEntry
 {
     QString field; ///< as the refusal names it
-    std::function<std::unique_ptr<ZrFigure>()> make;
+    int tool = 0;
     /// Loads a dialog on the figure, types the text, presses OK; applies it
     /// when the dialog closed. True when it closed.
     std::function<bool(ZrFigure *, const QString &)> run;
     /// What the field takes: the value it then holds, none when refused.
     std::function<std::optional<double>(const TypedText &)> takes;
-    std::function<double(ZrFigure *)> drawn;
-    /// A refusal whose words need not name the field (a triangle that does
-    /// not exist).
-    QString otherRefusal;
+    /// The figure shows the value.
+    std::function<bool(ZrFigure *, double)> shows;
+    /// Other fields a refusal may name (a rule across fields), or "*" for
+    /// words of the figure's own (a triangle that does not exist).
+    QStringList related;
 };
 
 template<typename Dialog, typename Figure>
@@ -93,54 +116,97 @@ std::optional<double> readable(const TypedText &typed)
     return typed.meaning;
 }
 
-std::optional<double> wholeWithin(const TypedText &typed, double low, double high)
+std::optional<double> within(const TypedText &typed, double low, double high)
 {
     const std::optional<double> value = readable(typed);
-    if (!value || *value != std::trunc(*value) || *value < low || *value > high)
-        return std::nullopt;
-    return value;
+    return value && *value >= low && *value <= high ? value : std::nullopt;
 }
 
-/// A 3-4-5 triangle in centimetres: a = 5 opposite the right angle.
-std::unique_ptr<ZrFigure> rightTriangle()
+std::optional<double> wholeWithin(const TypedText &typed, double low, double high)
 {
-    auto figure = std::make_unique<ZrFigTriangle>();
-    const ZrVector vertices[3] = {{0, 0}, {4000, 0}, {0, 3000}};
-    for (int k = 0; k < 3; ++k)
-        figure->points.editPoint(k)->position = vertices[k];
+    const std::optional<double> value = within(typed, low, high);
+    return value && *value == std::trunc(*value) ? value : std::nullopt;
+}
+
+bool same(double shown, double expected)
+{
+    return std::fabs(shown - expected) <= 1e-9 * std::max(1.0, std::fabs(expected));
+}
+
+/// The figure of the tool in the registry, its points at the corners given
+/// (the rest of a four-point figure's corners completed).
+ZrFigure *placed(GADFactory &registry, int tool)
+{
+    ZrFigure *figure = registry.create(tool, 0);
+    QVector<ZrVector> at;
+    if (tool == ToolTriangleScalene)
+        at = {{0, 0}, {4000, 0}, {0, 3000}}; // a 3-4-5 triangle in cm: a = 5
+    else if (figure->points.count() >= 4)
+        at = {{0, 0}, {20000, 0}, {20000, 4000}, {0, 4000}};
+    else if (tool == ToolBearings)
+        at = {{5000, 5000}, {5000, 4000}, {5000, 3000}};
+    else
+        at = {{1000, 1000}, {21000, 1000}};
+    for (int k = 0; k < at.size() && k < figure->points.count(); ++k)
+        figure->points.editPoint(k)->position = at[k];
     figure->points.updatePositions();
-    figure->triangle.remeasure = true;
+    if (auto *triangle = dynamic_cast<ZrFigTriangle *>(figure))
+        triangle->triangle.remeasure = true;
     figure->recompute();
     return figure;
 }
 
-std::unique_ptr<ZrFigure> ruler()
+void paint(ZrFigure *figure)
 {
-    auto figure = std::make_unique<ZrFigRuler>();
-    figure->points.editPoint(0)->position = ZrVector(1000, 1000);
-    figure->points.editPoint(1)->position = ZrVector(21000, 1000);
-    figure->points.updatePositions();
-    return figure;
+    ZrRecordingPaintDevice device(QSize(3000, 3000), 300);
+    QPainter painter(&device);
+    figure->draw(&painter, figure->drawingPen(), QBrush(), nullptr);
 }
 
-std::unique_ptr<ZrFigure> line()
+/// The number line's axis runs from about the typed ends: each end within a
+/// fifth of the span. Without broken scales it reaches 0.
+bool axisRuns(ZrFigure *figure, double low, double high)
 {
-    auto figure = std::make_unique<ZrFigLine>();
-    figure->points.editPoint(0)->position = ZrVector(1000, 1000);
-    figure->points.editPoint(1)->position = ZrVector(5000, 1000);
-    figure->points.updatePositions();
-    return figure;
+    auto *line = static_cast<ZrFigNumberLine *>(figure);
+    paint(figure);
+    low = std::min(low, 0.0);
+    high = std::max(high, 0.0);
+    const ZrAxis5 *axis = line->horizontal ? line->plane.xAxis.get() : line->plane.yAxis.get();
+    const double slack = (high - low) / 5;
+    return axis->rangeMin <= low + 1e-9 && axis->rangeMin >= low - slack
+        && axis->rangeMax >= high - 1e-9 && axis->rangeMax <= high + slack;
 }
 
-ZrEditDataRuler *rulerRecord(ZrFigure *figure)
+template<typename Dialog, typename Figure>
+std::function<bool(ZrFigure *, const QString &)> typing(QLineEdit *Dialog::*field)
 {
-    return static_cast<ZrFigRuler *>(figure)->rulerData();
+    return [field](ZrFigure *figure, const QString &text) {
+        return pressOk(static_cast<Figure *>(figure), field, text);
+    };
+}
+
+/// Types into the first normal curve's page of the dialog, the one shown.
+std::function<bool(ZrFigure *, const QString &)> normalCurveTyping(const char *name)
+{
+    return [name](ZrFigure *figure, const QString &text) {
+        ZrNormDistProperties dialog(static_cast<ZrFigNorm *>(figure)->normData());
+        for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QLatin1String(name)))
+            if (edit->isVisibleTo(&dialog))
+                edit->setText(text);
+        dialog.accept();
+        return dialog.result() == QDialog::Accepted;
+    };
+}
+
+ZrNormDistData &firstCurve(ZrFigure *figure)
+{
+    return static_cast<ZrFigNorm *>(figure)->normData()->curves[0];
 }
 
 QList<FieldEntry> fieldEntries()
 {
     QList<FieldEntry> entries;
-    entries.append({QStringLiteral("Side a"), rightTriangle,
+    entries.append({QStringLiteral("Side a"), ToolTriangleScalene,
         [](ZrFigure *figure, const QString &text) {
             ZrTriangleProperties dialog;
             dialog.loadFigure(static_cast<ZrFigTriangle *>(figure));
@@ -156,44 +222,125 @@ QList<FieldEntry> fieldEntries()
             const std::optional<double> value = readable(typed);
             return value && *value > 1 && *value < 7 ? value : std::nullopt;
         },
-        [](ZrFigure *figure) {
-            return GADMath::norm(figure->points.mappedPoint(1) - figure->points.mappedPoint(2))
-                / 1000;
+        [](ZrFigure *figure, double a) {
+            return same(
+                GADMath::norm(figure->points.mappedPoint(1) - figure->points.mappedPoint(2)) / 1000,
+                a);
         },
-        QStringLiteral("triangle")});
-    entries.append({QStringLiteral("Start Scale At"), ruler,
-        [](ZrFigure *figure, const QString &text) {
-            return pressOk(static_cast<ZrFigRuler *>(figure), &ZrRulerProperties::startScale, text);
-        },
+        {QStringLiteral("*")}});
+    entries.append({QStringLiteral("Start Scale At"), ToolRuler,
+        typing<ZrRulerProperties, ZrFigRuler>(&ZrRulerProperties::startScale),
         [](const TypedText &typed) { return wholeWithin(typed, -999999, 999999); },
-        [](ZrFigure *figure) { return double(rulerRecord(figure)->startAt); }, QString()});
-    entries.append({QStringLiteral("Scale Factor"), ruler,
-        [](ZrFigure *figure, const QString &text) {
-            return pressOk(
-                static_cast<ZrFigRuler *>(figure), &ZrRulerProperties::scaleFactor, text);
+        [](ZrFigure *figure, double start) {
+            return static_cast<ZrFigRuler *>(figure)->rulerData()->startAt == start;
         },
+        {}});
+    entries.append({QStringLiteral("Scale Factor"), ToolRuler,
+        typing<ZrRulerProperties, ZrFigRuler>(&ZrRulerProperties::scaleFactor),
         // The 20 cm ruler draws at most 100000 ticks of 1 mm: a factor of
         // 0.002 or more.
-        [](const TypedText &typed) -> std::optional<double> {
-            const std::optional<double> value = readable(typed);
-            return value && *value >= 0.002 ? value : std::nullopt;
+        [](const TypedText &typed) { return within(typed, 0.002, 1e308); },
+        [](ZrFigure *figure, double factor) {
+            return static_cast<ZrFigRuler *>(figure)->rulerData()->scaleFactor == factor;
         },
-        [](ZrFigure *figure) { return rulerRecord(figure)->scaleFactor; }, QString()});
-    entries.append({QStringLiteral("Decimal places"), line,
-        [](ZrFigure *figure, const QString &text) {
-            return pressOk(
-                static_cast<ZrFigLine *>(figure), &ZrLineProperties::decimalPlaces, text);
-        },
+        {}});
+    entries.append({QStringLiteral("Decimal places"), ToolLine,
+        typing<ZrLineProperties, ZrFigLine>(&ZrLineProperties::decimalPlaces),
         // Empty shows 2 places.
         [](const TypedText &typed) -> std::optional<double> {
             if (typed.text.isEmpty())
                 return 2.0;
             return wholeWithin(typed, 0, ZrEditDataLine::mostDecimalPlaces);
         },
-        [](ZrFigure *figure) {
-            return double(static_cast<ZrFigLine *>(figure)->lineData()->decimalPlaces);
+        [](ZrFigure *figure, double places) {
+            return static_cast<ZrFigLine *>(figure)->lineData()->decimalPlaces == places;
         },
-        QString()});
+        {}});
+    // The number line runs from -5 to 5 with ticks 0.5 and 1; at most 200
+    // ticks are drawn.
+    entries.append({QStringLiteral("Minimum"), ToolNumberLine,
+        typing<ZrNumberLineProperties, ZrFigNumberLine>(&ZrNumberLineProperties::min),
+        [](const TypedText &typed) -> std::optional<double> {
+            const std::optional<double> value = within(typed, -95, 5);
+            return value && *value < 5 ? value : std::nullopt;
+        },
+        [](ZrFigure *figure, double low) { return axisRuns(figure, low, 5); },
+        {QStringLiteral("Maximum"), QStringLiteral("Minor Ticks")}});
+    entries.append({QStringLiteral("Maximum"), ToolNumberLine,
+        typing<ZrNumberLineProperties, ZrFigNumberLine>(&ZrNumberLineProperties::max),
+        [](const TypedText &typed) -> std::optional<double> {
+            const std::optional<double> value = within(typed, -5, 95);
+            return value && *value > -5 ? value : std::nullopt;
+        },
+        [](ZrFigure *figure, double high) { return axisRuns(figure, -5, high); },
+        {QStringLiteral("Minor Ticks")}});
+    entries.append({QStringLiteral("Minor Ticks"), ToolNumberLine,
+        typing<ZrNumberLineProperties, ZrFigNumberLine>(&ZrNumberLineProperties::minor),
+        [](const TypedText &typed) { return within(typed, 0.05, 1e308); },
+        [](ZrFigure *figure, double step) {
+            return parseFractionText(
+                       static_cast<ZrFigNumberLine *>(figure)->numberLineData()->minor, true)
+                == step;
+        },
+        {}});
+    entries.append({QStringLiteral("Standard Deviation"), ToolNormalCurve,
+        normalCurveTyping("standardDeviation"),
+        [](const TypedText &typed) -> std::optional<double> {
+            const std::optional<double> value = readable(typed);
+            return value && *value > 0 ? value : std::nullopt;
+        },
+        [](ZrFigure *figure, double sd) { return firstCurve(figure).standardDeviation == sd; },
+        {}});
+    entries.append(
+        {QStringLiteral("Low Bound"), ToolNormalCurve, normalCurveTyping("lowBound"), readable,
+            [](ZrFigure *figure, double low) { return firstCurve(figure).lowBound == low; }, {}});
+    entries.append({QStringLiteral("Major Size"), ToolGridPapers,
+        typing<ZrGridDotProperties, ZrFigure>(&ZrGridDotProperties::majorSize),
+        // In centimetres: from 0.05 (0.5 mm) to 30000 (what the page holds).
+        [](const TypedText &typed) { return within(typed, 0.05, 30000); },
+        [](ZrFigure *figure, double size) {
+            const auto *record = dynamic_cast<const ZrEditDataGridDot *>(figure->style.get());
+            return same(ZrFigGridDot::spacingOf(record->majorSize), size * 1000);
+        },
+        {}});
+    entries.append({QStringLiteral("Angle"), ToolUnitCircle,
+        // As the figure's property command: the angle from the text after OK.
+        [](ZrFigure *figure, const QString &text) {
+            auto *circle = static_cast<ZrFigUnitCircle *>(figure);
+            if (!pressOk(circle, &ZrUnitCircleProperties::angle, text))
+                return false;
+            circle->setAngleFromText();
+            circle->applyAngle();
+            return true;
+        },
+        // Degrees, or radians where pi is typed; at most 100 turns.
+        [](const TypedText &typed) -> std::optional<double> {
+            const std::optional<double> value = readable(typed);
+            if (!value)
+                return std::nullopt;
+            const double radians
+                = typed.text.contains(QChar(0x03c0)) ? *value : *value * 3.14159265358979 / 180;
+            return std::fabs(radians) <= 200 * 3.14159265358979 ? std::optional(radians)
+                                                                : std::nullopt;
+        },
+        [](ZrFigure *figure, double radians) {
+            return same(static_cast<ZrFigUnitCircle *>(figure)->angle, radians);
+        },
+        {}});
+    entries.append({QStringLiteral("Bearing"), ToolBearings,
+        typing<ZrBearingsProperties, ZrFigBearing>(&ZrBearingsProperties::bearingString),
+        [](const TypedText &typed) { return within(typed, 0, 360); },
+        [](ZrFigure *figure, double degrees) {
+            auto *bearing = static_cast<ZrFigBearing *>(figure);
+            const ZrVector origin = bearing->points.mappedPoint(ZrFigBearing::Origin);
+            const ZrVector north = bearing->points.mappedPoint(ZrFigBearing::NorthPoint) - origin;
+            const ZrVector target = bearing->points.mappedPoint(ZrFigBearing::Target) - origin;
+            // North is both 0 and 360.
+            const double apart = std::fmod(
+                std::fabs(target.angleTo(north) * zrShortDegreesPerRadian - degrees), 360);
+            return apart < 1e-6 || 360 - apart < 1e-6;
+        },
+        {}});
     return entries;
 }
 } // namespace
@@ -225,29 +372,141 @@ private slots:
         for (const FieldEntry &entry : fieldEntries()) {
             for (const TypedText &typed : typedTexts()) {
                 const QString row = entry.field + QStringLiteral(" \"") + typed.text + u'"';
-                std::unique_ptr<ZrFigure> figure = entry.make();
-                const QByteArray before = figureBytes(figure.get());
+                GADFactory registry;
+                ZrFigure *figure = placed(registry, entry.tool);
+                const QByteArray before = figureBytes(figure);
                 fake.messages.clear();
-                const bool taken = entry.run(figure.get(), typed.text);
+                const bool taken = entry.run(figure, typed.text);
                 const std::optional<double> expected = entry.takes(typed);
                 if (taken) {
                     QVERIFY2(fake.messages.isEmpty(), qPrintable(row));
                     QVERIFY2(expected, qPrintable(row + QStringLiteral(" was taken")));
-                    const double drawn = entry.drawn(figure.get());
-                    QVERIFY2(std::fabs(drawn - *expected) <= 1e-9 * std::fabs(*expected),
-                        qPrintable(row + QStringLiteral(": %1").arg(drawn, 0, 'g', 17)));
+                    QVERIFY2(entry.shows(figure, *expected),
+                        qPrintable(row + QStringLiteral(" is not shown")));
                     continue;
                 }
                 QVERIFY2(!expected, qPrintable(row + QStringLiteral(" was refused")));
                 QCOMPARE(fake.messages.size(), 1);
                 const QString words = fake.messages.first().text;
-                const bool named = words.startsWith(entry.field + QStringLiteral(": \""))
+                bool named = words.startsWith(entry.field + QStringLiteral(": \""))
                     && words.contains(u'"' + typed.text + u'"');
-                QVERIFY2(named || (!entry.otherRefusal.isEmpty() && words.contains(u'.')),
-                    qPrintable(row + QStringLiteral(": ") + words));
-                QVERIFY2(figureBytes(figure.get()) == before, qPrintable(row));
+                for (const QString &other : entry.related)
+                    named = named || other == u'*' || words.startsWith(other + u':');
+                QVERIFY2(named, qPrintable(row + QStringLiteral(": ") + words));
+                QVERIFY2(figureBytes(figure) == before, qPrintable(row));
             }
         }
+    }
+
+    /// Reversed ranges: a Minimum at or above the Maximum is refused.
+    void reversedAxisIsRefused_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("max");
+        QTest::newRow("5 and -5") << "5"
+                                  << "-5";
+        QTest::newRow("3 and 3") << "3"
+                                 << "3";
+    }
+    void reversedAxisIsRefused()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, max);
+        GADFactory registry;
+        auto *line = static_cast<ZrFigNumberLine *>(placed(registry, ToolNumberLine));
+        const QByteArray before = figureBytes(line);
+        ZrNumberLineProperties dialog;
+        dialog.loadFigure(line);
+        dialog.min->setText(min);
+        dialog.max->setText(max);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
+        QCOMPARE(ZrFakeInteraction::active().messages.first().text,
+            QStringLiteral("Maximum: \"%1\" cannot be used; type a number above %2 (the Minimum).")
+                .arg(max, min));
+        QCOMPARE(figureBytes(line), before);
+    }
+
+    /// Bounds typed in either order are read as the range between them:
+    /// the probability between them is never negative.
+    void normalCurveBoundsReadInOrder_data()
+    {
+        QTest::addColumn<QString>("low");
+        QTest::addColumn<QString>("high");
+        QTest::addColumn<double>("lower");
+        QTest::addColumn<double>("upper");
+        QTest::newRow("1 and -1") << "1"
+                                  << "-1" << -1.0 << 1.0;
+        QTest::newRow("-1 and 1") << "-1"
+                                  << "1" << -1.0 << 1.0;
+        QTest::newRow("2 and 0.5") << "2"
+                                   << "0.5" << 0.5 << 2.0;
+        QTest::newRow("-1 and -3") << "-1"
+                                   << "-3" << -3.0 << -1.0;
+        QTest::newRow("pi key and 0") << QString::fromUtf16(u"\u03c0") << "0" << 0.0 << M_PI;
+    }
+    void normalCurveBoundsReadInOrder()
+    {
+        QFETCH(QString, low);
+        QFETCH(QString, high);
+        QFETCH(double, lower);
+        QFETCH(double, upper);
+        GADFactory registry;
+        auto *curve = static_cast<ZrFigNorm *>(placed(registry, ToolNormalCurve));
+        ZrNormDistProperties dialog(curve->normData());
+        for (const auto &[name, text] :
+            {std::pair {"lowBound", low}, std::pair {"highBound", high}})
+            for (QLineEdit *edit : dialog.findChildren<QLineEdit *>(QLatin1String(name)))
+                if (edit->isVisibleTo(&dialog))
+                    edit->setText(text);
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // The reference: the standard normal's P(lower < z < upper) from the
+        // error function, rounded to the 4 decimals the label shows.
+        const double between
+            = (std::erf(upper / std::sqrt(2.0)) - std::erf(lower / std::sqrt(2.0))) / 2;
+        QCOMPARE(curve->variableValue(QStringLiteral("$between")), formatPlainNumber(between, 4));
+        QCOMPARE(curve->variableValue(QStringLiteral("$low")).toDouble(), lower);
+        QVERIFY(curve->variableValue(QStringLiteral("$between")).toDouble() >= 0);
+    }
+
+    /// Clock times: a time of day is drawn, anything else refused.
+    void clockTimes_data()
+    {
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<int>("hours"); // -1: refused
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("10:30") << "10:30" << 10 << 30;
+        QTest::newRow("15:05:20") << "15:05:20" << 3 << 5;
+        QTest::newRow("1030") << "1030" << 10 << 30;
+        QTest::newRow("0:00") << "0:00" << 0 << 0;
+        QTest::newRow("23:59") << "23:59" << 11 << 59;
+        QTest::newRow("25:61") << "25:61" << -1 << 0;
+        QTest::newRow("12:60") << "12:60" << -1 << 0;
+        QTest::newRow("abc") << "abc" << -1 << 0;
+        QTest::newRow("empty") << "" << -1 << 0;
+        QTest::newRow("7") << "7" << -1 << 0;
+    }
+    void clockTimes()
+    {
+        QFETCH(QString, time);
+        QFETCH(int, hours);
+        GADFactory registry;
+        auto *clock = static_cast<ZrFigClock *>(placed(registry, ToolClock));
+        const QByteArray before = figureBytes(clock);
+        const bool taken = pressOk(clock, &ZrClockProperties::time, time);
+        QCOMPARE(taken, hours >= 0);
+        if (!taken) {
+            QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
+            QVERIFY(ZrFakeInteraction::active().messages.first().text.startsWith(
+                QStringLiteral("Time: \"%1\" cannot be used; type a time of day").arg(time)));
+            QCOMPARE(figureBytes(clock), before);
+            return;
+        }
+        paint(clock);
+        QCOMPARE(clock->hours, hours);
+        QTEST(clock->minutes, "minutes");
     }
 
     /// The refusal says what is allowed.
@@ -267,9 +526,9 @@ private slots:
     void refusalsSayWhatIsAllowed()
     {
         QFETCH(QString, text);
-        std::unique_ptr<ZrFigure> figure = ruler();
-        QVERIFY(!pressOk(
-            static_cast<ZrFigRuler *>(figure.get()), &ZrRulerProperties::startScale, text));
+        GADFactory registry;
+        QVERIFY(!pressOk(static_cast<ZrFigRuler *>(placed(registry, ToolRuler)),
+            &ZrRulerProperties::startScale, text));
         QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
         QTEST(ZrFakeInteraction::active().messages.first().text, "message");
         QCOMPARE(
@@ -279,10 +538,11 @@ private slots:
     /// Sides that make no triangle are refused in the solver's words.
     void noTriangleIsRefused()
     {
-        std::unique_ptr<ZrFigure> figure = rightTriangle();
-        const QByteArray before = figureBytes(figure.get());
+        GADFactory registry;
+        ZrFigure *figure = placed(registry, ToolTriangleScalene);
+        const QByteArray before = figureBytes(figure);
         ZrTriangleProperties dialog;
-        dialog.loadFigure(static_cast<ZrFigTriangle *>(figure.get()));
+        dialog.loadFigure(static_cast<ZrFigTriangle *>(figure));
         dialog.fields[ZrGRTriangle::SideA]->setText(QStringLiteral("10"));
         dialog.accept();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
@@ -291,7 +551,7 @@ private slots:
                      QStringLiteral("Not a triangle.")),
             qPrintable(ZrFakeInteraction::active().messages.first().text));
         QCOMPARE(dialog.fields[ZrGRTriangle::SideA]->text(), QStringLiteral("10"));
-        QCOMPARE(figureBytes(figure.get()), before);
+        QCOMPARE(figureBytes(figure), before);
     }
 };
 

@@ -109,6 +109,34 @@ std::optional<int> ZrFieldCheck::wholeNumber(
     return int(*value);
 }
 
+void ZrFieldCheck::axis(const QLineEdit *min, const QLineEdit *max, const QLineEdit *minor,
+    const QLineEdit *major, const QString (&names)[4], int mostTicks)
+{
+    const std::optional<double> low = number(min, names[0], ZrFieldRange::anyNumber());
+    const std::optional<double> high = number(max, names[1], ZrFieldRange::anyNumber());
+    if (!low || !high)
+        return;
+    if (!(*high > *low)) {
+        ZrFieldRange above = ZrFieldRange::above(*low);
+        above.allowed = tr("a number above %1 (the %2)").arg(boundText(*low), names[0]);
+        number(max, names[1], above);
+        return;
+    }
+    const double finest = (*high - *low) / mostTicks;
+    const QLineEdit *steps[2] = {minor, major};
+    for (int k = 0; k < 2; ++k) {
+        if (!steps[k])
+            continue;
+        ZrFieldRange range = ZrFieldRange::from(finest, std::numeric_limits<double>::infinity());
+        range.allowed = tr("a number of %1 or more (at most %2 ticks from %3 to %4)")
+                            .arg(formatPlainNumber(finest, 6), QString::number(mostTicks),
+                                boundText(*low), boundText(*high));
+        if (!std::isfinite(finest))
+            range = ZrFieldRange::above(0);
+        number(steps[k], names[k + 2], range);
+    }
+}
+
 void ZrFieldCheck::refuse(QWidget *focus, const QString &message)
 {
     if (!m_message.isEmpty())

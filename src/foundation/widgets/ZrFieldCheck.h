@@ -53,6 +53,12 @@ public:
         const QString &text, QWidget *focus, const QString &name, const ZrFieldRange &range);
     /// As number() with a whole-number range, as an int.
     std::optional<int> wholeNumber(const QLineEdit *field, const QString &name, int low, int high);
+    /// An axis: Minimum and Maximum numbers (with mayBeInfinite none), the
+    /// Maximum above the Minimum; each tick step (null: none) a number above
+    /// 0 that gives at most mostTicks ticks between them. names: Minimum,
+    /// Maximum, minor and major step, as the page shows them.
+    void axis(const QLineEdit *min, const QLineEdit *max, const QLineEdit *minor,
+        const QLineEdit *major, const QString (&names)[4], int mostTicks);
     /// Keeps a refusal of a rule across fields ("Maximum" must be above
     /// "Minimum"), when it is the first.
     void refuse(QWidget *focus, const QString &message);
