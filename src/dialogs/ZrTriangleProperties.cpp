@@ -143,20 +143,24 @@ std::optional<double> ZrTriangleProperties::allowedValue(int measure, ZrFieldChe
 
 void ZrTriangleProperties::checkFields(ZrFieldCheck &check)
 {
-    bool typed = false;
+    // Every typed value is given before the triangle is solved again.
+    std::array<std::optional<double>, 6> typed;
     for (int k = 0; k < 6; ++k) {
         if (fields[k]->isEnabled() && fields[k]->text() != shownTexts[k]) {
-            typed = true;
-            if (!allowedValue(k, &check))
+            typed[k] = allowedValue(k, &check);
+            if (!typed[k])
                 return;
         }
     }
-    if (typed) {
-        for (int k = 0; k < 6; ++k) {
-            if (fields[k]->isEnabled() && fields[k]->text() != shownTexts[k])
-                readField(ZrGRTriangle::Measure(k));
+    bool changed = false;
+    for (int k = 0; k < 6; ++k) {
+        if (typed[k]) {
+            solver.given[k] = k >= ZrGRTriangle::SideA ? *typed[k] / unitFactor : *typed[k];
+            changed = true;
         }
     }
+    if (changed)
+        updateTriangle();
     const QString words = solver.solve();
     if (!solver.isSolved)
         check.refuse(fields[0], words);
