@@ -1,5 +1,7 @@
 #include "GADFactory.h"
 #include "GADMath.h"
+#include "ZrAScalesPage.h"
+#include "ZrAxesPageHost.h"
 #include "ZrAxis5.h"
 #include "ZrBearingsProperties.h"
 #include "ZrClockProperties.h"
@@ -28,6 +30,7 @@
 #include "ZrNumberLineProperties.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
+#include "ZrOptionPlane5.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrRulerProperties.h"
 #include "ZrShapeFigures.h"
@@ -394,6 +397,69 @@ private slots:
                     named = named || other == u'*' || words.startsWith(other + u':');
                 QVERIFY2(named, qPrintable(row + QStringLiteral(": ") + words));
                 QVERIFY2(figureBytes(figure) == before, qPrintable(row));
+            }
+        }
+    }
+
+    /// The Scales page of a plane from -10 to 10 (minor 1, major 2): x
+    /// Maximum and x Minor take what the axis can draw, else are refused by
+    /// name and the plane keeps its texts.
+    void scalesPageTakesOrRefuses()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        struct ScaleField
+        {
+            const char *object;
+            QString name;
+            QString ZrOptionAxes2::*text;
+            std::function<std::optional<double>(const TypedText &)> takes;
+        };
+        const ScaleField fields[] = {{"xMax", QStringLiteral("x Maximum"), &ZrOptionAxes2::max,
+                                         [](const TypedText &typed) -> std::optional<double> {
+                                             // Above -10, with at most 200 ticks of 1.
+                                             const std::optional<double> v
+                                                 = within(typed, -10, 190);
+                                             return v && *v > -10 ? v : std::nullopt;
+                                         }},
+            {"xMinor", QStringLiteral("x Minor"), &ZrOptionAxes2::minor,
+                [](const TypedText &typed) { return within(typed, 0.1, 1e308); }}};
+        for (const ScaleField &field : fields) {
+            for (const TypedText &typed : typedTexts()) {
+                const QString row = field.name + QStringLiteral(" \"") + typed.text + u'"';
+                ZrOptionPlane5 plane;
+                for (ZrOptionAxes2 *axis : {&plane.xAxis, &plane.yAxis}) {
+                    axis->min = QStringLiteral("-10");
+                    axis->max = QStringLiteral("10");
+                    axis->minor = QStringLiteral("1");
+                    axis->major = QStringLiteral("2");
+                    axis->autoMin = axis->autoMax = axis->autoMinor = axis->autoMajor = false;
+                    axis->logScale = false;
+                }
+                plane.scaleRestriction = ZrOptionPlane5::ScaleFree;
+                const ZrOptionAxes2 before = plane.xAxis;
+                ZrAxesPageHost host;
+                auto *page = new ZrAScalesPage(&plane);
+                host.addPage(QStringLiteral("Scale"), page);
+                host.setCurrentPage(page);
+                pageChild<QLineEdit>(page, field.object)->setText(typed.text);
+                fake.messages.clear();
+                host.accept();
+                const std::optional<double> expected = field.takes(typed);
+                if (host.result() == QDialog::Accepted) {
+                    QVERIFY2(expected, qPrintable(row + QStringLiteral(" was taken")));
+                    QCOMPARE(plane.xAxis.*field.text, typed.text);
+                    QVERIFY2(same(parseFractionText(plane.xAxis.*field.text, true), *expected),
+                        qPrintable(row));
+                    continue;
+                }
+                QVERIFY2(!expected, qPrintable(row + QStringLiteral(" was refused")));
+                QCOMPARE(fake.messages.size(), 1);
+                QVERIFY2(fake.messages.first().text.startsWith(
+                             field.name + QStringLiteral(": \"") + typed.text + u'"')
+                        || fake.messages.first().text.startsWith(QStringLiteral("x Minor: ")),
+                    qPrintable(row + QStringLiteral(": ") + fake.messages.first().text));
+                QCOMPARE(plane.xAxis.max, before.max);
+                QCOMPARE(plane.xAxis.minor, before.minor);
             }
         }
     }
