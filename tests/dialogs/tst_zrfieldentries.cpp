@@ -25,6 +25,7 @@
 #include "ZrFigUnitCircle.h"
 #include "ZrGridDotProperties.h"
 #include "ZrInstrumentFigures.h"
+#include "ZrLength.h"
 #include "ZrLineProperties.h"
 #include "ZrNormDistProperties.h"
 #include "ZrNumberLineProperties.h"
@@ -461,6 +462,34 @@ private slots:
                 QCOMPARE(plane.xAxis.max, before.max);
                 QCOMPARE(plane.xAxis.minor, before.minor);
             }
+        }
+    }
+
+    /// A line's typed length is read as typed, in scientific notation too,
+    /// and refused past what the page holds (30000 cm), never changed.
+    void lineLengthEntry_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<double>("hundredths");
+        QTest::newRow("1e300") << "1e300" << false << 0.0;
+        QTest::newRow("99999999999") << "99999999999" << false << 0.0;
+        QTest::newRow("30000") << "30000" << true << 3e7;
+        QTest::newRow("30001") << "30001" << false << 0.0;
+        QTest::newRow("1e-300") << "1e-300" << true << 1e-297;
+        QTest::newRow("2e1") << "2e1" << true << 20000.0;
+        QTest::newRow("abc") << "abc" << false << 0.0;
+    }
+    void lineLengthEntry()
+    {
+        QFETCH(QString, length);
+        QFETCH(bool, readable);
+        const int cm = ZrLength::Centimetre;
+        QCOMPARE(ZrLineEntry::readable(ToolLineRTH, length, QStringLiteral("0"), cm), readable);
+        if (readable) {
+            const ZrVector end = ZrLineEntry::endPoint(
+                ToolLineRTH, ZrVector(0, 0), length, QStringLiteral("0"), cm);
+            QTEST(end.x, "hundredths");
         }
     }
 
