@@ -110,6 +110,8 @@ struct ZrAxis5State
 class ZrAxis5 : public ZrAxis5State
 {
 public:
+    /// The tick loops of a linear scale stop after this many positions.
+    static constexpr int tickLimit = 200;
     /// The point of values that cannot be placed.
     static ZrVector missingPoint() { return ZrVector(zrMissingValue, zrMissingValue); }
 

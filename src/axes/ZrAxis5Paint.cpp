@@ -18,8 +18,6 @@
 using namespace ZrAxisGeometry;
 
 namespace {
-/// The tick loops of a linear scale stop after this many positions.
-constexpr int tickLimit = 200;
 /// Every grid loop stops after this many lines (typed steps can ask for
 /// millions).
 constexpr int gridLineLimit = 2000;

@@ -1,5 +1,6 @@
 #include "ZrBearingsProperties.h"
 
+#include "ZrFieldCheck.h"
 #include "ZrFigBearing.h"
 #include "ZrLineEndCombo.h"
 
@@ -152,6 +153,15 @@ void ZrBearingsProperties::storeInto(ZrEditDataBearing &record) const
     record.showEsw = showEsw->isChecked();
     record.showArc = showArc->isChecked();
     record.bearingStyle = ZrAxesPageFields::checkedNumber(styleButtons, record.bearingStyle);
+}
+
+void ZrBearingsProperties::checkFields(ZrFieldCheck &check)
+{
+    if (bearingString->text() == loadedText || ZrFigBearing::degreesOfText(bearingString->text()))
+        return;
+    check.refuse(bearingString,
+        ZrFieldCheck::refusal(tr("Bearing"), bearingString->text(),
+            tr("a bearing such as 120 (degrees from 0 to 360), N45E or SW")));
 }
 
 void ZrBearingsProperties::applyToFigure(ZrFigBearing *figure)

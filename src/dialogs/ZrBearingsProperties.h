@@ -50,6 +50,8 @@ public:
     ZrDialogFontRow fontRow;
 
 protected:
+    /// A typed bearing reads (ZrFigBearing::degreesOfText).
+    void checkFields(ZrFieldCheck &check) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ZrClockProperties.h"
 
+#include "ZrFieldCheck.h"
 #include "ZrFigClock.h"
 #include "ZrNumeric.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -192,4 +194,32 @@ void ZrClockProperties::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     paintPreview(&painter, preview->geometry());
+}
+
+bool ZrClockProperties::isTimeOfDay(const QString &text)
+{
+    static const QRegularExpression separated(
+        QStringLiteral("^\\s*(\\d{1,2})[^\\d](\\d{1,2})(?:[^\\d](\\d{1,2}))?\\s*$"));
+    static const QRegularExpression digits(QStringLiteral("^\\s*(\\d{1,2})(\\d{2})\\s*$"));
+    QRegularExpressionMatch match = separated.match(text);
+    if (!match.hasMatch())
+        match = digits.match(text);
+    if (!match.hasMatch())
+        return false;
+    const int limits[3] = {23, 59, 59};
+    for (int k = 0; k < 3; ++k) {
+        const QString part = match.captured(k + 1);
+        if (!part.isEmpty() && part.toInt() > limits[k])
+            return false;
+    }
+    return true;
+}
+
+void ZrClockProperties::checkFields(ZrFieldCheck &check)
+{
+    if (!isTimeOfDay(time->text()))
+        check.refuse(time,
+            ZrFieldCheck::refusal(tr("Time"), time->text(),
+                tr("a time of day such as 10:30 or 10:30:15 (hours 0 to 23, minutes and seconds "
+                   "0 to 59)")));
 }

@@ -47,8 +47,15 @@ public:
     ZrDialogFontRow fontRow;
     QWidget *preview = nullptr;
 
+    /// A time of day as the clock reads it: hours 0 to 23, then minutes
+    /// and optionally seconds 0 to 59, each after one separator ("10:30",
+    /// "10:30:15", "10.30"), or three or four digits ("1030").
+    static bool isTimeOfDay(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// The time is a time of day.
+    void checkFields(ZrFieldCheck &check) override;
 
 private:
     void setupUi();

@@ -2,6 +2,7 @@
 
 #include "ZrColorButton.h"
 #include "ZrComboData.h"
+#include "ZrFieldCheck.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrInteraction.h"
 #include "ZrNumberText.h"
@@ -70,6 +71,17 @@ void ZrFigureProperties::setAsDefault()
     setAsDefaultPressed = true;
     ZrInteraction::instance().beep();
 }
+
+void ZrFigureProperties::accept()
+{
+    ZrFieldCheck check;
+    checkFields(check);
+    if (check.report(this))
+        QDialog::accept();
+}
+
+void ZrFigureProperties::checkFields(ZrFieldCheck &)
+{ }
 
 QVBoxLayout *ZrFigureProperties::buildFrameColumn()
 {

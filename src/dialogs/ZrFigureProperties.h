@@ -23,6 +23,7 @@ class QRadioButton;
 class QSlider;
 class QVBoxLayout;
 class ZrColorButton;
+class ZrFieldCheck;
 
 /// Settings keys with their values, in the order they are written.
 using ZrSettingsValues = QVector<QPair<QString, QVariant>>;
@@ -78,8 +79,13 @@ public slots:
     /// Remembers that the applied values become the family's defaults;
     /// beeps. Nothing is written yet.
     virtual void setAsDefault();
+    /// Closes only when checkFields() refuses nothing; else says why and
+    /// stays open, with nothing changed.
+    void accept() override;
 
 protected:
+    /// Checks the dialog's numeric fields at OK; the base has none.
+    virtual void checkFields(ZrFieldCheck &check);
     /// The right-hand column: a stretch, "Set As Default", a stretch and
     /// the vertical OK/Cancel box; connects them.
     QVBoxLayout *buildFrameColumn();

@@ -3,13 +3,17 @@
 #include "ZrColorButton.h"
 #include "ZrComboData.h"
 #include "ZrEditDataGridDot.h"
+#include "ZrFieldCheck.h"
+#include "ZrFigGridDot.h"
 #include "ZrFigure.h"
 #include "ZrInteraction.h"
+#include "ZrLength.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 #include "ZrPointStyleCombo.h"
+#include "ZrStreamChecks.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -247,6 +251,28 @@ void ZrGridDotProperties::loadFigure(ZrFigure *figure)
     xLog->setChecked(record->xLog);
     yLog->setChecked(record->yLog);
     updateEnabled();
+}
+
+void ZrGridDotProperties::checkFields(ZrFieldCheck &check)
+{
+    constexpr double finestSpacing = 50; // 0.5 mm
+    ZrLength bound;
+    bound.unit = bound.defaultUnit = ZrLength::measurementUnit();
+    const QString allowed = tr("a length from %1 to %2, such as 5mm")
+                                .arg(bound.textFor(finestSpacing, true, -1),
+                                    bound.textFor(ZrStreamChecks::largestCoordinate, true, 0));
+    for (auto [edit, name] :
+        {std::pair {majorSize, tr("Major Size")}, std::pair {minorSize, tr("Minor Size")}}) {
+        const double spacing = ZrFigGridDot::spacingOf(edit->text());
+        if (!(spacing >= finestSpacing && spacing <= ZrStreamChecks::largestCoordinate))
+            check.refuse(edit, ZrFieldCheck::refusal(name, edit->text(), allowed));
+    }
+    for (auto [edit, name] :
+        {std::pair {majorAngle, tr("Major Angle")}, std::pair {minorAngle, tr("Minor Angle")}}) {
+        ZrFieldRange range = ZrFieldRange::from(0, 360);
+        range.lowIncluded = false;
+        check.number(edit, name, range);
+    }
 }
 
 void ZrGridDotProperties::applyToFigure(ZrFigure *figure)

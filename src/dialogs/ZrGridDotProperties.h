@@ -68,6 +68,11 @@ public slots:
     /// Enables the widgets that the ticked lattice and type use.
     void updateEnabled();
 
+protected:
+    /// The sizes: lengths from 0.5 mm (finer fills the paper) to what the
+    /// page can hold; the angles: numbers above 0 up to 360.
+    void checkFields(ZrFieldCheck &check) override;
+
 private:
     void setupUi();
 };

@@ -2,6 +2,7 @@
 
 #include "ZrColorButton.h"
 #include "ZrEditDataLine.h"
+#include "ZrFieldCheck.h"
 #include "ZrFigLine.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrLineEndCombo.h"
@@ -112,10 +113,9 @@ void ZrLineProperties::setupUi()
         tr("Show measurement on line instead of text"));
     decimalPlaces = new QLineEdit(textBox);
     decimalPlaces->setObjectName(QStringLiteral("decimalPlaces"));
-    decimalPlaces->setInputMask(QStringLiteral("9; "));
     decimalPlaces->setPlaceholderText(QStringLiteral("2"));
     decimalPlaces->setToolTip(tr("Number of decimal places to use for measurement"));
-    decimalPlaces->setMaximumWidth(30);
+    decimalPlaces->setMaximumWidth(40);
     withUnits
         = checkBox(textBox, "withUnits", tr("With Units"), tr("Show the units of measurement"));
     auto *measureRow = new QHBoxLayout;
@@ -238,6 +238,13 @@ void ZrLineProperties::accept()
     }
     problem->hide();
     ZrFigureProperties::accept();
+}
+
+void ZrLineProperties::checkFields(ZrFieldCheck &check)
+{
+    if (!decimalPlaces->text().trimmed().isEmpty())
+        check.wholeNumber(
+            decimalPlaces, tr("Decimal places"), 0, ZrEditDataLine::mostDecimalPlaces);
 }
 
 void ZrLineProperties::reverse()

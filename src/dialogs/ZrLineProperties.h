@@ -60,6 +60,9 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    /// The measurement's decimal places: empty (2) or a whole number from
+    /// 0 to 9.
+    void checkFields(ZrFieldCheck &check) override;
 
 private:
     void setupUi();

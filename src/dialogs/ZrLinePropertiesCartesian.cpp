@@ -1,6 +1,8 @@
 #include "ZrLinePropertiesCartesian.h"
 
 #include "ZrInteraction.h"
+#include "ZrLength.h"
+#include "ZrStreamChecks.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -60,9 +62,16 @@ void ZrLinePropertiesCartesian::accept()
     }
     QLineEdit *field = unreadable == 1 ? param1 : param2;
     const QString caption = (unreadable == 1 ? label : label_2)->text();
-    problem->setText(tr("%1: \"%2\" is not a number. Type a number, such as 3.5, with a "
-                        "unit if you wish.")
-                         .arg(caption, field->text()));
+    const bool angle = unreadable == 2 && label->text() != QStringLiteral("x");
+    const int unit = ZrLength::measurementUnit();
+    ZrLength longest;
+    longest.unit = longest.defaultUnit = unit;
+    longest.hundredths = ZrStreamChecks::largestCoordinate;
+    problem->setText(angle ? tr("%1: \"%2\" cannot be used; type an angle, such as 30.")
+                                 .arg(caption, field->text())
+                           : tr("%1: \"%2\" cannot be used; type a number, such as 3.5, with a "
+                                "unit if you wish, from -%3 to %3.")
+                                 .arg(caption, field->text(), longest.text(true, 0)));
     problem->show();
     // The dialog grows to show the whole reason.
     adjustSize();

@@ -6,6 +6,7 @@
 #include "ZrColorButton.h"
 #include "ZrComboData.h"
 #include "ZrEditDataNorm.h"
+#include "ZrFieldCheck.h"
 #include "ZrFigureProperties.h"
 #include "ZrImageUtilities.h"
 #include "ZrInteraction.h"
@@ -173,6 +174,17 @@ void ZrNormalDistributionPropertiesPage::updateOptions()
     int style = int(curve->brush.style());
     if (storeComboData(shadeStyle, style))
         curve->brush.setStyle(Qt::BrushStyle(style));
+}
+
+void ZrNormalDistributionPropertiesPage::checkFields(ZrFieldCheck &check)
+{
+    if (!curve)
+        return;
+    check.number(mean, tr("Mean"), ZrFieldRange::anyNumber());
+    check.number(standardDeviation, tr("Standard Deviation"), ZrFieldRange::above(0));
+    check.number(population, tr("Population"), ZrFieldRange::above(0));
+    check.number(lowBound, tr("Low Bound"), ZrFieldRange::anyNumber());
+    check.number(highBound, tr("High Bound"), ZrFieldRange::anyNumber());
 }
 
 void ZrNormalDistributionPropertiesPage::update()

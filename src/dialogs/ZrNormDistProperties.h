@@ -49,6 +49,9 @@ public slots:
     /// stored.
     void update() override;
     void updateWidgets() override;
+    /// A number for the mean and the bounds, a deviation and a population
+    /// above 0.
+    void checkFields(ZrFieldCheck &check) override;
     /// The widgets into the curve. A number that does not read keeps its
     /// field; a style no item carries is kept.
     virtual void updateOptions();

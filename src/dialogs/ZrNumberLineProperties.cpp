@@ -1,7 +1,9 @@
 #include "ZrNumberLineProperties.h"
 
+#include "ZrAxis5.h"
 #include "ZrBreakCombo.h"
 #include "ZrColorButton.h"
+#include "ZrFieldCheck.h"
 #include "ZrFigNumberLine.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrLineStyleCombo.h"
@@ -183,6 +185,12 @@ void ZrNumberLineProperties::loadFigure(ZrFigNumberLine *figure)
         functions[size_t(k)]->setText(record->intervalTexts[size_t(k)]);
     }
     updateEnabled();
+}
+
+void ZrNumberLineProperties::checkFields(ZrFieldCheck &check)
+{
+    const QString names[4] = {tr("Minimum"), tr("Maximum"), tr("Minor Ticks"), tr("Major Ticks")};
+    check.axis(min, max, minor, major, names, ZrAxis5::tickLimit);
 }
 
 void ZrNumberLineProperties::applyToFigure(ZrFigNumberLine *figure)

@@ -55,6 +55,10 @@ public slots:
     /// `breakStyle` follows "Allow Broken Scales", `scale` "Fixed".
     void updateEnabled();
 
+protected:
+    /// Minimum below Maximum, tick steps above 0 that the axis can draw.
+    void checkFields(ZrFieldCheck &check) override;
+
 private:
     void setupUi();
 };

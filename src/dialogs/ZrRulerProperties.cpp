@@ -1,5 +1,7 @@
 #include "ZrRulerProperties.h"
 
+#include "GADMath.h"
+#include "ZrFieldCheck.h"
 #include "ZrFigRuler.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
@@ -15,6 +17,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <limits>
 
 namespace {
 constexpr int sliderMax = 20;
@@ -134,6 +138,7 @@ void ZrRulerProperties::loadFigure(ZrFigRuler *figure)
     const ZrEditDataRuler *record = figure ? figure->rulerData() : nullptr;
     if (!record)
         return;
+    rulerLength = GADMath::norm(figure->points.at(1)->position - figure->points.at(0)->position);
     selectData(units, record->scaleType);
     height->setValue(truncatedToInt(qBound(0.0, record->rulerWidth / heightStep, 1.0 * sliderMax)));
     margin->setValue(qBound(0, record->margin / marginStep, sliderMax));
@@ -160,6 +165,26 @@ void ZrRulerProperties::storeInto(ZrEditDataRuler &record) const
     record.showScale = showScale->isChecked();
     record.reverseScale = reverseScale->isChecked();
     fontRow.store(record.font, record.fontColor);
+}
+
+void ZrRulerProperties::checkFields(ZrFieldCheck &check)
+{
+    constexpr int widestStart = 999999;
+    check.wholeNumber(startScale, tr("Start Scale At"), -widestStart, widestStart);
+    ZrEditDataRuler steps;
+    storeData(units, steps.scaleType);
+    steps.applyScaleType();
+    // The finest factor whose ticks the ruler draws (at most maximumTicks).
+    const double finest = rulerLength / (steps.tickSpacing * ZrFigRuler::maximumTicks);
+    ZrFieldRange range = ZrFieldRange::above(0);
+    if (finest > 0) {
+        range = ZrFieldRange::from(finest, std::numeric_limits<double>::infinity());
+        range.allowed = tr("a number of %1 or more, so that the ticks can be drawn")
+                            .arg(formatPlainNumber(finest, 6));
+        if (formatPlainNumber(finest, 6) == QStringLiteral("0"))
+            range.allowed = tr("a number above 0");
+    }
+    check.number(scaleFactor, tr("Scale Factor"), range);
 }
 
 void ZrRulerProperties::applyToFigure(ZrFigRuler *figure)

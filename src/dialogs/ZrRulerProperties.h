@@ -46,6 +46,13 @@ public:
     QLineEdit *scaleFactor = nullptr;
     ZrDialogFontRow fontRow;
     QWidget *render = nullptr;
+    /// The edited ruler's length in page units; 0 before a ruler is loaded.
+    double rulerLength = 0;
+
+protected:
+    /// Start Scale At: a whole number from -999999 to 999999; Scale Factor:
+    /// a number above 0 whose ticks the ruler can draw.
+    void checkFields(ZrFieldCheck &check) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,9 +1,11 @@
 #include "ZrTriangleProperties.h"
 
+#include "ZrFieldCheck.h"
 #include "ZrFigTriangle.h"
 #include "ZrFramePositions.h"
 #include "ZrLength.h"
 #include "ZrNumberText.h"
+#include "ZrStreamChecks.h"
 
 #include <QDialogButtonBox>
 #include <QFrame>
@@ -19,6 +21,12 @@
 
 namespace {
 constexpr int shownDecimals = 2;
+const char *const captions[6] = {QT_TRANSLATE_NOOP("ZrTriangleProperties", "Angle A"),
+    QT_TRANSLATE_NOOP("ZrTriangleProperties", "Angle B"),
+    QT_TRANSLATE_NOOP("ZrTriangleProperties", "Angle C"),
+    QT_TRANSLATE_NOOP("ZrTriangleProperties", "Side a"),
+    QT_TRANSLATE_NOOP("ZrTriangleProperties", "Side b"),
+    QT_TRANSLATE_NOOP("ZrTriangleProperties", "Side c")};
 } // namespace
 
 ZrTriangleProperties::ZrTriangleProperties(QWidget *parent) : ZrFigureProperties(parent)
@@ -47,8 +55,6 @@ void ZrTriangleProperties::setupUi()
     measures->setObjectName(QStringLiteral("groupBox"));
     auto *grid = new QGridLayout(measures);
     const char *const names[6] = {"angle_1", "angle_2", "angle_3", "side_1", "side_2", "side_3"};
-    const char *const captions[6] = {QT_TR_NOOP("Angle A"), QT_TR_NOOP("Angle B"),
-        QT_TR_NOOP("Angle C"), QT_TR_NOOP("Side a"), QT_TR_NOOP("Side b"), QT_TR_NOOP("Side c")};
     for (int k = 0; k < 6; ++k) {
         // The separating line takes row 3.
         const int row = k < 3 ? k : k + 1;
@@ -90,7 +96,11 @@ void ZrTriangleProperties::showValues()
     const auto &values = solver.isSolved ? solver.solved : solver.given;
     for (int k = 0; k < 6; ++k) {
         const double shown = k < 3 ? values[k] : values[k] * unitFactor;
-        fields[k]->setText(formatPlainNumber(shown, shownDecimals));
+        // A typed text the field refuses stays for OK to name.
+        if (fields[k]->text() != shownTexts[k] && !allowedValue(k, nullptr))
+            continue;
+        shownTexts[k] = formatPlainNumber(shown, shownDecimals);
+        fields[k]->setText(shownTexts[k]);
     }
     updating = false;
 }
@@ -99,13 +109,61 @@ void ZrTriangleProperties::readField(ZrGRTriangle::Measure measure)
 {
     if (updating)
         return;
-    double value = 0;
-    if (!readNumber(fields[measure]->text(), &value))
-        value = 0;
+    if (fields[measure]->text() == shownTexts[measure])
+        return;
+    const std::optional<double> typed = allowedValue(measure, nullptr);
+    if (!typed)
+        return;
+    double value = *typed;
     if (measure >= ZrGRTriangle::SideA)
         value /= unitFactor;
-    solver.given[measure] = std::isfinite(value) && value > 0 ? value : 0;
+    solver.given[measure] = value;
     updateTriangle();
+}
+
+std::optional<double> ZrTriangleProperties::allowedValue(int measure, ZrFieldCheck *check) const
+{
+    // 0 (or nothing) leaves the value out, as the dialog shows it.
+    if (fields[measure]->text().trimmed().isEmpty())
+        return 0.0;
+    ZrFieldRange range;
+    if (measure < ZrGRTriangle::SideA) {
+        range = ZrFieldRange::from(0, 180);
+        range.highIncluded = false;
+        range.allowed = tr("an angle above 0 and below 180, or 0 to leave it out");
+    } else {
+        const double longest = ZrStreamChecks::largestCoordinate * unitFactor;
+        range = ZrFieldRange::from(0, longest);
+        range.allowed = tr("a length above 0 and up to %1, or 0 to leave it out")
+                            .arg(formatPlainNumber(longest));
+    }
+    ZrFieldCheck own;
+    return (check ? *check : own).number(fields[measure], tr(captions[measure]), range);
+}
+
+void ZrTriangleProperties::checkFields(ZrFieldCheck &check)
+{
+    // Every typed value is given before the triangle is solved again.
+    std::array<std::optional<double>, 6> typed;
+    for (int k = 0; k < 6; ++k) {
+        if (fields[k]->isEnabled() && fields[k]->text() != shownTexts[k]) {
+            typed[k] = allowedValue(k, &check);
+            if (!typed[k])
+                return;
+        }
+    }
+    bool changed = false;
+    for (int k = 0; k < 6; ++k) {
+        if (typed[k]) {
+            solver.given[k] = k >= ZrGRTriangle::SideA ? *typed[k] / unitFactor : *typed[k];
+            changed = true;
+        }
+    }
+    if (changed)
+        updateTriangle();
+    const QString words = solver.solve();
+    if (!solver.isSolved)
+        check.refuse(fields[0], words);
 }
 
 void ZrTriangleProperties::updateTriangle()

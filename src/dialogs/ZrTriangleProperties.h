@@ -5,6 +5,7 @@
 #include "ZrGRTriangle.h"
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class ZrFigTriangle;
@@ -27,9 +28,13 @@ public:
     /// The six fields from the solver: solved values once solved, else the
     /// given ones, sides in the length unit.
     void showValues();
-    /// Stores one field's text as a given value: unreadable, empty or not
-    /// above 0 is not given. Then solves.
+    /// Stores one field's text as a given value and solves; "0" as shown
+    /// is not given. A text that is no value the field allows stays as
+    /// typed and changes nothing: OK names it.
     void readField(ZrGRTriangle::Measure measure);
+    /// The field's value when its text is one the field allows (an angle
+    /// above 0 and below 180, a side above 0 that the page can hold).
+    std::optional<double> allowedValue(int measure, ZrFieldCheck *check) const;
 
     /// The edge whose arrow is edited (0 to 2), -1 for none.
     qint32 edgeIndex = -1;
@@ -41,6 +46,9 @@ public:
 
     /// Angles A, B, C, then sides a, b, c (the solver's order).
     std::array<QLineEdit *, 6> fields {};
+    /// What showValues wrote into each field: a field still showing it was
+    /// not typed in.
+    std::array<QString, 6> shownTexts;
     QPushButton *spinButton = nullptr;
     QPushButton *resetButton = nullptr;
     ZrEdgeStyleGroup edgeStyle;
@@ -56,6 +64,11 @@ public slots:
     void updateA() { readField(ZrGRTriangle::AngleA); }
     void updateB() { readField(ZrGRTriangle::AngleB); }
     void updateC() { readField(ZrGRTriangle::AngleC); }
+
+protected:
+    /// Every typed field holds a value it allows, and the values make a
+    /// triangle (else the solver's words say why).
+    void checkFields(ZrFieldCheck &check) override;
 
 private:
     void setupUi();

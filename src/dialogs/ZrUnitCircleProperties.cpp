@@ -1,9 +1,11 @@
 #include "ZrUnitCircleProperties.h"
 
 #include "ZrColorButton.h"
+#include "ZrFieldCheck.h"
 #include "ZrFigUnitCircle.h"
 #include "ZrLineStyleCombo.h"
 #include "ZrLineWidthCombo.h"
+#include "ZrNumberText.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -139,6 +141,19 @@ void ZrUnitCircleProperties::loadFigure(ZrFigUnitCircle *figure)
         showLines[k]->setChecked(record->*showOf[k]);
     for (int k = 0; k < PenRows; ++k)
         pens[size_t(k)].load(record->*penOf[k]);
+}
+
+void ZrUnitCircleProperties::checkFields(ZrFieldCheck &check)
+{
+    qint32 mode
+        = radians->isChecked() ? ZrEditDataUnitCircle::PiRadians : ZrEditDataUnitCircle::Degrees;
+    if (ZrFigUnitCircle::radiansOfText(angle->text(), mode))
+        return;
+    const double turns = ZrFigUnitCircle::maximumTurns;
+    check.refuse(angle,
+        ZrFieldCheck::refusal(tr("Angle"), angle->text(),
+            tr("an angle of at most %1 turns either way, such as 30, 30` or 2pi/3")
+                .arg(formatPlainNumber(turns))));
 }
 
 void ZrUnitCircleProperties::applyToFigure(ZrFigUnitCircle *figure)

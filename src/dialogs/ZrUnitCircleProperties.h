@@ -41,6 +41,10 @@ public:
     std::array<QCheckBox *, 4> showLines {};
     std::array<ZrPenRow, PenRows> pens;
 
+protected:
+    /// The angle reads in the chosen unit within the figure's turns.
+    void checkFields(ZrFieldCheck &check) override;
+
 private:
     void setupUi();
 };

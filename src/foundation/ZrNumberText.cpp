@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 using CharBuffer = QVarLengthArray<char, 48>;
@@ -530,6 +531,14 @@ bool readFractionPartsQuickly(const QString &text, FractionParts &parts)
             if (i + 1 < size && text.at(i + 1) == u'i')
                 ++i;
         } else if (c == u'e') {
+            // An exponent ("1e5", "2e-3") goes to the general reader.
+            const char16_t before = i > 0 ? text.at(i - 1).unicode() : u' ';
+            if (((before >= u'0' && before <= u'9') || before == u'.' || before == u',')
+                && i + 1 < size) {
+                const char16_t next = text.at(i + 1).unicode();
+                if ((next >= u'0' && next <= u'9') || next == u'-' || next == u'+')
+                    return false;
+            }
             parts.e = true;
         } else if (c == u',') {
             coefficient[std::size_t(coefficientLength++)] = '.';
@@ -549,10 +558,53 @@ bool readFractionPartsQuickly(const QString &text, FractionParts &parts)
     return denominatorLength == 0 || readPlainDecimal(d, d + denominatorLength, parts.denominator);
 }
 
+bool isAsciiDigit(const QString &text, qsizetype i)
+{
+    return i >= 0 && i < text.size() && text.at(i) >= u'0' && text.at(i) <= u'9';
+}
+
+/// True for the 'e' at i that marks an exponent: digits (or digits and a
+/// point) before it, digits with an optional sign after it.
+bool isExponentMark(const QString &text, qsizetype i)
+{
+    const bool numberBefore = isAsciiDigit(text, i - 1)
+        || (i >= 2 && (text.at(i - 1) == u'.' || text.at(i - 1) == u',')
+            && isAsciiDigit(text, i - 2));
+    if (!numberBefore)
+        return false;
+    qsizetype j = i + 1;
+    if (j < text.size() && (text.at(j) == u'+' || text.at(j) == u'-'))
+        ++j;
+    return isAsciiDigit(text, j);
+}
+
+/// A decimal text with an exponent so far below zero that it underflows
+/// (which QString::toDouble refuses) reads as a zero of its sign, as strtod
+/// reads it; false for any other text.
+bool readUnderflow(const QString &text, double &value)
+{
+    const qsizetype mark = text.indexOf(u'e');
+    if (mark < 0 || mark + 1 >= text.size() || text.at(mark + 1) != u'-' || !isAscii(text))
+        return false;
+    const QByteArray bytes = text.toLatin1();
+    const char *begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const bool negative = *begin == '-';
+    if (*begin == '-' || *begin == '+')
+        ++begin;
+    double read = 0.0;
+    const auto result = std::from_chars(begin, end, read, std::chars_format::general);
+    if (result.ptr != end || result.ec != std::errc::result_out_of_range)
+        return false;
+    value = negative ? -0.0 : 0.0;
+    return true;
+}
+
 /// Every text: false for one that does not read.
 bool readFractionParts(QString text, FractionParts &parts)
 {
     text.replace(QLatin1String("pi"), QLatin1String("p"));
+    text.replace(QChar(u'\u03c0'), QLatin1Char('p'));
     if (text.isEmpty())
         return false;
     QString coefficientText;
@@ -563,6 +615,8 @@ bool readFractionParts(QString text, FractionParts &parts)
             break;
         if (c == u',')
             coefficientText.append(u'.');
+        else if (c == u'e' && isExponentMark(text, i))
+            coefficientText.append(c);
         else if (c == u'e')
             parts.e = true;
         else if (c == u'p')
@@ -575,7 +629,7 @@ bool readFractionParts(QString text, FractionParts &parts)
     } else if (!coefficientText.isEmpty()) {
         bool ok = false;
         parts.coefficient = coefficientText.toDouble(&ok);
-        if (!ok)
+        if (!ok && !readUnderflow(coefficientText, parts.coefficient))
             return false;
     }
     const QString denominatorText = i < text.size() ? text.mid(i + 1) : QString();
@@ -589,23 +643,49 @@ bool readFractionParts(QString text, FractionParts &parts)
 }
 } // namespace
 
-double parseFractionText(QString text, bool errorAsSentinel)
+namespace {
+/// The fraction text's value; false for a text that does not read or whose
+/// value is not finite ("nan", "inf", "1/0", "1e999").
+bool readFractionValue(const QString &text, double &value)
 {
-    const double error = errorAsSentinel ? zrMissingValue : 0.0;
     FractionParts parts;
     if (!readFractionPartsQuickly(text, parts)) {
         parts = FractionParts();
         if (!readFractionParts(text, parts))
-            return error;
+            return false;
     }
-    double value = parts.coefficient;
+    value = parts.coefficient;
     if (parts.pi)
         value *= zrPi;
     if (parts.e)
         value *= zrE;
     value /= parts.denominator;
+    return std::isfinite(value);
+}
+} // namespace
+
+double parseFractionText(QString text, bool errorAsSentinel)
+{
+    double value = 0.0;
     // "nan", "inf", "1/0" and "0/0" are no numbers a length or time can hold.
-    return std::isfinite(value) ? value : error;
+    if (!readFractionValue(text, value))
+        return errorAsSentinel ? zrMissingValue : 0.0;
+    return value;
+}
+
+std::optional<double> readTypedNumber(const QString &text, bool mayBeInfinite)
+{
+    const QString typed = text.trimmed();
+    if (mayBeInfinite) {
+        if (typed == QStringLiteral("\u221e") || typed == QStringLiteral("+\u221e"))
+            return std::numeric_limits<double>::infinity();
+        if (typed == QStringLiteral("-\u221e"))
+            return -std::numeric_limits<double>::infinity();
+    }
+    double value = 0.0;
+    if (!readFractionValue(typed, value))
+        return std::nullopt;
+    return value;
 }
 
 int classifyNumberText(const QString &text)

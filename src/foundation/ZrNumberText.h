@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class ZrConstantSet;
 
@@ -35,10 +36,17 @@ QChar digitAt(double x, int n);
 double parseLocaleNumber(QString text, const ZrConstantSet *constants);
 /// parseLocaleNumber (*text, null); 0 for a null pointer.
 double numberFromText(const QString *text);
-/// A number typed by the user: "pi" (case-sensitive) or "p" and "e" are
-/// factors, ',' is the decimal point, an optional "/" brings a denominator.
-/// Empty or unreadable text gives zrMissingValue when errorAsSentinel, else 0.
+/// A number typed by the user: "pi" (case-sensitive), "p" or the character
+/// pi and "e" are factors, ',' is the decimal point, an optional "/" brings a
+/// denominator. Digits, 'e' and digits with an optional sign are scientific
+/// notation ("1e300", "2e-3"); any other 'e' is the constant ("2e", "e/2").
+/// Empty, unreadable or infinite text gives zrMissingValue when
+/// errorAsSentinel, else 0.
 double parseFractionText(QString text, bool errorAsSentinel);
+/// The number a field holds, read as parseFractionText reads it (blanks
+/// around it ignored); none for text that is no finite number. With
+/// mayBeInfinite, "\u221e", "+\u221e" and "-\u221e" read as the infinities.
+std::optional<double> readTypedNumber(const QString &text, bool mayBeInfinite = false);
 /// What classifyNumberText finds.
 enum ZrNumberTextKind { NotNumberText = 0, DecimalNumberText = 1, ExactNumberText = 2 };
 /// A ZrNumberTextKind.

@@ -28,7 +28,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -531,6 +533,97 @@ private slots:
         w.trigger(QStringLiteral("Redo"));
         QVERIFY(f.edited(figure));
         w.page()->repaint();
+    }
+
+    /// Values a dialog cannot use, typed in the real window: OK says which
+    /// field, what was typed and what is allowed, the dialog stays open
+    /// (Cancel then closes it) and the figure and the undo list are as they
+    /// were. Good values are taken as typed.
+    void aFieldValueIsTakenOrRefusedByName_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QStringList>("typed"); // field name, text, field name, text ...
+        QTest::addColumn<QString>("refusal"); // how the message begins; empty: taken
+        QTest::newRow("ruler start 1e300")
+            << "ruler" << QStringList {"startScale", "1e300"}
+            << "Start Scale At: \"1e300\" cannot be used; type a whole number";
+        QTest::newRow("ruler factor 0")
+            << "ruler" << QStringList {"scaleFactor", "0"} << "Scale Factor: \"0\" cannot be used";
+        QTest::newRow("ruler factor 1e-300") << "ruler" << QStringList {"scaleFactor", "1e-300"}
+                                             << "Scale Factor: \"1e-300\" cannot be used";
+        QTest::newRow("ruler start 1e3") << "ruler" << QStringList {"startScale", "1e3"} << "";
+        QTest::newRow("no triangle")
+            << "triangle" << QStringList {"side_1", "1", "side_2", "1", "side_3", "10"}
+            << "Not a triangle.";
+        QTest::newRow("triangle side abc")
+            << "triangle" << QStringList {"side_1", "abc"} << "Side a: \"abc\" cannot be used";
+        QTest::newRow("number line reversed")
+            << "number line" << QStringList {"min", "5", "max", "-5"}
+            << "Maximum: \"-5\" cannot be used; type a number above 5 (the Minimum).";
+        QTest::newRow("number line ticks -1")
+            << "number line" << QStringList {"minor", "-1"} << "Minor Ticks: \"-1\" cannot be used";
+        QTest::newRow("clock 25:61")
+            << "clock" << QStringList {"time", "25:61"} << "Time: \"25:61\" cannot be used";
+        QTest::newRow("unit circle 1e300")
+            << "unit circle" << QStringList {"angle", "1e300"} << "Angle: \"1e300\" cannot be used";
+        QTest::newRow("bearing -90") << "bearing" << QStringList {"bearingString", "-90"}
+                                     << "Bearing: \"-90\" cannot be used";
+        QTest::newRow("normal curve SD 0")
+            << "normal curves" << QStringList {"standardDeviation", "0"}
+            << "Standard Deviation: \"0\" cannot be used; type a number above 0.";
+    }
+    void aFieldValueIsTakenOrRefusedByName()
+    {
+        QFETCH(QString, family);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, refusal);
+        const EditedFamily f = editedFamily(family);
+        Window w;
+        w.gestures.tool(f.tool);
+        if (f.clicks.size() == 2)
+            w.gestures.drag(f.clicks[0], f.clicks[1]);
+        else
+            for (const QPoint &at : f.clicks)
+                w.gestures.click(at);
+        ZrFigure *figure = w.figure(0);
+        const auto bytes = [figure] {
+            QByteArray saved;
+            QDataStream stream(&saved, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_8);
+            figure->save(stream);
+            return saved;
+        };
+        QVERIFY(!w.window->collection->grab().isNull());
+        const QByteArray before = bytes();
+        const int group = w.page()->undoList()->currentGroup();
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        bool stayedOpen = false;
+        fake.dialogAnswers << [&typed, &stayedOpen](QDialog *dialog) {
+            for (int k = 0; k + 1 < typed.size(); k += 2)
+                for (QLineEdit *edit : dialog->findChildren<QLineEdit *>(typed[k]))
+                    if (edit->isVisibleTo(dialog))
+                        edit->setText(typed[k + 1]);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->result() != QDialog::Accepted;
+            // A dialog that stayed open is cancelled.
+            return dialog->result();
+        };
+        w.pointAway();
+        w.editAt(hitNear(w.gestures, figure, f.editAt));
+        QCOMPARE(fake.dialogRequests.size(), 1);
+        if (refusal.isEmpty()) {
+            QVERIFY(!stayedOpen);
+            QVERIFY(fake.messages.isEmpty());
+            QCOMPARE(recordOf<ZrEditDataRuler>(figure)->startAt, 1000);
+            return;
+        }
+        QVERIFY(stayedOpen);
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(
+            fake.messages.first().text.startsWith(refusal), qPrintable(fake.messages.first().text));
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(w.page()->undoList()->currentGroup(), group);
     }
 
     /// A one-click mark between two lines: its dialog's edit, undone.

@@ -297,7 +297,7 @@ private slots:
         QTest::newRow("three angles") << QStringList({"60", "60", "60", "", "", ""})
                                       << QStringList({"60", "60", "60", "0", "0", "0"}) << false;
         QTest::newRow("unreadable") << QStringList({"60", "abc", "", "5", "", ""})
-                                    << QStringList({"60", "0", "0", "5", "0", "0"}) << false;
+                                    << QStringList({"60", "abc", "0", "5", "0", "0"}) << false;
     }
     void triangleEntries()
     {

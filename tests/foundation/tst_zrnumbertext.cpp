@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 #include <vector>
 
 namespace {
@@ -33,10 +34,21 @@ double referenceFraction(QString text)
     bool pi = false;
     bool e = false;
     qsizetype i = 0;
+    const auto digitAt = [&](qsizetype k) {
+        return k >= 0 && k < text.size() && text.at(k) >= u'0' && text.at(k) <= u'9';
+    };
     for (; i < text.size() && text.at(i) != u'/'; ++i) {
         const QChar c = text.at(i);
+        // Digits (or digits and a point), e, an optional sign and digits: an exponent.
+        const bool afterNumber = digitAt(i - 1)
+            || (i >= 2 && (text.at(i - 1) == u'.' || text.at(i - 1) == u',') && digitAt(i - 2));
+        const qsizetype exponentStart
+            = i + 1 < text.size() && (text.at(i + 1) == u'+' || text.at(i + 1) == u'-') ? i + 2
+                                                                                        : i + 1;
         if (c == u',')
             coefficientText.append(u'.');
+        else if (c == u'e' && afterNumber && digitAt(exponentStart))
+            coefficientText.append(c);
         else if (c == u'e')
             e = true;
         else if (c == u'p')
@@ -353,6 +365,30 @@ private slots:
         QTest::newRow("bad denominator") << "1/x" << zrMissingValue;
         QTest::newRow("upper PI") << "PI" << zrMissingValue;
         QTest::newRow("trailing text") << "2x" << zrMissingValue;
+        // Digits, e and digits are scientific notation; any other e is the constant.
+        QTest::newRow("1e300") << "1e300" << 1e300;
+        QTest::newRow("1e-300") << "1e-300" << 1e-300;
+        QTest::newRow("2e3") << "2e3" << 2000.0;
+        QTest::newRow("2e+3") << "2e+3" << 2000.0;
+        QTest::newRow("-2.5e-1") << "-2.5e-1" << -0.25;
+        QTest::newRow("decimal comma exponent") << "1,5e3" << 1500.0;
+        QTest::newRow("point then exponent") << "5.e2" << 500.0;
+        QTest::newRow("exponent then constant") << "1e5e" << 1e5 * zrE;
+        QTest::newRow("e before digits") << "e3" << 3 * zrE;
+        QTest::newRow("e over 2") << "e/2" << zrE / 2;
+        QTest::newRow("minus e") << "-e" << -zrE;
+        QTest::newRow("e then sign only") << "2e-" << zrMissingValue;
+        QTest::newRow("overflow") << "1e309" << zrMissingValue;
+        QTest::newRow("two exponents") << "1e5e3" << zrMissingValue;
+        QTest::newRow("3pi") << "3pi" << 3 * zrPi;
+        // The pi key's character reads as "pi" does.
+        QTest::newRow("pi key") << QString::fromUtf16(u"\u03c0") << zrPi;
+        QTest::newRow("2 pi key /3") << QString::fromUtf16(u"2\u03c0/3") << 2 * zrPi / 3;
+        QTest::newRow("-2 pi key") << QString::fromUtf16(u"-2\u03c0") << -2 * zrPi;
+        QTest::newRow("pi key /6") << QString::fromUtf16(u"\u03c0/6") << zrPi / 6;
+        QTest::newRow("-pi key /2") << QString::fromUtf16(u"-\u03c0/2") << -zrPi / 2;
+        QTest::newRow("1,5 pi key") << QString::fromUtf16(u"1,5\u03c0") << 1.5 * zrPi;
+        QTest::newRow("infinity sign") << QString::fromUtf16(u"\u221e") << zrMissingValue;
     }
     void parseFractionText()
     {
@@ -392,6 +428,84 @@ private slots:
                                      .arg(actual, 0, 'g', 17)
                                      .arg(expected, 0, 'g', 17)));
         }
+    }
+
+    /// Digits, e and digits read as the C library's strtod reads them, to
+    /// every bit, over mantissas and exponents of every size.
+    void scientificNotationMatchesStrtod()
+    {
+        locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", locale_t(nullptr));
+        QVERIFY(cLocale != locale_t(nullptr));
+        QRandomGenerator random(109);
+        for (int n = 0; n < 20000; ++n) {
+            QString text;
+            const int sign = int(random.bounded(3));
+            if (sign == 1)
+                text += u'-';
+            const int whole = 1 + int(random.bounded(n % 3 ? 3 : 20));
+            for (int k = 0; k < whole; ++k)
+                text += QChar(char16_t(u'0' + random.bounded(10)));
+            if (random.bounded(2)) {
+                text += u'.';
+                const int decimals = int(random.bounded(n % 3 ? 4 : 20));
+                for (int k = 0; k < decimals; ++k)
+                    text += QChar(char16_t(u'0' + random.bounded(10)));
+            }
+            text += u'e';
+            const int exponentSign = int(random.bounded(3));
+            if (exponentSign == 1)
+                text += u'-';
+            else if (exponentSign == 2)
+                text += u'+';
+            text += QString::number(random.bounded(n % 5 ? 40 : 340));
+            const QByteArray bytes = text.toLatin1();
+            double expected = strtod_l(bytes.constData(), nullptr, cLocale);
+            if (!std::isfinite(expected))
+                expected = zrMissingValue;
+            for (const char *name : locales) {
+                ZrLocaleScope scope(name);
+                const double actual = ::parseFractionText(text, true);
+                if (!sameBits(actual, expected))
+                    QFAIL(qPrintable(QStringLiteral("\"%1\": %2, expected %3")
+                                         .arg(text)
+                                         .arg(actual, 0, 'g', 17)
+                                         .arg(expected, 0, 'g', 17)));
+            }
+        }
+        freelocale(cLocale);
+    }
+
+    void readTypedNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mayBeInfinite");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<double>("expected");
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("blanks") << " 2,5 " << false << true << 2.5;
+        QTest::newRow("empty") << "" << false << false << 0.0;
+        QTest::newRow("words") << "abc" << false << false << 0.0;
+        QTest::newRow("nan") << "nan" << false << false << 0.0;
+        QTest::newRow("inf word") << "inf" << true << false << 0.0;
+        QTest::newRow("the error value itself")
+            << "1000000000001.2" << false << true << zrMissingValue;
+        QTest::newRow("infinity where none may be")
+            << QString::fromUtf16(u"\u221e") << false << false << 0.0;
+        QTest::newRow("infinity") << QString::fromUtf16(u"\u221e") << true << true << inf;
+        QTest::newRow("plus infinity") << QString::fromUtf16(u"+\u221e") << true << true << inf;
+        QTest::newRow("minus infinity") << QString::fromUtf16(u"-\u221e") << true << true << -inf;
+        QTest::newRow("2 pi key /3 at an end")
+            << QString::fromUtf16(u"2\u03c0/3") << true << true << 2 * zrPi / 3;
+    }
+    void readTypedNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, mayBeInfinite);
+        QFETCH(bool, reads);
+        const std::optional<double> value = ::readTypedNumber(text, mayBeInfinite);
+        QCOMPARE(value.has_value(), reads);
+        if (reads)
+            QTEST(*value, "expected");
     }
 
     void classifyNumberText_data()

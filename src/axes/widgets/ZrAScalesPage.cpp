@@ -1,14 +1,15 @@
 #include "ZrAScalesPage.h"
 
+#include "ZrAxis5.h"
 #include "ZrBreakCombo.h"
 #include "ZrColorButton.h"
 #include "ZrComboData.h"
+#include "ZrFieldCheck.h"
 #include "ZrFontSizeCombo.h"
 #include "ZrNumberText.h"
 #include "ZrOptionPlane5.h"
 
 #include <QCheckBox>
-#include <QDoubleValidator>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,37 +20,44 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 using namespace ZrAxesPageFields;
 
 namespace {
 /// The measurement fields' range in millimetres per unit.
 constexpr double minimumMeasurement = 0.001;
 constexpr double maximumMeasurement = 10000;
-constexpr int measurementDecimals = 4;
 /// The plane keeps hundredths of a millimetre per unit.
 constexpr double hundredthsPerMillimetre = 100;
 
-/// A measurement typed in millimetres per unit: outside the validator's
-/// range (or unreadable) the plane's value is kept.
+/// A measurement typed in millimetres per unit: outside the range (or
+/// unreadable, which the check refuses first) the plane's value is kept.
 void storeMeasurement(const QLineEdit *field, double &measurement)
 {
     const double millimetres = parseFractionText(field->text(), true);
     if (millimetres >= minimumMeasurement && millimetres <= maximumMeasurement)
         measurement = millimetres * hundredthsPerMillimetre;
 }
+
+/// The field's number when it is in use.
+std::optional<double> usedNumber(
+    ZrFieldCheck &check, const QLineEdit *field, const QString &name, const ZrFieldRange &range)
+{
+    if (!field->isEnabled())
+        return std::nullopt;
+    return check.number(field, name, range);
+}
 } // namespace
 
 ZrAScalesPage::ZrAScalesPage(ZrOptionPlane5 *options, QWidget *parent)
-    : ZrPropertiesPage(parent), options(options), validator(std::make_unique<QDoubleValidator>())
+    : ZrPropertiesPage(parent), options(options)
 {
     setObjectName(QStringLiteral("ZrAScalesPage"));
     setWindowTitle(QStringLiteral("ZrAScalesPage"));
     buildForm();
-    validator->setRange(minimumMeasurement, maximumMeasurement, measurementDecimals);
-    // parseFractionText would read the "e" of "1e3" as the constant.
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    xScale->setValidator(validator.get());
-    yScale->setValidator(validator.get());
     for (const RangeRow *row : {&xRange, &yRange})
         for (QCheckBox *box : row->autoBoxes())
             connect(box, &QAbstractButton::clicked, this, &ZrAScalesPage::update);
@@ -57,11 +65,46 @@ ZrAScalesPage::ZrAScalesPage(ZrOptionPlane5 *options, QWidget *parent)
         connect(button, &QAbstractButton::clicked, this, &ZrAScalesPage::update);
 }
 
-ZrAScalesPage::~ZrAScalesPage()
+ZrAScalesPage::~ZrAScalesPage() = default;
+
+void ZrAScalesPage::checkRange(ZrFieldCheck &check, const RangeRow &row, const QString &axis)
 {
-    // The fields go down with the page base, after the validator.
-    xScale->setValidator(nullptr);
-    yScale->setValidator(nullptr);
+    const bool log = row.log->isChecked();
+    const ZrFieldRange end = log ? ZrFieldRange::above(0) : ZrFieldRange::anyNumber();
+    const QString minName = tr("%1 Minimum").arg(axis);
+    const QString maxName = tr("%1 Maximum").arg(axis);
+    const std::optional<double> low = usedNumber(check, row.min, minName, end);
+    const std::optional<double> high = usedNumber(check, row.max, maxName, end);
+    if (low && high && !(*high > *low)) {
+        ZrFieldRange above = ZrFieldRange::above(*low);
+        above.allowed = tr("a number above %1 (the %2)").arg(formatPlainNumber(*low), minName);
+        check.number(row.max, maxName, above);
+        return;
+    }
+    ZrFieldRange step = ZrFieldRange::above(0);
+    if (low && high && !log) {
+        const double finest = (*high - *low) / ZrAxis5::tickLimit;
+        if (std::isfinite(finest)) {
+            step = ZrFieldRange::from(finest, std::numeric_limits<double>::infinity());
+            step.allowed
+                = tr("a number of %1 or more (at most %2 ticks from %3 to %4)")
+                      .arg(formatPlainNumber(finest, 6), QString::number(ZrAxis5::tickLimit),
+                          formatPlainNumber(*low), formatPlainNumber(*high));
+        }
+    }
+    usedNumber(check, row.minor, tr("%1 Minor").arg(axis), step);
+    usedNumber(check, row.major, tr("%1 Major").arg(axis), step);
+}
+
+void ZrAScalesPage::checkFields(ZrFieldCheck &check)
+{
+    if (!options)
+        return;
+    checkRange(check, xRange, QStringLiteral("x"));
+    checkRange(check, yRange, QStringLiteral("y"));
+    const ZrFieldRange millimetres = ZrFieldRange::from(minimumMeasurement, maximumMeasurement);
+    usedNumber(check, xScale, tr("x Scale (mm)"), millimetres);
+    usedNumber(check, yScale, tr("y Scale (mm)"), millimetres);
 }
 
 QGroupBox *ZrAScalesPage::buildRangeGroup(

@@ -9,7 +9,6 @@
 
 class QAbstractButton;
 class QCheckBox;
-class QDoubleValidator;
 class QGroupBox;
 class QLineEdit;
 class ZrBreakCombo;
@@ -36,6 +35,13 @@ public slots:
     void updateWidgets() override;
     virtual void updateAxes();
 
+public:
+    /// Of each axis, the fields in use (not Auto): Minimum and Maximum
+    /// numbers with the Maximum above the Minimum (both above 0 on a
+    /// logarithmic scale), Minor and Major above 0 with at most the ticks
+    /// an axis draws; a fixed scale's millimetres from 0.001 to 10000.
+    void checkFields(ZrFieldCheck &check) override;
+
 private:
     /// The range and step fields of one axis with their Auto boxes.
     struct RangeRow
@@ -59,9 +65,10 @@ private:
     static void loadRange(const RangeRow &row, const ZrOptionAxes2 &axis);
     static void applyRangeEnabling(const RangeRow &row, bool fixed);
 
+    /// The axis fields of one row, named after the axis ("x", "y").
+    static void checkRange(ZrFieldCheck &check, const RangeRow &row, const QString &axis);
+
     ZrOptionPlane5 *options;
-    /// Millimetres per unit, 0.001 to 10000, four decimals.
-    std::unique_ptr<QDoubleValidator> validator;
     RangeRow xRange;
     RangeRow yRange;
     /// "Free", "Equal Aspect", "Fixed": the scale restrictions 0 to 2.

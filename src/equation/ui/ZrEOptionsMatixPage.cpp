@@ -1,5 +1,6 @@
 #include "ZrEOptionsMatixPage.h"
 
+#include "ZrFieldCheck.h"
 #include "ZrImageUtilities.h"
 
 #include "ZrEOptions.h"
@@ -116,4 +117,13 @@ void ZrEOptionsMatixPage::updateOptions()
     storeTypedNumber(ui->columnGap, hundredthsPerMillimetre, options->MatrixHorizontalSpacing);
     storeTypedNumber(ui->rowGap, hundredthsPerMillimetre, options->MatrixVerticalSpacing);
     ZrEChoice::store(ui->alignment, options->MatrixAlign);
+}
+
+void ZrEOptionsMatixPage::checkFields(ZrFieldCheck &check)
+{
+    if (!options)
+        return;
+    const ZrFieldRange gap = ZrFieldRange::from(0, 10);
+    check.number(ui->columnGap, tr("Column Gap"), gap);
+    check.number(ui->rowGap, tr("Row Gap"), gap);
 }

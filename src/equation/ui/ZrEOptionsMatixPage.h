@@ -21,6 +21,8 @@ public:
 public slots:
     void updateWidgets() override;
     void updateOptions() override;
+    /// The gaps: millimetres from 0 to 10, what the settings keep.
+    void checkFields(ZrFieldCheck &check) override;
 
 private:
     std::unique_ptr<Ui::ZrEOptionsMatixPage> ui;

@@ -1,6 +1,7 @@
 #include "ZrEOptionsStylePage.h"
 
 #include "ZrEOptions.h"
+#include "ZrFieldCheck.h"
 #include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 
@@ -118,7 +119,6 @@ ZrEOptionsStylePage::ZrEOptionsStylePage(ZrEOptions *options, QWidget *parent)
     : ZrEOptionsPageBase(options, parent), ui(std::make_unique<Ui::ZrEOptionsStylePage>())
 {
     ui->setupUi(this);
-    ui->tabWidth->setInputMask(QStringLiteral("009"));
 }
 
 ZrEOptionsStylePage::~ZrEOptionsStylePage() = default;
@@ -153,4 +153,11 @@ void ZrEOptionsStylePage::updateOptions()
     ZrEChoice::store(ui->choices[1], options->NegativeNumberStyle);
     ZrEChoice::store(ui->choices[2], options->PermCombStyle);
     ZrEChoice::store(ui->choices[3], options->IntegralStyle);
+}
+
+void ZrEOptionsStylePage::checkFields(ZrFieldCheck &check)
+{
+    if (!options)
+        return;
+    check.wholeNumber(ui->tabWidth, tr("Tab Width"), 0, 80);
 }

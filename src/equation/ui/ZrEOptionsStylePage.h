@@ -22,6 +22,8 @@ public:
 public slots:
     void updateWidgets() override;
     void updateOptions() override;
+    /// Tab Width: a whole number of pixels from 0 to 80.
+    void checkFields(ZrFieldCheck &check) override;
 
 private:
     std::unique_ptr<Ui::ZrEOptionsStylePage> ui;

@@ -1,6 +1,7 @@
 #include "ZrEScientificNotationWizard.h"
 
 #include "ZrEWizardForm.h"
+#include "ZrFieldCheck.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -66,4 +67,19 @@ QString ZrEScientificNotationWizard::exponent() const
 QString ZrEScientificNotationWizard::decimal() const
 {
     return ui->decimal->text();
+}
+
+void ZrEScientificNotationWizard::accept()
+{
+    ZrFieldCheck check;
+    const bool split = !mantissa().isEmpty() || !exponent().isEmpty();
+    if (split) {
+        check.number(ui->mantissa, tr("Mantissa"), ZrFieldRange::anyNumber());
+        ZrFieldRange whole = ZrFieldRange::wholeFrom(-308, 308);
+        check.number(ui->exponent, tr("Exponent"), whole);
+    } else if (!decimal().isEmpty()) {
+        check.number(ui->decimal, tr("Decimal"), ZrFieldRange::anyNumber());
+    }
+    if (check.report(this))
+        QDialog::accept();
 }

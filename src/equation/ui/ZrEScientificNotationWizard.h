@@ -22,6 +22,12 @@ public:
     QString exponent() const;
     QString decimal() const;
 
+public slots:
+    /// Closes only when the mantissa is a number and the exponent a whole
+    /// number (both typed, or neither), or the decimal is a number; else
+    /// says which field and stays open.
+    void accept() override;
+
 private:
     std::unique_ptr<Ui::ZrEScientificNotationWizard> ui;
 };

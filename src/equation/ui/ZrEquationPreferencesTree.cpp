@@ -63,6 +63,9 @@ void ZrEquationPreferencesTree::saveDefaults(const ZrEOptions &options)
 
 void ZrEquationPreferencesTree::setAsDefault()
 {
+    // A value the page refuses is neither taken nor kept as a default.
+    if (!checkCurrentPage())
+        return;
     updateCurrentPageDefaults();
     if (options)
         saveDefaults(*options);

@@ -117,12 +117,14 @@ void ZrNormDistData::paintShading(QPainter *painter, const ZrPlane5 &plane)
         return;
     painter->setPen(pen.pen);
     painter->setBrush(brush);
-    const ZrVector l0 = plane.valueToPixel(lowBound, 0);
-    const ZrVector h0 = plane.valueToPixel(highBound, 0);
-    const ZrVector lh = plane.valueToPixel(
-        lowBound, normalCurveHeight(lowBound, mean, standardDeviation, population));
-    const ZrVector hh = plane.valueToPixel(
-        highBound, normalCurveHeight(highBound, mean, standardDeviation, population));
+    const double low = lowerBound();
+    const double high = upperBound();
+    const ZrVector l0 = plane.valueToPixel(low, 0);
+    const ZrVector h0 = plane.valueToPixel(high, 0);
+    const ZrVector lh
+        = plane.valueToPixel(low, normalCurveHeight(low, mean, standardDeviation, population));
+    const ZrVector hh
+        = plane.valueToPixel(high, normalCurveHeight(high, mean, standardDeviation, population));
     if (!finite(l0) || !finite(h0) || !finite(lh) || !finite(hh))
         return;
     const auto samplesWhere = [&](QPolygonF &polygon, auto keep) {

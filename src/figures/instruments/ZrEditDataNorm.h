@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QPointF>
 
+#include <algorithm>
 #include <array>
 
 class QPainter;
@@ -40,6 +41,10 @@ public:
     void buildSamples(const ZrPlane5 &plane);
     /// The samples rebuilt, then the area between or outside the bounds.
     void paintShading(QPainter *painter, const ZrPlane5 &plane);
+    /// The bounds in order: a Low Bound above the High Bound is read as the
+    /// range between them.
+    double lowerBound() const { return std::min(lowBound, highBound); }
+    double upperBound() const { return std::max(lowBound, highBound); }
 
     qint32 shading = BetweenBounds;
     double lowBound = -1;

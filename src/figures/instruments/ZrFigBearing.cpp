@@ -326,22 +326,30 @@ QString ZrFigBearing::bearingText() const
 
 bool ZrFigBearing::parseBearing(const QString &text)
 {
+    const std::optional<double> degrees = degreesOfText(text);
+    return degrees && setBearing(*degrees);
+}
+
+std::optional<double> ZrFigBearing::degreesOfText(const QString &text)
+{
     QString s = text;
     s.remove(QLatin1Char(' '));
     s.remove(QChar(0x0060));
     s.remove(QLatin1Char('o'));
     if (s.isEmpty())
-        return false;
+        return std::nullopt;
+    // A number of degrees from 0 to 360, never wrapped.
+    if (const std::optional<double> value = readTypedNumber(s)) {
+        if (*value >= 0 && *value <= fullTurn)
+            return value;
+        return std::nullopt;
+    }
     QString digits = s;
     keepOnlyChars(digits, QStringLiteral("0123456789"));
-    if (s == digits) {
-        const double value = parseFractionText(digits, true);
-        return value != zrMissingValue && setBearing(value);
-    }
     if (digits.isEmpty()) {
         for (const CompassPoint &point : compassPoints) {
             if (s == QLatin1String(point.name))
-                return setBearing(point.degrees);
+                return point.degrees;
         }
     }
     const double r = parseFractionText(digits, true);
@@ -351,7 +359,7 @@ bool ZrFigBearing::parseBearing(const QString &text)
             letters += c;
     }
     if (letters.size() != 2 || r < 0 || r > 90)
-        return false;
+        return std::nullopt;
     struct Quadrant
     {
         const char *letters;
@@ -362,9 +370,9 @@ bool ZrFigBearing::parseBearing(const QString &text)
         {"NW", 360, -1}, {"EN", 90, -1}, {"ES", 90, 1}, {"WS", 270, -1}, {"WN", 270, 1}};
     for (const Quadrant &quadrant : quadrants) {
         if (letters == QLatin1String(quadrant.letters))
-            return setBearing(quadrant.base + quadrant.sign * r);
+            return quadrant.base + quadrant.sign * r;
     }
-    return false;
+    return std::nullopt;
 }
 
 bool ZrFigBearing::setBearing(double degrees)

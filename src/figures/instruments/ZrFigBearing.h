@@ -5,6 +5,7 @@
 #include "ZrEditDataBearing.h"
 #include "ZrFigure.h"
 #include "ZrNorthFigure.h"
+#include <optional>
 
 /// A bearing (type code 52): the direction from an origin (control point
 /// 0) to a target (1) as the clockwise angle from a north arm (the north
@@ -75,6 +76,9 @@ public:
     /// Digits, a compass point or a quadrant bearing ("N45E", "ES10");
     /// false (nothing changed) for anything else, an empty text included.
     bool parseBearing(const QString &text);
+    /// The degrees clockwise from north of a bearing text: a number from 0
+    /// to 360, a compass point or a quadrant bearing; none for anything else.
+    static std::optional<double> degreesOfText(const QString &text);
     /// Turns the target arm to degrees clockwise from north (reduced into
     /// 0 to 360, 360 kept); false (nothing changed) when not finite.
     bool setBearing(double degrees);

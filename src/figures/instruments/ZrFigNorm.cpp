@@ -269,8 +269,8 @@ QString ZrFigNorm::variableValue(const QString &name)
     if (!record)
         return unitSuffix(key);
     const ZrNormDistData &curve = record->curves[0];
-    const double low = curve.lowBound;
-    const double high = curve.highBound;
+    const double low = curve.lowerBound();
+    const double high = curve.upperBound();
     if (key == QLatin1String("$low"))
         return formatPlainNumber(low, boundDecimals);
     if (key == QLatin1String("$high"))

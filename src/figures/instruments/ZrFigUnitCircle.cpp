@@ -359,26 +359,34 @@ QString ZrFigUnitCircle::variableValue(const QString &name)
     return ZrFigure::variableValue(name);
 }
 
-bool ZrFigUnitCircle::setAngleFromText()
+std::optional<double> ZrFigUnitCircle::radiansOfText(QString text, qint32 &mode)
 {
-    QString text = record->angleText;
-    qint32 mode = record->angleMode;
     if (text.contains(QChar(0x0060)))
         mode = ZrEditDataUnitCircle::Degrees;
-    if (text.contains(QLatin1String("pi")))
+    if (text.contains(QLatin1String("pi")) || text.contains(QChar(0x03c0)))
         mode = ZrEditDataUnitCircle::PiRadians;
     text.remove(QChar(0x0060));
-    const double value = parseFractionText(text, true);
+    const std::optional<double> value = readTypedNumber(text);
+    if (!value)
+        return std::nullopt;
     const double radians
-        = mode == ZrEditDataUnitCircle::PiRadians ? value : value / zrShortDegreesPerRadian;
+        = mode == ZrEditDataUnitCircle::PiRadians ? *value : *value / zrShortDegreesPerRadian;
     // A huge angle would take the arc round billions of times.
-    if (value == zrMissingValue || !std::isfinite(radians)
-        || std::fabs(radians) > maximumTurns * zrTwoPi) {
+    if (!std::isfinite(radians) || std::fabs(radians) > maximumTurns * zrTwoPi)
+        return std::nullopt;
+    return radians;
+}
+
+bool ZrFigUnitCircle::setAngleFromText()
+{
+    qint32 mode = record->angleMode;
+    const std::optional<double> radians = radiansOfText(record->angleText, mode);
+    if (!radians) {
         updateAngleText();
         return false;
     }
     record->angleMode = mode;
-    angle = radians;
+    angle = *radians;
     return true;
 }
 

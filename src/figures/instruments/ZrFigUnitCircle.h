@@ -3,6 +3,7 @@
 #include "GADRectangle.h"
 #include "ZrEditDataUnitCircle.h"
 #include "ZrFigLineBase.h"
+#include <optional>
 
 /// The unit circle (type code 61) of an angle a: a circle about control
 /// point 0 through the angle point (1), page-aligned axes with tenth marks,
@@ -70,6 +71,10 @@ public:
     /// beyond `maximumTurns` leaves the angle and mode and rewrites the text;
     /// false then.
     bool setAngleFromText();
+    /// The radians an angle text gives in the mode (which a grave accent or
+    /// pi, as "pi" or its character, replaces); none for a text that does not
+    /// read, is not finite or lies beyond `maximumTurns`.
+    static std::optional<double> radiansOfText(QString text, qint32 &mode);
     /// The angle of the angle point's direction, in [0, 2pi); the texts follow.
     void angleFromPoints();
     /// The angle text from the angle in the record's mode.

@@ -13,6 +13,7 @@
 #include "ZrNumeric.h"
 #include "ZrPaintUtilities.h"
 #include "ZrShapeRecord.h"
+#include "ZrStreamChecks.h"
 #include "ZrUndoFigEdit.h"
 
 #include <QFontMetricsF>
@@ -106,10 +107,12 @@ bool ZrLineEntry::readable(int typeCode, const QString &first, const QString &se
     // A number in its own unit; the missing value lies above the bound.
     const auto reads
         = [](double value) { return std::isfinite(value) && std::fabs(value) < unreadableNumber; };
+    // A length the page can hold: a point past it could not be saved.
     const auto readsLength = [&](const QString &text) {
         ZrLength length = lengthIn(unit, 0);
         length.setText(text);
-        return reads(length.hundredths / ZrLength::unitFactor(length.unit));
+        return reads(length.hundredths / ZrLength::unitFactor(length.unit))
+            && std::fabs(length.hundredths) <= ZrStreamChecks::largestCoordinate;
     };
     if (!readsLength(first))
         return false;

@@ -21,3 +21,6 @@ void ZrPropertiesPage::updateWidgets()
 
 void ZrPropertiesPage::setDefaultFocus()
 { }
+
+void ZrPropertiesPage::checkFields(ZrFieldCheck &)
+{ }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class ZrFieldCheck;
+
 /// Base of one page of a multi-page property dialog (ZrTreeProperties).
 ///
 /// A page edits an options object handed to it by the dialog's owner:
@@ -21,6 +23,9 @@ public:
 
     /// True only for ZrPropertyHeadingPage, which edits nothing.
     virtual bool isHeadingPage() const;
+    /// Checks the page's numeric fields before they are committed; a page
+    /// whose check refuses a field is not committed. The base has none.
+    virtual void checkFields(ZrFieldCheck &check);
 
 public slots:
     /// Commits the widgets' values into the options object.

@@ -1,9 +1,11 @@
 #include "ZrTreeProperties.h"
 
+#include "ZrFieldCheck.h"
 #include "ZrPropertiesPage.h"
 #include "ui_ZrTreeProperties.h"
 
 #include <QListWidgetItem>
+#include <QSignalBlocker>
 
 ZrTreeProperties::ZrTreeProperties(bool showSetAsDefault, QWidget *parent)
     : QDialog(parent),
@@ -71,16 +73,37 @@ void ZrTreeProperties::updateCurrentPageDefaults()
         currentPage->updateDefaults();
 }
 
+bool ZrTreeProperties::checkCurrentPage()
+{
+    if (!currentPage)
+        return true;
+    ZrFieldCheck check;
+    currentPage->checkFields(check);
+    return check.report(this);
+}
+
 void ZrTreeProperties::accept()
 {
+    if (!checkCurrentPage())
+        return;
     updateCurrentPage();
     QDialog::accept();
 }
 
 void ZrTreeProperties::currentItemChanged(QListWidgetItem *current, QListWidgetItem *previous)
 {
-    if (ZrPropertiesPage *page = pageOf(previous))
+    if (ZrPropertiesPage *page = pageOf(previous)) {
+        ZrFieldCheck check;
+        page->checkFields(check);
+        if (!check.passed()) {
+            // The refused page stays shown, its row chosen again.
+            const QSignalBlocker blocker(ui->tree);
+            ui->tree->setCurrentItem(previous);
+            check.report(this);
+            return;
+        }
         page->update();
+    }
     if (ZrPropertiesPage *page = pageOf(current)) {
         ui->stackedWidget->setCurrentWidget(page);
         page->updateWidgets();

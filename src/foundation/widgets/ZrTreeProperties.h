@@ -17,7 +17,8 @@ class ZrTreeProperties;
 ///
 /// Choosing another row commits the page that was shown (update()) before
 /// the chosen one is shown and refilled (updateWidgets()). OK commits the
-/// shown page; Cancel commits nothing. A derived dialog implements
+/// shown page; Cancel commits nothing. A page whose fields its check
+/// refuses is not committed: the refusal is shown and the page stays. A derived dialog implements
 /// setAsDefault(): updateCurrentPageDefaults(), write its options to its
 /// settings group as defaults, then beep through ZrInteraction; the dialog
 /// stays open. "Apply" has no behaviour here: derived dialogs hide it or
@@ -42,6 +43,9 @@ public:
     /// The "Set As Default" button.
     QPushButton *setAsDefaultButton() const;
 
+    /// Checks the shown page's fields; a refusal is shown (ZrFieldCheck)
+    /// and answers false, and the page is then not to be committed.
+    bool checkCurrentPage();
     /// Commits the shown page, if any.
     void updateCurrentPage();
     /// Commits the shown page for defaults, if any.

@@ -1,12 +1,14 @@
 #include "ZrSymbolCommands.h"
 
 #include "ZrImageUtilities.h"
+#include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 #include "ZrNumeric.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include <cmath>
@@ -316,12 +318,43 @@ QString piecewiseText(const QStringList &functions, const QStringList &domains, 
         + closedGroup(domains, separator) + QLatin1Char('#');
 }
 
+namespace {
+/// A plain decimal ("12345.678", "-0,0042") in scientific notation with
+/// every digit typed kept ("1.2345678E4"), the point the locale's; empty for
+/// zero. False for any other text.
+bool shiftedDecimal(const QString &typed, QString &shifted)
+{
+    static const QRegularExpression plain(QStringLiteral("^([-+]?)(\\d*)(?:[.,](\\d*))?$"));
+    const QRegularExpressionMatch match = plain.match(typed.trimmed());
+    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+        return false;
+    const QString whole = match.captured(2);
+    const QString digits = whole + match.captured(3);
+    const qsizetype first = digits.indexOf(QRegularExpression(QStringLiteral("[1-9]")));
+    if (first < 0) {
+        shifted.clear();
+        return true;
+    }
+    QString rest = digits.mid(first + 1);
+    stripTrailingChar(rest, QLatin1Char('0'));
+    shifted = match.captured(1) == QLatin1String("-") ? QStringLiteral("-") : QString();
+    shifted += digits.at(first);
+    if (!rest.isEmpty())
+        shifted += ZrLocaleSeparators().decimalPoint + rest;
+    shifted += QLatin1Char('E') + QString::number(whole.size() - first - 1);
+    return true;
+}
+} // namespace
+
 QString scientificText(
     const QString &mantissa, const QString &exponent, const QString &decimal, const QString &start)
 {
     if (!mantissa.isEmpty() || !exponent.isEmpty())
         return mantissa + QLatin1Char('E') + exponent;
     if (!decimal.isEmpty()) {
+        QString shifted;
+        if (shiftedDecimal(decimal, shifted))
+            return shifted.isEmpty() ? start : shifted;
         double v = parseFractionText(decimal, true);
         if (!std::isfinite(v) || v == zrMissingValue)
             v = 0;

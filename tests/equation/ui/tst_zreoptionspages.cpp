@@ -6,6 +6,8 @@
 #include "ZrEOptionsStylePage.h"
 #include "ZrEOptionsUnits.h"
 #include "ZrEOptionsVectorPage.h"
+#include "ZrFakeInteraction.h"
+#include "ZrFieldCheck.h"
 #include "ZrLocaleScope.h"
 #include "ZrTestApp.h"
 
@@ -324,37 +326,56 @@ void TestEOptionsPages::styleSwitches()
 void TestEOptionsPages::tabWidth_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("loaded");
-    QTest::newRow("as shown") << "" << 80 << 80;
-    QTest::newRow("within range") << "40" << 40 << 40;
-    QTest::newRow("beyond the loader's range") << "120" << 120 << 80;
-    QTest::newRow("cleared keeps") << "-" << 80 << 80;
-    QTest::newRow("letters refused by the mask") << "ab" << 80 << 80;
+    QTest::newRow("as shown") << "" << false << 80;
+    QTest::newRow("within range") << "40" << false << 40;
+    QTest::newRow("zero") << "0" << false << 0;
+    QTest::newRow("beyond the range") << "120" << true << 80;
+    QTest::newRow("999") << "999" << true << 80;
+    QTest::newRow("negative") << "-5" << true << 80;
+    QTest::newRow("not whole") << "2.5" << true << 80;
+    QTest::newRow("cleared") << "-" << true << 80;
+    QTest::newRow("letters") << "ab" << true << 80;
 }
 
+/// Tab Width takes a whole number from 0 to 80, what the settings keep;
+/// anything else is refused by name and nothing is stored.
 void TestEOptionsPages::tabWidth()
 {
     QFETCH(QString, typed);
+    QFETCH(bool, refused);
     ZrEOptions record;
     record.TabWidth = 80;
     ZrEOptionsStylePage page(&record);
     page.updateWidgets();
     auto *edit = child<QLineEdit>(&page, "tabWidth");
     QCOMPARE(edit->text(), QStringLiteral("80"));
-    QCOMPARE(edit->inputMask(), QStringLiteral("009"));
+    QVERIFY(edit->inputMask().isEmpty());
     if (typed == QLatin1String("-"))
         edit->clear();
     else if (!typed.isEmpty())
         edit->setText(typed);
-    page.update();
+    ZrFieldCheck check;
+    page.checkFields(check);
+    QCOMPARE(!check.passed(), refused);
+    if (!refused)
+        page.update();
     QTEST(record.TabWidth, "stored");
-
+    if (refused) {
+        ZrFakeInteraction::active().reset();
+        QVERIFY(!check.report(&page));
+        QCOMPARE(ZrFakeInteraction::active().messages.size(), 1);
+        QCOMPARE(ZrFakeInteraction::active().messages.first().text,
+            QStringLiteral("Tab Width: \"%1\" cannot be used; type a whole number from 0 to 80.")
+                .arg(edit->text()));
+        return;
+    }
     ZrTestApp::clearSettings();
     record.save(QStringLiteral("Tab test"));
     ZrEOptions loaded;
     loaded.load(QStringLiteral("Tab test"));
-    QTEST(loaded.TabWidth, "loaded");
+    QCOMPARE(loaded.TabWidth, record.TabWidth);
 }
 
 // ---- Vectors

@@ -11,6 +11,7 @@
 #include "ZrESummationWizard.h"
 #include "ZrEWizardForm.h"
 #include "ZrEquationEngine.h"
+#include "ZrFakeInteraction.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -160,6 +161,8 @@ private slots:
     void escapeAndClosingReject();
     void summationModes();
     void combPermText();
+    void scientificFieldsAreNumbers_data();
+    void scientificFieldsAreNumbers();
 
     void previewScale_data();
     void previewScale();
@@ -265,9 +268,12 @@ void TestEWizards::form()
         expected << name + QStringLiteral("!");
     QCOMPARE(wizardKinds().value(className).accessors(wizard.get()), expected);
 
-    // OK is the only button and accepts.
+    // OK is the only button and accepts (numbers where the wizard wants them).
     auto *buttons = wizard->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QCOMPARE(buttons->buttons().size(), 1);
+    if (className == QLatin1String("ZrEScientificNotationWizard"))
+        for (const QString &name : fields)
+            wizard->findChild<QLineEdit *>(name)->setText(QStringLiteral("2"));
     wizard->show();
     buttons->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(wizard->result(), int(QDialog::Accepted));
@@ -297,6 +303,44 @@ void TestEWizards::escapeAndClosingReject()
         wizard->close();
     QCOMPARE(wizard->result(), int(QDialog::Rejected));
     QVERIFY(wizard->isHidden());
+}
+
+void TestEWizards::scientificFieldsAreNumbers_data()
+{
+    QTest::addColumn<QStringList>("typed"); // mantissa, exponent, decimal
+    QTest::addColumn<QString>("refusal"); // how the message begins; empty: taken
+    QTest::newRow("2.3 and 3") << QStringList {"2.3", "3", ""} << "";
+    QTest::newRow("decimal") << QStringList {"", "", "12345.678"} << "";
+    QTest::newRow("nothing") << QStringList {"", "", ""} << "";
+    QTest::newRow("mantissa abc") << QStringList {"abc", "3", ""}
+                                  << "Mantissa: \"abc\" cannot be used; type a number.";
+    QTest::newRow("exponent q") << QStringList {"2", "q", ""} << "Exponent: \"q\" cannot be used";
+    QTest::newRow("exponent 2.5") << QStringList {"2", "2.5", ""}
+                                  << "Exponent: \"2.5\" cannot be used";
+    QTest::newRow("no exponent") << QStringList {"2", "", ""} << "Exponent: \"\" cannot be used";
+    QTest::newRow("decimal abc") << QStringList {"", "", "abc"}
+                                 << "Decimal: \"abc\" cannot be used";
+}
+
+void TestEWizards::scientificFieldsAreNumbers()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, refusal);
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    fake.reset();
+    ZrEScientificNotationWizard wizard;
+    const char *names[3] = {"mantissa", "exponent", "decimal"};
+    for (int k = 0; k < 3; ++k)
+        wizard.findChild<QLineEdit *>(QLatin1String(names[k]))->setText(typed[k]);
+    wizard.accept();
+    QCOMPARE(wizard.result() == QDialog::Accepted, refusal.isEmpty());
+    if (refusal.isEmpty()) {
+        QVERIFY(fake.messages.isEmpty());
+        return;
+    }
+    QCOMPARE(fake.messages.size(), 1);
+    QVERIFY2(
+        fake.messages.first().text.startsWith(refusal), qPrintable(fake.messages.first().text));
 }
 
 void TestEWizards::summationModes()

@@ -182,6 +182,12 @@ private slots:
         QTest::newRow("unknown point") << "NEE" << false << 0.0;
         QTest::newRow("empty") << "" << false << 0.0;
         QTest::newRow("only spaces") << "  " << false << 0.0;
+        // A number of degrees reads whole, from 0 to 360, never wrapped.
+        QTest::newRow("decimal") << "12.5" << true << 12.5;
+        QTest::newRow("360") << "360" << true << 360.0;
+        QTest::newRow("past a turn") << "400" << false << 0.0;
+        QTest::newRow("negative") << "-90" << false << 0.0;
+        QTest::newRow("words") << "abc" << false << 0.0;
     }
 
     void parsesBearingTexts()

@@ -367,6 +367,12 @@ private slots:
         QTest::newRow("not a number keeps the start")
             << "C"
             << "scientific" << QStringList {"", "", "abc", "s"} << "s";
+        QTest::newRow("decimal keeps every digit")
+            << "C"
+            << "scientific" << QStringList {"", "", "12345.678", "s"} << "1.2345678E4";
+        QTest::newRow("small decimal keeps its digits")
+            << "C"
+            << "scientific" << QStringList {"", "", "-0.000420017", "s"} << "-4.20017E-4";
         QTest::newRow("all empty") << "C"
                                    << "scientific" << QStringList {"", "", "", ""} << "1.2E5";
         QTest::newRow("decimal comma 12345")
