@@ -14,6 +14,9 @@
 namespace {
 // Page units within which two crossings found are one.
 constexpr double samePointDistance = 1e-3;
+// Of a circle's radius (plus one unit), how far a point found for a line
+// may lie from the circle and still be a crossing (a tangency).
+constexpr double offCircleRoom = 1e-6;
 constexpr double fullTurn = 6.28318530717958647692;
 
 // The centre of a circle, or of an arc or ellipse whose two semi-axes
@@ -135,6 +138,18 @@ GADCrossings::Crossings GADCrossings::of(GADBase *first, GADBase *second, int sh
     const auto *line = dynamic_cast<const GADLine *>(first);
     if (!line)
         line = dynamic_cast<const GADLine *>(second);
+    // A circle's extended search gives a line that misses it the foot of
+    // its centre, which is no crossing.
+    const auto *circle = dynamic_cast<const GADCircle *>(line == first ? second : first);
+    if (line && circle) {
+        const double room = offCircleRoom * (1 + circle->radius);
+        out.points.erase(
+            std::remove_if(out.points.begin(), out.points.end(),
+                [&](ZrVector p) {
+                    return !(std::fabs(GADMath::norm(p - circle->centre) - circle->radius) <= room);
+                }),
+            out.points.end());
+    }
     if (line) {
         const ZrVector along = line->p2 - line->p1;
         sortBy(out.points, [&](ZrVector p) { return GADMath::dot(p - line->p1, along); });

@@ -13,7 +13,8 @@ class GADBase;
 namespace GADCrossings {
 struct Crossings
 {
-    /// Lines extended; no missing points, none twice.
+    /// Lines extended; no missing points, none twice; a line that misses
+    /// a circle meets it nowhere.
     std::vector<ZrVector> points;
     /// Along the line where either shape is a line (from its p1 to its p2);
     /// else, for two circles or ellipses (arcs as theirs), by the side of

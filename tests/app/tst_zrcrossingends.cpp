@@ -249,6 +249,16 @@ private slots:
         QTest::newRow("120 in one move, back in many")
             << QList<double> {120, 60} << QList<int> {1, 20};
         QTest::newRow("below the diameter, one move") << QList<double> {-60} << QList<int> {1};
+        QTest::newRow("past A to 240, one move") << QList<double> {240} << QList<int> {1};
+        QTest::newRow("past A to 240, many moves") << QList<double> {240} << QList<int> {60};
+        QTest::newRow("past A to -60 the long way, many moves")
+            << QList<double> {300} << QList<int> {80};
+        QTest::newRow("past A to 240 in two drags")
+            << QList<double> {120, 240} << QList<int> {1, 1};
+        QTest::newRow("past A to 240 in two drags, the second stopping on A")
+            << QList<double> {120, 240} << QList<int> {1, 40};
+        QTest::newRow("past A and back, one move each")
+            << QList<double> {240, 60} << QList<int> {1, 1};
     }
 
     void theAngleInASemicircleFollowsC()
@@ -274,7 +284,7 @@ private slots:
         for (int i = 0; i < drags.size(); ++i) {
             const double to = drags.at(i);
             lesson.dragC(::path(at, to, moves.at(i)));
-            QVERIFY2(std::fabs(lesson.degreesOfC() - to) < 1,
+            QVERIFY2(std::fabs(std::remainder(lesson.degreesOfC() - to, 360.0)) < 1,
                 qPrintable(QStringLiteral("C at %1 degrees").arg(lesson.degreesOfC())));
             QCOMPARE(lesson.fault(), QString());
             at = to;
@@ -532,6 +542,209 @@ private slots:
                            .arg(returned.y)
                            .arg(held.x)
                            .arg(held.y)));
+    }
+    /// The angle in a semicircle drawn by hand on an ellipse: C dragged
+    /// along the ellipse past A, in one move or in many that stop on A, then
+    /// back: B-C still ends at C, attached. Undo and redo give the page's
+    /// bytes back, and so does a reopen.
+    void anEndOnAnEllipseFollowsCPastA_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::newRow("one move") << 1;
+        QTest::newRow("many moves, one on A") << 40;
+        QTest::newRow("many moves") << 37;
+    }
+
+    void anEndOnAnEllipseFollowsCPastA()
+    {
+        QFETCH(int, moves);
+        QTemporaryDir folder;
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolEllipseBoundingRect);
+        g.drag(QPoint(200, 200), QPoint(600, 400));
+        QCOMPARE(g.page()->figures.items.size(), 1);
+        ZrFigure *oval = g.page()->figures.items.at(0);
+        const auto ellipse = [&] { return *static_cast<const GADEllipse *>(oval->shape); };
+        // The point of the ellipse at degrees from the end of the axis
+        // through B, anticlockwise on screen.
+        const auto onEllipse = [&](double degrees) {
+            const GADEllipse e = ellipse();
+            const ZrVector a = GADMath::withLength(e.axisDirection, e.semiAxisA);
+            const ZrVector b = GADMath::withLength(ZrVector(a.y, -a.x), e.semiAxisB);
+            const double t = degrees * pi / 180.0;
+            return e.centre + GADMath::scaled(a, std::cos(t)) + GADMath::scaled(b, std::sin(t));
+        };
+        const double bDegrees = onEllipse(0).x > onEllipse(180).x ? 0 : 180;
+        const auto fromB = [&](double degrees) { return onEllipse(bDegrees + degrees); };
+        const ZrVector a = fromB(180);
+        g.tool(ToolLine);
+        g.drag(g.toWidget(a), g.toWidget(fromB(60)));
+        g.drag(g.toWidget(fromB(0)), g.toWidget(fromB(60)));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *lineAC = g.page()->figures.items.at(1);
+        ZrFigure *lineBC = g.page()->figures.items.at(2);
+        const auto c = [&] { return lineAC->points.mappedPoint(1); };
+        const double unit = g.unitsPerPixel();
+        const auto fault = [&]() -> QString {
+            const ZrVector end = lineBC->points.mappedPoint(1);
+            if (GADMath::norm(end - c()) > 0.01 * unit)
+                return QStringLiteral("B-C ends at (%1, %2), C is at (%3, %4)")
+                    .arg(end.x)
+                    .arg(end.y)
+                    .arg(c().x)
+                    .arg(c().y);
+            if (lineBC->points.at(1)->attachment().kind != ZrAttachmentKind::Intersection)
+                return QStringLiteral("B-C's end is no longer attached");
+            return QString();
+        };
+        // A at the axis's end, C on the ellipse.
+        QCOMPARE(lineAC->points.at(0)->attachment().kind, qint32(ZrAttachmentKind::FeaturePoint));
+        QCOMPARE(lineAC->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::OnFigure));
+        QCOMPARE(fault(), QString());
+        const QByteArray before = pageBytes(g.page());
+
+        // Past A to 240 degrees, then back to 60 in one move.
+        g.tool(ToolSelect);
+        const auto dragC = [&](ZrPageGestures &on, const QList<double> &through) {
+            on.click(on.toWidget(GADMath::scaled(a + c(), 0.5)));
+            QCOMPARE(on.page()->selection.items.size(), 1);
+            QCOMPARE(on.page()->selection.items.at(0), lineAC);
+            const QPoint from = on.toWidget(c());
+            on.hover(from + QPoint(1, 1));
+            on.hover(from);
+            on.press(from);
+            for (double degrees : through)
+                on.dragTo(on.toWidget(fromB(degrees)));
+            on.release(on.toWidget(fromB(through.last())));
+        };
+        dragC(g, ::path(60, 240, moves));
+        QVERIFY(GADMath::norm(c() - fromB(240)) < 2 * g.unitsPerPixel());
+        QCOMPARE(fault(), QString());
+        const QByteArray dragged = pageBytes(g.page());
+        action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), before);
+        action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), dragged);
+        const QString saved = folder.filePath(QStringLiteral("ellipse.zrd"));
+        QVERIFY(window->saveFile(saved));
+        reopen(window, saved);
+        ZrPageGestures again(*window);
+        QCOMPARE(pageBytes(again.page()), dragged);
+        oval = again.page()->figures.items.at(0);
+        lineAC = again.page()->figures.items.at(1);
+        lineBC = again.page()->figures.items.at(2);
+        again.tool(ToolSelect);
+        dragC(again, ::path(240, 60, moves));
+        QVERIFY(GADMath::norm(c() - fromB(60)) < 2 * again.unitsPerPixel());
+        QCOMPARE(fault(), QString());
+    }
+
+    /// A line ending where two circles meet; the second circle grown by its
+    /// handle until it holds the first, then shrunk back (in one drag or
+    /// two): the end waits, attached, while they do not meet, and is back
+    /// on its crossing after. Nothing is said.
+    void anEndComesBackWhenItsCirclesMeetAgain_data()
+    {
+        QTest::addColumn<bool>("oneDrag");
+        QTest::addColumn<int>("moves");
+        QTest::newRow("two drags, one move each") << false << 1;
+        QTest::newRow("two drags, many moves") << false << 30;
+        QTest::newRow("one drag there and back") << true << 30;
+    }
+
+    void anEndComesBackWhenItsCirclesMeetAgain()
+    {
+        QFETCH(bool, oneDrag);
+        QFETCH(int, moves);
+        QTemporaryDir folder;
+        auto window = start();
+        window->resize(1000, 750);
+        QApplication::processEvents();
+        ZrPageGestures g(*window);
+        g.tool(ToolCircleCentreRadius);
+        g.drag(QPoint(300, 300), QPoint(400, 300));
+        g.drag(QPoint(450, 300), QPoint(450, 380));
+        QCOMPARE(g.page()->figures.items.size(), 2);
+        ZrFigure *first = g.page()->figures.items.at(0);
+        ZrFigure *second = g.page()->figures.items.at(1);
+        const auto centre = [](ZrFigure *f) { return f->points.mappedPoint(0); };
+        const auto radius = [](ZrFigure *f) {
+            return GADMath::norm(f->points.mappedPoint(1) - f->points.mappedPoint(0));
+        };
+        const std::vector<ZrVector> atStart
+            = circlesMeet(centre(first), radius(first), centre(second), radius(second));
+        QCOMPARE(int(atStart.size()), 2);
+        const ZrVector upper = atStart[0].y < atStart[1].y ? atStart[0] : atStart[1];
+        g.tool(ToolLine);
+        g.drag(g.toWidget(upper + ZrVector(0, -150 * g.unitsPerPixel())), g.toWidget(upper));
+        QCOMPARE(g.page()->figures.items.size(), 3);
+        ZrFigure *line = g.page()->figures.items.at(2);
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        const ZrVector held = line->points.mappedPoint(1);
+        QVERIFY(GADMath::norm(held - upper) < g.unitsPerPixel());
+        const QByteArray before = pageBytes(g.page());
+        const double drawnRadius = radius(second);
+
+        // The handle on the second circle's outline, from 80 pixels out to
+        // 300 (the first lies within 250) and back.
+        g.tool(ToolSelect);
+        g.click(g.toWidget(second->points.mappedPoint(0)) + QPoint(57, 57));
+        QCOMPARE(g.page()->selection.items.size(), 1);
+        QCOMPARE(g.page()->selection.items.at(0), second);
+        const QPoint handle = g.toWidget(second->points.mappedPoint(1));
+        const QPoint far = handle + QPoint(0, 220);
+        const auto waits = [&] {
+            QVERIFY(
+                circlesMeet(centre(first), radius(first), centre(second), radius(second)).empty());
+            QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        };
+        g.hover(handle + QPoint(1, 1));
+        g.hover(handle);
+        g.press(handle);
+        for (int i = 1; i <= moves; ++i)
+            g.dragTo(handle + (far - handle) * i / moves);
+        if (!oneDrag) {
+            g.release(far);
+            waits();
+            g.hover(far + QPoint(1, 1));
+            g.hover(far);
+            g.press(far);
+        } else {
+            waits();
+        }
+        for (int i = 1; i <= moves; ++i)
+            g.dragTo(far + (handle - far) * i / moves);
+        g.release(handle);
+        QVERIFY(std::fabs(radius(second) - drawnRadius) < g.unitsPerPixel());
+        QCOMPARE(line->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        QVERIFY2(GADMath::norm(line->points.mappedPoint(1) - held) < 0.01 * g.unitsPerPixel(),
+            qPrintable(QStringLiteral("(%1, %2), held at (%3, %4)")
+                           .arg(line->points.mappedPoint(1).x)
+                           .arg(line->points.mappedPoint(1).y)
+                           .arg(held.x)
+                           .arg(held.y)));
+        QVERIFY(ZrShellTest::noModalDialog());
+
+        // Undo and redo the steps (a drag that ends where it began records
+        // none and leaves the page as it was); save and reopen keep the
+        // bytes.
+        const QByteArray grown = pageBytes(g.page());
+        const int steps = oneDrag ? 0 : 2;
+        if (oneDrag)
+            QCOMPARE(grown, before);
+        for (int i = 0; i < steps; ++i)
+            action(*window, QStringLiteral("Undo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), before);
+        for (int i = 0; i < steps; ++i)
+            action(*window, QStringLiteral("Redo"))->trigger();
+        QCOMPARE(pageBytes(g.page()), grown);
+        const QString saved = folder.filePath(QStringLiteral("circles.zrd"));
+        QVERIFY(window->saveFile(saved));
+        reopen(window, saved);
+        QCOMPARE(pageBytes(page(*window)), grown);
     }
 };
 

@@ -538,6 +538,66 @@ ZrFigure *figureFor(const Curve &curve)
         return circle(curve.p, GADMath::norm(curve.q - curve.p));
     return line(curve.p, curve.q);
 }
+
+/// Where the whole line through a line curve's two points meets an oval:
+/// the roots of a quadratic along it.
+std::vector<ZrVector> wholeLineMeetsOval(const Curve &line, const Oval &oval)
+{
+    const ZrVector d = line.q - line.p;
+    const ZrVector f = line.p - oval.centre;
+    const double aa = GADMath::dot(oval.a, oval.a);
+    const double bb = GADMath::dot(oval.b, oval.b);
+    const double u0 = GADMath::dot(f, oval.a) / aa;
+    const double u1 = GADMath::dot(d, oval.a) / aa;
+    const double v0 = GADMath::dot(f, oval.b) / bb;
+    const double v1 = GADMath::dot(d, oval.b) / bb;
+    const double qa = u1 * u1 + v1 * v1;
+    const double qb = 2 * (u0 * u1 + v0 * v1);
+    const double disc = qb * qb - 4 * qa * (u0 * u0 + v0 * v0 - 1);
+    if (!(qa > 0) || disc < 0)
+        return {};
+    std::vector<ZrVector> out;
+    for (const double sign : {-1.0, 1.0}) {
+        const double s = (-qb + sign * std::sqrt(disc)) / (2 * qa);
+        out.push_back(line.p + GADMath::scaled(d, s));
+    }
+    return out;
+}
+
+/// The crossing reached from `held` by following, in small steps over the
+/// given states of a pair, the crossing whose place the last two steps
+/// foretell: of two crossings that meet and part (a moving end passing the
+/// fixed one) it keeps the one that goes on as it came. None where the
+/// pair stops meeting on the way.
+std::optional<ZrVector> followedThroughMeetings(
+    const std::vector<std::vector<ZrVector>> &states, ZrVector held)
+{
+    ZrVector at = held;
+    ZrVector before = held;
+    for (const std::vector<ZrVector> &now : states) {
+        if (now.empty())
+            return std::nullopt;
+        const ZrVector foretold = at + (at - before);
+        before = at;
+        at = nearestOf(now, foretold);
+    }
+    return at;
+}
+
+/// An oval of a circle or ellipse curve as the point at parameter theta.
+ZrVector onCurve(const Curve &curve, double theta)
+{
+    return ovalOf(curve).at(theta);
+}
+
+/// The offset along the unit normal n that carries a line through `at`
+/// to touch the oval (on the side n points to).
+double offsetToTouch(const Oval &oval, ZrVector at, ZrVector n)
+{
+    const double reach = std::sqrt(GADMath::dot(n, oval.a) * GADMath::dot(n, oval.a)
+        + GADMath::dot(n, oval.b) * GADMath::dot(n, oval.b));
+    return reach - GADMath::dot(at - oval.centre, n);
+}
 } // namespace
 
 /// The attachment solver over test lines and circles.
@@ -699,7 +759,7 @@ private slots:
         QCOMPARE(pointOf(d, 1), ZrVector(800, 300));
     }
 
-    void intersectionFollowsAndFrees()
+    void intersectionFollowsAndWaits()
     {
         ZrTestFigure *a = line(ZrVector(0, 0), ZrVector(1000, 0));
         ZrTestFigure *b = line(ZrVector(500, -500), ZrVector(500, 500));
@@ -709,12 +769,16 @@ private slots:
         b->solveAttachments(0);
         QCOMPARE(pointOf(d, 1), ZrVector(600, 0));
         QCOMPARE(b->dependents.size(), 1);
-        // Parallel lines: the point is freed where it is and its entry goes.
+        // Parallel lines: the point stays where it is, still attached, and
+        // goes to the crossing again when the lines meet again.
         b->place(ZrVector(0, 300), ZrVector(1000, 300));
         b->solveAttachments(0);
         QCOMPARE(pointOf(d, 1), ZrVector(600, 0));
-        QCOMPARE(d->points.at(1)->attachment().kind, 0);
-        QVERIFY(b->dependents.isEmpty());
+        QCOMPARE(d->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+        QCOMPARE(b->dependents.size(), 1);
+        b->place(ZrVector(200, -500), ZrVector(200, 500));
+        b->solveAttachments(0);
+        QCOMPARE(pointOf(d, 1), ZrVector(200, 0));
     }
 
     /// A point held at a crossing keeps that crossing however far its
@@ -951,6 +1015,288 @@ private slots:
             QVERIFY2(fourCrossings >= 200, qPrintable(QString::number(fourCrossings)));
         QVERIFY2(passingAxisEnd <= followedCases / 4, qPrintable(QString::number(passingAxisEnd)));
         QVERIFY2(missedBySearch <= followedCases / 4, qPrintable(QString::number(missedBySearch)));
+    }
+
+    /// A line whose moving end goes along a circle or ellipse past its
+    /// fixed end there, the line's two crossings with it: the end held at
+    /// either keeps it (the moving one goes on with the moving end), in one
+    /// move, in many that pass the fixed end, and in many that stop on it
+    /// for an instant, against a small-step oracle that follows the
+    /// crossing that goes on as it came.
+    void anEndKeepsItsCrossingWhereAMovingEndPassesTheFixedOne_data()
+    {
+        QTest::addColumn<int>("curveKind");
+        QTest::newRow("line and circle") << int(Curve::Circle);
+        QTest::newRow("line and ellipse") << int(Curve::Ellipse);
+    }
+
+    void anEndKeepsItsCrossingWhereAMovingEndPassesTheFixedOne()
+    {
+        QFETCH(int, curveKind);
+        Draws draws(5153 + 10 * curveKind);
+        const double extent = 3000;
+        const bool ellipse = curveKind == Curve::Ellipse;
+        // The kernel's ellipse searches stop short of the last digits.
+        const double within = ellipse ? 15 : 1e-6;
+        int tried = 0;
+        int cases = 0;
+        int heldMoving = 0;
+        while (cases < 200 && ++tried < 2000) {
+            Curve round {Curve::Kind(curveKind), draws.point(extent), ZrVector()};
+            const double length = draws.in(600, 2500);
+            const double angle = draws.in(0, 6.283185307179586);
+            round.q = round.p + ZrVector(length * std::cos(angle), length * std::sin(angle));
+            round.across = ellipse ? draws.in(0.5, 1.0) * length : 0;
+            const double fixedAt = draws.in(0, 6.283185307179586);
+            const double side = draws.next() < 0.5 ? -1 : 1;
+            const double from = fixedAt + side * draws.in(0.4, 2.5);
+            const double to = fixedAt - side * draws.in(0.4, 2.5);
+            const ZrVector a = onCurve(round, fixedAt);
+            const auto chord = [&](double theta) {
+                return Curve {Curve::Line, a, onCurve(round, theta)};
+            };
+            const bool holdMoving = draws.next() < 0.5;
+            const ZrVector held = holdMoving ? chord(from).q : a;
+            // The oracle's states: the moving end in fine steps.
+            std::vector<std::vector<ZrVector>> states;
+            const int fine = 4000;
+            for (int k = 1; k <= fine; ++k) {
+                const Curve now = chord(from + (to - from) * k / fine);
+                states.push_back(ellipse ? wholeLineMeetsOval(now, ovalOf(round))
+                                         : linesAndCirclesMeet(now, round));
+            }
+            const std::optional<ZrVector> expected = followedThroughMeetings(states, held);
+            QVERIFY(expected);
+            QVERIFY(GADMath::norm(*expected - (holdMoving ? chord(to).q : a)) < 1e-6 * extent);
+            ++cases;
+            heldMoving += holdMoving;
+            // One move; many in even steps; many that stop on the fixed end.
+            const int stopAt = 1 + int(draws.next() * 30);
+            const std::vector<std::vector<double>> paths {{to},
+                [&] {
+                    std::vector<double> out;
+                    for (int k = 1; k <= 41; ++k)
+                        out.push_back(from + (to - from) * k / 41);
+                    return out;
+                }(),
+                [&] {
+                    std::vector<double> out;
+                    for (int k = 1; k <= stopAt; ++k)
+                        out.push_back(from + (fixedAt - from) * k / stopAt);
+                    for (int k = 1; k <= 20; ++k)
+                        out.push_back(fixedAt + (to - fixedAt) * k / 20);
+                    return out;
+                }()};
+            for (size_t path = 0; path < paths.size(); ++path) {
+                ZrDrawingTestState::reset();
+                gSnapKinds.fill();
+                ZrFigure *moving = figureFor(chord(from));
+                ZrFigure *fixed = figureFor(round);
+                ZrTestFigure *d = line(held + ZrVector(-400, 700), held);
+                attach(d, 1, ZrAttachmentKind::Intersection, moving, fixed);
+                d->noteHeldCrossings();
+                for (double theta : paths[path]) {
+                    placeCurve(moving, chord(theta));
+                    moving->solveAttachments(0);
+                }
+                const ZrVector reached = pointOf(d, 1);
+                QVERIFY2(GADMath::norm(reached - *expected) < within * (ellipse ? 1 : extent),
+                    qPrintable(QStringLiteral("case %1, path %2: (%3, %4), followed to (%5, %6)")
+                                   .arg(tried)
+                                   .arg(path)
+                                   .arg(reached.x, 0, 'g', 17)
+                                   .arg(reached.y, 0, 'g', 17)
+                                   .arg(expected->x, 0, 'g', 17)
+                                   .arg(expected->y, 0, 'g', 17)));
+                QCOMPARE(
+                    d->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+            }
+        }
+        QCOMPARE(cases, 200);
+        QVERIFY(heldMoving > 50 && heldMoving < 150);
+    }
+
+    /// Two figures that stop meeting across a tangency and meet again: the
+    /// end stays where it was, attached, while they do not meet; brought
+    /// back, it is on the crossing it held, and a far change after follows
+    /// that crossing as the small-step oracle does. In one move each way,
+    /// and in many that stop on the tangency.
+    void anEndWaitsWhileItsFiguresDoNotMeet_data()
+    {
+        QTest::addColumn<int>("firstKind");
+        QTest::addColumn<int>("secondKind");
+        QTest::addColumn<bool>("grows");
+        const int line = Curve::Line;
+        const int circle = Curve::Circle;
+        const int ellipse = Curve::Ellipse;
+        QTest::newRow("line and circle, the line leaves") << line << circle << false;
+        QTest::newRow("circle and circle, the second leaves") << circle << circle << false;
+        QTest::newRow("circle and circle, the second grows round the first")
+            << circle << circle << true;
+        QTest::newRow("line and ellipse, the line leaves") << line << ellipse << false;
+    }
+
+    void anEndWaitsWhileItsFiguresDoNotMeet()
+    {
+        QFETCH(int, firstKind);
+        QFETCH(int, secondKind);
+        QFETCH(bool, grows);
+        Draws draws(6007 + 100 * firstKind + 10 * secondKind + grows);
+        const double extent = 3000;
+        const bool withEllipse = secondKind == Curve::Ellipse;
+        const double apart = withEllipse ? ovalsApart : 20;
+        const double within = withEllipse ? apart / 4 : 1e-6;
+        // The line moves (the first); of two circles the second.
+        const bool secondMoves = firstKind == Curve::Circle;
+        int tried = 0;
+        int cases = 0;
+        while (cases < 150 && ++tried < 20000) {
+            const auto drawCurve = [&](int kind) {
+                Curve curve {Curve::Kind(kind), draws.point(extent), ZrVector()};
+                if (kind == Curve::Circle) {
+                    curve.q = curve.p + ZrVector(draws.in(300, 2500), 0);
+                } else if (kind == Curve::Line) {
+                    curve.q = draws.point(extent);
+                } else {
+                    const double length = draws.in(300, 2500);
+                    const double angle = draws.in(0, 6.283185307179586);
+                    curve.q
+                        = curve.p + ZrVector(length * std::cos(angle), length * std::sin(angle));
+                    curve.across = draws.in(200, 2000);
+                }
+                return curve;
+            };
+            const Curve first = drawCurve(firstKind);
+            const Curve second = drawCurve(secondKind);
+            const Curve &start = secondMoves ? second : first;
+            const Curve &fixed = secondMoves ? first : second;
+            const std::optional<std::vector<ZrVector>> atStart = crossingsOf(first, second);
+            if (!atStart || atStart->size() != 2
+                || GADMath::norm((*atStart)[0] - (*atStart)[1]) < 4 * apart)
+                continue;
+            // The tangency, and a place past it where they do not meet.
+            Curve touching = start;
+            Curve away = start;
+            if (grows) {
+                const double between = GADMath::norm(second.p - first.p);
+                const double r1 = GADMath::norm(first.q - first.p);
+                touching.q = touching.p + ZrVector(between + r1, 0);
+                away.q = away.p + ZrVector(between + r1 + draws.in(50, 1500), 0);
+            } else if (secondMoves) {
+                const ZrVector out = GADMath::unit(second.p - first.p);
+                const double r1 = GADMath::norm(first.q - first.p);
+                const double r2 = GADMath::norm(second.q - second.p);
+                const ZrVector shift
+                    = GADMath::scaled(out, r1 + r2 - GADMath::norm(second.p - first.p));
+                touching.p = touching.p + shift;
+                touching.q = touching.q + shift;
+                const ZrVector further = GADMath::scaled(out, draws.in(50, 1500));
+                away.p = touching.p + further;
+                away.q = touching.q + further;
+            } else {
+                const ZrVector along = GADMath::unit(first.q - first.p);
+                const ZrVector n = draws.next() < 0.5 ? ZrVector(-along.y, along.x)
+                                                      : ZrVector(along.y, -along.x);
+                const ZrVector shift
+                    = GADMath::scaled(n, offsetToTouch(ovalOf(second), first.p, n));
+                touching.p = touching.p + shift;
+                touching.q = touching.q + shift;
+                const ZrVector further = GADMath::scaled(n, draws.in(50, 1500));
+                away.p = touching.p + further;
+                away.q = touching.q + further;
+            }
+            const auto pairOf = [&](const Curve &moving) {
+                return secondMoves ? crossingsOf(first, moving) : crossingsOf(moving, second);
+            };
+            {
+                const std::optional<std::vector<ZrVector>> gone = pairOf(away);
+                if (!gone || !gone->empty())
+                    continue;
+            }
+            // A far change after the return, which the oracle follows.
+            Curve moved = start;
+            const ZrVector shift = draws.point(extent / 3);
+            moved.p = moved.p + shift;
+            if (moved.kind == Curve::Circle)
+                moved.q = moved.p + ZrVector(draws.in(300, 2500), 0);
+            else
+                moved.q = moved.q + shift + draws.point(extent / 6);
+            const ZrVector held = (*atStart)[size_t(draws.next() * 2.0)];
+            bool passedAxisEnd = false;
+            const std::optional<ZrVector> end = followed(fixed, start, moved, secondMoves, held,
+                apart, withEllipse ? 400 : 4000, &passedAxisEnd);
+            if (!end || GADMath::norm(*end) > 1e6)
+                continue;
+            if (withEllipse
+                && !searchFindsEveryCrossing(first, second, moved, secondMoves, 16, apart / 4))
+                continue;
+            ++cases;
+            // To the tangency, past it, back to it and to the start: in
+            // one move each way, or in many that stop on the tangency.
+            for (const int moves : {1, 12}) {
+                // Each state, and whether it lies past the tangency.
+                std::vector<std::pair<Curve, bool>> path;
+                const auto go
+                    = [&](const Curve &from, const Curve &to, bool pastFirst, bool pastLast) {
+                          for (int k = 1; k <= moves; ++k)
+                              path.emplace_back(blend(from, to, double(k) / moves),
+                                  k < moves ? pastFirst : pastLast);
+                      };
+                if (moves == 1) {
+                    go(start, away, true, true);
+                    go(away, start, false, false);
+                } else {
+                    go(start, touching, false, false);
+                    go(touching, away, true, true);
+                    go(away, touching, true, false);
+                    go(touching, start, false, false);
+                }
+                ZrDrawingTestState::reset();
+                gSnapKinds.fill();
+                ZrFigure *f1 = figureFor(first);
+                ZrFigure *f2 = figureFor(second);
+                ZrTestFigure *d = line(held + ZrVector(-400, 700), held);
+                attach(d, 1, ZrAttachmentKind::Intersection, f1, f2);
+                d->noteHeldCrossings();
+                ZrFigure *moving = secondMoves ? f2 : f1;
+                ZrVector lastMet = held;
+                for (const auto &[now, past] : path) {
+                    placeCurve(moving, now);
+                    moving->solveAttachments(0);
+                    // Past the tangency the end waits where they last met.
+                    if (past)
+                        QVERIFY2(pointOf(d, 1) == lastMet,
+                            qPrintable(QStringLiteral("case %1 in %2 moves: (%3, %4), was (%5, %6)")
+                                           .arg(tried)
+                                           .arg(moves)
+                                           .arg(pointOf(d, 1).x, 0, 'g', 17)
+                                           .arg(pointOf(d, 1).y, 0, 'g', 17)
+                                           .arg(lastMet.x, 0, 'g', 17)
+                                           .arg(lastMet.y, 0, 'g', 17)));
+                    lastMet = pointOf(d, 1);
+                    QCOMPARE(
+                        d->points.at(1)->attachment().kind, qint32(ZrAttachmentKind::Intersection));
+                }
+                const QString where = QStringLiteral("case %1 in %2 moves").arg(tried).arg(moves);
+                QVERIFY2(GADMath::norm(pointOf(d, 1) - held) < within * (withEllipse ? 1 : extent),
+                    qPrintable(where
+                        + QStringLiteral(": back at (%1, %2), held (%3, %4)")
+                              .arg(pointOf(d, 1).x, 0, 'g', 17)
+                              .arg(pointOf(d, 1).y, 0, 'g', 17)
+                              .arg(held.x, 0, 'g', 17)
+                              .arg(held.y, 0, 'g', 17)));
+                placeCurve(moving, moved);
+                moving->solveAttachments(0);
+                QVERIFY2(GADMath::norm(pointOf(d, 1) - *end) < within * (withEllipse ? 1 : extent),
+                    qPrintable(where
+                        + QStringLiteral(": (%1, %2), followed to (%3, %4)")
+                              .arg(pointOf(d, 1).x, 0, 'g', 17)
+                              .arg(pointOf(d, 1).y, 0, 'g', 17)
+                              .arg(end->x, 0, 'g', 17)
+                              .arg(end->y, 0, 'g', 17)));
+            }
+        }
+        QCOMPARE(cases, 150);
     }
 
     /// A line from P through a circle's centre, ended where it meets

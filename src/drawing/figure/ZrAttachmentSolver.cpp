@@ -16,6 +16,8 @@ namespace {
 constexpr int solveDepthLimit = 10;
 constexpr double noIntersectionDistance = 10000000.0;
 constexpr int intersectionLevel = 2;
+// Relative distance within which a point sits at a crossing found again.
+constexpr double restingRoom = 1e-9;
 
 // The context of one dependents entry: F solving, D the dependent figure.
 struct Entry
@@ -206,25 +208,26 @@ int chosenCrossing(const GADCrossings::Crossings &crossings, const ZrAttachment 
     return held ? own.crossingRank : GADCrossings::nearest(crossings.points, c);
 }
 
+// The place held is kept through steps where crossings came or went (two
+// met for an instant, as where a moving end passes the fixed one; two met
+// and went at a tangency; a search found one twice or missed one): the
+// crossing takes it again when their number is back. Only a point not yet
+// noted takes the place of the one chosen.
 void noteCrossing(ZrAttachment &own, const GADCrossings::Crossings &crossings, int chosen)
 {
+    if (own.crossingRank >= 0)
+        return;
     own.crossingRank = crossings.ordered ? chosen : -1;
     own.crossingCount = int(crossings.points.size());
 }
 
-ZrVector intersectionPoint(const Entry &x, ZrAttachment &own, bool *freed)
+// Where the figures do not meet, the point stays where it is and keeps its
+// attachment (and the place held) until they meet again.
+ZrVector intersectionPoint(const Entry &x, ZrAttachment &own)
 {
     const std::optional<GADCrossings::Crossings> crossings = crossingsHeld(x.f, x.e, x.p);
-    if (!crossings)
+    if (!crossings || crossings->points.empty())
         return x.c;
-    if (crossings->points.empty()) {
-        if (x.d->showControlPoints) {
-            own.kind = ZrAttachmentKind::None;
-            own.firstFigureId = -1;
-            *freed = true;
-        }
-        return x.c;
-    }
     const int chosen = chosenCrossing(*crossings, own, x.c);
     const ZrVector best = crossings->points[size_t(chosen)];
     if (GADMath::norm(best - x.c) >= noIntersectionDistance)
@@ -242,8 +245,14 @@ ZrVector radialOntoPoint(const Entry &x, ZrAttachment &own)
     const std::optional<GADCrossings::Crossings> crossings = crossingsHeld(x.f, x.e, x.p);
     if (!line || !crossings || !mainLine(x.d))
         return x.c;
-    if (crossings->points.empty())
-        return line->project(x.c, nullptr, false);
+    // Where the line misses the figure: its meeting point as the kernel
+    // gives it (for a circle the foot of its centre on the line).
+    if (crossings->points.empty()) {
+        ZrFigure *second = figureOf(x.f, x.e.secondFigureId);
+        ZrFigure *onto = second ? second : figureOf(x.f, x.e.firstFigureId);
+        GADLine q = *line;
+        return ZrFigure::nearestIntersection(&q, onto->shape, x.c);
+    }
     const int chosen = chosenCrossing(*crossings, own, x.c);
     noteCrossing(own, *crossings, chosen);
     return crossings->points[size_t(chosen)];
@@ -251,7 +260,7 @@ ZrVector radialOntoPoint(const Entry &x, ZrAttachment &own)
 
 // N for entry x; own is the dependent point's own attachment record (or
 // null when it has none).
-ZrVector solvedPosition(const Entry &x, ZrAttachment *own, bool *freed)
+ZrVector solvedPosition(const Entry &x, ZrAttachment *own)
 {
     ZrFigure *first = figureOf(x.f, x.e.firstFigureId);
     ZrFigure *second = figureOf(x.f, x.e.secondFigureId);
@@ -328,7 +337,7 @@ ZrVector solvedPosition(const Entry &x, ZrAttachment *own, bool *freed)
     }
     case ZrAttachmentKind::Intersection: {
         ZrAttachment scratch;
-        return intersectionPoint(x, own ? *own : scratch, freed);
+        return intersectionPoint(x, own ? *own : scratch);
     }
     case ZrAttachmentKind::TangentPoint: {
         const GADCircle *circle = circleOf(first);
@@ -412,8 +421,7 @@ void ZrFigure::solveAttachments(int depth)
         ZrAttachment *own = d->points.at(index)->attachmentRecord.get();
         const ZrVector c = d->points.mappedPoint(index);
         const Entry x {this, d, entry, c, otherEnd(d, index, c)};
-        bool freed = false;
-        ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own, &freed);
+        ZrVector n = entry.kind == ZrAttachmentKind::Keep ? x.c : solvedPosition(x, own);
         // A construction without a point (common tangents of nested
         // circles, a line through a centre from the centre) leaves the
         // point where it is, as a failed precondition does.
@@ -455,15 +463,24 @@ void ZrFigure::noteHeldCrossings()
         ZrAttachment *own = points.at(index)->attachmentRecord.get();
         if (!own
             || (own->kind != ZrAttachmentKind::Intersection
-                && own->kind != ZrAttachmentKind::RadialOnto)
-            || own->crossingRank >= 0)
+                && own->kind != ZrAttachmentKind::RadialOnto))
             continue;
         const ZrVector c = points.mappedPoint(index);
         const std::optional<GADCrossings::Crossings> crossings
             = crossingsHeld(this, *own, otherEnd(this, index, c));
         if (!crossings || !crossings->ordered || crossings->points.empty())
             continue;
-        noteCrossing(*own, *crossings, GADCrossings::nearest(crossings->points, c));
+        // More crossings than held, with the point on one of them (the page
+        // at rest), are there to stay; fewer may be a crossing that comes
+        // back.
+        const int count = int(crossings->points.size());
+        const int nearest = GADCrossings::nearest(crossings->points, c);
+        const bool onIt = GADMath::norm(crossings->points[size_t(nearest)] - c)
+            <= restingRoom * (1 + GADMath::norm(c));
+        if (own->crossingRank >= 0 && (count <= own->crossingCount || !onIt))
+            continue;
+        own->crossingRank = nearest;
+        own->crossingCount = count;
     }
 }
 
