@@ -7,8 +7,10 @@
 #include "ZrConstantWidget.h"
 #include "ZrDerivativeProperties.h"
 #include "ZrFigAnnotation.h"
+#include "ZrGQuickEntryPage.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -205,6 +207,7 @@ private slots:
     void anIncompleteTextDrawsNothing_data();
     void anIncompleteTextDrawsNothing();
     void aTangentOnAParametricCurveIsTheCurves();
+    void aSmallPlaneFromQuickEntryNamesItsTicks();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1375,4 +1378,58 @@ void TestZrGraphWorkflows::aTangentOnAParametricCurveIsTheCurves()
             && std::fabs(line->point.y - touching.y) < 1e-9);
     }
     QCOMPARE(w.graph().tangentLines.item(1)->vertical, true);
+}
+
+/// A y Max typed on Quick Entry keeps the origin's place on the axis however
+/// small the plane, and every y tick reads its own value.
+void TestZrGraphWorkflows::aSmallPlaneFromQuickEntryNamesItsTicks()
+{
+    GraphWindow w({QStringLiteral("y=x")});
+    const auto typeMaximum = [&w](const QString &yMax) {
+        ZrFakeInteraction::active().dialogAnswers << [yMax](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            properties->setCurrentPage(properties->quickEntryPage);
+            auto *field = properties->quickEntryPage->findChild<QLineEdit *>("yMax");
+            field->selectAll();
+            QTest::keyClicks(field, yMax);
+            properties->accept();
+            return properties->result();
+        };
+        rightClickMenu(w, w.at(-6, 6), QString());
+    };
+    const auto drawnTexts = [&w] {
+        ZrRecordingPaintDevice device(
+            w.window->collection->size(), w.window->collection->logicalDpiY());
+        QPainter painter(&device);
+        w.window->collection->paintView(&painter);
+        painter.end();
+        QStringList texts;
+        for (const ZrPaintRecord &r : device.recordsOf(ZrPaintRecord::Text))
+            texts << r.text;
+        return texts;
+    };
+    const QString minus(QChar(0x2013));
+    typeMaximum(QStringLiteral("0.000001"));
+    const ZrOptionAxes2 &y = w.graph().options.plane.yAxis;
+    QCOMPARE(y.min, QStringLiteral("-0.000001"));
+    // The ticks are -1e-6, -5e-7, 5e-7 and 1e-6.
+    QStringList texts = drawnTexts();
+    for (const char *tick : {"0.0000005", "0.000001"}) {
+        QVERIFY2(texts.count(QLatin1String(tick)) == 1, qPrintable(tick + texts.join(' ')));
+        QVERIFY2(texts.count(minus + tick) == 1, qPrintable(tick + texts.join(' ')));
+    }
+
+    typeMaximum(QStringLiteral("0.0000005"));
+    QCOMPARE(y.min, QStringLiteral("-0.0000005"));
+    texts = drawnTexts();
+    QVERIFY2(!texts.contains(QStringLiteral("0")), qPrintable(texts.join(' ')));
+    for (const char *tick : {"0.0000002", "0.0000004"}) {
+        QVERIFY2(texts.count(QLatin1String(tick)) == 1, qPrintable(tick + texts.join(' ')));
+        QVERIFY2(texts.count(minus + tick) == 1, qPrintable(tick + texts.join(' ')));
+    }
+    typeMaximum(QStringLiteral("3"));
+    QCOMPARE(y.min, QStringLiteral("-3"));
 }
