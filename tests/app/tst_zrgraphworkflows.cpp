@@ -208,6 +208,8 @@ private slots:
     void anIncompleteTextDrawsNothing();
     void aTangentOnAParametricCurveIsTheCurves();
     void aSmallPlaneFromQuickEntryNamesItsTicks();
+    void aTangentDragIsOneUndoStep_data();
+    void aTangentDragIsOneUndoStep();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1432,4 +1434,59 @@ void TestZrGraphWorkflows::aSmallPlaneFromQuickEntryNamesItsTicks()
     }
     typeMaximum(QStringLiteral("3"));
     QCOMPARE(y.min, QStringLiteral("-3"));
+}
+
+/// A tangent dragged along its curve with the select tool, over several
+/// moves, is one undo step: Undo gives it back where it was, Redo where the
+/// drag left it.
+void TestZrGraphWorkflows::aTangentDragIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("on");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("y = f(x)") << "y=x^2/4" << QPointF(2, 1) << QPointF(-3, 2.25);
+    QTest::newRow("parametric") << "x=3cos(t);y=3sin(t)" << QPointF(0, 3) << QPointF(-3, 0);
+}
+
+void TestZrGraphWorkflows::aTangentDragIsOneUndoStep()
+{
+    QFETCH(QString, function);
+    QFETCH(QPointF, on);
+    QFETCH(QPointF, to);
+    GraphWindow w({function});
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    w.g.click(w.at(on.x(), on.y()));
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    const ZrTangentLine *line = w.graph().tangentLines.item(0);
+    w.window->collection->repaint();
+    const double before = line->parameter;
+    const QString equationBefore = line->equation;
+    const int groups = w.groups();
+    reselect(w);
+    w.use(w.bar->select);
+    const QPoint from = w.at(line->point.x, line->point.y);
+    w.g.hover(from + QPoint(1, 1));
+    w.g.hover(from);
+    w.g.press(from);
+    const QPoint end = w.at(to.x(), to.y());
+    for (int i = 1; i <= 6; ++i) {
+        w.g.dragTo(from + (end - from) * i / 6);
+        w.window->collection->repaint();
+    }
+    w.g.release(end);
+    line = w.graph().tangentLines.item(0);
+    const double after = line->parameter;
+    const QString equationAfter = line->equation;
+    QVERIFY2(std::fabs(after - before) > 0.5, qPrintable(equationAfter));
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
+    line = w.graph().tangentLines.item(0);
+    QCOMPARE(line->parameter, before);
+    QCOMPARE(line->equation, equationBefore);
+    QCOMPARE(w.groups(), groups);
+    w.redo();
+    line = w.graph().tangentLines.item(0);
+    QCOMPARE(line->parameter, after);
+    QCOMPARE(line->equation, equationAfter);
 }

@@ -52,7 +52,7 @@ private slots:
     void tangentToolTakesACurvesParameter();
     void markedPointToolPlacesSnappedPoints();
     void integralToolStartsAtSnappedPress();
-    void draggingAPointIsOneStepPerMove();
+    void draggingAPointIsOneStep();
     void escapeCancelsADrag();
     void deleteKey();
     void keys_data();
@@ -260,19 +260,22 @@ void TestZrGraphTools::integralToolStartsAtSnappedPress()
     QCOMPARE(w.fake().beeps, 0);
 }
 
-void TestZrGraphTools::draggingAPointIsOneStepPerMove()
+/// A drag over three moves is one undo step.
+void TestZrGraphTools::draggingAPointIsOneStep()
 {
     ZrGraphWindow w;
     ZrMarkedPoint *point = freePoint(w, "2", "3");
     w.drag(w.at(2, 3), w.at(5.03, 1.02), 3);
     QCOMPARE(point->xText, "5");
     QCOMPARE(point->yText, "1");
-    QCOMPARE(w.undo().currentGroup(), 3);
-    w.graph->undo();
-    w.graph->undo();
+    QCOMPARE(w.undo().currentGroup(), 1);
     w.graph->undo();
     QCOMPARE(point->xText, "2");
     QCOMPARE(point->yText, "3");
+    QCOMPARE(w.undo().currentGroup(), 0);
+    w.graph->redo();
+    QCOMPARE(point->xText, "5");
+    QCOMPARE(point->yText, "1");
 }
 
 /// Escape with the button held takes the drag's steps back: the point and
@@ -283,7 +286,6 @@ void TestZrGraphTools::escapeCancelsADrag()
     ZrGraphWindow w;
     ZrMarkedPoint *point = freePoint(w, "2", "3");
     w.drag(w.at(2, 3), w.at(4, 3), 2);
-    w.graph->undo();
     w.graph->undo();
     w.graph->setModified(false);
     const int group = w.undo().currentGroup();
@@ -303,7 +305,7 @@ void TestZrGraphTools::escapeCancelsADrag()
     QCOMPARE(w.undo().redoDepth(), redo);
     QVERIFY(!w.graph->isModified());
     w.graph->redo();
-    QCOMPARE(point->xText, "3");
+    QCOMPARE(point->xText, "4");
 }
 
 void TestZrGraphTools::deleteKey()
@@ -447,14 +449,13 @@ void TestZrGraphTools::tableToolAndDrag()
     w.click(w.at(-7, 8));
     QCOMPARE(w.graph->tables.count(), 1);
 
-    // Dragged with the select tool: by whole pixels, one step a move.
+    // Dragged with the select tool: by whole pixels, one step a drag.
     w.tool(ZrG5UiInterface::SelectTool);
     const QPoint grip = table->rect.center();
     const QPoint before = table->position;
     w.drag(grip, grip + QPoint(13, 7), 2);
     QCOMPARE(table->position, before + QPoint(13, 7));
-    QCOMPARE(w.undo().currentGroup(), 3);
-    w.graph->undo();
+    QCOMPARE(w.undo().currentGroup(), 2);
     w.graph->undo();
     QCOMPARE(table->position, before);
     w.graph->undo();
