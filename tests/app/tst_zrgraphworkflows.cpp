@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <array>
 #include <functional>
 #include <tuple>
 
@@ -210,6 +211,8 @@ private slots:
     void aSmallPlaneFromQuickEntryNamesItsTicks();
     void aTangentDragIsOneUndoStep_data();
     void aTangentDragIsOneUndoStep();
+    void theTangentToolWorksOnClosedCurves_data();
+    void theTangentToolWorksOnClosedCurves();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1489,4 +1492,64 @@ void TestZrGraphWorkflows::aTangentDragIsOneUndoStep()
     line = w.graph().tangentLines.item(0);
     QCOMPARE(line->parameter, after);
     QCOMPARE(line->equation, equationAfter);
+}
+
+/// A click with the tangent tool on a closed curve (t in degrees, as a new
+/// graph has it) makes the tangent at the point clicked: the slope is dy/dx
+/// there, computed here.
+void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("t");
+    // 45 and 60 are the curve's turning point in x and a crossing of the x
+    // axis.
+    for (const double t : {17.0, 45.0, 60.0, 69.0, 155.0, 290.0})
+        QTest::addRow("x=sin(2t);y=sin(3t) at %g", t) << "x=sin(2t);y=sin(3t)" << t;
+    for (const double t : {29.0, 200.0})
+        QTest::addRow("eight at %g", t) << "x=sin(t);y=sin(2t)" << t;
+    for (const double t : {0.0, 2.5, 143.0, 180.0, 250.0})
+        QTest::addRow("circle at %g", t) << "x=3cos(t);y=3sin(t)" << t;
+    QTest::newRow("ellipse at 40") << "x=3cos(t);y=2sin(t)" << 40.0;
+}
+
+void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves()
+{
+    QFETCH(QString, function);
+    QFETCH(double, t);
+    // (x, y, dx/dt, dy/dt) of the row's curve, t in degrees (the factor of
+    // the derivatives cancels in dy/dx).
+    const auto curve = [&function](double degrees) {
+        const double u = degrees * 3.141592653589793 / 180;
+        if (function.startsWith("x=sin(2t)"))
+            return std::array<double, 4> {
+                std::sin(2 * u), std::sin(3 * u), 2 * std::cos(2 * u), 3 * std::cos(3 * u)};
+        if (function.startsWith("x=sin(t)"))
+            return std::array<double, 4> {
+                std::sin(u), std::sin(2 * u), std::cos(u), 2 * std::cos(2 * u)};
+        const double b = function.contains("2sin") ? 2 : 3;
+        return std::array<double, 4> {
+            3 * std::cos(u), b * std::sin(u), -3 * std::sin(u), b * std::cos(u)};
+    };
+    GraphWindow w({function});
+    QCOMPARE(w.graph().options.plane.angleSystem, int(AngleSystemDegrees));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    const std::array<double, 4> clicked = curve(t);
+    const QPoint click = w.at(clicked[0], clicked[1]) + QPoint(2, -2);
+    w.g.hover(click + QPoint(1, 1));
+    w.g.click(click);
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    w.window->collection->repaint();
+    const ZrTangentLine *line = w.graph().tangentLines.item(0);
+    QVERIFY2(line->onParameter && line->defined && line->hasSegment, qPrintable(line->equation));
+    const std::array<double, 4> at = curve(line->parameter);
+    QVERIFY2((w.at(at[0], at[1]) - click).manhattanLength() <= 8, qPrintable(line->atText));
+    QVERIFY(std::fabs(line->point.x - at[0]) < 1e-12 && std::fabs(line->point.y - at[1]) < 1e-12);
+    if (std::fabs(at[2]) < 1e-9) {
+        QVERIFY2(line->vertical, qPrintable(line->equation));
+        return;
+    }
+    const double slope = at[3] / at[2];
+    QVERIFY2(std::fabs(line->slope - slope) < 1e-6 * std::max(1.0, std::fabs(slope)),
+        qPrintable(line->equation));
 }
