@@ -45,6 +45,33 @@ ZrPen colourPen(const QColor &colour)
 {
     return ZrPen(colour);
 }
+
+/// The number of the tick i steps from zero: exact for an exact step ("pi/6"
+/// reads "pi/2" at 3), else the value to the step's own places, six at least,
+/// so that ticks a small step apart read apart.
+QString tickText(const QString &step, qint64 i)
+{
+    QString text = step;
+    if (classifyNumberText(step) != DecimalNumberText) {
+        multiplyNumberText(text, truncatedToInt(double(i)));
+        return text;
+    }
+    int places = 0;
+    int digits = 0;
+    bool afterPoint = false;
+    for (QChar c : step) {
+        if (c == u'/')
+            break;
+        if (c == u'.' || c == u',') {
+            afterPoint = true;
+        } else if (afterPoint && c >= u'0' && c <= u'9') {
+            ++digits;
+            if (c != u'0')
+                places = digits;
+        }
+    }
+    return formatPlainNumber(parseLocaleNumber(step, nullptr) * double(i), std::max(6, places));
+}
 } // namespace
 
 bool ZrAxis5::inRange(double v, double widening) const
@@ -165,10 +192,7 @@ void ZrAxis5::paintLinearScale(QPainter *painter, const ZrPen &minorPen, const Z
     prepareScaleText(painter);
     if (!(majorStep > 0) || ghost)
         return;
-    // The text always holds i × the major step exactly ("pi/6", "pi/3" ...).
     const qint64 first = truncatedToInt(std::ceil(scaleMin / majorStep));
-    QString text = majorText;
-    multiplyNumberText(text, truncatedToInt(double(first - 1)));
     ZrVector labelOffset = tickNormal;
     if (options.scaleSide == options.vertical)
         labelOffset = negated(labelOffset);
@@ -178,7 +202,6 @@ void ZrAxis5::paintLinearScale(QPainter *painter, const ZrPen &minorPen, const Z
         const double v = double(i) * majorStep;
         if (!(v <= scaleMax * 1.000001))
             break;
-        addNumberTexts(text, majorText);
         if (!inRange(v, 0))
             continue;
         const ZrVector at = valueToPoint(v);
@@ -187,10 +210,8 @@ void ZrAxis5::paintLinearScale(QPainter *painter, const ZrPen &minorPen, const Z
             drawTick(painter, at, 1);
         }
         if ((i != 0 || showZeroLabel) && options.showScale && !noNumbers) {
-            QString shown = text;
-            if (options.unsignedLabels && v < 0)
-                multiplyNumberText(shown, -1);
-            shown = displayedNumber(shown);
+            const bool flipped = options.unsignedLabels && v < 0;
+            QString shown = displayedNumber(tickText(majorText, flipped ? -i : i));
             if (stepKind == DegreeSteps)
                 shown += degreeMark;
             scaleEngine.setText(shown, scaleOptions);

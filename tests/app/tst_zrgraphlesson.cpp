@@ -94,8 +94,8 @@ private slots:
     }
 
     void overlaysAddedWithTheToolsAreKept();
-    void aDraggedOverlayIsUndoneMoveByMove_data();
-    void aDraggedOverlayIsUndoneMoveByMove();
+    void aDraggedOverlayIsOneUndoStep_data();
+    void aDraggedOverlayIsOneUndoStep();
     void escapeCancelsAGraphDrag_data();
     void escapeCancelsAGraphDrag();
     void aGraphDragOutlivesItsDocument_data();
@@ -181,10 +181,10 @@ void TestZrGraphLesson::overlaysAddedWithTheToolsAreKept()
     window->collection->setModified(false);
 }
 
-/// A drag of an overlay with the graph's select tool is undone with the
-/// page, one step for each move of the drag: undoing them all puts it back
-/// where it was, redoing them where it was dropped.
-void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove_data()
+/// A drag of an overlay with the graph's select tool is one undo step of the
+/// page, however many moves it makes: its undo puts the overlay back where
+/// it was, its redo where it was dropped.
+void TestZrGraphLesson::aDraggedOverlayIsOneUndoStep_data()
 {
     QTest::addColumn<int>("kind");
     QTest::newRow("marked point") << 0;
@@ -193,7 +193,7 @@ void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove_data()
     QTest::newRow("integral") << 3;
 }
 
-void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove()
+void TestZrGraphLesson::aDraggedOverlayIsOneUndoStep()
 {
     QFETCH(int, kind);
     GraphWindow w;
@@ -202,18 +202,20 @@ void TestZrGraphLesson::aDraggedOverlayIsUndoneMoveByMove()
     const QStringList before = overlayTexts(w.graph());
     const int groups = w.groups();
     w.use(w.bar->select);
+    // The gesture moves four times.
     w.g.drag(grip, grip + QPoint(80, -60));
     const QStringList dropped = overlayTexts(w.graph());
     QVERIFY(dropped != before);
-    // The gesture moves four times.
-    QCOMPARE(w.groups(), groups + 4);
-    for (int i = 0; i < 4; ++i)
-        w.undo();
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
     QCOMPARE(overlayTexts(w.graph()), before);
     QCOMPARE(w.groups(), groups);
-    for (int i = 0; i < 4; ++i)
-        w.redo();
+    w.redo();
     QCOMPARE(overlayTexts(w.graph()), dropped);
+    QCOMPARE(w.groups(), groups + 1);
+    // A press and release that do not move record nothing.
+    w.g.click(grip + QPoint(80, -60));
+    QCOMPARE(w.groups(), groups + 1);
 }
 
 namespace {
@@ -289,8 +291,7 @@ void TestZrGraphLesson::escapeCancelsAGraphDrag()
             // An undone drag leaves a redo history, which the drag keeps.
             w.use(w.bar->select);
             w.g.drag(grip, grip + QPoint(12, 8));
-            for (int i = 0; i < 4; ++i)
-                w.undo();
+            w.undo();
         } else if (kind == 4) {
             w.use(w.bar->integral);
             grip = w.at(0, 0);
@@ -366,8 +367,7 @@ void TestZrGraphLesson::aGraphDragOutlivesItsDocument()
     QVERIFY(!grip.isNull());
     w.use(w.bar->select);
     w.g.drag(grip, grip + QPoint(12, 8));
-    for (int i = 0; i < 4; ++i)
-        w.undo();
+    w.undo();
     w.g.hover(grip);
     w.g.press(grip);
     for (int i = 1; i <= 3; ++i) {

@@ -7,8 +7,10 @@
 #include "ZrConstantWidget.h"
 #include "ZrDerivativeProperties.h"
 #include "ZrFigAnnotation.h"
+#include "ZrGQuickEntryPage.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
+#include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
 
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 
+#include <array>
 #include <functional>
 #include <tuple>
 
@@ -205,6 +208,11 @@ private slots:
     void anIncompleteTextDrawsNothing_data();
     void anIncompleteTextDrawsNothing();
     void aTangentOnAParametricCurveIsTheCurves();
+    void aSmallPlaneFromQuickEntryNamesItsTicks();
+    void aTangentDragIsOneUndoStep_data();
+    void aTangentDragIsOneUndoStep();
+    void theTangentToolWorksOnClosedCurves_data();
+    void theTangentToolWorksOnClosedCurves();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1375,4 +1383,173 @@ void TestZrGraphWorkflows::aTangentOnAParametricCurveIsTheCurves()
             && std::fabs(line->point.y - touching.y) < 1e-9);
     }
     QCOMPARE(w.graph().tangentLines.item(1)->vertical, true);
+}
+
+/// A y Max typed on Quick Entry keeps the origin's place on the axis however
+/// small the plane, and every y tick reads its own value.
+void TestZrGraphWorkflows::aSmallPlaneFromQuickEntryNamesItsTicks()
+{
+    GraphWindow w({QStringLiteral("y=x")});
+    const auto typeMaximum = [&w](const QString &yMax) {
+        ZrFakeInteraction::active().dialogAnswers << [yMax](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            properties->setCurrentPage(properties->quickEntryPage);
+            auto *field = properties->quickEntryPage->findChild<QLineEdit *>("yMax");
+            field->selectAll();
+            QTest::keyClicks(field, yMax);
+            properties->accept();
+            return properties->result();
+        };
+        rightClickMenu(w, w.at(-6, 6), QString());
+    };
+    const auto drawnTexts = [&w] {
+        ZrRecordingPaintDevice device(
+            w.window->collection->size(), w.window->collection->logicalDpiY());
+        QPainter painter(&device);
+        w.window->collection->paintView(&painter);
+        painter.end();
+        QStringList texts;
+        for (const ZrPaintRecord &r : device.recordsOf(ZrPaintRecord::Text))
+            texts << r.text;
+        return texts;
+    };
+    const QString minus(QChar(0x2013));
+    typeMaximum(QStringLiteral("0.000001"));
+    const ZrOptionAxes2 &y = w.graph().options.plane.yAxis;
+    QCOMPARE(y.min, QStringLiteral("-0.000001"));
+    // The ticks are -1e-6, -5e-7, 5e-7 and 1e-6.
+    QStringList texts = drawnTexts();
+    for (const char *tick : {"0.0000005", "0.000001"}) {
+        QVERIFY2(texts.count(QLatin1String(tick)) == 1, qPrintable(tick + texts.join(' ')));
+        QVERIFY2(texts.count(minus + tick) == 1, qPrintable(tick + texts.join(' ')));
+    }
+
+    typeMaximum(QStringLiteral("0.0000005"));
+    QCOMPARE(y.min, QStringLiteral("-0.0000005"));
+    texts = drawnTexts();
+    QVERIFY2(!texts.contains(QStringLiteral("0")), qPrintable(texts.join(' ')));
+    for (const char *tick : {"0.0000002", "0.0000004"}) {
+        QVERIFY2(texts.count(QLatin1String(tick)) == 1, qPrintable(tick + texts.join(' ')));
+        QVERIFY2(texts.count(minus + tick) == 1, qPrintable(tick + texts.join(' ')));
+    }
+    typeMaximum(QStringLiteral("3"));
+    QCOMPARE(y.min, QStringLiteral("-3"));
+}
+
+/// A tangent dragged along its curve with the select tool, over several
+/// moves, is one undo step: Undo gives it back where it was, Redo where the
+/// drag left it.
+void TestZrGraphWorkflows::aTangentDragIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("on");
+    QTest::addColumn<QPointF>("to");
+    QTest::newRow("y = f(x)") << "y=x^2/4" << QPointF(2, 1) << QPointF(-3, 2.25);
+    QTest::newRow("parametric") << "x=3cos(t);y=3sin(t)" << QPointF(0, 3) << QPointF(-3, 0);
+}
+
+void TestZrGraphWorkflows::aTangentDragIsOneUndoStep()
+{
+    QFETCH(QString, function);
+    QFETCH(QPointF, on);
+    QFETCH(QPointF, to);
+    GraphWindow w({function});
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    w.g.click(w.at(on.x(), on.y()));
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    const ZrTangentLine *line = w.graph().tangentLines.item(0);
+    w.window->collection->repaint();
+    const double before = line->parameter;
+    const QString equationBefore = line->equation;
+    const int groups = w.groups();
+    reselect(w);
+    w.use(w.bar->select);
+    const QPoint from = w.at(line->point.x, line->point.y);
+    w.g.hover(from + QPoint(1, 1));
+    w.g.hover(from);
+    w.g.press(from);
+    const QPoint end = w.at(to.x(), to.y());
+    for (int i = 1; i <= 6; ++i) {
+        w.g.dragTo(from + (end - from) * i / 6);
+        w.window->collection->repaint();
+    }
+    w.g.release(end);
+    line = w.graph().tangentLines.item(0);
+    const double after = line->parameter;
+    const QString equationAfter = line->equation;
+    QVERIFY2(std::fabs(after - before) > 0.5, qPrintable(equationAfter));
+    QCOMPARE(w.groups(), groups + 1);
+    w.undo();
+    line = w.graph().tangentLines.item(0);
+    QCOMPARE(line->parameter, before);
+    QCOMPARE(line->equation, equationBefore);
+    QCOMPARE(w.groups(), groups);
+    w.redo();
+    line = w.graph().tangentLines.item(0);
+    QCOMPARE(line->parameter, after);
+    QCOMPARE(line->equation, equationAfter);
+}
+
+/// A click with the tangent tool on a closed curve (t in degrees, as a new
+/// graph has it) makes the tangent at the point clicked: the slope is dy/dx
+/// there, computed here.
+void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("t");
+    // 45 and 60 are the curve's turning point in x and a crossing of the x
+    // axis.
+    for (const double t : {17.0, 45.0, 60.0, 69.0, 155.0, 290.0})
+        QTest::addRow("x=sin(2t);y=sin(3t) at %g", t) << "x=sin(2t);y=sin(3t)" << t;
+    for (const double t : {29.0, 200.0})
+        QTest::addRow("eight at %g", t) << "x=sin(t);y=sin(2t)" << t;
+    for (const double t : {0.0, 2.5, 143.0, 180.0, 250.0})
+        QTest::addRow("circle at %g", t) << "x=3cos(t);y=3sin(t)" << t;
+    QTest::newRow("ellipse at 40") << "x=3cos(t);y=2sin(t)" << 40.0;
+}
+
+void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves()
+{
+    QFETCH(QString, function);
+    QFETCH(double, t);
+    // (x, y, dx/dt, dy/dt) of the row's curve, t in degrees (the factor of
+    // the derivatives cancels in dy/dx).
+    const auto curve = [&function](double degrees) {
+        const double u = degrees * 3.141592653589793 / 180;
+        if (function.startsWith("x=sin(2t)"))
+            return std::array<double, 4> {
+                std::sin(2 * u), std::sin(3 * u), 2 * std::cos(2 * u), 3 * std::cos(3 * u)};
+        if (function.startsWith("x=sin(t)"))
+            return std::array<double, 4> {
+                std::sin(u), std::sin(2 * u), std::cos(u), 2 * std::cos(2 * u)};
+        const double b = function.contains("2sin") ? 2 : 3;
+        return std::array<double, 4> {
+            3 * std::cos(u), b * std::sin(u), -3 * std::sin(u), b * std::cos(u)};
+    };
+    GraphWindow w({function});
+    QCOMPARE(w.graph().options.plane.angleSystem, int(AngleSystemDegrees));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    const std::array<double, 4> clicked = curve(t);
+    const QPoint click = w.at(clicked[0], clicked[1]) + QPoint(2, -2);
+    w.g.hover(click + QPoint(1, 1));
+    w.g.click(click);
+    QCOMPARE(w.graph().tangentLines.count(), 1);
+    w.window->collection->repaint();
+    const ZrTangentLine *line = w.graph().tangentLines.item(0);
+    QVERIFY2(line->onParameter && line->defined && line->hasSegment, qPrintable(line->equation));
+    const std::array<double, 4> at = curve(line->parameter);
+    QVERIFY2((w.at(at[0], at[1]) - click).manhattanLength() <= 8, qPrintable(line->atText));
+    QVERIFY(std::fabs(line->point.x - at[0]) < 1e-12 && std::fabs(line->point.y - at[1]) < 1e-12);
+    if (std::fabs(at[2]) < 1e-9) {
+        QVERIFY2(line->vertical, qPrintable(line->equation));
+        return;
+    }
+    const double slope = at[3] / at[2];
+    QVERIFY2(std::fabs(line->slope - slope) < 1e-6 * std::max(1.0, std::fabs(slope)),
+        qPrintable(line->equation));
 }

@@ -280,8 +280,7 @@ void TestZrHeldGestures::aCommandEndsTheHeldGesture_data()
         {"line creation", Creation, 1},
         {"band selection", BandSelection, 0},
         {"compass", Compass, 1},
-        // The graph's own tools record each move.
-        {"graph marked point", GraphDrag, 4},
+        {"graph marked point", GraphDrag, 1},
     };
     const struct
     {

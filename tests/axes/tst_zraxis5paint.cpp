@@ -1,5 +1,6 @@
 #include "ZrAxis5.h"
 #include "ZrAxisTicks.h"
+#include "ZrNumberText.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 
@@ -113,6 +114,62 @@ private slots:
         painted.options.unsignedLabels = unsignedLabels;
         painted.paint();
         QCOMPARE(painted.device.textDrawn(), numbers);
+    }
+
+    void smallStepsNameTheirTicks_data()
+    {
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("major");
+        QTest::addColumn<QString>("numbers");
+        QTest::newRow("1e-6 by 5e-7")
+            << "0.000001"
+            << "0.0000005" << QString("\u20130.000001|\u20130.0000005|0.0000005|0.000001|x");
+        QTest::newRow("1e-9 by 5e-10")
+            << "0.000000001"
+            << "0.0000000005"
+            << QString("\u20130.000000001|\u20130.0000000005|0.0000000005|0.000000001|x");
+        QTest::newRow("unsigned 1e-6")
+            << "0.000001"
+            << "0.0000005" << QString("0.000001|0.0000005|0.0000005|0.000001|x");
+    }
+    void smallStepsNameTheirTicks()
+    {
+        QFETCH(QString, max);
+        QFETCH(QString, major);
+        PaintedAxis painted(QLatin1Char('-') + max, max);
+        painted.typedSteps(major, major);
+        painted.options.unsignedLabels = QByteArray(QTest::currentDataTag()).startsWith("unsigned");
+        painted.paint();
+        QTEST(painted.device.textDrawn(), "numbers");
+    }
+
+    // Every number on a symmetric plane of automatic steps, from 10^-12 to
+    // 10^3, reads the value of the major tick it stands at: the numbers,
+    // read back, fall on the major ticks other than zero, one each.
+    void numbersReadTheirTicks()
+    {
+        for (int exponent = -12; exponent <= 3; ++exponent)
+            for (int mantissa : {1, 2, 3, 5, 7}) {
+                const double maximum = mantissa * std::pow(10.0, exponent);
+                const QString max = formatPlainNumber(maximum, 20);
+                PaintedAxis painted(QLatin1Char('-') + max, max);
+                painted.paint();
+                QStringList numbers = painted.device.textDrawn().split(QLatin1Char('|'));
+                QCOMPARE(numbers.takeLast(), QStringLiteral("x"));
+                QList<double> ticks = painted.ticksOfLength(10);
+                const double zero = painted.axis.valueToPoint(0).x;
+                ticks.removeIf([zero](double x) { return std::abs(x - zero) < 1e-6; });
+                QVERIFY2(numbers.size() == ticks.size(), qPrintable(max));
+                for (int k = 0; k < numbers.size(); ++k) {
+                    QString number = numbers.at(k);
+                    number.replace(QChar(0x2013), QLatin1Char('-'));
+                    bool read = false;
+                    const double value = number.toDouble(&read);
+                    QVERIFY2(read, qPrintable(number));
+                    QVERIFY2(std::abs(painted.axis.valueToPoint(value).x - ticks.at(k)) < 1e-6,
+                        qPrintable(max + QStringLiteral(": ") + numbers.join(QLatin1Char(' '))));
+                }
+            }
     }
 
     void tickStyles_data()

@@ -162,6 +162,11 @@ public:
     /// The list whose stretch holds the steps of the drag under way; null
     /// before its first step.
     QPointer<ZrUndoList> dragList;
+    /// The dragged overlay as at the drag's first step; the release folds
+    /// the drag's steps into it, so that one drag is one undo step.
+    std::unique_ptr<ZrUndoRec> dragState;
+    /// The list's recorded groups when the drag's stretch began.
+    int recordedBeforeDrag = 0;
     /// Widget positions are divided by it.
     double zoom = 1.0;
     bool panning = false;

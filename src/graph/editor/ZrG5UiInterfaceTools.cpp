@@ -288,10 +288,27 @@ bool ZrG5UiInterface::mouseMove(QMouseEvent *event, ZrGraphWidget *graph, ZrUndo
 
 bool ZrG5UiInterface::dragSelection(ZrGraphWidget *graph, ZrUndoList *undoList)
 {
-    // Each move is a step of its own; Escape takes them back together.
+    // Each move is a step of its own inside a stretch: Escape takes them back
+    // together, the release folds them into the state at the first step.
     if (undoList && dragList != undoList) {
         undoList->beginStretch();
         dragList = undoList;
+        recordedBeforeDrag = undoList->recordedGroups();
+        const auto snapshot = [](auto &list, int index) -> std::unique_ptr<ZrUndoRec> {
+            using Item = std::remove_pointer_t<decltype(list.item(0))>;
+            if (!isInside(index, list.count()))
+                return nullptr;
+            return std::make_unique<ZrUndoEdit<Item>>(list.item(index));
+        };
+        dragState.reset();
+        if (graph->selectedMarkedPoint != -1)
+            dragState = snapshot(graph->markedPoints, graph->selectedMarkedPoint);
+        else if (graph->selectedTangentLine != -1)
+            dragState = snapshot(graph->tangentLines, graph->selectedTangentLine);
+        else if (graph->selectedIntegral != -1)
+            dragState = snapshot(graph->integrals, graph->selectedIntegral);
+        else if (graph->selectedTable != -1)
+            dragState = snapshot(graph->tables, graph->selectedTable);
     }
     Group group(undoList);
     if (annotations && *selectedAnnotation != -1) {
@@ -328,8 +345,16 @@ bool ZrG5UiInterface::leftRelease(
     this->undoList = undoList;
     if (!graph || !event)
         return false;
-    if (dragList)
+    if (dragList && dragList->stretchOpen() && dragState) {
+        // Only a drag that recorded a step becomes one.
+        if (dragList->recordedGroups() == recordedBeforeDrag)
+            dragList->keepStretch();
+        else if (dragList->foldStretch(dragState.get()))
+            dragState.release();
+    } else if (dragList) {
         dragList->keepStretch();
+    }
+    dragState.reset();
     dragList = nullptr;
     if (cancelled) {
         cancelled = false;
@@ -732,6 +757,7 @@ bool ZrG5UiInterface::cancelDrag(ZrGraphWidget *graph)
     if (dragList)
         dragList->takeBackStretch();
     dragList = nullptr;
+    dragState.reset();
     buttonDown = false;
     cancelled = true;
     panning = false;

@@ -350,10 +350,24 @@ void ZrGQuickEntryPage::updateSelectedFromWidgets()
         storeMainCurve(*options, true);
 }
 
+namespace {
+/// -maximum × ratio to six places, or to eight significant digits where six
+/// places would hold one at most: a small plane keeps its share below zero,
+/// to the places a later maximum shows.
+QString minimumText(const QString &maxText, double ratio)
+{
+    const double minimum = -(parseLocaleNumber(maxText, nullptr) * ratio);
+    int places = 6;
+    if (minimum != 0 && std::fabs(minimum) < 1e-5)
+        places = 7 - int(std::floor(std::log10(std::fabs(minimum))));
+    return formatPlainNumber(minimum, places);
+}
+} // namespace
+
 void ZrGQuickEntryPage::updateMinTexts()
 {
-    xMinText = formatPlainNumber(-(parseLocaleNumber(xMax->text(), nullptr) * xRatio));
-    yMinText = formatPlainNumber(-(parseLocaleNumber(yMax->text(), nullptr) * yRatio));
+    xMinText = minimumText(xMax->text(), xRatio);
+    yMinText = minimumText(yMax->text(), yRatio);
 }
 
 void ZrGQuickEntryPage::originSliderMoved(double &ratio, int position)

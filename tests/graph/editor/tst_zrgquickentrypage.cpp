@@ -46,6 +46,8 @@ private slots:
     void typedMaximaKeepTheSlider();
     void aRangeFromElsewhereSnapsToTheSlider();
     void maximumOfZero();
+    void smallMaximaKeepTheMinimum_data();
+    void smallMaximaKeepTheMinimum();
     void presetsStoreThePageFirst_data();
     void presetsStoreThePageFirst();
     void pageFieldsRoundTrip();
@@ -215,6 +217,43 @@ void TestZrGQuickEntryPage::maximumOfZero()
     QCOMPARE(pageChild<QSlider>(quick.page, "horizontalSlider")->value(), 4);
     QCOMPARE(quick.plane().xAxis.max, QStringLiteral("0"));
     QCOMPARE(quick.plane().xAxis.min, QStringLiteral("0"));
+}
+
+void TestZrGQuickEntryPage::smallMaximaKeepTheMinimum_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("yMax");
+    QTest::addColumn<QString>("yMin");
+    QTest::newRow("1e-6") << 2 << "0.000001"
+                          << "-0.000001";
+    QTest::newRow("5e-7") << 2 << "0.0000005"
+                          << "-0.0000005";
+    // The slider stores -3.333333 on -10..10, read back as the share
+    // 0.3333333: 5e-7 × 0.3333333 = 1.66666665e-7 to eight significant digits.
+    QTest::newRow("5e-7, a third below") << 1 << "0.0000005"
+                                         << "-0.00000016666665";
+    QTest::newRow("3e-12") << 2 << "0.000000000003"
+                           << "-0.000000000003";
+}
+
+void TestZrGQuickEntryPage::smallMaximaKeepTheMinimum()
+{
+    QFETCH(int, position);
+    QFETCH(QString, yMax);
+    QuickPage quick;
+    auto *slider = pageChild<QSlider>(quick.page, "verticalSlider");
+    slider->setValue(position);
+    auto *field = pageChild<QLineEdit>(quick.page, "yMax");
+    field->setText(yMax);
+    QTEST(quick.page->yMinText, "yMin");
+    quick.page->update();
+    QTEST(quick.plane().yAxis.min, "yMin");
+    QCOMPARE(slider->value(), position);
+    // A later maximum keeps the slider's share below zero.
+    field->setText(QStringLiteral("3"));
+    QCOMPARE(quick.page->yMinText, position == 2 ? QStringLiteral("-3") : "-1");
+    quick.page->update();
+    QCOMPARE(quick.plane().yAxis.min, quick.page->yMinText);
 }
 
 void TestZrGQuickEntryPage::presetsStoreThePageFirst_data()

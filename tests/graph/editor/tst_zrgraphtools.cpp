@@ -50,9 +50,11 @@ private slots:
     void rubberBandSelectsWhatIsInside();
     void tangentToolMakesTangentsAndSecants();
     void tangentToolTakesACurvesParameter();
+    void tangentToolWorksOnClosedCurves_data();
+    void tangentToolWorksOnClosedCurves();
     void markedPointToolPlacesSnappedPoints();
     void integralToolStartsAtSnappedPress();
-    void draggingAPointIsOneStepPerMove();
+    void draggingAPointIsOneStep();
     void escapeCancelsADrag();
     void deleteKey();
     void keys_data();
@@ -205,6 +207,57 @@ void TestZrGraphTools::tangentToolTakesACurvesParameter()
         < 1e-12);
 }
 
+void TestZrGraphTools::tangentToolWorksOnClosedCurves_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("t");
+    // x = a sin(p t) + b cos(q t), y = c sin(r t) + d cos(s t), as typed.
+    QTest::addColumn<QVector<double>>("form");
+    const QVector<double> lissajous {1, 2, 0, 0, 1, 3, 0, 0};
+    const QVector<double> eight {1, 1, 0, 0, 1, 2, 0, 0};
+    const QVector<double> circle {0, 0, 3, 1, 3, 1, 0, 0};
+    const QVector<double> ellipse {0, 0, 3, 1, 2, 1, 0, 0};
+    for (const double t : {0.3, 1.0, 2.0, 4.4})
+        QTest::addRow("x=sin(2t);y=sin(3t) at %g", t) << "x=sin(2t);y=sin(3t)" << t << lissajous;
+    for (const double t : {0.4, 2.0, 3.6})
+        QTest::addRow("x=sin(t);y=sin(2t) at %g", t) << "x=sin(t);y=sin(2t)" << t << eight;
+    for (const double t : {2.5, 0.7, 4.0})
+        QTest::addRow("circle at %g", t) << "x=3cos(t);y=3sin(t)" << t << circle;
+    QTest::newRow("ellipse at 0.7") << "x=3cos(t);y=2sin(t)" << 0.7 << ellipse;
+}
+
+/// A click on a closed curve with the tangent tool makes the tangent at the
+/// clicked point, with the slope dy/dx computed here from the derivatives.
+void TestZrGraphTools::tangentToolWorksOnClosedCurves()
+{
+    QFETCH(QString, function);
+    QFETCH(double, t);
+    QFETCH(QVector<double>, form);
+    const auto coordinate = [&form](int at, double u) {
+        return form[at] * std::sin(form[at + 1] * u) + form[at + 2] * std::cos(form[at + 3] * u);
+    };
+    const auto speed = [&form](int at, double u) {
+        return form[at] * form[at + 1] * std::cos(form[at + 1] * u)
+            - form[at + 2] * form[at + 3] * std::sin(form[at + 3] * u);
+    };
+    ZrGraphWindow w({function}, "-4", "4", "-4", "4");
+    w.tool(ZrG5UiInterface::TangentTool);
+    w.paint();
+    w.click(w.at(coordinate(0, t), coordinate(4, t)));
+    QCOMPARE(w.graph->tangentLines.count(), 1);
+    const ZrTangentLine &tangent = *w.graph->tangentLines.line(0);
+    QVERIFY(tangent.onParameter && tangent.defined);
+    const double at = tangent.parameter;
+    QVERIFY2(std::hypot(coordinate(0, at) - coordinate(0, t), coordinate(4, at) - coordinate(4, t))
+            < 0.1,
+        qPrintable(tangent.atText));
+    QVERIFY(std::fabs(tangent.point.x - coordinate(0, at)) < 1e-12);
+    QVERIFY(std::fabs(tangent.point.y - coordinate(4, at)) < 1e-12);
+    const double slope = speed(4, at) / speed(0, at);
+    QVERIFY2(std::fabs(tangent.slope - slope) < 1e-6 * std::max(1.0, std::fabs(slope)),
+        qPrintable(tangent.equation));
+}
+
 void TestZrGraphTools::markedPointToolPlacesSnappedPoints()
 {
     ZrGraphWindow w({"y=x^2-4"});
@@ -260,19 +313,22 @@ void TestZrGraphTools::integralToolStartsAtSnappedPress()
     QCOMPARE(w.fake().beeps, 0);
 }
 
-void TestZrGraphTools::draggingAPointIsOneStepPerMove()
+/// A drag over three moves is one undo step.
+void TestZrGraphTools::draggingAPointIsOneStep()
 {
     ZrGraphWindow w;
     ZrMarkedPoint *point = freePoint(w, "2", "3");
     w.drag(w.at(2, 3), w.at(5.03, 1.02), 3);
     QCOMPARE(point->xText, "5");
     QCOMPARE(point->yText, "1");
-    QCOMPARE(w.undo().currentGroup(), 3);
-    w.graph->undo();
-    w.graph->undo();
+    QCOMPARE(w.undo().currentGroup(), 1);
     w.graph->undo();
     QCOMPARE(point->xText, "2");
     QCOMPARE(point->yText, "3");
+    QCOMPARE(w.undo().currentGroup(), 0);
+    w.graph->redo();
+    QCOMPARE(point->xText, "5");
+    QCOMPARE(point->yText, "1");
 }
 
 /// Escape with the button held takes the drag's steps back: the point and
@@ -283,7 +339,6 @@ void TestZrGraphTools::escapeCancelsADrag()
     ZrGraphWindow w;
     ZrMarkedPoint *point = freePoint(w, "2", "3");
     w.drag(w.at(2, 3), w.at(4, 3), 2);
-    w.graph->undo();
     w.graph->undo();
     w.graph->setModified(false);
     const int group = w.undo().currentGroup();
@@ -303,7 +358,7 @@ void TestZrGraphTools::escapeCancelsADrag()
     QCOMPARE(w.undo().redoDepth(), redo);
     QVERIFY(!w.graph->isModified());
     w.graph->redo();
-    QCOMPARE(point->xText, "3");
+    QCOMPARE(point->xText, "4");
 }
 
 void TestZrGraphTools::deleteKey()
@@ -447,14 +502,13 @@ void TestZrGraphTools::tableToolAndDrag()
     w.click(w.at(-7, 8));
     QCOMPARE(w.graph->tables.count(), 1);
 
-    // Dragged with the select tool: by whole pixels, one step a move.
+    // Dragged with the select tool: by whole pixels, one step a drag.
     w.tool(ZrG5UiInterface::SelectTool);
     const QPoint grip = table->rect.center();
     const QPoint before = table->position;
     w.drag(grip, grip + QPoint(13, 7), 2);
     QCOMPARE(table->position, before + QPoint(13, 7));
-    QCOMPARE(w.undo().currentGroup(), 3);
-    w.graph->undo();
+    QCOMPARE(w.undo().currentGroup(), 2);
     w.graph->undo();
     QCOMPARE(table->position, before);
     w.graph->undo();
