@@ -401,7 +401,7 @@ void TestZrHeldGestures::aPageKeyDuringTheGestureDoesNothing_data()
         {"line creation", Creation, 1},
         {"band selection", BandSelection, 0},
         {"compass", Compass, 1},
-        {"graph marked point", GraphDrag, 4},
+        {"graph marked point", GraphDrag, 1},
     };
     const struct
     {
