@@ -13,6 +13,7 @@
 #include "ZrSGraphOptionsDlg.h"
 #include "ZrSGraphSelectDlg.h"
 #include "ZrSMainWidget.h"
+#include "ZrSStatTable.h"
 #include "ZrStatData3.h"
 #include "ZrStatProperties.h"
 #include "ZrStatWidget.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace ZrProgramTest {
@@ -122,6 +124,30 @@ struct StatWindow
         return offered;
     }
     QImage shown() { return graph->grab().toImage(); }
+    /// Fits the model to data set 1 of a scatter graph of columns A and B,
+    /// after a linear fit whose numbers may not stay, and returns the
+    /// statistics table's n and the rows below its equation, count in all.
+    QStringList fittedRows(const QString &model, int count)
+    {
+        for (const QString &chosen : {QStringLiteral("linear"), model}) {
+            ZrFakeInteraction::active().dialogAnswers << [chosen](QDialog *dialog) {
+                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
+                options->setCurrentPage(options->graphTypePage());
+                options->shownPage()->findChild<QRadioButton *>(chosen)->click();
+                dialog->accept();
+                return dialog->result();
+            };
+            QTest::mouseClick(bar->dataSetButton(1), Qt::LeftButton);
+        }
+        ZrSStatTable *statTable = editor->mainWidget()->rightHandPane()->statTable();
+        const qsizetype n = statTable->rowLabels().indexOf(QStringLiteral("n"));
+        if (n < 0)
+            return {};
+        QStringList values = {statTable->item(int(n), 0)->text()};
+        for (int row = int(n) + 2; row < int(n) + 1 + count; ++row)
+            values << statTable->item(row, 0)->text();
+        return values;
+    }
 
     std::unique_ptr<ZrDraw5> window;
     ZrPageGestures gestures;

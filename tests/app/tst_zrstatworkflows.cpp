@@ -977,24 +977,7 @@ private slots:
         QVERIFY(w.chooseType(StatGraphScatter));
         w.chooseColumns(1, {0, 1});
         // A linear fit first on the same graph: none of its numbers may stay.
-        for (const QString &chosen : {QStringLiteral("linear"), model}) {
-            ZrFakeInteraction::active().dialogAnswers << [chosen](QDialog *dialog) {
-                auto *options = static_cast<ZrSGraphOptionsDlg *>(dialog);
-                options->setCurrentPage(options->graphTypePage());
-                options->shownPage()->findChild<QRadioButton *>(chosen)->click();
-                dialog->accept();
-                return dialog->result();
-            };
-            QTest::mouseClick(w.bar->dataSetButton(1), Qt::LeftButton);
-        }
-        ZrSStatTable *table = w.editor->mainWidget()->rightHandPane()->statTable();
-        const QStringList labels = table->rowLabels();
-        const qsizetype n = labels.indexOf(QStringLiteral("n"));
-        QVERIFY(n >= 0);
-        QStringList values = {table->item(int(n), 0)->text()};
-        for (int row = int(n) + 2; row < int(n) + 1 + int(shown.size()); ++row)
-            values << table->item(row, 0)->text();
-        QCOMPARE(values, shown);
+        QCOMPARE(w.fittedRows(model, int(shown.size())), shown);
     }
 
     /// One column's statistics in the table beside a one-column graph:
