@@ -1,3 +1,4 @@
+#include "ZrFigureMaking.h"
 #include "ZrPageGestures.h"
 #include "ZrProgramTestSupport.h"
 
@@ -28,45 +29,6 @@
 using namespace ZrProgramTest;
 
 namespace {
-/// Codes that only other figures or commands make: the selection
-/// rectangle, the eraser's stroke, the gallery tools, regions, groups,
-/// annotations and annotated points; the page below makes them its own way
-/// where they are stored.
-bool madeByProtocol(int code)
-{
-    return code != ToolSelect && code != ToolEraser && code != ToolGallerySelect
-        && code != ToolGalleryUse && code < FigureRegion;
-}
-
-/// A figure of the code made as the page makes one from the mouse: placed
-/// click by click (page units) until it says it is complete, then added.
-ZrFigure *makeFigure(ZrDrawWidget *page, int code, ZrVector origin)
-{
-    page->setTool(code);
-    ZrFigure *figure = page->createFigure(code);
-    if (!figure)
-        return nullptr;
-    figure->setScale(page->scale());
-    const ZrVector steps[] = {ZrVector(0, 0), ZrVector(900, 0), ZrVector(900, 700),
-        ZrVector(0, 700), ZrVector(300, 300), ZrVector(600, 200), ZrVector(200, 500)};
-    bool complete = false;
-    for (int i = 0; i < 7 && !complete; ++i) {
-        GADAttractedPoint at(origin + steps[i]);
-        figure->placeControlPoint(&at);
-        complete = figure->nextCreationStep();
-    }
-    if (!complete && figure->pointCount > 1) {
-        // Polygon-like figures end on a double click: the moving point goes.
-        --figure->pointCount;
-        --figure->creationStep;
-    }
-    figure->recompute();
-    page->pendingFigure = figure;
-    bool accepted = false;
-    // The tree's design dialog answers its shown design, "2,3,3".
-    page->finishCreation(&accepted, QPoint());
-    return accepted ? figure : nullptr;
-}
 
 /// A graph's functions and overlays, so that its whole document travels.
 void giveFunctions(ZrGraphWidget &graph)

@@ -1,3 +1,4 @@
+#include "ZrFigureMaking.h"
 #include "ZrPageGestures.h"
 #include "ZrProgramTestSupport.h"
 
@@ -148,42 +149,6 @@ QString picturesDifference(const Pictures &expected, const Pictures &actual)
     return png.isEmpty() ? png : QStringLiteral("PNG: ") + png;
 }
 
-/// Codes a page makes from the mouse on their own (not the selection, the
-/// eraser, the gallery tools, regions, groups, annotations).
-bool madeByProtocol(int code)
-{
-    return code != ToolSelect && code != ToolEraser && code != ToolGallerySelect
-        && code != ToolGalleryUse && code < FigureRegion;
-}
-
-/// A figure of the code made as the page makes one from the mouse.
-ZrFigure *makeFigure(ZrDrawWidget *drawPage, int code, ZrVector origin)
-{
-    drawPage->setTool(code);
-    ZrFigure *figure = drawPage->createFigure(code);
-    if (!figure)
-        return nullptr;
-    figure->setScale(drawPage->scale());
-    const ZrVector steps[] = {ZrVector(0, 0), ZrVector(2700, 0), ZrVector(2700, 2100),
-        ZrVector(0, 2100), ZrVector(900, 900), ZrVector(1800, 600), ZrVector(600, 1500)};
-    bool complete = false;
-    for (int i = 0; i < 7 && !complete; ++i) {
-        GADAttractedPoint at(origin + steps[i]);
-        figure->placeControlPoint(&at);
-        complete = figure->nextCreationStep();
-    }
-    if (!complete && figure->pointCount > 1) {
-        --figure->pointCount;
-        --figure->creationStep;
-    }
-    figure->recompute();
-    drawPage->pendingFigure = figure;
-    bool accepted = false;
-    drawPage->finishCreation(&accepted, QPoint());
-    drawPage->setTool(ToolSelect);
-    return accepted ? figure : nullptr;
-}
-
 /// The page's figures and every figure in its groups.
 QList<ZrFigure *> allFigures(ZrDrawWidget *drawPage)
 {
@@ -293,7 +258,8 @@ private slots:
             }
             const ZrVector origin(1000 + (slot % 4) * 4000, 1500 + (slot / 4) * 3500);
             ++slot;
-            QVERIFY2(makeFigure(g.page(), code, origin), qPrintable(QString::number(code)));
+            QVERIFY2(makeFigure(g.page(), code, origin, 3.0), qPrintable(QString::number(code)));
+            g.page()->setTool(ToolSelect);
         }
         const int marks = rightAngleMarks(g.page());
         if (drawing == Lesson)
