@@ -263,25 +263,27 @@ private slots:
     void cancelledQuestionLeavesTheTextEdit();
 };
 
+/// Every held gesture, with the undo steps its release records.
+const struct
+{
+    const char *name;
+    Gesture gesture;
+    int steps;
+} heldGestures[] = {
+    {"body move", BodyMove, 1},
+    {"point drag", PointDrag, 1},
+    {"turn", Turn, 1},
+    {"line creation", Creation, 1},
+    {"band selection", BandSelection, 0},
+    {"compass", Compass, 1},
+    {"graph marked point", GraphDrag, 1},
+};
+
 void TestZrHeldGestures::aCommandEndsTheHeldGesture_data()
 {
     QTest::addColumn<int>("gesture");
     QTest::addColumn<int>("command");
     QTest::addColumn<int>("steps");
-    const struct
-    {
-        const char *name;
-        Gesture gesture;
-        int steps;
-    } gestures[] = {
-        {"body move", BodyMove, 1},
-        {"point drag", PointDrag, 1},
-        {"turn", Turn, 1},
-        {"line creation", Creation, 1},
-        {"band selection", BandSelection, 0},
-        {"compass", Compass, 1},
-        {"graph marked point", GraphDrag, 1},
-    };
     const struct
     {
         const char *name;
@@ -293,7 +295,7 @@ void TestZrHeldGestures::aCommandEndsTheHeldGesture_data()
         {"Undo", Undo},
         {"Redo", Redo},
     };
-    for (const auto &gesture : gestures)
+    for (const auto &gesture : heldGestures)
         for (const auto &command : commands) {
             // A selection leaves the document unmodified: Close and Exit
             // end it without a question.
@@ -392,20 +394,6 @@ void TestZrHeldGestures::aPageKeyDuringTheGestureDoesNothing_data()
     const struct
     {
         const char *name;
-        Gesture gesture;
-        int steps;
-    } gestures[] = {
-        {"body move", BodyMove, 1},
-        {"point drag", PointDrag, 1},
-        {"turn", Turn, 1},
-        {"line creation", Creation, 1},
-        {"band selection", BandSelection, 0},
-        {"compass", Compass, 1},
-        {"graph marked point", GraphDrag, 1},
-    };
-    const struct
-    {
-        const char *name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     } keys[] = {
@@ -415,7 +403,7 @@ void TestZrHeldGestures::aPageKeyDuringTheGestureDoesNothing_data()
         {"Down", Qt::Key_Down, Qt::NoModifier},
         {"Delete", Qt::Key_Delete, Qt::NoModifier},
     };
-    for (const auto &gesture : gestures)
+    for (const auto &gesture : heldGestures)
         for (const auto &key : keys)
             QTest::addRow("%s, %s", gesture.name, key.name)
                 << int(gesture.gesture) << int(key.key) << int(key.modifiers) << gesture.steps;
