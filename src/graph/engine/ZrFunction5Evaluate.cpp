@@ -13,6 +13,15 @@
 #include <type_traits>
 #include <utility>
 
+// The operators are forced inline into each runner only where the build
+// optimises: without optimisation GCC would expand them into every one of
+// the runners' instantiations at once (gigabytes and minutes for this file).
+#if defined(__OPTIMIZE__)
+#define ZR_RUNNER_INLINE [[gnu::always_inline]] inline
+#else
+#define ZR_RUNNER_INLINE inline
+#endif
+
 namespace {
 constexpr double fuzzyZero = 1e-8;
 constexpr double derivativeStep = 1e-10;
@@ -273,7 +282,7 @@ constexpr bool readsAngleUnit(int opcode)
 
 /// The one-value operators on v, in place; u is radians per angle unit.
 /// Always inlined, so that a constant opcode leaves only its own case.
-[[gnu::always_inline]] inline void applyUnary(int opcode, double &v, double u, bool &failed)
+ZR_RUNNER_INLINE void applyUnary(int opcode, double &v, double u, bool &failed)
 {
     // After a failure the result is the failure: the value is not read,
     // and a failure value as an angle (sin(ln x) for x <= 0) is slow.
@@ -865,8 +874,8 @@ inline double constantValue(const ZrConstantSet *constants, double index)
 /// One instruction of a short form on the top tos (u: radians per angle
 /// unit): a push gives its value, any other instruction replaces the top.
 /// The same operations as evaluatePrepared.
-[[gnu::always_inline]] inline double shortStep(int kind, double tos, const ZrFusedExec &f, double x,
-    double y, const ZrConstantSet *constants, double u, bool &failed)
+ZR_RUNNER_INLINE double shortStep(int kind, double tos, const ZrFusedExec &f, double x, double y,
+    const ZrConstantSet *constants, double u, bool &failed)
 {
     switch (kind) {
     case FusedPushX:
@@ -918,8 +927,8 @@ inline double constantValue(const ZrConstantSet *constants, double index)
 }
 
 /// shortStep for the kinds of shortSecondKinds.
-[[gnu::always_inline]] inline double shortArithmetic(int kind, double tos, const ZrFusedExec &f,
-    double x, double y, const ZrConstantSet *constants, bool &failed)
+ZR_RUNNER_INLINE double shortArithmetic(int kind, double tos, const ZrFusedExec &f, double x,
+    double y, const ZrConstantSet *constants, bool &failed)
 {
     switch (kind) {
         ZR_SHORT_ARITHMETIC_CASES
@@ -1027,7 +1036,7 @@ double runShortAll(const ZrFunction5 &function, const ZrExecArray &program, doub
 /// A short form of first kind First, second Second (noShortKind: none)
 /// and, with Rest, more instructions of shortSecondKinds after them.
 template<int First, int Second, bool Rest, bool Radians>
-[[gnu::always_inline]] inline double shortBody(const ZrExecArray &program, double x, double y,
+ZR_RUNNER_INLINE double shortBody(const ZrExecArray &program, double x, double y,
     const ZrConstantSet *constants, double radiansPerUnit)
 {
     const double u = Radians ? 1.0 : radiansPerUnit;
