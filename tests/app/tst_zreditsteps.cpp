@@ -32,9 +32,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -131,6 +133,8 @@ private slots:
     void anUndoneFigureLeavesTheSelection_data();
     void anUndoneFigureLeavesTheSelection();
     void aConstantEditIsOneStepAndIsSaved();
+    void aTypedStepIsTakenOrRefused_data();
+    void aTypedStepIsTakenOrRefused();
     void oneWidthChoiceIsOneStep();
     void aTypedWidthAppliesWhenItIsEnded_data();
     void aTypedWidthAppliesWhenItIsEnded();
@@ -337,6 +341,76 @@ void TestZrEditSteps::aConstantEditIsOneStepAndIsSaved()
 
 /// A width chosen in the style toolbar's combo is one step, undone to the
 /// width before; choosing the width the line has is none.
+void TestZrEditSteps::aTypedStepIsTakenOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("step"); // 0: refused
+    QTest::newRow("1e300") << "1e300" << 0.0;
+    QTest::newRow("0") << "0" << 0.0;
+    QTest::newRow("-1") << "-1" << 0.0;
+    QTest::newRow("1e-300") << "1e-300" << 0.0;
+    QTest::newRow("abc") << "abc" << 0.0;
+    QTest::newRow("0.25") << "0.25" << 0.25;
+    QTest::newRow("1e3") << "1e3" << 1000.0;
+}
+
+/// A step typed into the constants panel at Return: one outside what the
+/// slider can move by is refused by name, and the drawing, the undo list
+/// and the modified mark stay; the slider then moves by the step kept.
+void TestZrEditSteps::aTypedStepIsTakenOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, step);
+    GraphWindow w({QStringLiteral("y=a x^2+b")});
+    ZrDraw5 &window = *w.window;
+    ZrDrawWidget *drawPage = page(window);
+    window.collection->repaint();
+    ZrConstantWidget *a = constantRow(window, 0);
+    QVERIFY(a && a->isVisibleTo(a->parentWidget()));
+    drawPage->setModified(false);
+    const auto constants = [drawPage] {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+            drawPage->constants.constant(i)->write(out);
+        return bytes;
+    };
+    const QByteArray before = constants();
+    const int start = w.groups();
+    const double value = a->constant()->value();
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    fake.messages.clear();
+    QLineEdit *delta = control<QLineEdit>(a, "delta");
+    delta->setFocus();
+    delta->selectAll();
+    QTest::keyClicks(delta, typed);
+    QTest::keyClick(delta, Qt::Key_Return);
+    if (step == 0) {
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(fake.messages.first().text.startsWith(
+                     QString::fromUtf16(u"\u0394 of a: \"%1\" cannot be used; type a number from "
+                                        u"0.000001 to 10000000000.")
+                         .arg(typed)),
+            qPrintable(fake.messages.first().text));
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(constants(), before);
+        QCOMPARE(w.groups(), start);
+        QVERIFY(!drawPage->isModified());
+        step = a->constant()->delta();
+    } else {
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(a->constant()->delta(), step);
+        QCOMPARE(w.groups(), start + 1);
+    }
+    // A drag of two places moves a by two steps.
+    QSlider *slider = control<QSlider>(a, "valueSlider");
+    slider->setSliderDown(true);
+    QTest::qWait(ZrConstantWidget::emitInterval + 10);
+    slider->setSliderPosition(2);
+    slider->setSliderDown(false);
+    QCOMPARE(a->constant()->value(), value + 2 * step);
+}
+
 void TestZrEditSteps::oneWidthChoiceIsOneStep()
 {
     {

@@ -2,6 +2,11 @@
 
 #include "ZrTestApp.h"
 
+#include <QDataStream>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -105,6 +110,151 @@ private slots:
         ZrFunction5 &function = w.graph().functions[0];
         QCOMPARE(function.options.text, typed);
         QVERIFY(function.valid);
+    }
+
+    /// Quick Entry's axes in the real window: at OK a maximum the axis
+    /// cannot draw is refused by name, the dialog stays open and the graph
+    /// keeps its bytes and its undo list; a good one is drawn.
+    void quickEntryAxesAreTakenOrRefused_data()
+    {
+        QTest::addColumn<QString>("xMax");
+        QTest::addColumn<QString>("yMax");
+        QTest::addColumn<QString>("refusal"); // how the message begins; empty: taken
+        QTest::newRow("x Max 0, y Max abc")
+            << "0"
+            << "abc"
+            << "x Max: \"0\" cannot be used; type a number above 0.";
+        QTest::newRow("y Max abc") << "10"
+                                   << "abc"
+                                   << "y Max: \"abc\" cannot be used; type a number above 0.";
+        QTest::newRow("x Max -5") << "-5"
+                                  << "10"
+                                  << "x Max: \"-5\" cannot be used; type a number above 0.";
+        QTest::newRow("y Max 1e300")
+            << "10"
+            << "1e300"
+            << "y Max: \"1e300\" cannot be used; type a number above 0 and at most ";
+        QTest::newRow("x Max 2pi key") << QString::fromUtf16(u"2\u03c0") << "1e3"
+                                       << "";
+    }
+    void quickEntryAxesAreTakenOrRefused()
+    {
+        QFETCH(QString, xMax);
+        QFETCH(QString, yMax);
+        QFETCH(QString, refusal);
+        GraphWindow w({QStringLiteral("y=x")});
+        const auto bytes = [&w] {
+            QByteArray saved;
+            QDataStream stream(&saved, QIODevice::WriteOnly);
+            stream.setVersion(QDataStream::Qt_4_8);
+            w.figure->save(stream);
+            return saved;
+        };
+        const QByteArray before = bytes();
+        const int groups = w.groups();
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        fake.messages.clear();
+        bool stayedOpen = false;
+        QByteArray whileOpen;
+        fake.dialogAnswers << [&](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            dialog->show();
+            ZrGQuickEntryPage *page = properties->quickEntryPage;
+            page->xMax->setText(xMax);
+            page->yMax->setText(yMax);
+            dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->result() != QDialog::Accepted;
+            whileOpen = bytes();
+            dialog->hide();
+            // A dialog that stayed open is cancelled.
+            return dialog->result();
+        };
+        w.bar->editFunctions->click();
+        if (refusal.isEmpty()) {
+            QVERIFY(!stayedOpen);
+            QVERIFY(fake.messages.isEmpty());
+            QCOMPARE(w.graph().options.plane.xAxis.max, xMax);
+            shownImage(*w.window);
+            // Each axis from -Max (written to six places) to Max, widened by
+            // a sixteenth of its span for the arrow heads.
+            const ZrPlane5 &plane = w.graph().plane;
+            const double widening = (2 * M_PI + 6.283185) / 16;
+            QVERIFY(std::fabs(plane.xAxis->rangeMax - (2 * M_PI + widening)) < 1e-12);
+            QVERIFY(std::fabs(plane.xAxis->rangeMin - (-6.283185 - widening)) < 1e-12);
+            QCOMPARE(plane.yAxis->rangeMax, 1125.0);
+            QCOMPARE(w.groups(), groups + 1);
+            return;
+        }
+        QVERIFY(stayedOpen);
+        QCOMPARE(fake.messages.size(), 1);
+        QVERIFY2(
+            fake.messages.first().text.startsWith(refusal), qPrintable(fake.messages.first().text));
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(whileOpen, before);
+        QCOMPARE(bytes(), before);
+        QCOMPARE(w.groups(), groups);
+    }
+
+    /// A domain with an infinite end typed after the function: the curve is
+    /// drawn wherever the inequality it means holds, to the plane's edge.
+    void infiniteDomainEndIsDrawnToTheEdge_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("curve"); // 0: x^2 - 8, 1: x/2 + 1
+        QTest::addColumn<double>("end");
+        QTest::addColumn<int>("side"); // -1: x below the end, 1: above it
+        QTest::newRow("(-inf, 1) after a space")
+            << QString::fromUtf16(u"y = x^2 - 8 (-\u221e, 1)") << 0 << 1.0 << -1;
+        QTest::newRow("[-2, inf)") << QString::fromUtf16(u"y=x^2-8;[-2,\u221e)") << 0 << -2.0 << 1;
+        QTest::newRow("-inf < x <= 3")
+            << QString::fromUtf16(u"y=x/2+1;-\u221e<x\u22643") << 1 << 3.0 << -1;
+        QTest::newRow("(-4, +inf)")
+            << QString::fromUtf16(u"y=x/2+1;(-4,+\u221e)") << 1 << -4.0 << 1;
+    }
+    void infiniteDomainEndIsDrawnToTheEdge()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, curve);
+        QFETCH(double, end);
+        QFETCH(int, side);
+        GraphWindow w({QStringLiteral("y=x")});
+        ZrFakeInteraction::active().dialogAnswers << [&text](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            QTextEdit *entry = properties->quickEntryPage->functionEntry;
+            entry->selectAll();
+            entry->insertPlainText(text);
+            properties->accept();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        QCOMPARE(w.graph().functions[0].options.text, text);
+        QVERIFY(w.graph().functions[0].valid);
+        const QImage image = shownImage(*w.window);
+        const ZrPlane5 &plane = w.graph().plane;
+        const double xLow = plane.xAxis->rangeMin, xHigh = plane.xAxis->rangeMax;
+        const double yLow = plane.yAxis->rangeMin, yHigh = plane.yAxis->rangeMax;
+        const double margin = (xHigh - xLow) / 40;
+        int drawn = 0;
+        for (int k = 1; k < 40; ++k) {
+            const double x = xLow + k * (xHigh - xLow) / 40;
+            const double y = curve == 0 ? x * x - 8 : x / 2 + 1;
+            if (std::fabs(x - end) < margin || y < yLow + margin || y > yHigh - margin)
+                continue;
+            const bool inside = side < 0 ? x < end : x > end;
+            QVERIFY2(blueAround(image, w.at(x, y)) == inside, qPrintable(QString::number(x)));
+            drawn += inside;
+        }
+        QVERIFY(drawn >= 3);
+        // Out to the plane's edge on the infinite side.
+        const double edge = side < 0 ? xLow + margin / 4 : xHigh - margin / 4;
+        const double atEdge = curve == 0 ? edge * edge - 8 : edge / 2 + 1;
+        if (atEdge > yLow && atEdge < yHigh)
+            QVERIFY(blueAround(image, w.at(edge, atEdge)));
+        QCOMPARE(w.graph().functions[0].domain.lowEndKind == DomainEndUnbounded, side < 0);
     }
 
     /// A line steeper than the samples can follow is drawn across the plane,

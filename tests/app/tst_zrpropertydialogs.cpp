@@ -7,6 +7,7 @@
 #include "ZrEditDataAnnotatedPoint.h"
 #include "ZrEditDataBearing.h"
 #include "ZrEditDataClock.h"
+#include "ZrEditDataGridDot.h"
 #include "ZrEditDataLine.h"
 #include "ZrEditDataNorm.h"
 #include "ZrEditDataNumberLine.h"
@@ -18,6 +19,7 @@
 #include "ZrEditDataUnitCircle.h"
 #include "ZrEditDataVenn.h"
 #include "ZrFakeInteraction.h"
+#include "ZrFigGridDot.h"
 #include "ZrFigGroup.h"
 #include "ZrFigLine.h"
 #include "ZrLength.h"
@@ -222,6 +224,15 @@ EditedFamily editedFamily(const QString &name)
         f.editAt = {350, 300};
         f.edit = [](QDialog *d) { child<QLineEdit>(d, "textc")->setText(QStringLiteral("C")); };
         f.edited = [](ZrFigure *fig) { return recordOf<ZrEditDataVenn3>(fig)->textc == "C"; };
+    } else if (name == QLatin1String("grid paper")) {
+        f.tool = ToolGridPapers;
+        f.clicks = {{200, 200}, {500, 400}};
+        f.editAt = {200, 300};
+        f.edit
+            = [](QDialog *d) { child<QLineEdit>(d, "majorSize")->setText(QStringLiteral("3cm")); };
+        f.edited = [](ZrFigure *fig) {
+            return ZrFigGridDot::spacingOf(recordOf<ZrEditDataGridDot>(fig)->majorSize) == 3000;
+        };
     } else if (name == QLatin1String("normal curves")) {
         f.tool = ToolNormalCurve;
         f.clicks = {{200, 200}, {600, 450}};
@@ -498,7 +509,7 @@ private slots:
         QTest::addColumn<QString>("name");
         for (const char *name : {"triangle", "regular polygon", "rounded rectangle", "protractor",
                  "ruler", "clock", "bearing", "number line", "unit circle", "two-set Venn",
-                 "three-set Venn", "normal curves"})
+                 "three-set Venn", "normal curves", "grid paper"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void familyDialogsEditAndUndo()
@@ -568,6 +579,18 @@ private slots:
             << "unit circle" << QStringList {"angle", "1e300"} << "Angle: \"1e300\" cannot be used";
         QTest::newRow("bearing -90") << "bearing" << QStringList {"bearingString", "-90"}
                                      << "Bearing: \"-90\" cannot be used";
+        // Grid paper's spacing: from 0.5 mm to what the page holds.
+        QTest::newRow("grid paper spacing 0")
+            << "grid paper" << QStringList {"majorSize", "0"}
+            << "Major Size: \"0\" cannot be used; type a length from";
+        QTest::newRow("grid paper spacing 0.01mm")
+            << "grid paper" << QStringList {"minorSize", "0.01mm"}
+            << "Minor Size: \"0.01mm\" cannot be used; type a length from";
+        QTest::newRow("grid paper spacing 1e300mm")
+            << "grid paper" << QStringList {"majorSize", "1e300mm"}
+            << "Major Size: \"1e300mm\" cannot be used";
+        QTest::newRow("grid paper spacing abc") << "grid paper" << QStringList {"minorSize", "abc"}
+                                                << "Minor Size: \"abc\" cannot be used";
         QTest::newRow("normal curve SD 0")
             << "normal curves" << QStringList {"standardDeviation", "0"}
             << "Standard Deviation: \"0\" cannot be used; type a number above 0.";

@@ -1,7 +1,9 @@
 #include "ZrGQuickEntryPage.h"
 
+#include "ZrAxis5.h"
 #include "ZrColorButton.h"
 #include "ZrDialogPreview.h"
+#include "ZrFieldCheck.h"
 #include "ZrGraphToolbarIcons.h"
 #include "ZrGraphWidget.h"
 #include "ZrImageUtilities.h"
@@ -43,6 +45,12 @@ constexpr int presetButtonSide = 35;
 constexpr int sliderLength = 120;
 /// The thinnest axes of the pictogram on a dark palette.
 constexpr double darkAxisPoints = 1.0;
+
+/// An axis end as the axis reads it; 0 for text that is no number.
+double axisNumber(const QString &text)
+{
+    return readTypedNumber(text).value_or(0.0);
+}
 
 /// "1" followed by zeros.
 QString endEntry(int zeros)
@@ -272,6 +280,36 @@ void ZrGQuickEntryPage::buildForm()
     page->addLayout(columns);
 }
 
+void ZrGQuickEntryPage::checkFields(ZrFieldCheck &check)
+{
+    if (!graph)
+        return;
+    checkAxis(check, xMax, label_4->text(), xRatio, xMajorText, xMinorText);
+    checkAxis(check, yMax, label_2->text(), yRatio, yMajorText, yMinorText);
+}
+
+void ZrGQuickEntryPage::checkAxis(ZrFieldCheck &check, QLineEdit *maxField, const QString &name,
+    double ratio, const QString &majorText, const QString &minorText) const
+{
+    const std::optional<double> maximum = check.number(maxField, name, ZrFieldRange::above(0));
+    if (!maximum)
+        return;
+    // The axis runs from -maximum × ratio to maximum.
+    const double span = *maximum * (1 + ratio);
+    for (const QString &stepText : {minorText, majorText}) {
+        const std::optional<double> step = readTypedNumber(stepText);
+        if (!step || !(*step > 0) || span / *step <= ZrAxis5::tickLimit)
+            continue;
+        const double largest = *step * ZrAxis5::tickLimit / (1 + ratio);
+        check.refuse(maxField,
+            ZrFieldCheck::refusal(name, maxField->text(),
+                tr("a number above 0 and at most %1 (at most %2 ticks of %3)")
+                    .arg(formatPlainNumber(largest), QString::number(ZrAxis5::tickLimit),
+                        stepText)));
+        return;
+    }
+}
+
 void ZrGQuickEntryPage::update()
 {
     updateGraph();
@@ -282,10 +320,10 @@ namespace {
 /// -Min/Max, or 10 for a maximum of 0.
 double ratioOf(const QString &minText, const QString &maxText)
 {
-    const double maximum = parseLocaleNumber(maxText, nullptr);
+    const double maximum = axisNumber(maxText);
     if (maximum == 0)
         return ratioWithoutMaximum;
-    return -parseLocaleNumber(minText, nullptr) / maximum;
+    return -axisNumber(minText) / maximum;
 }
 } // namespace
 
@@ -356,7 +394,7 @@ namespace {
 /// to the places a later maximum shows.
 QString minimumText(const QString &maxText, double ratio)
 {
-    const double minimum = -(parseLocaleNumber(maxText, nullptr) * ratio);
+    const double minimum = -(axisNumber(maxText) * ratio);
     int places = 6;
     if (minimum != 0 && std::fabs(minimum) < 1e-5)
         places = 7 - int(std::floor(std::log10(std::fabs(minimum))));
@@ -392,12 +430,12 @@ void ZrGQuickEntryPage::updateSteps(const QLineEdit *maxField, const QString &mi
     bool autoMajor, bool autoMinor, QString &majorText, QString &minorText)
 {
     const QString maxText = maxField->text();
-    const double maximum = parseLocaleNumber(maxText, nullptr);
+    const double maximum = axisNumber(maxText);
     if (maximum == 0)
         return;
-    const double target = (maximum - parseLocaleNumber(minText, nullptr)) * stepShareOfRange;
+    const double target = (maximum - axisNumber(minText)) * stepShareOfRange;
     const QStringList *table = &decimalStepTable();
-    if (maxText.contains(QLatin1String("pi")))
+    if (maxText.contains(QLatin1String("pi")) || maxText.contains(QChar(0x03c0)))
         table = &piStepTable();
     else if (std::find(std::begin(degreeMaxList), std::end(degreeMaxList), maximum)
         != std::end(degreeMaxList))

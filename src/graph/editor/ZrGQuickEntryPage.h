@@ -32,6 +32,11 @@ public:
     /// The slider position of a ratio (1 for NaN).
     static int sliderPosition(double ratio);
 
+    /// x Max and y Max: a number above 0 (the Minimum is -Max × the
+    /// slider's share) whose axis has at most ZrAxis5::tickLimit ticks of
+    /// each step it gets.
+    void checkFields(ZrFieldCheck &check) override;
+
     /// Each slider from its ratio; a slider that moves runs its slot.
     void setSlidersFromRatios();
     /// Both Min texts from the Max texts and the ratios.
@@ -92,6 +97,8 @@ protected:
 
 private:
     void buildForm();
+    void checkAxis(ZrFieldCheck &check, QLineEdit *maxField, const QString &name, double ratio,
+        const QString &majorText, const QString &minorText) const;
     /// The steps of one axis for a new maximum.
     void updateSteps(const QLineEdit *maxField, const QString &minText, bool autoMajor,
         bool autoMinor, QString &majorText, QString &minorText);

@@ -6,6 +6,8 @@
 #include "ZrNumberText.h"
 #include "ZrOptionPlane5.h"
 
+#include <cmath>
+
 namespace {
 bool isComparison(int opcode, bool withEquals)
 {
@@ -250,6 +252,28 @@ void RangeReader::readChain(ZrDomain &range, int first, int second, int variable
     if (range.start > range.end)
         range.valid = false;
 }
+
+/// An infinite end (∞, +∞, -∞) is that end left out, as the inequality
+/// with the other end alone reads it: the end of defaults, unbounded, so
+/// that the curve runs to the plane's edge. False when an end is infinite
+/// on the side that leaves no number (a start of +∞, an end of -∞).
+bool unboundInfiniteEnds(ZrDomain &range, const ZrDomain &defaults)
+{
+    bool holdsNumbers = true;
+    if (std::isinf(range.start)) {
+        holdsNumbers = range.start < 0;
+        range.start = defaults.start;
+        range.startText = defaults.startText;
+        range.lowEndKind = defaults.lowEndKind;
+    }
+    if (std::isinf(range.end)) {
+        holdsNumbers = holdsNumbers && range.end > 0;
+        range.end = defaults.end;
+        range.endText = defaults.endText;
+        range.highEndKind = defaults.highEndKind;
+    }
+    return holdsNumbers;
+}
 } // namespace
 
 QString ZrFunction5::evaluationText(const QString &typed, bool negate)
@@ -322,6 +346,7 @@ void ZrFunction5::setDomainDefaults(ZrDomain &result) const
 bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorder)
 {
     setDomainDefaults(result);
+    const ZrDomain defaults = result;
     ZrExecArray scratch;
     tokenize(evaluationText(text, true), scratch);
     result.variable = rangeVariable(scratch);
@@ -339,6 +364,10 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     } else {
         reader.readInequality(result, result.variable, false, nullptr);
     }
+    // Nothing lies above +∞ or below -∞: a domain that holds no x, as
+    // one written downwards.
+    if (!unboundInfiniteEnds(result, defaults))
+        domainReversed = true;
     if (components.isValidWithFlag9() || components.kind() == KindParametric)
         result.lowEndKind = result.highEndKind = DomainEndNone;
     // Kept apart from the end kinds, which the clip to the plane rewrites.
@@ -377,11 +406,14 @@ void ZrNumberLineInterval::setText(const QString &newText)
     ZrDomain range;
     range.start = low;
     range.end = high;
+    const ZrDomain defaults = range;
     const RangeReader reader(scratch, text, 1.0, nullptr);
     // A text that is neither an inequality nor an interval shows nothing.
     if (hasVariable)
         reader.readInequality(range, OpX, true, &pointExcluded);
     else if (!reader.readBareInterval(range, false))
+        range.valid = false;
+    if (!unboundInfiniteEnds(range, defaults))
         range.valid = false;
     if (!range.valid)
         valid = false;

@@ -4,6 +4,8 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 
+#include <limits>
+
 namespace {
 /// Character classes of the scanner.
 enum CharClass {
@@ -30,6 +32,7 @@ constexpr char16_t capitalTheta = 0x0398;
 constexpr char16_t rootSign = 0x221A;
 constexpr char16_t minusSign = 0x2212;
 constexpr char16_t enDash = 0x2013;
+constexpr char16_t infinitySign = 0x221E;
 
 int classOf(char16_t c)
 {
@@ -390,7 +393,11 @@ void ZrFunction5::tokenize(const QString &source, ZrExecArray &program)
             break;
         case ClassOther:
         case ClassComparison:
-            program.append(opcodeOf(buffer));
+            // The infinity sign is the infinite number: an end of a domain.
+            if (buffer.trimmed() == QChar(infinitySign))
+                program.append(OpLiteral, std::numeric_limits<double>::infinity());
+            else
+                program.append(opcodeOf(buffer));
             break;
         case ClassVariable:
             if (k == ClassOther) {

@@ -1,7 +1,11 @@
 #include "ZrAxesPageHost.h"
+#include "ZrAxis5.h"
+#include "ZrFakeInteraction.h"
 #include "ZrGQuickEntryPage.h"
 #include "ZrGraphFixture.h"
+#include "ZrStreamBytes.h"
 #include "ZrTestApp.h"
+#include "ZrTypedTexts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -45,6 +49,7 @@ private slots:
     void stepsFromTheMaximum();
     void typedMaximaKeepTheSlider();
     void aRangeFromElsewhereSnapsToTheSlider();
+    void maximumOfZero_data();
     void maximumOfZero();
     void smallMaximaKeepTheMinimum_data();
     void smallMaximaKeepTheMinimum();
@@ -52,6 +57,7 @@ private slots:
     void presetsStoreThePageFirst();
     void pageFieldsRoundTrip();
     void previewPaintsTheAxes();
+    void axesTakeOrRefuse();
 };
 
 void TestZrGQuickEntryPage::tables()
@@ -128,10 +134,6 @@ void TestZrGQuickEntryPage::stepsFromTheMaximum_data()
                         << "2pi"
                         << "pi/3"
                         << "pi/6";
-    QTest::newRow("capital PI reads as decimal") << "0"
-                                                 << "2PI"
-                                                 << "1"
-                                                 << "0.2";
     QTest::newRow("not a degree maximum") << "0"
                                           << "361"
                                           << "50"
@@ -203,19 +205,30 @@ void TestZrGQuickEntryPage::aRangeFromElsewhereSnapsToTheSlider()
     QCOMPARE(quick.plane().xAxis.max, QStringLiteral("10"));
 }
 
+void TestZrGQuickEntryPage::maximumOfZero_data()
+{
+    QTest::addColumn<QString>("xMax");
+    QTest::newRow("0") << "0";
+    // The axis reads no number in these (pi is written in small letters).
+    QTest::newRow("capital PI") << "2PI";
+    QTest::newRow("words") << "abc";
+}
+
+/// A maximum of 0, or one that is no number, gives no steps; OK refuses it.
 void TestZrGQuickEntryPage::maximumOfZero()
 {
+    QFETCH(QString, xMax);
     QuickPage quick;
     const QString major = quick.page->xMajorText;
     const QString minor = quick.page->xMinorText;
-    pageChild<QLineEdit>(quick.page, "xMax")->setText(QStringLiteral("0"));
+    pageChild<QLineEdit>(quick.page, "xMax")->setText(xMax);
     QCOMPARE(quick.page->xMajorText, major);
     QCOMPARE(quick.page->xMinorText, minor);
     QCOMPARE(quick.page->xMinText, QStringLiteral("0"));
     quick.page->update();
     QCOMPARE(quick.page->xRatio, 10.0);
     QCOMPARE(pageChild<QSlider>(quick.page, "horizontalSlider")->value(), 4);
-    QCOMPARE(quick.plane().xAxis.max, QStringLiteral("0"));
+    QCOMPARE(quick.plane().xAxis.max, xMax);
     QCOMPARE(quick.plane().xAxis.min, QStringLiteral("0"));
 }
 
@@ -354,6 +367,71 @@ void TestZrGQuickEntryPage::previewPaintsTheAxes()
     }
     QVERIFY2(row > area.width() / 2, qPrintable(QString::number(row)));
     QVERIFY2(column > area.height() / 2, qPrintable(QString::number(column)));
+}
+
+/// x Max and y Max by the rule of every numeric field: at OK a text is taken
+/// and the axis then runs from -Max × the slider's share to Max, or it is
+/// refused naming the field and the text, and the graph's bytes stay.
+void TestZrGQuickEntryPage::axesTakeOrRefuse()
+{
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    const struct
+    {
+        const char *field;
+        const char *slider;
+        QString name;
+        bool x;
+    } fields[] = {{"xMax", "horizontalSlider", QStringLiteral("x Max"), true},
+        {"yMax", "verticalSlider", QStringLiteral("y Max"), false}};
+    // The slider's shares below 0 of positions 0, 2 and 4.
+    const std::pair<int, double> positions[] = {{0, 0.0}, {2, 1.0}, {4, 20.0}};
+    for (const auto &field : fields) {
+        for (const auto &[position, share] : positions) {
+            for (const TypedText &typed : typedTexts()) {
+                const QString row = QStringLiteral("%1 \"%2\" at %3")
+                                        .arg(field.name, typed.text, QString::number(position));
+                QuickPage quick;
+                pageChild<QSlider>(quick.page, field.slider)->setValue(position);
+                const auto bytes = [&quick] {
+                    return writtenBy(
+                        [&quick](QDataStream &out) { writeGraph(out, *quick.fixture.graph); });
+                };
+                const QByteArray before = bytes();
+                fake.messages.clear();
+                pageChild<QLineEdit>(quick.page, field.field)->setText(typed.text);
+                quick.host.accept();
+                // Above 0, and with automatic steps at most 200 minor ticks
+                // of the coarsest minor step the page gives, 5000000000.
+                std::optional<double> expected = readable(typed);
+                if (expected && !(*expected > 0 && *expected * (1 + share) <= 1e12))
+                    expected.reset();
+                if (quick.host.result() != QDialog::Accepted) {
+                    QVERIFY2(!expected, qPrintable(row + QStringLiteral(" was refused")));
+                    QCOMPARE(fake.messages.size(), 1);
+                    QVERIFY2(fake.messages.first().text.startsWith(
+                                 field.name + QStringLiteral(": \"") + typed.text + u'"'),
+                        qPrintable(row + QStringLiteral(": ") + fake.messages.first().text));
+                    QVERIFY2(bytes() == before, qPrintable(row));
+                    continue;
+                }
+                QVERIFY2(expected, qPrintable(row + QStringLiteral(" was taken")));
+                QVERIFY2(fake.messages.isEmpty(), qPrintable(row));
+                const ZrOptionAxes2 &options = field.x ? quick.plane().xAxis : quick.plane().yAxis;
+                QCOMPARE(options.max, typed.text);
+                quick.fixture.draw();
+                const ZrPlane5 &plane = quick.fixture.graph->plane;
+                const ZrAxis5 &axis = field.x ? *plane.xAxis : *plane.yAxis;
+                const double high = *expected;
+                QVERIFY2(axis.rangeMax == high, qPrintable(row));
+                // The Minimum is written to six places.
+                QVERIFY2(
+                    std::fabs(axis.rangeMin + high * share) <= 1e-6 * std::max(1.0, high * share),
+                    qPrintable(row + QStringLiteral(": from ") + QString::number(axis.rangeMin)));
+                QVERIFY2((axis.rangeMax - axis.rangeMin) / axis.minorValue <= ZrAxis5::tickLimit,
+                    qPrintable(row));
+            }
+        }
+    }
 }
 
 ZR_TEST_MAIN(TestZrGQuickEntryPage)

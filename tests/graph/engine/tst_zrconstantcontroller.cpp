@@ -2,9 +2,12 @@
 #include "ZrConstantRangeWidget.h"
 #include "ZrConstantSet.h"
 #include "ZrConstantWidget.h"
+#include "ZrFakeInteraction.h"
 #include "ZrNumeric.h"
 #include "ZrTestApp.h"
+#include "ZrTypedTexts.h"
 
+#include <QDataStream>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -167,10 +170,68 @@ private slots:
         QCOMPARE(a->centre(), value);
         QCOMPARE(changed.count(), 1);
 
-        // A typed step is stored as read, without a signal.
+        // A typed step is stored as read, without a signal; one that is no
+        // number is refused and the step stays.
         BoundPanel::type(bound.form(0).delta, text);
-        QCOMPARE(a->delta(), value);
+        QCOMPARE(a->delta(), value == zrMissingValue ? 1.0 : value);
         QCOMPARE(changed.count(), 1);
+    }
+
+    /// The typed step by the rule of every numeric field: at Return it is
+    /// taken and the slider then moves by it, or it is refused naming the
+    /// field and the text, and the set is unchanged (no edit begins).
+    void deltaTakesOrRefuses()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        for (const TypedText &typed : typedTexts()) {
+            const QString row = QStringLiteral("\"%1\"").arg(typed.text);
+            BoundPanel bound({0, 2});
+            ZrConstant *c = bound.set->constant(2);
+            c->setValue(2);
+            c->setCentre(2);
+            bound.row(2)->loadWidget();
+            const auto state = [&bound] {
+                QByteArray bytes;
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+                    bound.set->constant(i)->write(out);
+                return bytes;
+            };
+            const QByteArray before = state();
+            QSignalSpy started(&bound.panel, &ZrConstantPanel::editStarted);
+            fake.messages.clear();
+            const RowForm form = bound.form(2);
+            form.delta->setFocus();
+            form.delta->setText(typed.text);
+            QTest::keyClick(form.delta, Qt::Key_Return);
+            // A step from 0.000001 (the six decimals shown) to 10^10 (30
+            // steps either side stay below 10^12).
+            std::optional<double> expected = readable(typed);
+            if (expected && !(*expected >= 0.000001 && *expected <= 1e10))
+                expected.reset();
+            if (!fake.messages.isEmpty()) {
+                QVERIFY2(!expected, qPrintable(row + QStringLiteral(" was refused")));
+                QCOMPARE(fake.messages.size(), 1);
+                QVERIFY2(fake.messages.first().text.startsWith(
+                             QString::fromUtf16(u"\u0394 of c: \"") + typed.text + u'"'),
+                    qPrintable(fake.messages.first().text));
+                QVERIFY2(state() == before, qPrintable(row));
+                QCOMPARE(started.count(), 0);
+                // The slider moves by the step kept.
+                bound.row(2)->startSlider();
+                QTest::qWait(ZrConstantWidget::emitInterval + 10);
+                bound.row(2)->moveSlider(3);
+                QCOMPARE(c->value(), 5.0);
+                continue;
+            }
+            QVERIFY2(expected, qPrintable(row + QStringLiteral(" was taken")));
+            QCOMPARE(c->delta(), *expected);
+            QCOMPARE(started.count(), 1);
+            bound.row(2)->startSlider();
+            QTest::qWait(ZrConstantWidget::emitInterval + 10);
+            bound.row(2)->moveSlider(3);
+            QCOMPARE(c->value(), 2 + 3 * *expected);
+        }
     }
 
     void buttonsToggleTheFamilyAndTheAnimation()

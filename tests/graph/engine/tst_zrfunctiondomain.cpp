@@ -92,6 +92,108 @@ private slots:
         QVERIFY(!domain.hasPoint);
     }
 
+    /// Domains with an infinite end against the inequality each one means,
+    /// written out here: every x of a scan is in the function's domain
+    /// exactly when it satisfies the inequality, and the curve is drawn to
+    /// the plane's edge on the infinite side.
+    void infiniteEndsReadAsTheInequality()
+    {
+        struct Form
+        {
+            const char16_t *text; // %1: the finite end
+            int low; // the oracle's test of x against the end a: -1 x > a,
+            int high; // 1 x >= a (x < a, x <= a for high), 0 none
+            const char16_t *plain; // the same domain without an infinite end
+        };
+        const Form forms[] = {{u"(-\u221e,%1)", 0, -1, u";x<%1"},
+            {u"(-\u221e,%1]", 0, 1, u";x\u2264%1"}, {u"[%1,\u221e)", 1, 0, u";x\u2265%1"},
+            {u"(%1,+\u221e)", -1, 0, u";x>%1"}, {u"(%1, \u221e)", -1, 0, u";x>%1"},
+            {u"-\u221e<x\u2264%1", 0, 1, u";x\u2264%1"}, {u"%1<x<\u221e", -1, 0, u";x>%1"},
+            {u"x<\u221e", 0, 0, u""}, {u"(-\u221e,\u221e)", 0, 0, u""}, {u"x>-\u221e", 0, 0, u""}};
+        const struct
+        {
+            const char *text;
+            double value;
+        } ends[] = {{"-7.5", -7.5}, {"-2", -2}, {"0", 0}, {"1", 1}, {"3.25", 3.25},
+            {"2pi/3", 2 * M_PI / 3}};
+        for (const Form &form : forms) {
+            for (const auto &end : ends) {
+                const double a = end.value;
+                const auto withEnd = [&end](const char16_t *text) {
+                    return QString::fromUtf16(text).replace(
+                        QStringLiteral("%1"), QLatin1String(end.text));
+                };
+                const QString domain = withEnd(form.text);
+                const auto holds = [&form, a](double x) {
+                    const bool aboveLow = form.low == 0 || (form.low > 0 ? x >= a : x > a);
+                    const bool belowHigh = form.high == 0 || (form.high > 0 ? x <= a : x < a);
+                    return aboveLow && belowHigh;
+                };
+                for (const QString &text :
+                    {QStringLiteral("y=x^2-8;") + domain, QStringLiteral("y=x^2-8 ") + domain}) {
+                    if (!domain.startsWith(u'(') && text.contains(u' '))
+                        continue; // only a bracket follows the function by a space
+                    ZrEnginePlane grid;
+                    ZrFunction5 function;
+                    grid.compiled(function, text)->recalculate();
+                    QVERIFY2(function.valid && function.domain.valid, qPrintable(text));
+                    QVector<double> xs = {a, std::nextafter(a, -1e9), std::nextafter(a, 1e9)};
+                    for (int k = -400; k <= 400; ++k)
+                        xs << k / 40.0;
+                    for (double x : xs)
+                        QVERIFY2(function.inDomain(x) == holds(x),
+                            qPrintable(
+                                QStringLiteral("%1 at x = %2").arg(text).arg(x, 0, 'g', 17)));
+                    // Drawn as the plain inequality is, to the plane's edge
+                    // on an infinite side.
+                    ZrFunction5 plain;
+                    grid.compiled(plain, QStringLiteral("y=x^2-8") + withEnd(form.plain))
+                        ->recalculate();
+                    QCOMPARE(function.sampleLists.size(), plain.sampleLists.size());
+                    double first = 1e9, last = -1e9;
+                    for (size_t r = 0; r < function.sampleLists.size(); ++r) {
+                        const std::vector<ZrSample> &run = function.sampleLists[r].samples;
+                        const std::vector<ZrSample> &ref = plain.sampleLists[r].samples;
+                        QVERIFY2(run.size() == ref.size(), qPrintable(text));
+                        for (size_t k = 0; k < run.size(); ++k) {
+                            QVERIFY2(run[k].point == ref[k].point, qPrintable(text));
+                            first = std::min(first, run[k].point.x);
+                            last = std::max(last, run[k].point.x);
+                        }
+                    }
+                    QVERIFY2(form.low != 0 || first <= -10, qPrintable(text));
+                    QVERIFY2(form.high != 0 || last >= 10, qPrintable(text));
+                    // No end mark at an infinite end.
+                    if (form.low == 0)
+                        QCOMPARE(function.domain.lowEndKind, int(DomainEndUnbounded));
+                    if (form.high == 0)
+                        QCOMPARE(function.domain.highEndKind, int(DomainEndUnbounded));
+                }
+            }
+        }
+    }
+
+    /// An infinite end on the side that leaves no number: a domain that
+    /// holds no x, refused as one written downwards.
+    void infiniteEndOnTheWrongSide_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("start +inf") << QString::fromUtf16(u"(\u221e,1)");
+        QTest::newRow("end -inf") << QString::fromUtf16(u"[1,-\u221e)");
+        QTest::newRow("x > inf") << QString::fromUtf16(u"x>\u221e");
+        QTest::newRow("x < -inf") << QString::fromUtf16(u"x<-\u221e");
+        QTest::newRow("both -inf") << QString::fromUtf16(u"(-\u221e,-\u221e)");
+    }
+    void infiniteEndOnTheWrongSide()
+    {
+        QFETCH(QString, text);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, QStringLiteral("y=x;") + text);
+        QVERIFY(!function.valid);
+        QCOMPARE(function.textFault, int(TextFaultEmptyDomain));
+    }
+
     void notEqualExcludesOnePoint()
     {
         ZrFunction5 function;
@@ -142,6 +244,15 @@ private slots:
             << "[1,2)" << true << false << 1.0 << 2.0 << closed << open << false;
         QTest::newRow("bare interval downwards")
             << "[2,1]" << true << false << 2.0 << 1.0 << closed << closed << false;
+        // An infinite end is no end: the line runs on to its arrow.
+        QTest::newRow("from minus infinity") << QString::fromUtf16(u"(-\u221e,1)") << true << false
+                                             << -100000.0 << 1.0 << unbounded << open << false;
+        QTest::newRow("to infinity") << QString::fromUtf16(u"[-2,+\u221e)") << true << false << -2.0
+                                     << 100000.0 << closed << unbounded << false;
+        QTest::newRow("below infinity") << QString::fromUtf16(u"x<\u221e") << true << true
+                                        << -100000.0 << 100000.0 << unbounded << unbounded << false;
+        QTest::newRow("above infinity") << QString::fromUtf16(u"x>\u221e") << false << true
+                                        << -100000.0 << 100000.0 << unbounded << unbounded << false;
         // Neither an inequality nor an interval: nothing is shown.
         for (const char *text : {"5", "pi", "abc"})
             QTest::newRow(text) << text << false << false << -100000.0 << 100000.0 << unbounded

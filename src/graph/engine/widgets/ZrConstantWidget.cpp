@@ -2,6 +2,7 @@
 
 #include "ZrConstantResources.h"
 #include "ZrConstantSet.h"
+#include "ZrFieldCheck.h"
 #include "ZrImageUtilities.h"
 #include "ZrNumberText.h"
 #include "ui_ZrConstantWidget.h"
@@ -13,6 +14,17 @@ namespace {
 double typedNumber(const QString &text)
 {
     return parseFractionText(text, true);
+}
+
+/// The field shows six decimals: a smaller step would show as 0.
+constexpr double smallestDelta = 0.000001;
+/// The widest range reaches 30 steps either side of its centre; 30 of these
+/// stay within the values the graph computes with (below 10^12).
+constexpr double largestDelta = 10000000000;
+
+ZrFieldRange deltaRange()
+{
+    return ZrFieldRange::from(smallestDelta, largestDelta);
 }
 } // namespace
 
@@ -97,12 +109,16 @@ void ZrConstantWidget::moveSlider(int position)
 {
     if (moveWatch.elapsed() < moveInterval || emitWatch.elapsed() < moveInterval)
         return;
-    const double v = typedNumber(ui->delta->text()) * position + sliderBase;
+    ZrConstant *c = constant();
+    if (!c)
+        return;
+    // The typed step where it is one; a refused text moves by the step kept.
+    const std::optional<double> typed = readTypedNumber(ui->delta->text());
+    const double step = typed && deltaRange().holds(*typed) ? *typed : c->delta();
+    const double v = step * position + sliderBase;
     ui->value->setText(formatPlainNumber(v));
-    if (ZrConstant *c = constant()) {
-        c->setValue(v);
-        c->setCentre(v);
-    }
+    c->setValue(v);
+    c->setCentre(v);
     if (emitWatch.elapsed() > emitInterval) {
         emit constantChanged();
         emitWatch.restart();
@@ -158,9 +174,19 @@ void ZrConstantWidget::valueChanged()
 void ZrConstantWidget::deltaChanged()
 {
     ZrConstant *c = constant();
-    if (!c)
+    if (!c || refusing)
         return;
+    ZrFieldCheck check;
+    const std::optional<double> delta
+        = check.number(ui->delta, tr("\u0394 of %1").arg(c->name()), deltaRange());
+    if (!delta) {
+        // The message takes the focus: no second check as the field loses it.
+        refusing = true;
+        check.report(this);
+        refusing = false;
+        return;
+    }
     emit editStarted();
-    c->setDelta(typedNumber(ui->delta->text()));
+    c->setDelta(*delta);
     emit editFinished();
 }

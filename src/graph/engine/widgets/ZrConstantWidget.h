@@ -50,6 +50,8 @@ public slots:
     void drawFamily();
     void animate();
     void valueChanged();
+    /// The typed step, when it is a number from 0.000001 to 10000000000;
+    /// else refused by name through ZrInteraction, the step unchanged.
     void deltaChanged();
 
 signals:
@@ -67,6 +69,8 @@ private:
     QPointer<ZrConstantSet> constantSet;
     QMetaObject::Connection tickConnection;
     double sliderBase = 0;
+    /// A refusal of the typed step is being shown.
+    bool refusing = false;
     QElapsedTimer moveWatch;
     QElapsedTimer emitWatch;
 };
