@@ -102,7 +102,7 @@ void ZrFunction5::paintFamily(
     ZrConstantSet *set = options.constants;
     ZrConstant *member = set ? set->constant(set->familyIndex) : nullptr;
     if (!member) {
-        paintPieces(painter, marks, 255, 1.0, scale);
+        paintPieces(painter, marks, 255, options.pen.widthPt, scale);
         return;
     }
     const double high = member->rangeMax();
@@ -115,7 +115,7 @@ void ZrFunction5::paintFamily(
     };
     if (n < 1) {
         resampleMember();
-        paintPieces(painter, marks, 255, 1.0, scale);
+        paintPieces(painter, marks, 255, options.pen.widthPt, scale);
     } else {
         // A delta below the value's resolution leaves the value where it is,
         // and a stored step count may be huge: the members are counted too.
