@@ -185,10 +185,7 @@ void TestZrGraphOverlaysFollow::overlaysKeepTheirPlaceOnThePlane()
         QVERIFY(moved.frame != before.frame);
         QCOMPARE(moved.tangentPoints, before.tangentPoints);
         QCOMPARE(moved.pointValues, before.pointValues);
-        if (gesture == CopyPaste) {
-            // The copy lies over the original: its picture is compared once
-            // reopened.
-        } else if (gesture == HandleResize) {
+        if (gesture == HandleResize) {
             // A table keeps its share of the frame, to the pixel.
             for (int i = 0; i < 2; ++i) {
                 QVERIFY2(std::abs(moved.tableShares[i].x() - before.tableShares[i].x())
@@ -202,8 +199,11 @@ void TestZrGraphOverlaysFollow::overlaysKeepTheirPlaceOnThePlane()
             QCOMPARE(moved.frame.size(), before.frame.size());
             QCOMPARE(moved.tableOffsets, before.tableOffsets);
             QCOMPARE(moved.pointOffsets, before.pointOffsets);
-            // The graph's picture moved whole: overlays, labels and curves.
-            QCOMPARE(graphPicture(w, result), pictureBefore);
+            // The graph's picture moved whole: overlays, labels and curves
+            // (a copy lies over its original: its picture is compared once
+            // reopened).
+            if (gesture != CopyPaste)
+                QCOMPARE(graphPicture(w, result), pictureBefore);
         }
         if (gesture == CopyPaste) {
             // The original stays as it was.
