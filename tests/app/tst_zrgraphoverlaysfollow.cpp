@@ -249,6 +249,23 @@ void TestZrGraphOverlaysFollow::overlaysKeepTheirPlaceOnThePlane()
     ZrFakeInteraction::active().fileAnswers << again;
     action(*window, QStringLiteral("Zr Draw File"))->trigger();
     QCOMPARE(pageBytes(page(*window)), savedPage);
+    // Reopened, every graph still takes its tables along.
+    QVector<QVector<QPoint>> offsets;
+    for (ZrFigGraph *graph : graphsOf(*window))
+        offsets << placesOf(graph).tableOffsets;
+    g.tool(ToolSelect);
+    // One graph is selected by a click on it, the copy and its original
+    // together.
+    if (offsets.size() == 1)
+        g.click(pixelOf(g, reopened, ZrVector(8, -8)));
+    else
+        action(*window, QStringLiteral("Select All"))->trigger();
+    g.key(Qt::Key_Right);
+    g.key(Qt::Key_Down);
+    QVERIFY(placesOf(reopened).frame != f);
+    QCOMPARE(placesOf(reopened).tableOffsets, moved.tableOffsets);
+    for (int i = 0; i < offsets.size(); ++i)
+        QCOMPARE(placesOf(graphsOf(*window)[i]).tableOffsets, offsets[i]);
     window->collection->setModified(false);
 }
 

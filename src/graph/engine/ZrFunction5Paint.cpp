@@ -115,7 +115,7 @@ void ZrFunction5::paintFamily(
     };
     if (n < 1) {
         resampleMember();
-        paintPieces(painter, marks, 255, options.pen.widthPt, scale);
+        paintPieces(painter, marks, 255, 1.0, scale);
     } else {
         // A delta below the value's resolution leaves the value where it is,
         // and a stored step count may be huge: the members are counted too.
