@@ -228,10 +228,14 @@ void ZrConstantSet::animateTimer()
     emit animateTick(animatedIndex);
 }
 
-QString ZrConstantSet::rangeText() const
+QString ZrConstantSet::rangeText(bool shownOnly) const
 {
-    const int family = constant(familyIndex) ? familyIndex : -1;
-    const int animated = constant(animatedIndex) ? animatedIndex : -1;
+    const auto named = [this, shownOnly](int index) {
+        const ZrConstant *c = constant(index);
+        return c && (!shownOnly || c->isVisible()) ? index : -1;
+    };
+    const int family = named(familyIndex);
+    const int animated = named(animatedIndex);
     const ZrConstant *shown = constant(std::max(family, animated));
     if (!shown)
         return tr("No Constant Selected");

@@ -58,7 +58,9 @@ public:
     /// otherwise starts it and clears the family.
     void toggleAnimation(int index);
     /// The panel's range line: "a [ -4 , 6 ] ", or "No Constant Selected".
-    QString rangeText() const;
+    /// shownOnly: a family or animation of a constant that is not shown
+    /// (no figure uses it) is not named.
+    QString rangeText(bool shownOnly = false) const;
     /// The animation timer (no parent); its timeout runs animateTimer.
     const QTimer &animationTimer() const { return timer; }
 

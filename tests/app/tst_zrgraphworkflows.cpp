@@ -1122,7 +1122,8 @@ void TestZrGraphWorkflows::aTangentShowsItsExactEquation()
 }
 
 /// With nothing selected, a drag that starts on a table of values moves
-/// the table, one that starts elsewhere on the graph moves the graph.
+/// the table, one that starts elsewhere on the graph moves the graph with
+/// its table.
 void TestZrGraphWorkflows::aFirstPressOnATableGoesToTheGraph()
 {
     GraphWindow w({QStringLiteral("y=x^2")});
@@ -1161,7 +1162,8 @@ void TestZrGraphWorkflows::aFirstPressOnATableGoesToTheGraph()
     w.g.drag(w.at(3, 2), w.at(3, 2) + QPoint(40, 30));
     w.window->collection->repaint();
     QVERIFY(frame() != placed);
-    QCOMPARE(table->position, moved);
+    // The table is part of its graph: it moves with the frame.
+    QCOMPARE(table->position, moved + frame().topLeft() - placed.topLeft());
 }
 
 /// OK in the graph's dialog with a function of a constant shows the

@@ -113,6 +113,7 @@ void ZrFigGraph::draw(QPainter *painter, const ZrPen &pen, const QBrush &, void 
     ZrGraphWidget &g = graph();
     g.usesConstant(-1);
     const QRect rect = paintRect();
+    g.followFrame(rect);
     g.layoutGraph(painter, 1, false, rect);
     laidOutFrame = rect;
     g.setScale(figureScale());
@@ -294,6 +295,7 @@ void ZrFigGraph::ensureLaidOut()
         QPainter painter(&scratch);
         ZrGraphWidget &g = graph();
         g.usesConstant(-1);
+        g.followFrame(rect);
         g.layoutGraph(&painter, 1, false, rect);
         g.recalculate();
     }

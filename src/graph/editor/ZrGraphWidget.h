@@ -235,6 +235,11 @@ public:
     /// Compiles when flagged, then the recalculation pass.
     virtual bool recalculate();
     virtual void layoutGraph(QPainter *painter, int scale, bool layoutTables, QRect rect);
+    /// Moves the tables of values, whose positions are page pixels, from
+    /// the rectangle of the last layout to the frame the graph is about to
+    /// be laid out in, so that they keep their place in it; nothing before
+    /// the first layout.
+    void followFrame(QRect frame);
     virtual FunctionOrder functionOrderAt(double x);
     /// The options by assignment (the overlay looks stay), or the defaults
     /// for null; the plane takes them.

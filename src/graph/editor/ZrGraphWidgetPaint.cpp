@@ -52,6 +52,16 @@ void ZrGraphWidget::layoutGraph(QPainter *painter, int scale, bool withTables, Q
     layoutChanged = true;
 }
 
+void ZrGraphWidget::followFrame(QRect frame)
+{
+    // The layout keeps a rectangle at least 1 high as it stores it.
+    if (frame.height() < 1)
+        frame.setHeight(10);
+    if (m_pageRect.isEmpty() || frame == m_pageRect)
+        return;
+    tables.followFrame(m_pageRect, frame);
+}
+
 bool ZrGraphWidget::recalculate()
 {
     prepareFunctions();
@@ -84,7 +94,10 @@ bool ZrGraphWidget::paintGraph(QPainter *painter, int scale, bool exporting)
         const bool shown = function.options.showFirstDerivative;
         if (firstDerivativesShown)
             function.options.showFirstDerivative = true;
-        if (family >= 0 && family < ZrConstantSet::constantCount)
+        // Only a function of the family's constant is drawn as a family;
+        // every other keeps its one curve, pen and dashes.
+        if (family >= 0 && family < ZrConstantSet::constantCount && constantSet->constant(family)
+            && function.usesConstant(OpConstA + family))
             function.paintFamily(
                 painter, &plotMarks, constantSet->fadeRatio, constantSet->graded, scale);
         else

@@ -126,6 +126,9 @@ ZrTableOfValues &ZrTableOfValues::copyFrom(const ZrTableOfValues &other)
     rowCount = other.rowCount;
     storedPoint = other.storedPoint;
     position = other.position;
+    frameShare = other.frameShare;
+    sharePosition = other.sharePosition;
+    shareKnown = other.shareKnown;
     entries1 = other.entries1;
     entries2 = other.entries2;
     entries3 = other.entries3;
@@ -471,6 +474,28 @@ void ZrTableOfValues::dragTo(ZrMouseRec, ZrMouseRec current, double)
         truncatedToInt(current.pos.y() - grabOffset.y));
 }
 
+void ZrTableOfValues::followFrame(QRect from, QRect to)
+{
+    const auto anchor = [](double v) { return std::clamp(roundHalfUp(v), -maxAnchor, maxAnchor); };
+    const bool current = shareKnown && position == sharePosition;
+    if (from.size() == to.size()) {
+        // A move: the shift in whole pixels, which a move back undoes.
+        position = QPoint(anchor(double(position.x()) + to.left() - from.left()),
+            anchor(double(position.y()) + to.top() - from.top()));
+        sharePosition = position;
+        shareKnown = current;
+        return;
+    }
+    if (!current) {
+        frameShare = QPointF((position.x() - double(from.left())) / std::max(1, from.width()),
+            (position.y() - double(from.top())) / std::max(1, from.height()));
+        shareKnown = true;
+    }
+    position = QPoint(anchor(to.left() + frameShare.x() * std::max(1, to.width())),
+        anchor(to.top() + frameShare.y() * std::max(1, to.height())));
+    sharePosition = position;
+}
+
 void ZrTableOfValues::flipOrientation()
 {
     if (isVerticalStyle(options.style))
@@ -508,6 +533,15 @@ void ZrTableOfValuesList::copyToClipboardAt(int index) const
 {
     if (index >= 0 && index < count())
         item(index)->copyToClipboard();
+}
+
+void ZrTableOfValuesList::followFrame(QRect from, QRect to)
+{
+    // Removed tables too: an undone delete puts one back where its graph is.
+    for (ZrGraphOverlay *table : std::as_const(items))
+        static_cast<ZrTableOfValues *>(table)->followFrame(from, to);
+    for (ZrGraphOverlay *table : std::as_const(removed))
+        static_cast<ZrTableOfValues *>(table)->followFrame(from, to);
 }
 
 bool ZrTableOfValuesList::containsPoint(double x, double y) const

@@ -6,6 +6,8 @@
 
 #include <QDataStream>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -62,6 +64,12 @@ public:
     /// other kind gives none). The fill stops at the first step that cannot
     /// be added; at most maxEntries rows.
     void fillEntries(ZrFunction5 &function);
+    /// Moves the anchor from its place in the rectangle from to the same
+    /// place in the rectangle to: by the corner's shift when the sizes are
+    /// equal, else at the same fraction of the size, measured when the
+    /// anchor was last placed by other means, so that a frame that goes
+    /// back gives the anchor back exactly.
+    void followFrame(QRect from, QRect to);
     /// Exchanges the vertical and horizontal form of the style.
     void flipOrientation();
     /// Pen and brush take the function's colour when setColorFromFunction.
@@ -95,6 +103,11 @@ public:
     ZrVector storedPoint;
     /// The anchor in unscaled pixels.
     QPoint position;
+    /// The anchor's fraction of the frame it last followed, and the
+    /// position that fraction gave; runtime only.
+    QPointF frameShare;
+    QPoint sharePosition;
+    bool shareKnown = false;
     /// position times the scale of the last paint.
     QPoint drawPosition;
     /// Pointer minus drawPosition at the last hit test.
@@ -137,6 +150,8 @@ public:
     void flipAt(int index);
     /// copyToClipboard of the table at index; nothing outside the list.
     void copyToClipboardAt(int index) const;
+    /// followFrame of every table, live or removed.
+    void followFrame(QRect from, QRect to);
     /// Whether a table's last painted rectangle holds (x, y), truncated.
     bool containsPoint(double x, double y) const;
     /// Shrinks the plotting area so that tables along its edges do not

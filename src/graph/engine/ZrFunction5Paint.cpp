@@ -102,7 +102,7 @@ void ZrFunction5::paintFamily(
     ZrConstantSet *set = options.constants;
     ZrConstant *member = set ? set->constant(set->familyIndex) : nullptr;
     if (!member) {
-        paintPieces(painter, marks, 255, 1.0, scale);
+        paintPieces(painter, marks, 255, options.pen.widthPt, scale);
         return;
     }
     const double high = member->rangeMax();

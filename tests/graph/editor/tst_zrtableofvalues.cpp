@@ -10,6 +10,7 @@
 #include "ZrUndoList.h"
 
 #include <QApplication>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <memory>
@@ -146,6 +147,7 @@ private slots:
     void faintAndSelected();
     void flipAndColour();
     void hitAndDrag();
+    void anAnchorFollowsItsFrame();
     void reserveMargins_data();
     void reserveMargins();
     void tablesJoinTheGraph();
@@ -682,6 +684,68 @@ void TestTableOfValues::hitAndDrag()
     QVERIFY(list.containsPoint(r.x() + 0.9, r.y() + 0.5));
     QVERIFY(!list.containsPoint(r.x() - 0.5 - 1, r.y()));
     QVERIFY(!list.containsPoint(r.right() + 1, r.y()));
+}
+
+/// Over random walks of a frame (moves, resizes, a drag of the table on the
+/// way), the anchor keeps its place: a move shifts it by the corner's shift,
+/// a resize keeps its share of the frame measured where it was placed (an
+/// oracle in exact rationals over integers), and the walk back gives every
+/// earlier anchor back exactly.
+void TestTableOfValues::anAnchorFollowsItsFrame()
+{
+    QRandomGenerator random(29);
+    for (int trial = 0; trial < 400; ++trial) {
+        ZrTableOfValues table;
+        QRect frame(random.bounded(-500, 500), random.bounded(-500, 500), random.bounded(1, 900),
+            random.bounded(1, 700));
+        table.position = QPoint(frame.left() + random.bounded(-50, frame.width() + 50),
+            frame.top() + random.bounded(-50, frame.height() + 50));
+        // The place the anchor was last put, and the frame it was put in.
+        QPoint placed = table.position;
+        QRect placedIn = frame;
+        QVector<QRect> frames {frame};
+        QVector<QPoint> anchors {table.position};
+        const int steps = random.bounded(1, 8);
+        for (int step = 0; step < steps; ++step) {
+            if (step > 0 && random.bounded(5) == 0) {
+                // The user drags the table: its place is measured again.
+                table.position += QPoint(random.bounded(-40, 41), random.bounded(-40, 41));
+                placed = table.position;
+                placedIn = frame;
+                frames.clear();
+                anchors.clear();
+                frames << frame;
+                anchors << table.position;
+            }
+            QRect next = frame.translated(random.bounded(-300, 301), random.bounded(-300, 301));
+            if (random.bounded(2) == 0)
+                next.setSize(QSize(random.bounded(1, 900), random.bounded(1, 700)));
+            table.followFrame(frame, next);
+            frame = next;
+            // Exact oracle: x = left + (placed - placedLeft) * width / placedWidth,
+            // rounded half up, in 64-bit integers.
+            const auto expected
+                = [](qint64 at, qint64 from, qint64 fromSize, qint64 to, qint64 toSize) {
+                      const qint64 num = 2 * (at - from) * toSize + fromSize;
+                      const qint64 den = 2 * fromSize;
+                      const qint64 q = num >= 0 ? num / den : -((-num + den - 1) / den);
+                      return to + q;
+                  };
+            QCOMPARE(qint64(table.position.x()),
+                expected(
+                    placed.x(), placedIn.left(), placedIn.width(), frame.left(), frame.width()));
+            QCOMPARE(qint64(table.position.y()),
+                expected(
+                    placed.y(), placedIn.top(), placedIn.height(), frame.top(), frame.height()));
+            frames << frame;
+            anchors << table.position;
+        }
+        // Back through every frame: each anchor as it was there.
+        for (qsizetype i = frames.size() - 2; i >= 0; --i) {
+            table.followFrame(frames[i + 1], frames[i]);
+            QCOMPARE(table.position, anchors[i]);
+        }
+    }
 }
 
 void TestTableOfValues::reserveMargins_data()

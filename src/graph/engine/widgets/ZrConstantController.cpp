@@ -103,6 +103,8 @@ void ZrConstantController::arrangeRows()
         y += rowHeight;
     }
     rangeWidget->setGeometry(0, y, rowWidth, rangeHeight);
+    // The range line names only a constant whose row is shown.
+    rangeWidget->loadWidget();
     rangeWidget->show();
     setBackground(rangeWidget, rowBackground(position));
     setMinimumSize(rowWidth, y + rangeHeight);

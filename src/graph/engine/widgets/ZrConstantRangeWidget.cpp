@@ -51,7 +51,7 @@ void ZrConstantRangeWidget::loadWidget()
     const QSignalBlocker rangeBlocker(ui->range);
     ui->speed->setValue(constantSet->speed);
     ui->range->setValue(constantSet->steps);
-    ui->rangeInfo->setText(constantSet->rangeText());
+    ui->rangeInfo->setText(constantSet->rangeText(true));
 }
 
 void ZrConstantRangeWidget::resizeEvent(QResizeEvent *event)
