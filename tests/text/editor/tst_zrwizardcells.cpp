@@ -304,9 +304,17 @@ QStringList padded(const QStringList &column, int size)
     return out;
 }
 
-/// The part of a parsed text that holds each field of a wizard with one
-/// field a part, or an empty list when the tree is not of the wizard's form.
-using Parts = std::function<QList<const ZrETokenList *>(const ZrETokenList &root)>;
+/// The structure of each part of a parsed text that holds a field of a
+/// wizard, or an empty list when the tree is not of the wizard's form.
+using Parts = std::function<QStringList(const ZrETokenList &root)>;
+
+/// The structure of the tokens from first to end (exclusive) of a list.
+QString rangeSignature(const ZrETokenList &list, int first, int end)
+{
+    ZrETokenList part;
+    part.tokens = list.tokens.mid(first, end - first);
+    return signature(part);
+}
 
 const ZrEToken *only(const ZrETokenList &root, int kind)
 {
@@ -383,12 +391,44 @@ private slots:
         };
         const auto children = [](int kind, QList<int> lists) -> Parts {
             return [kind, lists](const ZrETokenList &root) {
-                QList<const ZrETokenList *> out;
+                QStringList out;
                 if (const ZrEToken *token = only(root, kind))
                     for (int l : lists)
-                        out << &token->children[l];
+                        out << signature(token->children[l]);
                 return out;
             };
+        };
+        // lim(x->0): the variable and the limit either side of the arrow.
+        const Parts limitParts = [](const ZrETokenList &root) {
+            QStringList out;
+            const ZrEToken *limit = only(root, TK_BIGOP);
+            if (!limit)
+                return out;
+            const ZrETokenList &below = limit->children[0];
+            for (int i = 0; i < below.size(); ++i)
+                if (below.kindAt(i) == TK_COMPARISON)
+                    return QStringList {
+                        rangeSignature(below, 0, i), rangeSignature(below, i + 1, below.size())};
+            return out;
+        };
+        // d/dx f @(p): the function between the operator and the point.
+        const Parts derivativeParts = [](const ZrETokenList &root) {
+            QStringList out;
+            const int n = root.size();
+            if (n < 5 || root.kindAt(1) != TK_SPACE || root.kindAt(n - 2) != TK_SPACE
+                || root.kindAt(n - 1) != TK_BIGOP)
+                return out;
+            return QStringList {
+                rangeSignature(root, 2, n - 2), signature(root.tokenAt(n - 1)->children[0])};
+        };
+        // m E e: the mantissa before the times sign, the exponent of ten.
+        const Parts scientificParts = [](const ZrETokenList &root) {
+            QStringList out;
+            const int n = root.size();
+            if (n < 4 || root.kindAt(n - 3) != TK_TIMES || root.kindAt(n - 1) != TK_POWER)
+                return out;
+            return QStringList {
+                rangeSignature(root, 0, n - 3), signature(root.tokenAt(n - 1)->children[0])};
         };
         const QList<Wizard> wizards = {
             {"root", 2, [](const QStringList &f, QChar) { return rootText(f[0], f[1]); },
@@ -404,18 +444,38 @@ private slots:
             {"combination", 2,
                 [](const QStringList &f, QChar) { return combinationText(f[0], f[1], false); },
                 children(TK_COMB, {1, 0})},
+            {"limit", 2, [](const QStringList &f, QChar) { return limitText(f[0], f[1]); },
+                limitParts},
+            {"derivative", 2,
+                [](const QStringList &f, QChar) { return derivativeText(f[0], f[1]); },
+                derivativeParts},
+            {"scientific", 2,
+                [](const QStringList &f, QChar) {
+                    return scientificText(f[0], f[1], QString(), QString());
+                },
+                scientificParts},
         };
         QRandomGenerator random(2030);
         // Bounds of a sum and a combination's numbers are what they are
         // typed as; every value a field may hold for the others.
         const QStringList simple
             = {QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("12"), QStringLiteral("n")};
+        // A function or limit that starts with a minus reads as a
+        // subtraction after the operator or arrow, as any typed "d/dx -4" or
+        // "a>-2" does.
+        QStringList withoutSign = fieldValues();
+        withoutSign.removeAll(QStringLiteral("-4"));
+        const QStringList numbers = {QStringLiteral("2.3"), QStringLiteral("7"),
+            QStringLiteral("-1.5"), QStringLiteral("12"), QStringLiteral("-4")};
         for (const OptionCase &c : optionCases()) {
             const ZrEOptions o = optionsOf(c);
             for (const Wizard &wizard : wizards) {
-                const QStringList &values
-                    = QLatin1String(wizard.name) == QLatin1String("combination") ? simple
-                                                                                 : fieldValues();
+                const QLatin1String name(wizard.name);
+                const QStringList &values = name == QLatin1String("combination") ? simple
+                    : name == QLatin1String("scientific")                        ? numbers
+                    : name == QLatin1String("derivative") || name == QLatin1String("limit")
+                    ? withoutSign
+                    : fieldValues();
                 for (int n = 0; n < 12; ++n) {
                     QStringList fields;
                     for (int f = 0; f < wizard.fields; ++f)
@@ -423,12 +483,12 @@ private slots:
                     const QString text = wizard.text(fields, QLatin1Char(','));
                     ZrEquationEngine engine;
                     engine.setText(text, o);
-                    const QList<const ZrETokenList *> parts = wizard.parts(engine.root);
+                    const QStringList parts = wizard.parts(engine.root);
                     const QString context = QLatin1String(wizard.name) + QStringLiteral(", ")
                         + describe(c) + QStringLiteral(": ") + text;
                     QVERIFY2(parts.size() == fields.size(), qPrintable(context));
                     for (int f = 0; f < fields.size(); ++f)
-                        QVERIFY2(signature(*parts[f]) == aloneSignature(fields[f], o),
+                        QVERIFY2(parts[f] == aloneSignature(fields[f], o),
                             qPrintable(context + QStringLiteral(" field ") + fields[f]));
                 }
             }
