@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include <algorithm>
-
 #include <cmath>
 
 namespace ZrSymbolCommands {
@@ -279,20 +278,6 @@ QString cell(const QString &text, QChar separator, bool withSeparator)
     if (withSeparator)
         out += separator;
     return out + QLatin1Char('(') + text + QLatin1Char(')');
-}
-
-QString cellGroup(const QStringList &cells, QChar separator)
-{
-    QString out;
-    for (int i = 0; i < cells.size(); ++i)
-        out += cell(cells[i], separator, i > 0);
-    return out;
-}
-
-QString closedGroup(const QStringList &cells, QChar separator)
-{
-    const QString group = cellGroup(cells, separator);
-    return group.size() > 2 ? group + QStringLiteral("  ") : QString();
 }
 
 QString gridText(const QList<QStringList> &columns, QChar separator)

@@ -76,10 +76,6 @@ QString degreeSignText();
 /// Empty for an empty cell, else the cell in parentheses, preceded by the
 /// separator when withSeparator.
 QString cell(const QString &text, QChar separator, bool withSeparator);
-/// The first cell without separator, every later one with it.
-QString cellGroup(const QStringList &cells, QChar separator);
-/// The group followed by two spaces when it is longer than 2 characters.
-QString closedGroup(const QStringList &cells, QChar separator);
 
 /// The cells of a grid wizard, column by column, each followed by two
 /// spaces: every row up to the last filled one in every column up to the
