@@ -16,14 +16,17 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialog>
 #include <QFontComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -36,6 +39,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 using namespace ZrProgramTest;
 
@@ -109,6 +113,48 @@ void startBox(ZrDraw5 &window, ZrPageGestures &g, const QString &tool, QPoint at
 {
     action(window, tool)->trigger();
     g.click(at);
+}
+
+/// The editor's Equation Options dialog answered as a teacher would: the
+/// Styles page chosen and its "Convert (1), (2) etc" set, the Units page
+/// chosen and the lines added to its list, then OK.
+void setEquationOptions(ZrDraw5 &window, bool convertNumbers, const QString &moreUnits = QString())
+{
+    ZrFakeInteraction::active().dialogAnswers << [convertNumbers, moreUnits](QDialog *dialog) {
+        auto *tree = dialog->findChild<QListWidget *>();
+        const auto choose = [tree](const QString &title) {
+            const QList<QListWidgetItem *> rows = tree->findItems(title, Qt::MatchExactly);
+            if (!rows.isEmpty())
+                tree->setCurrentItem(rows.first());
+            return !rows.isEmpty();
+        };
+        if (!tree || !choose(QStringLiteral("Styles")))
+            return int(QDialog::Rejected);
+        auto *convert = dialog->findChild<QCheckBox *>(QStringLiteral("convertEquationNumbers"));
+        if (!convert)
+            return int(QDialog::Rejected);
+        convert->setChecked(convertNumbers);
+        // Leaving a page commits it.
+        if (!choose(QStringLiteral("Units")))
+            return int(QDialog::Rejected);
+        auto *units = dialog->findChild<QPlainTextEdit *>(QStringLiteral("units"));
+        if (!units)
+            return int(QDialog::Rejected);
+        if (!moreUnits.isEmpty())
+            units->setPlainText(units->toPlainText() + QLatin1Char('\n') + moreUnits);
+        dialog->accept();
+        return dialog->result();
+    };
+    QTest::mouseClick(textEditor(window)->ui->options, Qt::LeftButton);
+}
+
+/// The baseline start of the first painted text that is exactly the text.
+std::optional<QPointF> paintedAt(const QVector<ZrPaintRecord> &records, const QString &text)
+{
+    for (const ZrPaintRecord &record : records)
+        if (record.kind == ZrPaintRecord::Text && record.text == text)
+            return record.transform.map(record.position);
+    return std::nullopt;
 }
 
 /// The clipboard's HTML pasted with Ctrl+V into the editor's text.
@@ -362,6 +408,11 @@ private slots:
         QTest::newRow("matrix, commas on") << true << QStringLiteral("matrix") << matrix;
         QTest::newRow("column vector, commas off")
             << false << QStringLiteral("columnVector") << column;
+        // The bounds are stacked as a grid's rows are.
+        const QStringList bounds {
+            QStringLiteral("subject"), QStringLiteral("lower"), QStringLiteral("upper")};
+        QTest::newRow("bounds, commas off") << false << QStringLiteral("bounds") << bounds;
+        QTest::newRow("bounds, commas on") << true << QStringLiteral("bounds") << bounds;
     }
     void gridWizardsWriteTheFormTheOptionsRead()
     {
@@ -414,6 +465,169 @@ private slots:
         QVERIFY2(drawnAsGrid(again), qPrintable(again));
         QCOMPARE(
             lastTextBox(page(*window))->editData()->equationOptions.DetectColumnVectors, commas);
+    }
+
+    /// A grid wizard's cells are drawn where its fields are, whatever the
+    /// equation options: a one-row matrix in one row, a cell left empty
+    /// leaving its place empty, a one-cell column vector; no cell drawn as a
+    /// circled number or in brackets, also after reopening.
+    void aWizardsCellsAreDrawnWhereItsFieldsAre_data()
+    {
+        QTest::addColumn<bool>("commas");
+        QTest::addColumn<bool>("convertNumbers");
+        QTest::addColumn<QString>("slot");
+        /// field=value, the value's first character marks it on the page
+        QTest::addColumn<QStringList>("fields");
+        /// the fields' row and column, as "row,column"
+        QTest::addColumn<QStringList>("places");
+        const QStringList oneRow {
+            QStringLiteral("c00=1"), QStringLiteral("c01=2"), QStringLiteral("c02=3")};
+        const QStringList oneRowPlaces {
+            QStringLiteral("0,0"), QStringLiteral("0,1"), QStringLiteral("0,2")};
+        QTest::newRow("one row, convert on")
+            << true << true << QStringLiteral("matrix") << oneRow << oneRowPlaces;
+        QTest::newRow("one row, convert off")
+            << true << false << QStringLiteral("matrix") << oneRow << oneRowPlaces;
+        QTest::newRow("one row, commas off")
+            << false << true << QStringLiteral("matrix") << oneRow << oneRowPlaces;
+        const QStringList gap {QStringLiteral("c00=1"), QStringLiteral("c02=3"),
+            QStringLiteral("c10=a"), QStringLiteral("c11=b+c")};
+        const QStringList gapPlaces {QStringLiteral("0,0"), QStringLiteral("0,2"),
+            QStringLiteral("1,0"), QStringLiteral("1,1")};
+        QTest::newRow("an empty cell, convert on")
+            << true << true << QStringLiteral("matrix") << gap << gapPlaces;
+        QTest::newRow("an empty cell, commas off")
+            << false << false << QStringLiteral("matrix") << gap << gapPlaces;
+        QTest::newRow("two by three")
+            << true << true << QStringLiteral("matrix")
+            << QStringList {QStringLiteral("c00=1"), QStringLiteral("c01=2"),
+                   QStringLiteral("c02=3"), QStringLiteral("c10=4"), QStringLiteral("c11=5"),
+                   QStringLiteral("c12=6")}
+            << QStringList {QStringLiteral("0,0"), QStringLiteral("0,1"), QStringLiteral("0,2"),
+                   QStringLiteral("1,0"), QStringLiteral("1,1"), QStringLiteral("1,2")};
+        QTest::newRow("column vector of one cell")
+            << true << true << QStringLiteral("columnVector")
+            << QStringList {QStringLiteral("c00=7")} << QStringList {QStringLiteral("0,0")};
+        QTest::newRow("column vector with a gap")
+            << false << true << QStringLiteral("columnVector")
+            << QStringList {QStringLiteral("c00=1"), QStringLiteral("c20=3")}
+            << QStringList {QStringLiteral("0,0"), QStringLiteral("2,0")};
+    }
+    void aWizardsCellsAreDrawnWhereItsFieldsAre()
+    {
+        QFETCH(bool, commas);
+        QFETCH(bool, convertNumbers);
+        QFETCH(QString, slot);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, places);
+        QTemporaryDir folder;
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        ZrTextEditor *editor = textEditor(*window);
+        setEquationOptions(*window, convertNumbers);
+        if (editor->ui->columnVector->isChecked() != commas)
+            QTest::mouseClick(editor->ui->columnVector, Qt::LeftButton);
+        ZrFakeInteraction::active().dialogAnswers << [fields](QDialog *wizard) {
+            for (const QString &field : fields) {
+                auto *edit = wizard->findChild<QLineEdit *>(field.section(QLatin1Char('='), 0, 0));
+                if (!edit)
+                    return int(QDialog::Rejected);
+                edit->setText(field.section(QLatin1Char('='), 1));
+            }
+            return int(QDialog::Accepted);
+        };
+        editor->actions.value(slot)->trigger();
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(box->editData()->equationOptions.UseWingdings, convertNumbers);
+        QCOMPARE(box->editData()->equationOptions.DetectColumnVectors, commas);
+        const QString typed = box->editData()->plainText;
+        const auto check = [&](ZrDraw5 &shown) {
+            const QVector<ZrPaintRecord> records = paintRecords(shown);
+            const QString painted = paintedText(shown);
+            // A column vector's own brackets are its only ones.
+            const int brackets = slot == QLatin1String("columnVector") ? 1 : 0;
+            QVERIFY2(painted.count(QLatin1Char('(')) <= brackets
+                    && painted.count(QLatin1Char(')')) <= brackets,
+                qPrintable(typed + QStringLiteral(" drawn ") + painted));
+            for (QChar c : painted)
+                QVERIFY2(c != QLatin1Char(',') && c != QLatin1Char('&')
+                        && !(c >= QChar(0x2460) && c <= QChar(0x24FF)),
+                    qPrintable(typed + QStringLiteral(" drawn ") + painted));
+            QList<QPointF> at;
+            for (const QString &field : fields) {
+                const std::optional<QPointF> p
+                    = paintedAt(records, field.section(QLatin1Char('='), 1).left(1));
+                QVERIFY2(p, qPrintable(field + QStringLiteral(" not drawn: ") + painted));
+                at << *p;
+            }
+            for (int i = 0; i < fields.size(); ++i)
+                for (int j = 0; j < fields.size(); ++j) {
+                    const int r1 = places[i].section(QLatin1Char(','), 0, 0).toInt();
+                    const int c1 = places[i].section(QLatin1Char(','), 1).toInt();
+                    const int r2 = places[j].section(QLatin1Char(','), 0, 0).toInt();
+                    const int c2 = places[j].section(QLatin1Char(','), 1).toInt();
+                    const QString pair = typed + QStringLiteral(": ") + fields[i]
+                        + QStringLiteral(" and ") + fields[j];
+                    if (r1 == r2)
+                        QVERIFY2(qAbs(at[i].y() - at[j].y()) < 1, qPrintable(pair));
+                    if (r1 < r2)
+                        QVERIFY2(at[i].y() + 3 < at[j].y(), qPrintable(pair));
+                    if (c1 < c2)
+                        QVERIFY2(at[i].x() + 3 < at[j].x(), qPrintable(pair));
+                }
+        };
+        check(*window);
+        if (QTest::currentTestFailed())
+            return;
+        window = reopened(std::move(window), folder.filePath(QStringLiteral("cells.zrd")));
+        QVERIFY(window);
+        QCOMPARE(lastTextBox(page(*window))->editData()->plainText, typed);
+        check(*window);
+    }
+
+    /// A unit over a unit is drawn as their fraction: "km" above "h", with
+    /// or without h in the units list.
+    void aUnitOverAUnitIsTheirFraction_data()
+    {
+        QTest::addColumn<QString>("moreUnits");
+        QTest::newRow("standard units") << QString();
+        QTest::newRow("h a unit too") << QStringLiteral("h");
+    }
+    void aUnitOverAUnitIsTheirFraction()
+    {
+        QFETCH(QString, moreUnits);
+        auto window = openWindow();
+        QVERIFY(window);
+        ZrPageGestures g(*window);
+        startBox(*window, g, QStringLiteral("Equation Box"), QPoint(200, 200));
+        setEquationOptions(*window, true, moreUnits);
+        QTest::keyClicks(editorText(*window), QStringLiteral("v=5 km/h"));
+        QTest::keyClick(editorText(*window), Qt::Key_Escape);
+        ZrFigText *box = lastTextBox(g.page());
+        QVERIFY(box);
+        QCOMPARE(box->editData()
+                     ->equationOptions.UnitsList.split(QLatin1Char(','))
+                     .contains(QStringLiteral("h")),
+            !moreUnits.isEmpty());
+        const QVector<ZrPaintRecord> records = paintRecords(*window);
+        const QString painted = paintedText(*window);
+        QVERIFY2(!painted.contains(QLatin1Char('/')), qPrintable(painted));
+        const std::optional<QPointF> km = paintedAt(records, QStringLiteral("km"));
+        const std::optional<QPointF> h = paintedAt(records, QStringLiteral("h"));
+        const std::optional<QPointF> five = paintedAt(records, QStringLiteral("5"));
+        QVERIFY2(km && h && five, qPrintable(painted));
+        // The numerator above the line, the denominator below, both after 5.
+        QVERIFY2(km->y() + 3 < five->y() && h->y() > five->y() + 3,
+            qPrintable(QStringLiteral("5 at %1, km at %2, h at %3")
+                           .arg(five->y())
+                           .arg(km->y())
+                           .arg(h->y())));
+        QVERIFY(km->x() > five->x() && h->x() > five->x());
+        window->collection->setModified(false);
     }
 
     /// HTML pasted from the clipboard (a paragraph, a table, a picture and

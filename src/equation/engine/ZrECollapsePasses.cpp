@@ -387,10 +387,45 @@ void buildTwoRowGroupsAt(ZrETokenList &list, int depth)
     }
 }
 
-void detectMatricesAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
+/// An empty cell: the invisible pair the grouping makes round nothing, as
+/// between two row separators or after a last one.
+bool isEmptyCell(const ZrEToken *cell)
 {
-    forChildLists(list, depth,
-        [&](ZrETokenList &child, int d) { detectMatricesAt(child, factory, d); }, {0, 1});
+    return cell && cell->kind == TK_GROUP && cell->text == QLatin1String(",")
+        && cell->children[0].size() == 1 && cell->children[0].kindAt(0) == TK_SPACE;
+}
+
+/// Whether the run of stacks from first to end (exclusive), the whole of a
+/// bracket group's content but for spaces, ends every column with a row
+/// separator: "[(1)&  (2)&  ]" is a matrix of one row.
+bool endsEveryColumnWithASeparator(const ZrETokenList &list, int first, int end, bool inBrackets)
+{
+    if (!inBrackets)
+        return false;
+    for (int j = 0; j < list.size(); ++j)
+        if ((j < first || j >= end) && !isOneOf(list.kindAt(j), {TK_SPACE, TK_JOIN}))
+            return false;
+    int rows = -1;
+    for (int j = first; j < end; ++j) {
+        const ZrEToken *token = list.tokens.at(j);
+        if (token->kind != TK_STACK)
+            continue;
+        const int own = stackRows(token);
+        if (own < 2 || (rows >= 0 && own != rows) || !isEmptyCell(stackCell(token, own - 1)))
+            return false;
+        rows = own;
+    }
+    return rows >= 2;
+}
+
+void detectMatricesAt(ZrETokenList &list, ZrETokenFactory &factory, int depth, bool inBrackets)
+{
+    if (depth < maxDepth)
+        for (ZrEToken *token : std::as_const(list.tokens))
+            for (int l : {0, 1})
+                if (!token->children[l].isEmpty())
+                    detectMatricesAt(token->children[l], factory, depth + 1,
+                        l == 0 && token->kind == TK_GROUP && token->text != QLatin1String(","));
     for (int i = 0; i < list.size(); ++i) {
         if (list.kindAt(i) != TK_STACK)
             continue;
@@ -403,7 +438,9 @@ void detectMatricesAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
         for (int j = i; j < end; ++j)
             if (list.kindAt(j) == TK_STACK)
                 rows = qMax(rows, stackRows(list.tokens.at(j)));
-        rows = qMin(rows, int(ZrEToken::MatrixSlots));
+        // The separator that ends every column adds no row.
+        const int dropped = endsEveryColumnWithASeparator(list, i, end, inBrackets) ? 1 : 0;
+        rows -= dropped;
         ZrEToken *matrix = factory.create(TK_MATRIX);
         QList<ZrEToken *> &cells = matrix->children[0].tokens;
         for (int j = i; j < end; ++j) {
@@ -412,7 +449,7 @@ void detectMatricesAt(ZrETokenList &list, ZrETokenFactory &factory, int depth)
                 cells.append(token);
                 continue;
             }
-            const int own = stackRows(token);
+            const int own = stackRows(token) - dropped;
             for (int r = 0; r < own; ++r)
                 if (ZrEToken *cell = stackCell(token, r))
                     cells.append(cell);
@@ -610,7 +647,7 @@ void buildTwoRowGroups(ZrETokenList &list)
 
 void detectMatrices(ZrETokenList &list, ZrETokenFactory &factory)
 {
-    detectMatricesAt(list, factory, 0);
+    detectMatricesAt(list, factory, 0, false);
 }
 
 void shrinkMixedNumerals(ZrETokenList &list, const ZrEOptions &options)

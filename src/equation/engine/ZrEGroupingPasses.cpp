@@ -106,7 +106,8 @@ void markCombinationsAt(ZrETokenList &list, int depth)
 
 bool isRunKind(int kind, int op)
 {
-    return isOneOf(kind, {TK_NUMBER, TK_POWER, TK_TEXT, TK_GREEK, TK_LETTER})
+    // A unit is an operand as a letter is: km/h is km over h.
+    return isOneOf(kind, {TK_NUMBER, TK_POWER, TK_TEXT, TK_GREEK, TK_LETTER, TK_UNIT})
         || (kind == TK_FRACTION && op == TK_LISTSEP);
 }
 

@@ -308,15 +308,24 @@ void walkMatrix(ZrETokenList &cells, CellFn cell, SpaceFn extraSpace)
 
 ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
 {
-    constexpr int slotCount = ZrEToken::MatrixSlots;
     measureList(t.children[0], ctx);
     const int dpi = ctx.painter->device() ? ctx.painter->device()->logicalDpiX() : 96;
     const double unitsPerPixel = zrPageUnitsPerInch / (dpi > 0 ? dpi : 96);
-    int rowDescent[slotCount] = {};
-    int extraSpaces[slotCount + 1] = {};
-    std::fill(t.matrixRowBase, t.matrixRowBase + slotCount, 0);
-    std::fill(t.matrixColumnWidth, t.matrixColumnWidth + slotCount, 0);
-    std::fill(t.matrixColumnX, t.matrixColumnX + slotCount, 0);
+    // Every row and column the cells hold is laid out (at least one of each).
+    int rows = 1;
+    int columns = 1;
+    walkMatrix(
+        t.children[0],
+        [&](ZrEToken *, int row, int column) {
+            rows = std::max(rows, row + 1);
+            columns = std::max(columns, column + 1);
+        },
+        [](int) {});
+    std::vector<int> rowDescent(rows, 0);
+    std::vector<int> extraSpaces(columns + 1, 0);
+    t.matrixRowBase.assign(rows, 0);
+    t.matrixColumnWidth.assign(columns, 0);
+    t.matrixColumnX.assign(columns, 0);
     std::vector<std::pair<ZrEToken *, int>> cellRows;
     ZrEBox previous;
     walkMatrix(
@@ -324,20 +333,17 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
         [&](ZrEToken *cell, int row, int column) {
             const ZrEBox box = measureToken(*cell, ctx, 0, previous);
             previous = box;
-            // Beyond the arrays a cell is laid out but takes no row or column.
-            if (row >= slotCount || column >= slotCount)
-                return;
             t.matrixRowBase[row] = std::max(t.matrixRowBase[row], box.height);
             rowDescent[row] = std::max(rowDescent[row], box.descent);
             t.matrixColumnWidth[column] = std::max(t.matrixColumnWidth[column], box.width);
             cellRows.emplace_back(cell, row);
         },
         [&](int column) {
-            // Spaces after the last column of the arrays count as none.
-            if (column < slotCount)
+            // Spaces after the last column widen the gap after it.
+            if (column <= columns)
                 ++extraSpaces[column];
         });
-    const int maxDescent = *std::max_element(rowDescent, rowDescent + slotCount);
+    const int maxDescent = std::max(0, *std::max_element(rowDescent.begin(), rowDescent.end()));
     for (auto &[cell, row] : cellRows)
         if (rowDescent[row] != maxDescent)
             cell->descent += maxDescent - rowDescent[row];
@@ -345,27 +351,27 @@ ZrEBox layoutMatrix(ZrEToken &t, ZrEContext &ctx)
     const double rowSpacing = ctx.options->MatrixVerticalSpacing;
     int width
         = truncated(t.matrixColumnWidth[0] + extraSpaces[1] * columnSpacing / (2 * unitsPerPixel));
-    for (int column = 1; column < slotCount; ++column)
+    for (int column = 1; column < columns; ++column)
         if (t.matrixColumnWidth[column] > 0)
             width = truncated(width + t.matrixColumnWidth[column] + columnSpacing / unitsPerPixel
                 + extraSpaces[column + 1] * columnSpacing / (2 * unitsPerPixel));
     int height = t.matrixRowBase[0];
-    for (int row = 1; row < slotCount; ++row)
+    for (int row = 1; row < rows; ++row)
         if (t.matrixRowBase[row] > 0)
             height = truncated(height + t.matrixRowBase[row] + rowSpacing / unitsPerPixel);
-    for (int row = 1; row < slotCount; ++row)
+    for (int row = 1; row < rows; ++row)
         if (t.matrixRowBase[row] != 0)
             t.matrixRowBase[row] = truncated(t.matrixRowBase[row] + rowSpacing / unitsPerPixel);
-    for (int row = 1; row < slotCount; ++row)
+    for (int row = 1; row < rows; ++row)
         t.matrixRowBase[row] += t.matrixRowBase[row - 1];
-    for (int row = 0; row < slotCount; ++row)
+    for (int row = 0; row < rows; ++row)
         t.matrixRowBase[row] -= rowDescent[row];
     t.matrixColumnX[0] = 0;
-    for (int column = 1; column < slotCount; ++column)
+    for (int column = 1; column < columns; ++column)
         t.matrixColumnX[column]
             = truncated(t.matrixColumnWidth[column - 1] + columnSpacing / unitsPerPixel
                 + extraSpaces[column] * columnSpacing / (2 * unitsPerPixel));
-    for (int column = 1; column < slotCount; ++column)
+    for (int column = 1; column < columns; ++column)
         t.matrixColumnX[column] += t.matrixColumnX[column - 1];
     return {width, height, truncated(0.5 * height), 0, 0};
 }

@@ -339,7 +339,8 @@ void paintModifier(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &s
 
 void paintMatrix(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &strike)
 {
-    constexpr int slotCount = ZrEToken::MatrixSlots;
+    const int rows = int(t.matrixRowBase.size());
+    const int columns = int(std::min(t.matrixColumnWidth.size(), t.matrixColumnX.size()));
     int row = 0;
     int column = 0;
     bool afterSpace = false;
@@ -354,7 +355,8 @@ void paintMatrix(ZrEToken &t, ZrEContext &ctx, int x, int y, ZrEStrikeState &str
             continue;
         }
         afterSpace = false;
-        if (row < slotCount && column < slotCount) {
+        // Layout sized the rows and columns; a tree changed since is not drawn past them.
+        if (row < rows && column < columns) {
             const int free = t.matrixColumnWidth[column] - cell->width;
             const int offset = ctx.matrixAlign == 1 ? free / 2 : ctx.matrixAlign == 2 ? free : 0;
             paintToken(*cell, ctx, x + t.matrixColumnX[column] + offset, top + t.matrixRowBase[row],

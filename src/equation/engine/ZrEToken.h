@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 /// Values of ZrEToken::style of a TK_GROUP.
 enum ZrEGroupStyle {
     GroupPlain = 0,
@@ -22,8 +24,6 @@ struct ZrERunStyle;
 class ZrEToken
 {
 public:
-    static constexpr int MatrixSlots = 20; ///< rows and columns a matrix lays out
-
     ZrEToken();
 
     /// Assigns the four fields and marks the token dirty.
@@ -57,9 +57,10 @@ public:
     QRect rect; ///< where the token was last painted
     bool dirty = true;
     bool cambriaFont = false;
-    int matrixRowBase[MatrixSlots] = {};
-    int matrixColumnWidth[MatrixSlots] = {};
-    int matrixColumnX[MatrixSlots] = {};
+    /// A matrix's layout, one entry a row or column it holds.
+    std::vector<int> matrixRowBase;
+    std::vector<int> matrixColumnWidth;
+    std::vector<int> matrixColumnX;
     int sourceRun = -1; ///< rich-text source run, -1 none
 
     // ---- Text exports (ZrELatex.cpp, ZrEStarMath.cpp). previous is the

@@ -469,7 +469,8 @@ void ZrRichTextTools::runWizardCommand(int kind)
         text = integralText(field("lower"), field("upper"), listSeparator);
         break;
     case BoundsWizard:
-        text = boundsText(field("subject"), field("lower"), field("upper"), listSeparator);
+        // The bounds are stacked, as the rows of a grid are.
+        text = boundsText(field("subject"), field("lower"), field("upper"), rowSeparator);
         break;
     case DerivativeWizard:
         text = derivativeText(field("function"), field("point"));

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ZrSymbolCommands {
@@ -279,43 +280,52 @@ QString cell(const QString &text, QChar separator, bool withSeparator)
     return out + QLatin1Char('(') + text + QLatin1Char(')');
 }
 
-QString cellGroup(const QStringList &cells, QChar separator)
+QString gridText(const QList<QStringList> &columns, QChar separator)
 {
+    int lastColumn = -1;
+    int lastRow = -1;
+    for (int column = 0; column < columns.size(); ++column)
+        for (int row = 0; row < columns[column].size(); ++row)
+            if (!columns[column][row].isEmpty()) {
+                lastColumn = std::max(lastColumn, column);
+                lastRow = std::max(lastRow, row);
+            }
     QString out;
-    for (int i = 0; i < cells.size(); ++i)
-        out += cell(cells[i], separator, i > 0);
+    for (int column = 0; column <= lastColumn; ++column) {
+        for (int row = 0; row <= lastRow; ++row) {
+            if (row > 0)
+                out += separator;
+            out += cell(columns[column].value(row), separator, false);
+        }
+        if (lastRow == 0)
+            out += separator;
+        out += QStringLiteral("  ");
+    }
     return out;
-}
-
-QString closedGroup(const QStringList &cells, QChar separator)
-{
-    const QString group = cellGroup(cells, separator);
-    return group.size() > 2 ? group + QStringLiteral("  ") : QString();
 }
 
 QString matrixText(const QStringList &cellsRowFirst, QChar separator)
 {
     constexpr int rows = 7;
     constexpr int columns = 8;
-    QString out = QStringLiteral("[");
+    QList<QStringList> grid;
     for (int column = 0; column < columns; ++column) {
         QStringList group;
         for (int row = 0; row < rows; ++row)
             group << cellsRowFirst.value(row * columns + column);
-        out += closedGroup(group, separator);
+        grid << group;
     }
-    return out + QLatin1Char(']');
+    return QLatin1Char('[') + gridText(grid, separator) + QLatin1Char(']');
 }
 
 QString columnVectorText(const QStringList &cells, QChar separator)
 {
-    return QLatin1Char('(') + closedGroup(cells, separator) + QLatin1Char(')');
+    return QLatin1Char('(') + gridText({cells}, separator) + QLatin1Char(')');
 }
 
 QString piecewiseText(const QStringList &functions, const QStringList &domains, QChar separator)
 {
-    return QStringLiteral("{  ") + closedGroup(functions, separator)
-        + closedGroup(domains, separator) + QLatin1Char('#');
+    return QStringLiteral("{  ") + gridText({functions, domains}, separator) + QLatin1Char('#');
 }
 
 namespace {

@@ -76,11 +76,13 @@ QString degreeSignText();
 /// Empty for an empty cell, else the cell in parentheses, preceded by the
 /// separator when withSeparator.
 QString cell(const QString &text, QChar separator, bool withSeparator);
-/// The first cell without separator, every later one with it.
-QString cellGroup(const QStringList &cells, QChar separator);
-/// The group followed by two spaces when it is longer than 2 characters.
-QString closedGroup(const QStringList &cells, QChar separator);
 
+/// The cells of a grid wizard, column by column, each followed by two
+/// spaces: every row up to the last filled one in every column up to the
+/// last filled one, an empty cell as nothing between its separators; a grid
+/// of one row ends each column with the separator, which adds no row
+/// ("(1),  (2),  "). Empty when every cell is.
+QString gridText(const QList<QStringList> &columns, QChar separator);
 /// cellsRowFirst: 56 cells of 7 rows by 8 columns, row first ("c00".."c67");
 /// the text lists the matrix column by column.
 QString matrixText(const QStringList &cellsRowFirst, QChar separator);
@@ -92,8 +94,9 @@ QString scientificText(
     const QString &mantissa, const QString &exponent, const QString &decimal, const QString &start);
 QString rootText(const QString &root, const QString &subject);
 QString limitText(const QString &variable, const QString &limit);
-/// The bounds of the integral, sum, product and bounds texts are joined by
-/// the list separator, so that a decimal comma stays inside its number.
+/// The bounds of the integral, sum and product texts are joined by the list
+/// separator, so that a decimal comma stays inside its number; the bounds
+/// text's by the separator that stacks rows.
 QString integralText(const QString &lower, const QString &upper, QChar separator);
 QString boundsText(
     const QString &subject, const QString &lower, const QString &upper, QChar separator);

@@ -6,6 +6,10 @@
 #include "ZrTestApp.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
 
 /// Layout per token kind: every expected box is derived here from the font
 /// metrics of the fonts the token is drawn in.
@@ -325,8 +329,8 @@ private slots:
         const double u = zrPageUnitsPerInch / 96;
         QCOMPARE(matrixWidth(2) - matrixWidth(1), int(500 / (2 * u)));
 
-        // Extra spaces after the twentieth column widen nothing: the
-        // column past the arrays takes no place.
+        // The twenty-first column is a column as any other: spaces before
+        // it widen the gap.
         auto wideMatrixWidth = [](int spaces) {
             ZrETreeFixture f;
             ZrEToken *m = f.make(TK_MATRIX);
@@ -339,7 +343,74 @@ private slots:
             f.layout({m});
             return m->width;
         };
-        QCOMPARE(wideMatrixWidth(3), wideMatrixWidth(1));
+        QVERIFY(qAbs(wideMatrixWidth(2) - wideMatrixWidth(1) - int(500 / (2 * u))) <= 1);
+    }
+
+    // A matrix typed with many rows or columns draws every one of them: each
+    // cell in its own row and column, inside the brackets.
+    void everyRowAndColumnIsDrawn_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("25 columns") << 2 << 25;
+        QTest::newRow("21 rows") << 21 << 2;
+        QTest::newRow("30 by 30") << 30 << 30;
+        QTest::newRow("one row of 25") << 1 << 25;
+    }
+
+    void everyRowAndColumnIsDrawn()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, columns);
+        ZrETreeFixture f;
+        f.options.DetectColumnVectors = false;
+        // Each cell holds its own number: row * 100 + column + 1.
+        QString text = QStringLiteral("[");
+        for (int c = 0; c < columns; ++c) {
+            for (int r = 0; r < rows; ++r)
+                text += (r > 0 ? QStringLiteral("&(") : QStringLiteral("("))
+                    + QString::number(r * 100 + c + 1) + QLatin1Char(')');
+            text += rows == 1 ? QStringLiteral("&  ") : QStringLiteral("  ");
+        }
+        text += QLatin1Char(']');
+        QImage image(4000, 4000, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&image);
+        f.engine.setText(text, f.options);
+        f.engine.size(&painter, f.options);
+        f.engine.paint(&painter, 10, 2000, f.options);
+        painter.end();
+        QCOMPARE(f.engine.root.size(), 1);
+        const ZrEToken *group = f.engine.root.tokenAt(0);
+        QCOMPARE(group->kind, int(TK_GROUP));
+        const ZrEToken *matrix = ZrETreeFixture::find(f.engine.root, TK_MATRIX);
+        QVERIFY(matrix);
+        QCOMPARE(int(matrix->matrixRowBase.size()), rows);
+        QCOMPARE(int(matrix->matrixColumnWidth.size()), columns);
+        // The brackets' extent; a cell's paint place is its baseline's start.
+        const int top = group->rect.y() + group->descent - group->height;
+        const int bottom = group->rect.y() + group->descent;
+        QHash<int, QPoint> placeOf;
+        for (const ZrEToken *cell : matrix->children[0].tokens)
+            if (cell->kind == TK_GROUP)
+                placeOf.insert(cell->children[0].tokenAt(0)->text.toInt(), cell->rect.topLeft());
+        QCOMPARE(int(placeOf.size()), rows * columns);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < columns; ++c) {
+                const QPoint at = placeOf.value(r * 100 + c + 1);
+                QVERIFY2(at.y() > top && at.y() < bottom,
+                    qPrintable(QStringLiteral("row %1 at %2, brackets %3..%4")
+                                   .arg(r)
+                                   .arg(at.y())
+                                   .arg(top)
+                                   .arg(bottom)));
+                if (r > 0)
+                    QVERIFY(at.y() > placeOf.value((r - 1) * 100 + c + 1).y());
+                if (c > 0)
+                    QVERIFY(at.x() > placeOf.value(r * 100 + c).x());
+                else
+                    QCOMPARE(at.y(), placeOf.value(r * 100 + columns).y());
+            }
+        }
     }
 
     void tallBracketThreshold()

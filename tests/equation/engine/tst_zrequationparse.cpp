@@ -313,6 +313,59 @@ private slots:
     /// profile and in a Symbol-font profile (whose letters are the font's
     /// characters); the two-letter codes stay. "sigma" stays the summation
     /// operator: Σ as a letter is "Sigma" or "SI", σ is "si".
+    // A one-row matrix ends every column with its row separator, inside
+    // brackets: the separator adds no row. Texts without it draw as they
+    // always did. A unit is an operand as a letter is.
+    void gridsAndUnits_data()
+    {
+        header();
+        row(0, "[(1)&  (2)&  (3)&  ]",
+            "GROUP\"[,]\"{MATRIX\"\"{GROUP\",\"{NUMBER\"1\"} SPACE\" \" SPACE\" \" "
+            "GROUP\",\"{NUMBER\"2\"} SPACE\" \" SPACE\" \" GROUP\",\"{NUMBER\"3\"} SPACE\" \" "
+            "SPACE\" \"}}");
+        row(0, "[(1),(a)  ,(b+c)  (3),  ]",
+            "GROUP\"[,]\"{MATRIX\"\"{GROUP\",\"{NUMBER\"1\"} GROUP\",\"{LETTER\"a\"} SPACE\" \" "
+            "SPACE\" \" GROUP\",\"{SPACE\" \"} GROUP\",\"{LETTER\"b\" PLUS\"+\" LETTER\"c\"} "
+            "SPACE\" \" SPACE\" \" GROUP\",\"{NUMBER\"3\"} GROUP\",\"{SPACE\" \"} SPACE\" \" "
+            "SPACE\" \"}}");
+        row(0, "((5),  )",
+            "GROUP\"(,)\"{MATRIX\"\"{GROUP\",\"{NUMBER\"5\"} SPACE\" \" SPACE\" \"}}");
+        // As before: the old one-row text, a trailing separator outside
+        // brackets, and a bracket holding more than the matrix.
+        row(0, "[(1)  (2)  (3)  ]",
+            "GROUP\"[,]\"{GROUP\"(,)\"{NUMBER\"1\"} SPACE\" \" SPACE\" \" CIRCLED\"\u2461\" "
+            "SPACE\" \" SPACE\" \" CIRCLED\"\u2462\" SPACE\" \" SPACE\" \"}");
+        row(0, "x=(1), y=2",
+            "LETTER\"x\" EQUALS\"=\" MATRIX\"\"{GROUP\",\"{NUMBER\"1\"} GROUP\",\"{SPACE\" \"} "
+            "SPACE\" \"} LETTER\"y\" EQUALS\"=\" NUMBER\"2\"");
+        row(0, "[a&  b&  c]",
+            "GROUP\"[,]\"{MATRIX\"\"{GROUP\",\"{LETTER\"a\"} GROUP\",\"{SPACE\" \"} SPACE\" \" "
+            "SPACE\" \" GROUP\",\"{LETTER\"b\"} GROUP\",\"{SPACE\" \"} SPACE\" \" SPACE\" \"} "
+            "LETTER\"c\"}");
+        row(0, "v=5 km/h",
+            "LETTER\"v\" EQUALS\"=\" NUMBER\"5\" SPACE\" \" GROUP\",\"{FRACTION\"/\"{"
+            "GROUP\",\"{UNIT\"km\"}}{GROUP\",\"{LETTER\"h\"}}}");
+        row(0, "5kg/m^3",
+            "GROUP\",\"{FRACTION\"/\"{GROUP\",\"{NUMBER\"5\" UNIT\"kg\"}}{GROUP\",\"{LETTER\"m\" "
+            "POWER\"\"{GROUP\",\"@1{NUMBER\"3\"@1}}}}}");
+        row(0, "2cm,3cm",
+            "STACK\"\"{GROUP\",\"{NUMBER\"2\" UNIT\"cm\"}}{GROUP\",\"{NUMBER\"3\" UNIT\"cm\"}}");
+    }
+    void gridsAndUnits() { check(); }
+
+    // With h in the units list both parts of km/h are units.
+    void aUnitOverAUnitIsTheirFraction()
+    {
+        ZrEOptions o(ProfileStandard);
+        o.UnitsList += QStringLiteral(",h");
+        ZrEquationEngine engine;
+        engine.setText(QStringLiteral("v=5 km/h"), o);
+        QCOMPARE(ZrETreeDump::dumpList(engine.root),
+            QStringLiteral(
+                "LETTER\"v\" EQUALS\"=\" NUMBER\"5\" SPACE\" \" GROUP\",\"{FRACTION\"/\"{"
+                "GROUP\",\"{UNIT\"km\"}}{GROUP\",\"{UNIT\"h\"}}}"));
+    }
+
     void greekNamesGiveTheirLetters_data()
     {
         QTest::addColumn<int>("profile");

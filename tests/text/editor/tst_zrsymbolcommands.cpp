@@ -332,6 +332,38 @@ private slots:
         QTest::newRow("matrix second row only")
             << "C"
             << "matrix" << matrixCells({{8, "5"}}) << "[,(5)  ]";
+        // Every row up to the last filled one, an empty cell as nothing
+        // between its separators; a one-row grid ends each column with one.
+        QTest::newRow("matrix one row")
+            << "C"
+            << "matrix" << matrixCells({{0, "1"}, {1, "2"}, {2, "3"}}) << "[(1),  (2),  (3),  ]";
+        QTest::newRow("matrix one row decimal comma")
+            << "de_DE"
+            << "matrix" << matrixCells({{0, "1,5"}, {1, "2"}}) << "[(1,5);  (2);  ]";
+        QTest::newRow("matrix with an empty cell")
+            << "C"
+            << "matrix" << matrixCells({{0, "1"}, {2, "3"}, {8, "a"}, {9, "b+c"}})
+            << "[(1),(a)  ,(b+c)  (3),  ]";
+        QTest::newRow("matrix with an empty column")
+            << "C"
+            << "matrix" << matrixCells({{0, "1"}, {2, "3"}}) << "[(1),  ,  (3),  ]";
+        QTest::newRow("matrix with an empty row")
+            << "C"
+            << "matrix" << matrixCells({{0, "1"}, {16, "5"}}) << "[(1),,(5)  ]";
+        QTest::newRow("column vector of one cell")
+            << "C"
+            << "columnVector" << QStringList {"7", "", "", "", "", "", ""} << "((7),  )";
+        QTest::newRow("column vector with a gap")
+            << "C"
+            << "columnVector" << QStringList {"1", "", "3", "", "", "", ""} << "((1),,(3)  )";
+        QTest::newRow("piecewise one row")
+            << "C"
+            << "piecewise" << QStringList {"x", "", "", "", "", "x<0", "", "", "", ""}
+            << "{  (x),  (x<0),  #";
+        QTest::newRow("piecewise without a domain")
+            << "C"
+            << "piecewise" << QStringList {"x", "", "2", "", "", "", "", "", "", ""}
+            << "{  (x),,(2)  #";
         QTest::newRow("column vector")
             << "C"
             << "columnVector" << QStringList {"1", "2", "3", "", "", "", ""} << "((1),(2),(3)  )";
@@ -482,7 +514,7 @@ private slots:
             << "aproduct(i=1;n)b";
         QTest::newRow("piecewise") << "C"
                                    << "PDF" << QStringList {"f1", "x", "f1_2", "x<0"} << ""
-                                   << "a{  (x)  (x<0)  #b";
+                                   << "a{  (x),  (x<0),  #b";
         QTest::newRow("scientific, selection as decimal") << "C"
                                                           << "scientific" << QStringList {} << ""
                                                           << "axb";
