@@ -213,6 +213,8 @@ private slots:
     void aTangentDragIsOneUndoStep();
     void theTangentToolWorksOnClosedCurves_data();
     void theTangentToolWorksOnClosedCurves();
+    void theTangentToolWorksWhereverAClosedCurveIsClicked_data();
+    void theTangentToolWorksWhereverAClosedCurveIsClicked();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1552,4 +1554,114 @@ void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves()
     const double slope = at[3] / at[2];
     QVERIFY2(std::fabs(line->slope - slope) < 1e-6 * std::max(1.0, std::fabs(slope)),
         qPrintable(line->equation));
+}
+
+void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("radians");
+    for (const bool radians : {false, true}) {
+        const char *unit = radians ? "radians" : "degrees";
+        for (const char *curve :
+            {"x=sin(2t);y=sin(3t)", "x=sin(t);y=sin(2t)", "x=3cos(t);y=3sin(t)"})
+            QTest::addRow("%s in %s", curve, unit) << QString::fromLatin1(curve) << radians;
+    }
+}
+
+/// Clicked with the tangent tool on the drawn curve, at parameters all round
+/// it and on each of its points of interest (where the pointer's label names
+/// the point), a closed curve gets its tangent there: the curve's point and
+/// its dy/dx, computed here.
+void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, radians);
+    const double turn = radians ? 2 * 3.141592653589793 : 360.0;
+    // (x, y, dx/dt, dy/dt) at t in the graph's unit (the unit's factor of
+    // the derivatives cancels in dy/dx).
+    const auto curve = [&function, turn](double t) {
+        const double u = t * 2 * 3.141592653589793 / turn;
+        if (function.startsWith("x=sin(2t)"))
+            return std::array<double, 4> {
+                std::sin(2 * u), std::sin(3 * u), 2 * std::cos(2 * u), 3 * std::cos(3 * u)};
+        if (function.startsWith("x=sin(t)"))
+            return std::array<double, 4> {
+                std::sin(u), std::sin(2 * u), std::cos(u), 2 * std::cos(2 * u)};
+        return std::array<double, 4> {
+            3 * std::cos(u), 3 * std::sin(u), -3 * std::sin(u), 3 * std::cos(u)};
+    };
+    GraphWindow w({function});
+    if (radians) {
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            QTest::mouseClick(
+                properties->quickEntryPage->findChild<QRadioButton *>(QStringLiteral("Radians")),
+                Qt::LeftButton);
+            properties->accept();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        w.window->collection->repaint();
+    }
+    QCOMPARE(w.graph().options.plane.angleSystem,
+        int(radians ? AngleSystemRadians : AngleSystemDegrees));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    QVector<QPoint> clicks;
+    for (int k = 0; k < 36; ++k) {
+        const std::array<double, 4> p = curve(turn * (k + 0.25) / 36);
+        clicks << w.at(p[0], p[1]);
+    }
+    // The points of interest that lie on the drawn curve (within a pixel of
+    // it, by a scan of the curve here).
+    const auto onTheCurve = [&](const QPoint &pixel) {
+        for (int k = 0; k < 7200; ++k) {
+            const std::array<double, 4> p = curve(turn * k / 7200);
+            if ((w.at(p[0], p[1]) - pixel).manhattanLength() <= 1)
+                return true;
+        }
+        return false;
+    };
+    for (const ZrPointOfInterest &point : w.graph().functions[0].pointsOfInterest) {
+        const QPoint pixel = w.at(point.point.x, point.point.y);
+        if (point.type != PoiRejected && !clicks.contains(pixel) && onTheCurve(pixel))
+            clicks << pixel;
+    }
+    QStringList missed;
+    for (const QPoint &click : std::as_const(clicks)) {
+        w.g.hover(click + QPoint(1, 0));
+        w.g.hover(click);
+        w.g.click(click);
+        w.window->collection->repaint();
+        if (w.graph().tangentLines.count() != 1) {
+            missed << QStringLiteral("no tangent at (%1, %2), the pointer's label %3")
+                          .arg(click.x())
+                          .arg(click.y())
+                          .arg(shownText(page(*w.window)->hoverAnnotation).simplified());
+            continue;
+        }
+        const ZrTangentLine *line = w.graph().tangentLines.item(0);
+        const std::array<double, 4> at = curve(line->parameter);
+        const bool near = (w.at(at[0], at[1]) - click).manhattanLength() <= 4;
+        const bool onCurve
+            = std::fabs(line->point.x - at[0]) < 1e-12 && std::fabs(line->point.y - at[1]) < 1e-12;
+        bool slopeRight = line->onParameter && line->defined && line->hasSegment;
+        if (std::fabs(at[2]) < 1e-9)
+            slopeRight = slopeRight && line->vertical;
+        else
+            slopeRight = slopeRight && !line->vertical
+                && std::fabs(line->slope - at[3] / at[2])
+                    < 1e-6 * std::max(1.0, std::fabs(at[3] / at[2]));
+        if (!near || !onCurve || !slopeRight)
+            missed << QStringLiteral("at (%1, %2): t = %3, %4")
+                          .arg(click.x())
+                          .arg(click.y())
+                          .arg(line->atText, line->equation);
+        w.undo();
+        w.window->collection->repaint();
+        QCOMPARE(w.graph().tangentLines.count(), 0);
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
 }

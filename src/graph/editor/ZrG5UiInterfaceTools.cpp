@@ -28,6 +28,11 @@ bool onFunctionKind(int type)
     case PoiMinimum:
     case PoiInflection:
     case PoiFunctionPoint:
+    // Those of parametric, polar and x = f(y) curves.
+    case PoiTurningPoint:
+    case PoiInverseStationaryInflection:
+    case PoiXIntercept:
+    case PoiPolarTurningPoint:
         return true;
     default:
         return false;
@@ -204,8 +209,11 @@ void ZrG5UiInterface::pressTangent(ZrGraphWidget *graph, ZrAnnotation *pointerAn
             // the point shown).
             newTangentLine.atText = plain(point.parameter);
             newTangentLine.placeAtPointer = true;
-            newTangentLine.pointerValue
-                = point.type == PoiFunctionPoint ? pressRec.value : point.point;
+            // A polar turning point keeps (theta, r); its pixel is the
+            // curve's point.
+            newTangentLine.pointerValue = point.type == PoiFunctionPoint ? pressRec.value
+                : point.type == PoiPolarTurningPoint ? graph->plane.pixelToValue(point.pixel, false)
+                                                     : point.point;
         }
         newTangentLine.recalculate(graph, nullptr);
     }

@@ -123,7 +123,7 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
     const double x0 = point.x, y0 = point.y;
     vertical = false;
     atDisplay = constants ? formatPlainNumber(parameter) : atText;
-    const QString text = function->textWithConstants(constants);
+    const QString text = function->labelFormula(constants);
     const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
     const QString variable = variableOf(*function);
     QString slopeText;
