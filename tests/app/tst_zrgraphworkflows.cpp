@@ -10,6 +10,7 @@
 #include "ZrGQuickEntryPage.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
+#include "ZrPaintedLabel.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -213,6 +214,8 @@ private slots:
     void aTangentDragIsOneUndoStep();
     void theTangentToolWorksOnClosedCurves_data();
     void theTangentToolWorksOnClosedCurves();
+    void integralLabelsDrawTheFormulaAsPreviewed_data();
+    void integralLabelsDrawTheFormulaAsPreviewed();
     void theTangentToolWorksWhereverAClosedCurveIsClicked_data();
     void theTangentToolWorksWhereverAClosedCurveIsClicked();
 };
@@ -1556,6 +1559,65 @@ void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves()
         qPrintable(line->equation));
 }
 
+void TestZrGraphWorkflows::integralLabelsDrawTheFormulaAsPreviewed_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QString>("area");
+    // The area of |x-1|^(-1/3) over [0, 2]: 2 * (3/2) * 1^(2/3) = 3.
+    QTest::newRow("a power in the denominator")
+        << "y=1/(x-1)^(1/3)" << QPointF(1.5, 0.5) << "Area = 3";
+    QTest::newRow("a root in the denominator")
+        << "y=1/3root(x-1)" << QPointF(1.5, 0.5) << "Area = 3";
+    QTest::newRow("a root over a bracket") << "y=sqrt(x+1)/(x+2)" << QPointF(1, 0.2) << QString();
+}
+
+/// An integral's label added in the window draws the function as the entry
+/// previews it, and its "Area" line below the formula's lowest part.
+void TestZrGraphWorkflows::integralLabelsDrawTheFormulaAsPreviewed()
+{
+    QFETCH(QString, function);
+    QFETCH(QPointF, inside);
+    QFETCH(QString, area);
+    GraphWindow w({function});
+    reselect(w);
+    w.use(w.bar->integral);
+    w.g.drag(w.at(0.5, 0.2), w.at(1.5, 0.2));
+    QCOMPARE(w.graph().integrals.count(), 1);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->lowBound->setText(QStringLiteral("0"));
+        properties->highBound->setText(QStringLiteral("2"));
+        properties->accept();
+        return properties->result();
+    };
+    reselect(w);
+    w.use(w.bar->select);
+    const QPoint at = w.at(inside.x(), inside.y());
+    rightClickMenu(w, at, QStringLiteral("Edit Properties..."));
+    QCOMPARE(w.graph().integrals.item(0)->upperText, QStringLiteral("2"));
+    reselect(w);
+    rightClickMenu(w, at, QStringLiteral("Add Annotation"));
+    const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
+    QCOMPARE(added.size(), 1);
+    shownImage(*w.window);
+    const ZrAnnotation &label = added[0]->annotation();
+    const QString text = shownText(label);
+    const ZrPaintedLabel::PaintedLabel painted = ZrPaintedLabel::paintedLabel(label);
+    const QString preview = ZrPaintedLabel::previewShape(function);
+    QVERIFY2(painted.shapes.value(0).contains(preview + " ~"),
+        qPrintable(painted.shapes.value(0) + QStringLiteral(", the preview ") + preview));
+    QVERIFY2(painted.overlaps.isEmpty(), qPrintable(painted.overlaps.join(QLatin1Char('\n'))));
+    if (area.isEmpty()) {
+        QCOMPARE(painted.shapes.size(), 1);
+    } else {
+        QCOMPARE(painted.shapes.size(), 2);
+        QVERIFY2(text.endsWith(area), qPrintable(text));
+    }
+}
+
 void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked_data()
 {
     QTest::addColumn<QString>("function");
@@ -1563,15 +1625,16 @@ void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked_data
     for (const bool radians : {false, true}) {
         const char *unit = radians ? "radians" : "degrees";
         for (const char *curve :
-            {"x=sin(2t);y=sin(3t)", "x=sin(t);y=sin(2t)", "x=3cos(t);y=3sin(t)"})
+            {"x=sin(2t);y=sin(3t)", "x=sin(t);y=sin(2t)", "x=3cos(t);y=3sin(t)", "r=2sin(2th)"})
             QTest::addRow("%s in %s", curve, unit) << QString::fromLatin1(curve) << radians;
     }
 }
 
 /// Clicked with the tangent tool on the drawn curve, at parameters all round
-/// it and on each of its points of interest (where the pointer's label names
-/// the point), a closed curve gets its tangent there: the curve's point and
-/// its dy/dx, computed here.
+/// it and on each of its points of interest that lie on it (where the
+/// pointer's label names the point), a closed curve gets its tangent there:
+/// the curve's point and its dy/dx, computed here. The rose's petals in the
+/// second and fourth quadrants are drawn by a negative radius.
 void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked()
 {
     QFETCH(QString, function);
@@ -1587,6 +1650,12 @@ void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked()
         if (function.startsWith("x=sin(t)"))
             return std::array<double, 4> {
                 std::sin(u), std::sin(2 * u), std::cos(u), 2 * std::cos(2 * u)};
+        if (function.startsWith("r=")) {
+            // The rose r = 2sin(2u) (th types the angle): x = r cos u, y = r sin u.
+            const double r = 2 * std::sin(2 * u), dr = 4 * std::cos(2 * u);
+            return std::array<double, 4> {r * std::cos(u), r * std::sin(u),
+                dr * std::cos(u) - r * std::sin(u), dr * std::sin(u) + r * std::cos(u)};
+        }
         return std::array<double, 4> {
             3 * std::cos(u), 3 * std::sin(u), -3 * std::sin(u), 3 * std::cos(u)};
     };

@@ -173,18 +173,26 @@ QString rootAsPower(const QString &radicand, QString index)
     return radicand + QStringLiteral("^((1)/") + index + QLatin1Char(')');
 }
 
+/// The text in brackets unless brackets already hold all of it.
+QString bracketed(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('(')) && matchingParenIndex(text, 0) == text.size() - 1)
+        return text;
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
 /// A root in the input syntax, its radicand bracketed: "sqrt(x-1)",
 /// "3root(x-1)", or the power "(x-1)^((1)/(n+1))" for an index that is no
 /// whole number or single letter, which "root" would not take whole.
 QString typedRoot(const QString &radicand, const QString &index)
 {
     if (index.trimmed().isEmpty() || index == QLatin1String("()"))
-        return QStringLiteral("sqrt(") + radicand + QLatin1Char(')');
+        return QStringLiteral("sqrt") + bracketed(radicand);
     const bool whole
         = std::all_of(index.cbegin(), index.cend(), [](QChar c) { return c.isDigit(); });
     if (whole || (index.size() == 1 && index.at(0).isLetter()))
-        return index + QStringLiteral("root(") + radicand + QLatin1Char(')');
-    return QLatin1Char('(') + radicand + QStringLiteral(")^((1)/(") + index + QStringLiteral("))");
+        return index + QStringLiteral("root") + bracketed(radicand);
+    return bracketed(radicand) + QStringLiteral("^((1)/") + bracketed(index) + QLatin1Char(')');
 }
 
 QString permComb(const ZrEToken &t, const QString &l0, const QString &l1, QChar separator)

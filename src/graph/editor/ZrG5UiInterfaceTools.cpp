@@ -209,11 +209,13 @@ void ZrG5UiInterface::pressTangent(ZrGraphWidget *graph, ZrAnnotation *pointerAn
             // the point shown).
             newTangentLine.atText = plain(point.parameter);
             newTangentLine.placeAtPointer = true;
-            // A polar turning point keeps (theta, r); its pixel is the
-            // curve's point.
+            // A polar turning point keeps its polar coordinates: (theta, r),
+            // or (r, theta) for theta = f(r).
+            const bool inverse = function.components.kind() == KindPolarInverse;
             newTangentLine.pointerValue = point.type == PoiFunctionPoint ? pressRec.value
-                : point.type == PoiPolarTurningPoint ? graph->plane.pixelToValue(point.pixel, false)
-                                                     : point.point;
+                : point.type != PoiPolarTurningPoint                     ? point.point
+                : inverse ? function.polarPointFrom(point.point.y, point.point.x)
+                          : function.polarPointFrom(point.point.x, point.point.y);
         }
         newTangentLine.recalculate(graph, nullptr);
     }

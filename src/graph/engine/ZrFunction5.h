@@ -600,6 +600,9 @@ private:
     bool locateOnCurve(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
     double curveDistance(QPointF pixel, ZrVector &candidate, QPointF &pixelOut, double &parameter);
+    /// Whether a polar curve's sample (its plane point) is within the
+    /// squared pixel distance.
+    bool nearSample(QPointF pixel, double squared) const;
     bool locateOnDerivatives(QPointF pixel, double *point, QPointF *pixelOut, int *listIndex);
     bool locateOnSamples(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
