@@ -10,6 +10,7 @@
 #include "ZrGQuickEntryPage.h"
 #include "ZrIntegralProperties.h"
 #include "ZrMarkedPointProperties.h"
+#include "ZrPaintedLabel.h"
 #include "ZrRecordingPaintDevice.h"
 #include "ZrTestApp.h"
 #include "ZrTestDrawWindow.h"
@@ -213,6 +214,10 @@ private slots:
     void aTangentDragIsOneUndoStep();
     void theTangentToolWorksOnClosedCurves_data();
     void theTangentToolWorksOnClosedCurves();
+    void integralLabelsDrawTheFormulaAsPreviewed_data();
+    void integralLabelsDrawTheFormulaAsPreviewed();
+    void theTangentToolWorksWhereverAClosedCurveIsClicked_data();
+    void theTangentToolWorksWhereverAClosedCurveIsClicked();
 };
 
 /// A point's label added from the graph's menu shows the point; it follows
@@ -1554,4 +1559,180 @@ void TestZrGraphWorkflows::theTangentToolWorksOnClosedCurves()
     const double slope = at[3] / at[2];
     QVERIFY2(std::fabs(line->slope - slope) < 1e-6 * std::max(1.0, std::fabs(slope)),
         qPrintable(line->equation));
+}
+
+void TestZrGraphWorkflows::integralLabelsDrawTheFormulaAsPreviewed_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QPointF>("inside");
+    QTest::addColumn<QString>("area");
+    // The area of |x-1|^(-1/3) over [0, 2]: 2 * (3/2) * 1^(2/3) = 3.
+    QTest::newRow("a power in the denominator")
+        << "y=1/(x-1)^(1/3)" << QPointF(1.5, 0.5) << "Area = 3";
+    QTest::newRow("a root in the denominator")
+        << "y=1/3root(x-1)" << QPointF(1.5, 0.5) << "Area = 3";
+    QTest::newRow("a root over a bracket") << "y=sqrt(x+1)/(x+2)" << QPointF(1, 0.2) << QString();
+}
+
+/// An integral's label added in the window draws the function as the entry
+/// previews it, and its "Area" line below the formula's lowest part.
+void TestZrGraphWorkflows::integralLabelsDrawTheFormulaAsPreviewed()
+{
+    QFETCH(QString, function);
+    QFETCH(QPointF, inside);
+    QFETCH(QString, area);
+    GraphWindow w({function});
+    reselect(w);
+    w.use(w.bar->integral);
+    w.g.drag(w.at(0.5, 0.2), w.at(1.5, 0.2));
+    QCOMPARE(w.graph().integrals.count(), 1);
+    ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->lowBound->setText(QStringLiteral("0"));
+        properties->highBound->setText(QStringLiteral("2"));
+        properties->accept();
+        return properties->result();
+    };
+    reselect(w);
+    w.use(w.bar->select);
+    const QPoint at = w.at(inside.x(), inside.y());
+    rightClickMenu(w, at, QStringLiteral("Edit Properties..."));
+    QCOMPARE(w.graph().integrals.item(0)->upperText, QStringLiteral("2"));
+    reselect(w);
+    rightClickMenu(w, at, QStringLiteral("Add Annotation"));
+    const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
+    QCOMPARE(added.size(), 1);
+    shownImage(*w.window);
+    const ZrAnnotation &label = added[0]->annotation();
+    const QString text = shownText(label);
+    const ZrPaintedLabel::PaintedLabel painted = ZrPaintedLabel::paintedLabel(label);
+    const QString preview = ZrPaintedLabel::previewShape(function);
+    QVERIFY2(painted.shapes.value(0).contains(preview + " ~"),
+        qPrintable(painted.shapes.value(0) + QStringLiteral(", the preview ") + preview));
+    QVERIFY2(painted.overlaps.isEmpty(), qPrintable(painted.overlaps.join(QLatin1Char('\n'))));
+    if (area.isEmpty()) {
+        QCOMPARE(painted.shapes.size(), 1);
+    } else {
+        QCOMPARE(painted.shapes.size(), 2);
+        QVERIFY2(text.endsWith(area), qPrintable(text));
+    }
+}
+
+void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("radians");
+    for (const bool radians : {false, true}) {
+        const char *unit = radians ? "radians" : "degrees";
+        for (const char *curve :
+            {"x=sin(2t);y=sin(3t)", "x=sin(t);y=sin(2t)", "x=3cos(t);y=3sin(t)", "r=2sin(2th)"})
+            QTest::addRow("%s in %s", curve, unit) << QString::fromLatin1(curve) << radians;
+    }
+}
+
+/// Clicked with the tangent tool on the drawn curve, at parameters all round
+/// it and on each of its points of interest that lie on it (where the
+/// pointer's label names the point), a closed curve gets its tangent there:
+/// the curve's point and its dy/dx, computed here. The rose's petals in the
+/// second and fourth quadrants are drawn by a negative radius.
+void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, radians);
+    const double turn = radians ? 2 * 3.141592653589793 : 360.0;
+    // (x, y, dx/dt, dy/dt) at t in the graph's unit (the unit's factor of
+    // the derivatives cancels in dy/dx).
+    const auto curve = [&function, turn](double t) {
+        const double u = t * 2 * 3.141592653589793 / turn;
+        if (function.startsWith("x=sin(2t)"))
+            return std::array<double, 4> {
+                std::sin(2 * u), std::sin(3 * u), 2 * std::cos(2 * u), 3 * std::cos(3 * u)};
+        if (function.startsWith("x=sin(t)"))
+            return std::array<double, 4> {
+                std::sin(u), std::sin(2 * u), std::cos(u), 2 * std::cos(2 * u)};
+        if (function.startsWith("r=")) {
+            // The rose r = 2sin(2u) (th types the angle): x = r cos u, y = r sin u.
+            const double r = 2 * std::sin(2 * u), dr = 4 * std::cos(2 * u);
+            return std::array<double, 4> {r * std::cos(u), r * std::sin(u),
+                dr * std::cos(u) - r * std::sin(u), dr * std::sin(u) + r * std::cos(u)};
+        }
+        return std::array<double, 4> {
+            3 * std::cos(u), 3 * std::sin(u), -3 * std::sin(u), 3 * std::cos(u)};
+    };
+    GraphWindow w({function});
+    if (radians) {
+        ZrFakeInteraction::active().dialogAnswers << [](QDialog *dialog) {
+            auto *properties = dynamic_cast<ZrGraphProperties5 *>(dialog);
+            if (!properties)
+                return int(QDialog::Rejected);
+            QTest::mouseClick(
+                properties->quickEntryPage->findChild<QRadioButton *>(QStringLiteral("Radians")),
+                Qt::LeftButton);
+            properties->accept();
+            return properties->result();
+        };
+        w.bar->editFunctions->click();
+        w.window->collection->repaint();
+    }
+    QCOMPARE(w.graph().options.plane.angleSystem,
+        int(radians ? AngleSystemRadians : AngleSystemDegrees));
+    reselect(w);
+    w.use(w.bar->tangentLine);
+    QVector<QPoint> clicks;
+    for (int k = 0; k < 36; ++k) {
+        const std::array<double, 4> p = curve(turn * (k + 0.25) / 36);
+        clicks << w.at(p[0], p[1]);
+    }
+    // The points of interest that lie on the drawn curve (within a pixel of
+    // it, by a scan of the curve here).
+    const auto onTheCurve = [&](const QPoint &pixel) {
+        for (int k = 0; k < 7200; ++k) {
+            const std::array<double, 4> p = curve(turn * k / 7200);
+            if ((w.at(p[0], p[1]) - pixel).manhattanLength() <= 1)
+                return true;
+        }
+        return false;
+    };
+    for (const ZrPointOfInterest &point : w.graph().functions[0].pointsOfInterest) {
+        const QPoint pixel = w.at(point.point.x, point.point.y);
+        if (point.type != PoiRejected && !clicks.contains(pixel) && onTheCurve(pixel))
+            clicks << pixel;
+    }
+    QStringList missed;
+    for (const QPoint &click : std::as_const(clicks)) {
+        w.g.hover(click + QPoint(1, 0));
+        w.g.hover(click);
+        w.g.click(click);
+        w.window->collection->repaint();
+        if (w.graph().tangentLines.count() != 1) {
+            missed << QStringLiteral("no tangent at (%1, %2), the pointer's label %3")
+                          .arg(click.x())
+                          .arg(click.y())
+                          .arg(shownText(page(*w.window)->hoverAnnotation).simplified());
+            continue;
+        }
+        const ZrTangentLine *line = w.graph().tangentLines.item(0);
+        const std::array<double, 4> at = curve(line->parameter);
+        const bool near = (w.at(at[0], at[1]) - click).manhattanLength() <= 4;
+        const bool onCurve
+            = std::fabs(line->point.x - at[0]) < 1e-12 && std::fabs(line->point.y - at[1]) < 1e-12;
+        bool slopeRight = line->onParameter && line->defined && line->hasSegment;
+        if (std::fabs(at[2]) < 1e-9)
+            slopeRight = slopeRight && line->vertical;
+        else
+            slopeRight = slopeRight && !line->vertical
+                && std::fabs(line->slope - at[3] / at[2])
+                    < 1e-6 * std::max(1.0, std::fabs(at[3] / at[2]));
+        if (!near || !onCurve || !slopeRight)
+            missed << QStringLiteral("at (%1, %2): t = %3, %4")
+                          .arg(click.x())
+                          .arg(click.y())
+                          .arg(line->atText, line->equation);
+        w.undo();
+        w.window->collection->repaint();
+        QCOMPARE(w.graph().tangentLines.count(), 0);
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char('\n'))));
 }

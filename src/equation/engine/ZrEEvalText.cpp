@@ -10,6 +10,7 @@
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -172,6 +173,28 @@ QString rootAsPower(const QString &radicand, QString index)
     return radicand + QStringLiteral("^((1)/") + index + QLatin1Char(')');
 }
 
+/// The text in brackets unless brackets already hold all of it.
+QString bracketed(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('(')) && matchingParenIndex(text, 0) == text.size() - 1)
+        return text;
+    return QLatin1Char('(') + text + QLatin1Char(')');
+}
+
+/// A root in the input syntax, its radicand bracketed: "sqrt(x-1)",
+/// "3root(x-1)", or the power "(x-1)^((1)/(n+1))" for an index that is no
+/// whole number or single letter, which "root" would not take whole.
+QString typedRoot(const QString &radicand, const QString &index)
+{
+    if (index.trimmed().isEmpty() || index == QLatin1String("()"))
+        return QStringLiteral("sqrt") + bracketed(radicand);
+    const bool whole
+        = std::all_of(index.cbegin(), index.cend(), [](QChar c) { return c.isDigit(); });
+    if (whole || (index.size() == 1 && index.at(0).isLetter()))
+        return index + QStringLiteral("root") + bracketed(radicand);
+    return bracketed(radicand) + QStringLiteral("^((1)/") + bracketed(index) + QLatin1Char(')');
+}
+
 QString permComb(const ZrEToken &t, const QString &l0, const QString &l1, QChar separator)
 {
     QString out = t.kind == TK_PERM ? QStringLiteral("permutation") : QStringLiteral("combination");
@@ -287,7 +310,7 @@ QString TextWriter::token(const ZrEToken &t)
         return evaluable ? QStringLiteral("sqrt") + l(0)
                          : QStringLiteral("sqrt(") + l(0) + QLatin1Char(')');
     case TK_ROOT:
-        return rootAsPower(l(0), l(1));
+        return evaluable ? rootAsPower(l(0), l(1)) : typedRoot(l(0), l(1));
     case TK_BIGOP:
         out = bigOperatorArguments(t, l(0), l(1), separator());
         if (!evaluable && !t.children[2].isEmpty())
@@ -500,5 +523,17 @@ QString ZrEquationEngine::substituteConstants(
     ZrEquationEngine engine;
     engine.setText(text, options);
     const bool replaced = substituteConstantsInTree(engine.root, constants, engine.factory);
+    return engine.reemitText(false, !replaced);
+}
+
+QString ZrEquationEngine::graphedText(const QString &text, ZrConstantSet *constants, int profile)
+{
+    ZrEOptions options(profile);
+    options.QuotedText = true;
+    ZrEquationEngine engine;
+    engine.readsForEvaluation = true;
+    engine.setText(text, options);
+    const bool replaced
+        = constants && substituteConstantsInTree(engine.root, constants, engine.factory);
     return engine.reemitText(false, !replaced);
 }

@@ -123,6 +123,17 @@ ZrEBox layoutRoot(ZrEToken &t, ZrEContext &ctx)
     return box;
 }
 
+/// A big operator's sign followed by its operand on the same baseline: the
+/// box reaches the higher top and the lower bottom of the two.
+ZrEBox withOperand(ZrEBox sign, const ZrEBox &operand)
+{
+    const int ascent = std::max(sign.height - sign.descent, operand.height - operand.descent);
+    sign.width += operand.width;
+    sign.descent = std::max(sign.descent, operand.descent);
+    sign.height = ascent + sign.descent;
+    return sign;
+}
+
 ZrEBox layoutBigOperator(ZrEToken &t, ZrEContext &ctx)
 {
     const ZrEMetrics metrics = ctx.metrics();
@@ -154,16 +165,14 @@ ZrEBox layoutBigOperator(ZrEToken &t, ZrEContext &ctx)
             }
         }
         t.signBox = box;
-        box.width += body.width;
-        box.height = std::max(box.height, body.height);
+        box = withOperand(box, body);
     } else if (isOneOf(name, {"sigma", "sum", "product"})) {
         const ZrEBox glyph = metrics.size(bigOperatorGlyph(name));
         box.width = std::max({glyph.width, upper.width, lower.width});
         box.descent = metrics.descent + lower.height;
         box.height = truncated(upper.height + lower.height + glyph.height - 1.5 * metrics.descent);
         t.signBox = box;
-        box.width += body.width;
-        box.height = std::max(box.height, body.height);
+        box = withOperand(box, body);
     } else if (name == QLatin1String("lim")) {
         const ZrEBox glyph = metrics.size(QStringLiteral("lim"));
         box.width = std::max(glyph.width, lower.width);

@@ -145,10 +145,14 @@ void paintBigOperator(
     const ZrEBox upper = measureList(t.children[1], ctx);
     const QString &name = t.text;
     const int width = t.width;
-    const int height = t.height;
-    const int descent = t.descent;
     const bool withOperand = name == QLatin1String("int") || name == QLatin1String("sigma")
         || name == QLatin1String("sum") || name == QLatin1String("product");
+    // The bounds sit by the sign: its own descent, and the taller of it and
+    // the operand (the token's box reaches the operand's top and bottom).
+    const int height = withOperand
+        ? std::max(t.signBox.height, measureList(t.children[2], ctx).height)
+        : t.height;
+    const int descent = withOperand ? t.signBox.descent : t.descent;
     if (name == QLatin1String("int")) {
         const int signHeight = 2 * ctx.baseMetrics().height;
         const ZrEBox content {0, signHeight, truncated(0.33 * signHeight), 0, 0};

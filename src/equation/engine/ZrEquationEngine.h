@@ -118,6 +118,11 @@ public:
     /// text with the constant letters replaced by the constants' values,
     /// parsed under the profile with quoted text on; unchanged without a set.
     static QString substituteConstants(const QString &text, ZrConstantSet *constants, int profile);
+    /// text read as the grapher reads it, with the constant letters replaced
+    /// by their values when a set is given, written again in the input
+    /// syntax so that an equation drawn from it shows that reading (its
+    /// brackets, roots and quotients), parsed under the profile.
+    static QString graphedText(const QString &text, ZrConstantSet *constants, int profile);
     /// Whether the word is the whole name of a Greek letter ("theta",
     /// "Delta"), as the keyword tables name the letters of their codes.
     static bool isGreekLetterName(const QString &word);

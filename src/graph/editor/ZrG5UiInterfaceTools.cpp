@@ -28,6 +28,11 @@ bool onFunctionKind(int type)
     case PoiMinimum:
     case PoiInflection:
     case PoiFunctionPoint:
+    // Those of parametric, polar and x = f(y) curves.
+    case PoiTurningPoint:
+    case PoiInverseStationaryInflection:
+    case PoiXIntercept:
+    case PoiPolarTurningPoint:
         return true;
     default:
         return false;
@@ -204,8 +209,13 @@ void ZrG5UiInterface::pressTangent(ZrGraphWidget *graph, ZrAnnotation *pointerAn
             // the point shown).
             newTangentLine.atText = plain(point.parameter);
             newTangentLine.placeAtPointer = true;
-            newTangentLine.pointerValue
-                = point.type == PoiFunctionPoint ? pressRec.value : point.point;
+            // A polar turning point keeps its polar coordinates: (theta, r),
+            // or (r, theta) for theta = f(r).
+            const bool inverse = function.components.kind() == KindPolarInverse;
+            newTangentLine.pointerValue = point.type == PoiFunctionPoint ? pressRec.value
+                : point.type != PoiPolarTurningPoint                     ? point.point
+                : inverse ? function.polarPointFrom(point.point.y, point.point.x)
+                          : function.polarPointFrom(point.point.x, point.point.y);
         }
         newTangentLine.recalculate(graph, nullptr);
     }

@@ -276,7 +276,7 @@ void ZrGraphWidget::createFunctionPointAnnotation(ZrAnnotation &out, const ZrPoi
     text += QStringLiteral("$f1");
     out.setPlainText(text);
     const QString formula = hasFunction(point.functionIndex)
-        ? functions[size_t(point.functionIndex)].textWithConstants(constantSet)
+        ? functions[size_t(point.functionIndex)].labelFormula(constantSet)
         : QString();
     out.addParameter(QStringLiteral("$f1"), formula);
     const QColor colour = functionColour(point.functionIndex);
@@ -390,10 +390,10 @@ void ZrGraphWidget::refreshPointParameters(ZrAnnotation *annotation, const ZrPoi
     annotation->setParameter(QStringLiteral("$point"), pointLabel(point));
     if (hasFunction(point.functionIndex))
         annotation->setParameter(QStringLiteral("$f1"),
-            functions[size_t(point.functionIndex)].textWithConstants(constantSet));
+            functions[size_t(point.functionIndex)].labelFormula(constantSet));
     if (hasFunction(point.secondFunctionIndex))
         annotation->setParameter(QStringLiteral("$f2"),
-            functions[size_t(point.secondFunctionIndex)].textWithConstants(constantSet));
+            functions[size_t(point.secondFunctionIndex)].labelFormula(constantSet));
     switch (point.type) {
     case PoiTangentLine:
         annotation->setParameter(

@@ -284,12 +284,12 @@ QString ZrIntegralList::formulaText(int index, ZrConstantSet *constants) const
         return labelWord(QCoreApplication::translate("ZrIntegralList", "Sum"));
     const QString head = QStringLiteral("int(") + integral->lowerLabel
         + ZrLocaleSeparators().listSeparator + integral->upperLabel + QStringLiteral(") ")
-        + integral->firstFunction->textWithConstants(constants);
+        + integral->firstFunction->labelFormula(constants);
     const bool pair = integral->twoFunctions && integral->secondFunction;
     QString text;
     if (pair && type == IntegralExact)
-        text = head + QStringLiteral(" - [")
-            + integral->secondFunction->textWithConstants(constants) + QStringLiteral("]  dx");
+        text = head + QStringLiteral(" - [") + integral->secondFunction->labelFormula(constants)
+            + QStringLiteral("]  dx");
     else if (pair)
         return QString();
     else

@@ -61,6 +61,7 @@ ZrTangentLine &ZrTangentLine::operator=(const ZrTangentLine &other)
         return *this;
     functionIndex = other.functionIndex;
     label = other.label;
+    shownLabel = other.shownLabel;
     function = other.function;
     point = other.point;
     secondPoint = other.secondPoint;
@@ -177,6 +178,10 @@ void ZrTangentLine::recalculate(ZrGraphWidget *graph, ZrConstantSet *constants)
         label = tangentLabel();
         defined = true;
     }
+    const int formulaAt = label.indexOf(text);
+    shownLabel = formulaAt < 0 ? label
+                               : label.left(formulaAt) + function->labelFormula(constants)
+            + label.mid(formulaAt + text.size());
     intercept = vertical ? 0.0 : y0 - slope * x0;
     // The sign comes from the number shown: an intercept of -1e-17 reads
     // "+ 0".
@@ -367,7 +372,8 @@ QString ZrDerivativeList::labelText(int index, ZrConstantSet *constants) const
         return QString();
     const QString undefinedText = QCoreApplication::translate("ZrTangentLine", "Undefined");
     const QString text = ZrEquationEngine::substituteConstants(
-        withWordQuoted(item->label, undefinedText), constants, displayProfile);
+        withWordQuoted(item->shownLabel.isEmpty() ? item->label : item->shownLabel, undefinedText),
+        constants, displayProfile);
     return item->isProperSecant() ? text : QStringLiteral("d/dx ") + text;
 }
 

@@ -97,6 +97,9 @@ public:
     double slope = 0.0;
     double intercept = 0.0;
     QString label;
+    /// label with the function written as the graph reads it, as the
+    /// labels show it (not stored).
+    QString shownLabel;
     QString equation;
     QString atText;
     QString atDisplay;

@@ -124,6 +124,10 @@ public:
     /// The options' text with the constants replaced by their values; the
     /// text itself without a set.
     QString textWithConstants(ZrConstantSet *constants) const;
+    /// The text as a label shows it: as the graph reads it (and the
+    /// function entry previews it), with the constants' values when a set
+    /// is given, in the input syntax of an equation label.
+    QString labelFormula(ZrConstantSet *constants) const;
     /// For OpConstA..OpConstM whether that constant is used (by the text or
     /// the point step), for any other opcode whether any is.
     bool usesConstant(int opcode) const;
@@ -596,6 +600,9 @@ private:
     bool locateOnCurve(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);
     double curveDistance(QPointF pixel, ZrVector &candidate, QPointF &pixelOut, double &parameter);
+    /// Whether a polar curve's sample (its plane point) is within the
+    /// squared pixel distance.
+    bool nearSample(QPointF pixel, double squared) const;
     bool locateOnDerivatives(QPointF pixel, double *point, QPointF *pixelOut, int *listIndex);
     bool locateOnSamples(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);

@@ -657,6 +657,15 @@ QString ZrFunction5::textWithConstants(ZrConstantSet *constants) const
     return ZrEquationEngine::substituteConstants(options.text, constants, textProfile);
 }
 
+QString ZrFunction5::labelFormula(ZrConstantSet *constants) const
+{
+    // The typographic minus signs are minus signs, as the preview shows them.
+    QString text = options.text;
+    text.replace(QChar(0x2212), QLatin1Char('-'));
+    text.replace(QChar(0x2013), QLatin1Char('-'));
+    return ZrEquationEngine::graphedText(text, constants, textProfile);
+}
+
 bool ZrFunction5::usesConstant(int opcode) const
 {
     static const char letters[] = "abcdm";

@@ -90,7 +90,40 @@ bool ZrFunction5::locateOnCurve(
         }
     }
     selectPiece(0, true);
+    if (polar && best >= hitRadiusSquared && piecePrograms.size() == 1
+        && nearSample(pixel, 16 * hitRadiusSquared)) {
+        // The curve's point at the pointer's own angle (or radius) may lie
+        // elsewhere: a petal drawn by a negative radius, a later turn. The
+        // nearest point of the whole curve, when a sample is near.
+        const double t = nearestParameter(plane->pixelToValue(pixel, false));
+        const ZrVector on = curvePointAt(t);
+        if (isValue(on.x)) {
+            const ZrVector at = plane->valueToPixel(on);
+            const double d = squaredDistance(pixel, at);
+            if (d < best) {
+                best = d;
+                point[0] = curveValue(t);
+                point[1] = t;
+                *pixelOut = at.toQPointF();
+                *parameter = t;
+                *listIndex = piecePrograms.at(0).sampleListIndex;
+            }
+        }
+    }
     return best < hitRadiusSquared;
+}
+
+bool ZrFunction5::nearSample(QPointF pixel, double squared) const
+{
+    for (const ZrSampleList &list : sampleLists)
+        for (const ZrSample &sample : list.samples) {
+            if (!sample.valid || !isValue(sample.point.x) || !isValue(sample.point.y))
+                continue;
+            // The polar sweep keeps each sample's plane point.
+            if (squaredDistance(pixel, plane->valueToPixel(sample.point)) < squared)
+                return true;
+        }
+    return false;
 }
 
 double ZrFunction5::curveDistance(

@@ -52,12 +52,16 @@ void ZrAEParagraph::build(const QString &html, const ZrAEStyle &defaults,
 ZrAESize ZrAEParagraph::measure(QPainter *painter)
 {
     size = ZrAESize();
+    // The runs share a baseline: the line reaches the highest top and the
+    // lowest bottom among them.
+    int ascent = 0;
     for (const auto &run : runs) {
         const ZrAESize runSize = run->measure(painter);
         size.width += runSize.width;
-        size.height = std::max(size.height, runSize.height);
+        ascent = std::max(ascent, runSize.height - runSize.descent);
         size.descent = std::max(size.descent, runSize.descent);
     }
+    size.height = ascent + size.descent;
     return size;
 }
 

@@ -33,7 +33,7 @@ private slots:
         row("integer part", "[|x|]", 0, "(gint(x))", "[|x|]");
         row("fraction", "3/4", 0, "(((3)/(4)))", "(3)/(4)");
         row("square root", "sqrt(x+1)", 0, "(sqrt(x+1))", "sqrt(x+1)");
-        row("root without an index", "root(3)x", 0, "((3)^((1)/(2)))*x", "3^((1)/(2))x");
+        row("root without an index", "root(3)x", 0, "((3)^((1)/(2)))*x", "sqrt(3)x");
         row("integral bounds", "int(0,1)x", 0, "int((0),(1))", "int(0,1)x");
         row("square of the sine", "sin^2 x", 5, "((sin(x))^(2))", "sin^(2) x");
         row("cosec", "cosec^2(x)", 5, "((cosec(x))^(2))", "cosec^(2)(x)");

@@ -2,6 +2,7 @@
 #include "ZrAnnotation3Properties.h"
 #include "ZrAnnotationList.h"
 #include "ZrGraphWindow.h"
+#include "ZrPaintedLabel.h"
 #include "ZrPointOfInterest.h"
 #include "ZrTestApp.h"
 
@@ -13,6 +14,9 @@
 #include <QTextDocument>
 
 #include <cmath>
+#include <functional>
+
+using namespace ZrPaintedLabel;
 
 namespace {
 void addTangent(ZrGraphWindow &w, const char *at)
@@ -96,6 +100,7 @@ private slots:
     void drawingGraphEmitsAnnotations();
     void setAsDefaultReachesGraph();
     void pointOnPlane();
+    void labelsDrawWhatThePreviewDraws();
 };
 
 void TestZrGraphAnnotations::candidatePriority_data()
@@ -409,6 +414,95 @@ void TestZrGraphAnnotations::pointOnPlane()
     pointer.pos = QPoint(-50, -50);
     QVERIFY(w.graph->annotatePointOnPlane(&untouched, pointer));
     QCOMPARE(shownText(untouched), "kept");
+}
+
+/// Every label of a function (its point, its integral, its tangent) draws
+/// the formula the function entry previews, as the graph reads it, and its
+/// lines apart: over generated roots, powers with fractional exponents,
+/// quotients and nested brackets.
+void TestZrGraphAnnotations::labelsDrawWhatThePreviewDraws()
+{
+    const QStringList inner {"x+1", "x^2+1", "2x+3"};
+    const QStringList exponents {"1/3", "2/3", "3/2", "-1/2"};
+    QStringList bodies;
+    for (const QString &e : inner) {
+        const QString b = QLatin1Char('(') + e + QLatin1Char(')');
+        bodies << "3root" + b << "1/3root" + b << "1/sqrt" + b << "sqrt" + b + "/(x+2)"
+               << "x/4root" + b << "2/3root" + b + "+1";
+        for (const QString &p : exponents)
+            bodies << b + "^(" + p + ")"
+                   << "1/" + b + "^(" + p + ")"
+                   << "x^(" + p + ")/" + b << "(" + b + "/(x+3))^(" + p + ")";
+        bodies << "1/(1+1/" + b + ")"
+               << "((" + e + "))/((x+2)(x+3))"
+               << "x/2/" + b << "(" + b + "^2+1)^(1/3)/(x+4)";
+    }
+    // The reported ones: an "Area" line below the formula, and a root below
+    // a fraction bar.
+    bodies << "1/(x-1)^(1/3)"
+           << "1/3root(x-1)";
+    QStringList faults;
+    for (const QString &body : std::as_const(bodies)) {
+        const QString text = QStringLiteral("y=") + body;
+        const QString preview = previewShape(text);
+        ZrGraphWindow w({text});
+        addIntegral(w, "0", "2");
+        addTangent(w, "3");
+        w.graph->SetAllChange();
+        w.paint();
+        QVERIFY2(w.function(0).valid, qPrintable(text));
+        QList<std::pair<QString, ZrAnnotation>> labels;
+        ZrPointOfInterest onFunction;
+        onFunction.type = PoiFunctionPoint;
+        onFunction.functionIndex = 0;
+        onFunction.point = ZrVector(1, w.function(0).valueInDomain(1));
+        onFunction.pixel = w.graph->plane.valueToPixel(onFunction.point).toQPointF();
+        ZrAnnotation point;
+        w.graph->createFunctionPointAnnotation(point, onFunction);
+        labels.append({QStringLiteral("point"), point});
+        // Inside the integral and on the tangent, away from the points of
+        // interest, whose labels come first.
+        const auto labelAt = [&w](const std::function<ZrVector(double)> &place, int kind) {
+            for (const double x : {1.5, 1.2, 1.8, 0.7, 0.4, 1.0}) {
+                ZrAnnotation label;
+                const ZrVector value = place(x);
+                if (w.graph->createPointAnnotation(
+                        label, w.graph->plane.valueToPixel(value).toQPoint(), value)
+                    && label.linkType == kind)
+                    return label;
+            }
+            return ZrAnnotation();
+        };
+        const ZrAnnotation integral
+            = labelAt([&w](double x) { return ZrVector(x, w.function(0).valueInDomain(x) / 2); },
+                PoiIntegral);
+        QCOMPARE(integral.linkType, int(PoiIntegral));
+        labels.append({QStringLiteral("integral"), integral});
+        const ZrTangentLine *line = w.graph->tangentLines.item(0);
+        const ZrAnnotation tangent = labelAt(
+            [line](double x) { return ZrVector(3 + x / 2, line->point.y + x / 2 * line->slope); },
+            PoiTangentLine);
+        QCOMPARE(tangent.linkType, int(PoiTangentLine));
+        labels.append({QStringLiteral("tangent"), tangent});
+        for (const auto &[kind, label] : std::as_const(labels)) {
+            const PaintedLabel painted = paintedLabel(label);
+            const QString first = painted.shapes.value(0);
+            const bool same = kind == QLatin1String("point")
+                ? first == preview
+                : first.contains(preview + (kind == QLatin1String("integral") ? " ~" : " ~ ~"));
+            if (!same)
+                faults << QStringLiteral("%1 label of %2: %3, the preview %4")
+                              .arg(kind, text, first, preview);
+            for (const QString &overlap : painted.overlaps)
+                faults << QStringLiteral("%1 label of %2 overlaps: %3").arg(kind, text, overlap);
+        }
+    }
+    for (const QString &fault : std::as_const(faults))
+        qWarning("%s", qPrintable(fault));
+    QVERIFY2(faults.isEmpty(),
+        qPrintable(QString::number(faults.size()) + QStringLiteral(" of ")
+            + QString::number(3 * bodies.size()) + QStringLiteral(" labels\n")
+            + faults.mid(0, 8).join(QLatin1Char('\n'))));
 }
 
 ZR_TEST_MAIN(TestZrGraphAnnotations)
