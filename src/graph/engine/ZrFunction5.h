@@ -41,6 +41,33 @@ enum ZrTextFault : int {
     TextFaultWord = 6,
 };
 
+/// Why a program can have no value at a singular place: the part that
+/// reaches its critical value there (several may at one place).
+enum ZrSingularKind : int {
+    /// A divisor is 0.
+    SingularDivisor = 1,
+    /// A logarithm's argument is 0.
+    SingularLogarithm = 2,
+    /// An even root's argument (a square root, a power with an exponent of
+    /// even or no denominator, or one that varies) is 0.
+    SingularEvenRoot = 4,
+    /// The base of a negative power is 0.
+    SingularNegativePower = 8,
+    /// A tangent's, secant's, cosecant's or cotangent's argument is at a
+    /// pole (in the plane's angle unit).
+    SingularAnglePole = 16,
+    /// The place lies inside an exponent, which grows without bound there.
+    SingularExponent = 32,
+};
+
+/// A place where a part of a program reaches its critical value: kind
+/// holds the ZrSingularKind bits of every part that does.
+struct ZrSingularPlace
+{
+    double x;
+    int kind;
+};
+
 /// The tangent of a function at a point: its slope and how far that can be
 /// off, vertical, or none.
 struct ZrSlope
@@ -279,6 +306,11 @@ public:
     /// left out). failed, when given, tells whether an operator failed.
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
+    /// The places in from..to where a part of the current program reaches
+    /// its critical value (ZrSingularKind), crossing or touching it, each
+    /// found by bisection to the last bits on a scan of that part: sorted
+    /// by x, one entry per place (ZrFunction5Singular.cpp).
+    std::vector<ZrSingularPlace> singularPlaces(double from, double to) const;
     /// Radians per angle unit of the plane (1 without a plane): the
     /// radiansPerUnit the function's programs run with. Kept for the
     /// plane's stored angle system it was computed for.
