@@ -365,9 +365,6 @@ public:
     /// starting a distance scale away and halving it down to closest (x's
     /// own last bits by default).
     bool isUnboundedAt(double x, double scale, double closest = 0.0) const;
-    /// A vertical asymptote to refine and check where the curve is off the
-    /// plane between samples first and last.
-    void addPoleCandidateInGap(size_t first, size_t last);
     /// The last x with a value between inside (with one) and outside
     /// (without), bisected on having a value; NaN where a value lies beyond
     /// it (a single point without one, a hole).
@@ -382,7 +379,6 @@ public:
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);
-    void refineVerticalAsymptote(int index);
 
     // Locating (ZrFunction5Locate.cpp).
 
@@ -623,7 +619,14 @@ private:
     /// searchCurve's zeros, extremes and inflections of y = f(x) and
     /// x = f(y), refined where they are found.
     void searchExplicitCurve();
-    void findVerticalAsymptotes();
+    /// The singular places of the current run's range classified by the
+    /// function's one-sided behaviour: an asymptote where it is unbounded on
+    /// a side, a hole with the limit where it settles on both, an open end
+    /// with the limit where it settles on one and has no value on the other.
+    /// The search's points from firstSearch on give way to them: its
+    /// asymptotes, whatever lies at a place without a value, ends where the
+    /// curve passes the engine's range, and points without a value.
+    void placeSingularPoints(size_t firstSearch);
     void findAsymptotesAtInfinity();
     bool locateOnCurve(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);

@@ -218,24 +218,32 @@ void scanForZeros(const Value &value, const std::vector<double> &xs, const std::
             continue;
         constexpr double golden = 0.3819660112501051;
         double a = xs[i - 1], b = xs[i + 1];
-        double c = a + golden * (b - a), d = b - golden * (b - a);
-        double fc = magnitude(c), fd = magnitude(d);
-        for (int step = 0; step < 200 && a < c && c < d && d < b; ++step) {
-            if (fc <= fd) {
-                b = d;
-                d = c;
-                fd = fc;
-                c = a + golden * (b - a);
-                fc = magnitude(c);
-            } else {
-                a = c;
-                c = d;
-                fc = fd;
-                d = b - golden * (b - a);
-                fd = magnitude(d);
+        double least = xs[i];
+        for (int step = 0; step < 2200; ++step) {
+            const double c = a + golden * (b - a), d = b - golden * (b - a);
+            if (!(a < c && c < d && d < b))
+                break;
+            const double fc = magnitude(c), fd = magnitude(d);
+            least = fc <= fd ? c : d;
+            // A bracket about 0 where the part is 0 there: a touching zero
+            // at 0 reaches its last bits only after a thousand halvings of
+            // the exponent.
+            if (a < 0.0 && b > 0.0 && value(0.0) == 0.0) {
+                least = 0.0;
+                break;
+            }
+            (fc <= fd ? b : a) = fc <= fd ? d : c;
+        }
+        // The least magnitude among the doubles beside it (a square's zero
+        // is exact on one double).
+        for (const double way : {-infinity, infinity}) {
+            double x = least;
+            for (int step = 0; step < 16; ++step) {
+                x = std::nextafter(x, way);
+                if (magnitude(x) < magnitude(least))
+                    least = x;
             }
         }
-        const double least = fc <= fd ? c : d;
         const double at = value(least);
         if (!ZrFunction5::isValue(at))
             continue;
@@ -374,4 +382,303 @@ std::vector<ZrSingularPlace> ZrFunction5::singularPlaces(double from, double to)
         unique.push_back(place);
     }
     return unique;
+}
+
+namespace {
+/// How a function behaves as a place is approached from one side.
+struct SideApproach
+{
+    enum Kind {
+        /// No value next to the place on this side (or no behaviour read).
+        None,
+        /// |f| grows without bound, or passes the engine's value range.
+        Unbounded,
+        /// f settles at limit, known to within error.
+        Limit,
+    };
+    Kind kind = None;
+    double limit = 0.0;
+    double error = 0.0;
+    /// Nearer the place than this, the values are the limit's to their
+    /// rounding (or noise, or none): nothing found there is a point of its
+    /// own.
+    double reach = 0.0;
+};
+
+/// Whether a result lies beyond the engine's value range (as opposed to
+/// failing): a number, or an infinity, at or past the range.
+bool beyondRange(double v)
+{
+    return !std::isnan(v) && v != zrMissingValue && v != zrNotGivenValue
+        && std::fabs(v) >= zrDivisorLimit;
+}
+
+/// Whether values move one way by steps that do not die out (a logarithm's
+/// at every halving): the late third's movement at least half the early
+/// third's.
+bool movesWithoutEnd(const std::vector<double> &v)
+{
+    const size_t n = v.size();
+    if (n < 12)
+        return false;
+    const double way = v[n - 1] > v[0] ? 1.0 : -1.0;
+    for (size_t k = 1; k < n; ++k)
+        if (way * (v[k] - v[k - 1]) < 0)
+            return false;
+    const size_t third = n / 3;
+    const double early = way * (v[third] - v[0]);
+    const double late = way * (v[n - 1] - v[n - 1 - third]);
+    return late > 0 && late >= early / 2;
+}
+
+/// Halves the distance to place from start (on the side's sign) down to
+/// the place's last bits and reads the values' behaviour.
+template<typename Value>
+SideApproach approach(const Value &value, double place, double side, double start)
+{
+    SideApproach result;
+    std::vector<double> v, d;
+    bool stopped = false;
+    for (int k = 0; k <= 2200; ++k) {
+        const double distance = std::ldexp(start, -k);
+        const double at = place + side * distance;
+        // Down to the normal doubles: below them a quotient's reciprocal
+        // overflows (x(x-1)/(x(x-2)) is -inf at 1e-310).
+        if (at == place || distance < std::numeric_limits<double>::min())
+            break;
+        const double y = value(at);
+        if (beyondRange(y) && std::isfinite(y)) {
+            // Past the engine's range: the curve runs on beyond the plane.
+            result.kind = SideApproach::Unbounded;
+            result.reach = distance;
+            return result;
+        }
+        if (!ZrFunction5::isValue(y)) {
+            stopped = true;
+            result.reach = distance;
+            break;
+        }
+        v.push_back(y);
+        d.push_back(distance);
+    }
+    const size_t n = v.size();
+    if (n == 0)
+        return result;
+    const double reference = std::max(1.0, std::fabs(v.front()));
+    double largest = 0.0;
+    for (double y : v)
+        largest = std::max(largest, std::fabs(y));
+    if (largest >= 1e6 * reference || (stopped && largest >= 1e3 * reference)
+        || movesWithoutEnd(v)) {
+        result.kind = SideApproach::Unbounded;
+        return result;
+    }
+    // Settling at 0 more slowly than any power (1/ln x at 0): the reciprocal
+    // moves as a logarithm does.
+    std::vector<double> reciprocal;
+    for (double y : v)
+        reciprocal.push_back(y != 0.0 ? 1.0 / y : 0.0);
+    if (std::fabs(v.back()) < std::fabs(v.front()) && movesWithoutEnd(reciprocal)) {
+        result.kind = SideApproach::Limit;
+        result.limit = 0.0;
+        result.error = std::fabs(v.back());
+        return result;
+    }
+    if (n < 3)
+        return result;
+    // The values settle while their steps shrink; where a step grows again
+    // (rounding noise, cancellation) or vanishes (settled to the last bit),
+    // the value reached is the limit, less the steps' geometric rest.
+    size_t m = 0;
+    while (m + 2 < n) {
+        const double step = std::fabs(v[m + 1] - v[m]);
+        const double next = std::fabs(v[m + 2] - v[m + 1]);
+        if (step == 0.0 || next > step)
+            break;
+        ++m;
+    }
+    result.reach = 2 * d[m + 1];
+    if (v[m + 1] == v[m]) {
+        result.kind = SideApproach::Limit;
+        result.limit = v[m + 1] + 0.0;
+        result.error = 4 * epsilon * std::fabs(v[m + 1]);
+        return result;
+    }
+    // Over the run, each value with the geometric rest of its steps added
+    // (Richardson); the estimate that moves least from the one before is
+    // the limit, known to within that move.
+    std::vector<double> estimates(m + 1, std::nan(""));
+    for (size_t k = 1; k <= m; ++k) {
+        const double step = v[k + 1] - v[k], before = v[k] - v[k - 1];
+        const double ratio = before != 0.0 ? step / before : 0.0;
+        if (ratio > 0.0 && ratio < 0.95)
+            estimates[k] = v[k + 1] + step * ratio / (1 - ratio);
+    }
+    // The move to either neighbour, so that two estimates close by chance
+    // in the noise do not pass for a settled one.
+    double best = infinity;
+    for (size_t k = 2; k + 1 <= m; ++k) {
+        const double move = std::max(
+            std::fabs(estimates[k] - estimates[k - 1]), std::fabs(estimates[k + 1] - estimates[k]));
+        if (move < best) {
+            best = move;
+            result.limit = estimates[k];
+        }
+    }
+    if (!(best < infinity))
+        return result;
+    result.kind = SideApproach::Limit;
+    result.error = 2 * best + 4 * epsilon * std::fabs(result.limit);
+    // A limit within its error of 0 is 0 (and never -0).
+    if (std::fabs(result.limit) <= result.error)
+        result.limit = 0.0;
+    return result;
+}
+} // namespace
+
+void ZrFunction5::placeSingularPoints(size_t firstSearch)
+{
+    if (!currentSamples || currentSamples->samples.size() < 2)
+        return;
+    const std::vector<ZrSample> &samples = currentSamples->samples;
+    const bool explicitY = components.kind() == KindExplicitY;
+    const double from = samples.front().point.x, to = samples.back().point.x;
+    const double spacing = (to - from) / double(samples.size() - 1);
+    const auto f = [this](double x) { return valueInDomain(x); };
+    const std::vector<ZrSingularPlace> places = singularPlaces(from, to);
+
+    // The search's own asymptotes give way to those of the places, its ends
+    // to theirs where they meet; no point keeps a value that is none.
+    for (size_t i = firstSearch; i < pointsOfInterest.size(); ++i) {
+        ZrPointOfInterest &p = pointsOfInterest[i];
+        if (p.type == PoiVerticalAsymptote && explicitY)
+            p.type = PoiRejected;
+    }
+
+    struct Found
+    {
+        double x;
+        SideApproach left, right;
+        int type;
+        double y;
+    };
+    std::vector<Found> found;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const double x = places[i].x;
+        if (!inDomain(x))
+            continue;
+        // Approached from the nearer of a sample's spacing and half the way
+        // to the next place.
+        double leftStart = spacing, rightStart = spacing;
+        if (i > 0)
+            leftStart = std::min(leftStart, (x - places[i - 1].x) / 2);
+        if (i + 1 < places.size())
+            rightStart = std::min(rightStart, (places[i + 1].x - x) / 2);
+        Found place {
+            x, approach(f, x, -1.0, leftStart), approach(f, x, 1.0, rightStart), PoiRejected, 0.0};
+        const SideApproach &l = place.left, &r = place.right;
+        const bool hasValue = isValue(f(x));
+        if (l.kind == SideApproach::Unbounded || r.kind == SideApproach::Unbounded) {
+            place.type = PoiVerticalAsymptote;
+        } else if (hasValue) {
+            // A value of its own: an end with a value or a continuous point,
+            // which the search lists as it finds them.
+        } else if (l.kind == SideApproach::Limit && r.kind == SideApproach::Limit) {
+            // Two limits of a jump differ by far more than either's error
+            // or their rounding.
+            const double gap = std::fabs(l.limit - r.limit);
+            const double larger = std::max(std::fabs(l.limit), std::fabs(r.limit));
+            if (gap <= std::max(4 * (l.error + r.error), 1e-10 * std::max(1.0, larger))) {
+                place.type = PoiHole;
+                place.y = l.error <= r.error ? l.limit : r.limit;
+            }
+        } else if (l.kind == SideApproach::Limit || r.kind == SideApproach::Limit) {
+            place.type = r.kind == SideApproach::Limit ? PoiDomainStart : PoiDomainEnd;
+            place.y = r.kind == SideApproach::Limit ? r.limit : l.limit;
+        }
+        found.push_back(place);
+    }
+
+    // Nothing the search found at a place without a value is a point of its
+    // own: at the place to the digits shown, within the reach of its
+    // values' rounding, or an extreme on the near side of a limit that lies
+    // beyond it with nothing between.
+    const auto isPointKind = [](int type) {
+        return type == PoiZero || type == PoiMaximum || type == PoiMinimum || type == PoiInflection
+            || type == PoiStationaryInflection || type == PoiTurningCandidate
+            || type == PoiDomainStart || type == PoiDomainEnd;
+    };
+    for (const Found &place : found) {
+        if (isValue(f(place.x)) && place.type != PoiVerticalAsymptote)
+            continue;
+        // At the place to the six decimals a label shows.
+        const double close = 5e-7 * std::max(1.0, std::fabs(place.x));
+        for (size_t i = firstSearch; i < pointsOfInterest.size(); ++i) {
+            ZrPointOfInterest &p = pointsOfInterest[i];
+            if (!isPointKind(p.type))
+                continue;
+            const double offset = p.point.x - place.x;
+            const SideApproach &side = offset < 0 ? place.left : place.right;
+            if (std::fabs(offset) <= std::max(close, side.reach)) {
+                p.type = PoiRejected;
+                continue;
+            }
+            if (side.kind != SideApproach::Limit || (p.type != PoiMaximum && p.type != PoiMinimum))
+                continue;
+            const bool maximum = p.type == PoiMaximum;
+            const double slack = side.error + 4 * epsilon * std::fabs(p.point.y);
+            if (maximum ? side.limit < p.point.y - slack : side.limit > p.point.y + slack)
+                continue;
+            // An extreme of the other kind between them makes it one.
+            const bool between = std::any_of(pointsOfInterest.begin() + ptrdiff_t(firstSearch),
+                pointsOfInterest.end(), [&](const ZrPointOfInterest &q) {
+                    return q.type == (maximum ? PoiMinimum : PoiMaximum)
+                        && (q.point.x - place.x) * (p.point.x - q.point.x) > 0;
+                });
+            if (!between)
+                p.type = PoiRejected;
+        }
+    }
+
+    for (size_t i = firstSearch; i < pointsOfInterest.size(); ++i) {
+        ZrPointOfInterest &p = pointsOfInterest[i];
+        if (p.type == PoiRejected || p.type == PoiVerticalAsymptote)
+            continue;
+        if (!isValue(p.point.y)) {
+            p.type = PoiRejected;
+            continue;
+        }
+        // An end of the values where the curve passes the engine's range is
+        // no end: the curve runs on beyond the plane.
+        if (p.type == PoiDomainStart || p.type == PoiDomainEnd) {
+            const double beyond
+                = std::nextafter(p.point.x, p.type == PoiDomainStart ? -infinity : infinity);
+            if (beyondRange(curveValue(beyond)))
+                p.type = PoiRejected;
+        }
+    }
+
+    for (const Found &place : found) {
+        if (place.type == PoiRejected)
+            continue;
+        if (place.type == PoiVerticalAsymptote && (!explicitY || !options.showVerticalAsymptotes))
+            continue;
+        const int at = addPointOfInterest(ZrVector(place.x, place.y), place.type, -1);
+        if (at < 0)
+            continue;
+        ZrPointOfInterest &p = pointsOfInterest[size_t(at)];
+        p.exact = 1;
+        if (place.type == PoiVerticalAsymptote)
+            continue;
+        const double error = place.left.kind == SideApproach::Limit
+            ? (place.right.kind == SideApproach::Limit
+                    ? std::min(place.left.error, place.right.error)
+                    : place.left.error)
+            : place.right.error;
+        if (error > 0) {
+            const double digits = std::floor(std::log10(0.1 / error));
+            if (digits < 10)
+                p.valuePlaces = qint8(std::max(0.0, digits));
+        }
+    }
 }
