@@ -308,8 +308,9 @@ public:
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
     /// The places in from..to where a part of the current program reaches
     /// its critical value (ZrSingularKind), crossing or touching it, each
-    /// found by bisection to the last bits on a scan of that part: sorted
-    /// by x, one entry per place (ZrFunction5Singular.cpp).
+    /// found on a scan of that part and narrowed to its last bits
+    /// (bisection across a crossing, the least magnitude of a touching
+    /// zero): sorted by x, one entry per place (ZrFunction5Singular.cpp).
     std::vector<ZrSingularPlace> singularPlaces(double from, double to) const;
     /// Radians per angle unit of the plane (1 without a plane): the
     /// radiansPerUnit the function's programs run with. Kept for the

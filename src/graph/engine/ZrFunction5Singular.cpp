@@ -481,7 +481,6 @@ SideApproach approach(const Value &value, double place, double side, double star
     if (std::fabs(v.back()) < std::fabs(v.front()) && movesWithoutEnd(reciprocal)) {
         result.kind = SideApproach::Limit;
         result.limit = 0.0;
-        result.error = std::fabs(v.back());
         return result;
     }
     if (n < 3)
@@ -498,7 +497,12 @@ SideApproach approach(const Value &value, double place, double side, double star
         ++m;
     }
     result.reach = 2 * d[m + 1];
-    if (v[m + 1] == v[m]) {
+    // Settled where the values stay on one double from there on (sin(x)/x
+    // at 0); two equal ones in the noise of a cancellation are no limit.
+    bool settled = v[m + 1] == v[m];
+    for (size_t k = m + 1; settled && k < std::min(n, m + 12); ++k)
+        settled = v[k] == v[m];
+    if (settled) {
         result.kind = SideApproach::Limit;
         result.limit = v[m + 1] + 0.0;
         result.error = 4 * epsilon * std::fabs(v[m + 1]);
@@ -510,6 +514,8 @@ SideApproach approach(const Value &value, double place, double side, double star
     std::vector<double> estimates(m + 1, std::nan(""));
     for (size_t k = 1; k <= m; ++k) {
         const double step = v[k + 1] - v[k], before = v[k] - v[k - 1];
+        if (step == 0.0)
+            break;
         const double ratio = before != 0.0 ? step / before : 0.0;
         if (ratio > 0.0 && ratio < 0.95)
             estimates[k] = v[k + 1] + step * ratio / (1 - ratio);
