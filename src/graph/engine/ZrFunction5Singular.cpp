@@ -348,9 +348,12 @@ std::vector<ZrSingularPlace> ZrFunction5::singularPlaces(double from, double to)
                 return v;
             return part.critical == CriticalCosinePole ? std::cos(v * u) : std::sin(v * u);
         };
+        // From the scan's angles, without running the part again.
         std::vector<double> ts(gs.size());
         for (size_t i = 0; i < xs.size(); ++i)
-            ts[i] = trigValue(xs[i]);
+            ts[i] = !isValue(gs[i])                   ? gs[i]
+                : part.critical == CriticalCosinePole ? std::cos(gs[i] * u)
+                                                      : std::sin(gs[i] * u);
         // Crossings were found above; only touching poles are taken here.
         std::vector<ZrSingularPlace> touching;
         auto addTouching = [&touching, kind](double x) { touching.push_back({x, kind}); };
