@@ -14,6 +14,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -34,7 +35,8 @@ int marginOf(int value)
 
 QString valueText(double v, int decimals)
 {
-    if (v == zrMissingValue || v == zrNotGivenValue)
+    // No mark of the engine, nor an overflow, is a value.
+    if (v == zrMissingValue || v == zrNotGivenValue || v == zrDivisorLimit || !std::isfinite(v))
         return QCoreApplication::translate("ZrTableOfValues", "Undefined");
     return formatPlainNumber(
         v, std::clamp(decimals, ZrTableOfValues::minDecimals, ZrTableOfValues::maxDecimals));

@@ -41,6 +41,33 @@ enum ZrTextFault : int {
     TextFaultWord = 6,
 };
 
+/// Why a program can have no value at a singular place: the part that
+/// reaches its critical value there (several may at one place).
+enum ZrSingularKind : int {
+    /// A divisor is 0.
+    SingularDivisor = 1,
+    /// A logarithm's argument is 0.
+    SingularLogarithm = 2,
+    /// An even root's argument (a square root, a power with an exponent of
+    /// even or no denominator, or one that varies) is 0.
+    SingularEvenRoot = 4,
+    /// The base of a negative power is 0.
+    SingularNegativePower = 8,
+    /// A tangent's, secant's, cosecant's or cotangent's argument is at a
+    /// pole (in the plane's angle unit).
+    SingularAnglePole = 16,
+    /// The place lies inside an exponent, which grows without bound there.
+    SingularExponent = 32,
+};
+
+/// A place where a part of a program reaches its critical value: kind
+/// holds the ZrSingularKind bits of every part that does.
+struct ZrSingularPlace
+{
+    double x;
+    int kind;
+};
+
 /// The tangent of a function at a point: its slope and how far that can be
 /// off, vertical, or none.
 struct ZrSlope
@@ -283,6 +310,12 @@ public:
     /// left out). failed, when given, tells whether an operator failed.
     static double evaluateProgram(const ZrExecArray &program, double x, double y,
         double radiansPerUnit, const ZrConstantSet *constants, bool *failed = nullptr);
+    /// The places in from..to where a part of the current program reaches
+    /// its critical value (ZrSingularKind), crossing or touching it, each
+    /// found on a scan of that part and narrowed to its last bits
+    /// (bisection across a crossing, the least magnitude of a touching
+    /// zero): sorted by x, one entry per place (ZrFunction5Singular.cpp).
+    std::vector<ZrSingularPlace> singularPlaces(double from, double to) const;
     /// Radians per angle unit of the plane (1 without a plane): the
     /// radiansPerUnit the function's programs run with. Kept for the
     /// plane's stored angle system it was computed for.
@@ -337,9 +370,6 @@ public:
     /// starting a distance scale away and halving it down to closest (x's
     /// own last bits by default).
     bool isUnboundedAt(double x, double scale, double closest = 0.0) const;
-    /// A vertical asymptote to refine and check where the curve is off the
-    /// plane between samples first and last.
-    void addPoleCandidateInGap(size_t first, size_t last);
     /// The last x with a value between inside (with one) and outside
     /// (without), bisected on having a value; NaN where a value lies beyond
     /// it (a single point without one, a hole).
@@ -354,7 +384,6 @@ public:
     void refineZero(int index, double target);
     void refineTurningPoint(int index, double target);
     void refineInflection(int index, double target);
-    void refineVerticalAsymptote(int index);
 
     // Locating (ZrFunction5Locate.cpp).
 
@@ -595,7 +624,14 @@ private:
     /// searchCurve's zeros, extremes and inflections of y = f(x) and
     /// x = f(y), refined where they are found.
     void searchExplicitCurve();
-    void findVerticalAsymptotes();
+    /// The singular places of the current run's range classified by the
+    /// function's one-sided behaviour: an asymptote where it is unbounded on
+    /// a side, a hole with the limit where it settles on both, an open end
+    /// with the limit where it settles on one and has no value on the other.
+    /// The search's points from firstSearch on give way to them: its
+    /// asymptotes, whatever lies at a place without a value, ends where the
+    /// curve passes the engine's range, and points without a value.
+    void placeSingularPoints(size_t firstSearch);
     void findAsymptotesAtInfinity();
     bool locateOnCurve(
         QPointF pixel, double *point, QPointF *pixelOut, int *listIndex, double *parameter);

@@ -176,7 +176,7 @@ void ZrFunction5::findPointsOfInterest()
         break;
     }
     for (size_t i = firstNew; i < pointsOfInterest.size(); ++i) {
-        if (pointsOfInterest[i].exact && pointsOfInterest[i].type != PoiVerticalAsymptote)
+        if (pointsOfInterest[i].exact)
             continue;
         switch (pointsOfInterest[i].type) {
         case PoiZero:
@@ -188,14 +188,6 @@ void ZrFunction5::findPointsOfInterest()
         case PoiInflection:
             refineInflection(int(i), 0.0);
             break;
-        case PoiVerticalAsymptote: {
-            refineVerticalAsymptote(int(i));
-            ZrPointOfInterest &found = pointsOfInterest[i];
-            const double scale = found.exact ? 0.0 : found.bracketHigh.x - found.bracketLow.x;
-            if (scale > 0.0 && !isUnboundedAt(found.point.x, scale))
-                found.type = PoiRejected;
-            break;
-        }
         default:
             break;
         }
@@ -241,9 +233,11 @@ void ZrFunction5::searchCurve()
         addPointOfInterest(
             ZrVector(0.0, atZero), isSentinel(atZero) ? PoiRejected : PoiValueAtZero, -1);
     }
+    // An end without a value is none; a place there is classified with the
+    // others (placeSingularPoints).
     auto addEnd = [this](double at, int type) {
         const double value = curveValue(at);
-        addPointOfInterest(ZrVector(at, value), value == zrNotGivenValue ? PoiRejected : type, -1);
+        addPointOfInterest(ZrVector(at, value), isValue(value) ? type : PoiRejected, -1);
     };
     auto bounded = [](int kind) { return kind == DomainEndClosed || kind == DomainEndOpen; };
     if (bounded(domain.lowEndKind))
@@ -262,11 +256,11 @@ void ZrFunction5::searchCurve()
     if (samples.empty())
         return;
     if (components.kind() == KindExplicitY || components.kind() == KindExplicitX) {
+        const size_t firstSearch = pointsOfInterest.size();
         searchExplicitCurve();
-        if (components.kind() == KindExplicitY) {
-            findVerticalAsymptotes();
+        placeSingularPoints(firstSearch);
+        if (components.kind() == KindExplicitY)
             findAsymptotesAtInfinity();
-        }
         return;
     }
     const bool ownRun = currentSamples->piece == currentPiece;
@@ -293,10 +287,6 @@ void ZrFunction5::searchCurve()
                 addPointOfInterest(s.point, PoiInflection, int(i));
         }
         previousSlope = s.slope;
-    }
-    if (components.kind() == KindExplicitY) {
-        findVerticalAsymptotes();
-        findAsymptotesAtInfinity();
     }
 }
 
@@ -769,34 +759,6 @@ void ZrFunction5::searchExplicitCurve()
     }
 }
 
-void ZrFunction5::addPoleCandidateInGap(size_t first, size_t last)
-{
-    // Off the plane between first and last: the sample of the largest
-    // value is where a pole can be; the refinement and the check that |f|
-    // grows without bound there decide.
-    const std::vector<ZrSample> &samples = currentSamples->samples;
-    size_t peak = first;
-    double largest = -1.0;
-    for (size_t j = first; j <= last; ++j) {
-        const double y = samples[j].point.y;
-        if (isValue(y) && std::fabs(y) > largest) {
-            largest = std::fabs(y);
-            peak = j;
-        }
-    }
-    const size_t low = peak > first ? peak - 1 : first;
-    const size_t high = peak < last ? peak + 1 : last;
-    const double middle = samples[peak].point.x;
-    if (low == high
-        || !isNewVerticalAsymptote(middle, samples[high].point.x - samples[low].point.x))
-        return;
-    const int i = addPointOfInterest(ZrVector(middle, 0.0), PoiVerticalAsymptote, -1);
-    if (i >= 0) {
-        pointsOfInterest[size_t(i)].bracketLow = samples[low].point;
-        pointsOfInterest[size_t(i)].bracketHigh = samples[high].point;
-    }
-}
-
 double ZrFunction5::naturalDomainEnd(double inside, double outside) const
 {
     const auto has = [this](double x) { return isValue(curveValue(x)); };
@@ -898,71 +860,6 @@ bool ZrFunction5::isUnboundedAt(double x, double scale, double closest) const
     return false;
 }
 
-void ZrFunction5::findVerticalAsymptotes()
-{
-    const std::vector<ZrSample> &samples = currentSamples->samples;
-    const bool shown = options.showVerticalAsymptotes;
-    constexpr int scanSteps = 500;
-    // Where the value stops: the natural domain's end, bisected; NaN where
-    // the value settles there (an end point, as sqrt(4-x^2)+5 at 2).
-    const auto poleAtEnd = [this](double inside, double outside) {
-        const double end = naturalDomainEnd(inside, outside);
-        if (std::isnan(end) || end == inside)
-            return inside;
-        double limit = 0.0;
-        bool atZero = false;
-        return settlesAtEnd(end, inside - end, limit, atZero) ? std::nan("") : end;
-    };
-    bool inGap = samples.front().outside;
-    size_t gapStart = 0;
-    for (size_t k = 1; k < samples.size(); ++k) {
-        const ZrSample &s = samples[k];
-        if (!inGap && s.outside) {
-            inGap = true;
-            gapStart = k - 1;
-            if (s.point.y == zrMissingValue && shown) {
-                // The last x before the value fails.
-                const double from = samples[gapStart].point.x;
-                const double step = (s.point.x - from) / scanSteps;
-                double at = from;
-                double x = from;
-                for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step) {
-                    if (curveValue(x) == zrMissingValue)
-                        break;
-                    at = x;
-                }
-                // The end is bisected only after a large value.
-                const double pole = std::fabs(curveValue(at)) > 3 ? poleAtEnd(at, x) : std::nan("");
-                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
-                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
-                    if (i >= 0)
-                        pointsOfInterest[size_t(i)].exact = 1;
-                }
-            }
-        } else if (inGap && !s.outside) {
-            if (gapStart != 0 && shown)
-                addPoleCandidateInGap(gapStart, k);
-            if (samples[k - 1].point.y == zrMissingValue && shown) {
-                // The first x where the value is back.
-                const double from = samples[k - 1].point.x;
-                const double step = (s.point.x - from) / scanSteps;
-                double x = from;
-                for (int n = 0; n <= scanSteps && x <= s.point.x; ++n, x += step)
-                    if (curveValue(x) != zrMissingValue)
-                        break;
-                const double pole
-                    = std::fabs(curveValue(x)) > 3 ? poleAtEnd(x, x - step) : std::nan("");
-                if (!std::isnan(pole) && isNewVerticalAsymptote(pole, step)) {
-                    const int i = addPointOfInterest(ZrVector(pole, 0.0), PoiVerticalAsymptote, -1);
-                    if (i >= 0)
-                        pointsOfInterest[size_t(i)].exact = 1;
-                }
-            }
-            inGap = false;
-        }
-    }
-}
-
 void ZrFunction5::findAsymptotesAtInfinity()
 {
     if (!options.showHorizontalAsymptotes)
@@ -1048,6 +945,11 @@ void ZrFunction5::classifyAsymptoteCandidates()
     for (ZrPointOfInterest &candidate : pointsOfInterest) {
         if (candidate.type != PoiAsymptoteCandidate)
             continue;
+        // Those of y = f(x) come from its own singular places.
+        if (components.kind() == KindExplicitY) {
+            candidate.type = PoiRejected;
+            continue;
+        }
         const double x = candidate.point.x;
         const double a = curveValue(x - 0.00001);
         const double b = curveValue(x + 0.00001);
@@ -1207,45 +1109,6 @@ void ZrFunction5::refineInflection(int index, double target)
         found.type = PoiRejected;
     if (std::fabs(derivativeAt(m)) <= 0.0001)
         found.type = PoiStationaryInflection;
-}
-
-void ZrFunction5::refineVerticalAsymptote(int index)
-{
-    ZrPointOfInterest &found = pointsOfInterest[size_t(index)];
-    if (found.exact)
-        return;
-    double lo = found.bracketLow.x;
-    double hi = found.bracketHigh.x;
-    double m = (lo + hi) / 2;
-    // The ends' values, kept as the ends move.
-    double fl = curveValue(lo), fh = curveValue(hi);
-    for (int step = 0; step < 64; ++step) {
-        m = (lo + hi) / 2;
-        if (!(m > lo && m < hi))
-            break;
-        const double fm = curveValue(m);
-        const bool sl = fl >= 0, sh = fh >= 0, sm = fm >= 0;
-        bool towardsLow = false, towardsHigh = false;
-        if (sh == sm) {
-            if (sl == sh)
-                (std::fabs(fl) > std::fabs(fh) ? towardsLow : towardsHigh) = true;
-            else
-                towardsLow = std::fabs(fm) > std::fabs(fh);
-        } else {
-            towardsHigh = sl == sm && std::fabs(fl) < std::fabs(fm);
-        }
-        if (towardsLow) {
-            hi = m;
-            fh = fm;
-        } else if (towardsHigh) {
-            lo = m;
-            fl = fm;
-        } else {
-            // Neither end moves: every later step is this one.
-            break;
-        }
-    }
-    found.point.x = oddPoleNear(m);
 }
 
 void ZrFunction5::pointsOfInterestNear(

@@ -250,6 +250,11 @@ void TestTableOfValues::entries_data()
                                << "-1"
                                << "1" << 2 << 6 << xy << QStringList {"-1", "0"}
                                << QStringList {"Undefined", "0"} << QStringList();
+    // e^(e^7) = e^1096.6 overflows a double: no value, as no mark is.
+    QTest::newRow("overflow") << "y=e^(e^x)"
+                              << "0"
+                              << "7" << 2 << 6 << xy << QStringList {"0", "7"}
+                              << QStringList {"2.718282", "Undefined"} << QStringList();
     // A typed domain: no values outside it nor at its open end.
     QTest::newRow("typed domain") << "y=x^2;[2,4]"
                                   << "1"

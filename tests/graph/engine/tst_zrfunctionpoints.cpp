@@ -560,8 +560,9 @@ private slots:
             << "y=2x+1" << true << "-10" << QStringList {"1@(0,1)", "2@(-0.5,0)"};
         QTest::newRow("horizontal asymptote inside")
             << "y=1/x+3" << true << "-10" << QStringList {"26@(0,0)", "2@(-0.33,0)", "27@(0,3)"};
+        // The vertical asymptote is listed on every plane that shows its x.
         QTest::newRow("horizontal asymptote outside")
-            << "y=1/x+3" << true << "5" << QStringList {"2@(-0.33,0)"};
+            << "y=1/x+3" << true << "5" << QStringList {"26@(0,0)", "2@(-0.33,0)"};
         QTest::newRow("domain ends")
             << "y=x;[-2,3]" << false << "-10"
             << QStringList {"1@(0,0)", "19@(-2,-2)", "2@(0,0)", "20@(3,3)"};
