@@ -22,10 +22,12 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <tuple>
 
@@ -187,6 +189,8 @@ private slots:
     void aPointLabelIsSelectedAndDraggedByItsBox();
     void integralsOfEveryKind_data();
     void integralsOfEveryKind();
+    void anExactIntegralShowsTheDigitsItHolds_data();
+    void anExactIntegralShowsTheDigitsItHolds();
     void markedPointFollowsItsCurve();
     void constantsMoveCurvesAndOverlays();
     void tablesOfPolarAndParametricFunctions_data();
@@ -429,6 +433,85 @@ void TestZrGraphWorkflows::integralsOfEveryKind()
     const double inside = between ? 2.0 : 0.3;
     QVERIFY(changedPixels(shaded, plain, around(w.at(1.0, inside))) > 20);
     QCOMPARE(changedPixels(shaded, plain, around(w.at(-0.5, inside))), 0);
+}
+
+/// An exact integral made with the tool over a singular place, its bounds
+/// typed in its dialog: its label shows the digits the value holds, or
+/// "Undefined" where it diverges (values from mpmath, 20 digits, and by
+/// hand: (2.7^0.2 + 2.3^0.2)/0.2, 1/ln 2). The window's graph measures
+/// angles in degrees: sin(1/x) from 1 to 0 is -(pi/180) times the integral
+/// of sin(u)/u^2 from pi/180 to infinity (mpmath quadosc).
+void TestZrGraphWorkflows::anExactIntegralShowsTheDigitsItHolds_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("lower");
+    QTest::addColumn<QString>("upper");
+    // A point of the curve; the tool drags from it 0.4 to the right.
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("power inside the range") << "y=1/abs(x-0.7)^0.8"
+                                            << "-2"
+                                            << "3" << 1.5 << std::pow(0.8, -0.8) << "12.005078";
+    QTest::newRow("pole inside the range") << "y=1/abs(x-0.7)"
+                                           << "-2"
+                                           << "3" << 1.5 << 1.25 << "\"Undefined\"";
+    QTest::newRow("power on the centre") << "y=1/abs(x)^0.8"
+                                         << "-1"
+                                         << "1" << 0.5 << std::pow(0.5, -0.8) << "10";
+    QTest::newRow("sine of the reciprocal") << "y=sin(1/x)"
+                                            << "1"
+                                            << "0" << 0.6 << std::sin(1 / 0.6) << "-0.078034";
+    QTest::newRow("reciprocal of x ln^2 x")
+        << "y=1/(x*(ln(x))^2)"
+        << "0"
+        << "0.5" << 0.2 << 1 / (0.2 * std::pow(std::log(0.2), 2)) << "1.442695";
+}
+
+void TestZrGraphWorkflows::anExactIntegralShowsTheDigitsItHolds()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, lower);
+    QFETCH(QString, upper);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(QString, shown);
+    GraphWindow w({function});
+    reselect(w);
+    w.use(w.bar->integral);
+    w.g.drag(w.at(x, y), w.at(x + 0.4, y));
+    QCOMPARE(w.graph().integrals.count(), 1);
+    ZrFakeInteraction::active().dialogAnswers << [lower, upper](QDialog *dialog) {
+        auto *properties = dynamic_cast<ZrIntegralProperties *>(dialog);
+        if (!properties)
+            return int(QDialog::Rejected);
+        properties->lowBound->setText(lower);
+        properties->highBound->setText(upper);
+        properties->findChild<QRadioButton *>(QStringLiteral("styleIntegral"))->click();
+        properties->accept();
+        return properties->result();
+    };
+    // Under the curve at a third of its height, halfway between the bounds
+    // the drag left (they snap) and at x + 0.2 in the typed ones.
+    const auto under
+        = [&w](double at) { return w.at(at, w.graph().functions[0].valueInDomain(at) / 3); };
+    const ZrIntegralFunction &made = *w.graph().integrals.item(0);
+    reselect(w);
+    w.use(w.bar->select);
+    rightClickMenu(
+        w, under((made.lowerValue + made.upperValue) / 2), QStringLiteral("Edit Properties..."));
+    QCOMPARE(
+        ZrFakeInteraction::active().dialogRequests.last(), QStringLiteral("Integral Properties"));
+    QCOMPARE(w.graph().integrals.item(0)->lowerText, lower);
+    reselect(w);
+    rightClickMenu(w, under(x + 0.2), QStringLiteral("Add Annotation"));
+    const QList<ZrFigAnnotation *> added = pageAnnotations(*w.window);
+    QCOMPARE(added.size(), 1);
+    const QString label = shownText(added[0]->annotation());
+    // The value, then the area where it differs.
+    const QRegularExpression value(
+        QStringLiteral("= ") + QRegularExpression::escape(shown) + QStringLiteral("(\\s|$)"));
+    QVERIFY2(label.contains(value), qPrintable(label));
 }
 
 /// A marked point placed on a curve with the tool, shown with its lines to

@@ -53,6 +53,8 @@ ZrIntegralFunction &ZrIntegralFunction::copyFrom(const ZrIntegralFunction &other
     secondFunction = other.secondFunction;
     integralValue = other.integralValue;
     areaValue = other.areaValue;
+    integralError = other.integralError;
+    areaError = other.areaError;
     undefinedValue = other.undefinedValue;
     refusal = other.refusal;
     yAxisMode = other.yAxisMode;
@@ -135,6 +137,15 @@ QString ZrIntegralFunction::refusalFor(const ZrFunction5 &function)
 bool ZrIntegralFunction::carriesIntegral(const ZrFunction5 &function)
 {
     return function.components.kind() == KindExplicitY;
+}
+
+int ZrIntegralFunction::heldPlaces(double value, double error, int most)
+{
+    for (int places = most; places >= 0; --places)
+        if (formatPlainNumber(value - error, places) == formatPlainNumber(value + error, places))
+            return places;
+    // Past the units only the double's own rounding.
+    return error <= 1e-12 * std::abs(value) ? 0 : -1;
 }
 
 bool ZrIntegralFunction::hitTest(ZrMouseRec *pointer, ZrPlane5 *)
@@ -243,7 +254,11 @@ QString ZrIntegralList::areaText(int index) const
         return QString();
     if (const QString word = valueWord(index); !word.isEmpty())
         return labelWord(word);
-    return formatPlainNumber(item(index)->areaValue, 4);
+    const ZrIntegralFunction *integral = item(index);
+    const int places = ZrIntegralFunction::heldPlaces(integral->areaValue, integral->areaError, 4);
+    if (places < 0)
+        return labelWord(QCoreApplication::translate("ZrIntegralList", "Undefined"));
+    return formatPlainNumber(integral->areaValue, places);
 }
 
 QString ZrIntegralList::integralText(int index) const
@@ -252,7 +267,10 @@ QString ZrIntegralList::integralText(int index) const
         return QString();
     if (const QString word = valueWord(index); !word.isEmpty())
         return labelWord(word);
-    return formatPlainNumber(item(index)->integralValue, -1);
+    const ZrIntegralFunction *integral = item(index);
+    return formatPlainNumber(integral->integralValue,
+        std::max(0,
+            ZrIntegralFunction::heldPlaces(integral->integralValue, integral->integralError, 6)));
 }
 
 bool ZrIntegralList::showsArea(int index) const

@@ -78,6 +78,9 @@ public:
     static QString refusalFor(const ZrFunction5 &function);
     /// The tools and the dialog offer integrals on y = f(x) only.
     static bool carriesIntegral(const ZrFunction5 &function);
+    /// The most places, up to most, that every value within error of value
+    /// shows alike; -1 where not even the units are held.
+    static int heldPlaces(double value, double error, int most);
 
     // Stream blocks (ZrIntegralStream.cpp).
     void write(QDataStream &stream) const;
@@ -98,6 +101,10 @@ public:
     qint32 secondFunctionIndex = -2;
     double integralValue = 0.0;
     double areaValue = 0.0;
+    /// Estimates of the exact integral's and area's errors (0 for sums).
+    /// Not stored.
+    double integralError = 0.0;
+    double areaError = 0.0;
     /// The exact integral has no value: the integrand has none somewhere
     /// between the bounds (or no part of them lies in its domain), or it
     /// does not converge there (a pole). Not stored.

@@ -10,11 +10,21 @@
 #include "ZrPlanePixels.h"
 #include "ZrQuadratic.h"
 
+// The rule's nodes may round onto a piece's end; the integrand gives 0
+// there rather than asserting.
+#ifndef BOOST_DISABLE_ASSERTS
+#define BOOST_DISABLE_ASSERTS
+#endif
+#include <boost/math/quadrature/gauss_kronrod.hpp>
+#include <boost/math/quadrature/tanh_sinh.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 /// Polygons reserved before each computation.
@@ -55,43 +65,36 @@ struct SignChanges
     }
 };
 
-/// The integral of f (less g) over [a, b] by adaptive Gauss-Kronrod
-/// (3 and 7 points): a piece is halved until its two rules agree, and is
-/// split where the integrand changes sign, so the area is the sum of the
-/// pieces' absolute integrals. Nodes are inside the pieces: an end without
-/// a value (sqrt x at 0 from the right) is integrated.
+/// The integral of f (less g) over [a, b] with an error estimate. The range
+/// is split at the singular places inside it and where the integrand changes
+/// sign, and each piece is taken by the tanh-sinh rule, whose nodes crowd
+/// towards the piece's ends. Towards an end without a value the integrand is
+/// taken over pieces halving towards it; the rest, closer than doubles
+/// resolve, is extrapolated from their sequence, and a sequence that does
+/// not shrink is a divergent integral. Every test is relative to the
+/// integrand's own size. A piece that does not settle is halved, and one
+/// still unsettled when tiny holds a singular place the function's own
+/// search did not list: the range is split where |f| peaks there.
 class ExactQuadrature
 {
 public:
     ExactQuadrature(const ZrFunction5 *f, const ZrFunction5 *g) : f(f), g(g) { }
 
-    /// False where the integrand has no value inside [a, b] or a piece does
-    /// not converge (a pole). The pieces start split at the zeros within
-    /// the brackets where the integrand is known to change sign.
-    bool integrate(double a, double b, const SignChanges &changes)
+    /// False where the integrand has no values over part of [a, b] or the
+    /// integral diverges. singular: places inside where it may have none.
+    bool integrate(double a, double b, const SignChanges &changes, std::vector<double> singular)
     {
-        integrateFrom(a, b, changes);
-        if (defined || evaluations > mostEvaluations)
-            return defined;
-        // Not found as a proper integral: taken again as an improper one,
-        // each end and each single point without a value approached by
-        // pieces that halve towards it.
-        integral = area = 0.0;
-        defined = true;
-        improper = true;
-        const double middle = a + (b - a) / 2;
-        towardsEnd(middle, a);
-        towardsEnd(middle, b);
-        return defined;
-    }
-
-private:
-    void integrateFrom(double a, double b, const SignChanges &changes)
-    {
-        integral = area = 0.0;
-        double from = a;
-        int pieces = 0;
-        for (int i = 0; i < changes.count && defined; ++i) {
+        struct Break
+        {
+            double x;
+            bool singular;
+        };
+        std::vector<Break> breaks {
+            {a, value(a) == zrMissingValue}, {b, value(b) == zrMissingValue}};
+        for (double s : singular)
+            if (s > a && s < b)
+                breaks.push_back({s, true});
+        for (int i = 0; i < changes.count; ++i) {
             const double l = std::max(a, changes.from[i]), r = std::min(b, changes.to[i]);
             if (!(l < r))
                 continue;
@@ -100,55 +103,81 @@ private:
                 || yr == 0)
                 continue;
             const double z = zeroBetween(l, yl, r, yr);
-            if (z > from && z < b) {
-                piece(from, z, 0);
-                from = z;
-                ++pieces;
-            }
+            if (!(z > a && z < b))
+                continue;
+            // The sign changes at a zero or across a pole or a jump.
+            const double yz = value(z);
+            const bool zero = yz != zrMissingValue
+                && std::abs(yz) <= 1e-9 * std::max(std::abs(yl), std::abs(yr));
+            breaks.push_back({z, !zero});
         }
-        if (pieces == 0 && defined) {
-            // Two halves: a piece without a zero at its centre rarely hides
-            // a sign change from both rules.
-            const double middle = a + (b - a) / 2;
-            piece(a, middle, 0);
-            from = middle;
+        std::sort(
+            breaks.begin(), breaks.end(), [](const Break &p, const Break &q) { return p.x < q.x; });
+        std::vector<Break> merged;
+        for (const Break &p : breaks) {
+            if (!merged.empty() && merged.back().x == p.x)
+                merged.back().singular = merged.back().singular || p.singular;
+            else
+                merged.push_back(p);
         }
-        if (defined)
-            piece(from, b, 0);
+        // The integrand's own size, for pieces that rounding keeps from
+        // settling.
+        const Part whole = quad(a, b);
+        scale = whole.defined ? whole.l1 : 0.0;
+        for (size_t i = 0; i + 1 < merged.size() && defined; ++i)
+            piece(merged[i].x, merged[i].singular, merged[i + 1].x, merged[i + 1].singular, 0);
+        return defined && std::isfinite(integral) && std::isfinite(integralError);
     }
 
-public:
     double integral = 0.0;
     double area = 0.0;
+    /// Estimates of the error of integral and area.
+    double integralError = 0.0;
+    double areaError = 0.0;
     int evaluations = 0;
 
 private:
-    static constexpr int nodeCount = 7;
-    /// Halvings before a piece that still disagrees counts as a pole.
-    static constexpr int deepest = 60;
     /// Evaluations before the integral counts as not found.
-    static constexpr int mostEvaluations = 400000;
-    /// An improper integral's pieces: halvings of a piece that does not
-    /// settle before it counts as holding a singular point, points without
-    /// a value stepped around, and how close to a singular point the pieces
-    /// go, in units in the last place of the point.
-    static constexpr int singularDepth = 30;
+    static constexpr int mostEvaluations = 2000000;
+    /// Single points without a value stepped around at most.
     static constexpr int mostSingularPoints = 32;
-    static constexpr double nearestUlps = 4096.0;
+    /// Halvings of a piece the rule does not resolve before it counts as
+    /// holding a singular place; of a piece close to an end before the
+    /// pieces stop there.
+    static constexpr int singularDepth = 30;
+    static constexpr int oscillationDepth = 16;
+    /// The rule's relative tolerance against the integral of |f|.
+    static constexpr double tolerance = 1e-12;
+    /// How close to an end the halving pieces go, in units in the last
+    /// place of the end: the places between stay resolved to a few parts in
+    /// 10^8 (to 2^-1000 from an end at 0).
+    static constexpr int nearestUlpExponent = 26;
     /// Ratio of neighbouring pieces' integrals at which the pieces towards
-    /// a point no longer shrink (1/x: 1).
-    static constexpr double divergentRatio = 0.999;
+    /// an end no longer shrink (1/x: 1).
+    static constexpr double flatRatio = 1 - 1e-4;
 
-    struct Rule
+    /// One piece by the rule.
+    struct Part
     {
-        double kronrod = 0.0;
-        double gauss = 0.0;
-        /// The largest |value| at a node, for the rounding floor.
-        double largest = 0.0;
-        double x[nodeCount];
-        double y[nodeCount];
+        double value = 0.0;
+        double error = 0.0;
+        /// The integral of |f| and its error.
+        double absolute = 0.0;
+        double absoluteError = 0.0;
+        double l1 = 0.0;
+        /// Nodes without a value, and the first of them.
+        int missing = 0;
+        double missingAt = 0.0;
         bool defined = true;
     };
+
+    static boost::math::quadrature::tanh_sinh<double> &rule()
+    {
+        // Up to about 2,500 nodes a piece (smooth pieces settle with a few
+        // hundred); a piece that needs more is halved.
+        static boost::math::quadrature::tanh_sinh<double> r(8);
+        return r;
+    }
 
     double value(double x)
     {
@@ -162,42 +191,407 @@ private:
         return ZrFunction5::isValue(other) ? y - other : zrMissingValue;
     }
 
-    Rule rule(double a, double b)
+    /// The rule over [a, b], a < b, and of |f| where f changes sign. A
+    /// piece apart from the singular place it approaches (smooth) is taken
+    /// by adaptive Gauss-Kronrod (15 points), which settles there in a few
+    /// nodes; others by tanh-sinh.
+    Part quad(double a, double b, bool smooth = false)
     {
-        // Abscissae and weights of the 7-point Kronrod rule and its
-        // embedded 3-point Gauss rule (the middle abscissae).
-        static constexpr double node[3] = {0.960491268708020283423507092629080,
-            0.774596669241483377035853079956480, 0.434243749346802558002071502844628};
-        static constexpr double kronrodWeight[4]
-            = {0.104656226026467265193823857192073, 0.268488089868333440728569280666710,
-                0.401397414775962222905051818618432, 0.450916538658474142345110087045571};
-        static constexpr double gaussOuter = 5.0 / 9, gaussMiddle = 8.0 / 9;
-        Rule r;
-        const double centre = (a + b) / 2, half = (b - a) / 2;
-        const double middle = value(centre);
-        r.x[3] = centre;
-        r.y[3] = middle;
-        double kronrod = kronrodWeight[3] * middle;
-        bool missing = middle == zrMissingValue;
-        for (int k = 0; k < 3; ++k) {
-            const double left = centre - half * node[k], right = centre + half * node[k];
-            const double yl = value(left), yr = value(right);
-            missing = missing || yl == zrMissingValue || yr == zrMissingValue;
-            r.x[k] = left;
-            r.y[k] = yl;
-            r.x[nodeCount - 1 - k] = right;
-            r.y[nodeCount - 1 - k] = yr;
-            kronrod += kronrodWeight[k] * (yl + yr);
+        Part p;
+        if (b - a <= 256 * ulpOf(std::max(std::abs(a), std::abs(b)))) {
+            // Too narrow for the rule's nodes: its midpoint, all error.
+            const double y = value(a + (b - a) / 2);
+            if (y == zrMissingValue) {
+                p.missing = 1;
+                p.missingAt = a + (b - a) / 2;
+                return p;
+            }
+            p.value = y * (b - a);
+            p.absolute = p.l1 = std::abs(p.value);
+            p.error = p.absoluteError = p.absolute;
+            return p;
         }
-        if (missing) {
-            r.defined = false;
-            return r;
+        bool positive = false, negative = false;
+        const auto run = [&](bool absolute, double &error, double &l1) {
+            const auto integrand = [&](double x) {
+                if (!(x > a && x < b))
+                    return 0.0;
+                const double y = value(x);
+                if (y == zrMissingValue) {
+                    if (p.missing++ == 0)
+                        p.missingAt = x;
+                    return 0.0;
+                }
+                positive = positive || y > 0;
+                negative = negative || y < 0;
+                return absolute ? std::abs(y) : y;
+            };
+            try {
+                // Nodes are rounded to the doubles about the piece: no
+                // finer tolerance than that rounding over the piece's width.
+                const double rounding = 2 * ulpOf(std::max(std::abs(a), std::abs(b))) / (b - a);
+                double q = 0.0;
+                if (smooth) {
+                    // One rule on [-1, 1], so that the error comes back in
+                    // the piece's own units; the halving is ours.
+                    const double centre = a + (b - a) / 2, half = (b - a) / 2;
+                    const auto onUnit = [&](double t) { return integrand(centre + half * t); };
+                    q = half
+                        * boost::math::quadrature::gauss_kronrod<double, 15>::integrate(
+                            onUnit, -1.0, 1.0, 0, tolerance, &error, &l1);
+                    error *= half;
+                    l1 *= half;
+                    error = std::max(error, rounding * l1);
+                } else {
+                    q = rule().integrate(integrand, a, b, tolerance, &error, &l1);
+                }
+                // Never below the rounding of the values summed.
+                error = std::max(error, 64 * std::numeric_limits<double>::epsilon() * l1);
+                return q;
+            } catch (const std::exception &) {
+                p.defined = false;
+                return 0.0;
+            }
+        };
+        p.value = run(false, p.error, p.l1);
+        if (!std::isfinite(p.value) || !std::isfinite(p.error))
+            p.defined = false;
+        if (!p.defined || p.missing > 0)
+            return p;
+        if (positive && negative) {
+            double l1 = 0.0;
+            p.absolute = run(true, p.absoluteError, l1);
+            if (!std::isfinite(p.absolute) || !std::isfinite(p.absoluteError))
+                p.defined = false;
+        } else {
+            p.absolute = std::abs(p.value);
+            p.absoluteError = p.error;
         }
-        for (double y : r.y)
-            r.largest = std::max(r.largest, std::abs(y));
-        r.kronrod = kronrod * half;
-        r.gauss = (gaussOuter * (r.y[1] + r.y[5]) + gaussMiddle * middle) * half;
-        return r;
+        return p;
+    }
+
+    void accept(const Part &p)
+    {
+        integral += p.value;
+        integralError += p.error;
+        area += p.absolute;
+        areaError += p.absoluteError;
+    }
+
+    void piece(double a, bool singularA, double b, bool singularB, int depth)
+    {
+        if (!defined || !(a < b))
+            return;
+        if (!singularA && !singularB) {
+            regular(a, b, depth);
+            return;
+        }
+        const double middle = a + (b - a) / 2;
+        if (singularA)
+            towardsEnd(middle, a);
+        else
+            regular(a, middle, depth);
+        if (singularB)
+            towardsEnd(middle, b);
+        else
+            regular(middle, b, depth);
+    }
+
+    /// A piece whose ends have values; a single node without one is a
+    /// point to step around, more are a range without values. A piece the
+    /// rule does not resolve is halved; one still unresolved this small
+    /// holds a singular place, found where |f| is largest, and is split
+    /// there.
+    void regular(double a, double b, int depth)
+    {
+        if (!defined || !(a < b))
+            return;
+        const Part p = quad(a, b);
+        if (!p.defined || evaluations > mostEvaluations) {
+            defined = false;
+            return;
+        }
+        if (p.missing == 0) {
+            const double middle = a + (b - a) / 2;
+            if (resolved(p) || !(middle > a && middle < b)) {
+                accept(p);
+            } else if (depth < singularDepth) {
+                regular(a, middle, depth + 1);
+                regular(middle, b, depth + 1);
+            } else {
+                // A pole or a singular place is far above the piece's mean;
+                // a piece the values' rounding keeps from settling is not.
+                const double x = largestBetween(a, b);
+                const double y = value(x);
+                if (y == zrMissingValue || std::abs(y) * (b - a) > 16 * p.l1)
+                    splitAt(a, x, b);
+                else
+                    accept(p);
+            }
+            return;
+        }
+        splitAt(a, p.missingAt, b);
+    }
+
+    void splitAt(double a, double x, double b)
+    {
+        if (++singularPoints > mostSingularPoints || !(x > a) || !(x < b)) {
+            defined = false;
+            return;
+        }
+        piece(a, false, x, true, 0);
+        piece(x, true, b, false, 0);
+    }
+
+    bool resolved(const Part &p) const
+    {
+        return p.error <= 1e-9 * p.l1 || p.error <= 1e-13 * scale;
+    }
+
+    /// Where |f| is largest in [a, b] (a point without a value first):
+    /// golden-section search down to neighbouring doubles.
+    double largestBetween(double a, double b)
+    {
+        const auto size = [&](double x) {
+            const double y = value(x);
+            return y == zrMissingValue ? std::numeric_limits<double>::infinity() : std::abs(y);
+        };
+        constexpr double golden = 0.6180339887498949;
+        double l = a, r = b;
+        double x1 = r - golden * (r - l), x2 = l + golden * (r - l);
+        double s1 = size(x1), s2 = size(x2);
+        for (int step = 0; step < 200 && x1 < x2; ++step) {
+            if (std::isinf(s1))
+                return x1;
+            if (std::isinf(s2))
+                return x2;
+            if (s1 >= s2) {
+                r = x2;
+                x2 = x1;
+                s2 = s1;
+                x1 = r - golden * (r - l);
+                s1 = size(x1);
+            } else {
+                l = x1;
+                x1 = x2;
+                s1 = s2;
+                x2 = l + golden * (r - l);
+                s2 = size(x2);
+            }
+        }
+        return s1 >= s2 ? x1 : x2;
+    }
+
+    /// A piece close to an end without a value, by the rule, halved until
+    /// the halves agree with the whole (an oscillation can fool one rule's
+    /// own estimate).
+    Part resolvedPart(double a, double b) { return resolvedPart(a, b, quad(a, b, true), 0); }
+
+    Part resolvedPart(double a, double b, const Part &p, int depth)
+    {
+        const double middle = a + (b - a) / 2;
+        if (!p.defined || p.missing > 0 || depth >= oscillationDepth || !(middle > a && middle < b)
+            || evaluations > mostEvaluations)
+            return p;
+        const Part l = quad(a, middle, true), r = quad(middle, b, true);
+        Part both;
+        both.value = l.value + r.value;
+        both.absolute = l.absolute + r.absolute;
+        both.l1 = l.l1 + r.l1;
+        both.missing = l.missing + r.missing;
+        both.missingAt = l.missing > 0 ? l.missingAt : r.missingAt;
+        both.defined = l.defined && r.defined;
+        const double disagreement = std::abs(both.value - p.value);
+        both.error = std::max(l.error + r.error, disagreement);
+        both.absoluteError
+            = std::max(l.absoluteError + r.absoluteError, std::abs(both.absolute - p.absolute));
+        if (!both.defined || both.missing > 0)
+            return both;
+        // Settled, or as settled as the nodes' rounding lets it be.
+        const double rounding = 64 * ulpOf(std::max(std::abs(a), std::abs(b))) / (b - a);
+        if (disagreement <= std::max(tolerance, rounding) * p.l1)
+            return both;
+        const Part lr = resolvedPart(a, middle, l, depth + 1);
+        const Part rr = resolvedPart(middle, b, r, depth + 1);
+        Part sum;
+        sum.value = lr.value + rr.value;
+        sum.error = lr.error + rr.error;
+        sum.absolute = lr.absolute + rr.absolute;
+        sum.absoluteError = lr.absoluteError + rr.absoluteError;
+        sum.l1 = lr.l1 + rr.l1;
+        sum.missing = lr.missing + rr.missing;
+        sum.missingAt = lr.missing > 0 ? lr.missingAt : rr.missingAt;
+        sum.defined = lr.defined && rr.defined;
+        return sum;
+    }
+
+    /// What the pieces past the last one add, and the estimate's error;
+    /// diverges where they do not shrink.
+    struct Tail
+    {
+        double value = 0.0;
+        double error = std::numeric_limits<double>::infinity();
+        bool diverges = false;
+    };
+
+    /// The tail of the series J from its decay: geometric (a power of the
+    /// distance), by Levin's u transform (a power of its logarithm too), or
+    /// within the last pieces where they shrink at least as fast as
+    /// halving (an oscillating bounded integrand).
+    static Tail tailOf(const std::vector<double> &J)
+    {
+        Tail best;
+        const int n = int(J.size());
+        if (n < 8)
+            return best;
+        const auto magnitude = [&](int k) { return std::abs(J[size_t(k)]); };
+        // The mean ratio of neighbouring pieces over the span ending at k.
+        const auto ratio = [&](int k, int span) {
+            return std::pow(magnitude(k) / magnitude(k - span), 1.0 / span);
+        };
+        const int last = n - 1;
+        const int span = std::max(2, n / 4);
+        bool nonzero = true, oneSign = true;
+        for (int k = last - 2 * span; k <= last; ++k) {
+            nonzero = nonzero && J[size_t(k)] != 0;
+            oneSign = oneSign && (J[size_t(k)] > 0) == (J[size_t(last)] > 0);
+        }
+        if (nonzero && oneSign) {
+            const double recent = ratio(last, span), earlier = ratio(last - span, span);
+            if (recent >= flatRatio && earlier >= flatRatio) {
+                best.diverges = true;
+                return best;
+            }
+            // Raabe's test where the ratio creeps towards 1 (the pieces'
+            // integrals a power of their index): a power no steeper than 1
+            // diverges.
+            if (n >= 24 && 1 - recent < 0.8 * (1 - earlier)) {
+                const double local = ratio(last, 4);
+                if (n * (1 - local) < 1.3) {
+                    best.diverges = true;
+                    return best;
+                }
+            }
+            if (recent < 1 && earlier < 1) {
+                const double rest = J[size_t(last)] * recent / (1 - recent);
+                const double other = J[size_t(last)] * earlier / (1 - earlier);
+                const double error = std::abs(rest - other) + 1e-12 * std::abs(rest);
+                if (error < best.error) {
+                    best.value = rest;
+                    best.error = error;
+                }
+            }
+            if (n >= 12) {
+                const double l1 = levin(J, last, 6), l2 = levin(J, last - 1, 6),
+                             l3 = levin(J, last, 5);
+                const double error = std::abs(l1 - l2) + std::abs(l1 - l3);
+                if (std::isfinite(l1) && std::isfinite(error) && error < best.error) {
+                    double sum = 0.0;
+                    for (double j : J)
+                        sum += j;
+                    best.value = l1 - sum;
+                    best.error = error;
+                }
+            }
+        }
+        // Pieces whose largest shrinks at least fourfold over three steps
+        // (an oscillation cancelling) hold the rest within twice the
+        // largest of the last three.
+        double recentMost = 0.0, earlierMost = 0.0;
+        for (int k = last - 2; k <= last; ++k)
+            recentMost = std::max(recentMost, magnitude(k));
+        for (int k = last - 5; k <= last - 3; ++k)
+            earlierMost = std::max(earlierMost, magnitude(k));
+        if (recentMost <= earlierMost / 4 && 2 * recentMost < best.error) {
+            best.value = 0.0;
+            best.error = 2 * recentMost;
+        }
+        return best;
+    }
+
+    /// Levin's u transform of order k of the partial sums of J ending at
+    /// index last.
+    static double levin(const std::vector<double> &J, int last, int k)
+    {
+        long double partial = 0.0L;
+        const int first = last - k;
+        for (int i = 0; i < first; ++i)
+            partial += J[size_t(i)];
+        long double numerator = 0.0L, denominator = 0.0L, binomial = 1.0L;
+        for (int i = 0; i <= k; ++i) {
+            const int m = first + i;
+            partial += J[size_t(m)];
+            const long double omega = (m + 1.0L) * J[size_t(m)];
+            if (omega == 0.0L)
+                return std::numeric_limits<double>::quiet_NaN();
+            const long double weight = (i % 2 ? -binomial : binomial)
+                * std::pow((m + 1.0L) / (last + 1.0L), (long double)(k - 1)) / omega;
+            numerator += weight * partial;
+            denominator += weight;
+            binomial = binomial * (k - i) / (i + 1);
+        }
+        return double(numerator / denominator);
+    }
+
+    /// The integral from outer to end, where end has no value: the piece
+    /// outside the largest power of two within reach, then pieces halving
+    /// towards end down to what the doubles resolve, a value past the
+    /// function's range, or a piece the rule no longer resolves; the rest is
+    /// the tail of their series.
+    void towardsEnd(double outer, double end)
+    {
+        if (!defined || outer == end)
+            return;
+        const double direction = outer > end ? 1.0 : -1.0;
+        const double d0 = std::ldexp(1.0, std::ilogb(std::abs(outer - end)));
+        const double x0 = end + direction * d0;
+        if (x0 != outer)
+            regular(std::min(x0, outer), std::max(x0, outer), 0);
+        const double nearest
+            = end == 0 ? std::ldexp(1.0, -1000) : std::ldexp(ulpOf(end), nearestUlpExponent);
+        std::vector<double> J;
+        double sum = 0.0, error = 0.0, absolute = 0.0, absoluteError = 0.0;
+        bool oneSign = true;
+        Tail tail;
+        for (int k = 0; defined; ++k) {
+            const double d = std::ldexp(d0, -k);
+            if (d / 2 < nearest)
+                break;
+            const double inner = end + direction * d / 2, outerEnd = end + direction * d;
+            const double lo = std::min(inner, outerEnd), hi = std::max(inner, outerEnd);
+            if (!(lo < hi))
+                break;
+            // Past half the evaluations (an oscillation ever faster), values
+            // past the function's range, or a piece the rule does not
+            // resolve: the series so far gives the rest.
+            if (evaluations > mostEvaluations / 2)
+                break;
+            const Part p = resolvedPart(lo, hi);
+            if (!p.defined || p.missing > 0 || p.error > 1e-3 * p.l1)
+                break;
+            J.push_back(p.value);
+            sum += p.value;
+            error += p.error;
+            absolute += p.absolute;
+            absoluteError += p.absoluteError;
+            oneSign = oneSign && p.absolute == std::abs(p.value);
+            if (k < 8)
+                continue;
+            tail = tailOf(J);
+            if (tail.diverges && k >= 32)
+                break;
+            if (!tail.diverges && tail.error <= 1e-15 * absolute)
+                break;
+        }
+        tail = tailOf(J);
+        if (tail.diverges || J.empty()) {
+            defined = false;
+            return;
+        }
+        integral += sum + tail.value;
+        integralError += error + tail.error;
+        area += absolute + std::abs(tail.value);
+        areaError += absoluteError + (oneSign ? tail.error : tail.error + std::abs(tail.value));
     }
 
     /// A zero of the integrand between xl and xr, whose values have
@@ -235,167 +629,17 @@ private:
         return std::abs(yl) <= std::abs(yr) ? xl : xr;
     }
 
-    void piece(double a, double b, int depth)
-    {
-        if (!defined || a == b)
-            return;
-        const Rule r = rule(a, b);
-        if (evaluations > mostEvaluations) {
-            defined = false;
-            return;
-        }
-        if (!r.defined) {
-            // A single node without a value is a point to step around;
-            // more are a range without values.
-            int missing = -1;
-            for (int i = 0; i < nodeCount; ++i)
-                if (r.y[i] == zrMissingValue)
-                    missing = missing == -1 ? i : nodeCount;
-            if (!improper || missing < 0 || missing >= nodeCount) {
-                defined = false;
-                return;
-            }
-            towardsEnd(a, r.x[missing]);
-            towardsEnd(b, r.x[missing]);
-            return;
-        }
-        // Where the integrand changes sign between two nodes the piece is
-        // split at the zero.
-        double splits[nodeCount];
-        int splitCount = 0;
-        int last = -1;
-        for (int i = 0; i < nodeCount; ++i) {
-            if (r.y[i] == 0)
-                continue;
-            if (last >= 0 && (r.y[i] > 0) != (r.y[last] > 0)) {
-                const double z = zeroBetween(r.x[last], r.y[last], r.x[i], r.y[i]);
-                if (z > a && z < b)
-                    splits[splitCount++] = z;
-            }
-            last = i;
-        }
-        if (splitCount > 0) {
-            double from = a;
-            for (int i = 0; i < splitCount; ++i) {
-                piece(from, splits[i], depth + 1);
-                from = splits[i];
-            }
-            piece(from, b, depth + 1);
-            return;
-        }
-        const double error = std::abs(r.kronrod - r.gauss);
-        const double floor
-            = 1e-11 + 64 * std::numeric_limits<double>::epsilon() * r.largest * std::abs(b - a);
-        const double middle = (a + b) / 2;
-        if (error <= floor || middle == a || middle == b) {
-            accept(r.kronrod);
-            return;
-        }
-        if (improper && depth >= singularDepth) {
-            // A piece this small that has not settled holds a singular
-            // point: approached from both sides.
-            towardsEnd(a, middle);
-            towardsEnd(b, middle);
-            return;
-        }
-        if (depth >= deepest) {
-            // An integrable end singularity settles this far in; a pole does
-            // not.
-            if (error <= 1e-8)
-                accept(r.kronrod);
-            else
-                defined = false;
-            return;
-        }
-        piece(a, middle, depth + 1);
-        piece(middle, b, depth + 1);
-    }
-
-    /// The integral from outer to end, where end may be singular: pieces
-    /// halving towards end until their integrals are negligible against
-    /// the total, or, where the next piece would lie within rounding of
-    /// end, until the rest of their geometric series is added. Pieces that
-    /// stop shrinking make the integral undefined (a pole).
-    void towardsEnd(double outer, double end)
-    {
-        if (!defined || outer == end)
-            return;
-        if (++singularPoints > mostSingularPoints) {
-            defined = false;
-            return;
-        }
-        const double width = outer - end;
-        const double nearest = nearestUlps * ulpOf(end);
-        double previous = 0.0, ratio = 0.0, previousRatio = 0.0;
-        int growing = 0;
-        // The rest past the last piece, as the series of the pieces so far
-        // continues; false where they do not shrink steadily.
-        const auto addTail = [&](int k) {
-            if (previous == 0.0)
-                return true;
-            if (k < 4 || !(ratio < divergentRatio)
-                || std::abs(ratio - previousRatio) > 0.01 * ratio)
-                return false;
-            const double tail = ratio / (1 - ratio);
-            integral += previous * tail;
-            area += std::abs(previous) * tail;
-            return true;
-        };
-        for (int k = 0; defined; ++k) {
-            const double from = end + std::ldexp(width, -k);
-            const double to = end + std::ldexp(width, -k - 1);
-            if (to == end || std::abs(to - end) < nearest) {
-                defined = addTail(k);
-                return;
-            }
-            const double integralBefore = integral, areaBefore = area;
-            piece(std::min(from, to), std::max(from, to), 0);
-            if (evaluations > mostEvaluations) {
-                defined = false;
-                return;
-            }
-            if (!defined) {
-                // Values past the function's range this near the point: the
-                // series so far gives the rest.
-                integral = integralBefore;
-                area = areaBefore;
-                defined = k > 0 && addTail(k);
-                return;
-            }
-            const double contribution = integral - integralBefore;
-            if (k > 0) {
-                previousRatio = ratio;
-                ratio = previous != 0.0 ? std::abs(contribution / previous)
-                                        : (contribution == 0.0 ? 0.0 : 2.0);
-                growing = ratio >= divergentRatio ? growing + 1 : 0;
-                if (growing >= 3) {
-                    defined = false;
-                    return;
-                }
-            }
-            previous = contribution;
-            if (k >= 3 && std::abs(contribution) <= 1e-15 * std::abs(integral))
-                return;
-        }
-    }
-
     static double ulpOf(double x)
     {
         const double a = std::abs(x);
         return std::nextafter(a, std::numeric_limits<double>::infinity()) - a;
     }
 
-    void accept(double value)
-    {
-        integral += value;
-        area += std::abs(value);
-    }
-
     const ZrFunction5 *f;
     const ZrFunction5 *g;
     bool defined = true;
-    bool improper = false;
     int singularPoints = 0;
+    double scale = 0.0;
 };
 
 /// The part of [low, high] (low <= high) inside the function's typed
@@ -453,6 +697,8 @@ void ZrIntegralFunction::compute(
     upperValue = parseLocaleNumber(upperText, constants);
     integralValue = 0.0;
     areaValue = 0.0;
+    integralError = 0.0;
+    areaError = 0.0;
     undefinedValue = false;
     refusal.clear();
     // An exact fill writes every point of its one polygon: the storage of
@@ -623,13 +869,27 @@ void ZrIntegralFunction::computeExact(const Sampler &s, QVector<QPointF> &&stora
         undefinedValue = true;
         return;
     }
+    // The range is split where a part of either function reaches its
+    // critical value.
+    std::vector<double> singular;
+    for (const ZrFunction5 *function : {s.f, s.g})
+        if (function)
+            for (const ZrSingularPlace &place : function->singularPlaces(low, high))
+                singular.push_back(place.x);
     ExactQuadrature quadrature(s.f, s.g);
-    if (!quadrature.integrate(low, high, changes)) {
+    if (!quadrature.integrate(low, high, changes, std::move(singular))) {
         undefinedValue = true;
         return;
     }
     integralValue = U < L ? -quadrature.integral : quadrature.integral;
     areaValue = quadrature.area;
+    integralError = quadrature.integralError;
+    areaError = quadrature.areaError;
+    // A value none of whose places its error holds is no value.
+    if (heldPlaces(integralValue, integralError, 6) < 0) {
+        integralValue = areaValue = integralError = areaError = 0.0;
+        undefinedValue = true;
+    }
 }
 
 void ZrIntegralFunction::computeExactYAxis(const Sampler &s, QVector<QPointF> &&storage)

@@ -17,10 +17,12 @@
 #include <QDataStream>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -144,6 +146,7 @@ private slots:
     void sums();
     void exactTexts_data();
     void exactTexts();
+    void improperIntegralsAgainstClosedForms();
     void refusedKinds_data();
     void refusedKinds();
     void refusalFollowsTheKind();
@@ -444,6 +447,19 @@ void TestIntegral::exactTexts_data()
     row("cosine over a root", "y=cos(x)/sqrt(x)", "0", "3", "1.406269", "2.5035");
     row("hole of sin x/x", "y=sin(x)/x", "-10", "10", "3.316695", "5.1175");
     row("hole off the centre", "y=sin(x-1)/(x-1)", "-9", "11", "3.316695", "5.1175");
+    // A singular place inside the range, a divergent one, a bounded
+    // integrand oscillating without end, a coefficient that must not decide
+    // divergence and a tail no geometric series gives (mpmath: quad split at
+    // the singular place, quadosc for sin(1/x) as the integral of sin(u)/u^2
+    // from 1 to infinity, 30 digits; (2.7^0.2 + 2.3^0.2)/0.2 and 1/ln 2 by
+    // hand).
+    row("power inside the range", "y=1/abs(x-0.7)^0.8", "-2", "3", "12.005078", "12.0051");
+    row("reciprocal inside the range", "y=0.001/abs(x-0.7)", "-2", "3", "Undefined", "Undefined");
+    row("power on the centre", "y=1/abs(x)^0.8", "-1", "1", "10", "10");
+    // Its area, of |sin(1/x)|, is held to one place only.
+    row("sine of the reciprocal", "y=sin(1/x)", "1", "0", "-0.504067", "0.8");
+    row("small reciprocal", "y=1/(1000000000x)", "0", "1", "Undefined", "Undefined");
+    row("reciprocal of x ln^2 x", "y=1/(x*(ln(x))^2)", "0", "0.5", "1.442695", "1.4427");
     // Controls: smooth integrands away from any pole.
     QTest::newRow("parabola") << QStringList {"y=x^2"} << "0"
                               << "1"
@@ -517,6 +533,102 @@ void TestIntegral::exactTexts()
     };
     QCOMPARE(list.integralText(0), shown(integral));
     QCOMPARE(list.areaText(0), shown(area));
+}
+
+/// Improper integrals of generated families against their closed forms:
+/// c/|x-p|^q and c ln|x-p| with the singular place p at an end, inside and
+/// at the range's centre (where a piece splits), q across (0, 2) and c from
+/// 1e-9 to 1e3. A convergent one shows at least four places, each of them
+/// right (or six digits, where the doubles near p hold no more); a
+/// divergent one reads "Undefined".
+void TestIntegral::improperIntegralsAgainstClosedForms()
+{
+    // The antiderivatives from p, F(t) with t = x - p: for c/|t|^q (q < 1)
+    // sign(t) |t|^(1-q) / (1-q); for ln|t|, t ln|t| - t.
+    const auto power = [](double t, double q) {
+        return std::copysign(std::pow(std::abs(t), 1 - q) / (1 - q), t);
+    };
+    const auto logarithm = [](double t) { return t == 0 ? 0.0 : t * std::log(std::abs(t)) - t; };
+    struct Range
+    {
+        const char *lower, *upper, *inside;
+        double l, u;
+    };
+    const Range ranges[] = {{"-2", "3", "0.7", -2, 3}, {"0.25", "1.5", "1.1", 0.25, 1.5}};
+    const char *coefficients[] = {"0.000000001", "0.001", "1", "37", "1000"};
+    const double coefficientValues[] = {1e-9, 1e-3, 1, 37, 1e3};
+    const char *powers[]
+        = {"0.1", "0.25", "0.5", "0.6", "0.75", "0.8", "0.9", "0.95", "1", "1.25", "1.5", "1.9"};
+    int checked = 0, wrong = 0;
+    QStringList faults;
+    for (const Range &range : ranges) {
+        const QString centre = QString::number((range.l + range.u) / 2, 'g', 17);
+        const QString places[] = {QString::fromLatin1(range.lower),
+            QString::fromLatin1(range.upper), QString::fromLatin1(range.inside), centre};
+        for (const QString &place : places) {
+            const double p = place.toDouble();
+            for (int ci = 0; ci < 5; ++ci) {
+                QStringList texts;
+                std::vector<double> truths;
+                // x less p as typed: x+2 for p = -2.
+                const QString shift = place.startsWith(QLatin1Char('-'))
+                    ? QStringLiteral("x+") + place.mid(1)
+                    : QStringLiteral("x-") + place;
+                for (const char *q : powers) {
+                    texts << QStringLiteral("y=%1/abs(%2)^%3")
+                                 .arg(QLatin1String(coefficients[ci]), shift, QLatin1String(q));
+                    const double qv = QByteArray(q).toDouble();
+                    truths.push_back(qv >= 1 ? std::numeric_limits<double>::quiet_NaN()
+                                             : coefficientValues[ci]
+                                * (power(range.u - p, qv) - power(range.l - p, qv)));
+                }
+                texts << QStringLiteral("y=%1ln(abs(%2))")
+                             .arg(QLatin1String(coefficients[ci]), shift);
+                truths.push_back(
+                    coefficientValues[ci] * (logarithm(range.u - p) - logarithm(range.l - p)));
+                for (int i = 0; i < texts.size(); ++i) {
+                    IntegralScene scene({texts[i]});
+                    ZrIntegralList list;
+                    list.append(integralOf(IntegralExact, QString::fromLatin1(range.lower),
+                        QString::fromLatin1(range.upper)));
+                    scene.compute(*list.item(0));
+                    const QString shown = list.integralText(0);
+                    const double truth = truths[size_t(i)];
+                    ++checked;
+                    bool right;
+                    if (std::isnan(truth)) {
+                        right = shown == QLatin1String("\"Undefined\"");
+                    } else {
+                        const qsizetype point = shown.indexOf(QLatin1Char('.'));
+                        const int shownPlaces = point < 0 ? 0 : int(shown.size() - point - 1);
+                        bool read = false;
+                        const double value = shown.toDouble(&read);
+                        // Every one of six places right (trailing zeros are
+                        // not written), or fewer places each right where
+                        // they still hold four places or six digits.
+                        const double off = std::abs(value - truth) - 1e-12 * std::abs(truth);
+                        const int digits
+                            = int(shown.count(QRegularExpression(QStringLiteral("[0-9]"))));
+                        right = read
+                            && (off <= 0.5e-6
+                                || ((shownPlaces >= 4 || digits >= 6)
+                                    && off <= 0.5 * std::pow(10.0, -shownPlaces)));
+                    }
+                    if (!right) {
+                        ++wrong;
+                        if (faults.size() < 20)
+                            faults << QStringLiteral("%1 on %2..%3: %4, true %5")
+                                          .arg(texts[i], QLatin1String(range.lower),
+                                              QLatin1String(range.upper), shown)
+                                          .arg(truth, 0, 'g', 12);
+                    }
+                }
+            }
+        }
+    }
+    if (wrong > 0)
+        qWarning("%d of %d wrong:\n%s", wrong, checked, qPrintable(faults.join(QLatin1Char('\n'))));
+    QCOMPARE(wrong, 0);
 }
 
 /// An integral is taken on y = f(x) only: on a parametric or polar curve,
