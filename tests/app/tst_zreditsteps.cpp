@@ -135,6 +135,8 @@ private slots:
     void aConstantEditIsOneStepAndIsSaved();
     void aTypedStepIsTakenOrRefused_data();
     void aTypedStepIsTakenOrRefused();
+    void aTypedValueIsTakenOrRefused_data();
+    void aTypedValueIsTakenOrRefused();
     void oneWidthChoiceIsOneStep();
     void aTypedWidthAppliesWhenItIsEnded_data();
     void aTypedWidthAppliesWhenItIsEnded();
@@ -403,6 +405,81 @@ void TestZrEditSteps::aTypedStepIsTakenOrRefused()
         QCOMPARE(w.groups(), start + 1);
     }
     // A drag of two places moves a by two steps.
+    QSlider *slider = control<QSlider>(a, "valueSlider");
+    slider->setSliderDown(true);
+    QTest::qWait(ZrConstantWidget::emitInterval + 10);
+    slider->setSliderPosition(2);
+    slider->setSliderDown(false);
+    QCOMPARE(a->constant()->value(), value + 2 * step);
+}
+
+void TestZrEditSteps::aTypedValueIsTakenOrRefused_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<double>("value");
+    QTest::newRow("abc") << "abc" << false << 0.0;
+    QTest::newRow("empty") << "" << false << 0.0;
+    QTest::newRow("1e300") << "1e300" << false << 0.0;
+    QTest::newRow("-2e12") << "-2e12" << false << 0.0;
+    QTest::newRow("-3/4") << "-3/4" << true << -0.75;
+    QTest::newRow("1e12") << "1e12" << true << 1e12;
+}
+
+/// A value typed into the constants panel at Return: one the graph cannot
+/// compute with is refused by name, the text stays, and the drawing, the
+/// undo list and the modified mark stay; a drag then starts from the value
+/// kept. A value taken is one step and the drag starts from it.
+void TestZrEditSteps::aTypedValueIsTakenOrRefused()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, taken);
+    QFETCH(double, value);
+    GraphWindow w({QStringLiteral("y=a x^2+b")});
+    ZrDraw5 &window = *w.window;
+    ZrDrawWidget *drawPage = page(window);
+    window.collection->repaint();
+    ZrConstantWidget *a = constantRow(window, 0);
+    QVERIFY(a && a->isVisibleTo(a->parentWidget()));
+    drawPage->setModified(false);
+    const auto constants = [drawPage] {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+            drawPage->constants.constant(i)->write(out);
+        return bytes;
+    };
+    const QByteArray before = constants();
+    const int start = w.groups();
+    const double step = a->constant()->delta();
+    ZrFakeInteraction &fake = ZrFakeInteraction::active();
+    fake.messages.clear();
+    QLineEdit *field = control<QLineEdit>(a, "value");
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(field->text(), typed);
+    if (!taken) {
+        QCOMPARE(fake.messages.size(), 1);
+        QCOMPARE(fake.messages.first().text,
+            QStringLiteral("a: \"%1\" cannot be used; type a number from -1000000000000 to "
+                           "1000000000000.")
+                .arg(typed));
+        QCOMPARE(fake.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(constants(), before);
+        QCOMPARE(w.groups(), start);
+        QVERIFY(!drawPage->isModified());
+        value = a->constant()->value();
+    } else {
+        QVERIFY(fake.messages.isEmpty());
+        QCOMPARE(a->constant()->value(), value);
+        QCOMPARE(w.groups(), start + 1);
+        QVERIFY(drawPage->isModified());
+    }
+    // A drag of two places moves a by two steps from the value.
     QSlider *slider = control<QSlider>(a, "valueSlider");
     slider->setSliderDown(true);
     QTest::qWait(ZrConstantWidget::emitInterval + 10);

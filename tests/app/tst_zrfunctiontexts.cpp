@@ -305,6 +305,28 @@ private slots:
         QTest::newRow("domain downwards")
             << "y=x^2;[3,1]"
             << "Not drawn: the domain holds no x (its first end is above its last)." << none;
+        // A domain end is a number or an infinity sign; a word no curve
+        // reads is refused by name, as in the relation.
+        for (const char *word : {"inf", "infinity", "nan"})
+            QTest::newRow(word) << QStringLiteral("y=x^2;[-2,%1)").arg(QLatin1String(word))
+                                << QStringLiteral("Not drawn: \"%1\" is not a function, a "
+                                                  "variable or a constant here.")
+                                       .arg(QLatin1String(word))
+                                << none;
+        QTest::newRow("empty end")
+            << "y=x^2;(,3)"
+            << "Not drawn: an end of the domain \"(,3)\" is not a number." << none;
+        QTest::newRow("end of constants")
+            << "y=x^2;(abc,3)" << QString() << QList<double> {4, 0.25, 9};
+        // An infinity on the wrong side holds no t or \u03b8.
+        QTest::newRow("t above infinity")
+            << QString::fromUtf16(u"x=t;y=t^2;t>\u221e")
+            << "Not drawn: the domain holds no t (its first end is above its last)." << none;
+        QTest::newRow("theta from infinity")
+            << QString::fromUtf16(u"r=2\u03b8;(\u221e,1)")
+            << QString::fromUtf16(
+                   u"Not drawn: the domain holds no \u03b8 (its first end is above its last).")
+            << none;
         QTest::newRow("two relations run together")
             << "y=x^2/9+y^2/4=1x*y=1"
             << "Not drawn: the relation has more than one relation sign." << none;

@@ -362,7 +362,13 @@ QString ZrGFunctionEntryPage::refusalText()
     else if (probe.textFault == TextFaultBrackets)
         judgedRefusal = tr("Not drawn: the brackets do not match.");
     else if (probe.textFault == TextFaultEmptyDomain)
-        judgedRefusal = tr("Not drawn: the domain holds no x (its first end is above its last).");
+        judgedRefusal = tr("Not drawn: the domain holds no %1 (its first end is above its last).")
+                            .arg(probe.components.kind() == KindParametric ? QStringLiteral("t")
+                                    : probe.components.isValidWithFlag9() ? QStringLiteral("\u03b8")
+                                                                          : QStringLiteral("x"));
+    else if (probe.textFault == TextFaultDomainEnd)
+        judgedRefusal
+            = tr("Not drawn: an end of the domain \"%1\" is not a number.").arg(probe.unknownWord);
     else if (probe.textFault == TextFaultRelations)
         judgedRefusal = tr("Not drawn: the relation has more than one relation sign.");
     else if (probe.textFault == TextFaultWord)

@@ -39,6 +39,9 @@ enum ZrTextFault : int {
     /// A word is no function, variable or constant of the text (sign(x),
     /// t in y = f(x)); ZrFunction5::unknownWord names it.
     TextFaultWord = 6,
+    /// An end of the typed domain is no number (1/0, an empty end);
+    /// ZrFunction5::unknownWord holds the domain as typed.
+    TextFaultDomainEnd = 7,
 };
 
 /// Why a program can have no value at a singular place: the part that
@@ -198,8 +201,11 @@ public:
     /// place, else as one letter, and each letter must be a slider constant,
     /// e, p or a variable of the curve (x and y; r and θ on a polar curve, t
     /// in a pair of relations, z and i in a complex relation). Empty when
-    /// every word reads.
-    static QString unknownWordOf(const QStringList &typed, bool pair);
+    /// every word reads. With anyCurve, only a word that no curve reads.
+    static QString unknownWordOf(const QStringList &typed, bool pair, bool anyCurve = false);
+    /// The first word of a typed domain that no curve reads ("inf", "nan");
+    /// the infinity sign is an end. Empty when every word reads.
+    static QString unknownDomainWordOf(const QString &typed);
     /// Sets TextFaultWord and unknownWord when the typed relations hold a
     /// word the language does not read and no other fault was found; true
     /// when it did.
@@ -529,11 +535,16 @@ public:
     bool valid = false;
     /// Why the typed text is refused (a ZrTextFault); set by compile.
     int textFault = TextFaultNone;
-    /// The word a TextFaultWord names, as typed.
+    /// The word a TextFaultWord names, or the domain a TextFaultDomainEnd
+    /// names, as typed.
     QString unknownWord;
     /// Whether the last domain parseDomain read was a bare interval written
     /// downwards (its ends exchanged).
     bool domainReversed = false;
+    /// Whether the last domain parseDomain read has an end that is no
+    /// number, or an infinite end on the side that leaves no number.
+    bool domainEndUnread = false;
+    bool domainInfiniteOutside = false;
     bool usesConstants = false;
     bool usesA = false;
     bool usesB = false;

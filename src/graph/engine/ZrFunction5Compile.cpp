@@ -804,7 +804,14 @@ QList<WordPiece> wordPieces(const QString &text, qsizetype &from)
 }
 } // namespace
 
-QString ZrFunction5::unknownWordOf(const QStringList &typed, bool pair)
+QString ZrFunction5::unknownDomainWordOf(const QString &typed)
+{
+    QString text = typed;
+    text.replace(QChar(0x221E), QLatin1Char(' '));
+    return unknownWordOf({text}, false, true);
+}
+
+QString ZrFunction5::unknownWordOf(const QStringList &typed, bool pair, bool anyCurve)
 {
     struct Word
     {
@@ -857,7 +864,9 @@ QString ZrFunction5::unknownWordOf(const QStringList &typed, bool pair)
         variables = QStringLiteral("xyt");
     const QString constants = QStringLiteral("abcdmep");
     // First a word that no curve reads, then a variable of another curve.
-    for (const QString &taken : {knownLetters, constants + variables}) {
+    const QStringList passes
+        = anyCurve ? QStringList {knownLetters} : QStringList {knownLetters, constants + variables};
+    for (const QString &taken : passes) {
         for (const Word &word : words) {
             for (const WordPiece &piece : word.pieces) {
                 if (!piece.readable)
@@ -1081,13 +1090,32 @@ void ZrFunction5::compileSteps(bool &overflowed)
     for (const ZrFunctionComponent &component : components.items)
         if (component.type() == ComponentGroup)
             parseDomain(scratch, component.text(), true);
-    parseDomain(scratch, components.nthOfType(ComponentDomain, 1).text(), true);
-    // A domain written downwards holds no x: refused, not turned round.
-    const bool emptyDomain = domainReversed && components.countOfType(ComponentDomain) > 0
-        && (components.kind() == KindExplicitY || components.kind() == KindExplicitX);
+    const ZrFunctionComponent typedDomain = components.nthOfType(ComponentDomain, 1);
+    parseDomain(scratch, typedDomain.text(), true);
+    const bool hasDomain = typedDomain.type() == ComponentDomain;
+    // A domain written downwards holds no x: refused, not turned round. An
+    // infinite end outside holds nothing for any curve.
+    const bool emptyDomain = hasDomain
+        && (domainInfiniteOutside
+            || (domainReversed
+                && (components.kind() == KindExplicitY || components.kind() == KindExplicitX)));
+    // Each end is a number or an infinity sign.
+    bool unreadDomain = false;
+    if (hasDomain && textFault == TextFaultNone) {
+        unknownWord = unknownDomainWordOf(typedDomain.sourceText());
+        if (!unknownWord.isEmpty()) {
+            textFault = TextFaultWord;
+            unreadDomain = true;
+        } else if (domainEndUnread) {
+            textFault = TextFaultDomainEnd;
+            unknownWord = typedDomain.sourceText().trimmed();
+            unreadDomain = true;
+        }
+    }
     if (emptyDomain && textFault == TextFaultNone)
         textFault = TextFaultEmptyDomain;
 
     // 10.
-    valid = !unread && currentProgram && !currentProgram->isEmpty() && !emptyDomain;
+    valid
+        = !unread && currentProgram && !currentProgram->isEmpty() && !emptyDomain && !unreadDomain;
 }

@@ -49,8 +49,12 @@ public:
     /// accepts only <, <=, >, >= with x on the right.
     void readInequality(ZrDomain &range, int variable, bool numberLine, bool *pointExcluded) const;
 
+    /// Whether an end did not evaluate.
+    bool endUnread() const { return unread; }
+
 private:
-    /// The value of instructions from..to; false when it does not evaluate.
+    /// The value of instructions from..to; false (and endUnread) when it
+    /// does not evaluate.
     bool valueOf(int from, int to, double &value) const;
     bool isExactly(int from, int to, int variable) const
     {
@@ -74,15 +78,20 @@ private:
     const QString &typed;
     double radiansPerUnit;
     const ZrConstantSet *constants;
+    mutable bool unread = false;
 };
 
 bool RangeReader::valueOf(int from, int to, double &value) const
 {
     ZrExecArray part = ZrExecArray::slice(program, from, to);
-    if (!ZrFunction5::toPostfix(part, false))
-        return false;
-    value = ZrFunction5::evaluateProgram(part, 0.0, zrNotGivenValue, radiansPerUnit, constants);
-    return value != zrMissingValue;
+    // An empty end is no number.
+    if (from <= to && ZrFunction5::toPostfix(part, false)) {
+        value = ZrFunction5::evaluateProgram(part, 0.0, zrNotGivenValue, radiansPerUnit, constants);
+        if (value != zrMissingValue && !std::isnan(value))
+            return true;
+    }
+    unread = true;
+    return false;
 }
 
 bool RangeReader::readBareInterval(ZrDomain &range, bool withTexts) const
@@ -352,10 +361,17 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     result.variable = rangeVariable(scratch);
     const RangeReader reader(scratch, text, 1.0 / unitsPerRadian(), options.constants);
     domainReversed = false;
+    domainEndUnread = domainInfiniteOutside = false;
     if (result.variable == 14) {
         result.valid = false;
     } else if (result.variable == 0) {
-        if (reader.readBareInterval(result, true) && reorder && result.end < result.start) {
+        // An infinity on the wrong side is not turned round.
+        const auto outside = [&result] {
+            return (std::isinf(result.start) && result.start > 0)
+                || (std::isinf(result.end) && result.end < 0);
+        };
+        if (reader.readBareInterval(result, true) && reorder && result.end < result.start
+            && !outside()) {
             std::swap(result.start, result.end);
             std::swap(result.startText, result.endText);
             std::swap(result.lowEndKind, result.highEndKind);
@@ -364,10 +380,9 @@ bool ZrFunction5::parseDomain(ZrDomain &result, const QString &text, bool reorde
     } else {
         reader.readInequality(result, result.variable, false, nullptr);
     }
-    // Nothing lies above +∞ or below -∞: a domain that holds no x, as
-    // one written downwards.
-    if (!unboundInfiniteEnds(result, defaults))
-        domainReversed = true;
+    domainEndUnread = reader.endUnread();
+    // Nothing lies above +∞ or below -∞: a domain that holds nothing.
+    domainInfiniteOutside = !unboundInfiniteEnds(result, defaults);
     if (components.isValidWithFlag9() || components.kind() == KindParametric)
         result.lowEndKind = result.highEndKind = DomainEndNone;
     // Kept apart from the end kinds, which the clip to the plane rewrites.

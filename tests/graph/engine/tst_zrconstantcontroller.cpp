@@ -155,26 +155,29 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::newRow("fraction of pi") << "pi/2" << zrPi / 2;
         QTest::newRow("plain") << "2.5" << 2.5;
-        QTest::newRow("unreadable") << "abc" << zrMissingValue;
-        QTest::newRow("empty") << "" << zrMissingValue;
+        QTest::newRow("unreadable") << "abc" << 0.0;
+        QTest::newRow("empty") << "" << 0.0;
     }
     void readsTypedNumbers()
     {
         QFETCH(QString, text);
         QFETCH(double, value);
+        // 0: no number, refused; the value and the step stay 1.
+        const bool refused = value == 0;
         BoundPanel bound;
         QSignalSpy changed(bound.row(0), &ZrConstantWidget::constantChanged);
         BoundPanel::type(bound.form(0).value, text);
         ZrConstant *a = bound.set->constant(0);
-        QCOMPARE(a->value(), value);
-        QCOMPARE(a->centre(), value);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(a->value(), refused ? 1.0 : value);
+        QCOMPARE(a->centre(), refused ? 1.0 : value);
+        QCOMPARE(changed.count(), refused ? 0 : 1);
+        QCOMPARE(bound.form(0).value->text(), text);
 
-        // A typed step is stored as read, without a signal; one that is no
-        // number is refused and the step stays.
+        // A typed step is stored as read, without a signal.
+        const int emitted = changed.count();
         BoundPanel::type(bound.form(0).delta, text);
-        QCOMPARE(a->delta(), value == zrMissingValue ? 1.0 : value);
-        QCOMPARE(changed.count(), 1);
+        QCOMPARE(a->delta(), refused ? 1.0 : value);
+        QCOMPARE(changed.count(), emitted);
     }
 
     /// The typed step by the rule of every numeric field: at Return it is
@@ -231,6 +234,66 @@ private slots:
             QTest::qWait(ZrConstantWidget::emitInterval + 10);
             bound.row(2)->moveSlider(3);
             QCOMPARE(c->value(), 2 + 3 * *expected);
+        }
+    }
+
+    /// The typed value by the same rule: at Return it is taken as value and
+    /// centre and the slider then moves from it, or it is refused naming the
+    /// constant and the text, the text stays in the field, the set is
+    /// unchanged (no edit begins) and the slider moves from the value kept.
+    void valueTakesOrRefuses()
+    {
+        ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        for (const TypedText &typed : typedTexts()) {
+            const QString row = QStringLiteral("\"%1\"").arg(typed.text);
+            BoundPanel bound({0, 2});
+            ZrConstant *c = bound.set->constant(2);
+            c->setValue(2);
+            c->setCentre(2);
+            c->setDelta(0.5);
+            bound.row(2)->loadWidget();
+            const auto state = [&bound] {
+                QByteArray bytes;
+                QDataStream out(&bytes, QIODevice::WriteOnly);
+                for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+                    bound.set->constant(i)->write(out);
+                return bytes;
+            };
+            const QByteArray before = state();
+            QSignalSpy started(&bound.panel, &ZrConstantPanel::editStarted);
+            QSignalSpy changed(bound.row(2), &ZrConstantWidget::constantChanged);
+            fake.messages.clear();
+            const RowForm form = bound.form(2);
+            form.value->setFocus();
+            form.value->setText(typed.text);
+            QTest::keyClick(form.value, Qt::Key_Return);
+            // A value the graph computes with: from -10^12 to 10^12.
+            std::optional<double> expected = readable(typed);
+            if (expected && !(*expected >= -1e12 && *expected <= 1e12))
+                expected.reset();
+            QCOMPARE(form.value->text(), typed.text);
+            double from = 2;
+            if (!fake.messages.isEmpty()) {
+                QVERIFY2(!expected, qPrintable(row + QStringLiteral(" was refused")));
+                QCOMPARE(fake.messages.size(), 1);
+                QVERIFY2(fake.messages.first().text.startsWith(QStringLiteral("c: \"") + typed.text
+                             + QStringLiteral("\" cannot be used; type a number from ")),
+                    qPrintable(fake.messages.first().text));
+                QVERIFY2(state() == before, qPrintable(row));
+                QCOMPARE(started.count(), 0);
+                QCOMPARE(changed.count(), 0);
+            } else {
+                QVERIFY2(expected, qPrintable(row + QStringLiteral(" was taken")));
+                QCOMPARE(c->value(), *expected);
+                QCOMPARE(c->centre(), *expected);
+                QCOMPARE(started.count(), 1);
+                QCOMPARE(changed.count(), 1);
+                from = *expected;
+            }
+            bound.row(2)->startSlider();
+            QTest::qWait(ZrConstantWidget::emitInterval + 10);
+            bound.row(2)->moveSlider(3);
+            QVERIFY2(c->value() == from + 1.5, qPrintable(row));
         }
     }
 

@@ -2,6 +2,7 @@
 #include "ZrFunction5.h"
 #include "ZrNumberLineInterval.h"
 #include "ZrTestApp.h"
+#include "ZrTypedTexts.h"
 
 #include <QApplication>
 
@@ -173,25 +174,137 @@ private slots:
         }
     }
 
+    /// Every text of the typed-text table as a domain end: a number is the
+    /// end (a scan of x against the inequality it means, written out here),
+    /// an infinity sign is no end, a domain that holds no x is refused as
+    /// empty, and a word or an empty end is refused by name.
+    void domainEndsOverTypedTexts()
+    {
+        enum Form { FromTo3, Below, Above, AtLeast };
+        const struct
+        {
+            const char16_t *text;
+            Form form;
+        } forms[] = {{u"[%1,3)", FromTo3}, {u"x<%1", Below}, {u"(%1,\u221e)", Above},
+            {u"x\u2265%1", AtLeast}};
+        for (const TypedText &typed : typedTexts()) {
+            // The comma parts a domain's ends: no decimal comma there. abc is
+            // a\u00b7b\u00b7c, as in the relation: the window's test reads it.
+            if (typed.text.contains(u',') || typed.text == QLatin1String("abc"))
+                continue;
+            std::optional<double> end = typed.meaning;
+            // In a function text e is the constant, never an exponent: 1e300
+            // is 1\u00b7e\u00b7300 and 1e-300 is 1\u00b7e - 300 (mpmath, 30 digits),
+            // computed to within a rounding: no test next to them.
+            const bool exact = !typed.text.contains(u'e');
+            if (typed.text == QLatin1String("1e300"))
+                end = 815.484548537713570608086241406;
+            else if (typed.text == QLatin1String("1e-300"))
+                end = -297.281718171540954764639712529;
+            for (const auto &form : forms) {
+                const QString text = QStringLiteral("y=x^2-8;")
+                    + QString::fromUtf16(form.text).replace(QStringLiteral("%1"), typed.text);
+                ZrEnginePlane grid;
+                ZrFunction5 function;
+                grid.compiled(function, text)->recalculate();
+                const QByteArray row = text.toUtf8();
+                if (!end) {
+                    QVERIFY2(!function.valid, row);
+                    if (typed.text.trimmed().isEmpty()) {
+                        // "x<" has an empty side, as a relation would.
+                        QVERIFY2(function.textFault == TextFaultDomainEnd
+                                || function.textFault == TextFaultEmptySide,
+                            row);
+                    } else {
+                        QCOMPARE(function.textFault, int(TextFaultWord));
+                        QCOMPARE(function.unknownWord, typed.text);
+                    }
+                    continue;
+                }
+                const double a = *end;
+                const bool empty = (form.form == FromTo3 && a > 3)
+                    || (form.form == Below && std::isinf(a) && a < 0);
+                if (empty) {
+                    QVERIFY2(!function.valid, row);
+                    QCOMPARE(function.textFault, int(TextFaultEmptyDomain));
+                    continue;
+                }
+                QVERIFY2(function.valid && function.textFault == TextFaultNone, row);
+                const auto holds = [&form, a](double x) {
+                    switch (form.form) {
+                    case FromTo3:
+                        return x >= a && x < 3;
+                    case Below:
+                        return x < a;
+                    case Above:
+                        return x > a;
+                    case AtLeast:
+                        return x >= a;
+                    }
+                    return false;
+                };
+                QVector<double> xs;
+                // The ends and their neighbours, where the curve is computed.
+                if (exact && std::abs(a) < 1e5)
+                    xs << a << std::nextafter(a, -1e9) << std::nextafter(a, 1e9);
+                for (int k = -400; k <= 400; ++k)
+                    xs << k / 40.0;
+                for (double x : xs)
+                    QVERIFY2(function.inDomain(x) == holds(x),
+                        qPrintable(QStringLiteral("%1 at x = %2").arg(text).arg(x, 0, 'g', 17)));
+            }
+        }
+    }
+
     /// An infinite end on the side that leaves no number: a domain that
     /// holds no x, refused as one written downwards.
     void infiniteEndOnTheWrongSide_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::newRow("start +inf") << QString::fromUtf16(u"(\u221e,1)");
-        QTest::newRow("end -inf") << QString::fromUtf16(u"[1,-\u221e)");
-        QTest::newRow("x > inf") << QString::fromUtf16(u"x>\u221e");
-        QTest::newRow("x < -inf") << QString::fromUtf16(u"x<-\u221e");
-        QTest::newRow("both -inf") << QString::fromUtf16(u"(-\u221e,-\u221e)");
+        QTest::newRow("start +inf") << QString::fromUtf16(u"y=x;(\u221e,1)");
+        QTest::newRow("end -inf") << QString::fromUtf16(u"y=x;[1,-\u221e)");
+        QTest::newRow("x > inf") << QString::fromUtf16(u"y=x;x>\u221e");
+        QTest::newRow("x < -inf") << QString::fromUtf16(u"y=x;x<-\u221e");
+        QTest::newRow("both -inf") << QString::fromUtf16(u"y=x;(-\u221e,-\u221e)");
+        // Parametric and polar curves alike.
+        QTest::newRow("t > inf") << QString::fromUtf16(u"x=t;y=t^2;t>\u221e");
+        QTest::newRow("t from +inf") << QString::fromUtf16(u"x=t;y=t^2;(\u221e,1)");
+        QTest::newRow("t < -inf") << QString::fromUtf16(u"x=t;y=t^2;t<-\u221e");
+        QTest::newRow("theta from +inf") << QString::fromUtf16(u"r=2\u03b8;(\u221e,1)");
+        QTest::newRow("theta > inf") << QString::fromUtf16(u"r=2\u03b8;\u03b8>\u221e");
     }
     void infiniteEndOnTheWrongSide()
     {
         QFETCH(QString, text);
         ZrEnginePlane grid;
         ZrFunction5 function;
-        grid.compiled(function, QStringLiteral("y=x;") + text);
+        grid.compiled(function, text);
         QVERIFY(!function.valid);
         QCOMPARE(function.textFault, int(TextFaultEmptyDomain));
+    }
+
+    /// A parametric or polar domain written downwards is still turned round;
+    /// one with an infinity on the open side keeps the default there.
+    void curvesKeepTheirDomainsOtherwise_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("end");
+        QTest::newRow("t downwards") << "x=t;y=t^2;(5,1)" << 1.0 << 5.0;
+        QTest::newRow("theta downwards") << QString::fromUtf16(u"r=2\u03b8;(3,1)") << 1.0 << 3.0;
+        QTest::newRow("t to inf") << QString::fromUtf16(u"x=t;y=t^2;(2,\u221e)") << 2.0 << 20.0;
+    }
+    void curvesKeepTheirDomainsOtherwise()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, start);
+        QFETCH(double, end);
+        ZrEnginePlane grid;
+        ZrFunction5 function;
+        grid.compiled(function, text);
+        QVERIFY(function.valid);
+        QCOMPARE(function.domain.start, start);
+        QCOMPARE(function.domain.end, end);
     }
 
     void notEqualExcludesOnePoint()

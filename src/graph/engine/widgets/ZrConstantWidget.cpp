@@ -10,12 +10,6 @@
 #include <QIcon>
 
 namespace {
-/// A typed number: fractions, pi and e read; anything else the sentinel.
-double typedNumber(const QString &text)
-{
-    return parseFractionText(text, true);
-}
-
 /// The field shows six decimals: a smaller step would show as 0.
 constexpr double smallestDelta = 0.000001;
 /// The widest range reaches 30 steps either side of its centre; 30 of these
@@ -25,6 +19,14 @@ constexpr double largestDelta = 10000000000;
 ZrFieldRange deltaRange()
 {
     return ZrFieldRange::from(smallestDelta, largestDelta);
+}
+
+/// The values the graph computes with.
+constexpr double largestValue = 1000000000000;
+
+ZrFieldRange valueRange()
+{
+    return ZrFieldRange::from(-largestValue, largestValue);
 }
 } // namespace
 
@@ -102,7 +104,12 @@ void ZrConstantWidget::animateTick(int i)
 void ZrConstantWidget::startSlider()
 {
     emit editStarted();
-    sliderBase = typedNumber(ui->value->text());
+    // The typed value where it is one; a refused text starts from the value kept.
+    const std::optional<double> typed = readTypedNumber(ui->value->text());
+    if (typed && valueRange().holds(*typed))
+        sliderBase = *typed;
+    else if (ZrConstant *c = constant())
+        sliderBase = c->value();
 }
 
 void ZrConstantWidget::moveSlider(int position)
@@ -161,10 +168,19 @@ void ZrConstantWidget::animate()
 void ZrConstantWidget::valueChanged()
 {
     ZrConstant *c = constant();
-    if (!c || constantSet->animating)
+    if (!c || constantSet->animating || refusing)
         return;
+    ZrFieldCheck check;
+    const std::optional<double> typed = check.number(ui->value, c->name(), valueRange());
+    if (!typed) {
+        // The message takes the focus: no second check as the field loses it.
+        refusing = true;
+        check.report(this);
+        refusing = false;
+        return;
+    }
     emit editStarted();
-    const double v = typedNumber(ui->value->text());
+    const double v = *typed;
     c->setValue(v);
     c->setCentre(v);
     emit constantChanged();

@@ -49,6 +49,8 @@ public slots:
     void resetSlider();
     void drawFamily();
     void animate();
+    /// The typed value, when it is a number from -10^12 to 10^12; else
+    /// refused by name through ZrInteraction, the value unchanged.
     void valueChanged();
     /// The typed step, when it is a number from 0.000001 to 10000000000;
     /// else refused by name through ZrInteraction, the step unchanged.
@@ -69,7 +71,7 @@ private:
     QPointer<ZrConstantSet> constantSet;
     QMetaObject::Connection tickConnection;
     double sliderBase = 0;
-    /// A refusal of the typed step is being shown.
+    /// A refusal of a typed value or step is being shown.
     bool refusing = false;
     QElapsedTimer moveWatch;
     QElapsedTimer emitWatch;
