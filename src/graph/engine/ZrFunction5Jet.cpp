@@ -174,7 +174,9 @@ ZrJet ZrFunction5::jetOfProgram(const ZrExecArray &program, double x, double y,
 {
     // The walk of the evaluation as written: the same stack, the same
     // operators on the values, each carrying its derivatives in x.
-    std::array<ZrJet, ZrExecStack::entryCount> entries;
+    // One stack for every run, as the evaluation's shared stack: clearing
+    // a new one would cost more than a short program.
+    static thread_local std::array<ZrJet, ZrExecStack::entryCount> entries;
     entries[0] = ZrJet::constant(0.0);
     int count = 0;
     ZrJet tos = ZrJet::constant(0.0);
