@@ -145,6 +145,34 @@ const SweepCase sweepCases[] = {
     {"tangent in degrees", "y=tan(x)", true, 8.2},
 };
 
+/// The functions whose recalculation is compared with earlier builds side
+/// by side ("recalculate/" cases of the same texts, the tangent on the
+/// degree plane).
+struct CostCase
+{
+    const char *text;
+    bool degrees;
+};
+const CostCase costCases[] = {
+    {"y=x^2", false},
+    {"y=sqrt(4-x^2)", false},
+    {"y=tan(x)", true},
+};
+
+void recalculateOnPlane(benchmark::State &state, CostCase cost)
+{
+    auto function = compiledOn(cost.text, cost.degrees ? &degreePlane() : nullptr);
+    if (!function->valid) {
+        state.SkipWithError("the function did not compile");
+        return;
+    }
+    const auto start = Clock::now();
+    for (auto _ : state)
+        function->recalculate();
+    state.counters["ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count()
+        / double(state.iterations());
+}
+
 /// sampleImplicit against the relation difference at each grid corner once
 /// and six times per crossing found.
 void implicitScaling(benchmark::State &state, const char *text)
@@ -193,6 +221,10 @@ const bool registered = [] {
     for (const char *text : typical)
         benchmark::RegisterBenchmark(
             (std::string("recalculate/") + text).c_str(), recalculateOne, text);
+    for (const CostCase &cost : costCases)
+        benchmark::RegisterBenchmark(
+            (std::string("recalculate/") + cost.text + (cost.degrees ? " in degrees" : "")).c_str(),
+            recalculateOnPlane, cost);
     benchmark::RegisterBenchmark("recalculate/ten functions", recalculateGraph);
     for (const SweepCase &sweep : sweepCases)
         benchmark::RegisterBenchmark(

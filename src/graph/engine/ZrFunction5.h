@@ -3,6 +3,7 @@
 #include "ZrDomain.h"
 #include "ZrExec.h"
 #include "ZrFunctionComponents.h"
+#include "ZrJet.h"
 #include "ZrOptionFunction4.h"
 #include "ZrPointOfInterest.h"
 #include "ZrSample.h"
@@ -267,9 +268,16 @@ public:
         }
         return true;
     }
-    /// Backward difference with step 1e-10; no sentinel check.
+    /// The current program's value at x with its first and second
+    /// derivatives, carried through every instruction (ZrFunction5Jet.cpp);
+    /// it fails where the value fails.
+    ZrJet jetAt(double x) const;
+    /// The jet of a program as evaluateProgram runs it as written.
+    static ZrJet jetOfProgram(const ZrExecArray &program, double x, double y, double radiansPerUnit,
+        const ZrConstantSet *constants);
+    /// The exact slope (jetAt); zrMissingValue where there is none.
     double derivativeAt(double x) const;
-    /// derivativeAt with the value at x already known (here).
+    /// derivativeAt; the value at x (here) is not needed.
     double derivativeAt(double x, double here) const;
     /// The tangent of the current program at x: central differences (one-
     /// sided at a domain end) extrapolated to a step of 0 from steps scaled
@@ -300,9 +308,10 @@ public:
     double nearestParameter(ZrVector value);
     /// tangentAt's slope where it is finite; derivativeAt otherwise.
     double tangentSlopeAt(double x) const;
-    /// Forward second difference with the stored steps.
+    /// The exact second derivative (jetAt); zrMissingValue where there is
+    /// none.
     double secondDerivativeAt(double x) const;
-    /// secondDerivativeAt with the value at x already known (here).
+    /// secondDerivativeAt; the value at x (here) is not needed.
     double secondDerivativeAt(double x, double here) const;
     /// y at x for y = f(x) and x = f(y) (Newton); zrDivisorLimit otherwise.
     double valueAt(double x) const;

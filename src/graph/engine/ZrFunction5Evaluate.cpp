@@ -1598,29 +1598,26 @@ ZrVector ZrFunction5::evaluateOnStack(double x, double y) const
     return ZrVector(x, evaluateProgram(*currentProgram, x, y, radiansPerUnit(), options.constants));
 }
 
-// Evaluating is free of side effects: the value at x may come first or be
-// known already.
 double ZrFunction5::derivativeAt(double x) const
 {
-    return derivativeAt(x, evaluate(x, zrNotGivenValue).y);
+    const double d = jetAt(x).first;
+    return std::isfinite(d) ? d : zrMissingValue;
 }
 
-double ZrFunction5::derivativeAt(double x, double here) const
+double ZrFunction5::derivativeAt(double x, double) const
 {
-    const double before = evaluate(x - derivativeStep, zrNotGivenValue).y;
-    return (here - before) / derivativeStep;
+    return derivativeAt(x);
 }
 
 double ZrFunction5::secondDerivativeAt(double x) const
 {
-    return secondDerivativeAt(x, evaluate(x, zrNotGivenValue).y);
+    const double d = jetAt(x).second;
+    return std::isfinite(d) ? d : zrMissingValue;
 }
 
-double ZrFunction5::secondDerivativeAt(double x, double here) const
+double ZrFunction5::secondDerivativeAt(double x, double) const
 {
-    const double far = evaluate(x + derivStepTwice, zrNotGivenValue).y;
-    const double near = evaluate(x + derivStep, zrNotGivenValue).y;
-    return (far - 2.0 * near + here) / derivStepSquared;
+    return secondDerivativeAt(x);
 }
 
 double ZrFunction5::valueAt(double x) const
@@ -1682,4 +1679,15 @@ bool ZrFunction5::satisfiesInequality(ZrVector point, bool asWritten)
         return false;
     const bool equal = fuzzyEqual(left, right, 0.0001);
     return greater ? (left >= right || equal) : (left <= right || equal);
+}
+
+double zrOperatorValue(int opcode, double a, double b, bool &failed)
+{
+    return arithmetic(opcode, a, b, failed);
+}
+
+double zrUnaryValue(int opcode, double v, double radiansPerUnit, bool &failed)
+{
+    applyUnary(opcode, v, radiansPerUnit, failed);
+    return v;
 }

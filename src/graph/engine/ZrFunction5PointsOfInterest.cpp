@@ -299,44 +299,7 @@ void ZrFunction5::searchExplicitCurve()
     // function has a value in its domain there.
     std::vector<ZrSample> &samples = currentSamples->samples;
     const auto f = [this](double x) { return valueInDomain(x); };
-    const auto slope = [&f](double x) {
-        const double h = 1e-6 * std::max(1.0, std::fabs(x));
-        return (f(x + h) - f(x - h)) / (2 * h);
-    };
-    // Curvature steps in proportion to the plane's angle unit near 0: a
-    // function of angles in degrees bends 57 times as slowly.
-    const double unit = unitsPerRadian();
-    const auto curvature = [&f, unit](double x) {
-        const double h = 1e-4 * std::max(unit, std::fabs(x));
-        return (f(x + h) - 2 * f(x) + f(x - h)) / (h * h);
-    };
-    // The curvature with the error of its step's square removed
-    // (Richardson), from steps ten times as long: a few more places of x
-    // where the curvature changes sign.
-    const auto fineCurvature = [&f, unit](double x) {
-        const double h = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
-        const double here = 2 * f(x);
-        const double near = (f(x + h) - here + f(x - h)) / (h * h);
-        const double far = (f(x + 2 * h) - here + f(x - 2 * h)) / (4 * h * h);
-        return (4 * near - far) / 3;
-    };
-    // The curvature's sign, 0 within the rounding of the values it takes
-    // (a straight stretch); 2 where there is no value. The curvature is left
-    // in bent.
-    const auto bending = [&f, unit](double x, double &bent) {
-        const double h = 1e-4 * std::max(unit, std::fabs(x));
-        const double here = f(x);
-        bent = (f(x + h) - 2 * here + f(x - h)) / (h * h);
-        const double noise = 16 * DBL_EPSILON * std::max(1.0, std::fabs(here)) / (h * h);
-        return !isValue(bent) ? 2 : std::fabs(bent) <= noise ? 0 : bent > 0 ? 1 : -1;
-    };
-    const auto bendingSign = [&bending](double x) {
-        double bent = 0.0;
-        return bending(x, bent);
-    };
     const bool ownRun = currentSamples->piece == currentPiece;
-    for (ZrSample &s : samples)
-        setSampleDerivatives(s, ownRun);
     const size_t n = samples.size();
     const auto hasValue = [&samples](size_t i) { return isValue(samples[i].point.y); };
     // f at sample i, taken from the sweep where it left that value there.
@@ -364,8 +327,6 @@ void ZrFunction5::searchExplicitCurve()
     };
 
     // Zeros: a sign change between neighbouring values, or a value of 0.
-    // Samples after a sign change across a point without a value (a pole).
-    std::vector<size_t> acrossGaps;
     for (size_t i = 0; i < n; ++i) {
         if (!hasValue(i))
             continue;
@@ -385,10 +346,8 @@ void ZrFunction5::searchExplicitCurve()
         double fl = sampleValue(i - 1), fh = sampleValue(i);
         if (signOf(fl) * signOf(fh) != -1)
             continue;
-        if (!narrowSignChange(f, low, high, fl, fh)) {
-            acrossGaps.push_back(i);
-            continue;
-        }
+        if (!narrowSignChange(f, low, high, fl, fh))
+            continue; // across a point without a value (a pole)
         const double x = std::fabs(fl) <= std::fabs(fh) ? low : high;
         // A pole or a jump changes the sign too, with no small value there.
         const double scale
@@ -473,71 +432,240 @@ void ZrFunction5::searchExplicitCurve()
             add(ZrVector(end, limit), endType, int(i));
     }
 
-    // Extremes: a value above or below both neighbours (corners included);
-    // the slope's sign change in between is bisected. At the run's ends a
-    // sign change of the slope between the first or last two samples counts
-    // too. An extreme on the axis is a zero as well (a double root).
-    // The function has no value at a hole (sin(x)/x at 0): the slope's
-    // sign change there is no extreme.
+    // Extremes and inflections are the sign changes of the exact slope and
+    // curvature (jets of the program at the samples). Between two samples
+    // the curvature's sign change is located first; on each side of it the
+    // slope is monotone, so its sign change there is the one extreme, and
+    // on each side of that the value's sign change the one zero: a close
+    // pair of zeros or extremes between two samples is found as samples
+    // are. A hole (sin(x)/x at 0) is no extreme, a pole no inflection.
     const auto atHole = [this](double x) {
         for (const ZrPointOfInterest &p : pointsOfInterest)
             if (p.type == PoiHole && std::fabs(p.point.x - x) <= 1e-4 * std::max(1.0, std::fabs(x)))
                 return true;
         return false;
     };
-    // Between samples lowIndex and highIndex.
-    const auto refineExtreme = [&](size_t lowIndex, size_t highIndex, int sampleIndex) {
-        const double fLow = sampleValue(lowIndex), fHigh = sampleValue(highIndex);
-        double a = samples[lowIndex].point.x, b = samples[highIndex].point.x;
-        double slopeA = slope(a), slopeB = slope(b);
-        const int sa = signOf(slopeA), sb = signOf(slopeB);
-        if (sa == 2 || sb == 2 || sa == sb)
+    const auto jetOf = [this](double x) {
+        return inDomain(x) ? jetAt(x) : ZrJet {zrMissingValue, NAN, NAN};
+    };
+    const auto slopeOf = [&jetOf](double x) { return jetOf(x).first; };
+    const auto curvatureOf = [&jetOf](double x) { return jetOf(x).second; };
+    const auto zeroBetween = [&](double low, double high, double fl, double fh, int sampleIndex) {
+        if (signOf(fl) * signOf(fh) != -1 || !narrowSignChange(f, low, high, fl, fh))
             return;
-        if (!narrowSignChange(slope, a, b, slopeA, slopeB))
+        // A jump changes the sign too, with no small value there.
+        const double scale = std::max({1.0, std::fabs(fl), std::fabs(fh)});
+        if (isValue(fl) && isValue(fh) && std::min(std::fabs(fl), std::fabs(fh)) <= 1e-9 * scale)
+            addZero(std::fabs(fl) <= std::fabs(fh) ? low : high, sampleIndex);
+    };
+    // Where the values run beyond their samples as no smooth point between
+    // them does, a pole: true where |f| grows without bound there or there
+    // is no value. A pole where the slope changes sign is marked (ln|x|,
+    // 1/x^2: one without a sign change of f, which the asymptotes' search
+    // passes by).
+    const auto poleBetween
+        = [&](double x, double y, double fLow, double fHigh, double spacing, bool mark) {
+              const double spread
+                  = std::max({std::fabs(fLow), std::fabs(fHigh), std::fabs(fHigh - fLow)});
+              if (isValue(y) && std::fabs(y) <= 4 * spread + 1)
+                  return false;
+              const double closest = 1e-12 * std::max(1.0, std::fabs(x));
+              if (!isUnboundedAt(x, spacing, closest))
+                  return !isValue(y);
+              if (mark && options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)) {
+                  const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
+                  if (at >= 0)
+                      pointsOfInterest[size_t(at)].exact = 1;
+              }
+              return true;
+          };
+    const auto addExtreme = [&](double x, const ZrJet &at, bool rising, double fLow, double fHigh,
+                                double spacing, int sampleIndex) {
+        const double y = at.value;
+        if (poleBetween(x, y, fLow, fHigh, spacing, true) || !isValue(y) || atHole(x))
             return;
-        const double x = (a + b) / 2;
-        const double y = f(x);
-        // Without a value there or beyond its samples by more than their
-        // differences, as no smooth extreme between them is: where |f|
-        // grows without bound there, a pole without a sign change (ln|x| at
-        // 0), no extreme.
-        const double sampled = samples[size_t(sampleIndex)].point.y;
-        const double spread = std::max(std::fabs(fLow - sampled), std::fabs(fHigh - sampled));
-        const double spacing = samples[highIndex].point.x - samples[lowIndex].point.x;
-        // Narrowed to the pole's last bits but for the slope step's
-        // rounding.
-        const double closest = 1e-12 * std::max(1.0, std::fabs(x));
-        if ((!isValue(y) || std::fabs(y - sampled) > 2 * spread)
-            && isUnboundedAt(x, spacing, closest)) {
-            if (options.showVerticalAsymptotes && isNewVerticalAsymptote(x, spacing)) {
-                const int at = addPointOfInterest(ZrVector(x, 0.0), PoiVerticalAsymptote, -1);
-                if (at >= 0)
-                    pointsOfInterest[size_t(at)].exact = 1;
-            }
-            return;
-        }
-        if (!isValue(y) || atHole(x))
-            return;
-        int type = PoiRejected;
-        if (y <= fLow && y <= fHigh)
-            type = PoiMinimum;
-        else if (y >= fLow && y >= fHigh)
-            type = PoiMaximum;
-        if (type == PoiRejected || known(type, x))
+        const int type = rising ? PoiMinimum : PoiMaximum;
+        if (known(type, x))
             return;
         add(ZrVector(x, y), type, sampleIndex);
-        const double scale = std::max({1.0, std::fabs(fLow), std::fabs(fHigh)});
-        if (std::fabs(y) <= 1e-9 * scale)
+        const double scale = std::max({std::fabs(fLow), std::fabs(fHigh)});
+        if (std::fabs(y) <= 1e-12 * scale || y == 0)
             addZero(x, sampleIndex);
     };
+    // Stationary: the slope is 0 against the function's own change over a
+    // sample spacing, not below a fixed threshold (e^(-x)sin(3x) far out).
+    const auto addInflection = [&](double x, const ZrJet &at, double fLow, double fHigh,
+                                   double spacing, int sampleIndex) {
+        const double y = at.value;
+        // A vertical tangent (x^(1/3) at 0) has no finite slope. The run's
+        // ends are no inflections (sin x in degrees at +-360 on that plane).
+        const bool atEnd = x <= std::max(samples.front().point.x, visibleStart)
+            || x >= std::min(samples.back().point.x, visibleEnd);
+        if (!isValue(y) || atEnd || poleBetween(x, y, fLow, fHigh, spacing, false))
+            return;
+        // A jump keeps its height as the step shrinks.
+        const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
+        const auto across = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
+        const double wide = across(jumpStep);
+        if (!(wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2))
+            return;
+        const double change = std::fabs(fHigh - fLow) + std::fabs(at.first) * spacing;
+        // Flat on both sides too: a corner's slope of 0 (|x^2-2x-3| at -1)
+        // is none.
+        const double near = 1e-9 * std::max(1.0, std::fabs(x));
+        const auto flatAt = [&](double t) {
+            const double d = slopeOf(t);
+            return std::fabs(d) * spacing <= 1e-9 * std::max(change, DBL_MIN) || d == 0;
+        };
+        const bool stationary = flatAt(x) && flatAt(x - near) && flatAt(x + near);
+        const int type = stationary ? PoiStationaryInflection : PoiInflection;
+        if (!known(PoiInflection, x) && !known(PoiStationaryInflection, x))
+            add(ZrVector(x, y), type, sampleIndex);
+    };
+    // The samples' slopes (and second derivatives) are their jets'.
+    std::vector<ZrJet> jets(n);
+    for (size_t i = 0; i < n; ++i) {
+        ZrSample &s = samples[i];
+        const ZrJet jet = jetAt(s.point.x);
+        s.slope = std::isfinite(jet.first) ? jet.first : zrMissingValue;
+        if (options.showSecondDerivative)
+            s.secondDerivative = std::isfinite(jet.second) ? jet.second : zrMissingValue;
+        jets[i] = inDomain(s.point.x) ? jet : ZrJet {zrMissingValue, NAN, NAN};
+    }
+    // Signs of the slope and the curvature, 0 within the rounding of the
+    // values they change over a spacing s (the slope of (x^2-1)/(x-1) is 1
+    // and its curvature 0 but for rounding); 2 where there is none.
+    const auto slopeSign = [](const ZrJet &j, double s) {
+        if (!isValue(j.value) || !std::isfinite(j.first))
+            return 2;
+        const double rounding = 64 * DBL_EPSILON * std::fabs(j.value);
+        return std::fabs(j.first) * s <= rounding ? 0 : j.first > 0 ? 1 : -1;
+    };
+    const auto curvatureSign = [](const ZrJet &j, double s) {
+        if (!isValue(j.value) || !std::isfinite(j.first) || !std::isfinite(j.second))
+            return 2;
+        const double rounding = 64 * DBL_EPSILON * (std::fabs(j.value) + std::fabs(j.first) * s);
+        return std::fabs(j.second) * s * s <= rounding ? 0 : j.second > 0 ? 1 : -1;
+    };
+    // Where a derivative changes sign across a point without a value, that
+    // point to its last bits (the sign alone decides, however large).
+    const auto poleAcross = [](const auto &derivative, double low, double high) {
+        const auto sign = [&derivative](double t) {
+            const double d = derivative(t);
+            return !std::isfinite(d) ? 2 : d > 0 ? 1 : d < 0 ? -1 : 0;
+        };
+        bisect(sign, low, high);
+        return low + (high - low) / 2;
+    };
+    const auto hasJet = [&jets](size_t i) {
+        return isValue(jets[i].value) && std::isfinite(jets[i].first)
+            && std::isfinite(jets[i].second);
+    };
+    for (size_t i = 0; i + 1 < n; ++i) {
+        if (!hasJet(i) || !hasJet(i + 1))
+            continue;
+        const double a = samples[i].point.x, b = samples[i + 1].point.x;
+        const double fa = jets[i].value, fb = jets[i + 1].value;
+        const double spacing = b - a;
+        // The pieces [a, c], [c, b] about the curvature's sign change c.
+        double cuts[3] = {a, b, b};
+        ZrJet cutJets[3] = {jets[i], jets[i + 1], jets[i + 1]};
+        int cutCount = 2;
+        double low = a, high = b, cl = jets[i].second, ch = jets[i + 1].second;
+        if (curvatureSign(jets[i], spacing) * curvatureSign(jets[i + 1], spacing) == -1) {
+            if (!narrowSignChange(curvatureOf, low, high, cl, ch)) {
+                // The curvature runs off: a vertical tangent where f has a
+                // value there (x^(1/3) at 0), else a pole or a gap.
+                const double c = poleAcross(curvatureOf, a, b);
+                addInflection(c, jetOf(c), fa, fb, spacing, int(i + 1));
+                continue;
+            }
+            const double c = std::fabs(cl) <= std::fabs(ch) ? low : high;
+            const ZrJet at = jetOf(c);
+            addInflection(c, at, fa, fb, spacing, int(i + 1));
+            if (at.value == 0)
+                addZero(c, int(i + 1));
+            cuts[1] = c;
+            cutJets[1] = at;
+            cutCount = 3;
+        }
+        for (int k = 0; k + 1 < cutCount; ++k) {
+            const double p = cuts[k], q = cuts[k + 1];
+            const ZrJet &jp = cutJets[k], &jq = cutJets[k + 1];
+            double sl = jp.first, sh = jq.first, lo = p, hi = q;
+            if (slopeSign(jp, spacing) * slopeSign(jq, spacing) != -1) {
+                zeroBetween(p, q, jp.value, jq.value, int(i + 1));
+                continue;
+            }
+            const bool rising = sl < 0;
+            if (!narrowSignChange(slopeOf, lo, hi, sl, sh)) {
+                poleBetween(
+                    oddPoleNear(poleAcross(slopeOf, p, q)), zrMissingValue, fa, fb, spacing, true);
+                continue;
+            }
+            const double e = std::fabs(sl) <= std::fabs(sh) ? lo : hi;
+            const ZrJet at = jetOf(e);
+            addExtreme(e, at, rising, fa, fb, spacing, int(i + 1));
+            if (isValue(at.value)) {
+                zeroBetween(p, e, jp.value, at.value, int(i + 1));
+                zeroBetween(e, q, at.value, jq.value, int(i + 1));
+            }
+        }
+    }
+    // A slope or curvature within its rounding on a stretch of samples
+    // between opposite signs (about a flat inflection of (x-h)^9): its sign
+    // change is narrowed between the stretch's neighbours.
+    for (const bool second : {false, true}) {
+        size_t last = n;
+        int lastSign = 0;
+        // A stretch of more than one sample where it is 0 exactly is flat
+        // (the flat extremes below) or straight (it bends nowhere).
+        bool exactlyFlat = true;
+        int stretch = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            if (!hasJet(i) || !hasJet(i + 1)) {
+                last = n;
+                continue;
+            }
+            const double spacing = samples[i + 1].point.x - samples[i].point.x;
+            const int sign = second ? curvatureSign(jets[i], spacing) : slopeSign(jets[i], spacing);
+            if (sign == 0) {
+                exactlyFlat = exactlyFlat && (second ? jets[i].second : jets[i].first) == 0;
+                ++stretch;
+                continue;
+            }
+            const bool flatStretch = exactlyFlat && stretch > 1;
+            exactlyFlat = true;
+            stretch = 0;
+            if (last < n && i > last + 1 && sign == -lastSign && !flatStretch) {
+                const double fLow = jets[last].value, fHigh = jets[i].value;
+                double low = samples[last].point.x, high = samples[i].point.x;
+                double vl = second ? jets[last].second : jets[last].first;
+                double vh = second ? jets[i].second : jets[i].first;
+                const bool narrowed = second ? narrowSignChange(curvatureOf, low, high, vl, vh)
+                                             : narrowSignChange(slopeOf, low, high, vl, vh);
+                if (narrowed) {
+                    const double x = std::fabs(vl) <= std::fabs(vh) ? low : high;
+                    if (second)
+                        addInflection(x, jetOf(x), fLow, fHigh, spacing, int(i));
+                    else
+                        addExtreme(x, jetOf(x), lastSign < 0, fLow, fHigh, spacing, int(i));
+                }
+            }
+            last = i;
+            lastSign = sign;
+        }
+    }
+
+    // A flat extreme: a run of equal samples above or below both
+    // neighbours, shown by its ends where the curve is continuous there (the
+    // corners of abs(x-2)+abs(x+1)), never inside.
     for (size_t i = 1; i + 1 < n; ++i) {
         if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1))
             continue;
         const double before = samples[i - 1].point.y, y = samples[i].point.y;
-        // Inside a flat run: neither above nor below the sample before.
-        if (y == before)
+        if (y == before || samples[i + 1].point.y != y)
             continue;
-        // A flat run: the neighbour after it decides.
         size_t next = i + 1;
         while (next + 1 < n && hasValue(next) && samples[next].point.y == y)
             ++next;
@@ -550,17 +678,10 @@ void ZrFunction5::searchExplicitCurve()
             const double v = f(x);
             return isValue(v) && std::fabs(v - y) <= 8 * DBL_EPSILON * std::max(1.0, std::fabs(y));
         };
-        // Equal values on both sides of a strict extreme (sin x in degrees
-        // at -270.72 and -269.28) are no flat stretch: the value between
-        // them is another.
-        if (next == i + 1
-            || !flat(samples[i].point.x + (samples[i + 1].point.x - samples[i].point.x) / 2)) {
-            refineExtreme(i - 1, next, int(i));
+        if (!flat(samples[i].point.x + (samples[i + 1].point.x - samples[i].point.x) / 2)) {
             i = next - 1;
             continue;
         }
-        // A flat extreme: shown by its ends where the curve is continuous
-        // there (the corners of abs(x-2)+abs(x+1)), never inside.
         const int type = y < before ? PoiMinimum : PoiMaximum;
         for (const bool left : {true, false}) {
             double in = samples[left ? i : next - 1].point.x;
@@ -579,28 +700,20 @@ void ZrFunction5::searchExplicitCurve()
         i = next - 1;
     }
     if (n >= 2) {
-        for (const size_t first : {size_t(0), n - 2}) {
-            if (!hasValue(first) || !hasValue(first + 1))
-                continue;
-            const double a = samples[first].point.x, b = samples[first + 1].point.x;
-            const int sa = signOf(slope(a)), sb = signOf(slope(b));
-            if (sa != 2 && sb != 2 && sa != 0 && sb != 0 && sa != sb)
-                refineExtreme(first, first + 1, int(first));
-        }
         // An extreme on a run's end sample itself (cos(3x) in degrees at
         // -360 and 360): the slope there is within its rounding and has
         // opposite signs a spacing beyond and at the neighbour.
         for (const bool first : {true, false}) {
             const size_t end = first ? 0 : n - 1, inside = first ? 1 : n - 2;
             const double x = samples[end].point.x, y = sampleValue(end);
-            if (!hasValue(inside) || !isValue(y))
+            if (!hasJet(inside) || !hasJet(end))
                 continue;
-            const double h = 1e-6 * std::max(1.0, std::fabs(x));
-            const double rounding = 16 * DBL_EPSILON * std::max(1.0, std::fabs(y)) / h;
-            if (!(std::fabs(slope(x)) <= rounding))
+            const double spacing = std::fabs(samples[inside].point.x - x);
+            const double change = std::fabs(jets[inside].value - y);
+            if (!(std::fabs(jets[end].first) * spacing <= 1e-9 * std::max(change, DBL_MIN)))
                 continue;
-            const double beyond = slope(x - (samples[inside].point.x - x));
-            const double within = slope(samples[inside].point.x);
+            const double beyond = slopeOf(x - (samples[inside].point.x - x));
+            const double within = jets[inside].first;
             const double before = first ? beyond : within, after = first ? within : beyond;
             if (signOf(before) * signOf(after) != -1)
                 continue;
@@ -609,151 +722,6 @@ void ZrFunction5::searchExplicitCurve()
                 add(ZrVector(x, y), type, int(end));
                 if (std::fabs(y) <= 1e-9 * std::max(1.0, std::fabs(sampleValue(inside))))
                     addZero(x, int(end));
-            }
-        }
-    }
-
-    // Inflections: the chords' slopes turn from rising to falling; the
-    // curvature's sign change in between is narrowed and must be there.
-    const auto chord = [&samples](size_t i) {
-        return (samples[i + 1].point.y - samples[i].point.y)
-            / (samples[i + 1].point.x - samples[i].point.x);
-    };
-    int bendSign = 0;
-    size_t bendFrom = 0;
-    for (size_t i = 1; i + 1 < n; ++i) {
-        if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1)) {
-            bendSign = 0;
-            continue;
-        }
-        const double before = chord(i - 1), after = chord(i);
-        const double change = after - before;
-        if (!(std::fabs(change) > 1e-9 * std::max({1.0, std::fabs(before), std::fabs(after)})))
-            continue;
-        const int sign = change > 0 ? 1 : -1;
-        const bool turns = bendSign != 0 && sign != bendSign;
-        const size_t turnFrom = bendFrom;
-        bendSign = sign;
-        bendFrom = i - 1;
-        if (!turns)
-            continue;
-        // A turn across a pole: the curvature's sign changes where its
-        // differences straddle the pole, and a narrowing meets the pole there.
-        if (std::any_of(acrossGaps.begin(), acrossGaps.end(),
-                [turnFrom, i](size_t gap) { return gap > turnFrom && gap <= i + 1; }))
-            continue;
-        const double a = samples[turnFrom].point.x, b = samples[i + 1].point.x;
-        double bentA = 0.0, bentB = 0.0;
-        const int sa = bending(a, bentA), sb = bending(b, bentB);
-        if (sa * sb != -1)
-            continue;
-        // Bisected from each side to where the curvature's sign stops being
-        // that side's; x is the middle of the stretch between, where the
-        // curvature is within its rounding (x^5-x-1 at 0). NaN where a
-        // midpoint has no value (a pole).
-        const auto edge = [&bendingSign](double from, double to, int sign) {
-            for (int step = 0; step < 200; ++step) {
-                const double m = from + (to - from) / 2;
-                if (m == from || m == to)
-                    break;
-                const int at = bendingSign(m);
-                if (at == 2)
-                    return std::nan("");
-                (at == sign ? from : to) = m;
-            }
-            return from;
-        };
-        // The sign change of the curvature itself narrowed to the last bits
-        // (none where it meets a point without a value); kept where the
-        // curvature leaves its rounding within 1e-6 on both sides, else the
-        // stretch's middle.
-        // To where the finer curvature takes over.
-        const double coarse = 1e-7 * std::max(unit, std::fabs(a));
-        double low = a, high = b;
-        if (!narrowSignChange(curvature, low, high, bentA, bentB, coarse))
-            continue;
-        const double middle = (low + high) / 2;
-        const double near = 1e-6 * std::max(1.0, std::fabs(middle));
-        const bool sharp = bendingSign(middle - near) * bendingSign(middle + near) == -1;
-        // Only where the curvature changes sign beside x and the curve is
-        // continuous: a flat stretch or a jump bends nowhere.
-        const double beside = std::fabs(samples[i + 1].point.x - samples[i].point.x) / 2;
-        // A stretch within rounding that reaches beside either way from a
-        // point of it holds its middle's sides too (floor between its
-        // steps): it bends nowhere.
-        if (!sharp && bendingSign(middle) == 0 && bendingSign(middle - beside) == 0
-            && bendingSign(middle + beside) == 0)
-            continue;
-        double x = middle;
-        // The finer curvature's slope at x and its step; 0 where x was not
-        // narrowed on it.
-        double fineRising = 0.0, fineStep = 0.0;
-        if (sharp) {
-            // Moved to the finer curvature's zero by one secant step across
-            // a bracket about x widened until its sign differs at the ends:
-            // over so short a bracket the curvature is straight to within
-            // its rounding.
-            for (double reach = 4 * coarse; reach < beside; reach *= 8) {
-                const double lo = x - reach, hi = x + reach;
-                const double cl = fineCurvature(lo), ch = fineCurvature(hi);
-                if (!isValue(cl) || !isValue(ch))
-                    break;
-                if (signOf(cl) * signOf(ch) != -1)
-                    continue;
-                const double secant = lo + (hi - lo) * (cl / (cl - ch));
-                // Kept where the curvature is straight there: within its
-                // rounding at the step's end (not so where it is unbounded,
-                // as x^(1/3)'s).
-                if (secant > lo && secant < hi
-                    && std::fabs(fineCurvature(secant))
-                        <= 1e-3 * std::min(std::fabs(cl), std::fabs(ch))) {
-                    x = secant;
-                    fineRising = std::fabs(ch - cl) / (2 * reach);
-                    fineStep = 1e-3 * std::max(unit, std::sqrt(std::fabs(x) * unit));
-                }
-                break;
-            }
-            // Else the coarse sign change to its last bits.
-            if (fineStep == 0 && narrowSignChange(curvature, low, high, bentA, bentB))
-                x = (low + high) / 2;
-        } else {
-            // An edge without a value leaves no x.
-            const double fromA = edge(a, b, sa);
-            const double fromB = std::isnan(fromA) ? fromA : edge(b, a, sb);
-            if (std::isnan(fromB))
-                continue;
-            x = (fromA + fromB) / 2;
-        }
-        const double y = f(x);
-        const double s = slope(x);
-        const double jumpStep = 1e-7 * std::max(1.0, std::fabs(x));
-        const int below = bendingSign(x - beside), above = bendingSign(x + beside);
-        const bool bends = below * above == -1;
-        // A jump keeps its height as the step shrinks; a vertical
-        // tangent's (x^(1/3)) shrinks with it.
-        const auto across = [&f, x](double step) { return std::fabs(f(x + step) - f(x - step)); };
-        const double wide = across(jumpStep);
-        const bool continuous
-            = wide <= 1e-3 * std::max(1.0, std::fabs(y)) || across(jumpStep / 1000) < wide / 2;
-        if (isValue(y) && isValue(s) && bends && continuous) {
-            const int type = std::fabs(s) <= 1e-6 ? PoiStationaryInflection : PoiInflection;
-            if (!known(type, x)) {
-                const size_t before = pointsOfInterest.size();
-                add(ZrVector(x, y), type, int(i));
-                // x's error: the finer curvature's rounding (each value's
-                // own and that of its position, times its coefficients'
-                // sum) over its slope. Twice that through the slope, and
-                // y's own rounding, within a tenth of the last place shown.
-                const double rounding
-                    = DBL_EPSILON * (std::fabs(y) + std::fabs(x) * std::fabs(s)) * 17 / 3;
-                const double xError
-                    = fineRising > 0 ? rounding / (fineStep * fineStep) / fineRising : 0.0;
-                const double yError = 2 * xError * std::fabs(s) + 4 * DBL_EPSILON * std::fabs(y);
-                if (pointsOfInterest.size() > before && xError > 0) {
-                    const double places = std::floor(std::log10(0.1 / yError));
-                    if (places < 10)
-                        pointsOfInterest.back().valuePlaces = qint8(std::max(0.0, places));
-                }
             }
         }
     }
