@@ -165,6 +165,14 @@ private slots:
         // The maximum and the minimum lie within three pixels of (0, 0).
         QTest::newRow("x^3-3x on -200..200, the extremes beside") << "y=x^3-3x"
                                                                   << "200" << 0.0 << 0.0 << origin;
+        // A parametric curve's points where it turns, in radians: the
+        // Lissajous curve's top at t = pi/6 and the circle's left side at
+        // t = pi.
+        QTest::newRow("x=sin(2t);y=sin(3t) at its top")
+            << "x=sin(2t);y=sin(3t)" << QString() << std::sqrt(3.0) / 2 << 1.0
+            << "Local Maximum ( (sr(3))/2 , 1 )";
+        QTest::newRow("the circle on its left") << "x=3cos(t);y=3sin(t)" << QString() << -3.0 << 0.0
+                                                << "x Intercept Turning Point ( -3 , 0 )";
         QTest::newRow("control: x^3-3x at its maximum")
             << "y=x^3-3x" << QString() << -1.0 << 2.0 << "Local Maximum ( -1 , 2 )";
     }

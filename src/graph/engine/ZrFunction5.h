@@ -636,6 +636,9 @@ private:
     static ZrVector mixedIntersection(
         const ZrFunction5 &explicitOne, const ZrFunction5 &inverseOne, double x, double y);
     void searchCurve();
+    /// searchCurve's axis crossings and turnings in x and in y of a
+    /// parametric curve, listed at the curve's points.
+    void searchParametricCurve();
     /// The sample's slope and (when shown) second derivative at its point;
     /// the differences start from its value where it was evaluated there
     /// and the run is the current piece's own (ownRun: a piece without a

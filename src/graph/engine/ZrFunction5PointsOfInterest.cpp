@@ -228,6 +228,10 @@ void ZrFunction5::setSampleDerivatives(ZrSample &s, bool ownRun) const
 void ZrFunction5::searchCurve()
 {
     setDifferenceSteps();
+    if (components.kind() == KindParametric) {
+        searchParametricCurve();
+        return;
+    }
     if (!options.plotAsPoints) {
         const double atZero = valueInDomain(0.0);
         addPointOfInterest(
@@ -287,6 +291,131 @@ void ZrFunction5::searchCurve()
                 addPointOfInterest(s.point, PoiInflection, int(i));
         }
         previousSlope = s.slope;
+    }
+}
+
+void ZrFunction5::searchParametricCurve()
+{
+    // Each point is found in t between the samples that bracket it and
+    // listed where the curve is at that t: a crossing of an axis (y = 0 a
+    // zero, x = 0 the value at x = 0) by bisection, a turning in y (a
+    // maximum or minimum) or in x (a turning point) by golden-section search
+    // on that coordinate.
+    const auto coordinate = [this](double t, bool ofY) {
+        const ZrVector p = parametricPoint(t);
+        return ofY ? p.y : p.x;
+    };
+    const auto inRun = [this](double t) { return t >= domain.start && t <= domain.end; };
+    const auto add = [this](ZrVector point, int type) {
+        for (const ZrPointOfInterest &p : pointsOfInterest)
+            if (p.type == type
+                && std::fabs(p.point.x - point.x) <= 1e-9 * std::max(1.0, std::fabs(point.x))
+                && std::fabs(p.point.y - point.y) <= 1e-9 * std::max(1.0, std::fabs(point.y)))
+                return;
+        const int at = addPointOfInterest(point, type, -1);
+        if (at >= 0)
+            pointsOfInterest[size_t(at)].exact = 1;
+    };
+    const auto addEnd = [this, &add](double t, int type) {
+        const ZrVector p = parametricPoint(t);
+        if (isValue(p.x) && isValue(p.y))
+            add(p, type);
+    };
+    auto bounded = [](int kind) { return kind == DomainEndClosed || kind == DomainEndOpen; };
+    if (bounded(domain.lowEndKind))
+        addEnd(domain.start, PoiDomainStart);
+    if (bounded(domain.highEndKind))
+        addEnd(domain.end, PoiDomainEnd);
+    if (!currentSamples)
+        return;
+    const std::vector<ZrSample> &samples = currentSamples->samples;
+    if (options.plotAsPoints) {
+        for (size_t i = 0; i < samples.size(); ++i)
+            if (samples[i].valid)
+                addPointOfInterest(samples[i].point, PoiPlottedPoint, int(i));
+        return;
+    }
+    const size_t n = samples.size();
+    for (const bool ofY : {true, false}) {
+        const auto at
+            = [&samples, ofY](size_t i) { return ofY ? samples[i].point.y : samples[i].point.x; };
+        const auto hasValue = [&](size_t i) {
+            return isValue(samples[i].point.x) && isValue(samples[i].point.y)
+                && inRun(samples[i].parameter);
+        };
+        const auto addCrossing = [&](double t) {
+            ZrVector p = parametricPoint(t);
+            if (!isValue(p.x) || !isValue(p.y))
+                return;
+            (ofY ? p.y : p.x) = 0.0;
+            add(p, ofY ? PoiZero : PoiValueAtZero);
+        };
+        for (size_t i = 0; i < n; ++i) {
+            if (!hasValue(i))
+                continue;
+            const double c = at(i);
+            if (c == 0) {
+                addCrossing(samples[i].parameter);
+                continue;
+            }
+            if (i == 0 || !hasValue(i - 1) || at(i - 1) == 0 || (at(i - 1) > 0) == (c > 0))
+                continue;
+            double low = samples[i - 1].parameter, high = samples[i].parameter;
+            const bool lowPositive = at(i - 1) > 0;
+            for (int step = 0; step < 200; ++step) {
+                const double middle = low + (high - low) / 2;
+                if (!(middle > low && middle < high))
+                    break;
+                const double v = coordinate(middle, ofY);
+                if (!isValue(v))
+                    break;
+                ((v > 0) == lowPositive ? low : high) = middle;
+            }
+            const double lowValue = coordinate(low, ofY), highValue = coordinate(high, ofY);
+            const double t = std::fabs(lowValue) <= std::fabs(highValue) ? low : high;
+            // A jump changes the sign too, with no small value there.
+            const double scale = std::max({1.0, std::fabs(at(i - 1)), std::fabs(c)});
+            if (std::min(std::fabs(lowValue), std::fabs(highValue)) <= 1e-9 * scale)
+                addCrossing(t);
+        }
+        for (size_t i = 1; i + 1 < n; ++i) {
+            if (!hasValue(i - 1) || !hasValue(i) || !hasValue(i + 1))
+                continue;
+            const double before = at(i - 1), here = at(i), after = at(i + 1);
+            const bool highest = here > before && here >= after;
+            const bool lowest = here < before && here <= after;
+            if (!highest && !lowest)
+                continue;
+            // Golden-section search for the extreme of the coordinate.
+            const double sign = highest ? -1.0 : 1.0;
+            const auto cost = [&](double t) { return sign * coordinate(t, ofY); };
+            const double ratio = (std::sqrt(5.0) - 1) / 2;
+            double a = samples[i - 1].parameter, b = samples[i + 1].parameter;
+            double c1 = b - ratio * (b - a), c2 = a + ratio * (b - a);
+            double f1 = cost(c1), f2 = cost(c2);
+            for (int step = 0; step < 200 && c1 < c2; ++step) {
+                if (f1 <= f2) {
+                    b = c2;
+                    c2 = c1;
+                    f2 = f1;
+                    c1 = b - ratio * (b - a);
+                    f1 = cost(c1);
+                } else {
+                    a = c1;
+                    c1 = c2;
+                    f1 = f2;
+                    c2 = a + ratio * (b - a);
+                    f2 = cost(c2);
+                }
+            }
+            const double t = f1 <= f2 ? c1 : c2;
+            if (!inRun(t))
+                continue;
+            const ZrVector p = parametricPoint(t);
+            if (!isValue(p.x) || !isValue(p.y))
+                continue;
+            add(p, ofY ? (highest ? PoiMaximum : PoiMinimum) : PoiTurningPoint);
+        }
     }
 }
 

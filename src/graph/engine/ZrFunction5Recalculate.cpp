@@ -143,7 +143,6 @@ void ZrFunction5::convertPointsOfInterest()
                 p.type = PoiPolarTurningPoint;
             }
             break;
-        case KindParametric:
         case KindImplicit:
             break;
         default:

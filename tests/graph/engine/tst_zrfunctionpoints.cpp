@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -907,6 +908,160 @@ private slots:
                 if (second)
                     QVERIFY2(sameBits(s.secondDerivative, function.secondDerivativeAt(at)),
                         qPrintable(QString::number(at)));
+            }
+        }
+    }
+
+    // The rule for parametric curves over a family: Lissajous curves
+    // x = sin(a t), y = sin(b t) and shifted circles and ellipses
+    // x = r cos(t) + h, y = s sin(t) + k, in radians and degrees. Every
+    // listed point lies on the curve (its distance from the closed form,
+    // least over a dense scan of t refined by golden-section search); a
+    // zero has y = 0, a value at 0 has x = 0, a maximum or minimum is where
+    // dy/dt = 0 with the sign of d2y/dt2 its kind says, a turning point is
+    // where dx/dt = 0; and every t of one turn where dx/dt or dy/dt of the
+    // closed form is 0 is listed.
+    void parametricPointsLieOnTheCurve_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("angles");
+        // x = p0 sin(p1 t) + p2 cos(p3 t) + p4, y = p5 sin(p6 t) + p7 cos(p8 t) + p9.
+        QTest::addColumn<QVector<double>>("form");
+        QList<QPair<QString, QVector<double>>> curves;
+        for (const int a : {1, 2, 3})
+            for (const int b : {1, 2, 3, 4})
+                curves.append({QStringLiteral("x=sin(%1t);y=sin(%2t)").arg(a).arg(b),
+                    {1, double(a), 0, 0, 0, 1, double(b), 0, 0, 0}});
+        for (const auto &[r, s, h, k] : QList<std::array<double, 4>> {
+                 {3, 3, 0, 0}, {3, 2, 0, 0}, {2, 3, 1, 0}, {1.5, 2.5, -1, 2}, {4, 1, 0.5, -0.5}}) {
+            const QString text = QStringLiteral("x=%1cos(t)+%2;y=%3sin(t)+%4")
+                                     .arg(r)
+                                     .arg(h)
+                                     .arg(s)
+                                     .arg(k)
+                                     .replace(QLatin1String("+-"), QLatin1String("-"));
+            curves.append({text, {0, 0, r, 1, h, s, 1, 0, 0, k}});
+        }
+        for (const auto &[text, form] : std::as_const(curves))
+            for (const int angles : {int(AngleSystemRadians), int(AngleSystemDegrees)})
+                QTest::newRow(qPrintable(text + (angles == AngleSystemRadians ? "" : " deg")))
+                    << text << angles << form;
+    }
+    void parametricPointsLieOnTheCurve()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, angles);
+        QFETCH(QVector<double>, form);
+        // The closed form in radians; order 0 the coordinate, 1 and 2 its
+        // derivatives.
+        const auto coordinate = [&form](int at, double t, int order) {
+            const double a = form[at], p = form[at + 1], b = form[at + 2], q = form[at + 3];
+            switch (order) {
+            case 0:
+                return a * std::sin(p * t) + b * std::cos(q * t) + form[at + 4];
+            case 1:
+                return a * p * std::cos(p * t) - b * q * std::sin(q * t);
+            default:
+                return -a * p * p * std::sin(p * t) - b * q * q * std::cos(q * t);
+            }
+        };
+        const auto distanceSquared = [&](double t, ZrVector p) {
+            const double dx = coordinate(0, t, 0) - p.x, dy = coordinate(5, t, 0) - p.y;
+            return dx * dx + dy * dy;
+        };
+        const double turn = 2 * M_PI;
+        const int scan = 20000;
+        // The parameters of the curve's points nearest p (more than one where
+        // the curve crosses itself there).
+        const auto nearest = [&](ZrVector p) {
+            QList<double> found;
+            for (int i = 0; i < scan; ++i) {
+                const double t = turn * i / scan, h = turn / scan;
+                const double here = distanceSquared(t, p);
+                if (here > distanceSquared(t - h, p) || here > distanceSquared(t + h, p))
+                    continue;
+                double a = t - h, b = t + h;
+                for (int step = 0; step < 100; ++step) {
+                    const double c1 = a + (b - a) * 0.381966, c2 = b - (b - a) * 0.381966;
+                    (distanceSquared(c1, p) <= distanceSquared(c2, p) ? b : a)
+                        = distanceSquared(c1, p) <= distanceSquared(c2, p) ? c2 : c1;
+                }
+                if (distanceSquared(a, p) < 1e-16)
+                    found << a;
+            }
+            return found;
+        };
+        ZrEnginePlane grid(QStringLiteral("-6"), QStringLiteral("6"), QStringLiteral("-6"),
+            QStringLiteral("6"), angles);
+        ZrFunction5 function;
+        grid.compiled(function, text)->recalculate();
+        QVERIFY(function.valid);
+        const auto describe = [](const ZrPointOfInterest &p) {
+            return QStringLiteral("kind %1 at (%2, %3)")
+                .arg(p.type)
+                .arg(p.point.x, 0, 'g', 17)
+                .arg(p.point.y, 0, 'g', 17);
+        };
+        const QList<int> kinds {PoiZero, PoiValueAtZero, PoiMaximum, PoiMinimum, PoiTurningPoint,
+            PoiDomainStart, PoiDomainEnd};
+        int listed = 0;
+        for (const ZrPointOfInterest &p : function.pointsOfInterest) {
+            if (p.type == PoiRejected)
+                continue;
+            QVERIFY2(kinds.contains(p.type), qPrintable(describe(p)));
+            ++listed;
+            const QList<double> at = nearest(p.point);
+            QVERIFY2(!at.isEmpty(), qPrintable(describe(p) + " is off the curve"));
+            if (p.type == PoiZero)
+                QVERIFY2(p.point.y == 0, qPrintable(describe(p)));
+            if (p.type == PoiValueAtZero)
+                QVERIFY2(p.point.x == 0, qPrintable(describe(p)));
+            if (p.type != PoiMaximum && p.type != PoiMinimum && p.type != PoiTurningPoint)
+                continue;
+            const int of = p.type == PoiTurningPoint ? 0 : 5;
+            bool turns = false;
+            for (const double t : at) {
+                const bool flat = std::fabs(coordinate(of, t, 1)) < 1e-6;
+                const double bend = coordinate(of, t, 2);
+                turns = turns
+                    || (flat
+                        && (p.type == PoiTurningPoint
+                            || (p.type == PoiMaximum ? bend < 0 : bend > 0)));
+            }
+            QVERIFY2(turns, qPrintable(describe(p) + " is no turning of its kind"));
+        }
+        QVERIFY(listed > 0);
+        // Every turning of one turn is listed: the closed form's derivative
+        // changes sign between scan points, refined by bisection. The
+        // turning coordinate is exact to rounding; the other moves with the
+        // search's step in t.
+        for (const int of : {0, 5}) {
+            for (int i = 0; i < scan; ++i) {
+                double low = turn * i / scan, high = turn * (i + 1) / scan;
+                if ((coordinate(of, low, 1) > 0) == (coordinate(of, high, 1) > 0))
+                    continue;
+                for (int step = 0; step < 100; ++step) {
+                    const double middle = (low + high) / 2;
+                    ((coordinate(of, middle, 1) > 0) == (coordinate(of, low, 1) > 0) ? low : high)
+                        = middle;
+                }
+                const ZrVector expected(coordinate(0, low, 0), coordinate(5, low, 0));
+                const double bend = coordinate(of, low, 2);
+                const int type = of == 0 ? int(PoiTurningPoint)
+                    : bend < 0           ? int(PoiMaximum)
+                                         : int(PoiMinimum);
+                bool found = false;
+                for (const ZrPointOfInterest &p : function.pointsOfInterest)
+                    found = found
+                        || (p.type == type
+                            && std::fabs(p.point.x - expected.x) < (of == 0 ? 1e-12 : 1e-6)
+                            && std::fabs(p.point.y - expected.y) < (of == 5 ? 1e-12 : 1e-6));
+                QVERIFY2(found,
+                    qPrintable(QStringLiteral("no kind %1 at (%2, %3), t = %4")
+                                   .arg(type)
+                                   .arg(expected.x, 0, 'g', 17)
+                                   .arg(expected.y, 0, 'g', 17)
+                                   .arg(low)));
             }
         }
     }
