@@ -422,8 +422,13 @@ void ZrMainWindow::deleteGraphic(ZrGraphicBase *page)
 
 void ZrMainWindow::editSelectAll()
 {
-    if (ZrGraphicBase *page = collection->currentGraphic())
-        page->selectAll();
+    ZrGraphicBase *page = collection->currentGraphic();
+    if (!page)
+        return;
+    page->selectAll();
+    // The keys that act on the selection (arrows, Delete) go to the page, as
+    // after a click on it, and not to a toolbar's field that had the focus.
+    collection->setFocus(Qt::OtherFocusReason);
 }
 
 void ZrMainWindow::editUndo()

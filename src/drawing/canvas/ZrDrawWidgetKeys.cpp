@@ -26,9 +26,9 @@ void ZrDrawWidget::keyPressEvent(QKeyEvent *event)
     }
     bool used = false;
     ZrFigure *first = firstSelected();
-    // A graph the last click selected takes the selection keys as a figure
-    // (a nudge moves it): the graph does not pan its axes as well, which
-    // would make a second undo step of the same key.
+    // A graph selected afresh (by the last click or Select All) takes the
+    // selection keys as a figure (a nudge moves it): the graph does not pan
+    // its axes as well, which would make a second undo step of the same key.
     const bool figureKey = selectionKey && pressedWithEmptySelection && first && first->isGraph();
     if (selectionCount() == 1 && first && first->isGraphLike() && !figureKey)
         used = first->graphKeyEvent(event, undoList(), &hoverAnnotation);

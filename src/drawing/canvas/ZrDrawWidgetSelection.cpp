@@ -202,6 +202,9 @@ void ZrDrawWidget::selectAll()
     lastCreated = nullptr;
     for (ZrFigure *figure : std::as_const(figures.items))
         selection.append(figure);
+    // A graph selected so takes the selection keys as a figure, as one a
+    // click has just selected.
+    pressedWithEmptySelection = true;
     selectionCentre = ZrVector(QRectF(selectionRect(0)).center());
     syncCurrentStyle();
     emit selectionChanged();
