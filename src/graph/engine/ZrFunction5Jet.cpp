@@ -35,7 +35,9 @@ inline double sign(double v)
 /// e^(b ln a) where the base is positive.
 ZrJet powerJet(const ZrJet &a, const ZrJet &b, bool &failed)
 {
-    const double g = zrOperatorValue(OpPower, a.value, b.value, failed);
+    // Squares are the evaluator's a * a; no call for the commonest power.
+    const double g
+        = b.value == 2.0 ? a.value * a.value : zrOperatorValue(OpPower, a.value, b.value, failed);
     if (b.first == 0.0 && b.second == 0.0) {
         const double p = b.value;
         double d1, d2;
@@ -67,21 +69,27 @@ ZrJet powerJet(const ZrJet &a, const ZrJet &b, bool &failed)
     return {g, noDerivative, noDerivative};
 }
 
+/// The values of + - * / are the evaluator's own expressions, written out
+/// here so that a sample's jet makes no call for them.
 ZrJet binaryJet(int opcode, const ZrJet &a, const ZrJet &b, bool &failed)
 {
-    const double g = zrOperatorValue(opcode, a.value, b.value, failed);
     switch (opcode) {
     case OpMultiply:
-        return {g, a.first * b.value + a.value * b.first,
+        return {a.value * b.value, a.first * b.value + a.value * b.first,
             a.second * b.value + 2 * a.first * b.first + a.value * b.second};
     case OpDivide: {
+        if (b.value == 0.0 || b.value >= zrDivisorLimit) {
+            failed = true;
+            return {zrMissingValue, noDerivative, noDerivative};
+        }
+        const double g = a.value / b.value;
         const double q1 = (a.first - g * b.first) / b.value;
         return {g, q1, (a.second - 2 * q1 * b.first - g * b.second) / b.value};
     }
     case OpAdd:
-        return {g, a.first + b.first, a.second + b.second};
+        return {a.value + b.value, a.first + b.first, a.second + b.second};
     case OpSubtract:
-        return {g, a.first - b.first, a.second - b.second};
+        return {a.value - b.value, a.first - b.first, a.second - b.second};
     default:
         return powerJet(a, b, failed);
     }
