@@ -191,6 +191,9 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::newRow("small y intercept")
             << QStringList {"y=0.0001"} << 0.0 << 0.0001 << "y Intercept ( 0 , 0.0001 )";
+        // The two crossings at -0.01 and 0.01 lie within the pointer's reach.
+        QTest::newRow("small crossing") << QStringList {"y=0.0001", "y=x^2"} << -0.01 << 0.0001
+                                        << "Point of Intersection ( -0.01 , 0.0001 )";
         QTest::newRow("a maximum beside a surd times pi")
             << QStringList {"y=sin(2x)+cos(x)"} << -2.13862569972354058 << 0.369008729828190496
             << "Local Maximum ( -2.1386 , 0.369 )";
