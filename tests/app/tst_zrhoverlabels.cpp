@@ -188,6 +188,35 @@ private slots:
         w.window->close();
     }
 
+    /// The pointer label shows a small coordinate's digits, not 0, and an
+    /// exact form only where it is the point's value (sin(2x)+cos(x)'s
+    /// maximum at -2.13862570, mpmath findroot, is no surd times pi).
+    void pointerLabelsShowTheValues_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("small y intercept")
+            << QStringList {"y=0.0001"} << 0.0 << 0.0001 << "y Intercept ( 0 , 0.0001 )";
+        // The two crossings at -0.01 and 0.01 lie within the pointer's reach.
+        QTest::newRow("small crossing") << QStringList {"y=0.0001", "y=x^2"} << -0.01 << 0.0001
+                                        << "Point of Intersection ( -0.01 , 0.0001 )";
+        QTest::newRow("a maximum beside a surd times pi")
+            << QStringList {"y=sin(2x)+cos(x)"} << -2.13862569972354058 << 0.369008729828190496
+            << "Local Maximum ( -2.1386 , 0.369 )";
+    }
+    void pointerLabelsShowTheValues()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        GraphWindow w(texts);
+        setPlane(w, true, QString());
+        QTEST(labelAt(w, x, y), "label");
+        w.window->close();
+    }
+
     /// Over curves and plane sizes, the label at each point the curve lists
     /// names exactly the kinds listed at the place it shows (the curves'
     /// distinct points lie at least 0.25 apart, so a place within 0.001 of

@@ -3,6 +3,8 @@
 
 #include "ZrAngle.h"
 #include "ZrExactNumber.h"
+#include "ZrExec.h"
+#include "ZrFunction5.h"
 #include "ZrLocaleSeparators.h"
 #include "ZrNumberText.h"
 #include "ZrOptionPlane5.h"
@@ -113,25 +115,69 @@ QString pointTemplate()
         .replace(QLatin1Char(','), ZrLocaleSeparators().listSeparator);
 }
 
-/// x as formatExactNumber writes it, the exact form only where its value
-/// agrees with x to three places beyond the decimals shown, about what the
-/// refinements find points to (an exact form 1e-7 from an extreme is
-/// another number).
-QString pointNumber(double x, int decimals, bool exact)
+/// The value of an exact form's text as the function compiler reads it;
+/// zrMissingValue where it reads none.
+double exactTextValue(const QString &text)
+{
+    ZrFunction5 reader;
+    ZrExecArray program;
+    reader.tokenize(ZrFunction5::evaluationText(text, true), program);
+    if (!ZrFunction5::toPostfix(program, false))
+        return zrMissingValue;
+    bool failed = false;
+    const double value
+        = ZrFunction5::evaluateProgram(program, 0.0, zrNotGivenValue, 1.0, nullptr, &failed);
+    return failed ? zrMissingValue : value;
+}
+
+/// Whether a denominator is a power of ten: such a fraction is its decimal.
+bool decimalDenominator(qint32 denominator)
+{
+    for (qint32 power = 10; power <= 1000000; power *= 10) {
+        if (denominator == power)
+            return true;
+    }
+    return false;
+}
+
+/// x to the places shown; where those would show none of its digits, a
+/// value taken at an exact place (the y intercept's) to six significant
+/// digits. A located place keeps the fixed places, which hide the residue
+/// of its location (tan x = x crosses x at 3.8e-9).
+QString plainPointNumber(double x, int decimals, bool atExactPlace)
+{
+    const int places = std::max(decimals, 0);
+    if (!atExactPlace || x == 0 || !std::isfinite(x)
+        || std::fabs(x) >= 0.5 * std::pow(10.0, -places))
+        return formatPlainNumber(x, places);
+    return formatPlainNumber(x, 5 - int(std::floor(std::log10(std::fabs(x)))));
+}
+
+/// The error the refinements leave a point's place with, relative above 1:
+/// they narrow to the double's last bits but for a difference step's
+/// rounding.
+constexpr double locationError = 1e-9;
+
+/// x with its exact form where one is asked for, recognised and its text's
+/// value equals x within the location's error, and within three places
+/// beyond the decimals shown (relative above 1: an exact form 1.8e-7 from
+/// an extreme is another number, whatever the places); otherwise
+/// plainPointNumber.
+QString pointNumber(double x, int decimals, bool exact, bool atExactPlace = false)
 {
     ZrExactNumber value;
-    if (exact && std::fabs(x) > 0.001 && recogniseExactNumber(x, value)) {
-        double exactValue = double(value.numerator) / value.denominator;
-        exactValue *= std::sqrt(double(value.radicand));
-        if (value.hasPi)
-            exactValue *= M_PI;
-        if (value.hasE)
-            exactValue *= M_E;
-        const double tolerance = std::pow(10.0, -(std::max(decimals, 0) + 3));
-        if (std::fabs(exactValue - x) > tolerance * std::max(1.0, std::fabs(x)))
-            exact = false;
+    if (exact && std::fabs(x) > 0.001 && recogniseExactNumber(x, value)
+        && !(value.radicand == 1 && !value.hasPi && !value.hasE
+            && decimalDenominator(value.denominator))) {
+        const QString text = exactNumberText(value);
+        const double exactValue = text.isEmpty() ? zrMissingValue : exactTextValue(text);
+        const double tolerance
+            = std::min(locationError, std::pow(10.0, -(std::max(decimals, 0) + 3)));
+        if (exactValue != zrMissingValue
+            && std::fabs(exactValue - x) <= tolerance * std::max(1.0, std::fabs(x)))
+            return text;
     }
-    return formatExactNumber(x, decimals, exact);
+    return plainPointNumber(x, decimals, atExactPlace);
 }
 
 constexpr double degreesPerRadian = 57.29577951;
@@ -232,7 +278,8 @@ QString ZrPointOfInterest::labelText(const ZrOptionPOI *options, int angleSystem
     switch (rule.form) {
     case FormPoint: {
         const int dy = valuePlaces >= 0 ? std::min(d, int(valuePlaces)) : d;
-        return pointTemplate().arg(pointNumber(px, d, exact), pointNumber(py, dy, exact));
+        return pointTemplate().arg(
+            pointNumber(px, d, exact), pointNumber(py, dy, exact, type == PoiValueAtZero));
     }
     case FormX:
         return QStringLiteral("x = %1").arg(pointNumber(px, d, exact));

@@ -123,8 +123,7 @@ private slots:
             << "10" << QStringList {"1 ( 0 , 1 )", "2 ( 1 , 0 )", "2 ( 3 , 0 )", "7 ( 2 , -1 )"};
         QTest::newRow("extreme near the edge")
             << QStringList {"y=-(x-9.99)^2+1"} << false << "-10"
-            << "10"
-            << QStringList {"1 ( 0 , -98.8001 )", "2 ( (899)/100 , 0 )", "6 ( (999)/100 , 1 )"};
+            << "10" << QStringList {"1 ( 0 , -98.8001 )", "2 ( 8.99 , 0 )", "6 ( 9.99 , 1 )"};
         QTest::newRow("exponential") << QStringList {"y=e^x-2"} << false << "-10"
                                      << "10" << QStringList {"1 ( 0 , -1 )", "2 ( 0.693147 , 0 )"};
         QTest::newRow("asymptotes of tan")

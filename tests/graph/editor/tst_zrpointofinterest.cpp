@@ -77,6 +77,7 @@ private slots:
     void hugeAngleReturnsAtOnce();
     void exactForms_data();
     void exactForms();
+    void shownDigitsAreTheValues();
     void valuePlacesLimitY_data();
     void valuePlacesLimitY();
     void encodeDecodeRoundTrip();
@@ -185,7 +186,8 @@ void TestPointOfInterest::obliqueAndAsymptotes_data()
     // Two places fewer than none would be -1, which means six.
     QTest::newRow("oblique 1 place") << 28 << 0.0 << -1.25 << 1 << "y = 1x + -1";
     QTest::newRow("oblique 0 places") << 28 << 0.0 << -1.25 << 0 << "y = 1x + -1";
-    QTest::newRow("vertical near 0") << 26 << 0.0004 << 0.0 << 4 << "x = 0";
+    QTest::newRow("vertical near 0") << 26 << 0.0004 << 0.0 << 4 << "x = 0.0004";
+    QTest::newRow("vertical nearer 0") << 26 << 0.00004 << 0.0 << 4 << "x = 0";
     QTest::newRow("horizontal") << 27 << 0.0 << 3.14159 << 2 << "y = 3.14";
     // Places read from a stream are kept within 0..10.
     QTest::newRow("damaged places") << 27 << 0.0 << 0.123456789012 << -100000000 << "y = 0";
@@ -265,6 +267,11 @@ void TestPointOfInterest::exactForms_data()
                              << "( 1.570796 , 1 )";
     QTest::newRow("half pi found to 1e-8") << M_PI / 2 + 1e-8 << 1.0 << "( 1.570796 , 1 )"
                                            << "( 1.570796 , 1 )";
+    // y=0.0001: its y intercept and its crossing with y=x^2.
+    QTest::newRow("small y intercept") << 0.0 << 0.0001 << "( 0 , 0.0001 )"
+                                       << "( 0 , 0.0001 )";
+    QTest::newRow("a hundredth is its decimal") << 0.01 << 0.0001 << "( 0.01 , 0.0001 )"
+                                                << "( 0.01 , 0.0001 )";
 }
 
 void TestPointOfInterest::exactForms()
@@ -274,6 +281,89 @@ void TestPointOfInterest::exactForms()
     const ZrPointOfInterest point = pointOf(PoiMaximum, x, y);
     QTEST(point.labelText(nullptr, AngleSystemRadians, true), "exactLabel");
     QTEST(point.labelText(nullptr, AngleSystemRadians, false), "plainLabel");
+}
+
+// Every coordinate from 1e-12 to 1e6 of either sign, at every places a
+// record gives: the text reads the value to half a unit of its last place;
+// a located x reads 0 only where the places show none of its digits (its
+// location's residue hides there), a value taken at 0 never; an exact form,
+// exact or off by a small relative amount, is shown exactly where it is
+// within 1e-9 and 1e-(places+3) (relative above 1), always where it is off by at
+// most 1e-10, and then as its own text. The
+// forms' values are computed here from their parts.
+void TestPointOfInterest::shownDigitsAreTheValues()
+{
+    const struct
+    {
+        const char *text;
+        double value;
+    } forms[] = {{"(pi)/2", M_PI / 2}, {"sr(2)", std::sqrt(2.0)}, {"(1)/3", 1.0 / 3},
+        {"(-1sr(19)sr(41)pi)/41", -std::sqrt(779.0) * M_PI / 41}, {"(2e)/3", 2 * M_E / 3},
+        {"(sr(3))/2", std::sqrt(3.0) / 2}, {"(5pi)/3", 5 * M_PI / 3}};
+    const double offsets[] = {0, 1e-13, -1e-11, 3e-10, -2e-9, 1e-7, -1.8e-7 / 2.1386, 1e-6};
+    int checked = 0;
+    for (int places = 0; places <= 10; ++places) {
+        ZrOptionPOI options;
+        options.dpLocalMax = places;
+        for (int k = -12; k <= 6; ++k) {
+            for (double m : {1.0, 1.5, 2.345678912, 9.87654321, 4.99999}) {
+                for (double sign : {1.0, -1.0}) {
+                    const double value = sign * m * std::pow(10.0, k);
+                    // A located x to the places; a y intercept's value,
+                    // taken at 0 itself, to its significant digits.
+                    for (const bool intercept : {false, true}) {
+                        const ZrPointOfInterest point = intercept
+                            ? pointOf(PoiValueAtZero, 0.0, value)
+                            : pointOf(PoiMaximum, value, 0.0);
+                        options.dpYIntercept = places;
+                        const QString label = point.labelText(&options, AngleSystemRadians, false);
+                        const QString shown
+                            = label.section(QLatin1Char(' '), intercept ? 3 : 1, intercept ? 3 : 1);
+                        bool read = false;
+                        const double back = shown.toDouble(&read);
+                        QVERIFY2(read && shown != QLatin1String("-0"), qPrintable(label));
+                        const int dot = int(shown.indexOf(QLatin1Char('.')));
+                        const int shownPlaces = dot < 0 ? 0 : int(shown.size()) - dot - 1;
+                        const bool hidden = std::fabs(value) < 0.5 * std::pow(10.0, -places);
+                        QVERIFY2((back == 0) == (hidden && !intercept), qPrintable(label));
+                        QVERIFY2(std::fabs(back - value)
+                                <= 0.5 * std::pow(10.0, -shownPlaces) * (1 + 1e-9)
+                                    + 1e-15 * std::fabs(value),
+                            qPrintable(
+                                label + QStringLiteral(" for ") + QString::number(value, 'g', 17)));
+                        // Six significant digits where the places show none.
+                        if (intercept && hidden)
+                            QVERIFY2(std::fabs(back - value) <= 5e-6 * std::fabs(value),
+                                qPrintable(label));
+                        ++checked;
+                    }
+                }
+            }
+        }
+        for (const auto &form : forms) {
+            for (double offset : offsets) {
+                const double value = form.value * (1 + offset);
+                const QString label
+                    = pointOf(PoiMaximum, value, 1.0).labelText(&options, AngleSystemRadians, true);
+                const QString shown = label.section(QLatin1Char(' '), 1, 1);
+                const bool within
+                    = std::fabs(value - form.value) <= std::min(1e-9, std::pow(10.0, -(places + 3)))
+                        * std::max(1.0, std::fabs(value));
+                // Far off, the recogniser's own tolerance may find no form.
+                const bool isExact = shown == QLatin1String(form.text);
+                QVERIFY2(isExact ? within : !(within && std::fabs(offset) <= 1e-10),
+                    qPrintable(label + QStringLiteral(" at places ") + QString::number(places)
+                        + QStringLiteral(" off by ") + QString::number(offset)));
+                if (!isExact) {
+                    const double back = shown.toDouble();
+                    QVERIFY2(std::fabs(back - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9),
+                        qPrintable(label));
+                }
+                ++checked;
+            }
+        }
+    }
+    QVERIFY(checked > 2000);
 }
 
 // A point's value places cut y's decimals, never x's, and never add any.
