@@ -61,9 +61,10 @@ std::unique_ptr<ZrFunction5> compiledOn(const char *text, ZrPlane5 *plane = null
     return function;
 }
 
-void recalculateOne(benchmark::State &state, const char *text)
+/// Recalculations of text compiled on plane (none: the default plane).
+void recalculateOn(benchmark::State &state, const char *text, ZrPlane5 *plane)
 {
-    auto function = compiledOn(text);
+    auto function = compiledOn(text, plane);
     if (!function->valid) {
         state.SkipWithError("the function did not compile");
         return;
@@ -73,6 +74,11 @@ void recalculateOne(benchmark::State &state, const char *text)
         function->recalculate();
     state.counters["ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count()
         / double(state.iterations());
+}
+
+void recalculateOne(benchmark::State &state, const char *text)
+{
+    recalculateOn(state, text, nullptr);
 }
 
 void recalculateGraph(benchmark::State &state)
@@ -161,16 +167,7 @@ const CostCase costCases[] = {
 
 void recalculateOnPlane(benchmark::State &state, CostCase cost)
 {
-    auto function = compiledOn(cost.text, cost.degrees ? &degreePlane() : nullptr);
-    if (!function->valid) {
-        state.SkipWithError("the function did not compile");
-        return;
-    }
-    const auto start = Clock::now();
-    for (auto _ : state)
-        function->recalculate();
-    state.counters["ms"] = std::chrono::duration<double, std::milli>(Clock::now() - start).count()
-        / double(state.iterations());
+    recalculateOn(state, cost.text, cost.degrees ? &degreePlane() : nullptr);
 }
 
 /// sampleImplicit against the relation difference at each grid corner once

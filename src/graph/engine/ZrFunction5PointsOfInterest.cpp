@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -408,7 +409,36 @@ void ZrFunction5::searchParametricCurve()
                     f2 = cost(c2);
                 }
             }
-            const double t = f1 <= f2 ? c1 : c2;
+            double t = f1 <= f2 ? c1 : c2;
+            // Where the coordinate's exact slope changes sign in the bracket,
+            // bisected to the last bits: the other coordinate is then exact
+            // to its rounding too (golden section holds t to about 1e-8).
+            const auto slope = [&](double u) {
+                currentProgram = &piecePrograms.at(ofY ? 1 : 0);
+                const ZrJet jet = jetAt(u);
+                currentProgram = &piecePrograms.at(0);
+                return isValue(jet.value) ? jet.first : std::numeric_limits<double>::quiet_NaN();
+            };
+            double low = samples[i - 1].parameter, high = samples[i + 1].parameter;
+            const double lowSlope = piecePrograms.size() > 1 ? slope(low) : 0.0;
+            const double highSlope = piecePrograms.size() > 1 ? slope(high) : 0.0;
+            if (std::isfinite(lowSlope) && std::isfinite(highSlope) && lowSlope != 0
+                && highSlope != 0 && (lowSlope > 0) != (highSlope > 0)) {
+                while (true) {
+                    const double middle = low + (high - low) / 2;
+                    if (!(middle > low && middle < high))
+                        break;
+                    const double m = slope(middle);
+                    if (!std::isfinite(m))
+                        break;
+                    if (m == 0) {
+                        low = high = middle;
+                        break;
+                    }
+                    ((m > 0) == (lowSlope > 0) ? low : high) = middle;
+                }
+                t = std::abs(slope(low)) <= std::abs(slope(high)) ? low : high;
+            }
             if (!inRun(t))
                 continue;
             const ZrVector p = parametricPoint(t);
