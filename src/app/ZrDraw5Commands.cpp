@@ -238,6 +238,9 @@ void ZrDraw5::editCut()
 void ZrDraw5::editPaste()
 {
     suspendFocusIn();
+    // The keys after a paste act on the pasted figures: the page has them
+    // before the paste selects the figures (a text box's toolbar shows then).
+    focusPage();
     if (ZrDrawWidget *page = currentDrawPage())
         page->paste();
 }

@@ -110,6 +110,15 @@ void ZrMainWindow::startup()
     checkForUpdates(false);
     createCentralWidget();
     restoreStartState();
+    focusPage();
+}
+
+void ZrMainWindow::focusPage()
+{
+    // The keys that act on the page and its selection (arrows, Delete) go
+    // to it, and not to the first toolbar field, which keeps Up and Down.
+    if (collection)
+        collection->setFocus(Qt::OtherFocusReason);
 }
 
 void ZrMainWindow::startWithEmptyPage()

@@ -259,6 +259,8 @@ public slots:
     virtual void showFilmStrip();
     virtual void checkForUpdates(bool now = true);
     virtual void suspendFocusIn() { }
+    /// Gives the keyboard focus to the document's page.
+    void focusPage();
     virtual void focusChanged(QWidget *old, QWidget *now);
 
 public:

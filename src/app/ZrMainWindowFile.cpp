@@ -146,6 +146,7 @@ void ZrMainWindow::fileNew()
     autoSaveDocument = false;
     newGraphic();
     setCurrentFile(QString());
+    focusPage();
 }
 
 void ZrMainWindow::fileNewEmpty()
@@ -154,6 +155,7 @@ void ZrMainWindow::fileNewEmpty()
         return;
     setCurrentFile(QString());
     autoSaveDocument = false;
+    focusPage();
 }
 
 void ZrMainWindow::fileOpen()
@@ -212,6 +214,7 @@ bool ZrMainWindow::openDocument(const QString &path)
     collection->setCurrent(current >= 0 ? current : 0);
     setCurrentFile(path);
     applyWindowState(geometry);
+    focusPage();
     QApplication::restoreOverrideCursor();
     return true;
 }
@@ -425,10 +428,10 @@ void ZrMainWindow::editSelectAll()
     ZrGraphicBase *page = collection->currentGraphic();
     if (!page)
         return;
+    // The page has the focus before it selects (a lone text box's toolbar
+    // shows then): the keys that follow act on the selection.
+    focusPage();
     page->selectAll();
-    // The keys that act on the selection (arrows, Delete) go to the page, as
-    // after a click on it, and not to a toolbar's field that had the focus.
-    collection->setFocus(Qt::OtherFocusReason);
 }
 
 void ZrMainWindow::editUndo()

@@ -6,15 +6,18 @@
 #include "ZrFakeInteraction.h"
 #include "ZrFigure.h"
 #include "ZrTestApp.h"
+#include "ZrZoomCombo.h"
 
+#include <QClipboard>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ZrProgramTest;
 
 namespace {
 /// How the figures are selected before the arrow keys.
-enum Selecting { CtrlA, EditMenu, Click };
+enum Selecting { CtrlA, EditMenu, Click, AfterStart, AfterOpen, CtrlV, EditPaste };
 
 /// The page's arrow step without modifiers, in page units.
 constexpr int arrowStep = 25;
@@ -60,8 +63,9 @@ private slots:
             {"graph", {ToolFunctionGraph}},
             {"line, circle and graph", {ToolLine, ToolCircleCentreRadius, ToolFunctionGraph}},
         };
-        const QList<QPair<const char *, int>> ways
-            = {{"Ctrl+A", CtrlA}, {"Edit menu", EditMenu}, {"click", Click}};
+        const QList<QPair<const char *, int>> ways = {{"Ctrl+A", CtrlA}, {"Edit menu", EditMenu},
+            {"click", Click}, {"click after start", AfterStart}, {"click after Open", AfterOpen},
+            {"Ctrl+V", CtrlV}, {"Edit > Paste", EditPaste}};
         const QList<QPair<const char *, int>> keys = {{"Left", Qt::Key_Left},
             {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
         for (const auto &kind : kinds)
@@ -77,6 +81,9 @@ private slots:
         QFETCH(int, selecting);
         QFETCH(int, key);
         ZrFakeInteraction &fake = ZrFakeInteraction::active();
+        // An empty text or equation box copies no picture: an earlier row's
+        // picture on the system clipboard would be pasted in its place.
+        QGuiApplication::clipboard()->clear();
         for (int i = 0; i < 10; ++i)
             fake.dialogAnswers << [](QDialog *) { return int(QDialog::Accepted); };
         std::unique_ptr<ZrDraw5> window = start();
@@ -112,18 +119,50 @@ private slots:
         }
         QCOMPARE(g.page()->selectionCount(), 0);
 
-        QList<ZrFigure *> selected = made;
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // A command comes after the user chose a zoom with the zoom picker,
+        // which keeps the focus and would take Up and Down.
+        if (selecting != Click && selecting != AfterStart)
+            window->zoomCombo->setFocus(Qt::MouseFocusReason);
         if (selecting == CtrlA) {
-            QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         } else if (selecting == EditMenu) {
             action(*window, QStringLiteral("Select All"))->trigger();
-        } else {
+        } else if (selecting == Click) {
             // A click from the window system: the page takes the focus too.
             g.hover(clickPoints.first());
             QTest::mouseClick(window->collection, Qt::LeftButton, {}, clickPoints.first());
-            selected = {made.first()};
+        } else if (selecting == AfterStart) {
+            g.click(clickPoints.first());
+        } else if (selecting == AfterOpen) {
+            const QString path = folder.filePath(QStringLiteral("nudge.zrd"));
+            fake.fileAnswers = {path, path};
+            action(*window, QStringLiteral("Save"))->trigger();
+            QVERIFY(QFile::exists(path));
+            action(*window, QStringLiteral("Open..."))->trigger();
+            QCOMPARE(window->currentFile, path);
+            QCOMPARE(g.page()->figures.items.size(), codes.size());
+            g.click(clickPoints.first());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            g.click(QPoint(980, 720));
+            window->zoomCombo->setFocus(Qt::MouseFocusReason);
+            if (selecting == CtrlV)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+            else
+                action(*window, QStringLiteral("Paste"))->trigger();
+            QCOMPARE(g.page()->figures.items.size(), 2 * codes.size());
         }
-        QCOMPARE(g.page()->selectionCount(), selected.size());
+        // Open reads new figures; Paste selects the copies.
+        made = g.page()->figures.items;
+        const QList<ZrFigure *> selected = g.page()->selection.items;
+        const qsizetype expected
+            = selecting == Click || selecting == AfterStart || selecting == AfterOpen
+            ? 1
+            : codes.size();
+        QCOMPARE(selected.size(), expected);
 
         QList<QRect> before;
         for (ZrFigure *figure : std::as_const(made))
@@ -153,6 +192,20 @@ private slots:
         action(*window, QStringLiteral("Undo"))->trigger();
         QCOMPARE(pageBytes(g.page()), bytesBefore);
         window->collection->setModified(false);
+    }
+
+    void newDocumentGivesThePageTheKeys()
+    {
+        std::unique_ptr<ZrDraw5> window = start();
+        window->show();
+        window->interviewWizard.hide();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), window->collection);
+        window->zoomCombo->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(QApplication::focusWidget(), window->zoomCombo);
+        action(*window, QStringLiteral("New"))->trigger();
+        QCOMPARE(QApplication::focusWidget(), window->collection);
     }
 };
 

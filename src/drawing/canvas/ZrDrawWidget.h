@@ -431,8 +431,8 @@ public:
     bool leftDown = false;
     bool rightDown = false;
     bool dragging = false;
-    /// The selection was made afresh (a press with nothing selected, or
-    /// Select All): a graph in it takes the selection keys as a figure
+    /// The selection was made afresh (a press with nothing selected, Select
+    /// All, Paste or selectFigure): a graph in it takes the selection keys as a figure
     /// until a press goes to the graph's own tools.
     bool pressedWithEmptySelection = false;
     bool formatPainterOn = false;

@@ -85,6 +85,9 @@ void ZrDrawWidget::paste()
     if ((!clipboard || clipboard->items.isEmpty()) && image.isNull())
         return;
     clearSelection();
+    // A graph pasted takes the selection keys as a figure, as one a click
+    // has just selected.
+    pressedWithEmptySelection = true;
     holdSettledStates();
     ZrUndoList *list = undoList();
     list->beginGroup();

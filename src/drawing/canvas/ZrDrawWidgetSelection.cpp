@@ -217,6 +217,7 @@ void ZrDrawWidget::selectFigure(ZrFigure *figure)
     lastCreated = nullptr;
     if (figure)
         selection.append(figure);
+    pressedWithEmptySelection = true;
     selectionCentre = ZrVector(QRectF(selectionRect(0)).center());
     syncCurrentStyle();
     emit selectionChanged();
