@@ -1808,11 +1808,22 @@ void TestZrGraphWorkflows::theTangentToolWorksWhereverAClosedCurveIsClicked()
             slopeRight = slopeRight && !line->vertical
                 && std::fabs(line->slope - at[3] / at[2])
                     < 1e-6 * std::max(1.0, std::fabs(at[3] / at[2]));
-        if (!near || !onCurve || !slopeRight)
-            missed << QStringLiteral("at (%1, %2): t = %3, %4")
+        // A click beside a listed point attaches the tangent to it.
+        bool atAPoint = false;
+        for (const ZrPointOfInterest &point : w.graph().functions[0].pointsOfInterest)
+            atAPoint = atAPoint
+                || (point.type != PoiRejected
+                    && (w.at(point.point.x, point.point.y) - click).manhattanLength() <= 12
+                    && std::fabs(line->point.x - point.point.x) < 1e-9
+                    && std::fabs(line->point.y - point.point.y) < 1e-9);
+        if (!(near || atAPoint) || !onCurve || !slopeRight)
+            missed << QStringLiteral("at (%1, %2): t = %3, %4 (near %5, on the curve %6, slope %7)")
                           .arg(click.x())
                           .arg(click.y())
-                          .arg(line->atText, line->equation);
+                          .arg(line->atText, line->equation)
+                          .arg(near)
+                          .arg(onCurve)
+                          .arg(slopeRight);
         w.undo();
         w.window->collection->repaint();
         QCOMPARE(w.graph().tangentLines.count(), 0);

@@ -307,20 +307,23 @@ void ZrFunction5::searchParametricCurve()
         return ofY ? p.y : p.x;
     };
     const auto inRun = [this](double t) { return t >= domain.start && t <= domain.end; };
-    const auto add = [this](ZrVector point, int type) {
+    // Each point keeps its t, at which the tools attach to it.
+    const auto add = [this](ZrVector point, int type, double t) {
         for (const ZrPointOfInterest &p : pointsOfInterest)
             if (p.type == type
                 && std::fabs(p.point.x - point.x) <= 1e-9 * std::max(1.0, std::fabs(point.x))
                 && std::fabs(p.point.y - point.y) <= 1e-9 * std::max(1.0, std::fabs(point.y)))
                 return;
         const int at = addPointOfInterest(point, type, -1);
-        if (at >= 0)
+        if (at >= 0) {
             pointsOfInterest[size_t(at)].exact = 1;
+            pointsOfInterest[size_t(at)].parameter = t;
+        }
     };
     const auto addEnd = [this, &add](double t, int type) {
         const ZrVector p = parametricPoint(t);
         if (isValue(p.x) && isValue(p.y))
-            add(p, type);
+            add(p, type, t);
     };
     auto bounded = [](int kind) { return kind == DomainEndClosed || kind == DomainEndOpen; };
     if (bounded(domain.lowEndKind))
@@ -349,7 +352,7 @@ void ZrFunction5::searchParametricCurve()
             if (!isValue(p.x) || !isValue(p.y))
                 return;
             (ofY ? p.y : p.x) = 0.0;
-            add(p, ofY ? PoiZero : PoiValueAtZero);
+            add(p, ofY ? PoiZero : PoiValueAtZero, t);
         };
         for (size_t i = 0; i < n; ++i) {
             if (!hasValue(i))
@@ -444,7 +447,7 @@ void ZrFunction5::searchParametricCurve()
             const ZrVector p = parametricPoint(t);
             if (!isValue(p.x) || !isValue(p.y))
                 continue;
-            add(p, ofY ? (highest ? PoiMaximum : PoiMinimum) : PoiTurningPoint);
+            add(p, ofY ? (highest ? PoiMaximum : PoiMinimum) : PoiTurningPoint, t);
         }
     }
 }
