@@ -106,6 +106,25 @@ void typeValue(ZrConstantWidget *row, const QString &text)
     QTest::keyClicks(value, text);
     QTest::keyClick(value, Qt::Key_Return);
 }
+/// The page's constants as stored.
+QByteArray constantBytes(ZrDrawWidget &drawPage)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    for (int i = 0; i < ZrConstantSet::constantCount; ++i)
+        drawPage.constants.constant(i)->write(out);
+    return bytes;
+}
+
+/// Drags a row's slider two places, as the pointer does.
+void dragTwoPlaces(ZrConstantWidget *row)
+{
+    QSlider *slider = control<QSlider>(row, "valueSlider");
+    slider->setSliderDown(true);
+    QTest::qWait(ZrConstantWidget::emitInterval + 10);
+    slider->setSliderPosition(2);
+    slider->setSliderDown(false);
+}
 } // namespace
 
 /// Each change a user makes is one undo step that changes what it undoes;
@@ -370,13 +389,7 @@ void TestZrEditSteps::aTypedStepIsTakenOrRefused()
     ZrConstantWidget *a = constantRow(window, 0);
     QVERIFY(a && a->isVisibleTo(a->parentWidget()));
     drawPage->setModified(false);
-    const auto constants = [drawPage] {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
-            drawPage->constants.constant(i)->write(out);
-        return bytes;
-    };
+    const auto constants = [drawPage] { return constantBytes(*drawPage); };
     const QByteArray before = constants();
     const int start = w.groups();
     const double value = a->constant()->value();
@@ -405,11 +418,7 @@ void TestZrEditSteps::aTypedStepIsTakenOrRefused()
         QCOMPARE(w.groups(), start + 1);
     }
     // A drag of two places moves a by two steps.
-    QSlider *slider = control<QSlider>(a, "valueSlider");
-    slider->setSliderDown(true);
-    QTest::qWait(ZrConstantWidget::emitInterval + 10);
-    slider->setSliderPosition(2);
-    slider->setSliderDown(false);
+    dragTwoPlaces(a);
     QCOMPARE(a->constant()->value(), value + 2 * step);
 }
 
@@ -442,13 +451,7 @@ void TestZrEditSteps::aTypedValueIsTakenOrRefused()
     ZrConstantWidget *a = constantRow(window, 0);
     QVERIFY(a && a->isVisibleTo(a->parentWidget()));
     drawPage->setModified(false);
-    const auto constants = [drawPage] {
-        QByteArray bytes;
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        for (int i = 0; i < ZrConstantSet::constantCount; ++i)
-            drawPage->constants.constant(i)->write(out);
-        return bytes;
-    };
+    const auto constants = [drawPage] { return constantBytes(*drawPage); };
     const QByteArray before = constants();
     const int start = w.groups();
     const double step = a->constant()->delta();
@@ -480,11 +483,7 @@ void TestZrEditSteps::aTypedValueIsTakenOrRefused()
         QVERIFY(drawPage->isModified());
     }
     // A drag of two places moves a by two steps from the value.
-    QSlider *slider = control<QSlider>(a, "valueSlider");
-    slider->setSliderDown(true);
-    QTest::qWait(ZrConstantWidget::emitInterval + 10);
-    slider->setSliderPosition(2);
-    slider->setSliderDown(false);
+    dragTwoPlaces(a);
     QCOMPARE(a->constant()->value(), value + 2 * step);
 }
 
